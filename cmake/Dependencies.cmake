@@ -1,0 +1,15 @@
+# Third-party libraries, all from Debian packages (scripts/setup.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(boost_json 1.81 CONFIG REQUIRED)
+find_package(glm REQUIRED)
+
+if(GAME_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(GAME_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

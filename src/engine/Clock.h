@@ -1,0 +1,60 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+namespace engine {
+
+// The one source of time for the engine and the client: frame times, fixed steps and the wall clock.
+// Real in the shipped program; manual in tests, where time only moves when a test advances it.
+class Clock {
+public:
+    enum class Source { Real, Manual };
+
+    // The process-wide clock. Starts manual at 2026-01-01 00:00:00 UTC until a program switches it.
+    static Clock& main();
+
+    void useRealTime();
+    void useManualTime(std::int64_t utcMillisecondsAtStart);
+    Source source() const { return source_; }
+
+    // Manual source only: moves time forward; the next frame sees the elapsed amount as its delta.
+    void advance(double seconds);
+    void advanceMilliseconds(std::int64_t ms) { advance(static_cast<double>(ms) / 1000.0); }
+
+    // Called by the frame loop once per frame: computes the frame's delta and the game time.
+    void beginFrame();
+
+    double time() const { return time_; }                  // game time, scaled
+    double unscaledTime() const { return unscaledTime_; }
+    double deltaTime() const { return deltaTime_; }        // scaled
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double realtimeSinceStartup() const;                   // not tied to frames
+    std::int64_t frameCount() const { return frameCount_; }
+    std::int64_t utcMilliseconds() const;                  // wall clock, ms since 1970 UTC
+
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    double fixedDeltaTime() const { return fixedDeltaTime_; }
+    void setFixedDeltaTime(double seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : fixedDeltaTime_; }
+    double maximumDeltaTime() const { return maximumDeltaTime_; }
+    void setMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }
+
+    // Game time of fixed steps, advanced by the frame loop.
+    double fixedTime() const { return fixedTime_; }
+    void addFixedStep() { fixedTime_ += fixedDeltaTime_ * timeScale_; }
+
+    // Back to the state of a fresh clock of the same source (tests).
+    void reset();
+
+private:
+    Source source_ = Source::Manual;
+    std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
+    double manualNow_ = 0;
+    std::int64_t manualUtcStart_ = 1767225600000;  // 2026-01-01T00:00:00Z
+    double lastFrameSource_ = 0;
+    double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedTime_ = 0;
+    double timeScale_ = 1.0, fixedDeltaTime_ = 0.02, maximumDeltaTime_ = 1.0 / 3.0;
+    std::int64_t frameCount_ = 0;
+};
+
+}  // namespace engine
