@@ -1,0 +1,268 @@
+#include "core/TimerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/Logger.h"
+#include "core/Timer.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t kStart = 1'800'000'000'000;
+
+class TimerManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::main().useManualTime(kStart);
+        TimerManager::tmmPopAll();
+    }
+    void TearDown() override { TimerManager::tmmPopAll(); }
+
+    std::int64_t elapsed() const { return engine::Clock::main().utcMilliseconds() - kStart; }
+    void advanceAndTick(std::int64_t ms) {
+        engine::Clock::main().advanceMilliseconds(ms);
+        manager.Update();
+    }
+    // Creates a timer that records the elapsed time of each firing and answers with `result`.
+    std::uint32_t recording(
+        std::vector<std::int64_t>& fired, std::int64_t delay, int loops,
+        std::function<bool()> result = [] { return true; }) {
+        return Timer::create(
+                   delay,
+                   [this, &fired, result] {
+                       fired.push_back(elapsed());
+                       return result();
+                   },
+                   loops)
+            ->timerId;
+    }
+
+    TimerManager manager;
+};
+
+TEST_F(TimerManagerTest, RepeatsMeasureTheDelayFromTheFrameThatFired) {
+    std::vector<std::int64_t> fired;
+    const auto id = recording(fired, 1000, 3);
+    for (int frame = 0; frame < 12; ++frame) advanceAndTick(375);
+    // Each next firing is due 1000 ms after the clock at the previous one, so frames quantise it.
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{1125, 2250, 3375}));
+    EXPECT_EQ(TimerManager::_ttmGetTimer(id), nullptr);
+    EXPECT_EQ(manager.curTimerCount(), 0);
+}
+
+TEST_F(TimerManagerTest, OnlyFiringsWhoseCallbackAnswersTrueCount) {
+    std::vector<std::int64_t> fired;
+    int calls = 0;
+    const auto id = recording(fired, 1000, 1, [&calls] { return ++calls == 3; });
+    auto timer = TimerManager::_ttmGetTimer(id);
+    for (int frame = 0; frame < 5; ++frame) advanceAndTick(1000);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{1000, 2000, 3000}));
+    EXPECT_FALSE(timer->isValid);
+    EXPECT_EQ(timer->hasLoopTimes, 1);
+    EXPECT_EQ(TimerManager::_ttmGetTimer(id), nullptr);
+}
+
+TEST_F(TimerManagerTest, LimitOfZeroOrLessNeverEnds) {
+    for (int loops : {0, -1}) {
+        std::vector<std::int64_t> fired;
+        const auto id = recording(fired, 0, loops);
+        for (int frame = 0; frame < 20; ++frame) advanceAndTick(1);
+        EXPECT_EQ(fired.size(), 20u) << loops;
+        ASSERT_NE(TimerManager::_ttmGetTimer(id), nullptr);
+        EXPECT_EQ(TimerManager::_ttmGetTimer(id)->hasLoopTimes, 20);
+        TimerManager::tmmPopTimer(id);
+    }
+}
+
+TEST_F(TimerManagerTest, TimerWithoutCallbackCountsEveryFiring) {
+    auto timer = Timer::create(10, nullptr, 2);
+    advanceAndTick(10);
+    advanceAndTick(10);
+    EXPECT_FALSE(timer->isValid);
+    EXPECT_EQ(timer->hasLoopTimes, 2);
+}
+
+TEST_F(TimerManagerTest, NoWorkWhileTheClockStandsStill) {
+    std::vector<std::int64_t> fired;
+    recording(fired, 0, 0);
+    advanceAndTick(5);
+    manager.Update();
+    manager.Update();
+    EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(TimerManagerTest, RemovalDuringATickSkipsTheNextTimerOnce) {
+    std::vector<char> order;
+    auto visit = [&order](char name, bool counts) {
+        return [&order, name, counts] {
+            order.push_back(name);
+            return counts;
+        };
+    };
+    Timer::create(0, visit('A', true), 1);   // reaches its limit and leaves the list
+    Timer::create(0, visit('B', false), 0);  // shifts into A's place and is passed over
+    Timer::create(0, visit('C', false), 0);
+    advanceAndTick(1);
+    EXPECT_EQ(order, (std::vector<char>{'A', 'C'}));
+    order.clear();
+    advanceAndTick(1);
+    EXPECT_EQ(order, (std::vector<char>{'B', 'C'}));
+}
+
+TEST_F(TimerManagerTest, RemovingALaterTimerSkipsNothing) {
+    std::vector<char> order;
+    std::uint32_t cId = 0;
+    Timer::create(
+        0,
+        [&] {
+            order.push_back('A');
+            TimerManager::tmmPopTimer(cId);
+            return false;
+        },
+        0);
+    Timer::create(
+        0, [&] { return order.push_back('B'), false; }, 0);
+    cId = Timer::create(
+              0, [&] { return order.push_back('C'), false; }, 0)
+              ->timerId;
+    advanceAndTick(1);
+    EXPECT_EQ(order, (std::vector<char>{'A', 'B'}));
+}
+
+TEST_F(TimerManagerTest, TimerCreatedInATickRunsInThatTickOnlyWhenAlreadyDue) {
+    std::vector<std::int64_t> zeroDelay, laterDelay;
+    bool created = false;
+    Timer::create(
+        0,
+        [&] {
+            if (!created) {
+                created = true;
+                recording(zeroDelay, 0, 1);
+                recording(laterDelay, 1, 1);
+            }
+            return false;
+        },
+        0);
+    advanceAndTick(1);
+    EXPECT_EQ(zeroDelay, (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(laterDelay.empty());
+    advanceAndTick(1);
+    EXPECT_EQ(laterDelay, (std::vector<std::int64_t>{2}));
+}
+
+TEST_F(TimerManagerTest, CallbacksMayRemoveTheirOwnOrAllTimers) {
+    std::vector<char> order;
+    std::uint32_t selfId = 0;
+    selfId = Timer::create(
+                 0,
+                 [&] {
+                     order.push_back('S');
+                     TimerManager::tmmPopTimer(selfId);
+                     return true;
+                 },
+                 5)
+                 ->timerId;
+    Timer::create(
+        0,
+        [&] {
+            order.push_back('P');
+            TimerManager::tmmPopAll();
+            return true;
+        },
+        5);
+    Timer::create(
+        0, [&] { return order.push_back('X'), true; }, 5);
+    advanceAndTick(1);  // S leaves and P is skipped; the second tick reaches P, which ends the walk
+    advanceAndTick(1);
+    advanceAndTick(1);
+    EXPECT_EQ(order, (std::vector<char>{'S', 'X', 'P'}));
+    EXPECT_EQ(manager.curTimerCount(), 2);  // popping all leaves the count as it was
+}
+
+TEST_F(TimerManagerTest, CallbackErrorEndsTheTick) {
+    std::vector<char> order;
+    Timer::create(
+        0, []() -> bool { throw std::runtime_error("boom"); }, 1);
+    Timer::create(
+        0, [&] { return order.push_back('B'), true; }, 1);
+    EXPECT_THROW(advanceAndTick(1), std::runtime_error);
+    EXPECT_TRUE(order.empty());
+}
+
+TEST_F(TimerManagerTest, PauseAndResume) {
+    std::vector<std::int64_t> fired;
+    const auto id = recording(fired, 5000, 0);
+    EXPECT_TRUE(TimerManager::tmmTimerActiveState(id, false));
+    EXPECT_FALSE(TimerManager::tmmTimerActiveState(id, false));
+    for (int frame = 0; frame < 10; ++frame) advanceAndTick(1000);
+    EXPECT_TRUE(fired.empty());
+
+    EXPECT_TRUE(TimerManager::tmmTimerActiveState(id, true));
+    EXPECT_FALSE(TimerManager::tmmTimerActiveState(id, true));
+    advanceAndTick(16);  // due at once after the resume, then the full delay again
+    advanceAndTick(4999);
+    advanceAndTick(1);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{10016, 15016}));
+}
+
+TEST_F(TimerManagerTest, PausedIdsOutliveTheirTimersAndIdsAreNeverReused) {
+    const auto first = Timer::create(100, nullptr, 1)->timerId;
+    EXPECT_TRUE(TimerManager::tmmTimerActiveState(first, false));
+    const auto unknown = first + 1000;
+    EXPECT_TRUE(TimerManager::tmmTimerActiveState(unknown, false));  // recorded even without a timer
+
+    TimerManager::tmmPopAll();
+    EXPECT_FALSE(TimerManager::tmmTimerActiveState(first, false));  // still paused
+    const auto next = Timer::create(100, nullptr, 1)->timerId;
+    EXPECT_EQ(next, first + 1);
+    EXPECT_EQ(Timer::g_timerId, next);
+
+    EXPECT_TRUE(TimerManager::tmmTimerActiveState(first, true));
+    EXPECT_TRUE(TimerManager::tmmTimerActiveState(unknown, true));
+}
+
+TEST_F(TimerManagerTest, ResetMakesDueOrLeavesTheSchedule) {
+    std::vector<std::int64_t> fired;
+    const auto id = recording(fired, 1000, 0);
+    advanceAndTick(300);
+    TimerManager::tmmTimerReset(id, true);
+    advanceAndTick(300);
+    EXPECT_TRUE(fired.empty());
+    TimerManager::tmmTimerReset(id, false);
+    advanceAndTick(1);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{601}));
+    TimerManager::tmmTimerReset(id + 999, false);  // no such timer: nothing happens
+}
+
+TEST_F(TimerManagerTest, RemovalByIdOrObjectLeavesTheTimerValid) {
+    auto byObject = Timer::create(0, nullptr, 3);
+    auto byId = Timer::create(0, nullptr, 3);
+    EXPECT_EQ(manager.curTimerCount(), 2);
+    TimerManager::tmmPopTimer(byObject);
+    TimerManager::tmmPopTimer(byId->timerId);
+    TimerManager::tmmPopTimer(byId->timerId + 999);
+    EXPECT_EQ(manager.curTimerCount(), 0);
+    advanceAndTick(1);
+    EXPECT_TRUE(byObject->isValid);
+    EXPECT_EQ(byId->hasLoopTimes, 0);
+}
+
+TEST_F(TimerManagerTest, LoggingTimerReportsEveryCheck) {
+    engine::LogCapture capture;
+    Logger::logEnable = true;
+    Timer::create(50, nullptr, 1, true);
+    advanceAndTick(10);
+    Logger::logEnable = false;
+    ASSERT_EQ(capture.entries().size(), 1u);
+    EXPECT_EQ(capture.entries()[0].message,
+              "<color=white>delay time = 50 curTickTime = " + std::to_string(kStart + 10) +
+                  " triggerTime_ = " + std::to_string(kStart + 50) + "</color>");
+}
+
+}  // namespace
+}  // namespace game
