@@ -2,21 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "core/HelperUtils.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
-#include "engine/Clock.h"
 
 namespace game {
-
-std::int64_t Timer::clockNow() {
-    return engine::Clock::main().utcMilliseconds();
-}
 
 Timer::Timer(Key, std::int64_t delayTime, CallbackRetBool func, int loops, bool isLog)
     : loopTimes(loops),
       timerId(++g_timerId),
       finishedCallback_(std::move(func)),
-      triggerTime_(clockNow() + delayTime),
+      triggerTime_(HelperUtils::hlpGetMilliseconds() + delayTime),
       delayTime_(delayTime),
       isLog_(isLog) {}
 
@@ -31,7 +27,7 @@ void Timer::timReset(bool isActive) {
     if (isActive) {
         curTime_ = triggerTime_;
     } else {
-        triggerTime_ = clockNow();
+        triggerTime_ = HelperUtils::hlpGetMilliseconds();
     }
 }
 
@@ -46,7 +42,7 @@ void Timer::timUpdate(std::int64_t curTickTime) {
 
     // The callback may drop this timer from the list; keep it alive until the check is done.
     auto self = shared_from_this();
-    triggerTime_ = clockNow() + delayTime_;
+    triggerTime_ = HelperUtils::hlpGetMilliseconds() + delayTime_;
     if (finishedCallback_ && !finishedCallback_()) return;
 
     ++hasLoopTimes;

@@ -40,8 +40,6 @@ public:
 
 private:
     friend class TimerManager;
-    // The millisecond wall clock of timers and pauses.
-    static std::int64_t clockNow();
 
     CallbackRetBool finishedCallback_;
     std::int64_t curTime_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HelperUtils.h"
 #include "core/Timer.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void TimerManager::updateCount() {
 }
 
 void TimerManager::Update() {
-    const std::int64_t now = Timer::clockNow();
+    const std::int64_t now = HelperUtils::hlpGetMilliseconds();
     if (now == lastTickTime_) return;
     lastTickTime_ = now;
 
@@ -79,7 +80,7 @@ bool TimerManager::tmmTimerActiveState(std::uint32_t timerId, bool active) {
     auto paused = std::find(deActiveList_.begin(), deActiveList_.end(), timerId);
     if (paused != deActiveList_.end()) {
         if (!active) return false;
-        if (auto timer = _ttmGetTimer(timerId)) timer->triggerTime_ = Timer::clockNow();
+        if (auto timer = _ttmGetTimer(timerId)) timer->triggerTime_ = HelperUtils::hlpGetMilliseconds();
         deActiveList_.erase(paused);
         return true;
     }
