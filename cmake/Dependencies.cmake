@@ -13,3 +13,14 @@ endif()
 if(GAME_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Web requests of the host layer (multi interface, polled each frame).
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# Authenticated encryption of saved and downloaded files, secure random numbers.
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# MD5 digests of the map service's request signature and of platform ids.
+pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+if(GAME_BUILD_TESTS)
+  # Local HTTP servers of the tests.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

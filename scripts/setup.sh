@@ -10,7 +10,7 @@ packages=(
   liblua5.4-dev lua-cjson lua-lpeg
   libfmt-dev libspdlog-dev
   libcurl4-openssl-dev libarchive-dev
-  libenet-dev libsodium-dev
+  libenet-dev libsodium-dev libssl-dev
   libbullet-dev librecast-dev libglm-dev
   libcpp-httplib-dev
 )

@@ -1,0 +1,143 @@
+#include "engine/Phone.h"
+
+#include "engine/Debug.h"
+#include "engine/Device.h"
+
+#include <boost/json.hpp>
+
+namespace engine {
+
+Phone& Phone::main() {
+    static Phone phone;
+    return phone;
+}
+
+void Phone::reset() {
+    calls_.clear();
+    pending_.clear();
+    responders_.clear();
+    handler_ = nullptr;
+    sdkReceiver_.clear();
+    clipboard_.clear();
+    simCountry_.reset();
+    push_.reset();
+    attribution_.reset();
+    analytics_.reset();
+    playerService_.reset();
+}
+
+PhoneAnswer Phone::dispatch(PhoneCall call) {
+    calls_.push_back(call);
+    while (calls_.size() > kCallsKept) calls_.pop_front();
+    if (auto it = responders_.find(call.method); it != responders_.end()) return it->second(call);
+    return desktopAnswer(call);
+}
+
+void Phone::call(std::string_view method, std::vector<std::string> args) {
+    dispatch({{}, std::string(method), std::move(args)});
+}
+
+bool Phone::callBool(std::string_view method, std::vector<std::string> args) {
+    const auto answer = dispatch({{}, std::string(method), std::move(args)});
+    const bool* value = std::get_if<bool>(&answer);
+    return value && *value;
+}
+
+std::string Phone::callString(std::string_view method, std::vector<std::string> args) {
+    auto answer = dispatch({{}, std::string(method), std::move(args)});
+    auto* value = std::get_if<std::string>(&answer);
+    return value ? std::move(*value) : std::string();
+}
+
+std::string Phone::callStaticString(std::string_view className, std::string_view method,
+                                    std::vector<std::string> args) {
+    auto answer = dispatch({std::string(className), std::string(method), std::move(args)});
+    auto* value = std::get_if<std::string>(&answer);
+    return value ? std::move(*value) : std::string();
+}
+
+std::optional<std::string> Phone::simCountryIso() {
+    dispatch({{}, "getSystemService", {"phone"}});
+    if (!simCountry_) return std::nullopt;
+    dispatch({"TelephonyManager", "getSimCountryIso", {}});
+    return simCountry_;
+}
+
+void Phone::setResponder(std::string method, Responder responder) {
+    if (responder)
+        responders_[std::move(method)] = std::move(responder);
+    else
+        responders_.erase(method);
+}
+
+std::vector<PhoneCall> Phone::callsOf(std::string_view method) const {
+    std::vector<PhoneCall> out;
+    for (const auto& c : calls_)
+        if (c.method == method) out.push_back(c);
+    return out;
+}
+
+void Phone::sendMessage(std::string object, std::string method, std::string argument) {
+    pending_.push_back({std::move(object), std::move(method), std::move(argument)});
+}
+
+std::size_t Phone::deliverMessages() {
+    // Messages sent while delivering wait for the next frame, as the phone's would.
+    std::deque<PhoneMessage> batch;
+    batch.swap(pending_);
+    for (const auto& message : batch) {
+        if (handler_)
+            handler_(message);
+        else
+            Debug::LogWarning("Phone: no receiver for " + message.object + "." + message.method);
+    }
+    return batch.size();
+}
+
+std::string Phone::guestLoginJson() {
+    boost::json::object login;
+    login["userId"] = Device::main().uniqueIdentifier();
+    login["loginToken"] = "";
+    login["ptName"] = kPlatformName;
+    login["loginPtName"] = kPlatformName;
+    login["email"] = "";
+    login["loginType"] = "guest";
+    login["loginHistory"] = "";
+    return boost::json::serialize(login);
+}
+
+PhoneAnswer Phone::desktopAnswer(const PhoneCall& call) {
+    const auto& m = call.method;
+    const auto arg = [&](std::size_t i) { return i < call.args.size() ? call.args[i] : std::string(); };
+    if (!call.className.empty()) {
+        if (call.className == kAppControlClass && m == "GetVersionName") return Device::main().versionName();
+        return std::string();
+    }
+    if (m == "QVSDKInit") {
+        sdkReceiver_ = arg(0);
+        sendMessage(sdkReceiver_, "onInitResult", kPlatformName);
+    } else if (m == "loginRequest") {
+        if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "onLoginResult", guestLoginJson());
+    } else if (m == "requestExternalStorage") {
+        if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "ExternalStorageSuccess", "");
+    } else if (m == "platformShare") {
+        if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "sdkShareRespond", "recorded");
+    } else if (m == "getInvitableFriends") {
+        if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "sdkInviteRespond", "recorded");
+    } else if (m == "getFriends") {
+        // The desktop has no social network: the friend request fails.
+        if (!sdkReceiver_.empty())
+            sendMessage(
+                sdkReceiver_, "qvFBGetFriendRespond",
+                R"({"friends":[],"user":{"guid":"","name":"","pictureUrl":"","installed":false},"result":false})");
+    } else if (m == "qvIsLoginFB") {
+        return false;
+    } else if (m == "qvFBUID") {
+        return std::string();
+    } else if (m == "CopyStringToClipboard") {
+        clipboard_ = arg(0);
+    }
+    return {};
+}
+
+}  // namespace engine

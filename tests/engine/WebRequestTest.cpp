@@ -1,0 +1,141 @@
+#include "engine/Clock.h"
+#include "engine/WebRequest.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A loopback HTTP server on a port the system picks, running on its own thread.
+class LocalServer {
+public:
+    LocalServer() {
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hi there", "text/plain");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_param_value("id") + "|" + req.get_param_value("text"), "text/plain");
+        });
+        server.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return open; });
+            res.set_content("late", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~LocalServer() {
+        releaseHeld();
+        server.stop();
+        thread.join();
+    }
+    void releaseHeld() {
+        std::lock_guard lock(mutex);
+        open = true;
+        released.notify_all();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+};
+
+void runUntilDone(engine::WebRequests& poller, const engine::WebRequest& request) {
+    for (int i = 0; i < 1000 && !request.isDone(); ++i) poller.poll(10);
+}
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Clock::main().useManualTime(1767225600000); }
+    LocalServer server;
+    engine::WebRequests poller;
+};
+
+TEST_F(WebRequestTest, GetReadsStatusAndBody) {
+    auto ok = engine::WebRequest::Get(server.url("/hello"));
+    auto missing = engine::WebRequest::Get(server.url("/missing"));
+    ok->send(poller);
+    missing->send(poller);
+    EXPECT_FALSE(ok->isDone());
+    runUntilDone(poller, *ok);
+    runUntilDone(poller, *missing);
+    ASSERT_TRUE(ok->isDone());
+    EXPECT_EQ(ok->responseCode(), 200);
+    EXPECT_EQ(ok->text(), "hi there");
+    EXPECT_FALSE(ok->isError());
+    EXPECT_FLOAT_EQ(ok->downloadProgress(), 1.0f);
+    ASSERT_TRUE(missing->isDone());
+    EXPECT_EQ(missing->responseCode(), 404);
+    EXPECT_TRUE(missing->isError());
+    EXPECT_FALSE(missing->isNetworkError());
+    EXPECT_EQ(poller.running(), 0u);
+}
+
+TEST_F(WebRequestTest, PostSendsEscapedFormFields) {
+    auto post = engine::WebRequest::Post(server.url("/form"), {{"id", "7"}, {"text", "a&b=c d/ü"}});
+    post->send(poller);
+    runUntilDone(poller, *post);
+    EXPECT_EQ(post->responseCode(), 200);
+    EXPECT_EQ(post->text(), "7|a&b=c d/ü");
+}
+
+TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {
+    const std::string url = server.url("/hello");
+    server.server.stop();
+    auto request = engine::WebRequest::Get(url);
+    request->send(poller);
+    runUntilDone(poller, *request);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_FALSE(request->error().empty());
+}
+
+TEST_F(WebRequestTest, TimeOutFollowsTheEngineClock) {
+    auto request = engine::WebRequest::Get(server.url("/hold"));
+    request->setTimeout(15);
+    request->send(poller);
+    poller.poll(5);
+    engine::Clock::main().advance(14.9);
+    poller.poll();
+    EXPECT_FALSE(request->isDone());
+    engine::Clock::main().advance(0.2);
+    poller.poll();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "Request timeout");
+    EXPECT_EQ(poller.running(), 0u);
+}
+
+TEST_F(WebRequestTest, ReleaseStopsARunningTransfer) {
+    auto request = engine::WebRequest::Get(server.url("/hold"));
+    request->send(poller);
+    poller.poll(5);
+    request->release();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(request->isError());
+    EXPECT_EQ(poller.running(), 0u);
+    server.releaseHeld();
+    poller.poll(5);
+    EXPECT_TRUE(request->text().empty());
+}
+
+TEST_F(WebRequestTest, OnlyWebSchemesAreFetched) {
+    auto request = engine::WebRequest::Get("file:///etc/hostname");
+    request->send(poller);
+    runUntilDone(poller, *request);
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_TRUE(request->text().empty());
+}
+
+}  // namespace
