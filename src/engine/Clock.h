@@ -24,13 +24,13 @@ public:
     // Called by the frame loop once per frame: computes the frame's delta and the game time.
     void beginFrame();
 
-    double time() const { return time_; }                  // game time, scaled
+    double time() const { return time_; }  // game time, scaled
     double unscaledTime() const { return unscaledTime_; }
-    double deltaTime() const { return deltaTime_; }        // scaled
+    double deltaTime() const { return deltaTime_; }  // scaled
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double realtimeSinceStartup() const;                   // not tied to frames
+    double realtimeSinceStartup() const;  // not tied to frames
     std::int64_t frameCount() const { return frameCount_; }
-    std::int64_t utcMilliseconds() const;                  // wall clock, ms since 1970 UTC
+    std::int64_t utcMilliseconds() const;  // wall clock, ms since 1970 UTC
 
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -41,7 +41,8 @@ public:
 
     // Game time of fixed steps, advanced by the frame loop.
     double fixedTime() const { return fixedTime_; }
-    void addFixedStep() { fixedTime_ += fixedDeltaTime_ * timeScale_; }
+    // One fixed step of game time; the loop steps while the fixed time trails the frame time.
+    void addFixedStep() { fixedTime_ += fixedDeltaTime_; }
 
     // Back to the state of a fresh clock of the same source (tests).
     void reset();

@@ -75,9 +75,13 @@ LogCapture::LogCapture()
           entries_.push_back({type, std::string(message)});
       })) {}
 
-LogCapture::~LogCapture() { Debug::removeListener(id_); }
+LogCapture::~LogCapture() {
+    Debug::removeListener(id_);
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 std::size_t LogCapture::count(std::string_view text) const {
     return std::count_if(entries_.begin(), entries_.end(),

@@ -1,0 +1,389 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Component.h"
+#include "engine/Debug.h"
+#include "engine/EngineError.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+constexpr double kTimeTolerance = 1e-9;
+constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+Engine::Engine(Clock& clock) : clock_(clock), previous_(currentEngine), routines_(clock) {
+    clock_.reset();
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    // Objects go first (their callbacks may still use facilities), then the facilities.
+    while (!roots_.empty()) destroyObjectNow(roots_.back()->gameObject());
+    facilities_.clear();
+    if (currentEngine == this) currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw EngineError("no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() {
+    return currentEngine;
+}
+
+void Engine::guarded(Component& component, const char* callback, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Debug::write(LogType::Exception,
+                     component.type().name + "." + callback + " on '" + component.name() + "': " + e.what());
+    } catch (...) {
+        Debug::write(LogType::Exception, component.type().name + "." + callback + " failed");
+    }
+}
+
+void Engine::step() {
+    if (hasQuit_) return;
+    inFrame_ = true;
+    clock_.beginFrame();
+    runSystems(FramePhase::Input);
+    runPendingStarts();
+    const double fixedDelta = clock_.fixedDeltaTime();
+    while (clock_.fixedTime() + fixedDelta <= clock_.time() + kTimeTolerance) {
+        clock_.addFixedStep();
+        tick(&Component::FixedUpdate, "FixedUpdate");
+        runSystems(FramePhase::FixedStep);
+        routines_.run(RoutineScheduler::Phase::FixedStep);
+    }
+    runSystems(FramePhase::PreUpdate);
+    runPendingStarts();
+    tick(&Component::Update, "Update");
+    runInvokes();
+    routines_.run(RoutineScheduler::Phase::Frame);
+    tick(&Component::LateUpdate, "LateUpdate");
+    runSystems(FramePhase::PostLateUpdate);
+    routines_.run(RoutineScheduler::Phase::EndOfFrame);
+    runSystems(FramePhase::EndOfFrame);
+    runDestroys();
+    if (pausePending_) sendPause();
+    if (tickingHoles_ > 0) {
+        std::erase(ticking_, nullptr);
+        for (std::size_t i = 0; i < ticking_.size(); ++i) ticking_[i]->tickIndex_ = i;
+        tickingHoles_ = 0;
+    }
+    inFrame_ = false;
+    if (quitRequested_) performQuit();
+}
+
+Engine::SystemId Engine::addSystem(FramePhase phase, std::function<void()> run, int order) {
+    const SystemId id = nextSystemId_++;
+    auto at = std::find_if(systems_.begin(), systems_.end(), [&](const System& s) {
+        return s.phase > phase || (s.phase == phase && s.order > order);
+    });
+    systems_.insert(at, System{id, phase, order, std::move(run)});
+    return id;
+}
+
+void Engine::removeSystem(SystemId id) {
+    for (auto& s : systems_)
+        if (s.id == id) s.removed = true;
+}
+
+void Engine::runSystems(FramePhase phase) {
+    // By index: a system may add or remove systems while running.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase != phase || systems_[i].removed) continue;
+        auto run = systems_[i].run;
+        try {
+            run();
+        } catch (const std::exception& e) {
+            Debug::write(LogType::Exception, std::string("Frame system failed: ") + e.what());
+        }
+    }
+    std::erase_if(systems_, [](const System& s) { return s.removed; });
+}
+
+void Engine::registerTicking(Component* c) {
+    c->tickIndex_ = ticking_.size();
+    ticking_.push_back(c);
+}
+
+void Engine::queueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStarts_.emplace_back(c);
+}
+
+void Engine::runPendingStarts() {
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->activeAndEnabled_) continue;  // queued again when enabled
+        c->started_ = true;
+        guarded(*c, "Start", [c] { c->Start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::tick(void (Component::*callback)(), const char* name) {
+    for (std::size_t i = 0; i < ticking_.size(); ++i) {
+        Component* c = ticking_[i];
+        if (!c || !c->activeAndEnabled_ || !c->started_) continue;
+        try {
+            (c->*callback)();
+        } catch (const std::exception& e) {
+            Debug::write(LogType::Exception,
+                         c->type().name + "." + name + " on '" + c->name() + "': " + e.what());
+        }
+    }
+}
+
+void Engine::forEachLiveComponent(const std::function<void(Component&)>& fn) {
+    std::vector<Ref<Component>> all;
+    for (Component* c : ticking_)
+        if (c && c->awoken_ && c->gameObject_->activeInHierarchy_) all.emplace_back(c);
+    for (auto& ref : all)
+        if (Component* c = ref.get()) fn(*c);
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    pausePending_ = !pausePending_;  // a change and its reversal inside one frame cancel out
+    if (!inFrame_ && pausePending_) sendPause();
+}
+
+void Engine::sendPause() {
+    pausePending_ = false;
+    const bool paused = paused_;
+    forEachLiveComponent([paused](Component& c) {
+        guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
+    });
+}
+
+void Engine::requestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (!inFrame_) performQuit();
+}
+
+void Engine::performQuit() {
+    if (hasQuit_) return;
+    forEachLiveComponent(
+        [](Component& c) { guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+    PlayerPrefs::Save();
+    hasQuit_ = true;
+    Debug::Log("Application quit");
+}
+
+GameObject* Engine::createObject(std::string name, Transform* parent, bool active) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* go = owned.get();
+    go->storeIndex_ = objects_.size();
+    go->activeSelf_ = active;
+    objects_.push_back(std::move(owned));
+    go->addComponent(std::make_unique<Transform>(), TypeRegistry::global().of<Transform>());
+    Transform* t = go->transform_;
+    t->parent_ = parent;
+    t->siblings().push_back(t);
+    go->refreshActive();
+    return go;
+}
+
+void Engine::destroy(Object* object, double delay) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) return;
+        if (delay <= 0) go->destroyQueued_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->destroying_) return;
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("Destroying a transform is not allowed; destroy its game object instead");
+            return;
+        }
+        if (delay <= 0) c->destroyQueued_ = true;
+    }
+    pendingDestroys_.push_back({Ref<Object>(object), clock_.time() + std::max(0.0, delay)});
+}
+
+void Engine::destroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        destroyObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("Destroying a transform is not allowed; destroy its game object instead");
+            return;
+        }
+        destroyComponentNow(c);
+    }
+}
+
+void Engine::runDestroys() {
+    const double now = clock_.time() + kTimeTolerance;
+    // By index: OnDestroy callbacks may queue more destruction, which this frame still carries out.
+    for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        if (pendingDestroys_[i].due > now) continue;
+        Object* target = pendingDestroys_[i].target.get();
+        pendingDestroys_[i].target.reset();
+        if (target) destroyImmediate(target);
+    }
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& d) { return !d.target; });
+}
+
+void Engine::destroyComponentNow(Component* c) {
+    if (c->destroying_) return;
+    c->destroying_ = true;
+    c->disableNow();
+    if (c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    routines_.stopAll(c);
+    if (c->tickIndex_ != kNoIndex) {
+        ticking_[c->tickIndex_] = nullptr;
+        ++tickingHoles_;
+    }
+    auto& list = c->gameObject_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        auto owned = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Engine::destroyObjectNow(GameObject* root) {
+    if (root->destroying_) return;
+    std::vector<Ref<GameObject>> tree;
+    std::function<void(GameObject*)> collect = [&](GameObject* go) {
+        if (go->destroying_) return;
+        go->destroying_ = true;
+        tree.emplace_back(go);
+        for (Transform* child : go->transform_->children_) collect(child->gameObject_);
+    };
+    collect(root);
+    auto eachComponent = [&](const std::function<void(Component*)>& fn) {
+        for (auto& ref : tree) {
+            GameObject* go = ref.get();
+            if (!go) continue;
+            std::vector<Ref<Component>> comps(go->components_.begin(), go->components_.end());
+            for (auto& c : comps)
+                if (c) fn(c.get());
+        }
+    };
+    eachComponent([](Component* c) { c->disableNow(); });
+    eachComponent([](Component* c) {
+        if (c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    });
+    eachComponent([this](Component* c) {
+        c->destroying_ = true;
+        routines_.stopAll(c);
+        if (c->tickIndex_ != kNoIndex) {
+            ticking_[c->tickIndex_] = nullptr;
+            ++tickingHoles_;
+            c->tickIndex_ = kNoIndex;
+        }
+    });
+    // Detach the subtree, then free it deepest first (children may have been added by the callbacks).
+    Transform* t = root->transform_;
+    auto& siblings = t->siblings();
+    std::erase(siblings, t);
+    std::vector<GameObject*> doomed;
+    std::function<void(GameObject*)> gather = [&](GameObject* go) {
+        for (Transform* child : go->transform_->children_) gather(child->gameObject_);
+        doomed.push_back(go);
+    };
+    gather(root);
+    for (GameObject* go : doomed) {
+        for (auto& c : go->components_)
+            if (c->tickIndex_ != kNoIndex) {
+                routines_.stopAll(c.get());
+                ticking_[c->tickIndex_] = nullptr;
+                ++tickingHoles_;
+            }
+        const std::size_t index = go->storeIndex_;
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->storeIndex_ = index;
+        objects_.pop_back();  // frees the object and its components
+    }
+}
+
+void Engine::invoke(Component& target, std::string_view method, double delay, double rate) {
+    if (!target.type().findMethod(method)) {
+        Debug::LogError("Trying to invoke method " + target.type().name + "." + std::string(method) +
+                        " which is not registered");
+        return;
+    }
+    invokes_.push_back(
+        {Ref<Component>(&target), std::string(method), clock_.time() + std::max(0.0, delay), rate});
+}
+
+void Engine::cancelInvoke(const Component& target, std::string_view method) {
+    for (auto& e : invokes_)
+        if (e.target.get() == &target && (method.empty() || e.method == method)) e.cancelled = true;
+}
+
+bool Engine::isInvoking(const Component& target, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return !e.cancelled && e.target.get() == &target && (method.empty() || e.method == method);
+    });
+}
+
+void Engine::runInvokes() {
+    const double now = clock_.time() + kTimeTolerance;
+    for (std::size_t i = 0; i < invokes_.size(); ++i) {
+        if (invokes_[i].cancelled || invokes_[i].due > now) continue;
+        Component* target = invokes_[i].target.get();
+        if (!target) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        const std::string method = invokes_[i].method;
+        if (invokes_[i].rate > 0)
+            invokes_[i].due += invokes_[i].rate;
+        else
+            invokes_[i].cancelled = true;
+        if (const MethodInfo* m = target->type().findMethod(method))
+            guarded(*target, method.c_str(), [&] { m->call(*target, Argument{}); });
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.target; });
+}
+
+// Object statics.
+
+Object::Object() : token_(std::make_shared<LifeToken>()) {
+    static std::int64_t nextId = 1;
+    id_ = nextId++;
+}
+
+Object::~Object() {
+    token_->alive = false;
+}
+
+void Object::Destroy(Object* object, double delay) {
+    Engine::current().destroy(object, delay);
+}
+void Object::DestroyImmediate(Object* object) {
+    Engine::current().destroyImmediate(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    if (!go) return;
+    Transform* root = go->transform()->root();
+    if (root != go->transform())
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping '" + root->name() + "'");
+    root->gameObject()->dontDestroyOnLoad_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Ref.h"
+#include "engine/RoutineScheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+class Transform;
+
+// Points of the frame where facilities (input, physics, web and network polling, UI) run their work.
+enum class FramePhase {
+    Input,           // frame start, before any fixed step
+    FixedStep,       // after the FixedUpdate callbacks of each fixed step (physics)
+    PreUpdate,       // after the fixed steps, before Update (web and network polling)
+    PostLateUpdate,  // after LateUpdate
+    EndOfFrame,      // after end-of-frame routines, before deferred destruction
+};
+
+// Per-engine state of a facility (levels, physics, web requests); made on first use, gone with the engine.
+class Facility {
+public:
+    virtual ~Facility() = default;
+};
+
+// The world and its frame loop: owns every object, runs the callbacks, routines, invokes and the
+// facilities' systems. One engine is current at a time; game code reaches it through `current()`.
+class Engine {
+public:
+    explicit Engine(Clock& clock = Clock::main());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws EngineError when no engine runs.
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    Clock& clock() const { return clock_; }
+
+    // One frame: input systems, starts, fixed steps, pre-update systems, Update, invokes, routines,
+    // LateUpdate, post-late-update systems, end-of-frame routines and systems, deferred destruction.
+    void step();
+    bool inFrame() const { return inFrame_; }
+
+    using SystemId = std::uint64_t;
+    // Systems of one phase run by ascending order, then in the order they were added.
+    SystemId addSystem(FramePhase phase, std::function<void()> run, int order = 0);
+    void removeSystem(SystemId id);
+
+    template <class T>
+    T& facility() {
+        auto it = facilities_.find(typeid(T));
+        if (it == facilities_.end()) {
+            auto made = std::make_unique<T>(*this);
+            T& ref = *made;
+            facilities_.emplace(typeid(T), std::move(made));
+            return ref;
+        }
+        return static_cast<T&>(*it->second);
+    }
+
+    // Quit: OnApplicationQuit is sent at the end of the frame (at once outside a frame), then preferences
+    // are saved and the engine stops stepping.
+    void requestQuit();
+    bool quitRequested() const { return quitRequested_; }
+    bool hasQuit() const { return hasQuit_; }
+    // Pause: OnApplicationPause is sent on a change, at the end of the frame (at once outside a frame).
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    GameObject* createObject(std::string name, Transform* parent = nullptr, bool active = true);
+    const std::vector<Transform*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return objects_.size(); }
+    RoutineScheduler& routines() { return routines_; }
+
+    void destroy(Object* object, double delay);
+    void destroyImmediate(Object* object);
+
+    // Invokes by method name (see Component::Invoke).
+    void invoke(Component& target, std::string_view method, double delay, double rate);
+    void cancelInvoke(const Component& target, std::string_view method);  // empty name: all
+    bool isInvoking(const Component& target, std::string_view method) const;
+
+    // Runs a component callback; an exception is logged, not passed on.
+    static void guarded(Component& component, const char* callback, const std::function<void()>& call);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Transform;
+
+    struct System {
+        SystemId id;
+        FramePhase phase;
+        int order;
+        std::function<void()> run;
+        bool removed = false;
+    };
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    struct InvokeEntry {
+        Ref<Component> target;
+        std::string method;
+        double due;
+        double rate;  // <= 0: once
+        bool cancelled = false;
+    };
+
+    void runSystems(FramePhase phase);
+    void runPendingStarts();
+    void runInvokes();
+    void runDestroys();
+    void tick(void (Component::*callback)(), const char* name);
+    void registerTicking(Component* c);
+    void queueStart(Component* c);
+    void destroyComponentNow(Component* c);
+    void destroyObjectNow(GameObject* go);
+    void sendPause();
+    void performQuit();
+    void forEachLiveComponent(const std::function<void(Component&)>& fn);
+
+    Clock& clock_;
+    Engine* previous_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false, hasQuit_ = false;
+    bool paused_ = false, pausePending_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<Component*> ticking_;
+    std::size_t tickingHoles_ = 0;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<System> systems_;
+    SystemId nextSystemId_ = 1;
+    RoutineScheduler routines_;
+    std::unordered_map<std::type_index, std::unique_ptr<Facility>> facilities_;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+namespace json = boost::json;
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::string loadedFrom;
+    bool loaded = false;
+    bool dirty = false;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+Store& rawStore() {
+    static Store s;
+    return s;
+}
+
+// Every value or nothing: a file with one bad entry is treated as corrupt as a whole.
+bool parseFile(const std::string& text, std::map<std::string, Value, std::less<>>& out, std::string& why) {
+    boost::system::error_code ec;
+    json::value root = json::parse(text, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    if (!root.is_object()) {
+        why = "the top level is not an object";
+        return false;
+    }
+    for (auto& [key, v] : root.as_object()) {
+        const std::string k(key);
+        if (v.is_int64() && v.as_int64() >= std::numeric_limits<int>::min() &&
+            v.as_int64() <= std::numeric_limits<int>::max()) {
+            out[k] = static_cast<int>(v.as_int64());
+        } else if (v.is_double()) {
+            out[k] = static_cast<float>(v.as_double());
+        } else if (v.is_string()) {
+            out[k] = std::string(v.as_string());
+        } else {
+            why = "the value of '" + k + "' is not an int, a float or a string";
+            return false;
+        }
+    }
+    return true;
+}
+
+Store& store() {
+    Store& s = rawStore();
+    const std::string path = PlayerPrefs::filePath();
+    if (s.loaded && s.loadedFrom == path) return s;
+    s.loaded = true;
+    s.loadedFrom = path;
+    s.dirty = false;
+    s.values.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return s;  // no preferences yet
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    std::map<std::string, Value, std::less<>> values;
+    if (parseFile(text.str(), values, why))
+        s.values = std::move(values);
+    else
+        Debug::LogError("Preferences file " + path + " is corrupt (" + why +
+                        "); starting with empty preferences");
+    return s;
+}
+
+void set(std::string_view key, Value value) {
+    Store& s = store();
+    auto it = s.values.find(key);
+    if (it == s.values.end())
+        s.values.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+    s.dirty = true;
+}
+
+template <class T>
+const T* get(std::string_view key) {
+    Store& s = store();
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::filePath() {
+    return Application::persistentDataPath() + "/prefs.json";
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    set(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    set(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string value) {
+    set(key, std::move(value));
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* v = get<int>(key);
+    return v ? *v : defaultValue;
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* v = get<float>(key);
+    return v ? *v : defaultValue;
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* v = get<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return store().values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Store& s = store();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& s = store();
+    s.values.clear();
+    s.dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    Store& s = store();
+    if (!s.dirty) return true;
+    json::object root;
+    for (auto& [key, value] : s.values) {
+        if (auto* i = std::get_if<int>(&value))
+            root[key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            root[key] = static_cast<double>(*f);
+        else
+            root[key] = std::get<std::string>(value);
+    }
+    const std::string data = json::serialize(root);
+    const std::filesystem::path path = s.loadedFrom;
+    const std::filesystem::path temp = path.string() + ".tmp";
+    auto fail = [&](const std::string& what) {
+        Debug::LogError("Could not save preferences to " + path.string() + ": " + what + " (" +
+                        std::strerror(errno) + ")");
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    // Written in full and flushed to disk before it replaces the old file.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("cannot create the temporary file");
+    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written) return fail("cannot write the temporary file");
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+    if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    s.dirty = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Small key-value store kept in "prefs.json" of the persistent data folder. Save writes a new file and
+// renames it over the old one, so a crash mid-write leaves the previous content. A corrupt file is
+// logged and replaced by empty preferences. Saved on quit as well.
+class PlayerPrefs {
+public:
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Returns false (and logs) when the file could not be written; the values stay unsaved.
+    static bool Save();
+
+    static std::string filePath();
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float kEpsilon = 1e-6f;
+
+float wrapDegrees(float d) {
+    float w = std::fmod(d, 360.0f);
+    if (w < 0) w += 360.0f;
+    if (w >= 360.0f) w = 0;  // -tiny + 360 rounds to 360
+    return w;
+}
+
+}  // namespace
+
+glm::quat Transform::fromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::toEuler(const glm::quat& rotation) {
+    // The matrix of Ry * Rx * Rz; m[column][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX), y, z;
+    if (std::abs(sinX) < 1.0f - 1e-6f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: roll and yaw share one axis; put it all in yaw.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
+    return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = fromEuler(degrees);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
+                   : localPosition_;
+}
+
+void Transform::setPosition(const glm::vec3& p) {
+    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+}
+
+glm::quat Transform::rotation() const {
+    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::setRotation(const glm::quat& q) {
+    const glm::quat n = glm::normalize(q);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+}
+
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(fromEuler(degrees));
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+void Transform::Translate(const glm::vec3& delta, Space space) {
+    setPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * fromEuler(eulerDegrees));
+    else
+        setRotation(fromEuler(eulerDegrees) * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    const glm::vec3 direction = target - position();
+    if (glm::length(direction) < kEpsilon) return;
+    const glm::vec3 forward = glm::normalize(direction);
+    glm::vec3 up = worldUp;
+    // An up along the view direction leaves the roll undefined; any other axis will do.
+    if (glm::length(glm::cross(forward, up)) < kEpsilon)
+        up = std::abs(forward.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+    setRotation(glm::quatLookAtLH(forward, up));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+std::vector<Transform*>& Transform::siblings() const {
+    return parent_ ? parent_->children_ : gameObject()->engine().roots_;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("Cannot make '" + name() + "' a child of its own descendant '" + parent->name() +
+                        "'");
+        return;
+    }
+    const glm::vec3 worldPosition = position();
+    const glm::quat worldRotation = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    std::erase(siblings(), this);
+    parent_ = parent;
+    siblings().push_back(this);
+    if (worldPositionStays) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+        const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] =
+                std::abs(parentScale[i]) > kEpsilon ? worldScale[i] / parentScale[i] : worldScale[i];
+    }
+    gameObject()->refreshActive();
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty()) continue;
+        auto it = std::find_if(t->children_.begin(), t->children_.end(),
+                               [part](const Transform* c) { return c->name() == part; });
+        if (it == t->children_.end()) return nullptr;
+        t = *it;
+    }
+    return t == this ? nullptr : const_cast<Transform*>(t);
+}
+
+void Transform::DetachChildren() {
+    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = siblings();
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = siblings();
+    std::erase(list, this);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::takeOver(Transform& old) {
+    localPosition_ = old.localPosition_;
+    localRotation_ = old.localRotation_;
+    localScale_ = old.localScale_;
+    parent_ = old.parent_;
+    children_ = std::move(old.children_);
+    for (Transform* child : children_) child->parent_ = this;
+    auto& list = siblings();
+    std::replace(list.begin(), list.end(), &old, this);
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+::testing::AssertionResult near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+    if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
+}
+
+GameObject* child(const char* name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
+struct Marker : Component {};
+struct Other : Component {};
+
+}  // namespace
+
+TEST_F(EngineTest, WorldPlacementComposesThroughParents) {
+    Transform* p = GameObject::Create("p")->transform();
+    Transform* c = child("c", p->gameObject())->transform();
+    p->setPosition({10, 0, 0});
+    p->setEulerAngles({0, 90, 0});
+    p->setLocalScale({2, 2, 2});
+    c->setLocalPosition({0, 0, 1});
+    EXPECT_TRUE(near(c->position(), {12, 0, 0}));  // +Z turned by 90 degrees about Y is +X
+    EXPECT_TRUE(near(c->forward(), {1, 0, 0}));
+    EXPECT_TRUE(near(c->lossyScale(), {2, 2, 2}));
+    c->setPosition({10, 0, 4});
+    EXPECT_TRUE(near(c->localPosition(), {-2, 0, 0}));
+    EXPECT_TRUE(near(p->InverseTransformPoint(p->TransformPoint({1, 2, 3})), {1, 2, 3}));
+
+    // Re-parenting keeps the world placement, or the local one when asked.
+    c->SetParent(nullptr, true);
+    EXPECT_TRUE(near(c->position(), {10, 0, 4}));
+    EXPECT_TRUE(near(c->eulerAngles(), {0, 90, 0}));
+    EXPECT_TRUE(near(c->localScale(), {2, 2, 2}));
+    c->SetParent(p, false);
+    EXPECT_TRUE(near(c->localPosition(), {10, 0, 4}));
+    EXPECT_TRUE(near(c->position(), {18, 0, -20}));
+}
+
+TEST_F(EngineTest, EulerAnglesRoundTripWithinZeroTo360) {
+    struct Case {
+        glm::vec3 in, out;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},     {{-90, 0, 0}, {270, 0, 0}}, {{30, 45, 60}, {30, 45, 60}},
+        {{0, -10, 0}, {0, 350, 0}}, {{0, 720, 0}, {0, 0, 0}},   {{10, 370, -20}, {10, 10, 340}},
+        {{90, 30, 0}, {90, 30, 0}}, {{270, 0, 0}, {270, 0, 0}}, {{0, 0, 359.5f}, {0, 0, 359.5f}},
+    };
+    Transform* t = GameObject::Create("t")->transform();
+    for (const Case& k : cases) {
+        t->setEulerAngles(k.in);
+        const glm::vec3 e = t->eulerAngles();
+        EXPECT_TRUE(near(e, k.out, 1e-2f)) << "in (" << k.in.x << ", " << k.in.y << ", " << k.in.z << ")";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(e[i], 0.0f);
+            EXPECT_LT(e[i], 360.0f);
+        }
+    }
+}
+
+TEST_F(EngineTest, LookAtAndRotate) {
+    Transform* t = GameObject::Create("t")->transform();
+    t->setPosition({1, 0, 1});
+    t->LookAt(glm::vec3(1, 0, 5));
+    EXPECT_TRUE(near(t->forward(), {0, 0, 1}));
+    t->LookAt(glm::vec3(-3, 0, 1));
+    EXPECT_TRUE(near(t->forward(), {-1, 0, 0}));
+    EXPECT_TRUE(near(t->up(), {0, 1, 0}));
+    t->LookAt(glm::vec3(1, 5, 1));  // straight up: still a valid rotation
+    EXPECT_TRUE(near(t->forward(), {0, 1, 0}));
+
+    t->setRotation(glm::quat(1, 0, 0, 0));
+    t->Rotate({0, 90, 0});
+    t->Rotate({90, 0, 0});  // about its own right axis, now world -Z
+    EXPECT_TRUE(near(t->forward(), {0, -1, 0}));
+    t->setRotation(glm::quat(1, 0, 0, 0));
+    t->Rotate({0, 90, 0});
+    t->Rotate({90, 0, 0}, Space::World);
+    EXPECT_TRUE(near(t->forward(), {1, 0, 0}));
+    EXPECT_TRUE(near(t->up(), {0, 0, 1}));
+}
+
+TEST_F(EngineTest, SiblingOrderAndCycleRefusal) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = child("a", p);
+    GameObject* b = child("b", p);
+    GameObject* c = child("c", p);
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    a->transform()->SetSiblingIndex(99);
+    EXPECT_EQ(p->transform()->GetChild(2), a->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+
+    LogCapture log;
+    p->transform()->SetParent(a->transform());
+    EXPECT_TRUE(log.contains("descendant"));
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+}
+
+TEST_F(EngineTest, FindByNamePathAndTag) {
+    GameObject* ui = GameObject::Create("UIRoot");
+    GameObject* canvas = child("Canvas", ui);
+    GameObject* window = child("WT_WINDOW", canvas);
+    GameObject* hidden = child("Hidden", canvas);
+    window->setTag("Window");
+    hidden->setTag("Window");
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("UIRoot/Canvas/WT_WINDOW"), window);
+    EXPECT_EQ(GameObject::Find("/UIRoot/Canvas"), canvas);
+    EXPECT_EQ(GameObject::Find("WT_WINDOW"), window);
+    EXPECT_EQ(GameObject::Find("Canvas/WT_WINDOW"), nullptr);  // a path starts at a root
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);            // only active objects
+    EXPECT_EQ(ui->transform()->Find("Canvas/Hidden"), hidden->transform());
+    EXPECT_EQ(GameObject::FindWithTag("Window"), window);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Window").size(), 1u);
+    canvas->SetActive(false);
+    EXPECT_EQ(GameObject::Find("UIRoot/Canvas/WT_WINDOW"), nullptr);
+}
+
+TEST_F(EngineTest, ComponentLookupsInChildrenAndParents) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = child("mid", root);
+    GameObject* leaf = child("leaf", mid);
+    auto* rootMarker = root->AddComponent<Marker>();
+    auto* leafMarker = leaf->AddComponent<Marker>();
+    auto* midOther = mid->AddComponent<Other>();
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), rootMarker);
+    EXPECT_EQ(root->GetComponentInChildren<Other>(), midOther);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{rootMarker, leafMarker}));
+    EXPECT_EQ(leaf->GetComponentInParent<Other>(), midOther);
+    EXPECT_EQ(leafMarker->GetComponentInParent<Marker>(), leafMarker);
+    EXPECT_EQ(root->GetComponent<Transform>(), root->transform());
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentInChildren<Other>(), nullptr);
+}

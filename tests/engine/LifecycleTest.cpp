@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/EngineError.h"
+#include "engine/Ref.h"
+
+using namespace engine;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+// Sets the journal before Awake can run: the object starts inactive.
+Recorder* addRecorder(GameObject* go, Journal& journal) {
+    const bool active = go->activeSelf();
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->journal = &journal;
+    go->SetActive(active);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, CallbacksRunInFrameOrder) {
+    Journal& j = journal;
+    addRecorder(GameObject::Create("a"), j);
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable"}));
+    j.clear();
+    frame(0.02);
+    EXPECT_EQ(j, (Journal{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+    j.clear();
+    frame(0.01);  // no fixed step is due yet
+    EXPECT_EQ(j, (Journal{"a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(EngineTest, InactiveObjectIsAwokenOnFirstActivation) {
+    Journal& j = journal;
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    parent->SetActive(false);
+    auto* r = child->AddComponent<Recorder>();
+    r->journal = &j;
+    frame();
+    EXPECT_TRUE(j.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"c:Awake", "c:OnEnable"}));
+    r->setEnabled(false);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(j.back(), "c:OnDisable");  // a disabled component gets no OnEnable
+    j.clear();
+    r->setEnabled(true);
+    frame();
+    EXPECT_EQ(j, (Journal{"c:OnEnable", "c:Start", "c:FixedUpdate", "c:Update", "c:LateUpdate"}));
+}
+
+TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    Journal& j = journal;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(root->transform());
+    addRecorder(child, j);
+    Ref<GameObject> rootRef(root), childRef(child);
+    Ref<Recorder> recorder(child->GetComponent<Recorder>());
+    frame();
+    j.clear();
+
+    Object::Destroy(root);
+    EXPECT_TRUE(rootRef);
+    EXPECT_TRUE(recorder);
+    frame();
+    EXPECT_EQ(j, (Journal{"child:FixedUpdate", "child:Update", "child:LateUpdate", "child:OnDisable",
+                          "child:OnDestroy"}));
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(recorder, nullptr);
+    EXPECT_EQ(world->objectCount(), 0u);
+}
+
+TEST_F(EngineTest, DestroyWithDelayAndImmediate) {
+    Ref<GameObject> later(GameObject::Create("later"));
+    Ref<GameObject> now(GameObject::Create("now"));
+    Object::Destroy(later.get(), 0.1);
+    Object::DestroyImmediate(now.get());
+    EXPECT_FALSE(now);
+    frame(0.05);
+    EXPECT_TRUE(later);
+    frame(0.05);
+    EXPECT_FALSE(later);
+}
+
+TEST_F(EngineTest, DestroyedComponentLeavesItsObject) {
+    Journal& j = journal;
+    GameObject* go = GameObject::Create("go");
+    Recorder* r = addRecorder(go, j);
+    Ref<Recorder> ref(r);
+    Object::Destroy(r);
+    Object::Destroy(go->transform());  // refused
+    frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(go->transform(), nullptr);
+    EXPECT_EQ(j.back(), "go:OnDestroy");
+}
+
+TEST_F(EngineTest, CallbackExceptionIsLoggedAndTheFrameGoesOn) {
+    struct Throws : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    Journal& j = journal;
+    GameObject::Create("bad")->AddComponent<Throws>();
+    addRecorder(GameObject::Create("good"), j);
+    LogCapture log;
+    frame();
+    EXPECT_TRUE(log.contains("boom"));
+    EXPECT_EQ(j.back(), "good:LateUpdate");
+}
+
+TEST_F(EngineTest, FixedStepsFollowGameTime) {
+    struct Counter : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    struct Case {
+        double advance;
+        int totalSteps;
+    };
+    // 0.02 s per step; a long frame catches up with several steps, a short one may run none.
+    for (const Case& k : {Case{0.05, 2}, Case{0.01, 3}, Case{0.005, 3}, Case{0.1, 8}}) {
+        frame(k.advance);
+        EXPECT_EQ(c->steps, k.totalSteps) << "after advancing " << k.advance;
+    }
+    Clock::main().setTimeScale(0);
+    frame(0.1);
+    EXPECT_EQ(c->steps, 8);
+}
+
+TEST_F(EngineTest, PauseAndQuitReachEveryLiveComponent) {
+    Journal& j = journal;
+    addRecorder(GameObject::Create("a"), j);
+    frame();
+    j.clear();
+    world->setPaused(true);
+    world->setPaused(true);
+    world->setPaused(false);
+    world->requestQuit();
+    EXPECT_EQ(j, (Journal{"a:Pause", "a:Resume", "a:Quit"}));
+    EXPECT_TRUE(world->hasQuit());
+    j.clear();
+    frame();
+    EXPECT_TRUE(j.empty());
+}
+
+TEST_F(EngineTest, SystemsRunAtTheirPhaseInOrder) {
+    Journal& j = journal;
+    addRecorder(GameObject::Create("a"), j);
+    frame();
+    j.clear();
+    world->addSystem(FramePhase::PreUpdate, [&] { j.push_back("pre"); });
+    world->addSystem(
+        FramePhase::Input, [&] { j.push_back("input-late"); }, 5);
+    world->addSystem(FramePhase::Input, [&] { j.push_back("input"); });
+    auto id = world->addSystem(FramePhase::EndOfFrame, [&] { j.push_back("end"); });
+    world->addSystem(FramePhase::PostLateUpdate, [&] { j.push_back("post"); });
+    world->addSystem(FramePhase::FixedStep, [&] { j.push_back("physics"); });
+    frame(0.02);
+    EXPECT_EQ(j, (Journal{"input", "input-late", "a:FixedUpdate", "physics", "pre", "a:Update",
+                          "a:LateUpdate", "post", "end"}));
+    world->removeSystem(id);
+    j.clear();
+    frame(0.001);
+    EXPECT_EQ(j.back(), "post");
+}
+
+TEST_F(EngineTest, EachEngineStartsEmptyAndTearsDownItsObjects) {
+    Journal& j = journal;
+    addRecorder(GameObject::Create("a"), j);
+    world.reset();
+    EXPECT_EQ(j.back(), "a:OnDestroy");
+    EXPECT_EQ(Engine::currentOrNull(), nullptr);
+    EXPECT_THROW(GameObject::Create("x"), EngineError);
+    world = std::make_unique<Engine>();
+    EXPECT_EQ(world->objectCount(), 0u);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
