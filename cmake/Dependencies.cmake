@@ -5,6 +5,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(boost_json 1.81 CONFIG REQUIRED)
 find_package(glm REQUIRED)
+find_package(Protobuf REQUIRED)
 
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)

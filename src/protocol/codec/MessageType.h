@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+#include <typeinfo>
+
+#include "protocol/codec/Message.h"
+
+namespace game::protocol {
+
+// A generated message type seen without its static type: for dispatch tables, script access and
+// debug printing. `write` and `read` expect an object of exactly this type.
+struct MessageType {
+    std::string_view name;  // nested types as "Outer.Inner"
+    const std::type_info& type;
+    std::span<const FieldInfo> fields;
+    std::shared_ptr<Message> (*create)();
+    void (*write)(const Message& message, WireWriter& writer);
+    void (*read)(Message& message, WireReader& reader);
+};
+
+// Every message type of the protocol, sorted by name with letters folded to lower case.
+std::span<const MessageType> allMessageTypes();
+// The entry of a type name ("Equip.EquipBuff"), or null.
+const MessageType* findMessageType(std::string_view name);
+
+}  // namespace game::protocol

@@ -1,0 +1,169 @@
+#pragma once
+// Encoding and decoding steps shared by the generated Write and Read routines. Internal to the protocol
+// library: it brings in libprotobuf's io layer, which game code never sees.
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/codec/Message.h"
+#include "protocol/codec/WireReader.h"
+#include "protocol/codec/WireWriter.h"
+
+namespace game::protocol::wire {
+
+using google::protobuf::internal::WireFormatLite;
+using google::protobuf::io::CodedInputStream;
+using google::protobuf::io::CodedOutputStream;
+
+constexpr std::uint32_t kVarint = WireFormatLite::WIRETYPE_VARINT;
+constexpr std::uint32_t kFixed64 = WireFormatLite::WIRETYPE_FIXED64;
+constexpr std::uint32_t kDelimited = WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
+constexpr std::uint32_t kFixed32 = WireFormatLite::WIRETYPE_FIXED32;
+
+constexpr std::uint32_t tag(std::uint32_t number, std::uint32_t wireType) {
+    return (number << 3) | wireType;
+}
+constexpr std::uint32_t wireTypeOf(std::uint32_t tag) {
+    return tag & 7;
+}
+
+// Failures; all raise game::MalformedInputError or game::ArgumentError.
+[[noreturn]] void malformed(const char* what);
+[[noreturn]] void wrongWireType(const char* field, std::uint32_t tag);
+[[noreturn]] void nullElement(const char* field);
+
+// ---- encoding ----
+
+inline void writeInt32(WireWriter& w, std::uint32_t number, std::int32_t value) {
+    w.commit(WireFormatLite::WriteInt32ToArray(static_cast<int>(number), value, w.ensure(15)));
+}
+inline void writeInt64(WireWriter& w, std::uint32_t number, std::int64_t value) {
+    w.commit(WireFormatLite::WriteInt64ToArray(static_cast<int>(number), value, w.ensure(15)));
+}
+inline void writeFloat(WireWriter& w, std::uint32_t number, float value) {
+    w.commit(WireFormatLite::WriteFloatToArray(static_cast<int>(number), value, w.ensure(9)));
+}
+inline void writeDouble(WireWriter& w, std::uint32_t number, double value) {
+    w.commit(WireFormatLite::WriteDoubleToArray(static_cast<int>(number), value, w.ensure(13)));
+}
+inline void writeString(WireWriter& w, std::uint32_t number, const std::string& value) {
+    if (value.size() > static_cast<std::size_t>(INT_MAX)) malformed("string field longer than 2 GiB");
+    w.commit(
+        WireFormatLite::WriteStringToArray(static_cast<int>(number), value, w.ensure(10 + value.size())));
+}
+inline void writeRaw(WireWriter& w, const std::string& bytes) {
+    std::uint8_t* p = w.ensure(bytes.size());
+    std::memcpy(p, bytes.data(), bytes.size());
+    w.commit(p + bytes.size());
+}
+inline void writeUnknown(WireWriter& w, const Message& m) {
+    if (const std::string* store = m.extensionObject()) writeRaw(w, *store);
+}
+
+// A sub-message: its tag and a one-byte length slot; returns where its encoding starts.
+inline std::size_t beginNested(WireWriter& w, std::uint32_t number) {
+    std::uint8_t* p = CodedOutputStream::WriteTagToArray(tag(number, kDelimited), w.ensure(6));
+    w.commit(p + 1);
+    return w.size();
+}
+void widenLength(WireWriter& w, std::size_t start, std::size_t length);
+inline void endNested(WireWriter& w, std::size_t start) {
+    const std::size_t length = w.size() - start;
+    if (length < 128) {
+        *w.at(start - 1) = static_cast<std::uint8_t>(length);
+    } else {
+        widenLength(w, start, length);
+    }
+}
+template <class T>
+inline void writeMessage(WireWriter& w, std::uint32_t number, const T& message) {
+    const std::size_t start = beginNested(w, number);
+    Write(message, w);  // the generated overload of T, found by argument-dependent lookup
+    endNested(w, start);
+}
+
+// ---- decoding ----
+
+// Ends the read of one message when the stream reported no further tag: a clean end of the payload or
+// of the enclosing block, or else a field number 0 or a broken tag.
+inline void endOfMessage(CodedInputStream& in) {
+    if (!in.ConsumedEntireMessage()) malformed("invalid tag (field number 0 or truncated)");
+}
+
+inline std::int32_t readInt32(CodedInputStream& in) {
+    std::uint32_t v;
+    if (!in.ReadVarint32(&v)) malformed("truncated varint");
+    return static_cast<std::int32_t>(v);
+}
+inline std::int64_t readInt64(CodedInputStream& in) {
+    std::uint64_t v;
+    if (!in.ReadVarint64(&v)) malformed("truncated varint");
+    return static_cast<std::int64_t>(v);
+}
+inline float readFloat(CodedInputStream& in) {
+    std::uint32_t v;
+    if (!in.ReadLittleEndian32(&v)) malformed("truncated 32-bit value");
+    return std::bit_cast<float>(v);
+}
+inline double readDouble(CodedInputStream& in) {
+    std::uint64_t v;
+    if (!in.ReadLittleEndian64(&v)) malformed("truncated 64-bit value");
+    return std::bit_cast<double>(v);
+}
+inline int readLength(CodedInputStream& in) {
+    int length;
+    if (!in.ReadVarintSizeAsInt(&length)) malformed("truncated length");
+    if (length > in.BytesUntilLimit()) malformed("length beyond the end of the enclosing block");
+    return length;
+}
+inline void readString(CodedInputStream& in, std::string& out) {
+    const int length = readLength(in);
+    if (!in.ReadString(&out, length)) malformed("truncated string");
+}
+inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
+    if (!out) out.emplace();
+    readString(in, *out);
+}
+
+// Reads a length-delimited sub-message with `readBody` between a pushed limit and a depth check.
+template <class ReadBody>
+inline void readNested(CodedInputStream& in, ReadBody&& readBody) {
+    const int length = readLength(in);
+    const auto [limit, budget] = in.IncrementRecursionDepthAndPushLimit(length);
+    if (budget < 0) malformed("messages nested too deeply");
+    readBody();
+    in.DecrementRecursionDepthAndPopLimit(limit);
+}
+
+// A repeated numeric field: one value, or a packed block of values when it came length-delimited.
+template <class T, class ReadOne>
+inline void readRepeatedNumeric(CodedInputStream& in, std::uint32_t tag, std::uint32_t elementWireType,
+                                std::vector<T>& out, const char* field, ReadOne&& readOne) {
+    if (wireTypeOf(tag) == elementWireType) {
+        out.push_back(readOne(in));
+    } else if (wireTypeOf(tag) == kDelimited) {
+        const int length = readLength(in);
+        const CodedInputStream::Limit limit = in.PushLimit(length);
+        while (in.BytesUntilLimit() > 0) out.push_back(readOne(in));
+        in.PopLimit(limit);
+    } else {
+        wrongWireType(field, tag);
+    }
+}
+
+// A field the type does not know: its tag and payload are appended to the message's store.
+void readUnknown(CodedInputStream& in, std::uint32_t tag, Message& m);
+
+// The whole payload of an enumeration written as a root value: field 1 as a varint; 0 when absent.
+std::int32_t readRootEnum(WireReader& r);
+void writeRootEnum(WireWriter& w, std::int32_t number);
+
+}  // namespace game::protocol::wire

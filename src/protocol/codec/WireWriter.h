@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace game::protocol {
+
+// The byte sink of the encoders: one growing buffer that generated `Write` routines fill in place.
+// A sub-message gets a one-byte length slot that is widened afterwards only when its encoding reaches
+// 128 bytes, so nested messages are written in one pass with a shortest-form length prefix.
+class WireWriter {
+public:
+    explicit WireWriter(std::size_t initialCapacity = 256);
+
+    // The bytes written so far.
+    std::size_t size() const { return static_cast<std::size_t>(cur_ - data()); }
+    std::string_view view() const { return {reinterpret_cast<const char*>(data()), size()}; }
+    // Hands out the bytes and leaves the writer empty.
+    std::string take();
+
+    // Low-level access for the encoders: room for at least `bytes` more bytes at the returned position,
+    // then `commit` of the position after what was written.
+    std::uint8_t* ensure(std::size_t bytes) {
+        if (static_cast<std::size_t>(end_ - cur_) < bytes) grow(bytes);
+        return cur_;
+    }
+    void commit(std::uint8_t* position) { cur_ = position; }
+    std::uint8_t* at(std::size_t offset) { return data() + offset; }
+
+private:
+    std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(buffer_.data()); }
+    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(buffer_.data()); }
+    void grow(std::size_t bytes);
+
+    std::string buffer_;
+    std::uint8_t* cur_;
+    std::uint8_t* end_;
+};
+
+}  // namespace game::protocol
