@@ -155,6 +155,7 @@ void Device::reset() {
     productName_ = "tankclient";
     systemLanguage_ = hostLanguage();
     reachability_.reset();
+    qualityLevel_ = 0;
     persistentFolder_ = defaultPersistentFolder();
     uniqueIdentifier_.clear();
 }

@@ -73,6 +73,10 @@ public:
     void setSystemLanguage(SystemLanguage value) { systemLanguage_ = value; }
     void setInternetReachability(std::optional<NetworkReachability> value) { reachability_ = value; }
 
+    // The render quality level of the engine.
+    int qualityLevel() const { return qualityLevel_; }
+    void setQualityLevel(int level) { qualityLevel_ = level; }
+
     // The application's folder for data that must survive restarts.
     const std::filesystem::path& persistentFolder() const { return persistentFolder_; }
     void setPersistentFolder(std::filesystem::path folder);
@@ -87,7 +91,7 @@ private:
     Device();
 
     std::string model_, deviceName_, operatingSystem_, graphicsDeviceName_, versionName_, productName_;
-    int graphicsDeviceId_ = 0, graphicsDeviceVendorId_ = 0;
+    int graphicsDeviceId_ = 0, graphicsDeviceVendorId_ = 0, qualityLevel_ = 0;
     SystemLanguage systemLanguage_ = SystemLanguage::Unknown;
     std::optional<NetworkReachability> reachability_;
     std::filesystem::path persistentFolder_;

@@ -16,7 +16,7 @@ void Phone::reset() {
     calls_.clear();
     pending_.clear();
     responders_.clear();
-    handler_ = nullptr;
+    receivers_.clear();
     sdkReceiver_.clear();
     clipboard_.clear();
     simCountry_.reset();
@@ -77,6 +77,13 @@ std::vector<PhoneCall> Phone::callsOf(std::string_view method) const {
     return out;
 }
 
+void Phone::setReceiver(std::string object, MessageHandler handler) {
+    if (handler)
+        receivers_[std::move(object)] = std::move(handler);
+    else
+        receivers_.erase(object);
+}
+
 void Phone::sendMessage(std::string object, std::string method, std::string argument) {
     pending_.push_back({std::move(object), std::move(method), std::move(argument)});
 }
@@ -86,10 +93,18 @@ std::size_t Phone::deliverMessages() {
     std::deque<PhoneMessage> batch;
     batch.swap(pending_);
     for (const auto& message : batch) {
-        if (handler_)
-            handler_(message);
-        else
+        auto it = receivers_.find(message.object);
+        if (it == receivers_.end()) {
             Debug::LogWarning("Phone: no receiver for " + message.object + "." + message.method);
+            continue;
+        }
+        auto handler = it->second;  // the receiver may remove itself
+        try {
+            handler(message);
+        } catch (const std::exception& e) {
+            // One bad message must not stop the others.
+            Debug::LogError(message.object + "." + message.method + " failed: " + e.what());
+        }
     }
     return batch.size();
 }

@@ -61,8 +61,9 @@ public:
 
     const std::string& clipboard() const { return clipboard_; }
 
-    // Messages back to scene objects. Until the engine's objects take them, they go to the handler.
-    void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
+    // Messages back to scene objects, by the object's name. A name without a receiver drops its messages.
+    void setReceiver(std::string object, MessageHandler handler);
+    void removeReceiver(const std::string& object) { receivers_.erase(object); }
     void sendMessage(std::string object, std::string method, std::string argument);
     std::size_t deliverMessages();
     std::size_t pendingMessages() const { return pending_.size(); }
@@ -90,7 +91,7 @@ private:
     std::deque<PhoneCall> calls_;
     std::deque<PhoneMessage> pending_;
     std::map<std::string, Responder, std::less<>> responders_;
-    MessageHandler handler_;
+    std::map<std::string, MessageHandler, std::less<>> receivers_;
     std::string sdkReceiver_;
     std::string clipboard_;
     std::optional<std::string> simCountry_;

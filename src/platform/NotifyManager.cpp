@@ -1,0 +1,200 @@
+#include "platform/NotifyManager.h"
+
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/Device.h"
+#include "engine/Phone.h"
+#include "platform/ChannelHelper.h"
+#include "platform/DeviceInterface.h"
+#include "platform/PlatformHooks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
+namespace game {
+namespace {
+
+constexpr const char* kEvents[] = {"initialise", "requestPermission",   "stop", "resume", "setTags",
+                                   "setAlias",   "addLocalNotification"};
+
+engine::PhonePush& push() {
+    return engine::Phone::main().push();
+}
+
+std::string replaced(std::string text, char from, char to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
+
+std::string arg(const engine::PhonePush::EventArgs& args, const char* name) {
+    auto it = args.find(name);
+    return it == args.end() ? std::string() : it->second;
+}
+
+std::optional<long long> number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0') return std::nullopt;
+    return value;
+}
+
+std::string formatted(const std::string& pattern, const std::string& value) {
+    try {
+        return fmt::format(fmt::runtime(pattern), value);
+    } catch (const fmt::format_error&) {
+        return pattern;
+    }
+}
+
+// Milliseconds since 1970 of a local date (days after today's) at a local hour.
+std::int64_t localMoment(std::int64_t nowMs, int dayOffset, int hour) {
+    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
+    std::tm t{};
+    localtime_r(&now, &t);
+    t.tm_mday += dayOffset;
+    t.tm_hour = hour;
+    t.tm_min = 0;
+    t.tm_sec = 0;
+    t.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&t)) * 1000;
+}
+
+}  // namespace
+
+NotifyManager* NotifyManager::instance = nullptr;
+
+NotifyManager::~NotifyManager() {
+    if (started_) OnDestroy();
+}
+
+void NotifyManager::Start() {
+    instance = this;
+    started_ = true;
+    auto& plugin = push();
+    plugin.init(ReceiverName, "");
+    engine::Debug::Log("Notify Register ID: " + plugin.registrationId());
+    plugin.on("initialise", [](const auto&) { push().init(ReceiverName, ""); });
+    plugin.on("requestPermission", [](const auto&) { push().requestPermission(); });
+    plugin.on("stop", [](const auto&) { push().stop(); });
+    plugin.on("resume", [](const auto&) { push().resume(); });
+    plugin.on("setTags", [](const auto& args) { push().setTags(arg(args, "tags")); });
+    plugin.on("setAlias", [](const auto& args) { push().setAlias(arg(args, "alias")); });
+    plugin.on("addLocalNotification", [](const auto& args) {
+        const auto builder = number(arg(args, "builderId"));
+        const auto id = number(arg(args, "notificationId"));
+        const auto time = number(arg(args, "broadcastTime"));
+        const auto fits = [](const std::optional<long long>& v) {
+            return v && *v >= std::numeric_limits<std::int32_t>::min() &&
+                   *v <= std::numeric_limits<std::int32_t>::max();
+        };
+        if (!fits(builder) || !fits(id) || !fits(time)) {
+            engine::Debug::LogError(
+                "addLocalNotification: builderId, notificationId and broadcastTime must be numbers");
+            return;
+        }
+        push().addLocalNotification({static_cast<int>(*builder), arg(args, "content"), arg(args, "title"),
+                                     static_cast<int>(*id), static_cast<std::int32_t>(*time),
+                                     arg(args, "extras")});
+    });
+    engine::Phone::main().setReceiver(ReceiverName, [](const engine::PhoneMessage& message) {
+        if (message.method == "recvMessage")
+            engine::Debug::Log("recv----message-----" + message.argument);
+        else if (message.method == "recvNotification")
+            engine::Debug::Log("recv---notification---" + message.argument);
+        else if (message.method == "openNotification")
+            engine::Debug::Log("recv---openNotification---" + message.argument);
+    });
+}
+
+void NotifyManager::OnDestroy() {
+    for (const char* event : kEvents) push().off(event);
+    engine::Phone::main().removeReceiver(ReceiverName);
+    started_ = false;
+    if (instance == this) instance = nullptr;
+}
+
+void NotifyManager::OnApplicationPause(bool paused) {
+    engine::Debug::Log(std::string("OnApplicationPause: ") + (paused ? "True" : "False"));
+    if (paused)
+        RegistAllGameNotification();
+    else
+        ClearAllNotifications();
+}
+
+std::string NotifyManager::pushTag() {
+    const auto& channel = ChannelHelper::instance();
+    const std::string language =
+        PlatformHooks::uiLanguage ? PlatformHooks::uiLanguage() : DeviceInterface::DevGetLanguage();
+    return fmt::format("{0}_{1}_{2}_{3}_{4}", channel.ptName(), channel.chKey(), "Android",
+                       replaced(DeviceInterface::DevGetBunbleVersion(), '.', '_'),
+                       replaced(language, '-', '_'));
+}
+
+std::string NotifyManager::pushAlias(std::int64_t userId) {
+    return fmt::format("user_{0}_{1}", ChannelHelper::instance().publicType(), userId);
+}
+
+void NotifyManager::resetTag(std::int64_t userId, bool clear) {
+    push().setTags(pushTag());
+    SetAlias(pushAlias(userId));
+}
+
+void NotifyManager::SetAlias(const std::string& alias) {
+    push().setAlias(alias);
+}
+
+void NotifyManager::beforeQuit() {
+    push().setTags("");
+    push().setAlias("");
+    push().quit();
+}
+
+void NotifyManager::ClearAllNotifications() {
+    engine::Debug::Log("ClearAllNotifications");
+    push().clearNotifications();
+    push().clearLocalNotifications();
+}
+
+void NotifyManager::addLocalNotification(const std::string& content, const std::string& title,
+                                         std::int64_t delayMs) {
+    if (delayMs < 1) return;
+    // The plug-in takes a 32-bit count of milliseconds; a moment further away is not scheduled.
+    if (delayMs > std::numeric_limits<std::int32_t>::max()) {
+        engine::Debug::LogWarning("local notification too far ahead: " + content);
+        return;
+    }
+    push().addLocalNotification({0, content, title, noticeId++, static_cast<std::int32_t>(delayMs), {}});
+}
+
+void NotifyManager::RegistAllGameNotification() {
+    ClearAllNotifications();
+    engine::Debug::Log("RegistAllGameNotification");
+    const std::string title = engine::Device::main().productName();
+    if (PlatformHooks::user()) {
+        const auto schedule = [&](const std::function<PlatformHooks::TimeMap()>& source,
+                                  const char* textKey) {
+            if (!source) return;
+            for (const auto& [nameKey, seconds] : source()) {
+                if (seconds > std::numeric_limits<std::int64_t>::max() / 1000) continue;
+                addLocalNotification(formatted(PlatformHooks::text(textKey), PlatformHooks::text(nameKey)),
+                                     title, seconds * 1000);
+            }
+        };
+        schedule(PlatformHooks::activityStartTimes, "ui_notification_active_start");
+        schedule(PlatformHooks::activityFinishTimes, "ui_notification_active_over");
+    }
+    const std::int64_t now = engine::Clock::main().utcMilliseconds();
+    for (int day = 0; day < 7; ++day) {
+        for (int hour : {12, 18}) {
+            const char* key = hour == 12 ? "ui_notification_fight_tip_12" : "ui_notification_fight_tip_18";
+            addLocalNotification(PlatformHooks::text(key, true), title, localMoment(now, day, hour) - now);
+        }
+    }
+}
+
+}  // namespace game

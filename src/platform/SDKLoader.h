@@ -1,0 +1,30 @@
+#pragma once
+#include "core/Callback.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+namespace QVChannelSDK {
+class BaseSDKGameObject;
+}
+
+// Creates and holds the one channel SDK bridge. Callers check `curActive` and do nothing without it;
+// the bridge is never created on demand.
+class SDKLoader {
+public:
+    static SDKLoader& instance();
+
+    std::shared_ptr<QVChannelSDK::BaseSDKGameObject> curActive;
+
+    // Creates the bridge and starts the SDK; the ready callback runs when the SDK answers. A second
+    // call creates nothing and never calls its callback.
+    void onInit(const std::string& channelKey, Callback<bool> ready);
+    void onRelease() {}
+
+    // Drops the bridge (tests).
+    void reset();
+};
+
+}  // namespace game
