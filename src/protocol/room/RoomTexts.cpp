@@ -1,0 +1,43 @@
+#include "protocol/room/RoomTexts.h"
+
+#include <cstdio>
+
+#include "core/HelperConversions.h"
+
+namespace game::protocol {
+
+std::vector<std::string_view> RoomTexts::split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const auto end = text.find(separator);
+        parts.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return parts;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::optional<RoomTexts::BossDamage> RoomTexts::bossDamage(std::string_view entry) {
+    const auto parts = split(entry);
+    if (parts.size() < 2) return std::nullopt;
+    const auto id = HelperConversions::parseLong(parts[0]);
+    const auto damage = HelperConversions::parseInt(parts[1]);
+    if (!id || !damage) return std::nullopt;
+    return BossDamage{*id, *damage};
+}
+
+std::optional<RoomTexts::RewardPick> RoomTexts::rewardPick(const std::optional<std::string>& itemno) {
+    if (!itemno) return std::nullopt;
+    const auto parts = split(*itemno);
+    if (parts.size() < 2) return std::nullopt;
+    return RewardPick{std::string(parts[0]), std::string(parts[1])};
+}
+
+std::string RoomTexts::tutorialStepIndex(std::int32_t step) {
+    // %G with precision 7 writes what the general format of a single gives: plain digits below 1e7, else
+    // a mantissa and a signed exponent of at least two digits.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(static_cast<float>(step)));
+    return text;
+}
+
+}  // namespace game::protocol
