@@ -37,8 +37,12 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
 
 Component* GameObject::AddComponent(std::string_view typeName) {
     const TypeInfo* type = TypeRegistry::global().find(typeName);
-    if (!type || !type->create) return nullptr;
-    return addComponent(type->create(), *type);
+    return type ? AddComponent(*type) : nullptr;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) return nullptr;
+    return addComponent(type.create(), type);
 }
 
 void GameObject::SetActive(bool active) {

@@ -48,6 +48,8 @@ public:
     }
     // Adds a component of a registered type by its registered name; null when the name is unknown.
     Component* AddComponent(std::string_view typeName);
+    // Null when the type cannot be created (abstract, no default constructor).
+    Component* AddComponent(const TypeInfo& type);
 
     template <class T>
     T* GetComponent() const {

@@ -30,6 +30,12 @@ public:
     // Keeps the object's root across level loads.
     static void DontDestroyOnLoad(Object* object);
 
+    // A new live copy of the prefab's object tree under `parent` (or as a root object).
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // Clones the object with its children and components (serialized fields are copied); references
+    // into the cloned tree point at the clones.
+    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
 protected:
     Object();
 

@@ -161,6 +161,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    if (!rawStore().loaded) return true;  // never touched: nothing to write
     Store& s = store();
     if (!s.dirty) return true;
     json::object root;

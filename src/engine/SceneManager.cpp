@@ -1,0 +1,139 @@
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/GameObject.h"
+#include "engine/SceneDocument.h"
+#include "engine/Transform.h"
+
+namespace engine {
+namespace {
+
+struct LoadOperation : AsyncOperation {
+    bool done = false;
+    bool isDone() const override { return done; }
+};
+
+struct PendingLoad {
+    std::string name;
+    SceneDocument::Staged staged;
+    std::shared_ptr<LoadOperation> operation;
+};
+
+// Runs after the other end-of-frame systems, just before deferred destruction.
+constexpr int kSwitchOrder = 1000;
+
+struct SceneState : Facility {
+    explicit SceneState(Engine& e) : engine(e) {
+        engine.addSystem(
+            FramePhase::EndOfFrame, [this] { switchPending(); }, kSwitchOrder);
+    }
+
+    void switchPending() {
+        if (!pending) return;
+        PendingLoad load = std::move(*pending);
+        pending.reset();
+        switchTo(load);
+    }
+
+    void switchTo(PendingLoad& load) {
+        std::vector<Ref<GameObject>> old;
+        const auto keep = load.staged.roots();
+        for (Transform* root : engine.roots()) {
+            GameObject* go = root->gameObject();
+            if (go->isDontDestroyOnLoad() || std::find(keep.begin(), keep.end(), go) != keep.end()) continue;
+            old.emplace_back(go);
+        }
+        for (auto& go : old)
+            if (go) engine.destroyImmediate(go.get());
+        load.staged.activate();
+        loaded = load.name;
+        Debug::Log("Level loaded: " + loaded);
+        std::vector<Ref<Component>> live;
+        std::function<void(Transform*)> collect = [&](Transform* t) {
+            if (!t->gameObject()->activeInHierarchy()) return;
+            for (auto& c : t->gameObject()->components()) live.emplace_back(c);
+            for (Transform* child : t->children()) collect(child);
+        };
+        for (Transform* root : engine.roots()) collect(root);
+        for (auto& ref : live)
+            if (Component* c = ref.get())
+                Engine::guarded(*c, "OnLevelWasLoaded", [c, this] { c->OnLevelWasLoaded(loaded); });
+        if (load.operation) load.operation->done = true;
+    }
+
+    Engine& engine;
+    std::string folder;  // empty: the "scenes" folder of the shipped files
+    std::string loaded;
+    std::optional<PendingLoad> pending;
+};
+
+SceneState& state() {
+    return Engine::current().facility<SceneState>();
+}
+
+// Scene names may come from scripts or data: they stay inside the scene folder.
+void checkName(std::string_view name) {
+    bool bad = name.empty() || name.front() == '/';
+    std::size_t start = 0;
+    while (!bad && start <= name.size()) {
+        const auto slash = name.find('/', start);
+        const auto part =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        bad = part.empty() || part == "." || part == "..";
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    if (bad) throw EngineError("'" + std::string(name) + "' is not a valid scene name");
+}
+
+PendingLoad prepare(std::string_view name) {
+    checkName(name);
+    SceneState& s = state();
+    const std::string folder = s.folder.empty() ? Application::streamingAssetsPath() + "/scenes" : s.folder;
+    const auto document = SceneDocument::loadScene(folder + "/" + std::string(name) + ".json");
+    return PendingLoad{std::string(name), document.build(), nullptr};
+}
+
+void queue(PendingLoad load) {
+    SceneState& s = state();
+    if (s.pending && s.pending->operation) s.pending->operation->done = true;  // superseded
+    s.pending = std::move(load);
+}
+
+}  // namespace
+
+void SceneManager::setSceneFolder(std::string folder) {
+    state().folder = std::move(folder);
+}
+const std::string& SceneManager::sceneFolder() {
+    return state().folder;
+}
+const std::string& SceneManager::loadedSceneName() {
+    return state().loaded;
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    PendingLoad load = prepare(name);
+    if (Engine::current().inFrame()) return queue(std::move(load));
+    state().pending.reset();
+    state().switchTo(load);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    PendingLoad load = prepare(name);
+    auto operation = std::make_shared<LoadOperation>();
+    load.operation = operation;
+    queue(std::move(load));
+    return operation;
+}
+
+}  // namespace engine

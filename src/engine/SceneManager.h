@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/AsyncOperation.h"
+
+namespace engine {
+
+// Levels by name: "<scene folder>/<name>.json" (by default the "scenes" folder of the shipped files). Loading
+// builds the new level first (a bad document throws EngineError and leaves the current level as it is), then
+// destroys the previous level's objects except those kept with DontDestroyOnLoad, activates the new ones and
+// calls OnLevelWasLoaded on every live component. State is per engine.
+class SceneManager {
+public:
+    static void setSceneFolder(std::string folder);
+    static const std::string& sceneFolder();
+
+    // Inside a frame the switch happens at the end of that frame; outside one, at once.
+    static void LoadScene(std::string_view name);
+    // Always switches at the end of a frame; the operation is done once the level is live.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // The name of the last level that went live; empty before the first.
+    static const std::string& loadedSceneName();
+};
+
+}  // namespace engine

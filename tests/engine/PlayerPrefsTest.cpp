@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempDir.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+
+using namespace engine;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::setConsoleEnabled(false);
+        Application::setPersistentDataPath(dir.str());
+    }
+    // Points the store elsewhere and back, so the next access reads the file again.
+    void reload() {
+        Application::setPersistentDataPath(other.str());
+        PlayerPrefs::HasKey("x");
+        Application::setPersistentDataPath(dir.str());
+    }
+    TempDir dir, other;
+};
+
+}  // namespace
+
+TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossASave) {
+    PlayerPrefs::SetInt("level", 7);
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::SetFloat("whole", 2.0f);
+    PlayerPrefs::SetString("name", "player \"one\"");
+    PlayerPrefs::SetString("gone", "x");
+    PlayerPrefs::DeleteKey("gone");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "player \"one\"");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    // Read as another type, or missing: the default.
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("level", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 5), 5);
+
+    PlayerPrefs::DeleteAll();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+}
+
+TEST_F(PrefsTest, UnsavedChangesNeverTouchTheFileAndAFailedWriteKeepsTheOldOne) {
+    PlayerPrefs::SetInt("coins", 100);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string saved = dir.read("prefs.json");
+    PlayerPrefs::SetInt("coins", 5);
+    EXPECT_EQ(dir.read("prefs.json"), saved);
+
+    // The temporary file cannot be made: the save fails and the previous file stays whole.
+    std::filesystem::create_directory(dir.path() / "prefs.json.tmp");
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.contains("Could not save preferences"));
+    EXPECT_EQ(dir.read("prefs.json"), saved);
+    std::filesystem::remove(dir.path() / "prefs.json.tmp");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+}
+
+TEST_F(PrefsTest, CorruptFileIsReportedAndReadAsEmpty) {
+    const char* files[] = {
+        R"({"coins": 10, "name": )",             // cut short mid-write
+        R"([1, 2, 3])",                          // not an object
+        R"({"coins": 10, "nested": {"a": 1}})",  // a value of no preference type
+        R"({"coins": 99999999999})",             // out of range for an int
+    };
+    for (const char* text : files) {
+        dir.write("prefs.json", text);
+        LogCapture log;
+        reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("coins")) << text;
+        EXPECT_TRUE(log.contains("is corrupt")) << text;
+    }
+    PlayerPrefs::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+}
