@@ -1,0 +1,269 @@
+#include "data/DataAccessor.h"
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include "core/Errors.h"
+#include "core/ScriptBridge.h"
+#include "data/DataAccessory.h"
+#include "data/DataAccessoryBase.h"
+#include "data/DataAccessoryEquipProperty.h"
+#include "data/DataAccessoryExtra.h"
+#include "data/DataAccessorySuite.h"
+#include "data/DataAction.h"
+#include "data/DataActive.h"
+#include "data/DataAd.h"
+#include "data/DataAnimation.h"
+#include "data/DataBuff.h"
+#include "data/DataBullet.h"
+#include "data/DataCapture.h"
+#include "data/DataChatRule.h"
+#include "data/DataCoinexchange.h"
+#include "data/DataCollect.h"
+#include "data/DataConfig.h"
+#include "data/DataDriver.h"
+#include "data/DataDriverSkill.h"
+#include "data/DataEquip.h"
+#include "data/DataEquipPart.h"
+#include "data/DataIap.h"
+#include "data/DataIapChannel.h"
+#include "data/DataItem.h"
+#include "data/DataLegion.h"
+#include "data/RawDataTable.h"
+
+namespace json = boost::json;
+
+namespace game {
+
+namespace {
+
+struct Slot {
+    std::string_view key;
+    DataAccessor::TablePtr (*make)();
+};
+
+template <class T>
+DataAccessor::TablePtr makeTable() {
+    return std::make_shared<T>();
+}
+
+// The table class of each key. Keys whose class is not in this build keep their rows as JSON text.
+constexpr Slot kRegistered[] = {
+    {"item", &makeTable<DataItem>},
+    {"equip", &makeTable<DataEquip>},
+    {"equippart", &makeTable<DataEquipPart>},
+    {"tanktree", &makeTable<RawDataTable>},
+    {"shop", &makeTable<RawDataTable>},
+    {"config", &makeTable<DataConfig>},
+    {"buff", &makeTable<DataBuff>},
+    {"bullet", &makeTable<DataBullet>},
+    {"room", &makeTable<RawDataTable>},
+    {"rank", &makeTable<RawDataTable>},
+    {"scene", &makeTable<RawDataTable>},
+    {"reward", &makeTable<RawDataTable>},
+    {"rewardbase", &makeTable<RawDataTable>},
+    {"iap", &makeTable<DataIap>},
+    {"iap_channel", &makeTable<DataIapChannel>},
+    {"max", &makeTable<RawDataTable>},
+    {"building", &makeTable<RawDataTable>},
+    {"skill", &makeTable<RawDataTable>},
+    {"score", &makeTable<RawDataTable>},
+    {"driver", &makeTable<DataDriver>},
+    {"tutorial", &makeTable<RawDataTable>},
+    {"pvenpc", &makeTable<RawDataTable>},
+    {"quest", &makeTable<RawDataTable>},
+    {"pvescene", &makeTable<RawDataTable>},
+    {"active", &makeTable<DataActive>},
+    {"driverskill", &makeTable<DataDriverSkill>},
+    {"buylimit", &makeTable<RawDataTable>},
+    {"chatreport", &makeTable<DataChatRule>},
+    {"window", &makeTable<RawDataTable>},
+    {"military", &makeTable<RawDataTable>},
+    {"legion", &makeTable<DataLegion>},
+    {"skin", &makeTable<RawDataTable>},
+    {"capture", &makeTable<DataCapture>},
+    {"collect", &makeTable<DataCollect>},
+    {"ad", &makeTable<DataAd>},
+    {"accessory_base", &makeTable<DataAccessoryBase>},
+    {"extrasattr", &makeTable<DataAccessoryExtra>},
+    {"accessory_suite", &makeTable<DataAccessorySuite>},
+    {"property", &makeTable<DataAccessoryEquipProperty>},
+};
+
+// Tables that typed getters hand out although their keys are not among the registered ones. They are
+// filled from the document like the others, so those getters answer instead of always failing.
+constexpr Slot kAdditional[] = {
+    {"animation", &makeTable<DataAnimation>},       {"particle_res", &makeTable<RawDataTable>},
+    {"coinexchange", &makeTable<DataCoinexchange>}, {"action", &makeTable<DataAction>},
+    {"accessory", &makeTable<DataAccessory>},
+};
+
+template <std::size_t N>
+std::vector<std::string_view> keysOf(const Slot (&slots)[N]) {
+    std::vector<std::string_view> keys;
+    for (const auto& s : slots) keys.push_back(s.key);
+    return keys;
+}
+
+const Slot* findSlot(std::string_view key) {
+    for (const auto& s : kRegistered)
+        if (s.key == key) return &s;
+    for (const auto& s : kAdditional)
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
+bool isProductKey(std::string_view key) {
+    return key.starts_with("iap") && key != "iap_channel";
+}
+
+}  // namespace
+
+DataAccessor::DataAccessor() = default;
+
+DataAccessor& DataAccessor::instance() {
+    static DataAccessor registry;
+    return registry;
+}
+
+const std::vector<std::string_view>& DataAccessor::registeredKeys() {
+    static const auto keys = keysOf(kRegistered);
+    return keys;
+}
+
+const std::vector<std::string_view>& DataAccessor::additionalKeys() {
+    static const auto keys = keysOf(kAdditional);
+    return keys;
+}
+
+void DataAccessor::setTableFactory(std::string_view key, TableFactory factory) {
+    if (!findSlot(key)) throw ArgumentError(fmt::format("'{}' is not a game-data table key", key));
+    std::erase_if(factories_, [&](const auto& f) { return f.first == key; });
+    if (factory) factories_.emplace_back(std::string(key), std::move(factory));
+}
+
+DataAccessor::TablePtr DataAccessor::make(std::string_view key) const {
+    for (const auto& [k, factory] : factories_)
+        if (k == key) return factory();
+    return findSlot(key)->make();
+}
+
+void DataAccessor::resInitMap() {
+    dataMaps_.clear();
+    additionalMaps_.clear();
+    for (const auto& s : kRegistered) dataMaps_.put(std::string(s.key), make(s.key));
+    for (const auto& s : kAdditional) additionalMaps_.put(std::string(s.key), make(s.key));
+}
+
+void DataAccessor::loadDataText(std::string_view text) {
+    resInitMap();
+
+    json::monotonic_resource buffer;
+    json::error_code ec;
+    json::value document = json::parse(text, ec, json::storage_ptr(&buffer));
+    if (ec) throw DataLoadError(fmt::format("game data is not valid JSON: {}", ec.message()));
+    const json::object* root = document.if_object();
+    if (!root) throw DataLoadError("game data is not a JSON object");
+
+    if (ScriptBridge::available()) ScriptBridge::call("DataAccessor.ParserData", {std::string(text)});
+
+    auto tableFor = [&](std::string_view key) -> JsonDataObjBase* {
+        if (auto t = dataMaps_.find(key)) return t.get();
+        if (auto t = additionalMaps_.find(key)) return t.get();
+        return nullptr;
+    };
+
+    for (const auto& member : *root) {
+        std::string_view key = member.key();
+        JsonDataObjBase* table = isProductKey(key) ? dataMaps_.find("iap").get() : tableFor(key);
+        if (!table) continue;
+        const json::object* jsd = member.value().if_object();
+        if (!jsd) throw DataLoadError(fmt::format("game data table '{}' is not a JSON object", key));
+        table->jsdInit(key, *jsd);
+    }
+    for (const auto& member : *root) {
+        if (JsonDataObjBase* table = tableFor(member.key())) table->jsdAllFinished();
+    }
+}
+
+DataAccessor::TablePtr DataAccessor::getTable(std::string_view dataKey) const {
+    if (auto t = dataMaps_.find(dataKey)) return t;
+    if (auto t = additionalMaps_.find(dataKey)) return t;
+    throw KeyNotFoundError(fmt::format("no game-data table '{}' is loaded", dataKey));
+}
+
+template <class T>
+std::shared_ptr<T> DataAccessor::typed(std::string_view key) const {
+    auto table = std::dynamic_pointer_cast<T>(getTable(key));
+    if (!table) throw InvalidOperationError(fmt::format("game-data table '{}' is of another class", key));
+    return table;
+}
+
+std::shared_ptr<DataItem> DataAccessor::itmGetData() const {
+    return typed<DataItem>("item");
+}
+std::shared_ptr<DataEquip> DataAccessor::eqpGetData() const {
+    return typed<DataEquip>("equip");
+}
+std::shared_ptr<DataEquipPart> DataAccessor::eqpPartGetData() const {
+    return typed<DataEquipPart>("equippart");
+}
+std::shared_ptr<DataConfig> DataAccessor::configGetData() const {
+    return typed<DataConfig>("config");
+}
+std::shared_ptr<DataBuff> DataAccessor::bufGetData() const {
+    return typed<DataBuff>("buff");
+}
+std::shared_ptr<DataBullet> DataAccessor::bulletGetData() const {
+    return typed<DataBullet>("bullet");
+}
+std::shared_ptr<DataIap> DataAccessor::iapGetData() const {
+    return typed<DataIap>("iap");
+}
+std::shared_ptr<DataDriver> DataAccessor::driverGetData() const {
+    return typed<DataDriver>("driver");
+}
+std::shared_ptr<DataActive> DataAccessor::activeGetData() const {
+    return typed<DataActive>("active");
+}
+std::shared_ptr<DataDriverSkill> DataAccessor::driverskillGetData() const {
+    return typed<DataDriverSkill>("driverskill");
+}
+std::shared_ptr<DataChatRule> DataAccessor::chatRuleGetData() const {
+    return typed<DataChatRule>("chatreport");
+}
+std::shared_ptr<DataLegion> DataAccessor::configLegionData() const {
+    return typed<DataLegion>("legion");
+}
+std::shared_ptr<DataCollect> DataAccessor::collectGetData() const {
+    return typed<DataCollect>("collect");
+}
+std::shared_ptr<DataAd> DataAccessor::adGetData() const {
+    return typed<DataAd>("ad");
+}
+std::shared_ptr<DataAccessoryBase> DataAccessor::accBaseData() const {
+    return typed<DataAccessoryBase>("accessory_base");
+}
+std::shared_ptr<DataAccessoryExtra> DataAccessor::accExtraData() const {
+    return typed<DataAccessoryExtra>("extrasattr");
+}
+std::shared_ptr<DataAccessorySuite> DataAccessor::accSuiteData() const {
+    return typed<DataAccessorySuite>("accessory_suite");
+}
+std::shared_ptr<DataAccessoryEquipProperty> DataAccessor::accEquipPropertyData() const {
+    return typed<DataAccessoryEquipProperty>("property");
+}
+std::shared_ptr<DataAnimation> DataAccessor::aniGetData() const {
+    return typed<DataAnimation>("animation");
+}
+std::shared_ptr<DataCoinexchange> DataAccessor::coinexchangeGetData() const {
+    return typed<DataCoinexchange>("coinexchange");
+}
+std::shared_ptr<DataAction> DataAccessor::actionGetData() const {
+    return typed<DataAction>("action");
+}
+std::shared_ptr<DataAccessory> DataAccessor::accessoryGetData() const {
+    return typed<DataAccessory>("accessory");
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "data/DataCapture.h"
+
+#include "data/JsonRow.h"
+
+namespace game {
+
+BattleCaptureModInfo::BattleCaptureModInfo(const JsonRow& row)
+    : id(row.rawText("id")),
+      name(row.rawText("name")),
+      radius(row.lenientFloat("radius")),
+      scorelimit(row.lenientInt("score")) {}
+
+void DataCapture::jsdInit(std::string_view, const boost::json::object& jsd) {
+    fillRows<BattleCaptureModInfo>(dataItems, "capture", jsd);
+}
+
+}  // namespace game

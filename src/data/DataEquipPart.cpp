@@ -1,0 +1,83 @@
+#include "data/DataEquipPart.h"
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include "core/Errors.h"
+#include "data/JsonRow.h"
+#include "engine/Debug.h"
+
+namespace json = boost::json;
+
+namespace game {
+
+EquipPartInfo::EquipPartInfo(const JsonRow& row)
+    : id(row.text("id")),
+      name(row.text("name")),
+      desp(row.text("desp")),
+      icon(row.text("icon")),
+      buff(row.text("buff")),
+      maxlv(row.optionalTextList("maxlv")),
+      lvup(row.optionalTextList("lvup")),
+      lvupsl(row.optionalTextList("lvupsl")) {
+    const json::value& ex = row.get("lvupEx");
+    if (ex.is_array() || !row.textOf("lvupEx", ex).empty()) {
+        for (const auto& step : row.textListOf("lvupEx", ex)) {
+            json::value entry = row.parse("lvupEx", step);
+            lvupex.push_back({row.textListOf("lvupEx", entry)});
+        }
+    }
+    lvupratio = row.optionalTextList("lvupratio");
+    lvuptime = row.optionalTextList("lvuptime");
+    initbullet = row.optionalTextList("initbullet");
+    clipCount = row.optionalTextList("clip");
+    reloadclip = row.optionalTextList("reloadclip");
+    oncebullet = row.optionalTextList("oncebullet");
+    flyvelocity = row.optionalTextList("flyvelocity");
+    firerange = row.optionalTextList("firerange");
+    fireinterval = row.optionalTextList("fireinterval");
+    attack = row.optionalTextList("attack");
+    breakarmor = row.optionalTextList("breakarmor");
+    criticalharm = row.optionalTextList("criticalharm");
+    attackdamp = row.optionalTextList("attackdamp");
+    hit = row.optionalTextList("hit");
+    turretrotation = row.optionalTextList("turretrotation");
+    lockoptime = row.optionalTextList("lockoptime");
+    armor = row.optionalTextList("armor");
+    farm = row.optionalTextList("farm");
+    barm = row.optionalTextList("barm");
+    sarm = row.optionalTextList("sarm");
+    healthpoint = row.optionalTextList("healthpoint");
+    speed = row.optionalTextList("speed");
+    chassisrotation = row.optionalTextList("chassisrotation");
+    partname = row.optionalTextList("partname");
+    fight = row.optionalTextList("fight");
+    // The radius damping has a column of its own; rows written before it existed reuse the damping.
+    attackradiusdamp = row.has("attackradiusdamp") ? row.optionalTextList("attackradiusdamp") : attackdamp;
+    view = row.optionalTextList("view");
+}
+
+void DataEquipPart::jsdInit(std::string_view, const json::object& jsd) {
+    fillRows<EquipPartInfo>(dataEquipParts, "equippart", jsd);
+}
+
+std::shared_ptr<EquipPartInfo> DataEquipPart::eqpGetEquipPart(std::string_view equipno) const {
+    auto part = dataEquipParts.find(equipno);
+    if (!part) engine::Debug::LogError(fmt::format("equipno = {} miss ??", equipno));
+    return part;
+}
+
+std::optional<std::string> DataEquipPart::eqpGetEquipPartLvName(std::string_view equipno, std::int32_t CurLv,
+                                                                std::int32_t lvstep) const {
+    if (lvstep <= 0) throw ArgumentError("lvstep must be positive");
+    auto part = dataEquipParts.find(equipno);
+    if (!part) return std::nullopt;
+    if (!part->partname || part->partname->empty())
+        throw DataLoadError(fmt::format("equipment part '{}' has no part names", equipno));
+    const auto& names = *part->partname;
+    std::int32_t step = (CurLv - 1) / lvstep;
+    if (step < 0) step = 0;
+    return names[std::min<std::size_t>(static_cast<std::size_t>(step), names.size() - 1)];
+}
+
+}  // namespace game

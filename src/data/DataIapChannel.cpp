@@ -1,0 +1,59 @@
+#include "data/DataIapChannel.h"
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include "core/Errors.h"
+#include "data/JsonRow.h"
+#include "engine/Debug.h"
+
+namespace json = boost::json;
+
+namespace game {
+
+void DataIapChannel::jsdInit(std::string_view key, const json::object& jsd) {
+    const std::string platformName = channelPlatformName ? channelPlatformName() : std::string();
+    for (const auto& member : jsd) {
+        const auto* entries = member.value().if_array();
+        if (!entries)
+            throw DataLoadError(
+                fmt::format("game data table '{}', row '{}': not a JSON array", key, member.key()));
+        if (platformName.empty() || member.key() != platformName) continue;
+        for (const auto& entry : *entries) {
+            JsonRow row(key, member.key(), entry);
+            auto platform = row.rawText("platform");
+            if (!platform.empty()) {
+                const std::string running = runningPlatform ? runningPlatform() : std::string("linux");
+                engine::Debug::Log(running);
+                if (!((running == "android" && platform == "android") ||
+                      (running == "ios" && platform == "ios")))
+                    continue;
+            }
+            IAP_Item item{row.rawText("productid"), row.rawText("pricedesc"), row.rawText("pricevalue"),
+                          row.rawText("iapid")};
+            auto country = row.rawText("country");
+            auto list = iapChannelDatas.find(platformName);
+            bool added = false;
+            if (list) {
+                for (auto& map : *list) {
+                    if (map.country == country) {
+                        map.item.push_back(item);
+                        added = true;
+                    }
+                }
+                if (added) continue;
+            } else {
+                list = std::make_shared<std::vector<IAP_Map>>();
+                iapChannelDatas.put(platformName, list);
+            }
+            list->push_back({{item}, country, row.rawText("currentcycode")});
+        }
+    }
+}
+
+std::vector<DataIapChannel::IAP_Map> DataIapChannel::GetIapMap(std::string_view platform) const {
+    auto list = iapChannelDatas.find(platform);
+    return list ? *list : std::vector<IAP_Map>{};
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "data/DriverInfo.h"
+
+#include "data/JsonRow.h"
+
+namespace game {
+
+DriverInfo::DriverInfo(const JsonRow& row)
+    : driverIcon(row.text("icon")),
+      driverHead(row.text("head")),
+      driverSkillKey(row.optionalTextList("skill")),
+      driverLvcost(row.jsonList("lvcost")) {}
+
+DriverSkillInfo::DriverSkillInfo(const JsonRow& row)
+    : driverskillIcon(row.text("icon")), driverskillneeds(row.jsonList("needs")) {}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include "data/JsonRow.h"
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include "core/Errors.h"
+#include "core/HelperConversions.h"
+
+namespace json = boost::json;
+
+namespace game {
+
+JsonRow::JsonRow(std::string_view table, std::string_view key, const json::value& row)
+    : table_(table), key_(key), object_(row.if_object()) {
+    if (!object_)
+        throw DataLoadError(
+            fmt::format("game data table '{}', row '{}': the row is not a JSON object", table_, key_));
+}
+
+void JsonRow::fail(std::string_view field, std::string_view problem) const {
+    throw DataLoadError(
+        fmt::format("game data table '{}', row '{}', field '{}': {}", table_, key_, field, problem));
+}
+
+const json::value* JsonRow::find(std::string_view field) const {
+    return object_->if_contains(field);
+}
+
+const json::value& JsonRow::get(std::string_view field) const {
+    const json::value* v = object_->if_contains(field);
+    if (!v) fail(field, "required key is missing");
+    if (v->is_null()) fail(field, "required value is null");
+    return *v;
+}
+
+std::string JsonRow::textOf(std::string_view field, const json::value& v, bool trim) const {
+    if (v.is_null()) fail(field, "a null value has no text");
+    if (const auto* s = v.if_string()) {
+        std::string_view sv(*s);
+        return std::string(trim ? HelperConversions::hlpTrim(sv) : sv);
+    }
+    // Number, boolean and JSON texts carry no surrounding blanks.
+    return HelperConversions::hlpTextForm(v);
+}
+
+std::int32_t JsonRow::strictIntOf(std::string_view field, const json::value& v) const {
+    if (v.is_int64()) {
+        auto i = v.get_int64();
+        if (i >= INT32_MIN && i <= INT32_MAX) return static_cast<std::int32_t>(i);
+    }
+    auto text = textOf(field, v);
+    auto parsed = HelperConversions::parseInt(text);
+    if (!parsed) fail(field, fmt::format("'{}' is not a 32-bit integer", text));
+    return *parsed;
+}
+
+std::int64_t JsonRow::strictLongOf(std::string_view field, const json::value& v) const {
+    if (v.is_int64()) return v.get_int64();
+    auto text = textOf(field, v);
+    auto parsed = HelperConversions::parseLong(text);
+    if (!parsed) fail(field, fmt::format("'{}' is not a 64-bit integer", text));
+    return *parsed;
+}
+
+float JsonRow::strictFloatOf(std::string_view field, const json::value& v) const {
+    if (v.is_int64()) return static_cast<float>(v.get_int64());
+    auto text = textOf(field, v);
+    auto parsed = HelperConversions::parseFloat(text);
+    if (!parsed) fail(field, fmt::format("'{}' is not a number", text));
+    return *parsed;
+}
+
+std::int32_t JsonRow::lenientInt(std::string_view field) const {
+    const auto& v = get(field);
+    if (v.is_int64()) {
+        auto i = v.get_int64();
+        return i >= INT32_MIN && i <= INT32_MAX ? static_cast<std::int32_t>(i) : 0;
+    }
+    return HelperConversions::hlpObjectToInt(textOf(field, v, false));
+}
+
+std::int64_t JsonRow::lenientLong(std::string_view field) const {
+    const auto& v = get(field);
+    if (v.is_int64()) return v.get_int64();
+    return HelperConversions::hlpObjectToLong(textOf(field, v, false));
+}
+
+float JsonRow::lenientFloat(std::string_view field) const {
+    const auto& v = get(field);
+    if (v.is_int64()) return static_cast<float>(v.get_int64());
+    return HelperConversions::hlpObjectToFloat(textOf(field, v, false));
+}
+
+json::value JsonRow::parse(std::string_view field, std::string_view text) const {
+    json::error_code ec;
+    json::value v = json::parse(text, ec);
+    if (ec) fail(field, fmt::format("not valid JSON text ({})", ec.message()));
+    return v;
+}
+
+const json::array& JsonRow::arrayOf(std::string_view field, const json::value& v) const {
+    const auto* a = v.if_array();
+    if (!a) fail(field, "not a JSON array");
+    return *a;
+}
+
+std::vector<std::string> JsonRow::textListOf(std::string_view field, const json::value& v) const {
+    std::vector<std::string> out;
+    auto addAll = [&](const json::array& a) {
+        out.reserve(a.size());
+        for (const auto& e : a) out.push_back(textOf(field, e, false));
+    };
+    if (const auto* a = v.if_array()) {
+        addAll(*a);
+        return out;
+    }
+    auto text = textOf(field, v);
+    if (text.empty()) fail(field, "an empty text is not a JSON array");
+    auto parsed = parse(field, text);
+    addAll(arrayOf(field, parsed));
+    return out;
+}
+
+void forEachRow(std::string_view table, const json::object& jsd,
+                const std::function<void(std::string_view key, const JsonRow& row)>& fn) {
+    for (const auto& member : jsd) {
+        std::string_view key = member.key();
+        fn(key, JsonRow(table, key, member.value()));
+    }
+}
+
+JsonValuePtr JsonRow::jsonList(std::string_view field) const {
+    const json::value& v = get(field);
+    if (v.is_array()) return std::make_shared<const json::value>(v, json::storage_ptr());
+    auto text = textOf(field, v);
+    if (text.empty()) return nullptr;
+    auto parsed = parse(field, text);
+    arrayOf(field, parsed);
+    return std::make_shared<const json::value>(std::move(parsed));
+}
+
+std::optional<std::vector<std::string>> JsonRow::optionalTextList(std::string_view field) const {
+    const json::value& v = get(field);
+    if (!v.is_array() && textOf(field, v).empty()) return std::nullopt;
+    return textListOf(field, v);
+}
+
+JsonValuePtr JsonRow::keep(std::string_view field) const {
+    // Copied out of the load's buffer into storage of its own, as the row outlives the parse.
+    return std::make_shared<const json::value>(get(field), json::storage_ptr());
+}
+
+}  // namespace game

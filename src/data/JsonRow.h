@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/JsonDataObjBase.h"
+
+namespace game {
+
+// Reads the fields of one game-data row (a JSON object) by the table rules: every field read is
+// required and not null; text fields are trimmed unless read raw; strict numbers must parse, lenient
+// ones give 0. Every failure is a DataLoadError naming the table, the row key and the field.
+class JsonRow {
+public:
+    JsonRow(std::string_view table, std::string_view key, const boost::json::value& row);
+
+    const boost::json::object& object() const { return *object_; }
+    std::string_view table() const { return table_; }
+    std::string_view key() const { return key_; }
+
+    const boost::json::value& get(std::string_view field) const;   // required and not null
+    const boost::json::value* find(std::string_view field) const;  // nullptr when absent
+    bool has(std::string_view field) const { return find(field) != nullptr; }
+
+    std::string text(std::string_view field) const { return textOf(field, get(field), true); }
+    std::string rawText(std::string_view field) const { return textOf(field, get(field), false); }
+    std::int32_t strictInt(std::string_view field) const { return strictIntOf(field, get(field)); }
+    std::int64_t strictLong(std::string_view field) const { return strictLongOf(field, get(field)); }
+    float strictFloat(std::string_view field) const { return strictFloatOf(field, get(field)); }
+    std::int32_t lenientInt(std::string_view field) const;
+    std::int64_t lenientLong(std::string_view field) const;
+    float lenientFloat(std::string_view field) const;
+    // The trimmed text form read as JSON array text (an empty text is an error); element text forms.
+    std::vector<std::string> textList(std::string_view field) const { return textListOf(field, get(field)); }
+    // Array fields read through the array readers: none for an empty text form, else the trimmed text
+    // (or the value itself) as a JSON array, kept as parsed or as element text forms.
+    JsonValuePtr jsonList(std::string_view field) const;
+    std::optional<std::vector<std::string>> optionalTextList(std::string_view field) const;
+    // The value as parsed, kept with the row.
+    JsonValuePtr keep(std::string_view field) const;
+
+    // The same conversions on a value inside the row; `field` names it in errors.
+    std::string textOf(std::string_view field, const boost::json::value& v, bool trim = true) const;
+    std::int32_t strictIntOf(std::string_view field, const boost::json::value& v) const;
+    std::int64_t strictLongOf(std::string_view field, const boost::json::value& v) const;
+    float strictFloatOf(std::string_view field, const boost::json::value& v) const;
+    std::vector<std::string> textListOf(std::string_view field, const boost::json::value& v) const;
+    // JSON text of a field (a value may hold JSON directly or as a string of its text).
+    boost::json::value parse(std::string_view field, std::string_view text) const;
+    const boost::json::array& arrayOf(std::string_view field, const boost::json::value& v) const;
+
+    [[noreturn]] void fail(std::string_view field, std::string_view problem) const;
+
+private:
+    std::string_view table_;
+    std::string_view key_;
+    const boost::json::object* object_;
+};
+
+// Calls `fn` with each member of a table's object in document order, as a row reader.
+void forEachRow(std::string_view table, const boost::json::object& jsd,
+                const std::function<void(std::string_view key, const JsonRow& row)>& fn);
+
+// Fills `rows` with one row per member, built by `Row(const JsonRow&)`, stored under the member name.
+template <class Row, class Map>
+void fillRows(Map& rows, std::string_view table, const boost::json::object& jsd) {
+    forEachRow(table, jsd, [&](std::string_view key, const JsonRow& row) {
+        rows.put(std::string(key), std::make_shared<Row>(row));
+    });
+}
+
+}  // namespace game

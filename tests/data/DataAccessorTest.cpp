@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "core/Errors.h"
+#include "core/ScriptBridge.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
+#include "data/DataItem.h"
+#include "data/RawDataTable.h"
+
+using namespace game;
+
+namespace {
+
+// Records every call the registry makes on a table.
+struct Recorder : JsonDataObjBase {
+    explicit Recorder(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    void jsdInit(std::string_view key, const boost::json::object&) override {
+        log.push_back(name + ".init(" + std::string(key) + ")");
+    }
+    void jsdAllFinished() override { log.push_back(name + ".finished"); }
+    std::string name;
+    std::vector<std::string>& log;
+};
+
+struct ScriptCapture {
+    ScriptCapture() {
+        ScriptBridge::setHandler([this](std::string_view function, const ScriptValues& args) {
+            calls.emplace_back(std::string(function), std::get<std::string>(args.at(0)));
+            return ScriptValues{};
+        });
+    }
+    ~ScriptCapture() { ScriptBridge::setHandler(nullptr); }
+    std::vector<std::pair<std::string, std::string>> calls;
+};
+
+class DataAccessorTest : public ::testing::Test {
+protected:
+    void record(std::initializer_list<std::string_view> keys) {
+        for (auto key : keys) {
+            registry.setTableFactory(
+                key, [this, key] { return std::make_shared<Recorder>(std::string(key), log); });
+        }
+    }
+    DataAccessor registry;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(DataAccessorTest, RegistersTheThirtyNineKeysInOrder) {
+    const auto& keys = DataAccessor::registeredKeys();
+    ASSERT_EQ(keys.size(), 39u);
+    EXPECT_EQ(keys.front(), "item");
+    EXPECT_EQ(keys[13], "iap");
+    EXPECT_EQ(keys[14], "iap_channel");
+    EXPECT_EQ(keys.back(), "property");
+
+    EXPECT_EQ(registry.dataMaps().size(), 0u);
+    EXPECT_THROW(registry.itmGetData(), KeyNotFoundError);
+    registry.resInitMap();
+    ASSERT_EQ(registry.dataMaps().size(), 39u);
+    std::size_t i = 0;
+    for (const auto& [key, table] : registry.dataMaps()) EXPECT_EQ(key, keys[i++]);
+}
+
+TEST_F(DataAccessorTest, RoutesKeysInDocumentOrderThenFinishesRegisteredOnes) {
+    record({"item", "iap", "iap_channel"});
+    ScriptCapture scripts;
+    const std::string text =
+        R"({"item":{},"notatable":{},"iap":{},"iap_USD":{},"iap_channel":{},"Item":{},"iapx":{}})";
+    registry.loadDataText(text);
+    EXPECT_EQ(log, (std::vector<std::string>{"item.init(item)", "iap.init(iap)", "iap.init(iap_USD)",
+                                             "iap_channel.init(iap_channel)", "iap.init(iapx)",
+                                             "item.finished", "iap.finished", "iap_channel.finished"}));
+    ASSERT_EQ(scripts.calls.size(), 1u);
+    EXPECT_EQ(scripts.calls[0].first, "DataAccessor.ParserData");
+    EXPECT_EQ(scripts.calls[0].second, text);
+}
+
+TEST_F(DataAccessorTest, CurrencyMapWithoutDefaultGetsNoFinish) {
+    record({"iap"});
+    registry.loadDataText(R"({"iap_EUR":{}})");
+    EXPECT_EQ(log, (std::vector<std::string>{"iap.init(iap_EUR)"}));
+}
+
+TEST_F(DataAccessorTest, EmptyDocumentStillReachesTheScripts) {
+    ScriptCapture scripts;
+    registry.loadDataText("{}");
+    EXPECT_EQ(registry.dataMaps().size(), 39u);
+    ASSERT_EQ(scripts.calls.size(), 1u);
+    EXPECT_EQ(scripts.calls[0].second, "{}");
+    EXPECT_TRUE(registry.itmGetData()->rows().empty());
+}
+
+TEST_F(DataAccessorTest, BadInputStopsTheLoad) {
+    record({"item", "buff"});
+    EXPECT_THROW(registry.loadDataText("[1,2]"), DataLoadError);
+    EXPECT_EQ(registry.dataMaps().size(), 39u);  // emptied before the parse
+    EXPECT_THROW(registry.loadDataText("{\"item\":"), DataLoadError);
+    try {
+        registry.loadDataText(R"({"item":{},"buff":[1]})");
+        FAIL();
+    } catch (const DataLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("buff"), std::string::npos);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"item.init(item)"}));
+}
+
+TEST_F(DataAccessorTest, BadRowStopsLaterKeysAndTheSecondPass) {
+    record({"buff"});
+    const std::string text = R"({"item":{"4001":{"cd":"x"}},"buff":{}})";
+    try {
+        registry.loadDataText(text);
+        FAIL();
+    } catch (const DataLoadError& e) {
+        EXPECT_STREQ(e.what(), "game data table 'item', row '4001', field 'cd': 'x' is not a 32-bit integer");
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DataAccessorTest, ReloadReplacesTablesButOldReferencesKeepTheirRows) {
+    registry.loadDataText(readSampleData());
+    auto oldItems = registry.itmGetData();
+    ASSERT_TRUE(oldItems->datGetItem("4001"));
+    registry.loadDataText("{}");
+    EXPECT_FALSE(registry.itmGetData()->datGetItem("4001"));
+    EXPECT_TRUE(oldItems->datGetItem("4001"));
+    EXPECT_EQ(registry.resGetResPath("UI/icon"), "UI/icon");
+}
+
+TEST_F(DataAccessorTest, SampleDocumentFillsEveryTable) {
+    registry.loadDataText(readSampleData());
+    for (const auto& [key, table] : registry.dataMaps()) {
+        auto raw = std::dynamic_pointer_cast<RawDataTable>(table);
+        EXPECT_TRUE(!raw || !raw->rows().empty()) << key;
+    }
+    EXPECT_EQ(registry.configGetData()->dtcGetUserMaxLevel(), 60);
+    EXPECT_EQ(registry.getData<DataConfig>("config"), registry.configGetData());
+    EXPECT_EQ(registry.getData<DataItem>("config"), nullptr);
+    EXPECT_THROW(registry.getData<DataItem>("nothing"), KeyNotFoundError);
+    // Tables outside the registered keys are still loaded and reachable.
+    EXPECT_NO_THROW(registry.actionGetData());
+    EXPECT_NO_THROW(registry.coinexchangeGetData());
+    EXPECT_NO_THROW(registry.accessoryGetData());
+    EXPECT_NO_THROW(registry.aniGetData());
+    EXPECT_THROW(registry.setTableFactory("Item", nullptr), ArgumentError);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "core/Errors.h"
+#include "data/DataBuff.h"
+#include "data/DataDriver.h"
+#include "data/DataDriverSkill.h"
+#include "data/DataLegion.h"
+
+using namespace game;
+
+TEST(DataDriverTest, SkillsAndNeeds) {
+    auto drivers = tableFrom<DataDriver>("driver", R"({
+        "5001": {"icon": " i ", "head": "h", "skill": ["b2", "b1"], "lvcost": [{"dollar": 100}, {"dd": "x", "score": 3}]},
+        "5002": {"icon": "i", "head": "h", "skill": "", "lvcost": ""}})");
+    auto buffs = tableFrom<DataBuff>("buff", R"({
+        "b1": {"id":"b1","name":"","desp":"","icon":"","assets":"","attachpoint":"","effectkey":"","effect_property":"",
+               "mode":"N","value":"1","add":"","last":0,"show":0},
+        "b2": {"id":"b2","name":"","desp":"","icon":"","assets":"","attachpoint":"","effectkey":"","effect_property":"",
+               "mode":"N","value":"1","add":"","last":0,"show":0}})");
+    auto skills = drivers->driverGetSkillInfos("5001", *buffs);
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0]->buffId, "b2");
+    EXPECT_EQ(skills[1]->buffId, "b1");
+    EXPECT_EQ(drivers->driverGetLvUpNeeds("5001"),
+              (std::vector<LevelNeeds>{{{"dollar", 100}}, {{"dd", 0}, {"score", 3}}}));
+    EXPECT_TRUE(drivers->driverGetLvUpNeeds("5002").empty());
+    EXPECT_TRUE(drivers->driverGetSkillInfos("5002", *buffs).empty());
+    EXPECT_EQ(drivers->driverIconGet("5001"), "i");
+
+    EXPECT_FALSE(drivers->driverGet("9"));
+    EXPECT_FALSE(drivers->driverHeadIconGet("9"));
+    EXPECT_THROW(drivers->driverIconGet("9"), KeyNotFoundError);
+    auto unknownSkill =
+        tableFrom<DataDriver>("driver", R"({"1": {"icon":"","head":"","skill":["zz"],"lvcost":[]}})");
+    EXPECT_THROW(unknownSkill->driverGetSkillInfos("1", *buffs), KeyNotFoundError);
+
+    auto driverSkills =
+        tableFrom<DataDriverSkill>("driverskill", R"({"s": {"icon": "si", "needs": "[{\"dollar\":5}]"}})");
+    EXPECT_EQ(driverSkills->driverSkillGetNeeds("s"), (std::vector<LevelNeeds>{{{"dollar", 5}}}));
+    EXPECT_THROW(driverSkills->driverSkillIconGet("t"), KeyNotFoundError);
+}
+
+TEST(DataDriverTest, LegionLevelsFallBackToTheHighest) {
+    auto legion = tableFrom<DataLegion>(
+        "legion", R"({"1":{"id":1},"2":{"id":"2"},"3":{"id":3},"4":{"id":4},"5":{"id":5}})");
+    EXPECT_EQ(legion->GetLegionInfo(3).legionlv, 3);
+    EXPECT_EQ(legion->GetLegionInfo(9).legionlv, 5);
+    EXPECT_EQ(legion->GetLegionInfo(0).legionlv, 5);
+    EXPECT_EQ(legion->getlegionMaxLv(), 5);
+
+    DataLegion empty;
+    EXPECT_EQ(empty.getlegionMaxLv(), 0);
+    EXPECT_THROW(empty.GetLegionInfo(1), KeyNotFoundError);
+    EXPECT_THROW(tableFrom<DataLegion>("legion", R"({"1":{"id":"one"}})"), DataLoadError);
+}
