@@ -9,6 +9,12 @@
 #include "data/ExpressionFunctionEval.h"
 
 using namespace game::ExpressionEvaluation;
+
+namespace game::ExpressionEvaluation {
+inline void PrintTo(const Value& value, std::ostream* os) {
+    *os << static_cast<int>(value.kind()) << ":" << value.toText();
+}
+}  // namespace game::ExpressionEvaluation
 using game::ArgumentError;
 using game::FormatError;
 
