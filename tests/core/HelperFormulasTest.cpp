@@ -1,0 +1,125 @@
+#include "core/HelperFormulas.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/Errors.h"
+#include "core/GameEvents.h"
+#include "core/HelperUtils.h"
+#include "core/Logger.h"
+#include "core/Messenger.h"
+#include "engine/Debug.h"
+#include "platform/PlatformHooks.h"
+#include "protocol/codec/envelopes.h"
+
+using namespace game;
+
+namespace {
+
+class HelperFormulasResponseErrorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logger::logEnable = true;
+        engine::Debug::setConsoleEnabled(false);
+        Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), toast);
+        PlatformHooks::localize = [this](const std::string& key, bool) {
+            const auto it = texts.find(key);
+            return it == texts.end() ? key : it->second;
+        };
+    }
+    void TearDown() override {
+        Logger::logEnable = false;
+        HelperFormulas::showInformWindow = nullptr;
+        PlatformHooks::localize = nullptr;
+        Messenger::Cleanup();
+    }
+
+    static protocol::ResponseBase response(int act, int code, std::vector<std::string> params = {}) {
+        protocol::ResponseBase r;
+        r.set_act(static_cast<protocol::Commands>(act));
+        r.set_code(code);
+        r.params() = std::move(params);
+        return r;
+    }
+
+    std::map<std::string, std::string> texts = {{"ui_makesure", "OK"}};
+    std::vector<std::string> toasts;
+    Callback<std::string> toast = [this](std::string text) { toasts.push_back(std::move(text)); };
+};
+
+TEST_F(HelperFormulasResponseErrorTest, UntranslatedKeyIsLoggedAndShownAsItself) {
+    std::vector<HelperFormulas::InformWindowRequest> windows;
+    HelperFormulas::showInformWindow = [&](const HelperFormulas::InformWindowRequest& r) {
+        windows.push_back(r);
+    };
+    engine::LogCapture logs;
+    HelperUtils::hlpResponseError(response(1234, 5), true);
+    EXPECT_TRUE(
+        logs.contains("<color=white>[ Server Got Failure] code id = 5, msgKey = function_1234_5</color>"));
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].msgText, "function_1234_5");
+    EXPECT_EQ(windows[0].btnText, "OK");
+    EXPECT_EQ(windows[0].uiOrder, -1);
+    EXPECT_TRUE(windows[0].isUseAnimat);
+    EXPECT_FALSE(windows[0].isCloseBtn);
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(HelperFormulasResponseErrorTest, ParamsFillTheTextAndTheToastCarriesIt) {
+    texts["function_7_2"] = "Not enough {0}";
+    HelperFormulas::hlpResponseError(response(7, 2, {"gold", "x"}), false);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Not enough gold"});
+}
+
+TEST_F(HelperFormulasResponseErrorTest, ModalWithoutWindowFallsBackToTheToast) {
+    HelperFormulas::hlpResponseError(response(7, 3), true);
+    EXPECT_EQ(toasts, std::vector<std::string>{"function_7_3"});
+}
+
+TEST_F(HelperFormulasResponseErrorTest, EmptyTextShowsNothingAndMissingArgumentsRaise) {
+    texts["function_7_4"] = "";
+    texts["function_7_5"] = "{0} and {1}";
+    engine::LogCapture logs;
+    HelperFormulas::hlpResponseError(response(7, 4), false);
+    EXPECT_TRUE(logs.contains("msgKey = function_7_4"));
+    EXPECT_THROW(HelperFormulas::hlpResponseError(response(7, 5, {"one"}), false), FormatError);
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST(HelperFormulasTest, ExpressionFormSubstitutesParameters) {
+    EXPECT_EQ(HelperUtils::hlpExpression("TIME*2+1", {{"TIME", "30"}}), 61.0);
+    // A name inside a longer one is left to the longer one, in either order.
+    EXPECT_EQ(HelperFormulas::hlpExpression("LVMAX-LV", {{"LV", "2"}, {"LVMAX", "5"}}), 3.0);
+    EXPECT_EQ(HelperFormulas::hlpExpression("LVMAX-LV", {{"LVMAX", "9"}, {"LV", "2"}}), 7.0);
+    // A value is not searched for later names.
+    EXPECT_EQ(HelperFormulas::substituteParameters("A+B", {{"A", "B"}, {"B", "1"}}), "B+1");
+    EXPECT_EQ(HelperFormulas::substituteParameters("xLVy", {{"LV", "3"}}), "x3y");
+}
+
+TEST(HelperFormulasTest, ExpressionFormRaises) {
+    EXPECT_THROW(HelperFormulas::hlpExpression(std::nullopt, {}), ArgumentError);
+    EXPECT_THROW(HelperFormulas::hlpExpression("LV > 1", {{"LV", "2"}}), FormatError);  // a boolean
+    EXPECT_THROW(HelperFormulas::hlpExpression("", {}), FormatError);                   // the integer 0
+    EXPECT_THROW(HelperFormulas::hlpExpression("5 6", {}), ArgumentError);
+}
+
+TEST(HelperFormulasTest, TableFormLooksUpTheFirstParameter) {
+    const std::string table = R"({"LV": {"1": 10, "2": "25"}, "P": 3})";
+    EXPECT_EQ(HelperFormulas::hlpExpression(table, {{"LV", "2"}, {"P", "1"}}), 25.0);
+    EXPECT_EQ(HelperFormulas::hlpExpression(table, {{"LV", "3"}}), 0.0);
+    EXPECT_EQ(HelperFormulas::hlpExpression(table, {{"Z", "1"}}), 0.0);
+    EXPECT_EQ(HelperFormulas::hlpExpression(table, {}), 0.0);
+    EXPECT_THROW(HelperFormulas::hlpExpression(table, {{"P", "1"}}), FormatError);
+    EXPECT_THROW(HelperFormulas::hlpExpression("1+{2", {{"P", "1"}}), FormatError);
+    EXPECT_THROW(HelperFormulas::hlpExpression(R"({"LV": {"1": "ten"}})", {{"LV", "1"}}), FormatError);
+}
+
+TEST(HelperFormulasTest, RawResultKeepsItsKind) {
+    using ExpressionEvaluation::Value;
+    EXPECT_EQ(HelperFormulas::hlpGetRresultWithFormula("2 < 3"), Value(true));
+    EXPECT_EQ(HelperFormulas::hlpGetRresultWithFormula("\"a\" + 1"), Value("a1"));
+    EXPECT_EQ(HelperFormulas::hlpGetRresultWithFormula("1*1"), Value(1.0));
+}
+
+}  // namespace
