@@ -81,7 +81,7 @@ unsigned char* qvDataEncrypt(int plainCount, const unsigned char* plain, int* ou
 }
 
 unsigned char* qvDataDecrypt(const unsigned char* data, int dataCount, int* outCount) {
-    if (!outCount || !data || dataCount < 0) return fail(outCount, QV_DATA_BAD_INPUT);
+    if (!outCount || dataCount < 0 || (dataCount > 0 && !data)) return fail(outCount, QV_DATA_BAD_INPUT);
     const auto count = static_cast<std::size_t>(dataCount);
     if (count < kOverhead || std::memcmp(data, kMagic, sizeof(kMagic)) != 0)
         return fail(outCount, QV_DATA_CORRUPT);

@@ -2,18 +2,14 @@
 #include "engine/WebRequest.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include "support/LocalHttpServer.h"
 
 namespace {
 
-// A loopback HTTP server on a port the system picks, running on its own thread.
-class LocalServer {
+// The test server's routes: a text, a missing page, a form echo and a reply held at the gate.
+class TestServer : public LocalHttpServer {
 public:
-    LocalServer() {
+    TestServer() {
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hi there", "text/plain");
         });
@@ -22,34 +18,12 @@ public:
             res.set_content(req.get_param_value("id") + "|" + req.get_param_value("text"), "text/plain");
         });
         server.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex);
-            released.wait(lock, [this] { return open; });
+            waitAtGate();
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        closeGate();
+        start();
     }
-    ~LocalServer() {
-        releaseHeld();
-        server.stop();
-        thread.join();
-    }
-    void releaseHeld() {
-        std::lock_guard lock(mutex);
-        open = true;
-        released.notify_all();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool open = false;
 };
 
 void runUntilDone(engine::WebRequests& poller, const engine::WebRequest& request) {
@@ -59,7 +33,7 @@ void runUntilDone(engine::WebRequests& poller, const engine::WebRequest& request
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Clock::main().useManualTime(1767225600000); }
-    LocalServer server;
+    TestServer server;
     engine::WebRequests poller;
 };
 
@@ -93,7 +67,7 @@ TEST_F(WebRequestTest, PostSendsEscapedFormFields) {
 
 TEST_F(WebRequestTest, RefusedConnectionIsANetworkError) {
     const std::string url = server.url("/hello");
-    server.server.stop();
+    server.stop();
     auto request = engine::WebRequest::Get(url);
     request->send(poller);
     runUntilDone(poller, *request);
@@ -125,7 +99,7 @@ TEST_F(WebRequestTest, ReleaseStopsARunningTransfer) {
     EXPECT_TRUE(request->isDone());
     EXPECT_TRUE(request->isError());
     EXPECT_EQ(poller.running(), 0u);
-    server.releaseHeld();
+    server.openGate();
     poller.poll(5);
     EXPECT_TRUE(request->text().empty());
 }

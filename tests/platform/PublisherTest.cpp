@@ -1,0 +1,82 @@
+#include "PlatformFixture.h"
+
+#include "platform/AdManager.h"
+#include "platform/AttributionStartUp.h"
+#include "platform/BrevantoManager.h"
+
+using game::AdManager;
+using game::BrevantoManager;
+using game::PlatformHooks;
+
+namespace {
+
+class PublisherTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        AdManager::reset();
+        AdManager::ShowFlurryFullScreenAd = [this] { hooks.push_back("showFull"); };
+        AdManager::ShowFlurryTopBannerAd = [this] { hooks.push_back("showTop"); };
+        AdManager::RemoveFlurryTopBannerAd = [this] { hooks.push_back("removeTop"); };
+    }
+    void TearDown() override {
+        AdManager::reset();
+        PlatformTest::TearDown();
+    }
+    std::vector<std::string> hooks;
+};
+
+TEST_F(PublisherTest, TermsAreMetOncePerProcess) {
+    BrevantoManager manager;
+    int activations = 0;
+    manager.sdkHolder = [&] { ++activations; };
+    BrevantoManager::isInitTerm = false;
+    EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_NONE);
+    BrevantoManager::InitTerm();
+    EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_MET);
+    manager.verificationState = BrevantoManager::TERM_VERIFIY_STATE::TVS_WAIT;
+    BrevantoManager::InitTerm();
+    EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_WAIT);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(PublisherTest, AdvertsFollowTheRemoteProvider) {
+    // No remote "ad": the default provider shows nothing.
+    AdManager::ShowTopBannerAd();
+    AdManager::ShowFullScreenAd();
+    EXPECT_EQ(AdManager::AD, "iad");
+    EXPECT_TRUE(hooks.empty());
+    EXPECT_TRUE(AdManager::topBannerAdShow);
+
+    PlatformHooks::adProvider = [] { return std::string("  flurry "); };
+    AdManager::ShowTopBannerAd();
+    AdManager::ShowFullScreenAd();
+    AdManager::RemoveTopBannerAd();
+    EXPECT_EQ(AdManager::AD, "flurry");
+    EXPECT_EQ(hooks, (std::vector<std::string>{"showTop", "showFull", "removeTop"}));
+    EXPECT_FALSE(AdManager::topBannerAdShow);
+    EXPECT_FALSE(AdManager::CheckFullScreenAdAvailable(true));
+
+    // Adverts switched off: nothing is shown, the flags still record the request.
+    hooks.clear();
+    PlatformHooks::adsAllowed = [] { return false; };
+    AdManager::ShowTopBannerAd();
+    AdManager::ShowFullScreenAd();
+    EXPECT_TRUE(hooks.empty());
+    EXPECT_TRUE(AdManager::topBannerAdShow);
+    EXPECT_TRUE(AdManager::fullScreenAdShow);
+}
+
+TEST_F(PublisherTest, AttributionReportsLaunchesOnlyOnceStarted) {
+    game::AttributionStartUp::isInit = false;
+    game::AttributionStartUp::trackAppLaunch();
+    EXPECT_EQ(phone().attribution().launches(), 0);
+    game::AttributionStartUp::Init("dev-key", "app-1");
+    game::AttributionStartUp::trackAppLaunch();
+    EXPECT_TRUE(phone().attribution().initialised());
+    EXPECT_EQ(phone().attribution().appId(), "app-1");
+    EXPECT_EQ(phone().attribution().launches(), 2);
+    game::AttributionStartUp::isInit = false;
+}
+
+}  // namespace
