@@ -27,6 +27,7 @@ void Clock::reset() {
     time_ = unscaledTime_ = deltaTime_ = unscaledDeltaTime_ = fixedTime_ = 0;
     timeScale_ = 1.0;
     frameCount_ = 0;
+    inFixedStep_ = false;
 }
 
 void Clock::advance(double seconds) {

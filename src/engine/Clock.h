@@ -24,9 +24,10 @@ public:
     // Called by the frame loop once per frame: computes the frame's delta and the game time.
     void beginFrame();
 
-    double time() const { return time_; }  // game time, scaled
+    // Inside a fixed step these read as the fixed step's time and the fixed delta.
+    double time() const { return inFixedStep_ ? fixedTime_ : time_; }  // game time, scaled
     double unscaledTime() const { return unscaledTime_; }
-    double deltaTime() const { return deltaTime_; }  // scaled
+    double deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }  // scaled
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double realtimeSinceStartup() const;  // not tied to frames
     std::int64_t frameCount() const { return frameCount_; }
@@ -43,6 +44,8 @@ public:
     double fixedTime() const { return fixedTime_; }
     // One fixed step of game time; the loop steps while the fixed time trails the frame time.
     void addFixedStep() { fixedTime_ += fixedDeltaTime_; }
+    void setInFixedStep(bool inside) { inFixedStep_ = inside; }
+    bool inFixedStep() const { return inFixedStep_; }
 
     // Back to the state of a fresh clock of the same source (tests).
     void reset();
@@ -56,6 +59,7 @@ private:
     double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedTime_ = 0;
     double timeScale_ = 1.0, fixedDeltaTime_ = 0.02, maximumDeltaTime_ = 1.0 / 3.0;
     std::int64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
 };
 
 }  // namespace engine

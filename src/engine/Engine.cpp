@@ -54,6 +54,10 @@ void Engine::guarded(Component& component, const char* callback, const std::func
 
 void Engine::step() {
     if (hasQuit_) return;
+    if (inFrame_) {
+        Debug::LogError("Engine::step called from inside a frame");
+        return;
+    }
     inFrame_ = true;
     clock_.beginFrame();
     runSystems(FramePhase::Input);
@@ -61,9 +65,11 @@ void Engine::step() {
     const double fixedDelta = clock_.fixedDeltaTime();
     while (clock_.fixedTime() + fixedDelta <= clock_.time() + kTimeTolerance) {
         clock_.addFixedStep();
+        clock_.setInFixedStep(true);
         tick(&Component::FixedUpdate, "FixedUpdate");
         runSystems(FramePhase::FixedStep);
         routines_.run(RoutineScheduler::Phase::FixedStep);
+        clock_.setInFixedStep(false);
     }
     runSystems(FramePhase::PreUpdate);
     runPendingStarts();

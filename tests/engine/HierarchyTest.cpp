@@ -22,6 +22,9 @@ GameObject* child(const char* name, GameObject* parent) {
 
 struct Marker : Component {};
 struct Other : Component {};
+struct Rect : Transform {
+    glm::vec2 size{100.0f, 50.0f};
+};
 
 }  // namespace
 
@@ -147,4 +150,23 @@ TEST_F(EngineTest, ComponentLookupsInChildrenAndParents) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(root->GetComponentInChildren<Other>(), nullptr);
+}
+
+TEST_F(EngineTest, SpecialisedTransformTakesThePlaceOfThePlainOne) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* go = child("go", parent);
+    GameObject* kid = child("kid", go);
+    go->transform()->setLocalPosition({1, 2, 3});
+    go->transform()->SetSiblingIndex(0);
+    GameObject::Create("sibling")->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetAsLastSibling();
+
+    Rect* rect = go->AddComponent<Rect>();
+    EXPECT_EQ(go->transform(), rect);
+    EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(rect->localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(rect->parent(), parent->transform());
+    EXPECT_EQ(rect->GetSiblingIndex(), 1);
+    EXPECT_EQ(kid->transform()->parent(), rect);
+    EXPECT_EQ(GameObject::Find("parent/go/kid"), kid);
 }

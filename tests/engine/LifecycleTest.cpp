@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/Application.h"
 #include "engine/EngineError.h"
 #include "engine/Ref.h"
 
@@ -124,7 +125,12 @@ TEST_F(EngineTest, CallbackExceptionIsLoggedAndTheFrameGoesOn) {
 TEST_F(EngineTest, FixedStepsFollowGameTime) {
     struct Counter : Component {
         int steps = 0;
-        void FixedUpdate() override { ++steps; }
+        std::vector<double> times;
+        void FixedUpdate() override {
+            ++steps;
+            times.push_back(Clock::main().time());
+            EXPECT_DOUBLE_EQ(Clock::main().deltaTime(), 0.02);
+        }
     };
     auto* c = GameObject::Create("c")->AddComponent<Counter>();
     struct Case {
@@ -136,6 +142,8 @@ TEST_F(EngineTest, FixedStepsFollowGameTime) {
         frame(k.advance);
         EXPECT_EQ(c->steps, k.totalSteps) << "after advancing " << k.advance;
     }
+    EXPECT_NEAR(c->times[1], 0.04, 1e-9);  // each step sees its own time, not the frame's
+    EXPECT_DOUBLE_EQ(Clock::main().deltaTime(), 0.1);
     Clock::main().setTimeScale(0);
     frame(0.1);
     EXPECT_EQ(c->steps, 8);
@@ -146,10 +154,11 @@ TEST_F(EngineTest, PauseAndQuitReachEveryLiveComponent) {
     addRecorder(GameObject::Create("a"), j);
     frame();
     j.clear();
-    world->setPaused(true);
-    world->setPaused(true);
-    world->setPaused(false);
-    world->requestQuit();
+    Application::setPaused(true);
+    Application::setPaused(true);
+    EXPECT_TRUE(Application::isPaused());
+    Application::setPaused(false);
+    Application::Quit();
     EXPECT_EQ(j, (Journal{"a:Pause", "a:Resume", "a:Quit"}));
     EXPECT_TRUE(world->hasQuit());
     j.clear();
