@@ -7,6 +7,8 @@
 #include "core/Timer.h"
 #include "core/TimerManager.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ constexpr int kTimers = 10'000;
 // A long delay: every timer is checked and none is due.
 void tickWith(benchmark::State& state, std::int64_t delay) {
     engine::Clock::main().useManualTime(0);
-    game::TimerManager manager;
+    engine::Engine world;
+    auto* manager = world.createObject("GameManager")->AddComponent<game::TimerManager>();
     game::TimerManager::tmmPopAll();
     std::int64_t fired = 0;
     for (int i = 0; i < kTimers; ++i) {
@@ -25,7 +28,7 @@ void tickWith(benchmark::State& state, std::int64_t delay) {
     }
     for (auto _ : state) {
         engine::Clock::main().advance(0.001);
-        manager.Update();
+        manager->Update();
     }
     benchmark::DoNotOptimize(fired);
     state.SetItemsProcessed(state.iterations() * kTimers);

@@ -7,6 +7,9 @@
 #include <unordered_map>
 
 #include "core/Logger.h"
+#include "core/MessengerHelper.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace game {
 namespace {
@@ -27,6 +30,15 @@ struct Table {
 Table& table() {
     static Table t;
     return t;
+}
+
+// The bus's helper object lives in the running engine from the bus's first use there.
+void ensureHelper() {
+    static engine::Ref<MessengerHelper> helper;
+    if (helper) return;
+    auto* world = engine::Engine::currentOrNull();
+    if (!world) return;
+    helper = world->createObject("MessengerHelper")->AddComponent<MessengerHelper>();
 }
 
 std::string readableTypeName(const std::type_info& type) {
@@ -71,6 +83,7 @@ std::string messenger_detail::callbackTypeNameOf(std::initializer_list<const std
 const messenger_detail::ChainBase* Messenger::OnListenerAdding(std::string_view eventType,
                                                                const std::type_info& handlerType,
                                                                TypeNameFn handlerTypeName) {
+    ensureHelper();
     auto& events = table().eventTable;
     auto it = events.find(eventType);
     if (it == events.end()) it = events.emplace(std::string(eventType), nullptr).first;

@@ -3,23 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Component.h"
+
 namespace game {
 
 class Timer;
 
 // Ticks every live timer once per frame against the millisecond clock. The timer list and the paused
-// ids are process-wide; the manager object only does the per-frame work and keeps the count.
-class TimerManager {
+// ids are process-wide; the component (one, on the root object) only does the per-frame work and keeps
+// the count.
+class TimerManager : public engine::Component {
 public:
     TimerManager();
-    ~TimerManager();
-    TimerManager(const TimerManager&) = delete;
-    TimerManager& operator=(const TimerManager&) = delete;
+    ~TimerManager() override;
 
     static TimerManager* instance() { return instance_; }
 
     // The per-frame tick.
-    void Update();
+    void Update() override;
 
     int curTimerCount() const { return curTimerCount_; }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameEvents.h"
 #include "core/Logger.h"
+#include "core/MessengerHelper.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace game {
 namespace {
@@ -225,6 +229,27 @@ TEST_F(MessengerTest, PrintEventTableListsKeysWithTheirTypes) {
     Logger::logEnable = false;
     EXPECT_TRUE(capture.contains("<color=white>\t\t\t=== MESSENGER PrintEventTable ===</color>"));
     EXPECT_TRUE(capture.contains("<color=white>\t\t\tk\t\tCallback<int, string></color>"));
+}
+
+TEST_F(MessengerTest, HelperObjectEmptiesTheBusWhenTheApplicationEnds) {
+    engine::Debug::setConsoleEnabled(false);
+    auto world = std::make_unique<engine::Engine>();
+    Messenger::AddListener("k", recorder("a"));
+    Messenger::AddListener("k2", recorder("b"));
+    engine::GameObject* helper = engine::GameObject::Find("MessengerHelper");
+    ASSERT_NE(helper, nullptr);
+    EXPECT_NE(helper->GetComponent<MessengerHelper>(), nullptr);
+    EXPECT_TRUE(helper->isDontDestroyOnLoad());
+    EXPECT_EQ(world->roots().size(), 1u);  // one helper, however many listeners
+
+    world->step();
+    Messenger::Broadcast("k", false);
+    EXPECT_EQ(order, (std::vector<std::string>{"a"}));
+
+    world.reset();
+    Messenger::Broadcast("k", 1, false);  // the table is empty: no signature left to clash with
+    Messenger::Broadcast("k2", 1, false);
+    EXPECT_EQ(order, (std::vector<std::string>{"a"}));
 }
 
 }  // namespace

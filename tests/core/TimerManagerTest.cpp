@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "core/Timer.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace game {
 namespace {
@@ -18,15 +21,21 @@ constexpr std::int64_t kStart = 1'800'000'000'000;
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Debug::setConsoleEnabled(false);
         engine::Clock::main().useManualTime(kStart);
+        world = std::make_unique<engine::Engine>();
+        manager = world->createObject("GameManager")->AddComponent<TimerManager>();
         TimerManager::tmmPopAll();
     }
-    void TearDown() override { TimerManager::tmmPopAll(); }
+    void TearDown() override {
+        TimerManager::tmmPopAll();
+        world.reset();
+    }
 
     std::int64_t elapsed() const { return engine::Clock::main().utcMilliseconds() - kStart; }
     void advanceAndTick(std::int64_t ms) {
         engine::Clock::main().advanceMilliseconds(ms);
-        manager.Update();
+        world->step();
     }
     // Creates a timer that records the elapsed time of each firing and answers with `result`.
     std::uint32_t recording(
@@ -42,7 +51,8 @@ protected:
             ->timerId;
     }
 
-    TimerManager manager;
+    std::unique_ptr<engine::Engine> world;
+    TimerManager* manager = nullptr;
 };
 
 TEST_F(TimerManagerTest, RepeatsMeasureTheDelayFromTheFrameThatFired) {
@@ -52,7 +62,7 @@ TEST_F(TimerManagerTest, RepeatsMeasureTheDelayFromTheFrameThatFired) {
     // Each next firing is due 1000 ms after the clock at the previous one, so frames quantise it.
     EXPECT_EQ(fired, (std::vector<std::int64_t>{1125, 2250, 3375}));
     EXPECT_EQ(TimerManager::_ttmGetTimer(id), nullptr);
-    EXPECT_EQ(manager.curTimerCount(), 0);
+    EXPECT_EQ(manager->curTimerCount(), 0);
 }
 
 TEST_F(TimerManagerTest, OnlyFiringsWhoseCallbackAnswersTrueCount) {
@@ -91,8 +101,8 @@ TEST_F(TimerManagerTest, NoWorkWhileTheClockStandsStill) {
     std::vector<std::int64_t> fired;
     recording(fired, 0, 0);
     advanceAndTick(5);
-    manager.Update();
-    manager.Update();
+    manager->Update();
+    world->step();
     EXPECT_EQ(fired.size(), 1u);
 }
 
@@ -181,7 +191,7 @@ TEST_F(TimerManagerTest, CallbacksMayRemoveTheirOwnOrAllTimers) {
     advanceAndTick(1);
     advanceAndTick(1);
     EXPECT_EQ(order, (std::vector<char>{'S', 'X', 'P'}));
-    EXPECT_EQ(manager.curTimerCount(), 2);  // popping all leaves the count as it was
+    EXPECT_EQ(manager->curTimerCount(), 2);  // popping all leaves the count as it was
 }
 
 TEST_F(TimerManagerTest, CallbackErrorEndsTheTick) {
@@ -190,7 +200,13 @@ TEST_F(TimerManagerTest, CallbackErrorEndsTheTick) {
         0, []() -> bool { throw std::runtime_error("boom"); }, 1);
     Timer::create(
         0, [&] { return order.push_back('B'), true; }, 1);
-    EXPECT_THROW(advanceAndTick(1), std::runtime_error);
+    engine::Clock::main().advanceMilliseconds(1);
+    EXPECT_THROW(manager->Update(), std::runtime_error);
+    EXPECT_TRUE(order.empty());
+
+    engine::LogCapture capture;  // in the frame loop the error is the engine's to log
+    advanceAndTick(1);
+    EXPECT_TRUE(capture.contains("boom"));
     EXPECT_TRUE(order.empty());
 }
 
@@ -242,11 +258,11 @@ TEST_F(TimerManagerTest, ResetMakesDueOrLeavesTheSchedule) {
 TEST_F(TimerManagerTest, RemovalByIdOrObjectLeavesTheTimerValid) {
     auto byObject = Timer::create(0, nullptr, 3);
     auto byId = Timer::create(0, nullptr, 3);
-    EXPECT_EQ(manager.curTimerCount(), 2);
+    EXPECT_EQ(manager->curTimerCount(), 2);
     TimerManager::tmmPopTimer(byObject);
     TimerManager::tmmPopTimer(byId->timerId);
     TimerManager::tmmPopTimer(byId->timerId + 999);
-    EXPECT_EQ(manager.curTimerCount(), 0);
+    EXPECT_EQ(manager->curTimerCount(), 0);
     advanceAndTick(1);
     EXPECT_TRUE(byObject->isValid);
     EXPECT_EQ(byId->hasLoopTimes, 0);

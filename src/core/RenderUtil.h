@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/TypeRegistry.h"
+
+namespace game {
+
+class Entity;
+
+// Relays the visibility of a tank renderer's object to its battle entity. The renderer sends
+// "OnBecameVisible" when some camera starts to see it and "OnBecameInvisible" when none does.
+class RenderUtil : public engine::Component {
+public:
+    Entity* curEntity = nullptr;  // set by the tank model code together with the component
+
+    // The entity's chrOnBecameVisible / chrOnBecameInvisible; the battle entity code sets these.
+    static inline std::function<void(Entity&)> entityBecameVisible;
+    static inline std::function<void(Entity&)> entityBecameInvisible;
+
+    void OnBecameVisible();
+    void OnBecameInvisible();
+
+    static void describe(engine::TypeBuilder<RenderUtil>& t) {
+        t.method("OnBecameVisible", &RenderUtil::OnBecameVisible)
+            .method("OnBecameInvisible", &RenderUtil::OnBecameInvisible);
+    }
+};
+
+}  // namespace game
