@@ -29,6 +29,7 @@
 #include "data/DataIapChannel.h"
 #include "data/DataItem.h"
 #include "data/DataLegion.h"
+#include "data/JsonRow.h"
 #include "data/RawDataTable.h"
 
 namespace json = boost::json;
@@ -173,6 +174,11 @@ void DataAccessor::loadDataText(std::string_view text) {
         return nullptr;
     };
 
+    // Values that rows keep go to one buffer per load, released with the last table that holds them.
+    struct Keeping {
+        Keeping() { JsonRow::beginKeeping(); }
+        ~Keeping() { JsonRow::endKeeping(); }
+    } keeping;
     for (const auto& member : *root) {
         std::string_view key = member.key();
         JsonDataObjBase* table = isProductKey(key) ? dataMaps_.find("iap").get() : tableFor(key);

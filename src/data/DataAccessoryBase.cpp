@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <boost/json.hpp>
+
 #include "data/JsonRow.h"
 
 namespace game {

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <boost/json.hpp>
 #include "core/Errors.h"
 #include "core/HelperConversions.h"
+
 #include "data/JsonRow.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "data/DataCollect.h"
 
+#include <boost/json.hpp>
+
 #include "data/JsonRow.h"
 
 namespace game {

@@ -120,8 +120,53 @@ std::mt19937& randomGenerator() {
 
 }  // namespace
 
-ConfigInfo::ConfigInfo(const JsonRow& row)
-    : configId(row.text("id")), configValue(row.text("value")), configValueObject(row.keep("value")) {}
+ConfigInfo::ConfigInfo(const JsonRow& row) : configId(row.text("id")) {
+    const json::value& v = row.get("value");
+    switch (v.kind()) {
+        case json::kind::string: {
+            kind_ = Kind::String;
+            configValue = row.textOf("value", v);
+            if (configValue.size() != v.get_string().size()) rawString_ = v.get_string();
+            return;
+        }
+        case json::kind::int64:
+            kind_ = Kind::Int;
+            break;
+        case json::kind::uint64:
+            kind_ = Kind::Uint;
+            break;
+        case json::kind::double_:
+            kind_ = Kind::Double;
+            number_ = v.get_double();
+            break;
+        case json::kind::bool_:
+            kind_ = Kind::Bool;
+            break;
+        default:
+            kind_ = Kind::Json;
+            break;
+    }
+    configValue = row.textOf("value", v);
+}
+
+const JsonValuePtr& ConfigInfo::configValueObject() const {
+    if (object_) return object_;
+    switch (kind_) {
+        case Kind::String:
+            object_ = std::make_shared<const json::value>(rawString_.empty() ? configValue : rawString_);
+            break;
+        case Kind::Double:
+            object_ = std::make_shared<const json::value>(number_);
+            break;
+        case Kind::Bool:
+            object_ = std::make_shared<const json::value>(configValue == "True");
+            break;
+        default:  // integers and JSON texts read back exactly from their text form
+            object_ = std::make_shared<const json::value>(json::parse(configValue));
+            break;
+    }
+    return object_;
+}
 
 void DataConfig::jsdInit(std::string_view, const json::object& jsd) {
     fillRows<ConfigInfo>(dataConfig_, "config", jsd);

@@ -22,9 +22,19 @@ class JsonRow;
 struct ConfigInfo {
     explicit ConfigInfo(const JsonRow& row);
 
-    std::string configId;            // text form of "id", trimmed
-    std::string configValue;         // text form of "value", trimmed; every getter starts from it
-    JsonValuePtr configValueObject;  // "value" as parsed (a string holding JSON stays a string)
+    std::string configId;     // text form of "id", trimmed
+    std::string configValue;  // text form of "value", trimmed; every getter starts from it
+
+    // "value" as parsed: an array stays an array, a string a string (even one holding JSON text). Few
+    // rows are read this way, so it is rebuilt from the row on first use rather than copied at load.
+    const JsonValuePtr& configValueObject() const;
+
+private:
+    enum class Kind : unsigned char { String, Int, Uint, Double, Bool, Json };
+    Kind kind_;
+    double number_ = 0;      // a double value exactly as parsed
+    std::string rawString_;  // a string value whose blanks the trimmed text dropped
+    mutable JsonValuePtr object_;
 };
 
 struct TimeoutRequestIntervals {

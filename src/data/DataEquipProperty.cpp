@@ -1,5 +1,7 @@
 #include "data/DataEquipProperty.h"
 
+#include <boost/json.hpp>
+
 #include "data/JsonRow.h"
 
 namespace game {

@@ -129,14 +129,34 @@ void forEachRow(std::string_view table, const json::object& jsd,
     }
 }
 
+namespace {
+
+json::storage_ptr& keepStorage() {
+    static json::storage_ptr storage;
+    return storage;
+}
+
+}  // namespace
+
+void JsonRow::beginKeeping() {
+    keepStorage() = json::make_shared_resource<json::monotonic_resource>();
+}
+void JsonRow::endKeeping() {
+    keepStorage() = json::storage_ptr();
+}
+
+JsonValuePtr JsonRow::keepCopy(const json::value& v) {
+    return std::make_shared<const json::value>(v, keepStorage());
+}
+
 JsonValuePtr JsonRow::jsonList(std::string_view field) const {
     const json::value& v = get(field);
-    if (v.is_array()) return std::make_shared<const json::value>(v, json::storage_ptr());
+    if (v.is_array()) return keepCopy(v);
     auto text = textOf(field, v);
     if (text.empty()) return nullptr;
     auto parsed = parse(field, text);
     arrayOf(field, parsed);
-    return std::make_shared<const json::value>(std::move(parsed));
+    return keepCopy(parsed);
 }
 
 std::optional<std::vector<std::string>> JsonRow::optionalTextList(std::string_view field) const {
@@ -146,8 +166,7 @@ std::optional<std::vector<std::string>> JsonRow::optionalTextList(std::string_vi
 }
 
 JsonValuePtr JsonRow::keep(std::string_view field) const {
-    // Copied out of the load's buffer into storage of its own, as the row outlives the parse.
-    return std::make_shared<const json::value>(get(field), json::storage_ptr());
+    return keepCopy(get(field));
 }
 
 }  // namespace game

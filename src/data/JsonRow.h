@@ -55,6 +55,13 @@ public:
 
     [[noreturn]] void fail(std::string_view field, std::string_view problem) const;
 
+    // Values kept by rows while a document loads share one buffer that lives as long as they do;
+    // the registry opens it for a load and closes it afterwards (outside a load each value has its own).
+    static void beginKeeping();
+    static void endKeeping();
+    // A copy of `v` that outlives the parsed document.
+    static JsonValuePtr keepCopy(const boost::json::value& v);
+
 private:
     std::string_view table_;
     std::string_view key_;
@@ -66,11 +73,14 @@ void forEachRow(std::string_view table, const boost::json::object& jsd,
                 const std::function<void(std::string_view key, const JsonRow& row)>& fn);
 
 // Fills `rows` with one row per member, built by `Row(const JsonRow&)`, stored under the member name.
-template <class Row, class Map>
-void fillRows(Map& rows, std::string_view table, const boost::json::object& jsd) {
-    forEachRow(table, jsd, [&](std::string_view key, const JsonRow& row) {
-        rows.put(std::string(key), std::make_shared<Row>(row));
-    });
+// (The object type is a parameter so that only the .cpp files that fill tables need its definition.)
+template <class Row, class Map, class Object>
+void fillRows(Map& rows, std::string_view table, const Object& jsd) {
+    rows.reserve(rows.size() + jsd.size());
+    for (const auto& member : jsd) {
+        std::string_view key = member.key();
+        rows.put(std::string(key), std::make_shared<Row>(JsonRow(table, key, member.value())));
+    }
 }
 
 }  // namespace game

@@ -1,23 +1,31 @@
 #pragma once
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/JsonDataObjBase.h"
-#include "data/RowMap.h"
 
 namespace game {
 
-// Holds a table's rows as their compact JSON text, for a registered key whose table class is not
-// part of this build yet: the rows stay available by key and in document order.
+// Holds a table's rows as read, for a registered key whose table class is not part of this build yet:
+// the rows stay available by key and in document order.
 class RawDataTable : public JsonDataObjBase {
 public:
+    RawDataTable();
+    ~RawDataTable() override;
+
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
 
-    const RowMap<const std::string>& rows() const { return rows_; }
-    // The row's JSON text, or nullptr when the table has no such row.
-    std::shared_ptr<const std::string> rowText(std::string_view rowKey) const { return rows_.find(rowKey); }
+    std::size_t size() const;
+    std::vector<std::string> rowKeys() const;
+    // The row's compact JSON text, or nullopt when the table has no such row.
+    std::optional<std::string> rowText(std::string_view rowKey) const;
 
 private:
-    RowMap<const std::string> rows_{"raw table"};
+    struct Rows;
+    std::unique_ptr<Rows> rows_;
 };
 
 }  // namespace game

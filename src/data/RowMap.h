@@ -25,12 +25,11 @@ public:
     explicit RowMap(std::string name = "table") : name_(std::move(name)) {}
 
     void put(std::string key, std::shared_ptr<T> row) {
-        auto it = index_.find(key);
-        if (it != index_.end()) {
+        auto [it, inserted] = index_.try_emplace(key, entries_.size());
+        if (!inserted) {
             entries_[it->second].second = std::move(row);
             return;
         }
-        index_.emplace(key, entries_.size());
         entries_.emplace_back(std::move(key), std::move(row));
     }
 

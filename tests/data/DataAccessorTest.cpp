@@ -133,7 +133,7 @@ TEST_F(DataAccessorTest, SampleDocumentFillsEveryTable) {
     registry.loadDataText(readSampleData());
     for (const auto& [key, table] : registry.dataMaps()) {
         auto raw = std::dynamic_pointer_cast<RawDataTable>(table);
-        EXPECT_TRUE(!raw || !raw->rows().empty()) << key;
+        EXPECT_TRUE(!raw || raw->size() > 0) << key;
     }
     EXPECT_EQ(registry.configGetData()->dtcGetUserMaxLevel(), 60);
     EXPECT_EQ(registry.getData<DataConfig>("config"), registry.configGetData());

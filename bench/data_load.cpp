@@ -1,0 +1,92 @@
+// Game-data load against the bare parse of the same text: the sample document and a generated one of
+// about 5 MB (the sample's tables with many rows each).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "data/DataAccessor.h"
+#include "engine/Debug.h"
+
+namespace json = boost::json;
+
+namespace {
+
+const std::string& sampleText() {
+    static const std::string text = [] {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    return text;
+}
+
+// Every table's rows copied under new keys until the document is about `targetBytes` long.
+std::string grownDocument(std::size_t targetBytes) {
+    const json::object sample = json::parse(sampleText()).as_object();
+    const std::size_t copies = targetBytes / json::serialize(sample).size() + 1;
+    json::object grown;
+    for (const auto& table : sample) {
+        json::object rows;
+        for (std::size_t i = 0; i < copies; ++i) {
+            for (const auto& row : table.value().as_object()) {
+                std::string key = i == 0 ? std::string(row.key()) : std::string(row.key()) + "_" + std::to_string(i);
+                rows[key] = row.value();
+            }
+        }
+        grown[table.key()] = std::move(rows);
+    }
+    return json::serialize(grown);
+}
+
+const std::string& largeText() {
+    static const std::string text = grownDocument(5 * 1024 * 1024);
+    return text;
+}
+
+void bareParse(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        json::monotonic_resource buffer;
+        json::value v = json::parse(text, json::storage_ptr(&buffer));
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void fullLoad(benchmark::State& state, const std::string& text) {
+    engine::Debug::setConsoleEnabled(false);
+    std::size_t tables = 0;
+    for (auto _ : state) {
+        // A first load into a fresh registry; tearing down the tables afterwards is not part of the load.
+        auto registry = std::make_unique<game::DataAccessor>();
+        registry->loadDataText(text);
+        state.PauseTiming();
+        tables = registry->dataMaps().size();
+        registry.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["tables"] = static_cast<double>(tables);
+}
+
+void BM_BareParse_Sample(benchmark::State& state) { bareParse(state, sampleText()); }
+void BM_FullLoad_Sample(benchmark::State& state) { fullLoad(state, sampleText()); }
+void BM_BareParse_5MB(benchmark::State& state) {
+    state.counters["bytes"] = static_cast<double>(largeText().size());
+    bareParse(state, largeText());
+}
+void BM_FullLoad_5MB(benchmark::State& state) { fullLoad(state, largeText()); }
+
+}  // namespace
+
+BENCHMARK(BM_BareParse_Sample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullLoad_Sample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareParse_5MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLoad_5MB)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
