@@ -24,4 +24,7 @@ mkdir -p "$corpus"
 seeds=()
 if [ -d "$root/fuzz/seeds/$target" ]; then seeds+=("$root/fuzz/seeds/$target"); fi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-"$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$@" "$corpus" "${seeds[@]}"
+# Crash inputs and the logs of -jobs runs land in the build tree, not in the checkout.
+cd "$build"
+"$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$build/artifacts-$target-" "$@" "$corpus" "${seeds[@]}"
