@@ -9,6 +9,7 @@
 #include "core/HelperTimeTexts.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
+#include "data/DataConfig.h"
 #include "data/ExpressionEvaluation.h"
 #include "platform/PlatformHooks.h"
 #include "protocol/codec/envelopes.h"
@@ -38,7 +39,20 @@ double lookUpTable(std::string_view formula, const HelperFormulas::FormulaParams
     return *number;
 }
 
+// With parameters: the number's text form; without: the raw result's text form.
+std::string evaluateDataFormula(std::string_view formula, const FormulaParams* params) {
+    if (params) return ExpressionEvaluation::Value(HelperFormulas::hlpExpression(formula, *params)).toText();
+    return HelperFormulas::hlpGetRresultWithFormula(formula).toText();
+}
+
+[[maybe_unused]] const bool dataFormulaEvaluatorInstalled =
+    (HelperFormulas::installDataFormulaEvaluator(), true);
+
 }  // namespace
+
+void HelperFormulas::installDataFormulaEvaluator() {
+    DataConfig::formulaEvaluator = evaluateDataFormula;
+}
 
 void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase, bool ModelMsgType) {
     const std::string key =

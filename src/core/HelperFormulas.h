@@ -51,6 +51,10 @@ struct HelperFormulas {
     // The evaluator's raw result of the text as it stands.
     static ExpressionEvaluation::Value hlpGetRresultWithFormula(std::string_view formulaString);
 
+    // Connects the configuration table's formula getters to these operations (done once at start-up
+    // by a static initialiser; callable again, for instance after a test replaced the hook).
+    static void installDataFormulaEvaluator();
+
     // The formula with each parameter name replaced by its value. Where names overlap at one place the
     // longest name wins ("LVMAX" is not read as "LV" followed by "MAX"), and a substituted value is
     // not searched again.

@@ -62,11 +62,7 @@ std::string exponentText(double value, int places, char letter) {
 
 std::string generalText(double value, int precision, char letter) {
     if (precision <= 0) precision = 15;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-    std::string out = buffer;
-    if (const auto e = out.find('e'); e != std::string::npos) out[e] = letter == 'g' ? 'e' : 'E';
-    return out;
+    return letter == 'g' ? fmt::format("{:.{}g}", value, precision) : fmt::format("{:.{}G}", value, precision);
 }
 
 std::string standardNumber(double value, char letter, int precision) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <utility>
@@ -353,11 +352,7 @@ DateTime parseDateTime(std::string_view text) {
 std::string formatDouble(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string out = buffer;
-    if (const auto e = out.find('e'); e != std::string::npos) out[e] = 'E';
-    return out;
+    return fmt::format("{:.15G}", value);  // locale-independent, exponent from 1E+15 and below 1E-04
 }
 
 std::string formatTimeSpan(TimeSpan span) {

@@ -4,11 +4,14 @@
 
 #include <map>
 
+#include <boost/json.hpp>
+
 #include "core/Errors.h"
 #include "core/GameEvents.h"
 #include "core/HelperUtils.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
+#include "data/DataConfig.h"
 #include "engine/Debug.h"
 #include "platform/PlatformHooks.h"
 #include "protocol/codec/envelopes.h"
@@ -120,6 +123,23 @@ TEST(HelperFormulasTest, RawResultKeepsItsKind) {
     EXPECT_EQ(HelperFormulas::hlpGetRresultWithFormula("2 < 3"), Value(true));
     EXPECT_EQ(HelperFormulas::hlpGetRresultWithFormula("\"a\" + 1"), Value("a1"));
     EXPECT_EQ(HelperFormulas::hlpGetRresultWithFormula("1*1"), Value(1.0));
+}
+
+TEST(HelperFormulasTest, ConfigurationFormulasUseTheEvaluator) {
+    namespace json = boost::json;
+    json::object rows;
+    const json::object values = json::parse(R"({"battle.winning.num": "NUM/2", "power.buy.discount": 100,
+        "power.upadd.cost": "TIMES*10+5", "user.lvupexp": {"1": 100}, "gameplay.config": {"legionBattleRoomIds": []}})")
+                                    .as_object();
+    for (const auto& m : values) rows[m.key()] = {{"id", m.key()}, {"value", m.value()}};
+    DataConfig config;
+    config.jsdInit("config", rows);
+
+    HelperFormulas::installDataFormulaEvaluator();
+    std::int32_t discount = 0;
+    EXPECT_EQ(config.dtcGetBattleWinningNum(5), 2);  // 2.5 truncated
+    EXPECT_EQ(config.dtcGetBuyPowerPrice(3, discount), 35);
+    EXPECT_EQ(discount, 100);
 }
 
 }  // namespace
