@@ -1,5 +1,6 @@
 #include "engine/Device.h"
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 
 #include <ifaddrs.h>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -74,14 +76,6 @@ std::string readFirstLine(const std::filesystem::path& path) {
     if (in) std::getline(in, line);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line;
-}
-
-std::filesystem::path defaultPersistentFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "tankclient";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "tankclient";
-    return std::filesystem::current_path() / "tankclient-data";
 }
 
 SystemLanguage hostLanguage() {
@@ -151,12 +145,11 @@ void Device::reset() {
     graphicsDeviceName_ = "Headless";
     graphicsDeviceId_ = 0;
     graphicsDeviceVendorId_ = 0;
-    versionName_ = "1.0.0";
     productName_ = "tankclient";
     systemLanguage_ = hostLanguage();
     reachability_.reset();
     qualityLevel_ = 0;
-    persistentFolder_ = defaultPersistentFolder();
+    identifierFolder_.clear();
     uniqueIdentifier_.clear();
 }
 
@@ -164,11 +157,6 @@ void Device::setGraphicsDevice(std::string name, int id, int vendorId) {
     graphicsDeviceName_ = std::move(name);
     graphicsDeviceId_ = id;
     graphicsDeviceVendorId_ = vendorId;
-}
-
-void Device::setPersistentFolder(std::filesystem::path folder) {
-    persistentFolder_ = std::move(folder);
-    uniqueIdentifier_.clear();
 }
 
 NetworkReachability Device::internetReachability() const {
@@ -186,8 +174,11 @@ NetworkReachability Device::internetReachability() const {
 }
 
 const std::string& Device::uniqueIdentifier() {
-    if (!uniqueIdentifier_.empty()) return uniqueIdentifier_;
-    const auto file = persistentFolder_ / "device_id";
+    const std::string& folderName = Application::persistentDataPath();
+    if (!uniqueIdentifier_.empty() && identifierFolder_ == folderName) return uniqueIdentifier_;
+    identifierFolder_ = folderName;
+    const std::filesystem::path folder(folderName);
+    const auto file = folder / "device_id";
     std::string id = readFirstLine(file);
     if (validIdentifier(id)) {
         uniqueIdentifier_ = id;
@@ -195,15 +186,14 @@ const std::string& Device::uniqueIdentifier() {
     }
     id = newIdentifier();
     std::error_code ec;
-    std::filesystem::create_directories(persistentFolder_, ec);
+    std::filesystem::create_directories(folder, ec);
     const auto temp = file.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
         out << id << '\n';
     }
     std::filesystem::rename(temp, file, ec);
-    if (ec)
-        Debug::LogWarning("Device: could not keep the device identifier in " + persistentFolder_.string());
+    if (ec) Debug::LogWarning("Device: could not keep the device identifier in " + folderName);
     uniqueIdentifier_ = id;
     return uniqueIdentifier_;
 }

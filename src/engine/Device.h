@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +57,6 @@ public:
     const std::string& graphicsDeviceName() const { return graphicsDeviceName_; }
     int graphicsDeviceId() const { return graphicsDeviceId_; }
     int graphicsDeviceVendorId() const { return graphicsDeviceVendorId_; }
-    const std::string& versionName() const { return versionName_; }
     const std::string& productName() const { return productName_; }
     SystemLanguage systemLanguage() const { return systemLanguage_; }
     // Read from the host's interfaces on every call unless a value was set.
@@ -68,7 +66,6 @@ public:
     void setDeviceName(std::string value) { deviceName_ = std::move(value); }
     void setOperatingSystem(std::string value) { operatingSystem_ = std::move(value); }
     void setGraphicsDevice(std::string name, int id, int vendorId);
-    void setVersionName(std::string value) { versionName_ = std::move(value); }
     void setProductName(std::string value) { productName_ = std::move(value); }
     void setSystemLanguage(SystemLanguage value) { systemLanguage_ = value; }
     void setInternetReachability(std::optional<NetworkReachability> value) { reachability_ = value; }
@@ -77,11 +74,8 @@ public:
     int qualityLevel() const { return qualityLevel_; }
     void setQualityLevel(int level) { qualityLevel_ = level; }
 
-    // The application's folder for data that must survive restarts.
-    const std::filesystem::path& persistentFolder() const { return persistentFolder_; }
-    void setPersistentFolder(std::filesystem::path folder);
-
-    // A stable identifier of this installation: created once and kept in the persistent folder.
+    // A stable identifier of this installation: created once and kept in the application's persistent
+    // data folder (read again when that folder changes).
     const std::string& uniqueIdentifier();
 
     // Back to the facts read from the host (tests).
@@ -90,12 +84,11 @@ public:
 private:
     Device();
 
-    std::string model_, deviceName_, operatingSystem_, graphicsDeviceName_, versionName_, productName_;
+    std::string model_, deviceName_, operatingSystem_, graphicsDeviceName_, productName_;
     int graphicsDeviceId_ = 0, graphicsDeviceVendorId_ = 0, qualityLevel_ = 0;
     SystemLanguage systemLanguage_ = SystemLanguage::Unknown;
     std::optional<NetworkReachability> reachability_;
-    std::filesystem::path persistentFolder_;
-    std::string uniqueIdentifier_;
+    std::string identifierFolder_, uniqueIdentifier_;
 };
 
 // The system language named by a locale text such as "de_DE.UTF-8" or "zh_TW"; Unknown when not known.

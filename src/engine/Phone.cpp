@@ -1,11 +1,25 @@
 #include "engine/Phone.h"
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 #include <boost/json.hpp>
 
 namespace engine {
+namespace {
+
+// Delivers the phone's messages in every frame of the engine it belongs to.
+class PhonePump : public Facility {
+public:
+    explicit PhonePump(Engine& engine) {
+        engine.addSystem(FramePhase::PreUpdate, [] { Phone::main().deliverMessages(); });
+    }
+};
+
+}  // namespace
 
 Phone& Phone::main() {
     static Phone phone;
@@ -16,7 +30,6 @@ void Phone::reset() {
     calls_.clear();
     pending_.clear();
     responders_.clear();
-    receivers_.clear();
     sdkReceiver_.clear();
     clipboard_.clear();
     simCountry_.reset();
@@ -77,15 +90,9 @@ std::vector<PhoneCall> Phone::callsOf(std::string_view method) const {
     return out;
 }
 
-void Phone::setReceiver(std::string object, MessageHandler handler) {
-    if (handler)
-        receivers_[std::move(object)] = std::move(handler);
-    else
-        receivers_.erase(object);
-}
-
 void Phone::sendMessage(std::string object, std::string method, std::string argument) {
     pending_.push_back({std::move(object), std::move(method), std::move(argument)});
+    if (Engine* running = Engine::currentOrNull()) running->facility<PhonePump>();
 }
 
 std::size_t Phone::deliverMessages() {
@@ -93,18 +100,12 @@ std::size_t Phone::deliverMessages() {
     std::deque<PhoneMessage> batch;
     batch.swap(pending_);
     for (const auto& message : batch) {
-        auto it = receivers_.find(message.object);
-        if (it == receivers_.end()) {
-            Debug::LogWarning("Phone: no receiver for " + message.object + "." + message.method);
+        GameObject* target = Engine::currentOrNull() ? GameObject::Find(message.object) : nullptr;
+        if (!target) {
+            Debug::LogWarning("Phone: no object " + message.object + " for " + message.method);
             continue;
         }
-        auto handler = it->second;  // the receiver may remove itself
-        try {
-            handler(message);
-        } catch (const std::exception& e) {
-            // One bad message must not stop the others.
-            Debug::LogError(message.object + "." + message.method + " failed: " + e.what());
-        }
+        target->SendMessage(message.method, Argument(message.argument));
     }
     return batch.size();
 }
@@ -125,7 +126,7 @@ PhoneAnswer Phone::desktopAnswer(const PhoneCall& call) {
     const auto& m = call.method;
     const auto arg = [&](std::size_t i) { return i < call.args.size() ? call.args[i] : std::string(); };
     if (!call.className.empty()) {
-        if (call.className == kAppControlClass && m == "GetVersionName") return Device::main().versionName();
+        if (call.className == kAppControlClass && m == "GetVersionName") return Application::version();
         return std::string();
     }
     if (m == "QVSDKInit") {

@@ -39,7 +39,6 @@ using PhoneAnswer = std::variant<std::monostate, bool, std::string>;
 // `deliverMessages`, once per frame.
 class Phone {
 public:
-    using MessageHandler = std::function<void(const PhoneMessage&)>;
     using Responder = std::function<PhoneAnswer(const PhoneCall&)>;
 
     static constexpr const char* kPlatformName = "desktop";
@@ -61,9 +60,9 @@ public:
 
     const std::string& clipboard() const { return clipboard_; }
 
-    // Messages back to scene objects, by the object's name. A name without a receiver drops its messages.
-    void setReceiver(std::string object, MessageHandler handler);
-    void removeReceiver(const std::string& object) { receivers_.erase(object); }
+    // Messages back to scene objects: delivered by the running engine once per frame, before the
+    // updates, as SendMessage of the method with the text to the active object of that name. A message
+    // to an object that does not exist is dropped with a warning.
     void sendMessage(std::string object, std::string method, std::string argument);
     std::size_t deliverMessages();
     std::size_t pendingMessages() const { return pending_.size(); }
@@ -91,7 +90,6 @@ private:
     std::deque<PhoneCall> calls_;
     std::deque<PhoneMessage> pending_;
     std::map<std::string, Responder, std::less<>> responders_;
-    std::map<std::string, MessageHandler, std::less<>> receivers_;
     std::string sdkReceiver_;
     std::string clipboard_;
     std::optional<std::string> simCountry_;

@@ -1,6 +1,7 @@
 #include "engine/WebRequest.h"
 
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 
 #include <curl/curl.h>
 
@@ -29,6 +30,14 @@ std::string escape(const std::string& text) {
     curl_free(escaped);
     return out;
 }
+
+// Polls the main poller in every frame of the engine it belongs to.
+class WebPump : public Facility {
+public:
+    explicit WebPump(Engine& engine) {
+        engine.addSystem(FramePhase::PreUpdate, [] { WebRequests::main().poll(); });
+    }
+};
 
 }  // namespace
 
@@ -150,6 +159,8 @@ void WebRequests::add(const std::shared_ptr<WebRequest>& request) {
         return;
     }
     active_.push_back(request);
+    if (this == &main())
+        if (Engine* running = Engine::currentOrNull()) running->facility<WebPump>();
 }
 
 void WebRequests::remove(WebRequest* request) {

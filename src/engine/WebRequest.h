@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/AsyncOperation.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,8 +12,9 @@ namespace engine {
 class WebRequests;
 
 // One HTTP(S) transfer, run without blocking by a `WebRequests` poller that the frame loop polls.
-// Certificates of HTTPS peers are verified; only http and https are followed.
-class WebRequest : public std::enable_shared_from_this<WebRequest> {
+// Certificates of HTTPS peers are verified; only http and https are followed. Routines wait for it
+// with `co_await request` (an async operation whose progress is the download's).
+class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
     enum class Method { Get, Post };
@@ -20,7 +23,7 @@ public:
     // A form post (application/x-www-form-urlencoded) of the fields in order.
     static std::shared_ptr<WebRequest> Post(std::string url, const Form& fields);
 
-    ~WebRequest();
+    ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
@@ -35,7 +38,8 @@ public:
 
     const std::string& url() const { return url_; }
     Method method() const { return method_; }
-    bool isDone() const { return done_; }
+    bool isDone() const override { return done_; }
+    float progress() const override { return downloadProgress(); }
     // A transfer that failed (no connection, time-out, released) or ended with an HTTP status of 400 or more.
     bool isError() const { return !error_.empty(); }
     bool isNetworkError() const { return networkError_; }
@@ -65,7 +69,8 @@ private:
 
 // Runs web requests on libcurl's multi interface. `poll` advances every transfer without blocking (or
 // waits at most the given milliseconds for network activity), completes finished ones and ends those
-// whose engine-clock time-out has passed.
+// whose engine-clock time-out has passed. The running engine polls the main poller once per frame,
+// before the updates, from the first request sent while it runs.
 class WebRequests {
 public:
     static WebRequests& main();

@@ -34,88 +34,46 @@ float floatOf(const boost::json::value& value) {
     return HelperUtils::hlpObjectToFloat(value);
 }
 
-class AddressLookup : public FrameTask {
-public:
-    AddressLookup(AddressTool::Callback callback, engine::WebRequests& poller)
-        : callback_(std::move(callback)), poller_(poller) {}
-    ~AddressLookup() override {
-        if (request_) request_->release();
+// Releases the transfer however the routine ends.
+struct ReleaseOnExit {
+    std::shared_ptr<engine::WebRequest> request;
+    ~ReleaseOnExit() {
+        if (request) request->release();
     }
-
-    bool step() override {
-        if (finished_) return false;
-        if (!request_) return begin();
-        if (!request_->isDone()) {
-            if (engine::Clock::main().realtimeSinceStartup() - startedAt_ <= AddressTool::TimeoutSeconds)
-                return true;
-            engine::Debug::LogError("GetAddressFromIP server time out!");
-            return end(0, 0, false);
-        }
-        if (request_->text().empty()) return end(0, 0, false);
-        return decode(request_->text());
-    }
-
-private:
-    bool begin() {
-        engine::Debug::LogError("GetAddressFromIP:::");
-        const auto& settings = AddressTool::settings();
-        if (settings.baseAddress.empty() || settings.accessKey.empty() || settings.signingKey.empty()) {
-            engine::Debug::LogError("GetAddressFromIP: the map service is not configured");
-            return end(0, 0, false);
-        }
-        const std::string sn = AKSNCaculater::CaculateAKSN(settings.accessKey, settings.signingKey, kPath,
-                                                           {{"ak", settings.accessKey}, {"coor", "bd09ll"}});
-        request_ = engine::WebRequest::Get(
-            settings.baseAddress +
-            fmt::format("/location/ip?ak={0}&coor=bd09ll&sn={1}", settings.accessKey, sn));
-        startedAt_ = engine::Clock::main().realtimeSinceStartup();
-        request_->send(poller_);
-        return true;
-    }
-
-    bool decode(const std::string& text) {
-        boost::system::error_code ec;
-        const auto reply = boost::json::parse(text, ec);
-        const auto* object = !ec ? reply.if_object() : nullptr;
-        const auto* status = object ? object->if_contains("status") : nullptr;
-        if (!status) return quit("GetAddressFromIP: the reply is not JSON with a status");
-        const auto code = statusOf(*status);
-        if (!code || *code != 0) return end(0, 0, false);
-        const auto* content = object->if_contains("content");
-        const auto* point =
-            content && content->is_object() ? content->as_object().if_contains("point") : nullptr;
-        const auto* pointObject = point ? point->if_object() : nullptr;
-        const auto* x = pointObject ? pointObject->if_contains("x") : nullptr;
-        const auto* y = pointObject ? pointObject->if_contains("y") : nullptr;
-        if (!x || !y) return quit("GetAddressFromIP: the reply has no point");
-        return end(floatOf(*x), floatOf(*y), true);
-    }
-
-    bool quit(const std::string& why) {
-        engine::Debug::LogError(why);
-        finish();
-        return false;
-    }
-
-    bool end(float longitude, float latitude, bool success) {
-        engine::Debug::LogError(fmt::format("GetAddressFromIP::: lon = {} lat = {}", longitude, latitude));
-        finish();
-        if (callback_) callback_(longitude, latitude, success);
-        return false;
-    }
-
-    void finish() {
-        finished_ = true;
-        if (request_) request_->release();
-        request_.reset();
-    }
-
-    AddressTool::Callback callback_;
-    engine::WebRequests& poller_;
-    std::shared_ptr<engine::WebRequest> request_;
-    double startedAt_ = 0;
-    bool finished_ = false;
 };
+
+void finish(const AddressTool::Callback& callback, float longitude, float latitude, bool success) {
+    engine::Debug::LogError(fmt::format("GetAddressFromIP::: lon = {} lat = {}", longitude, latitude));
+    if (callback) callback(longitude, latitude, success);
+}
+
+// The answer of a complete reply; nullopt (logged) for one that cannot be read.
+struct Position {
+    float longitude = 0, latitude = 0;
+    bool success = false;
+};
+std::optional<Position> decode(const std::string& text) {
+    boost::system::error_code ec;
+    const auto reply = boost::json::parse(text, ec);
+    const auto* object = !ec ? reply.if_object() : nullptr;
+    const auto* status = object ? object->if_contains("status") : nullptr;
+    if (!status) {
+        engine::Debug::LogError("GetAddressFromIP: the reply is not JSON with a status");
+        return std::nullopt;
+    }
+    const auto code = statusOf(*status);
+    if (!code || *code != 0) return Position{};
+    const auto* content = object->if_contains("content");
+    const auto* point = content && content->is_object() ? content->as_object().if_contains("point") : nullptr;
+    const auto* pointObject = point ? point->if_object() : nullptr;
+    const auto* x = pointObject ? pointObject->if_contains("x") : nullptr;
+    const auto* y = pointObject ? pointObject->if_contains("y") : nullptr;
+    if (!x || !y) {
+        engine::Debug::LogError("GetAddressFromIP: the reply has no point");
+        return std::nullopt;
+    }
+    return Position{floatOf(*x), floatOf(*y), true};
+}
 
 }  // namespace
 
@@ -127,12 +85,37 @@ const AddressTool::Settings& AddressTool::settings() {
     return stored();
 }
 
-std::unique_ptr<FrameTask> AddressTool::GetAddressFromIP(Callback callback) {
-    return GetAddressFromIP(std::move(callback), engine::WebRequests::main());
-}
-
-std::unique_ptr<FrameTask> AddressTool::GetAddressFromIP(Callback callback, engine::WebRequests& poller) {
-    return std::make_unique<AddressLookup>(std::move(callback), poller);
+engine::Routine AddressTool::GetAddressFromIP(Callback callback) {
+    engine::Debug::LogError("GetAddressFromIP:::");
+    const Settings settings = AddressTool::settings();
+    if (settings.baseAddress.empty() || settings.accessKey.empty() || settings.signingKey.empty()) {
+        engine::Debug::LogError("GetAddressFromIP: the map service is not configured");
+        finish(callback, 0, 0, false);
+        co_return;
+    }
+    const std::string sn = AKSNCaculater::CaculateAKSN(settings.accessKey, settings.signingKey, kPath,
+                                                       {{"ak", settings.accessKey}, {"coor", "bd09ll"}});
+    ReleaseOnExit transfer{
+        engine::WebRequest::Get(settings.baseAddress + fmt::format("/location/ip?ak={0}&coor=bd09ll&sn={1}",
+                                                                   settings.accessKey, sn))};
+    const auto& clock = engine::Clock::main();
+    const double startedAt = clock.realtimeSinceStartup();
+    transfer.request->send();
+    while (!transfer.request->isDone()) {
+        if (clock.realtimeSinceStartup() - startedAt > TimeoutSeconds) {
+            engine::Debug::LogError("GetAddressFromIP server time out!");
+            finish(callback, 0, 0, false);
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    const std::string& text = transfer.request->text();
+    if (text.empty()) {
+        finish(callback, 0, 0, false);
+        co_return;
+    }
+    if (const auto position = decode(text))
+        finish(callback, position->longitude, position->latitude, position->success);
 }
 
 }  // namespace game

@@ -1,15 +1,8 @@
 #pragma once
 #include "core/Callback.h"
-#include "platform/FrameTask.h"
+#include "engine/Routine.h"
 
-#include <functional>
-#include <memory>
 #include <string>
-
-namespace engine {
-class WebRequest;
-class WebRequests;
-}  // namespace engine
 
 namespace game {
 
@@ -30,11 +23,10 @@ public:
     static void configure(Settings settings);
     static const Settings& settings();
 
-    // The lookup, run frame by frame on a persistent object. It calls back once at its end, except for
-    // a reply it cannot read (not JSON, no "status", success without the point), which ends it silently.
-    static std::unique_ptr<FrameTask> GetAddressFromIP(Callback callback);
-    // The same on a given web poller (tests).
-    static std::unique_ptr<FrameTask> GetAddressFromIP(Callback callback, engine::WebRequests& poller);
+    // The lookup, a routine the caller starts on a persistent object. It calls back once at its end,
+    // except for a reply it cannot read (not JSON, no "status", success without the point), which ends
+    // it silently. The transfer is released at the end, also when the routine is stopped early.
+    static engine::Routine GetAddressFromIP(Callback callback);
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "core/Messenger.h"
 #include "core/ScriptBridge.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "platform/ChannelHelper.h"
 #include "platform/DeviceInterface.h"
 #include "platform/PlatformHooks.h"
@@ -96,40 +98,52 @@ std::string BaseSDKGameObject::getPtName() {
     return channel.ptName() + "_" + channel.chKey();
 }
 
-bool BaseSDKGameObject::receiveMessage(const std::string& method, const std::string& argument) {
-    if (method == "onInitResult") {
-        onInitResult(argument);
-    } else if (method == "onLoginResult") {
-        onLoginResult(argument);
-    } else if (method == "onLoginValid") {
-        onLoginValid(argument);
-    } else if (method == "sdkInviteRespond") {
-        if (argument.empty()) return true;
-        Messenger::Broadcast("EVT_UI_MESSAGE_POP", PlatformHooks::text("ui_friendinvite_button_hasinvite"),
-                             false);
-        if (PlatformHooks::platformInviteRequest) PlatformHooks::platformInviteRequest();
-    } else if (method == "sdkMessengerBroadcost") {
-        boost::system::error_code ec;
-        const auto value = boost::json::parse(argument, ec);
-        const auto* object = !ec ? value.if_object() : nullptr;
-        const auto* name = object ? object->if_contains("method") : nullptr;
-        const auto* msg = object ? object->if_contains("msg") : nullptr;
-        if (!name || !name->is_string() || !msg || !msg->is_string()) {
-            engine::Debug::LogError("sdkMessengerBroadcost: not an object with the texts method and msg");
-            return true;
-        }
-        Messenger::Broadcast(std::string_view(name->as_string()), std::string(msg->as_string()), true);
-    } else if (method == "onRestartGame") {
-        if (PlatformHooks::restartGame) PlatformHooks::restartGame();
-    } else if (method == "ExternalStorageSuccess") {
-        if (PlatformHooks::externalStorageSuccess) PlatformHooks::externalStorageSuccess();
-    } else if (method == "sdkLog") {
-        engine::Debug::Log("[SDKLog] " + argument);
-    } else {
-        engine::Debug::LogWarning("QVSDKGameObject has no method " + method);
-        return false;
+void BaseSDKGameObject::describe(engine::TypeBuilder<BaseSDKGameObject>& t) {
+    t.method("onInitResult", &BaseSDKGameObject::onInitResult)
+        .method("onLoginResult", &BaseSDKGameObject::onLoginResult)
+        .method("onLoginValid", &BaseSDKGameObject::onLoginValid)
+        .method("sdkInviteRespond", &BaseSDKGameObject::sdkInviteRespond)
+        .method("sdkMessengerBroadcost", &BaseSDKGameObject::sdkMessengerBroadcost)
+        .method("onRestartGame", &BaseSDKGameObject::onRestartGame)
+        .method("ExternalStorageSuccess", &BaseSDKGameObject::ExternalStorageSuccess)
+        .method("sdkLog", &BaseSDKGameObject::sdkLog);
+}
+
+void BaseSDKGameObject::Awake() {
+    gameObject()->setName(SDKGameObjectName);
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void BaseSDKGameObject::sdkInviteRespond(const std::string& result) {
+    if (result.empty()) return;
+    Messenger::Broadcast("EVT_UI_MESSAGE_POP", PlatformHooks::text("ui_friendinvite_button_hasinvite"),
+                         false);
+    if (PlatformHooks::platformInviteRequest) PlatformHooks::platformInviteRequest();
+}
+
+void BaseSDKGameObject::sdkMessengerBroadcost(const std::string& json) {
+    boost::system::error_code ec;
+    const auto value = boost::json::parse(json, ec);
+    const auto* object = !ec ? value.if_object() : nullptr;
+    const auto* name = object ? object->if_contains("method") : nullptr;
+    const auto* msg = object ? object->if_contains("msg") : nullptr;
+    if (!name || !name->is_string() || !msg || !msg->is_string()) {
+        engine::Debug::LogError("sdkMessengerBroadcost: not an object with the texts method and msg");
+        return;
     }
-    return true;
+    Messenger::Broadcast(std::string_view(name->as_string()), std::string(msg->as_string()), true);
+}
+
+void BaseSDKGameObject::onRestartGame(const std::string&) {
+    if (PlatformHooks::restartGame) PlatformHooks::restartGame();
+}
+
+void BaseSDKGameObject::ExternalStorageSuccess(const std::string&) {
+    if (PlatformHooks::externalStorageSuccess) PlatformHooks::externalStorageSuccess();
+}
+
+void BaseSDKGameObject::sdkLog(const std::string& message) {
+    engine::Debug::Log("[SDKLog] " + message);
 }
 
 std::string BaseSDKGameObject::GetSDKText(const std::string& key) {
@@ -162,15 +176,15 @@ void BaseSDKGameObject::saveAccount(const SDKLoginData& data) {
             engine::Debug::LogWarning(std::string("SDKACCOUNT kept without its login token: ") + e.what());
         }
     }
-    PlatformHooks::storePreference(AccountPreference, stored.toJson());
+    engine::PlayerPrefs::SetString(AccountPreference, stored.toJson());
 }
 
 std::optional<SDKLoginData> BaseSDKGameObject::loadSavedAccount() {
-    const auto text = PlatformHooks::preference(AccountPreference);
-    if (!text || text->empty()) return std::nullopt;
+    const std::string text = engine::PlayerPrefs::GetString(AccountPreference);
+    if (text.empty()) return std::nullopt;
     SDKLoginData data;
     try {
-        data = SDKLoginData::fromJson(*text);
+        data = SDKLoginData::fromJson(text);
     } catch (const MalformedInputError& e) {
         engine::Debug::LogError(std::string("SDKACCOUNT: ") + e.what());
         return std::nullopt;

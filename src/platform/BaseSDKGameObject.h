@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Callback.h"
+#include "engine/Component.h"
 #include "platform/SDKLoginData.h"
 #include "platform/SocialFriendUserData.h"
 
@@ -16,16 +17,21 @@ using FriendList = std::vector<QVSocialFriend::SocialFriendUserData>;
 using FriendCallback = QVSocialFriend::SFCallback<bool, const QVSocialFriend::SocialFriendUserData&,
                                                   const std::optional<FriendList>&>;
 
-// The channel SDK bridge: the one scene object through which the client reaches the channel SDK.
-// The SDK answers with named messages (one text argument each) to the object "QVSDKGameObject".
-// The base gives the default behaviour; the phone bridge (QVSDKAndroidGameObject) makes the calls.
-class BaseSDKGameObject {
+// The channel SDK bridge: the component of the one scene object through which the client reaches the
+// channel SDK. The SDK answers with named messages (one text argument each) to the object
+// "QVSDKGameObject". The base gives the default behaviour; the phone bridge (QVSDKAndroidGameObject)
+// makes the calls.
+class BaseSDKGameObject : public engine::Component {
 public:
     static constexpr const char* SDKGameObjectName = "QVSDKGameObject";
     // The preference of the last channel account.
     static constexpr const char* AccountPreference = "SDKACCOUNT";
 
-    virtual ~BaseSDKGameObject() = default;
+    static void describe(engine::TypeBuilder<BaseSDKGameObject>& t);
+
+    // Names its object and keeps it across level loads.
+    void Awake() override;
+    void OnDestroy() override { onFini(); }
 
     std::string curChannelKey;
     std::string curPtName;
@@ -80,8 +86,12 @@ public:
     virtual void sdkShare(const std::string& type, const std::string& linkurl, const std::string& imagepath,
                           SDKCallback cb) {}
 
-    // A message of the SDK by method name; false for a method the bridge does not know.
-    virtual bool receiveMessage(const std::string& method, const std::string& argument);
+    // Messages of the SDK without an operation of their own.
+    void sdkInviteRespond(const std::string& result);
+    void sdkMessengerBroadcost(const std::string& json);
+    void onRestartGame(const std::string& ignored);
+    void ExternalStorageSuccess(const std::string& ignored);
+    void sdkLog(const std::string& message);
 
     // A phrase of the SDK's own texts in the UI language ("en" when that language has no table);
     // the key itself when the table lacks it.

@@ -15,22 +15,6 @@ QVChannelSDK::BaseSDKGameObject* bridge() {
     return SDKLoader::instance().curActive.get();
 }
 
-// Calls back with whether the user is known in its first step and ends at the next frame.
-class LoadDatas : public FrameTask {
-public:
-    LoadDatas(Callback<bool> callback, bool known) : callback_(std::move(callback)), known_(known) {}
-    bool step() override {
-        if (steps_++ > 0) return false;
-        if (callback_) callback_(known_);
-        return true;
-    }
-
-private:
-    Callback<bool> callback_;
-    bool known_;
-    int steps_ = 0;
-};
-
 }  // namespace
 
 bool BaseSocialFriend::sfHasFriend(const std::string& guid) const {
@@ -95,8 +79,9 @@ void FacebookSocial::sfShare(const std::string& type, const std::string& linkurl
     });
 }
 
-std::unique_ptr<FrameTask> FacebookSocial::sfLoadDatas(const Callback<bool>& callback) {
-    return std::make_unique<LoadDatas>(callback, !user.guid.empty());
+engine::Routine FacebookSocial::sfLoadDatas(Callback<bool> callback) {
+    if (callback) callback(!user.guid.empty());
+    co_await engine::NextFrame{};
 }
 
 std::vector<SocialFriendUserData> FacebookSocial::sfGetFriendsWithInstalled() {

@@ -1,9 +1,8 @@
 #pragma once
 #include "core/Callback.h"
-#include "platform/FrameTask.h"
+#include "engine/Routine.h"
 #include "platform/SocialFriendUserData.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,8 @@ public:
     virtual void sfInit() {}
     virtual void sfLogin(const Callback<SFResult>& callback) {}
     virtual void sfLogout() {}
-    // A task over frames; the owner steps it once per frame.
-    virtual std::unique_ptr<FrameTask> sfLoadDatas(const Callback<bool>& callback) = 0;
+    // A routine the owner starts on its object.
+    virtual engine::Routine sfLoadDatas(Callback<bool> callback) = 0;
     virtual void sfInviteFriendRequest(const std::string& guid, const std::string& title,
                                        const std::string& message, const std::string& data,
                                        const Callback<bool>& callback) {}
@@ -60,7 +59,7 @@ public:
     void sfLogout() override;
     void sfShare(const std::string& type, const std::string& linkurl, const std::string& imagepath,
                  const Callback<bool>& callback) override;
-    std::unique_ptr<FrameTask> sfLoadDatas(const Callback<bool>& callback) override;
+    engine::Routine sfLoadDatas(Callback<bool> callback) override;
     std::vector<SocialFriendUserData> sfGetFriendsWithInstalled() override;
     std::vector<SocialFriendUserData> sfGetFriendInvitableFriends() override;
     void OnInitComplete() {}

@@ -1,14 +1,16 @@
 #include "platform/BrevantoManager.h"
 
+#include "engine/GameObject.h"
+
 namespace game {
 
 BrevantoManager* BrevantoManager::instance = nullptr;
 
-BrevantoManager::BrevantoManager() {
-    instance = this;
+void BrevantoManager::describe(engine::TypeBuilder<BrevantoManager>& t) {
+    t.field("sdkHolder", &BrevantoManager::sdkHolder);
 }
 
-BrevantoManager::~BrevantoManager() {
+void BrevantoManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
@@ -16,7 +18,7 @@ void BrevantoManager::InitTerm() {
     if (isInitTerm) return;
     isInitTerm = true;
     if (!instance) return;
-    if (instance->sdkHolder) instance->sdkHolder();
+    if (auto* holder = instance->sdkHolder.get()) holder->SetActive(true);
     instance->verificationState = TERM_VERIFIY_STATE::TVS_MET;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/GameObject.h"
 #include "engine/Phone.h"
 #include "platform/ChannelHelper.h"
 #include "platform/DeviceInterface.h"
@@ -68,17 +69,29 @@ std::int64_t localMoment(std::int64_t nowMs, int dayOffset, int hour) {
 
 NotifyManager* NotifyManager::instance = nullptr;
 
-NotifyManager::~NotifyManager() {
-    if (started_) OnDestroy();
+void NotifyManager::describe(engine::TypeBuilder<NotifyManager>& t) {
+    t.method("recvMessage", &NotifyManager::recvMessage)
+        .method("recvNotification", &NotifyManager::recvNotification)
+        .method("openNotification", &NotifyManager::openNotification);
+}
+
+void NotifyManager::recvMessage(const std::string& json) {
+    engine::Debug::Log("recv----message-----" + json);
+}
+void NotifyManager::recvNotification(const std::string& json) {
+    engine::Debug::Log("recv---notification---" + json);
+}
+void NotifyManager::openNotification(const std::string& json) {
+    engine::Debug::Log("recv---openNotification---" + json);
 }
 
 void NotifyManager::Start() {
     instance = this;
-    started_ = true;
     auto& plugin = push();
-    plugin.init(ReceiverName, "");
+    const std::string receiver = gameObject()->name();
+    plugin.init(receiver, "");
     engine::Debug::Log("Notify Register ID: " + plugin.registrationId());
-    plugin.on("initialise", [](const auto&) { push().init(ReceiverName, ""); });
+    plugin.on("initialise", [receiver](const auto&) { push().init(receiver, ""); });
     plugin.on("requestPermission", [](const auto&) { push().requestPermission(); });
     plugin.on("stop", [](const auto&) { push().stop(); });
     plugin.on("resume", [](const auto&) { push().resume(); });
@@ -101,20 +114,10 @@ void NotifyManager::Start() {
                                      static_cast<int>(*id), static_cast<std::int32_t>(*time),
                                      arg(args, "extras")});
     });
-    engine::Phone::main().setReceiver(ReceiverName, [](const engine::PhoneMessage& message) {
-        if (message.method == "recvMessage")
-            engine::Debug::Log("recv----message-----" + message.argument);
-        else if (message.method == "recvNotification")
-            engine::Debug::Log("recv---notification---" + message.argument);
-        else if (message.method == "openNotification")
-            engine::Debug::Log("recv---openNotification---" + message.argument);
-    });
 }
 
 void NotifyManager::OnDestroy() {
     for (const char* event : kEvents) push().off(event);
-    engine::Phone::main().removeReceiver(ReceiverName);
-    started_ = false;
     if (instance == this) instance = nullptr;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Component.h"
+
 #include <cstdint>
 #include <string>
 
@@ -6,22 +8,25 @@ namespace game {
 
 // Labels the device for targeted pushes after entering the game, schedules local reminders while the
 // application is in the background and clears the labels at quit, through the phone's push plug-in.
-class NotifyManager {
+class NotifyManager : public engine::Component {
 public:
-    // Name of the component's scene object: the receiver of the plug-in's messages.
-    static constexpr const char* ReceiverName = "NotifyManager";
+    static void describe(engine::TypeBuilder<NotifyManager>& t);
 
     static NotifyManager* instance;
 
     int noticeId = 1;
 
-    ~NotifyManager();
-
-    // The component's start: initialises the plug-in and registers the handlers of its events.
-    void Start();
+    // Initialises the plug-in with this object as the receiver of its messages and registers the
+    // handlers of its events.
+    void Start() override;
     // Unregisters the handlers.
-    void OnDestroy();
-    void OnApplicationPause(bool paused);
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Pushes received by the plug-in; only logged.
+    void recvMessage(const std::string& json);
+    void recvNotification(const std::string& json);
+    void openNotification(const std::string& json);
 
     // Sets the push tag, then the push alias for the user; `clear` has no effect.
     void resetTag(std::int64_t userId, bool clear);
@@ -37,7 +42,6 @@ public:
 
 private:
     void addLocalNotification(const std::string& content, const std::string& title, std::int64_t delayMs);
-    bool started_ = false;
 };
 
 }  // namespace game

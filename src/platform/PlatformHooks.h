@@ -37,10 +37,6 @@ struct PlatformHooks {
     static inline std::function<void(const std::string&)> platformFriendIdsRequest;
     // InitGame::ExternalStorageSuccess of the start-up object. Unset: the start-up object is gone.
     static inline std::function<void()> externalStorageSuccess;
-    // The player preferences: a text by key (nullopt when absent) and storing one.
-    // Unset: nothing is stored (a warning is logged) and every key reads as absent.
-    static inline std::function<std::optional<std::string>(const std::string&)> getPreference;
-    static inline std::function<void(const std::string&, const std::string&)> setPreference;
     // A text asset shipped with the application ("Lang/lang_sdk"). Unset or nullopt: not shipped.
     static inline std::function<std::optional<std::string>(const std::string&)> shippedText;
     // ActiveCaster::actGetActiveNextStartTimeMaps / actGetActiveNextFinishTimeMaps. Unset: no activities.
@@ -59,10 +55,6 @@ struct PlatformHooks {
         return localize ? localize(key, loginText) : key;
     }
     static std::optional<LoggedInUser> user() { return loggedInUser ? loggedInUser() : std::nullopt; }
-    static std::optional<std::string> preference(const std::string& key) {
-        return getPreference ? getPreference(key) : std::nullopt;
-    }
-    static void storePreference(const std::string& key, const std::string& value);
 };
 
 }  // namespace game

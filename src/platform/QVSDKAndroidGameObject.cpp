@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/ScriptBridge.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Phone.h"
 #include "platform/AndroidUtil.h"
 #include "platform/DeviceInterface.h"
@@ -38,6 +39,12 @@ QVSocialFriend::SocialFriendUserData readUser(const boost::json::value& value) {
 }
 
 }  // namespace
+
+void QVSDKAndroidGameObject::describe(engine::TypeBuilder<QVSDKAndroidGameObject>& t) {
+    t.inherit<BaseSDKGameObject>()
+        .method("qvFBGetFriendRespond", &QVSDKAndroidGameObject::qvFBGetFriendRespond)
+        .method("sdkShareRespond", &QVSDKAndroidGameObject::sdkShareRespond);
+}
 
 std::string QVSDKAndroidGameObject::SDKLoginInfo::toJson() const {
     boost::json::object out;
@@ -200,16 +207,8 @@ void QVSDKAndroidGameObject::qvFBGetFriendRespond(const std::string& json) {
         callback(false, {}, std::nullopt);
 }
 
-bool QVSDKAndroidGameObject::receiveMessage(const std::string& method, const std::string& argument) {
-    if (method == "qvFBGetFriendRespond") {
-        qvFBGetFriendRespond(argument);
-        return true;
-    }
-    if (method == "sdkShareRespond") {
-        if (sharecallback) sharecallback(argument);
-        return true;
-    }
-    return BaseSDKGameObject::receiveMessage(method, argument);
+void QVSDKAndroidGameObject::sdkShareRespond(const std::string& result) {
+    if (sharecallback) sharecallback(result);
 }
 
 }  // namespace game::QVChannelSDK

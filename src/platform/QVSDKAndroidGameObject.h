@@ -21,6 +21,8 @@ public:
         static SDK_GetFBFriendRespond fromJson(const std::string& json);
     };
 
+    static void describe(engine::TypeBuilder<QVSDKAndroidGameObject>& t);
+
     FriendCallback friendRequestCallback;
     SDKCallback sharecallback;
     bool isShowMenu = false;
@@ -53,10 +55,9 @@ public:
     void sdkShowMenu(bool show) override;
     void sdkRequestExternalStorage() override;
 
-    bool receiveMessage(const std::string& method, const std::string& argument) override;
-
-private:
+    // The SDK's answers to the friend and share requests.
     void qvFBGetFriendRespond(const std::string& json);
+    void sdkShareRespond(const std::string& result);
 };
 
 }  // namespace game::QVChannelSDK

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Callback.h"
+#include "engine/Ref.h"
 
-#include <memory>
 #include <string>
 
 namespace game {
@@ -16,14 +16,14 @@ class SDKLoader {
 public:
     static SDKLoader& instance();
 
-    std::shared_ptr<QVChannelSDK::BaseSDKGameObject> curActive;
+    engine::Ref<QVChannelSDK::BaseSDKGameObject> curActive;
 
-    // Creates the bridge and starts the SDK; the ready callback runs when the SDK answers. A second
-    // call creates nothing and never calls its callback.
+    // Creates the bridge's scene object in the running engine and starts the SDK; the ready callback
+    // runs when the SDK answers. A second call creates nothing and never calls its callback.
     void onInit(const std::string& channelKey, Callback<bool> ready);
     void onRelease() {}
 
-    // Drops the bridge (tests).
+    // Destroys the bridge (tests).
     void reset();
 };
 

@@ -1,4 +1,6 @@
 #include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/WebRequest.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,23 @@ TEST_F(WebRequestTest, ReleaseStopsARunningTransfer) {
     server.openGate();
     poller.poll(5);
     EXPECT_TRUE(request->text().empty());
+}
+
+engine::Routine fetch(std::string url, std::string& body) {
+    auto request = engine::WebRequest::Get(std::move(url));
+    request->send();
+    co_await request;
+    body = request->text();
+}
+
+TEST_F(WebRequestTest, RoutinesAwaitRequestsThatTheFrameLoopPolls) {
+    engine::Engine world;
+    auto* host = engine::GameObject::Create("host")->AddComponent<engine::Component>();
+    std::string body;
+    const auto routine = host->StartCoroutine(fetch(server.url("/hello"), body));
+    for (int i = 0; i < 200000 && !routine.isDone(); ++i) world.step();
+    EXPECT_TRUE(routine.isDone());
+    EXPECT_EQ(body, "hi there");
 }
 
 TEST_F(WebRequestTest, OnlyWebSchemesAreFetched) {

@@ -47,20 +47,24 @@ protected:
         AddressTool::configure({});
         PlatformTest::TearDown();
     }
+    engine::RoutineHandle start() {
+        return host->StartCoroutine(AddressTool::GetAddressFromIP([this](float lon, float lat, bool ok) {
+            answers.push_back({lon, lat, ok});
+        }));
+    }
     // Runs the lookup frame by frame until it ends (or a frame limit).
     std::vector<Answer> lookup() {
-        std::vector<Answer> answers;
-        auto task = AddressTool::GetAddressFromIP(
-            [&](float lon, float lat, bool ok) {
-                answers.push_back({lon, lat, ok});
-            },
-            poller);
-        for (int i = 0; i < 1000 && task->step(); ++i) poller.poll(5);
+        answers.clear();
+        const auto routine = start();
+        for (int i = 0; i < 1000 && !routine.isDone(); ++i) {
+            engine::WebRequests::main().poll(5);
+            frame();
+        }
         return answers;
     }
 
     MapService service;
-    engine::WebRequests poller;
+    std::vector<Answer> answers;
 };
 
 TEST(AKSNCaculaterTest, EncodesAndSigns) {
@@ -87,7 +91,7 @@ TEST_F(AddressToolTest, SuccessReadsThePointFromASignedRequest) {
     EXPECT_EQ(service.query.find("sn")->second, "3e5009f3801077562ee99b51f987a3af");
     EXPECT_TRUE(log.contains("GetAddressFromIP::: lon = 116.25 lat = 39.5"));
     EXPECT_FALSE(log.contains(kSigningKey));
-    EXPECT_EQ(poller.running(), 0u);
+    EXPECT_EQ(engine::WebRequests::main().running(), 0u);
 }
 
 TEST_F(AddressToolTest, RepliesThatAreNotASuccessReportAFailure) {
@@ -121,27 +125,31 @@ TEST_F(AddressToolTest, UnreadableRepliesEndWithoutACallback) {
 TEST_F(AddressToolTest, NoReplyWithinFifteenSecondsIsAFailure) {
     service.closeGate();
     service.body = R"({"status":0,"content":{"point":{"x":1,"y":2}}})";
-    std::vector<Answer> answers;
-    auto task = AddressTool::GetAddressFromIP(
-        [&](float lon, float lat, bool ok) {
-            answers.push_back({lon, lat, ok});
-        },
-        poller);
-    EXPECT_TRUE(task->step());
-    poller.poll(5);
-    engine::Clock::main().advance(15);
-    EXPECT_TRUE(task->step());
-    engine::Clock::main().advance(0.1);
-    EXPECT_FALSE(task->step());
+    const auto routine = start();
+    engine::WebRequests::main().poll(5);
+    frame(15);
+    EXPECT_FALSE(routine.isDone());
+    frame(0.1);
+    EXPECT_TRUE(routine.isDone());
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].lon, 0);
     EXPECT_FALSE(answers[0].ok);
-    EXPECT_EQ(poller.running(), 0u);
+    EXPECT_EQ(engine::WebRequests::main().running(), 0u);
     // The late reply is never used.
     service.openGate();
-    poller.poll(5);
-    EXPECT_FALSE(task->step());
+    engine::WebRequests::main().poll(5);
+    frame();
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(AddressToolTest, StoppingTheRoutineReleasesTheTransfer) {
+    service.closeGate();
+    const auto routine = start();
+    EXPECT_EQ(engine::WebRequests::main().running(), 1u);
+    host->StopCoroutine(routine);
+    frame();
+    EXPECT_EQ(engine::WebRequests::main().running(), 0u);
+    EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(AddressToolTest, WithoutTheServiceSettingsTheLookupFails) {

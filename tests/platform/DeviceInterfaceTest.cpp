@@ -61,7 +61,7 @@ TEST_F(DeviceInterfaceTest, NetworkKindAndDeviceFacts) {
     device.setModel("Pad 9");
     device.setOperatingSystem("Linux 6.1");
     device.setGraphicsDevice("GPU X", 1, 2);
-    device.setVersionName("1.2.3");
+    engine::Application::setVersion("1.2.3");
     EXPECT_EQ(DeviceInterface::DevGetDevice(), "Pad 9");
     EXPECT_EQ(DeviceInterface::DevGetSystemVersion(), "Linux 6.1");
     EXPECT_EQ(DeviceInterface::DevGetHardwareInfo(), "GPU X");
@@ -78,9 +78,8 @@ TEST_F(DeviceInterfaceTest, DeviceIdentifierIsKeptInThePersistentFolder) {
     const std::string id = device.uniqueIdentifier();
     EXPECT_EQ(id.size(), 32u);
     device.reset();
-    device.setPersistentFolder(folder);
     EXPECT_EQ(device.uniqueIdentifier(), id);
-    device.setPersistentFolder(folder / "other");
+    engine::Application::setPersistentDataPath((folder / "other").string());
     EXPECT_NE(device.uniqueIdentifier(), id);
 }
 

@@ -22,10 +22,10 @@ protected:
             return (login ? "login:" : "") + key;
         };
         engine::Device::main().setProductName("Tanks");
-        notify.Start();
+        notify = engine::GameObject::Create("NotifyManager")->AddComponent<NotifyManager>();
+        frame();
     }
     void TearDown() override {
-        notify.OnDestroy();
         if (savedTz)
             setenv("TZ", savedTz->c_str(), 1);
         else
@@ -39,7 +39,7 @@ protected:
     }
     const std::vector<engine::LocalNotification>& scheduled() { return phone().push().scheduled(); }
 
-    NotifyManager notify;
+    NotifyManager* notify = nullptr;
     std::optional<std::string> savedTz;
 };
 
@@ -49,9 +49,9 @@ TEST_F(NotifyManagerTest, EnteringTheGameLabelsTheDevice) {
     channel.androidInfo.ptName = "gp";
     channel.androidInfo.chKey = "01";
     channel.androidInfo.publicType = "production";
-    engine::Device::main().setVersionName("1.2.3");
+    engine::Application::setVersion("1.2.3");
     PlatformHooks::uiLanguage = [] { return std::string("zh-Hans"); };
-    notify.resetTag(1001, false);
+    notify->resetTag(1001, false);
     EXPECT_EQ(phone().push().tags(), "gp_01_Android_1_2_3_zh_Hans");
     EXPECT_EQ(phone().push().alias(), "user_production_1001");
     NotifyManager::beforeQuit();
@@ -62,7 +62,7 @@ TEST_F(NotifyManagerTest, EnteringTheGameLabelsTheDevice) {
 
 TEST_F(NotifyManagerTest, PausingSchedulesTheComingFightRemindersOnly) {
     at(13, 0);
-    notify.OnApplicationPause(true);
+    world->setPaused(true);
     ASSERT_EQ(scheduled().size(), 13u);  // today's 12:00 has passed
     EXPECT_EQ(scheduled()[0].delayMilliseconds, 5 * 3600 * 1000);
     EXPECT_EQ(scheduled()[0].content, "login:ui_notification_fight_tip_18");
@@ -76,10 +76,10 @@ TEST_F(NotifyManagerTest, PausingSchedulesTheComingFightRemindersOnly) {
     }
 
     // Each pause replaces the reminders, with ids that go on counting; a resume removes them.
-    notify.OnApplicationPause(false);
+    world->setPaused(false);
     EXPECT_TRUE(scheduled().empty());
     at(9, 30);
-    notify.OnApplicationPause(true);
+    world->setPaused(true);
     ASSERT_EQ(scheduled().size(), 14u);
     EXPECT_EQ(scheduled()[0].notificationId, 14);
     EXPECT_EQ(scheduled()[0].delayMilliseconds, (2 * 3600 + 30 * 60) * 1000);
@@ -98,10 +98,10 @@ TEST_F(NotifyManagerTest, ALoggedInPlayerAlsoGetsActivityReminders) {
         if (key == "ui_notification_active_over") return std::string("{0} ends");
         return "[" + key + "]";
     };
-    notify.OnApplicationPause(true);
+    notify->OnApplicationPause(true);
     EXPECT_EQ(scheduled().size(), 13u);  // nobody logged in
     PlatformHooks::loggedInUser = [] { return std::optional(PlatformHooks::LoggedInUser{1001, 5}); };
-    notify.OnApplicationPause(true);
+    notify->OnApplicationPause(true);
     ASSERT_EQ(scheduled().size(), 15u);  // a start 30 days away does not fit; a finish now is skipped
     EXPECT_EQ(scheduled()[0].content, "[act_race] starts");
     EXPECT_EQ(scheduled()[0].delayMilliseconds, 60000);
@@ -130,9 +130,8 @@ TEST_F(NotifyManagerTest, PluginEventsReachTheirHandlers) {
     EXPECT_EQ(push.scheduled()[0].notificationId, 9);
     EXPECT_EQ(push.scheduled()[0].extras, "x");
     EXPECT_FALSE(push.raise("setPushTime"));
-    notify.OnDestroy();
+    engine::Object::DestroyImmediate(notify->gameObject());
     EXPECT_FALSE(push.has("setTags"));
-    notify.Start();
 }
 
 }  // namespace

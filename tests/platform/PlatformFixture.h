@@ -1,21 +1,26 @@
 #pragma once
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Phone.h"
+#include "engine/PlayerPrefs.h"
 #include "native/DataCipher.h"
 #include "platform/ChannelHelper.h"
 #include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 
-// Fresh process-wide state for each test: manual clock, desktop phone, device facts with a temporary
-// persistent folder, no hooks, no bridge, a data key.
+// Fresh process-wide state for each test: a running engine on the manual clock, the desktop phone,
+// device facts and preferences in a temporary persistent folder, no hooks, no bridge, a data key.
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,34 +31,35 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        engine::Application::setPersistentDataPath(folder.string());
+        engine::PlayerPrefs::DeleteAll();
         engine::Phone::main().reset();
         engine::Device::main().reset();
-        engine::Device::main().setPersistentFolder(folder);
         engine::Device::main().setSystemLanguage(engine::SystemLanguage::English);
         game::PlatformHooks::reset();
-        game::SDKLoader::instance().reset();
         game::ChannelHelper::instance().reset();
         qvDataSetKey("test-data-key", 13);
-        game::PlatformHooks::getPreference = [this](const std::string& key) -> std::optional<std::string> {
-            auto it = prefs.find(key);
-            if (it == prefs.end()) return std::nullopt;
-            return it->second;
-        };
-        game::PlatformHooks::setPreference = [this](const std::string& key, const std::string& value) {
-            prefs[key] = value;
-        };
+        world = std::make_unique<engine::Engine>();
+        host = engine::GameObject::Create("GameManager")->AddComponent<engine::Component>();
     }
     void TearDown() override {
         game::SDKLoader::instance().reset();
+        world.reset();
         game::PlatformHooks::reset();
         engine::Phone::main().reset();
+        engine::PlayerPrefs::DeleteAll();
         qvDataClearKey();
         std::filesystem::remove_all(folder);
     }
 
     engine::Phone& phone() { return engine::Phone::main(); }
-    void frame() { phone().deliverMessages(); }
+    // One frame of the engine: the phone's messages arrive, web requests advance, routines run.
+    void frame(double seconds = 0.02) {
+        engine::Clock::main().advance(seconds);
+        world->step();
+    }
 
     std::filesystem::path folder;
-    std::map<std::string, std::string> prefs;
+    std::unique_ptr<engine::Engine> world;
+    engine::Component* host = nullptr;  // a persistent object to run routines on
 };

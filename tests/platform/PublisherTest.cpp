@@ -27,9 +27,10 @@ protected:
 };
 
 TEST_F(PublisherTest, TermsAreMetOncePerProcess) {
-    BrevantoManager manager;
-    int activations = 0;
-    manager.sdkHolder = [&] { ++activations; };
+    auto& manager = *engine::GameObject::Create("Brevanto")->AddComponent<BrevantoManager>();
+    auto* holder = engine::GameObject::Create("SdkHolder");
+    holder->SetActive(false);
+    manager.sdkHolder = holder;
     BrevantoManager::isInitTerm = false;
     EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_NONE);
     BrevantoManager::InitTerm();
@@ -37,7 +38,7 @@ TEST_F(PublisherTest, TermsAreMetOncePerProcess) {
     manager.verificationState = BrevantoManager::TERM_VERIFIY_STATE::TVS_WAIT;
     BrevantoManager::InitTerm();
     EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_WAIT);
-    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(holder->activeSelf());
 }
 
 TEST_F(PublisherTest, AdvertsFollowTheRemoteProvider) {

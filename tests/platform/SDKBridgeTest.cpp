@@ -38,6 +38,8 @@ TEST_F(SDKBridgeTest, InitStartsTheSdkOnceAndASecondInitNeverCallsBack) {
     frame();
     EXPECT_FALSE(second);
     EXPECT_EQ(SDKLoader::instance().curActive.get(), &bridge);
+    EXPECT_EQ(bridge.gameObject()->name(), "QVSDKGameObject");
+    EXPECT_TRUE(bridge.gameObject()->isDontDestroyOnLoad());
     EXPECT_EQ(bridge.ChannelName(), "01");
     EXPECT_EQ(phone().callsOf("QVSDKInit").size(), 1u);
 }
@@ -105,13 +107,13 @@ TEST_F(SDKBridgeTest, GameLoginKeepsTheAccountWithoutItsTokenInTheClear) {
     auto& bridge = startBridge();
     bridge.setCurLoginData({"fb-1", "fbtoken", "gp", "facebook", "", "", ""});
     bridge.onGameLogin(false);
-    EXPECT_EQ(prefs.count("SDKACCOUNT"), 0u);
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("SDKACCOUNT"), false);
 
     const SDKLoginData typed{"player", "hunter2-password", "gp", "gp", "p@x", "", ""};
     bridge.setCurLoginData(typed);
     bridge.onGameLogin(true);
-    ASSERT_EQ(prefs.count("SDKACCOUNT"), 1u);
-    const std::string stored = prefs["SDKACCOUNT"];
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey("SDKACCOUNT"));
+    const std::string stored = engine::PlayerPrefs::GetString("SDKACCOUNT");
     EXPECT_EQ(stored.find("hunter2"), std::string::npos);
     const auto json = boost::json::parse(stored).as_object();
     ASSERT_EQ(json.size(), 7u);
@@ -122,7 +124,7 @@ TEST_F(SDKBridgeTest, GameLoginKeepsTheAccountWithoutItsTokenInTheClear) {
     // Without a data key the token is left out rather than written in the clear.
     qvDataClearKey();
     bridge.onGameLogin(true);
-    EXPECT_EQ(prefs["SDKACCOUNT"].find("hunter2"), std::string::npos);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SDKACCOUNT").find("hunter2"), std::string::npos);
     EXPECT_EQ(BaseSDKGameObject::loadSavedAccount()->loginToken, "");
 }
 

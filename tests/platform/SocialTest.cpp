@@ -87,10 +87,11 @@ TEST_F(SocialTest, LoginReportsTheFriendRequestOrTheKnownUser) {
     EXPECT_EQ(social.user, (SocialFriendUserData{"fb-9", "", "", true}));
 
     std::vector<bool> loaded;
-    auto task = social.sfLoadDatas([&](bool ok) { loaded.push_back(ok); });
-    EXPECT_TRUE(task->step());
-    EXPECT_FALSE(task->step());
+    const auto routine = host->StartCoroutine(social.sfLoadDatas([&](bool ok) { loaded.push_back(ok); }));
     EXPECT_EQ(loaded, std::vector<bool>{true});
+    EXPECT_FALSE(routine.isDone());
+    frame();
+    EXPECT_TRUE(routine.isDone());
 }
 
 TEST_F(SocialTest, OnlyASuccessfulShareIsCounted) {

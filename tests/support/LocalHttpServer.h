@@ -18,6 +18,8 @@ public:
 
     // Call after adding the handlers to `server`.
     void start() {
+        // One request per connection: a client's idle kept-alive connection must not hold up stop().
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
