@@ -26,6 +26,11 @@ public:
         });
         start();
     }
+    // The handler reads this class's members: stop the server before they go.
+    ~MapService() {
+        openGate();
+        stop();
+    }
     std::string base() const { return url(""); }
 
     std::string body;
