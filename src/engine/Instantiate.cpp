@@ -87,10 +87,14 @@ private:
             case FieldKind::ComponentRef:
                 if (Component* c = f.getComponent(slot)) f.setComponent(slot, mapped(c));
                 break;
-            case FieldKind::Event:
-                for (auto& call : static_cast<EventBinding*>(slot)->persistentCalls())
+            case FieldKind::Event: {
+                auto* event = static_cast<EventBinding*>(slot);
+                // Listeners added by code belong to the original's owners; a copy keeps only bound calls.
+                event->RemoveAllListeners();
+                for (auto& call : event->persistentCalls())
                     if (call.target) call.target = mapped(call.target.get());
                 break;
+            }
             default:
                 break;
         }

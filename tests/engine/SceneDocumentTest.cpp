@@ -151,6 +151,8 @@ TEST_F(DocumentTest, CloneCopiesFieldsAndPointsInnerReferencesAtTheCopies) {
     GameObject* tank = Object::Instantiate(Prefab::parse(kTank, "tank.json"));
     auto* original = tank->GetComponent<Turret>();
     original->parts.emplace_back(outside);
+    int heard = 0;
+    original->onFire.AddListener([&](const Argument&) { ++heard; });
     tank->transform()->setPosition({5, 0, 0});
 
     GameObject* copy = Object::Instantiate(*tank);
@@ -167,6 +169,7 @@ TEST_F(DocumentTest, CloneCopiesFieldsAndPointsInnerReferencesAtTheCopies) {
     auto* copiedBody = copy->transform()->Find("Body")->gameObject()->GetComponent<Turret>();
     c->onFire.Invoke();
     EXPECT_EQ(copiedBody->fired, 2);
+    EXPECT_EQ(heard, 0);  // the original's code listeners stay with the original
     EXPECT_FALSE(copiedBarrel->activeSelf());
     EXPECT_FALSE(copiedBody->enabled());
 }
