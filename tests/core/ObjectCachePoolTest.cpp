@@ -4,6 +4,8 @@
 
 #include "EngineWorld.h"
 #include "core/Logger.h"
+#include "engine/SceneManager.h"
+#include "engine/TempDir.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 
@@ -108,6 +110,24 @@ TEST_F(ObjectCachePoolTest, AStackOfDestroyedObjectsStartsOverWithThisTemplate) 
     pool->Store(item, false);
     engine::Object::DestroyImmediate(item->gameObject());  // as a level change does to detached objects
     EXPECT_EQ(take(second)->kind, 2);
+}
+
+TEST_F(ObjectCachePoolTest, LevelChangeDestroysStoredObjectsThatATakeThenSkips) {
+    TempDir scenes;
+    scenes.write("Next.json", R"({"objects": [{"name": "Ground"}]})");
+    engine::SceneManager::setSceneFolder(scenes.str());
+    engine::Object::DontDestroyOnLoad(pool->gameObject());
+    first->transform()->SetParent(pool->transform(), false);  // the template survives with the pool
+
+    ItemCache* item = take(first);
+    engine::Ref<ItemCache> handle(item);
+    pool->Store(item, false);
+    engine::SceneManager::LoadScene("Next");
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(ObjectCachePool::instance(), pool);
+
+    ItemCache* fresh = take(first);
+    EXPECT_EQ(fresh->inits, 1);
 }
 
 TEST_F(ObjectCachePoolTest, ReusedObjectTakesTheParentsWorldRotation) {
