@@ -14,6 +14,8 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/TempDir.h"
 
 namespace game {
 namespace {
@@ -242,6 +244,10 @@ TEST_F(MessengerTest, HelperObjectEmptiesTheBusWhenTheApplicationEnds) {
     EXPECT_TRUE(helper->isDontDestroyOnLoad());
     EXPECT_EQ(world->roots().size(), 1u);  // one helper, however many listeners
 
+    TempDir scenes;  // a level change keeps the helper, and with it every listener
+    scenes.write("Next.json", R"({"objects": [{"name": "Ground"}]})");
+    engine::SceneManager::setSceneFolder(scenes.str());
+    engine::SceneManager::LoadScene("Next");
     world->step();
     Messenger::Broadcast("k", false);
     EXPECT_EQ(order, (std::vector<std::string>{"a"}));
