@@ -2,7 +2,7 @@
 # Builds one libFuzzer target of fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and
 # runs it on its seeds (fuzz/seeds/<target>) and a working corpus in the build tree. Not part of CI.
 # Usage: scripts/fuzz.sh <target> [seconds, default 60] [more libFuzzer options]
-# Targets: expression (the formula evaluator).
+# Targets: expression (the formula evaluator), protocol (the message decoder).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -lt 1 ]; then

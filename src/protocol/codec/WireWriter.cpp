@@ -1,30 +1,31 @@
 #include "protocol/codec/WireWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace game::protocol {
 
 WireWriter::WireWriter(std::size_t initialCapacity) {
-    buffer_.resize(std::max<std::size_t>(initialCapacity, 16));
+    const std::size_t capacity = std::max<std::size_t>(initialCapacity, 16);
+    buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
     cur_ = data();
-    end_ = data() + buffer_.size();
+    end_ = data() + capacity;
 }
 
 std::string WireWriter::take() {
-    buffer_.resize(size());
-    std::string out = std::move(buffer_);
-    buffer_.clear();
-    buffer_.resize(16);
+    std::string out(reinterpret_cast<const char*>(data()), size());
     cur_ = data();
-    end_ = data() + buffer_.size();
     return out;
 }
 
 void WireWriter::grow(std::size_t bytes) {
     const std::size_t used = size();
-    buffer_.resize(std::max(buffer_.size() * 2, used + bytes));
+    const std::size_t capacity = std::max(static_cast<std::size_t>(end_ - data()) * 2, used + bytes);
+    auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    std::memcpy(bigger.get(), data(), used);
+    buffer_ = std::move(bigger);
     cur_ = data() + used;
-    end_ = data() + buffer_.size();
+    end_ = data() + capacity;
 }
 
 }  // namespace game::protocol

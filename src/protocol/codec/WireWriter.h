@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace game::protocol {
 
@@ -15,7 +17,7 @@ public:
     // The bytes written so far.
     std::size_t size() const { return static_cast<std::size_t>(cur_ - data()); }
     std::string_view view() const { return {reinterpret_cast<const char*>(data()), size()}; }
-    // Hands out the bytes and leaves the writer empty.
+    // A copy of the bytes; the writer is left empty.
     std::string take();
 
     // Low-level access for the encoders: room for at least `bytes` more bytes at the returned position,
@@ -28,11 +30,12 @@ public:
     std::uint8_t* at(std::size_t offset) { return data() + offset; }
 
 private:
-    std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(buffer_.data()); }
-    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(buffer_.data()); }
+    std::uint8_t* data() { return buffer_.get(); }
+    const std::uint8_t* data() const { return buffer_.get(); }
     void grow(std::size_t bytes);
 
-    std::string buffer_;
+    // Uninitialised storage: growing it costs one copy of what was written, no clearing.
+    std::unique_ptr<std::uint8_t[]> buffer_;
     std::uint8_t* cur_;
     std::uint8_t* end_;
 };
