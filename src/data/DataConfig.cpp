@@ -9,6 +9,8 @@
 
 #include "core/Errors.h"
 #include "core/HelperConversions.h"
+#include "core/HelperFormulas.h"
+#include "core/Logger.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"
@@ -578,6 +580,11 @@ Color DataConfig::dtcGetAccessoryColor(std::int32_t level) const {
     return map.empty() ? kWhite : map.front().first;
 }
 
+std::string DataConfig::evaluateWithHelpers(std::string_view formula, const FormulaParams* params) {
+    if (params) return H::hlpTextForm(HelperFormulas::hlpExpression(formula, *params));
+    return HelperFormulas::hlpGetRresultWithFormula(formula).toText();
+}
+
 std::string DataConfig::evaluate(std::string_view formula, const FormulaParams* params) const {
     if (!formulaEvaluator) throw InvalidOperationError("no data-formula evaluator is installed");
     return formulaEvaluator(formula, params);
@@ -594,7 +601,7 @@ std::int32_t DataConfig::dtcGetBattleWinningNum(std::int32_t players) const {
 
 std::int32_t DataConfig::dtcGetBuyPowerPrice(std::int32_t times, std::int32_t& discount) const {
     discount = lenientInt("power.buy.discount");
-    engine::Debug::Log(std::to_string(discount));
+    Logger::Log(discount, "white");
     const FormulaParams params{{"TIMES", std::to_string(times)}};
     const std::int32_t cost = H::hlpObjectToInt(evaluate(value("power.upadd.cost"), &params));
     const float price = static_cast<float>(cost) * (static_cast<float>(discount) / 100.0f);

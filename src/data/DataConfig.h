@@ -105,11 +105,13 @@ using FormulaParams = std::vector<std::pair<std::string, std::string>>;
 // The key-value tuning table ("config"): typed getters, each bound to one key.
 class DataConfig : public JsonDataObjBase {
 public:
-    // The data-formula evaluator, installed by the formula helpers at start-up. With parameters it
-    // substitutes them (or reads the table form) and gives the resulting number's text form; with no
-    // parameters (null) it evaluates the text unchanged and gives the raw result's text form.
+    // The data-formula evaluator: with parameters it substitutes them (or reads the table form) and gives
+    // the resulting number's text form; with no parameters (null) it evaluates the text unchanged and
+    // gives the raw result's text form. The formula helpers by default; replaceable, and when emptied
+    // the formula getters raise InvalidOperationError.
+    static std::string evaluateWithHelpers(std::string_view formula, const FormulaParams* params);
     static inline std::function<std::string(std::string_view formula, const FormulaParams* params)>
-        formulaEvaluator;
+        formulaEvaluator = &DataConfig::evaluateWithHelpers;
     // Languages enabled by the loader's platform configuration; nullopt while there is no loader.
     static inline std::function<std::optional<std::vector<std::string>>()> enabledLanguages;
     // The monthly sign-in reward key of the activity service (none or empty while there is none).

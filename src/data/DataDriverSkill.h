@@ -1,5 +1,6 @@
 #pragma once
 #include "data/DataDriver.h"
+#include "data/DriverSkillInfo.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <boost/json.hpp>
 
 #include "core/Errors.h"
+#include "core/Logger.h"
 #include "data/JsonRow.h"
-#include "engine/Debug.h"
 
 namespace json = boost::json;
 
@@ -63,7 +63,7 @@ void DataEquipPart::jsdInit(std::string_view, const json::object& jsd) {
 
 std::shared_ptr<EquipPartInfo> DataEquipPart::eqpGetEquipPart(std::string_view equipno) const {
     auto part = dataEquipParts.find(equipno);
-    if (!part) engine::Debug::LogError(fmt::format("equipno = {} miss ??", equipno));
+    if (!part) Logger::LogError(fmt::format("equipno = {} miss ??", equipno), "red");
     return part;
 }
 

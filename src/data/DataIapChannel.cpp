@@ -6,13 +6,33 @@
 #include "core/Errors.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"
+#include "platform/ChannelHelper.h"
 
 namespace json = boost::json;
 
 namespace game {
 
+namespace {
+
+std::string_view platformText(ChannelHelper::CRuntimePlatform platform) {
+    switch (platform) {
+        case ChannelHelper::CRuntimePlatform::IOS:
+            return "IOS";
+        case ChannelHelper::CRuntimePlatform::Android:
+            return "Android";
+        case ChannelHelper::CRuntimePlatform::Window:
+            return "Window";
+        case ChannelHelper::CRuntimePlatform::None:
+            break;
+    }
+    return "None";
+}
+
+}  // namespace
+
 void DataIapChannel::jsdInit(std::string_view key, const json::object& jsd) {
-    const std::string platformName = channelPlatformName ? channelPlatformName() : std::string();
+    const ChannelHelper& channel = ChannelHelper::instance();
+    const std::string platformName = channel.ptName();
     for (const auto& member : jsd) {
         const auto* entries = member.value().if_array();
         if (!entries)
@@ -23,11 +43,12 @@ void DataIapChannel::jsdInit(std::string_view key, const json::object& jsd) {
             JsonRow row(key, member.key(), entry);
             auto platform = row.rawText("platform");
             if (!platform.empty()) {
-                const std::string running = runningPlatform ? runningPlatform() : std::string("linux");
-                engine::Debug::Log(running);
-                if (!((running == "android" && platform == "android") ||
-                      (running == "ios" && platform == "ios")))
-                    continue;
+                const auto running = channel.CurRuntimePlatform;
+                engine::Debug::Log(platformText(running));
+                const bool kept =
+                    (running == ChannelHelper::CRuntimePlatform::Android && platform == "android") ||
+                    (running == ChannelHelper::CRuntimePlatform::IOS && platform == "ios");
+                if (!kept) continue;
             }
             IAP_Item item{row.rawText("productid"), row.rawText("pricedesc"), row.rawText("pricevalue"),
                           row.rawText("iapid")};

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,8 @@
 
 namespace game {
 
-// Per-country price texts of the channel's products ("iap_channel").
+// Per-country price texts of the channel's products ("iap_channel"), read for the platform name of the
+// build's channel configuration.
 class DataIapChannel : public JsonDataObjBase {
 public:
     struct IAP_Item {
@@ -22,13 +22,6 @@ public:
         std::string country;
         std::string currencySign;
     };
-
-    // The channel configuration's platform name; set by the channel SDK bridge at start-up. Without it
-    // no platform's prices are read.
-    static inline std::function<std::string()> channelPlatformName;
-    // The running device's platform, "android" or "ios"; set by the device facade. Without it the
-    // client runs on neither, so only entries without a platform are kept.
-    static inline std::function<std::string()> runningPlatform;
 
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
 

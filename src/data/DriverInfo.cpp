@@ -10,7 +10,4 @@ DriverInfo::DriverInfo(const JsonRow& row)
       driverSkillKey(row.optionalTextList("skill")),
       driverLvcost(row.jsonList("lvcost")) {}
 
-DriverSkillInfo::DriverSkillInfo(const JsonRow& row)
-    : driverskillIcon(row.text("icon")), driverskillneeds(row.jsonList("needs")) {}
-
 }  // namespace game

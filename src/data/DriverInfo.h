@@ -19,12 +19,4 @@ struct DriverInfo {
     JsonValuePtr driverLvcost;  // JSON array: one object per level (cost kind -> amount); null for none
 };
 
-// One row of the "driverskill" table: the fields that the driver-skill table reads.
-struct DriverSkillInfo {
-    explicit DriverSkillInfo(const JsonRow& row);
-
-    std::string driverskillIcon;
-    JsonValuePtr driverskillneeds;  // JSON array: one object per level; null for none
-};
-
 }  // namespace game

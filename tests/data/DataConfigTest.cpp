@@ -129,8 +129,11 @@ TEST(DataConfigTest, Colours) {
 TEST(DataConfigTest, FormulasGoThroughTheEvaluator) {
     auto config =
         configFrom(R"({"battle.winning.num": "NUM/2", "power.buy.discount": 85, "power.upadd.cost": "C"})");
-    DataConfig::formulaEvaluator = nullptr;
     std::int32_t discount = 0;
+    // The formula helpers answer by default.
+    EXPECT_EQ(config->dtcGetBattleWinningNum(5), 2);
+    auto helpers = DataConfig::formulaEvaluator;
+    DataConfig::formulaEvaluator = nullptr;
     EXPECT_THROW(config->dtcGetBattleWinningNum(5), InvalidOperationError);
 
     std::vector<std::string> seen;
@@ -149,7 +152,9 @@ TEST(DataConfigTest, FormulasGoThroughTheEvaluator) {
     auto full = configFrom(R"({"power.buy.discount": 100, "power.upadd.cost": "C"})");
     costResult = "50";
     EXPECT_EQ(full->dtcGetBuyPowerPrice(1, discount), 50);
-    DataConfig::formulaEvaluator = nullptr;
+    DataConfig::formulaEvaluator = helpers;
+    auto real = configFrom(R"({"power.buy.discount": 85, "power.upadd.cost": "TIMES*10+20"})");
+    EXPECT_EQ(real->dtcGetBuyPowerPrice(3, discount), 43);
 }
 
 TEST(DataConfigTest, CachedRecords) {

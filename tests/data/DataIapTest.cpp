@@ -6,6 +6,7 @@
 #include "data/DataIap.h"
 #include "data/DataIapChannel.h"
 #include "engine/Debug.h"
+#include "platform/ChannelHelper.h"
 
 using namespace game;
 
@@ -80,8 +81,10 @@ TEST(DataIapTest, LookupsByPostfixAndSku) {
 }
 
 TEST(DataIapTest, ChannelPricesOfThePlatform) {
-    DataIapChannel::channelPlatformName = [] { return std::string("gp"); };
-    DataIapChannel::runningPlatform = [] { return std::string("android"); };
+    auto& channelConfig = ChannelHelper::instance();
+    channelConfig.reset();
+    channelConfig.androidInfo.ptName = "gp";
+    channelConfig.CurRuntimePlatform = ChannelHelper::CRuntimePlatform::Android;
     auto entry = [](const char* platform, const char* country, const char* sign, const char* id) {
         return fmt::format(
             R"({{"platform":"{}","pricedesc":"p{}","pricevalue":"1","iapid":"{}","productid":"sku{}",
@@ -101,6 +104,5 @@ TEST(DataIapTest, ChannelPricesOfThePlatform) {
     EXPECT_EQ(maps[1].item[0].price, "p4");
     EXPECT_TRUE(channel->GetIapMap("other").empty());
     EXPECT_THROW(tableFrom<DataIapChannel>("iap_channel", R"({"gp": {}})"), DataLoadError);
-    DataIapChannel::channelPlatformName = nullptr;
-    DataIapChannel::runningPlatform = nullptr;
+    channelConfig.reset();
 }

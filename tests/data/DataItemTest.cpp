@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "core/Errors.h"
+#include "core/Logger.h"
 #include "data/DataEquip.h"
 #include "data/DataEquipPart.h"
 #include "data/DataItem.h"
@@ -133,7 +134,9 @@ TEST(DataItemTest, EquipmentPartNamesAndDamping) {
     EXPECT_TRUE(parts->eqpGetEquipPart("p")->lvupex.empty());
 
     engine::LogCapture logs;
+    Logger::logEnable = true;
     EXPECT_FALSE(parts->eqpGetEquipPart("9999"));
+    Logger::logEnable = false;
     EXPECT_TRUE(logs.contains("equipno = 9999 miss ??"));
 }
 
