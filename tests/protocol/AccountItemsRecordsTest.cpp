@@ -219,16 +219,14 @@ TEST(AccountItemsRequests, ParameterPresenceOnTheWire) {
 }
 
 TEST(AccountItemsRequests, OpenChestRequestWithItsEnvelope) {
-    OpenChestRequest request;
-    auto base = std::make_shared<RequestBase>();
-    base->set_act(Commands::MSG_OPEN_CHEST);
-    base->set_seq(1);
-    request.set_requestBase(base);
-    auto params = std::make_shared<OpenChestRequest::Params>();
-    params->set_id("abc");
-    params->set_type(2);
-    request.set_params(params);
-    EXPECT_EQ(toHex(encode(request)), "0A 05 08 9D 01 10 01 12 07 0A 03 61 62 63 10 02");
+    const std::string golden = fromHex("0A 05 08 9D 01 10 01 12 07 0A 03 61 62 63 10 02");
+    const auto request = decode<OpenChestRequest>(golden);
+    EXPECT_EQ(request->requestBase()->act(), Commands::MSG_OPEN_CHEST);
+    EXPECT_EQ(request->requestBase()->seq(), 1);
+    EXPECT_EQ(request->params()->id(), "abc");
+    EXPECT_EQ(request->params()->type(), 2);
+    EXPECT_EQ(request->params()->extensionObject(), nullptr);  // every field is one of the type's own
+    EXPECT_EQ(encode(*request), golden);
 
     const auto reply = decode<OpenChestResponse>(fromHex("12 00"));
     ASSERT_NE(reply->data(), nullptr);
