@@ -2,6 +2,7 @@
 
 #include "CodecTestSupport.h"
 #include "protocol/codec/envelopes.h"
+#include "protocol/legion/LegionSearch.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_relay.h"
 #include "protocol/legion/legion_requests.h"
@@ -71,4 +72,17 @@ TEST(LegionWireTest, RelaysFollowTheirOwnPresenceRules) {
     const auto merged = decode<LegionSuggestApplyRequest>(fromHex("0A 04 08 05 10 06 0A 02 08 07"));
     EXPECT_EQ(merged->base()->guid(), 7);
     EXPECT_EQ(merged->base()->logic(), 6);
+}
+
+TEST(LegionWireTest, SearchTextsBecomeAnIdOrAName) {
+    using game::protocol::LegionSearch;
+    EXPECT_EQ(LegionSearch::of("12345")->id, 12345);
+    EXPECT_EQ(LegionSearch::of("-7")->id, -7);
+    EXPECT_FALSE(LegionSearch::of("-7")->name);
+    for (const char* text : {"2147483648", "legion", "12a"}) {
+        const auto search = LegionSearch::of(text);
+        EXPECT_FALSE(search->id) << text;
+        EXPECT_EQ(search->name, text);
+    }
+    EXPECT_FALSE(LegionSearch::of(""));
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/room/BattleWinReceives.h"
 #include "protocol/room/RoomTexts.h"
+#include "protocol/room/RoomTypeSchedule.h"
 #include "protocol/room/TeamSides.h"
 
 using game::protocol::BattleWinReceives;
@@ -72,4 +73,17 @@ TEST(RoomTextsTest, NewestWinRewardEntryIsTheLastUnknownPair) {
     EXPECT_EQ(BattleWinReceives::newest(kept, {{"vip", 30}, {"1001", 6}, {"2001", 1}, {"1001", 5}}),
               (WinRewardPair{"2001", 1}));
     EXPECT_EQ(BattleWinReceives::newest({}, {{"vip", 30}, {"1001", 5}}), (WinRewardPair{"1001", 5}));
+}
+
+TEST(RoomTextsTest, RoomTypeWindowsAgainstTheLogicServerClock) {
+    using game::protocol::RoomTypeSchedule;
+    using Card = RoomTypeSchedule::Card;
+    EXPECT_FALSE(RoomTypeSchedule::outsideTime(100, 200, 100));  // both ends are inside
+    EXPECT_FALSE(RoomTypeSchedule::outsideTime(100, 200, 200));
+    EXPECT_TRUE(RoomTypeSchedule::outsideTime(100, 200, 99));
+    EXPECT_TRUE(RoomTypeSchedule::outsideTime(100, 200, 201));
+    EXPECT_TRUE(RoomTypeSchedule::outsideTime(0, 0, 1));
+    EXPECT_EQ(RoomTypeSchedule::card(100, 200, 100), Card::Locked);
+    EXPECT_EQ(RoomTypeSchedule::card(100, 200, 150), Card::Open);
+    EXPECT_EQ(RoomTypeSchedule::card(100, 200, 200), Card::Over);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
+#include "protocol/room/RoomVectors.h"
 #include "protocol/room/room_clock.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
@@ -76,11 +77,11 @@ TEST(RoomWireTest, EmptySubRecordsStillTakeTheirHeader) {
     bullet.set_direction(std::make_shared<RoomVector3f>());
     EXPECT_EQ(toHex(encode(bullet)), "32 00");
 
-    RoomVector3f origin;
-    origin.set_x(0);
-    origin.set_y(0);
-    origin.set_z(0);
-    EXPECT_EQ(encode(origin).size(), 15u);
+    EXPECT_EQ(toHex(encode(*RoomVectors::fromScene(glm::vec3(0)))),
+              "0D 00 00 00 00 15 00 00 00 00 1D 00 00 00 00");
+    RoomVector3f xOnly;
+    xOnly.set_x(2);
+    EXPECT_EQ(RoomVectors::toScene(xOnly), glm::vec3(2, 0, 0));
 
     Room room;
     room.set_teamres(std::make_shared<RoomTeamRes>());
