@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/HelperConversions.h"
 #include "protocol/room/RoomTexts.h"
 
 namespace game::protocol {
@@ -12,7 +11,7 @@ constexpr std::int64_t kFirstTemporaryWeapon = 2500;
 constexpr std::int64_t kLastTemporaryWeapon = 2999;
 
 bool isTemporaryWeapon(std::string_view kind) {
-    const auto number = HelperConversions::parseLong(kind);
+    const auto number = RoomTexts::toInt64(kind);
     return number && *number >= kFirstTemporaryWeapon && *number <= kLastTemporaryWeapon;
 }
 
@@ -23,7 +22,7 @@ std::optional<WinRewardPair> BattleWinReceives::parse(std::string_view entry, co
     if (parts.size() < 4) return std::nullopt;
     const std::string_view kind = parts[0];
     const bool timed = kind == "vip" || isTemporaryWeapon(kind) || (isCoating && isCoating(kind));
-    return WinRewardPair{std::string(kind), HelperConversions::hlpObjectToInt(timed ? parts[3] : parts[1])};
+    return WinRewardPair{std::string(kind), RoomTexts::toInt32(timed ? parts[3] : parts[1]).value_or(0)};
 }
 
 std::vector<WinRewardPair> BattleWinReceives::parseAll(const std::vector<std::string>& entries,

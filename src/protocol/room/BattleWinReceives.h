@@ -23,8 +23,8 @@ struct BattleWinReceives {
     using IsCoating = std::function<bool(std::string_view itemno)>;
 
     // The pair of one entry: the count is the duration for kinds that last a limited time ("vip",
-    // coatings, the temporary weapons 2500 to 2999) and the amount otherwise; numbers read leniently.
-    // nullopt for an entry of fewer than four parts, which the caller skips.
+    // coatings, the temporary weapons 2500 to 2999) and the amount otherwise; a count that is not a decimal
+    // integer reads as 0. nullopt for an entry of fewer than four parts, which the caller skips.
     static std::optional<WinRewardPair> parse(std::string_view entry, const IsCoating& isCoating);
 
     // The pairs of all well-formed entries, in list order.

@@ -1,7 +1,5 @@
 #include "protocol/room/RoomClock.h"
 
-#include "engine/Clock.h"
-
 namespace game::protocol {
 namespace {
 
@@ -27,10 +25,6 @@ void RoomClock::applySync(std::int64_t clientTime, std::int64_t serverTime, std:
 
 std::int64_t RoomClock::now(std::int64_t clientNow) const {
     return wrapSub(wrapAdd(roomTime_, wrapSub(clientNow, clientTime_)), kReadingLagMs);
-}
-
-std::int64_t RoomClock::now() const {
-    return now(engine::Clock::main().utcMilliseconds());
 }
 
 }  // namespace game::protocol

@@ -21,7 +21,6 @@ public:
 
     // Stored room time + (clientNow - stored client time) - 500.
     std::int64_t now(std::int64_t clientNow) const;
-    std::int64_t now() const;  // at the engine clock's current UTC time
 
     std::int64_t storedRoomTime() const { return roomTime_; }
     std::int64_t storedClientTime() const { return clientTime_; }

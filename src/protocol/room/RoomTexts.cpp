@@ -1,10 +1,28 @@
 #include "protocol/room/RoomTexts.h"
 
+#include <charconv>
 #include <cstdio>
 
-#include "core/HelperConversions.h"
-
 namespace game::protocol {
+
+namespace {
+
+template <class T>
+std::optional<T> decimal(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> RoomTexts::toInt64(std::string_view text) {
+    return decimal<std::int64_t>(text);
+}
+std::optional<std::int32_t> RoomTexts::toInt32(std::string_view text) {
+    return decimal<std::int32_t>(text);
+}
 
 std::vector<std::string_view> RoomTexts::split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -19,8 +37,8 @@ std::vector<std::string_view> RoomTexts::split(std::string_view text, char separ
 std::optional<RoomTexts::BossDamage> RoomTexts::bossDamage(std::string_view entry) {
     const auto parts = split(entry);
     if (parts.size() < 2) return std::nullopt;
-    const auto id = HelperConversions::parseLong(parts[0]);
-    const auto damage = HelperConversions::parseInt(parts[1]);
+    const auto id = toInt64(parts[0]);
+    const auto damage = toInt32(parts[1]);
     if (!id || !damage) return std::nullopt;
     return BossDamage{*id, *damage};
 }

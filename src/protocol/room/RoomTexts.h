@@ -9,6 +9,10 @@ namespace game::protocol {
 
 // Readers and writers of the texts that room records pack several values into.
 struct RoomTexts {
+    // A decimal integer filling the whole text (an optional '-' then digits, within the type's range).
+    static std::optional<std::int64_t> toInt64(std::string_view text);
+    static std::optional<std::int32_t> toInt32(std::string_view text);
+
     // The text cut at every `separator`; an empty text gives one empty part.
     static std::vector<std::string_view> split(std::string_view text, char separator = '_');
 

@@ -1,13 +1,11 @@
 #include "protocol/room/ShotId.h"
 
-#include <fmt/format.h>
-
-#include "core/HelperConversions.h"
+#include "protocol/room/RoomTexts.h"
 
 namespace game::protocol {
 
 std::string ShotId::make(std::int64_t shooterId, std::int32_t counter, std::string_view equipno) {
-    return fmt::format("{}_{}_{}", shooterId, counter, equipno);
+    return std::to_string(shooterId) + "_" + std::to_string(counter) + "_" + std::string(equipno);
 }
 
 std::optional<ShotId> ShotId::split(std::string_view id) {
@@ -22,7 +20,7 @@ std::optional<ShotId> ShotId::split(std::string_view id) {
 }
 
 std::int64_t ShotId::shooterOf(std::string_view id) {
-    return HelperConversions::hlpObjectToLong(id.substr(0, id.find('_')));
+    return RoomTexts::toInt64(id.substr(0, id.find('_'))).value_or(0);
 }
 
 bool ShotId::isFromWeapon(std::string_view id, std::string_view equipno) {
