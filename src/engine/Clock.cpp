@@ -1,6 +1,7 @@
 #include "engine/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -55,7 +56,7 @@ std::int64_t Clock::utcMilliseconds() const {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
-    return manualUtcStart_ + static_cast<std::int64_t>(manualNow_ * 1000.0);
+    return manualUtcStart_ + std::llround(manualNow_ * 1000.0);
 }
 
 }  // namespace engine

@@ -25,3 +25,10 @@ TEST(Clock, FrameDeltaIsCappedAtMaximum) {
     EXPECT_DOUBLE_EQ(clock.deltaTime(), clock.maximumDeltaTime());
     EXPECT_DOUBLE_EQ(clock.realtimeSinceStartup(), 5.0);
 }
+
+TEST(Clock, ManualMillisecondsDoNotDriftDownOnOddSteps) {
+    engine::Clock clock;
+    clock.useManualTime(0);
+    for (int i = 0; i < 9; ++i) clock.advanceMilliseconds(400);
+    EXPECT_EQ(clock.utcMilliseconds(), 3600);
+}
