@@ -263,10 +263,12 @@ std::map<std::int32_t, std::vector<std::string>> DataActive::getLettersActiveGro
     const auto groups = letterGroups(*row);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         auto& list = out[static_cast<std::int32_t>(g)];
-        for (const auto& [letterId, unused] : groups[g]) {
+        for (const auto& entry : groups[g]) {
+            const auto& letterId = entry.first;
             auto it = std::find_if(letters.begin(), letters.end(),
                                    [&](const Letter& l) { return l.first == letterId; });
-            if (it->second.empty()) throw DataLoadError(fmt::format("letter '{}' has no count", letterId));
+            if (it == letters.end() || it->second.empty())
+                throw DataLoadError(fmt::format("letter '{}' has no count", letterId));
             const auto count = H::hlpObjectToInt(static_cast<double>(it->second.front()));
             for (std::int32_t i = 0; i < count; ++i) list.push_back(letterId);
         }
