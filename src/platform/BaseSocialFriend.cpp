@@ -100,7 +100,7 @@ std::vector<SocialFriendUserData> FacebookSocial::sfGetFriendInvitableFriends() 
     return out;
 }
 
-void FacebookSocial::OnHideUnity(bool isGameShown) {
+void FacebookSocial::OnGameVisibility(bool isGameShown) {
     engine::Debug::Log(std::string("Is game showing? ") + (isGameShown ? "True" : "False"));
 }
 

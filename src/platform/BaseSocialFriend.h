@@ -63,7 +63,7 @@ public:
     std::vector<SocialFriendUserData> sfGetFriendsWithInstalled() override;
     std::vector<SocialFriendUserData> sfGetFriendInvitableFriends() override;
     void OnInitComplete() {}
-    void OnHideUnity(bool isGameShown);
+    void OnGameVisibility(bool isGameShown);
 };
 
 }  // namespace game::QVSocialFriend

@@ -210,7 +210,7 @@ TEST_F(SDKBridgeTest, SdkMessagesReachTheirHandlers) {
     phone().sendMessage("QVSDKGameObject", "sdkMessengerBroadcost", R"({"method":"EVT_CUSTOM"})");
     phone().sendMessage("QVSDKGameObject", "onRestartGame", "");
     engine::LogCapture log;
-    phone().sendMessage("QVSDKGameObject", "sdkLog", "from java");
+    phone().sendMessage("QVSDKGameObject", "sdkLog", "from the sdk");
     frame();
     game::Messenger::RemoveListener("EVT_UI_MESSAGE_POP", onPop);
     game::Messenger::RemoveListener("EVT_CUSTOM", onCustom);
@@ -223,7 +223,7 @@ TEST_F(SDKBridgeTest, SdkMessagesReachTheirHandlers) {
     EXPECT_EQ(custom, std::vector<std::string>{"hello"});
     EXPECT_EQ(storage, 1);
     EXPECT_EQ(restarts, 1);
-    EXPECT_TRUE(log.contains("[SDKLog] from java"));
+    EXPECT_TRUE(log.contains("[SDKLog] from the sdk"));
 }
 
 TEST_F(SDKBridgeTest, RequestLoginDataNeedsABridgeWithAToken) {
