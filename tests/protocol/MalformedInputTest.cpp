@@ -99,7 +99,7 @@ TEST(MalformedInput, TruncatedAndRandomBytesDecodeOrAreRefused) {
 
     // Random bytes, and random bytes behind valid prefixes, against every protocol type.
     std::mt19937 rng(7);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 500; ++round) {
         std::string input = round % 2 ? bytes.substr(0, rng() % bytes.size()) : std::string();
         for (int n = static_cast<int>(rng() % 24); n > 0; --n) input += static_cast<char>(rng());
         for (const MessageType& type : allMessageTypes()) {

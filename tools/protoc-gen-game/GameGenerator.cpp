@@ -564,12 +564,12 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
               << label << ",\n                    [](wire::CodedInputStream& s) { return " << f.readExpr("s")
               << "; });\n";
         } else if (f.repeated && f.kind == Kind::String) {
-            c << check << "                wire::readString(in, " << m << ".emplace_back());\n";
+            c << check << "                wire::readString(in, wire::append(" << m << "));\n";
         } else if (f.repeated) {
-            c << check << "                {\n                    auto& element = " << m
-              << ".emplace_back(std::make_shared<" << f.messageType()
-              << ">());\n                    wire::readNested(in, [&] { Read(*element, r); });\n             "
-                 "   }\n";
+            c << check << "                {\n                    auto& element = wire::append(" << m
+              << ");\n";
+            c << "                    element = std::make_shared<" << f.messageType() << ">();\n";
+            c << "                    wire::readNested(in, [&] { Read(*element, r); });\n                }\n";
         } else if (f.kind == Kind::Message) {
             c << check << "                if (!" << m << ") " << m << " = std::make_shared<"
               << f.messageType() << ">();\n                wire::readNested(in, [&] { Read(*" << m

@@ -133,6 +133,13 @@ inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
     readString(in, *out);
 }
 
+// A new last element of a repeated field; lists start with room for a few elements.
+template <class T>
+inline T& append(std::vector<T>& list) {
+    if (list.capacity() == 0) list.reserve(4);
+    return list.emplace_back();
+}
+
 // Reads a length-delimited sub-message with `readBody` between a pushed limit and a depth check.
 template <class ReadBody>
 inline void readNested(CodedInputStream& in, ReadBody&& readBody) {
@@ -148,11 +155,11 @@ template <class T, class ReadOne>
 inline void readRepeatedNumeric(CodedInputStream& in, std::uint32_t tag, std::uint32_t elementWireType,
                                 std::vector<T>& out, const char* field, ReadOne&& readOne) {
     if (wireTypeOf(tag) == elementWireType) {
-        out.push_back(readOne(in));
+        append(out) = readOne(in);
     } else if (wireTypeOf(tag) == kDelimited) {
         const int length = readLength(in);
         const CodedInputStream::Limit limit = in.PushLimit(length);
-        while (in.BytesUntilLimit() > 0) out.push_back(readOne(in));
+        while (in.BytesUntilLimit() > 0) append(out) = readOne(in);
         in.PopLimit(limit);
     } else {
         wrongWireType(field, tag);

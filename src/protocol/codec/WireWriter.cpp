@@ -5,11 +5,35 @@
 
 namespace game::protocol {
 
+namespace {
+constexpr std::size_t kMaxKept = 1 << 20;
+
+struct SpareBuffer {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t capacity = 0;
+};
+thread_local SpareBuffer spare;
+}  // namespace
+
 WireWriter::WireWriter(std::size_t initialCapacity) {
-    const std::size_t capacity = std::max<std::size_t>(initialCapacity, 16);
-    buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    std::size_t capacity = std::max<std::size_t>(initialCapacity, 16);
+    if (spare.bytes && spare.capacity >= capacity) {
+        capacity = spare.capacity;
+        buffer_ = std::move(spare.bytes);
+        spare.capacity = 0;
+    } else {
+        buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    }
     cur_ = data();
     end_ = data() + capacity;
+}
+
+WireWriter::~WireWriter() {
+    const auto capacity = static_cast<std::size_t>(end_ - data());
+    if (capacity <= kMaxKept && capacity > spare.capacity) {
+        spare.bytes = std::move(buffer_);
+        spare.capacity = capacity;
+    }
 }
 
 std::string WireWriter::take() {

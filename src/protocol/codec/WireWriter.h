@@ -10,9 +10,14 @@ namespace game::protocol {
 // The byte sink of the encoders: one growing buffer that generated `Write` routines fill in place.
 // A sub-message gets a one-byte length slot that is widened afterwards only when its encoding reaches
 // 128 bytes, so nested messages are written in one pass with a shortest-form length prefix.
+// The buffer of a finished writer is kept for the next one on the same thread (up to 1 MiB), so that
+// steady encoding does not grow buffers again and again.
 class WireWriter {
 public:
     explicit WireWriter(std::size_t initialCapacity = 256);
+    ~WireWriter();
+    WireWriter(const WireWriter&) = delete;
+    WireWriter& operator=(const WireWriter&) = delete;
 
     // The bytes written so far.
     std::size_t size() const { return static_cast<std::size_t>(cur_ - data()); }
