@@ -2,6 +2,7 @@
 
 #include "CodecTestSupport.h"
 #include "core/Errors.h"
+#include "protocol/account_items/chest_messages.h"
 #include "protocol/codec/envelopes.h"
 #include "protocol/codec_test_messages.h"
 
@@ -11,7 +12,6 @@ using codec_test::encode;
 using codec_test::fromHex;
 using codec_test::toHex;
 using sample::Level1;
-using sample::OpenChestRequest;
 using sample::Sample;
 
 TEST(WireCodec, OpenChestRequestGoldenBytes) {
