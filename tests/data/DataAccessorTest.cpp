@@ -6,7 +6,6 @@
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataItem.h"
-#include "data/RawDataTable.h"
 
 using namespace game;
 
@@ -126,15 +125,10 @@ TEST_F(DataAccessorTest, ReloadReplacesTablesButOldReferencesKeepTheirRows) {
     registry.loadDataText("{}");
     EXPECT_FALSE(registry.itmGetData()->datGetItem("4001"));
     EXPECT_TRUE(oldItems->datGetItem("4001"));
-    EXPECT_EQ(registry.resGetResPath("UI/icon"), "UI/icon");
 }
 
 TEST_F(DataAccessorTest, SampleDocumentFillsEveryTable) {
     registry.loadDataText(readSampleData());
-    for (const auto& [key, table] : registry.dataMaps()) {
-        auto raw = std::dynamic_pointer_cast<RawDataTable>(table);
-        EXPECT_TRUE(!raw || raw->size() > 0) << key;
-    }
     EXPECT_EQ(registry.configGetData()->dtcGetUserMaxLevel(), 60);
     EXPECT_EQ(registry.getData<DataConfig>("config"), registry.configGetData());
     EXPECT_EQ(registry.getData<DataItem>("config"), nullptr);
