@@ -36,7 +36,10 @@ std::string grownDocument(std::size_t targetBytes) {
         for (std::size_t i = 0; i < copies; ++i) {
             for (const auto& row : table.value().as_object()) {
                 std::string key = i == 0 ? std::string(row.key()) : std::string(row.key()) + "_" + std::to_string(i);
-                rows[key] = row.value();
+                json::value copy = row.value();
+                // Tables that index rows by their own id need each copy to carry its new key.
+                if (auto* fields = copy.if_object(); fields && fields->contains("id")) (*fields)["id"] = key;
+                rows[key] = std::move(copy);
             }
         }
         grown[table.key()] = std::move(rows);

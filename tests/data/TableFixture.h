@@ -24,12 +24,13 @@ inline std::string readSampleData() {
 }
 
 // The table text with every row given the members of `defaults` that it lacks, so that a test writes only
-// the fields it is about.
+// the fields it is about. A row without "id" takes its member name.
 inline std::string withDefaults(std::string_view tableText, std::string_view defaults) {
     boost::json::object table = boost::json::parse(tableText).as_object();
     const boost::json::object fill = boost::json::parse(defaults).as_object();
     for (auto& row : table) {
         auto& fields = row.value().as_object();
+        if (!fields.contains("id")) fields["id"] = row.key();
         for (const auto& f : fill)
             if (!fields.contains(f.key())) fields[f.key()] = f.value();
     }
