@@ -16,10 +16,17 @@ game::DataScore& tiers() {
         boost::json::object rows;
         for (int n = 10001; n <= 10003; ++n) {
             const std::string id = std::to_string(n);
-            rows[id] = {{"id", id},        {"min", (n - 10001) * 100}, {"max", (n - 10000) * 100 - 1},
-                        {"name", "n"},     {"desp", "d"},              {"icon", "i"},
-                        {"step_icon", "s"}, {"num", "1"},               {"termpkreward", 0},
-                        {"scorereward", ""}, {"dayreward", ""}};
+            rows[id] = {{"id", id},
+                        {"min", (n - 10001) * 100},
+                        {"max", (n - 10000) * 100 - 1},
+                        {"name", "n"},
+                        {"desp", "d"},
+                        {"icon", "i"},
+                        {"step_icon", "s"},
+                        {"num", "1"},
+                        {"termpkreward", 0},
+                        {"scorereward", ""},
+                        {"dayreward", ""}};
         }
         t.jsdInit("score", rows);
         return t;

@@ -10,7 +10,8 @@ using namespace game;
 
 namespace {
 
-constexpr std::string_view kNpcDefaults = R"({"lv":1,"type":2,"name":" n ","desp":"d","icon":" i ","equipno":"",
+constexpr std::string_view kNpcDefaults =
+    R"({"lv":1,"type":2,"name":" n ","desp":"d","icon":" i ","equipno":"",
     "assets":"a","attacktype":"ap","healthpoint":100})";
 constexpr std::string_view kSkillDefaults = R"({"name":"n","desp":"d","assets":"a","casttime":0,"duration":0,
     "hardpoint":""})";
@@ -18,9 +19,10 @@ constexpr std::string_view kSkillDefaults = R"({"name":"n","desp":"d","assets":"
 }  // namespace
 
 TEST(DataNpcTest, KindsEquipmentAndTexts) {
-    auto npcs = tableFrom<DataNpc>("building", withDefaults(R"({"b1":{"type":1},"b2":{"type":"2"},"b3":{"type":3},
+    auto npcs =
+        tableFrom<DataNpc>("building", withDefaults(R"({"b1":{"type":1},"b2":{"type":"2"},"b3":{"type":3},
         "b4":{"type":"2.0"},"e1":{"equipno":[]},"e2":{"equipno":["2001",2002]}})",
-                                                            kNpcDefaults));
+                                                    kNpcDefaults));
     using T = NpcInfo::NpcType;
     const std::pair<const char*, T> kinds[] = {
         {"b1", T::NT_BOSS}, {"b2", T::NT_BUILDING}, {"b3", T::NT_NONE}, {"b4", T::NT_NONE}};
@@ -52,9 +54,10 @@ TEST(DataNpcTest, PveTanksReadTheirEquipment) {
     }
     EXPECT_THROW(npcs->npcGet("b").getEquips("chassis"), KeyNotFoundError);
     EXPECT_FALSE(npcs->npcGetIcon(std::nullopt));
-    EXPECT_THROW(tableFrom<DataPveNpc>("pvenpc", R"({"t":{"id":"t","name":"","desc":"","type":"tank","icon":"",
+    EXPECT_THROW(
+        tableFrom<DataPveNpc>("pvenpc", R"({"t":{"id":"t","name":"","desc":"","type":"tank","icon":"",
         "equips":{"chassis":[],"turret":[]}}})"),
-                 DataLoadError);
+        DataLoadError);
 }
 
 TEST(DataNpcTest, SkillTimesAndHardPoints) {

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> types(const std::vector<RewardBaseData>& lines) {
     std::vector<std::string> out;
-    for (const auto& l : lines) out.push_back(l.type + ":" + std::to_string(l.count) + ":" + std::to_string(l.lift));
+    for (const auto& l : lines)
+        out.push_back(l.type + ":" + std::to_string(l.count) + ":" + std::to_string(l.lift));
     return out;
 }
 
@@ -35,15 +36,19 @@ TEST(DataRewardTest, RewardLinesByGroup) {
     Logger::logEnable = true;
     engine::LogCapture logs;
     RewardTables t;
-    EXPECT_EQ(types(t.rewards->drbGetReward("inline", *t.bases)), types(t.rewards->drbGetReward("text", *t.bases)));
-    EXPECT_EQ(types(t.rewards->drbGetReward("text", *t.bases)), (std::vector<std::string>{"dd:1:-1", "3001:2:0"}));
+    EXPECT_EQ(types(t.rewards->drbGetReward("inline", *t.bases)),
+              types(t.rewards->drbGetReward("text", *t.bases)));
+    EXPECT_EQ(types(t.rewards->drbGetReward("text", *t.bases)),
+              (std::vector<std::string>{"dd:1:-1", "3001:2:0"}));
     EXPECT_TRUE(t.rewards->drbGetReward("none", *t.bases).empty());
     EXPECT_TRUE(t.rewards->drbGetReward("zz", *t.bases).empty());
     EXPECT_TRUE(logs.entries().empty());
 
-    EXPECT_EQ(types(t.rewards->drbGetReward("gap", *t.bases)), (std::vector<std::string>{"exp:5:-1", "3001:2:0"}));
+    EXPECT_EQ(types(t.rewards->drbGetReward("gap", *t.bases)),
+              (std::vector<std::string>{"exp:5:-1", "3001:2:0"}));
     EXPECT_EQ(logs.count("DataRewardBase --> miss key gx"), 1u);
-    EXPECT_EQ(types(t.bases->drbGetRewardBySimpleKey("g1")), (std::vector<std::string>{"exp:5:-1", "dollar:0:86400"}));
+    EXPECT_EQ(types(t.bases->drbGetRewardBySimpleKey("g1")),
+              (std::vector<std::string>{"exp:5:-1", "dollar:0:86400"}));
     EXPECT_TRUE(t.bases->drbGetRewardBySimpleKey("gy").empty());
     EXPECT_TRUE(logs.contains("<color=red>DataRewardBase --> miss key gy"));
     Logger::logEnable = false;
@@ -76,6 +81,7 @@ TEST(DataRewardTest, RankBracketsKeepDataOrder) {
     EXPECT_EQ(brackets[1].rewardId, "r2");
     EXPECT_EQ(ranks->rankGet("text").rankRewards.at(0).from, 3);
     EXPECT_THROW(ranks->rankGet("zz"), KeyNotFoundError);
-    EXPECT_THROW(tableFrom<DataRank>("rank", R"({"r":{"id":"r","reward":[{"start":"a","to":1,"reward":""}]}})"),
-                 DataLoadError);
+    EXPECT_THROW(
+        tableFrom<DataRank>("rank", R"({"r":{"id":"r","reward":[{"start":"a","to":1,"reward":""}]}})"),
+        DataLoadError);
 }

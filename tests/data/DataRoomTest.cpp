@@ -11,11 +11,13 @@ using namespace game;
 
 namespace {
 
-constexpr std::string_view kRoomDefaults = R"({"name":"room_name","desp":"d","type":"TEAM","battletype":"TEAM_BATLE",
+constexpr std::string_view kRoomDefaults =
+    R"({"name":"room_name","desp":"d","type":"TEAM","battletype":"TEAM_BATLE",
     "random":1,"idx":1,"istimer":0,"showtime":"","showduration":0,"openduration":0,"costtype":"power","cost":5,
     "time":300,"scenes":"","isLocalRoom":0,"overCondition":0,"modicon":"","limittype":"","reborntime":0,"invite":0,
     "isnew":0,"lv":1,"rulecontent":"","ruletitle":""})";
-constexpr std::string_view kSceneDefaults = R"({"name":"scene_name","desp":"d","thumb":"thumb","loadingicon":"load",
+constexpr std::string_view kSceneDefaults =
+    R"({"name":"scene_name","desp":"d","thumb":"thumb","loadingicon":"load",
     "asset":"map_a","userlv":1,"people":10,"mapnum":1,"positions":"{}"})";
 
 std::shared_ptr<DataRoom> roomsFrom(std::string_view rows) {
@@ -34,7 +36,8 @@ TEST(DataRoomTest, RandomRoomLevelFollowsTheRunningRule) {
         {R"({"a":{"lv":7},"b":{"lv":3},"c":{"type":"team","lv":1}})", 3},
         {R"({})", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(roomsFrom(c.rows)->dtrGetRoomLimitLv("random", "TEAM"), c.level) << c.rows;
+    for (const auto& c : cases)
+        EXPECT_EQ(roomsFrom(c.rows)->dtrGetRoomLimitLv("random", "TEAM"), c.level) << c.rows;
     auto rooms = roomsFrom(R"({"a":{"lv":5}})");
     EXPECT_EQ(rooms->dtrGetRoomLimitLv("a", "FREE"), 5);
     EXPECT_EQ(rooms->dtrGetRoomLimitLv("zz", "TEAM"), 0);
@@ -42,7 +45,8 @@ TEST(DataRoomTest, RandomRoomLevelFollowsTheRunningRule) {
 }
 
 TEST(DataRoomTest, LookupsAndTheirAnswersForAbsentIds) {
-    auto rooms = roomsFrom(R"({"a":{"scenes":["s1",1002],"ruletitle":"rt","time":120},"scene_random":{"name":"x"},
+    auto rooms =
+        roomsFrom(R"({"a":{"scenes":["s1",1002],"ruletitle":"rt","time":120},"scene_random":{"name":"x"},
         "b":{"type":"FREE","scenes":"[\"s2\"]"}})");
     EXPECT_EQ(rooms->dtrGetRoomName("scene_random"), "scene_random");
     EXPECT_EQ(rooms->dtrGetRoomName("a"), "room_name");

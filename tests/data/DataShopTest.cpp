@@ -37,7 +37,8 @@ struct Discount {
 }  // namespace
 
 TEST(DataShopTest, PricesRoundToSevenDigitsBeforeTheCeiling) {
-    auto shop = shopFrom(R"({"a":{"price":[[0,100,1]]},"b":{"price":"[[0,99,2]]"},"c":{"price":[[0,12345678,1]]},
+    auto shop =
+        shopFrom(R"({"a":{"price":[[0,100,1]]},"b":{"price":"[[0,99,2]]"},"c":{"price":[[0,12345678,1]]},
         "d":{"price":[[600,10,1],[0,20,1],[600,30,2]]}})");
     struct Case {
         const char* shopno;
@@ -46,7 +47,8 @@ TEST(DataShopTest, PricesRoundToSevenDigitsBeforeTheCeiling) {
     } cases[] = {{"a", 100, 100}, {"a", 15, 15}, {"b", 85, 85}, {"a", 0, 0}};
     for (const auto& c : cases) {
         Discount discount(c.percent);
-        EXPECT_EQ(shop->datGetPrice(c.shopno, true).front().second.price, c.charged) << c.shopno << " " << c.percent;
+        EXPECT_EQ(shop->datGetPrice(c.shopno, true).front().second.price, c.charged)
+            << c.shopno << " " << c.percent;
     }
     EXPECT_EQ(shop->datGetPrice("c", false).front().second.price, 12345680);
     // No hook: no discount is active.
@@ -88,9 +90,11 @@ TEST(DataShopTest, ListingsAndTabs) {
 
 TEST(DataShopTest, RowFieldsAndTheirLookups) {
     DataShop::randomRange = [](std::int32_t n) { return n - 1; };
-    auto shop = shopFrom(R"({"a":{"frag":"{\"10001\":5,\"10002\":\"x\"}","show":"spin,glow","particle":"p1,p2",
+    auto shop =
+        shopFrom(R"({"a":{"frag":"{\"10001\":5,\"10002\":\"x\"}","show":"spin,glow","particle":"p1,p2",
         "goldcup":2,"activelimit":1},"b":{"star":" "}})");
-    EXPECT_EQ(shop->datGetFrag("a"), (std::vector<std::pair<std::string, std::int32_t>>{{"10001", 5}, {"10002", 0}}));
+    EXPECT_EQ(shop->datGetFrag("a"),
+              (std::vector<std::pair<std::string, std::int32_t>>{{"10001", 5}, {"10002", 0}}));
     EXPECT_TRUE(shop->datGetFrag("b").empty());
     EXPECT_EQ(shop->datGetAnimationShow("a"), "glow");
     EXPECT_EQ(shop->datGetAnimationShow("b"), "");
