@@ -35,8 +35,12 @@ std::string grownDocument(std::size_t targetBytes) {
         json::object rows;
         for (std::size_t i = 0; i < copies; ++i) {
             for (const auto& row : table.value().as_object()) {
-                std::string key = i == 0 ? std::string(row.key()) : std::string(row.key()) + "_" + std::to_string(i);
-                rows[key] = row.value();
+                std::string key =
+                    i == 0 ? std::string(row.key()) : std::string(row.key()) + "_" + std::to_string(i);
+                json::value copy = row.value();
+                // Tables that index rows by their own id need each copy to carry its new key.
+                if (auto* fields = copy.if_object(); fields && fields->contains("id")) (*fields)["id"] = key;
+                rows[key] = std::move(copy);
             }
         }
         grown[table.key()] = std::move(rows);
@@ -74,13 +78,19 @@ void fullLoad(benchmark::State& state, const std::string& text) {
     state.counters["tables"] = static_cast<double>(tables);
 }
 
-void BM_BareParse_Sample(benchmark::State& state) { bareParse(state, sampleText()); }
-void BM_FullLoad_Sample(benchmark::State& state) { fullLoad(state, sampleText()); }
+void BM_BareParse_Sample(benchmark::State& state) {
+    bareParse(state, sampleText());
+}
+void BM_FullLoad_Sample(benchmark::State& state) {
+    fullLoad(state, sampleText());
+}
 void BM_BareParse_5MB(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(largeText().size());
     bareParse(state, largeText());
 }
-void BM_FullLoad_5MB(benchmark::State& state) { fullLoad(state, largeText()); }
+void BM_FullLoad_5MB(benchmark::State& state) {
+    fullLoad(state, largeText());
+}
 
 }  // namespace
 

@@ -29,8 +29,28 @@
 #include "data/DataIapChannel.h"
 #include "data/DataItem.h"
 #include "data/DataLegion.h"
+#include "data/DataLimitItem.h"
+#include "data/DataMax.h"
+#include "data/DataMilitary.h"
+#include "data/DataNpc.h"
+#include "data/DataParticle.h"
+#include "data/DataPveNpc.h"
+#include "data/DataPveScene.h"
+#include "data/DataQuest.h"
+#include "data/DataRank.h"
+#include "data/DataRes.h"
+#include "data/DataReward.h"
+#include "data/DataRewardBase.h"
+#include "data/DataRoom.h"
+#include "data/DataScene.h"
+#include "data/DataScore.h"
+#include "data/DataShop.h"
+#include "data/DataSkill.h"
+#include "data/DataSkin.h"
+#include "data/DataTankTree.h"
+#include "data/DataTutorial.h"
+#include "data/DataWindow.h"
 #include "data/JsonRow.h"
-#include "data/RawDataTable.h"
 
 namespace json = boost::json;
 
@@ -48,40 +68,40 @@ DataAccessor::TablePtr makeTable() {
     return std::make_shared<T>();
 }
 
-// The table class of each key. Keys whose class is not in this build keep their rows as JSON text.
+// The table class of each key.
 constexpr Slot kRegistered[] = {
     {"item", &makeTable<DataItem>},
     {"equip", &makeTable<DataEquip>},
     {"equippart", &makeTable<DataEquipPart>},
-    {"tanktree", &makeTable<RawDataTable>},
-    {"shop", &makeTable<RawDataTable>},
+    {"tanktree", &makeTable<DataTankTree>},
+    {"shop", &makeTable<DataShop>},
     {"config", &makeTable<DataConfig>},
     {"buff", &makeTable<DataBuff>},
     {"bullet", &makeTable<DataBullet>},
-    {"room", &makeTable<RawDataTable>},
-    {"rank", &makeTable<RawDataTable>},
-    {"scene", &makeTable<RawDataTable>},
-    {"reward", &makeTable<RawDataTable>},
-    {"rewardbase", &makeTable<RawDataTable>},
+    {"room", &makeTable<DataRoom>},
+    {"rank", &makeTable<DataRank>},
+    {"scene", &makeTable<DataScene>},
+    {"reward", &makeTable<DataReward>},
+    {"rewardbase", &makeTable<DataRewardBase>},
     {"iap", &makeTable<DataIap>},
     {"iap_channel", &makeTable<DataIapChannel>},
-    {"max", &makeTable<RawDataTable>},
-    {"building", &makeTable<RawDataTable>},
-    {"skill", &makeTable<RawDataTable>},
-    {"score", &makeTable<RawDataTable>},
+    {"max", &makeTable<DataMax>},
+    {"building", &makeTable<DataNpc>},
+    {"skill", &makeTable<DataSkill>},
+    {"score", &makeTable<DataScore>},
     {"driver", &makeTable<DataDriver>},
-    {"tutorial", &makeTable<RawDataTable>},
-    {"pvenpc", &makeTable<RawDataTable>},
-    {"quest", &makeTable<RawDataTable>},
-    {"pvescene", &makeTable<RawDataTable>},
+    {"tutorial", &makeTable<DataTutorial>},
+    {"pvenpc", &makeTable<DataPveNpc>},
+    {"quest", &makeTable<DataQuest>},
+    {"pvescene", &makeTable<DataPveScene>},
     {"active", &makeTable<DataActive>},
     {"driverskill", &makeTable<DataDriverSkill>},
-    {"buylimit", &makeTable<RawDataTable>},
+    {"buylimit", &makeTable<DataLimitItem>},
     {"chatreport", &makeTable<DataChatRule>},
-    {"window", &makeTable<RawDataTable>},
-    {"military", &makeTable<RawDataTable>},
+    {"window", &makeTable<DataWindow>},
+    {"military", &makeTable<DataMilitary>},
     {"legion", &makeTable<DataLegion>},
-    {"skin", &makeTable<RawDataTable>},
+    {"skin", &makeTable<DataSkin>},
     {"capture", &makeTable<DataCapture>},
     {"collect", &makeTable<DataCollect>},
     {"ad", &makeTable<DataAd>},
@@ -94,7 +114,7 @@ constexpr Slot kRegistered[] = {
 // Tables that typed getters hand out although their keys are not among the registered ones. They are
 // filled from the document like the others, so those getters answer instead of always failing.
 constexpr Slot kAdditional[] = {
-    {"animation", &makeTable<DataAnimation>},       {"particle_res", &makeTable<RawDataTable>},
+    {"animation", &makeTable<DataAnimation>},       {"particle_res", &makeTable<DataParticle>},
     {"coinexchange", &makeTable<DataCoinexchange>}, {"action", &makeTable<DataAction>},
     {"accessory", &makeTable<DataAccessory>},
 };
@@ -120,7 +140,9 @@ bool isProductKey(std::string_view key) {
 
 }  // namespace
 
-DataAccessor::DataAccessor() = default;
+DataAccessor::DataAccessor() : resMaps_(std::make_shared<DataRes>()) {}
+
+DataAccessor::~DataAccessor() = default;
 
 DataAccessor& DataAccessor::instance() {
     static DataAccessor registry;
@@ -270,6 +292,68 @@ std::shared_ptr<DataAction> DataAccessor::actionGetData() const {
 }
 std::shared_ptr<DataAccessory> DataAccessor::accessoryGetData() const {
     return typed<DataAccessory>("accessory");
+}
+
+std::shared_ptr<DataShop> DataAccessor::shopGetData() const {
+    return typed<DataShop>("shop");
+}
+std::shared_ptr<DataRoom> DataAccessor::roomGetData() const {
+    return typed<DataRoom>("room");
+}
+std::shared_ptr<DataRank> DataAccessor::rnkGetData() const {
+    return typed<DataRank>("rank");
+}
+std::shared_ptr<DataScene> DataAccessor::sceGetData() const {
+    return typed<DataScene>("scene");
+}
+std::shared_ptr<DataReward> DataAccessor::rwdGetData() const {
+    return typed<DataReward>("reward");
+}
+std::shared_ptr<DataRewardBase> DataAccessor::rwdBaseGetData() const {
+    return typed<DataRewardBase>("rewardbase");
+}
+std::shared_ptr<DataMax> DataAccessor::maxGetData() const {
+    return typed<DataMax>("max");
+}
+std::shared_ptr<DataNpc> DataAccessor::npcGetData() const {
+    return typed<DataNpc>("building");
+}
+std::shared_ptr<DataSkill> DataAccessor::skillGetData() const {
+    return typed<DataSkill>("skill");
+}
+std::shared_ptr<DataScore> DataAccessor::scoGetData() const {
+    return typed<DataScore>("score");
+}
+std::shared_ptr<DataTutorial> DataAccessor::tutGetData() const {
+    return typed<DataTutorial>("tutorial");
+}
+std::shared_ptr<DataPveNpc> DataAccessor::pveNpcGetData() const {
+    return typed<DataPveNpc>("pvenpc");
+}
+std::shared_ptr<DataQuest> DataAccessor::questGetData() const {
+    return typed<DataQuest>("quest");
+}
+std::shared_ptr<DataPveScene> DataAccessor::pveSceneGetData() const {
+    return typed<DataPveScene>("pvescene");
+}
+std::shared_ptr<DataLimitItem> DataAccessor::limititemGetData() const {
+    return typed<DataLimitItem>("buylimit");
+}
+std::shared_ptr<DataWindow> DataAccessor::windowGetData() const {
+    return typed<DataWindow>("window");
+}
+std::shared_ptr<DataMilitary> DataAccessor::mltGetData() const {
+    return typed<DataMilitary>("military");
+}
+std::shared_ptr<DataSkin> DataAccessor::skinGetData() const {
+    return typed<DataSkin>("skin");
+}
+std::shared_ptr<DataParticle> DataAccessor::tutGetParticle() const {
+    return typed<DataParticle>("particle_res");
+}
+
+std::optional<std::string> DataAccessor::resGetResPath(std::string_view resKey) const {
+    return resMaps_->bufGetPath(resKey);
 }
 
 }  // namespace game

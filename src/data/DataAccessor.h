@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,26 @@ class DataAnimation;
 class DataCoinexchange;
 class DataAction;
 class DataAccessory;
+class DataShop;
+class DataRoom;
+class DataRank;
+class DataScene;
+class DataReward;
+class DataRewardBase;
+class DataMax;
+class DataNpc;
+class DataSkill;
+class DataScore;
+class DataTutorial;
+class DataPveNpc;
+class DataQuest;
+class DataPveScene;
+class DataLimitItem;
+class DataWindow;
+class DataMilitary;
+class DataSkin;
+class DataParticle;
+class DataRes;
 
 // The registry of the game-data tables: one table per registered top-level key of the data document,
 // created anew at each load, filled in document order and handed out by key.
@@ -41,6 +62,7 @@ public:
     using TableFactory = std::function<TablePtr()>;
 
     DataAccessor();
+    ~DataAccessor();
     static DataAccessor& instance();
 
     // The 39 registered keys, in the order in which their tables are created.
@@ -92,9 +114,29 @@ public:
     std::shared_ptr<DataCoinexchange> coinexchangeGetData() const;
     std::shared_ptr<DataAction> actionGetData() const;
     std::shared_ptr<DataAccessory> accessoryGetData() const;
+    std::shared_ptr<DataShop> shopGetData() const;
+    std::shared_ptr<DataRoom> roomGetData() const;
+    std::shared_ptr<DataRank> rnkGetData() const;
+    std::shared_ptr<DataScene> sceGetData() const;
+    std::shared_ptr<DataReward> rwdGetData() const;
+    std::shared_ptr<DataRewardBase> rwdBaseGetData() const;
+    std::shared_ptr<DataMax> maxGetData() const;
+    std::shared_ptr<DataNpc> npcGetData() const;
+    std::shared_ptr<DataSkill> skillGetData() const;
+    std::shared_ptr<DataScore> scoGetData() const;
+    std::shared_ptr<DataTutorial> tutGetData() const;
+    std::shared_ptr<DataPveNpc> pveNpcGetData() const;
+    std::shared_ptr<DataQuest> questGetData() const;
+    std::shared_ptr<DataPveScene> pveSceneGetData() const;
+    std::shared_ptr<DataLimitItem> limititemGetData() const;
+    std::shared_ptr<DataWindow> windowGetData() const;
+    std::shared_ptr<DataMilitary> mltGetData() const;
+    std::shared_ptr<DataSkin> skinGetData() const;
+    std::shared_ptr<DataParticle> tutGetParticle() const;
 
-    // The resource-path table is never filled from the document, so every key maps to itself.
-    std::string resGetResPath(std::string_view resKey) const { return std::string(resKey); }
+    // The asset path of a resource key: the key itself, as no document fills the resource-path table;
+    // none (and an error log) for a key that would leave the asset folder.
+    std::optional<std::string> resGetResPath(std::string_view resKey) const;
 
 private:
     template <class T>
@@ -104,6 +146,7 @@ private:
     RowMap<JsonDataObjBase> dataMaps_{"game data"};
     RowMap<JsonDataObjBase> additionalMaps_{"game data"};
     std::vector<std::pair<std::string, TableFactory>> factories_;
+    std::shared_ptr<DataRes> resMaps_;
 };
 
 }  // namespace game

@@ -46,15 +46,15 @@ constexpr std::pair<std::string_view, MorphState> kMorphNames[] = {
 }  // namespace
 
 const std::map<AnimState, std::string> DataAnimation::ANIMATION_ID_TO_KEY = {
-    {AnimState::IDLE, "avatar_idle"},
-    {AnimState::WELCOME, "avatar_welcome"},
-    {AnimState::WIN, "avatar_win"},
-    {AnimState::LOSE, "avatar_lose"},
+    {AnimState::IDLE, "baby@idle"},
+    {AnimState::WELCOME, "baby@welcome"},
+    {AnimState::WIN, "baby@win"},
+    {AnimState::LOSE, "baby@lose"},
 };
 
 const std::map<TouchState, std::string> DataAnimation::TOUCH_ID_TO_KEY = {
-    {TouchState::TOUCH_HEAD, "avatar_touch_head"},
-    {TouchState::TOUCH_BODY, "avatar_touch_body"},
+    {TouchState::TOUCH_HEAD, "baby@touch_head"},
+    {TouchState::TOUCH_BODY, "baby@touch_body"},
 };
 
 RowMap<std::vector<EmoteInfo>>& DataAnimation::animationInfos_() {

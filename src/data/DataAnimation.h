@@ -40,7 +40,7 @@ struct EmoteInfo {
 class DataAnimation : public JsonDataObjBase {
 public:
     static constexpr std::int32_t EmoteBaseWeight = 1000;
-    static constexpr std::string_view speicalPrefix = "avatar_";
+    static constexpr std::string_view speicalPrefix = "baby@";
     static const std::map<AnimState, std::string> ANIMATION_ID_TO_KEY;
     static const std::map<TouchState, std::string> TOUCH_ID_TO_KEY;
     // Draws the weight point, 1 to EmoteBaseWeight inclusive; replaceable for tests.

@@ -9,14 +9,18 @@ namespace game {
 
 class JsonRow;
 
-// One row of the "driver" table: the fields that the driver table reads.
+// One row of the "driver" table: a tank driver with its training steps and skills.
 struct DriverInfo {
     explicit DriverInfo(const JsonRow& row);
 
-    std::string driverIcon;
-    std::string driverHead;
+    std::string driverId;  // not trimmed
+    std::string driverName, driverDesc, driverIcon, driverHead;
+    std::string driverAge, driverBlood;  // shown verbatim
+    std::string driverLevel, driverInfo;
     std::optional<std::vector<std::string>> driverSkillKey;  // buff ids; none for an empty text
-    JsonValuePtr driverLvcost;  // JSON array: one object per level (cost kind -> amount); null for none
+    JsonValuePtr driverLvtime;                               // seconds per training step; null for none
+    JsonValuePtr driverLvcost;  // JSON array: one object per step (currency -> amount); null for none
+    std::string driverType;     // not trimmed
 };
 
 }  // namespace game

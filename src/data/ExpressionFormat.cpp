@@ -62,7 +62,8 @@ std::string exponentText(double value, int places, char letter) {
 
 std::string generalText(double value, int precision, char letter) {
     if (precision <= 0) precision = 15;
-    return letter == 'g' ? fmt::format("{:.{}g}", value, precision) : fmt::format("{:.{}G}", value, precision);
+    return letter == 'g' ? fmt::format("{:.{}g}", value, precision)
+                         : fmt::format("{:.{}G}", value, precision);
 }
 
 std::string standardNumber(double value, char letter, int precision) {

@@ -58,6 +58,13 @@ public:
         return row ? std::optional<M>((*row).*field) : std::nullopt;
     }
 
+    // One field of the row under `key` (KeyNotFoundError when absent), or nullopt when no key is given.
+    template <class M>
+    std::optional<M> fieldOrNone(std::optional<std::string_view> key, M T::*field) const {
+        if (!key) return std::nullopt;
+        return at(*key).*field;
+    }
+
     std::vector<std::shared_ptr<T>> values() const {
         std::vector<std::shared_ptr<T>> out;
         out.reserve(entries_.size());

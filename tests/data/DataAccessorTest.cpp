@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TableFixture.h"
 #include "core/Errors.h"
 #include "core/ScriptBridge.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataItem.h"
-#include "data/RawDataTable.h"
+#include "data/DataParticle.h"
+#include "data/DataRank.h"
+#include "data/DataReward.h"
+#include "data/DataRoom.h"
+#include "data/DataScene.h"
+#include "data/DataScore.h"
+#include "data/DataShop.h"
+#include "data/DataTutorial.h"
+#include "data/DataWindow.h"
 
 using namespace game;
 
@@ -126,15 +136,10 @@ TEST_F(DataAccessorTest, ReloadReplacesTablesButOldReferencesKeepTheirRows) {
     registry.loadDataText("{}");
     EXPECT_FALSE(registry.itmGetData()->datGetItem("4001"));
     EXPECT_TRUE(oldItems->datGetItem("4001"));
-    EXPECT_EQ(registry.resGetResPath("UI/icon"), "UI/icon");
 }
 
 TEST_F(DataAccessorTest, SampleDocumentFillsEveryTable) {
     registry.loadDataText(readSampleData());
-    for (const auto& [key, table] : registry.dataMaps()) {
-        auto raw = std::dynamic_pointer_cast<RawDataTable>(table);
-        EXPECT_TRUE(!raw || raw->size() > 0) << key;
-    }
     EXPECT_EQ(registry.configGetData()->dtcGetUserMaxLevel(), 60);
     EXPECT_EQ(registry.getData<DataConfig>("config"), registry.configGetData());
     EXPECT_EQ(registry.getData<DataItem>("config"), nullptr);
@@ -145,4 +150,33 @@ TEST_F(DataAccessorTest, SampleDocumentFillsEveryTable) {
     EXPECT_NO_THROW(registry.accessoryGetData());
     EXPECT_NO_THROW(registry.aniGetData());
     EXPECT_THROW(registry.setTableFactory("Item", nullptr), ArgumentError);
+}
+
+TEST_F(DataAccessorTest, SampleDocumentServesTheDefaultRun) {
+    DataAccessor& shared = DataAccessor::instance();
+    shared.loadDataText(readSampleData());
+    auto rooms = shared.roomGetData();
+    std::vector<std::string> battleTypes;
+    for (const auto& room : rooms->dtrGetRoomInfos()) {
+        battleTypes.push_back(room->battleRoomType);
+        std::vector<std::string> scenes;
+        rooms->dtrGetRoomScene(room->RoomId, scenes);
+        ASSERT_FALSE(scenes.empty()) << room->RoomId;
+        for (const auto& scene : scenes) EXPECT_TRUE(shared.sceGetData()->dtsGetAsset(scene)) << scene;
+    }
+    for (const char* type :
+         {"TEAM_BATLE", "TEAM_CAPTURE_BATLE", "FREE_BATLE", "FREE_ROB_BATLE", "PK_FREE_BATLE", "TUTORIAL_FB"})
+        EXPECT_NE(std::find(battleTypes.begin(), battleTypes.end(), type), battleTypes.end()) << type;
+    EXPECT_EQ(rooms->dtrGetRoomCost("random", "TEAM"), 5);
+    EXPECT_EQ(rooms->dtrGetRoomCost("random", "PK"), 0);
+
+    EXPECT_EQ(shared.tutGetData()->getTurName(1), "tutorial_battle");
+    EXPECT_FALSE(shared.shopGetData()->datGetShopItemsByShopType("CONSUME").empty());
+    EXPECT_EQ(shared.shopGetData()->datGetMilitaryLimit("s1002"), 100);
+    EXPECT_EQ(shared.rwdGetData()->drbGetReward("r_chest").size(), 2u);
+    EXPECT_EQ(shared.rnkGetData()->rankGetRewardInfo("weekkillrecord").size(), 2u);
+    EXPECT_EQ(shared.scoGetData()->KingScoreGet()->scoreId, "10005");
+    EXPECT_TRUE(shared.windowGetData()->winGetInfo("w_active"));
+    EXPECT_NO_THROW(shared.tutGetParticle()->ptcGetParticle("explosion_big"));
+    shared.loadDataText("{}");
 }

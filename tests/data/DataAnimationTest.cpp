@@ -9,18 +9,18 @@ using namespace game;
 
 TEST(DataAnimationTest, WeightedEmotes) {
     tableFrom<DataAnimation>("animation", R"({
-        "k": [{"facial":"avatar_emote_happy","weight":"300","sound":"s1","sound_loop":"1"},
+        "k": [{"facial":"baby@emote_happy","weight":"300","sound":"s1","sound_loop":"1"},
               {"facial":"emote_cry","weight":"","sound":"","sound_loop":"1"},
               {"facial":"emote_cry","weight":"700","sound":"s2","sound_loop":true}],
         "short": [{"facial":"emote_sleep","weight":"100","sound":"","sound_loop":"1.0"}],
-        "avatar_touch_head": [{"facial":"avatar_emote_dizzy","weight":"1000","sound":"","sound_loop":"0"}]})");
+        "baby@touch_head": [{"facial":"baby@emote_dizzy","weight":"1000","sound":"","sound_loop":"0"}]})");
     ASSERT_EQ(DataAnimation::animationInfos().at("k").size(), 2u);  // the entry without weight is skipped
     std::int32_t drawn = 0;
     DataAnimation::drawWeight = [&] { return drawn; };
     std::string emote, sound;
     bool loop = false;
-    const std::tuple<std::int32_t, const char*, bool> draws[] = {{1, "avatar_emote_happy", true},
-                                                                 {300, "avatar_emote_happy", true},
+    const std::tuple<std::int32_t, const char*, bool> draws[] = {{1, "baby@emote_happy", true},
+                                                                 {300, "baby@emote_happy", true},
                                                                  {301, "emote_cry", false},
                                                                  {1000, "emote_cry", false}};
     for (const auto& [r, name, looping] : draws) {
@@ -40,8 +40,8 @@ TEST(DataAnimationTest, WeightedEmotes) {
     EXPECT_EQ(DataAnimation::anmGetSoundKey("k", "none"), "");
     DataAnimation::drawWeight = nullptr;
 
-    EXPECT_EQ(DataAnimation::mamGetEnumValue("avatar_emote_show1", true), MorphState::emote_show1);
-    EXPECT_THROW(DataAnimation::mamGetEnumValue("avatar_emote_show1", false), ArgumentError);
+    EXPECT_EQ(DataAnimation::mamGetEnumValue("baby@emote_show1", true), MorphState::emote_show1);
+    EXPECT_THROW(DataAnimation::mamGetEnumValue("baby@emote_show1", false), ArgumentError);
     EXPECT_THROW(tableFrom<DataAnimation>("animation", R"({"bad": {}})"), DataLoadError);
 }
 

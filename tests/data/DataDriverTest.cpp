@@ -10,9 +10,10 @@
 using namespace game;
 
 TEST(DataDriverTest, SkillsAndNeeds) {
-    auto drivers = tableFrom<DataDriver>("driver", R"({
+    auto drivers = tableFrom<DataDriver>("driver", withDefaults(R"({
         "5001": {"icon": " i ", "head": "h", "skill": ["b2", "b1"], "lvcost": [{"dollar": 100}, {"dd": "x", "score": 3}]},
-        "5002": {"icon": "i", "head": "h", "skill": "", "lvcost": ""}})");
+        "5002": {"icon": "i", "head": "h", "skill": "", "lvcost": ""}})",
+                                                                kDriverDefaults));
     auto buffs = tableFrom<DataBuff>("buff", R"({
         "b1": {"id":"b1","name":"","desp":"","icon":"","assets":"","attachpoint":"","effectkey":"","effect_property":"",
                "mode":"N","value":"1","add":"","last":0,"show":0},
@@ -31,12 +32,13 @@ TEST(DataDriverTest, SkillsAndNeeds) {
     EXPECT_FALSE(drivers->driverGet("9"));
     EXPECT_FALSE(drivers->driverHeadIconGet("9"));
     EXPECT_THROW(drivers->driverIconGet("9"), KeyNotFoundError);
-    auto unknownSkill =
-        tableFrom<DataDriver>("driver", R"({"1": {"icon":"","head":"","skill":["zz"],"lvcost":[]}})");
+    auto unknownSkill = tableFrom<DataDriver>(
+        "driver", withDefaults(R"({"1": {"skill":["zz"],"lvcost":[]}})", kDriverDefaults));
     EXPECT_THROW(unknownSkill->driverGetSkillInfos("1", *buffs), KeyNotFoundError);
 
-    auto driverSkills =
-        tableFrom<DataDriverSkill>("driverskill", R"({"s": {"icon": "si", "needs": "[{\"dollar\":5}]"}})");
+    auto driverSkills = tableFrom<DataDriverSkill>(
+        "driverskill",
+        withDefaults(R"({"s": {"icon": "si", "needs": "[{\"dollar\":5}]"}})", kDriverSkillDefaults));
     EXPECT_EQ(driverSkills->driverSkillGetNeeds("s"), (std::vector<LevelNeeds>{{{"dollar", 5}}}));
     EXPECT_THROW(driverSkills->driverSkillIconGet("t"), KeyNotFoundError);
 }

@@ -71,9 +71,10 @@ TEST(DataItemTest, LookupsAndBattleIcon) {
 }
 
 TEST(DataItemTest, CoatingsByTank) {
-    auto equips = tableFrom<DataEquip>("equip", R"({
+    auto equips = tableFrom<DataEquip>("equip", withDefaults(R"({
         "a": {"id": " 3001 ", "tank_no": "1001"}, "b": {"id": "3002", "tank_no": "1001"},
-        "c": {"id": "1001", "tank_no": ""}})");
+        "c": {"id": "1001", "tank_no": ""}})",
+                                                             kEquipDefaults));
     EXPECT_EQ(equips->eqpGetCoatingEquipsByTank_No("1001"), (std::vector<std::string>{"3001", "3002"}));
     EXPECT_TRUE(equips->eqpGetCoatingEquipsByTank_No("1002").empty());
     EXPECT_EQ(equips->eqpGetEquip("c")->id, "1001");

@@ -1,0 +1,22 @@
+#include "data/Localization.h"
+
+#include "core/Logger.h"
+#include "data/LoginAsset.h"
+
+namespace game {
+
+void Localization::Set(std::string languageName, std::shared_ptr<const Dictionary> dictionary) {
+    languageName_ = std::move(languageName);
+    mDictionary_ = dictionary ? std::move(dictionary) : std::make_shared<const Dictionary>();
+}
+
+std::string Localization::Get(std::optional<std::string_view> key, bool isLocalLoginLang) {
+    if (!key) return {};
+    if (isLocalLoginLang) return LoginAsset::GetLoginPhaseText(*key);
+    auto it = mDictionary_->find(*key);
+    if (it != mDictionary_->end()) return it->second;
+    Logger::LogWarning("Miss localization key: " + std::string(*key), "yellow");
+    return std::string(*key);
+}
+
+}  // namespace game

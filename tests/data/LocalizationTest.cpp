@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "core/Logger.h"
+#include "data/Localization.h"
+#include "data/LoginAsset.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "platform/PlatformHooks.h"
+
+using namespace game;
+
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logger::logEnable = true;
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        PlatformHooks::uiLanguage = [this] { return language; };
+        LoginAsset::reset();
+        Localization::Set("en", {{"ui_makesure", "OK"}, {"empty", ""}, {"fmt", "Get {0} first"}});
+    }
+    void TearDown() override {
+        Logger::logEnable = false;
+        PlatformHooks::uiLanguage = nullptr;
+        LoginAsset::reset();
+        Localization::Set("", Localization::Dictionary{});
+    }
+    std::string language = "en";
+};
+
+}  // namespace
+
+TEST_F(LocalizationTest, InstalledTextsAndMisses) {
+    engine::LogCapture logs;
+    EXPECT_EQ(Localization::Get("ui_makesure"), "OK");
+    EXPECT_EQ(Localization::Get("fmt"), "Get {0} first");
+    EXPECT_EQ(Localization::Get("empty"), "");
+    EXPECT_TRUE(logs.entries().empty());
+
+    EXPECT_EQ(Localization::Get("UI_MAKESURE"), "UI_MAKESURE");
+    EXPECT_TRUE(logs.contains("Miss localization key: UI_MAKESURE"));
+    EXPECT_EQ(Localization::Get(""), "");
+    EXPECT_EQ(logs.count("Miss localization key: "), 2u);
+
+    logs.clear();
+    EXPECT_EQ(Localization::Get(std::nullopt), "");
+    EXPECT_EQ(Localization::Get(std::nullopt, true), "");
+    EXPECT_TRUE(logs.entries().empty());
+}
+
+TEST_F(LocalizationTest, SecondSetReplacesTheFirstMap) {
+    Localization::Set("de", {{"ui_cancel", "Abbrechen"}});
+    EXPECT_EQ(Localization::languageName(), "de");
+    EXPECT_EQ(Localization::Get("ui_cancel"), "Abbrechen");
+    EXPECT_EQ(Localization::Get("ui_makesure"), "ui_makesure");
+}
+
+TEST_F(LocalizationTest, LoginTextsComeFromTheShippedTable) {
+    engine::LogCapture logs;
+    EXPECT_EQ(Localization::Get("ui_cancel", true), "Cancel");
+    // A text only the installed map has is not a login text.
+    EXPECT_EQ(Localization::Get("fmt", true), "fmt");
+    EXPECT_TRUE(logs.contains("lang = en key = fmt"));
+
+    language = "de";
+    EXPECT_EQ(Localization::Get("ui_cancel", true), "Abbrechen");
+    // The UI language's table stands alone: no fall-back to "en" for a key it lacks.
+    EXPECT_EQ(Localization::Get("ui_login_quit", true), "ui_login_quit");
+    language = "fr";
+    EXPECT_EQ(Localization::Get("ui_login_quit", true), "Quit the game?");
+}
+
+TEST_F(LocalizationTest, MissingLoginTableAnswersTheKey) {
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/no/such/folder");
+    engine::LogCapture logs;
+    EXPECT_EQ(Localization::Get("ui_cancel", true), "ui_cancel");
+    EXPECT_TRUE(logs.contains("login texts not found"));
+}
