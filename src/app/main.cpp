@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
-#include "Spinner.h"
+#include "core/GameManager.h"
+#include "core/InitGame.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
-#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/SceneManager.h"
-#include "engine/TypeRegistry.h"
 
 namespace {
 
@@ -77,6 +77,19 @@ std::string firstScene(const std::string& assets) {
     return std::string(scene->as_string());
 }
 
+// The program's own lines go straight to the standard output: the game switches the engine's log
+// off once it starts.
+void say(const std::string& line) {
+    std::fputs(("tankclient: " + line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+std::string currentFrame() {
+    auto* manager = game::GameManager::instance;
+    auto* frames = manager ? manager->gmmGetGameFrameMgr() : nullptr;
+    return frames ? frames->gfmGetCurFrameKey() : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,23 +104,29 @@ int main(int argc, char** argv) {
     engine::Clock& clock = engine::Clock::main();
     clock.useRealTime();
     engine::Application::setStreamingAssetsPath(options->assets);
-    engine::TypeRegistry::global().add<Spinner>("Spinner");
-    engine::Engine engine(clock);
+    game::InitGame::registerTypes();
+    auto world = std::make_unique<engine::Engine>(clock);
+    engine::Engine& engine = *world;
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
-    engine::Debug::Log("tankclient: starting with assets " + options->assets);
+    say("starting with assets " + options->assets);
 
     try {
         engine::SceneManager::LoadScene(firstScene(options->assets));
     } catch (const engine::EngineError& e) {
-        engine::Debug::LogError(std::string("tankclient: cannot start: ") + e.what());
+        say(std::string("cannot start: ") + e.what());
         return 1;
     }
 
     long frames = 0;
+    std::string frameName;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
         ++frames;
+        if (const std::string now = currentFrame(); now != frameName) {
+            frameName = now;
+            say("frame " + (frameName.empty() ? std::string("(none)") : frameName));
+        }
         const bool limitReached = (options->frames && frames >= *options->frames) ||
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);
         if (limitReached || stopRequested) {
@@ -117,8 +136,8 @@ int main(int argc, char** argv) {
         const double spare = kFrameSeconds - (clock.realtimeSinceStartup() - frameStart);
         if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
-    engine::Debug::Log(
-        fmt::format("tankclient: {} frames run in {:.2f} s", frames, clock.realtimeSinceStartup()));
-    engine::Debug::Log("tankclient: clean exit");
+    say(fmt::format("{} frames run in {:.2f} s", frames, clock.realtimeSinceStartup()));
+    world.reset();  // the game's end-of-application steps run here
+    say("clean exit");
     return 0;
 }

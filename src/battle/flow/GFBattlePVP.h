@@ -1,0 +1,8 @@
+#pragma once
+#include "battle/flow/BattleGameFrame.h"
+
+namespace game {
+
+class GFBattlePVP : public BattleGameFrame {};
+
+}  // namespace game

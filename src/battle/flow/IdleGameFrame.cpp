@@ -1,0 +1,9 @@
+#include "battle/flow/IdleGameFrame.h"
+
+namespace game {
+
+engine::Routine IdleGameFrame::gfPreload(Callback<float>) {
+    co_return;
+}
+
+}  // namespace game

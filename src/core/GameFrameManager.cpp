@@ -1,0 +1,39 @@
+#include "core/GameFrameManager.h"
+
+#include "engine/Debug.h"
+
+namespace game {
+
+IGameFrame* GameFrameManager::gfmGetFrame(const std::string& key) const {
+    const auto it = gameFrameMaps_.find(key);
+    return it == gameFrameMaps_.end() ? nullptr : it->second.get();
+}
+
+IGameFrame* GameFrameManager::gfmGetCurFrame() const {
+    return gfmGetFrame(curGameFrame_);
+}
+
+void GameFrameManager::gfmPushFrame(const std::string& key, std::shared_ptr<IGameFrame> frame) {
+    if (!frame) return;
+    gameFrameMaps_.try_emplace(key, std::move(frame));
+}
+
+void GameFrameManager::gfmLoad(const std::string& frameName) {
+    if (frameName == curGameFrame_) return;
+    if (!curGameFrame_.empty())
+        if (auto* current = gfmGetCurFrame()) current->gfUnload();
+    curGameFrame_ = frameName;
+    if (auto* next = gfmGetCurFrame()) {
+        next->gfLoad();
+    } else {
+        engine::Debug::LogError("No game frame is registered under '" + frameName + "'");
+    }
+}
+
+void GameFrameManager::gfmReset() {
+    if (curGameFrame_.empty()) return;
+    if (auto* current = gfmGetCurFrame()) current->gfUnload();
+    curGameFrame_.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,266 @@
+#include "core/GameManager.h"
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "battle/flow/GFBattleCaptureTeam.h"
+#include "battle/flow/GFBattleCoin.h"
+#include "battle/flow/GFBattleFree.h"
+#include "battle/flow/GFBattlePVEBoss.h"
+#include "battle/flow/GFBattlePVP.h"
+#include "battle/flow/GFBattleTeamFlag.h"
+#include "battle/flow/GFBattleTeamFree.h"
+#include "battle/flow/GFGarage.h"
+#include "battle/flow/GFLogin.h"
+#include "core/ClientConfig.h"
+#include "core/Config.h"
+#include "core/Errors.h"
+#include "core/GameManagerHooks.h"
+#include "core/HelperConversions.h"
+#include "core/HelperFormulas.h"
+#include "core/Logger.h"
+#include "core/SceneManager.h"
+#include "core/SettingUtil.h"
+#include "core/TimerManager.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "engine/WebRequest.h"
+#include "platform/ChannelHelper.h"
+#include "platform/DeviceInterface.h"
+#include "platform/EventRecord.h"
+#include "platform/NotifyManager.h"
+#include "platform/PlatformHooks.h"
+#include "platform/StatisticsManager.h"
+
+namespace game {
+namespace {
+
+float gameClock() {
+    return static_cast<float>(engine::Clock::main().time());
+}
+
+// The application's cache folder, made when missing.
+std::filesystem::path cacheFolder() {
+    const auto folder = std::filesystem::path(engine::Application::persistentDataPath()) / "tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) engine::Debug::LogWarning("Cache folder " + folder.string() + " cannot be made: " + ec.message());
+    return folder;
+}
+
+// Frees the transfer however the routine ends (also when it is stopped early).
+struct ReleaseOnExit {
+    std::shared_ptr<engine::WebRequest> request;
+    ~ReleaseOnExit() {
+        if (request) request->release();
+    }
+};
+
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+    if (instance && instance != this) {
+        // The first scene is never loaded twice; a second manager only removes itself.
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (!transform()->parent()) engine::Object::DontDestroyOnLoad(gameObject());
+
+    Logger::logEnable = false;
+    engine::Debug::setConsoleEnabled(false);
+
+    HelperFormulas::installDataFormulaEvaluator();
+    eventRecord =
+        std::make_unique<QEventRecord::EventRecord>(cacheFolder(), "", ChannelHelper::instance().ptName());
+    engine::Debug::Log("dev country:" + DeviceInterface::DevGetCountryName());
+    checkCountry();
+    SettingUtil::Init();
+    if (GameManagerHooks::registerScriptManagers) GameManagerHooks::registerScriptManagers();
+    connectHooks();
+    gmmGameInit();
+}
+
+void GameManager::Start() {
+    if (instance != this) return;
+    gfmHandle_->gfmLoad(ClientConfig::GF_LOGIN);
+}
+
+void GameManager::Update() {
+    if (instance != this) return;
+    if (GameManagerHooks::localRoomUpdate) GameManagerHooks::localRoomUpdate();
+}
+
+void GameManager::OnLevelWasLoaded(std::string_view) {
+    if (auto* camera = engine::Camera::main()) camera->cullingMask = ClientConfig::LAYER_MASK_BATTLE_CAMERA;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (instance != this) return;
+    // The host has no screen whose sleep time-out could be handed back or held off.
+    if (paused) pauseTime = HelperConversions::hlpGetMilliseconds();
+    isApplicationPause = paused;
+    if (paused || !gfmHandle_) return;
+    const bool connected = GameManagerHooks::isLogicServerConnect && GameManagerHooks::isLogicServerConnect();
+    if (gfmHandle_->gfmGetCurFrameKey() == ClientConfig::GF_GARAGE && !connected &&
+        GameManagerHooks::showReconnectWindow)
+        GameManagerHooks::showReconnectWindow(ClientConfig::CONNECT_STATE_DISONNECTED,
+                                              [] { gmmRestartGame(); });
+}
+
+void GameManager::OnApplicationQuit() {
+    if (instance != this) return;
+    engine::PlayerPrefs::Save();
+}
+
+void GameManager::OnDestroy() {
+    if (instance != this) return;
+    NotifyManager::beforeQuit();
+    StatisticsManager::OnEnd();
+    if (GameManagerHooks::accountRelease) GameManagerHooks::accountRelease();
+    gmmSafeClean();
+    if (eventRecord) {
+        eventRecord->record("Quit", "Destroy", false);
+        try {
+            eventRecord->save();
+        } catch (const GameError& e) {
+            engine::Debug::LogWarning(std::string("Event log not saved: ") + e.what());
+        }
+    }
+    disconnectHooks();
+    instance = nullptr;
+}
+
+void GameManager::connectHooks() {
+    PlatformHooks::currentFrameName = [] {
+        auto* frames = instance ? instance->gmmGetGameFrameMgr() : nullptr;
+        return frames ? frames->gfmGetCurFrameKey() : std::string();
+    };
+    PlatformHooks::restartGame = [] { gmmRestartGame(); };
+    PlatformHooks::adProvider = [] { return ClientConfig::GetAd(); };
+    PlatformHooks::adsAllowed = [] { return ClientConfig::ShowAd(); };
+}
+
+void GameManager::disconnectHooks() {
+    PlatformHooks::currentFrameName = nullptr;
+    PlatformHooks::restartGame = nullptr;
+    PlatformHooks::adProvider = nullptr;
+    PlatformHooks::adsAllowed = nullptr;
+}
+
+void GameManager::gmmGameInit() {
+    if (GameManagerHooks::clearUserOfflineSend) GameManagerHooks::clearUserOfflineSend();
+    if (GameManagerHooks::initOfflineModules) GameManagerHooks::initOfflineModules();
+    if (!gfmHandle_) gfmHandle_ = std::make_unique<GameFrameManager>();
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_LOGIN, std::make_shared<GFLogin>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_GARAGE, std::make_shared<GFGarage>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLE_TEAMFLAG, std::make_shared<GFBattleTeamFlag>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLE_TEAM_FREE, std::make_shared<GFBattleTeamFree>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLE_TEAM_CAPTURE, std::make_shared<GFBattleCaptureTeam>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLE_COIN, std::make_shared<GFBattleCoin>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLE_FREE, std::make_shared<GFBattleFree>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLEPVP, std::make_shared<GFBattlePVP>());
+    gfmHandle_->gfmPushFrame(ClientConfig::GF_BATTLEPVE_BOOS, std::make_shared<GFBattlePVEBoss>());
+    isInit_ = true;
+}
+
+void GameManager::checkCountry() {
+    StartCoroutine(countryLookup());
+}
+
+engine::Routine GameManager::countryLookup() {
+    ReleaseOnExit guard{engine::WebRequest::Get(Config::COUNTRY_LOOKUP_URL())};
+    guard.request->send();
+    co_await std::shared_ptr<engine::AsyncOperation>(guard.request);
+    const auto& request = *guard.request;
+    if (request.isError() || request.text().empty()) {
+        engine::Debug::Log("[***************country2] error = " + request.error() +
+                           " txt = " + request.text());
+        co_return;
+    }
+    try {
+        const auto body = boost::json::parse(request.text());
+        std::string code = HelperConversions::hlpTextForm(body.as_object().at("countryCode"));
+        std::transform(code.begin(), code.end(), code.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        contryStr = code;
+        engine::Debug::Log("[***************country2] contryStr: " + contryStr);
+    } catch (const std::exception&) {
+        // An unreadable reply keeps the country found before.
+    }
+}
+
+std::string GameManager::getCurCountry() const {
+    return contryStr.empty() ? DeviceInterface::DevGetCountryName() : contryStr;
+}
+
+std::string GameManager::getVersion() const {
+    return DeviceInterface::GetBundleVersion();
+}
+
+void GameManager::gmmGC(bool unloadUnusedAssets, bool gc) {
+    const float now = gameClock();
+    if (released_ && now - lastGC < GC_INTERVAL_SECONDS) return;
+    if (GameManagerHooks::unloadAllBundles) GameManagerHooks::unloadAllBundles();
+    if (unloadUnusedAssets && GameManagerHooks::unloadUnusedAssets) GameManagerHooks::unloadUnusedAssets();
+    // `gc` asks for a collection of a managed heap, which this client does not have.
+    (void)gc;
+    lastGC = now;
+    released_ = true;
+    if (GameManagerHooks::luaGC) GameManagerHooks::luaGC();
+}
+
+void GameManager::gmmGC(bool, bool, float delayTime) {
+    lastReleaseTime = gameClock() - 60.0f + delayTime;
+}
+
+void GameManager::gmmRelease() {
+    if (GameManagerHooks::closeLoading) GameManagerHooks::closeLoading(false);
+    if (gfmHandle_ && gfmHandle_->gfmGetCurFrameKey() != ClientConfig::GF_LOGIN) {
+        if (GameManagerHooks::closeCurrentPanel) GameManagerHooks::closeCurrentPanel();
+        if (GameManagerHooks::closeNetWindow) GameManagerHooks::closeNetWindow(false);
+    }
+    if (GameManagerHooks::finiOfflineModules) GameManagerHooks::finiOfflineModules();
+    if (GameManagerHooks::accountLogout) GameManagerHooks::accountLogout();
+    TimerManager::tmmPopAll();
+    if (SceneManager::instance) SceneManager::instance->scmReleaseScene();
+    if (GameManagerHooks::releaseEntities) GameManagerHooks::releaseEntities();
+    if (GameManagerHooks::releaseAtlas) GameManagerHooks::releaseAtlas();
+    gmmSafeClean();
+}
+
+void GameManager::gmmSafeClean() {
+    engine::PlayerPrefs::Save();
+    if (GameManagerHooks::luaClose) GameManagerHooks::luaClose();
+}
+
+void GameManager::gmmRestartGame() {
+    auto* manager = instance;
+    if (!manager || !manager->isInit_ || !manager->gfmHandle_ ||
+        manager->gfmHandle_->gfmGetCurFrameKey().empty())
+        return;
+    engine::Debug::Log("restart release...");
+    manager->gmmRelease();
+    engine::Debug::Log("game init...");
+    manager->gmmGameInit();
+    engine::Debug::Log("load login...");
+    manager->gfmHandle_->gfmLoad(ClientConfig::GF_LOGIN);
+}
+
+void GameManager::RequestQuit() {
+    engine::Application::Quit();
+}
+
+}  // namespace game

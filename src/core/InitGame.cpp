@@ -1,0 +1,134 @@
+#include "core/InitGame.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "core/Callback.h"
+#include "core/Config.h"
+#include "core/GameManager.h"
+#include "core/SceneManager.h"
+#include "core/TimerManager.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/WebRequest.h"
+#include "platform/AddressTool.h"
+#include "platform/BaseSDKGameObject.h"
+#include "platform/ChannelHelper.h"
+#include "platform/PlatformHooks.h"
+#include "platform/SDKLoader.h"
+
+namespace game {
+namespace {
+
+InitGame::ExpansionFiles desktopExpansionFiles() {
+    InitGame::ExpansionFiles files;
+    files.expansionFolder = [] { return engine::Application::streamingAssetsPath(); };
+    files.mainFile = [](const std::string& folder) -> std::optional<std::string> {
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec)) return folder;
+        return std::nullopt;
+    };
+    return files;
+}
+
+}  // namespace
+
+InitGame::ExpansionFiles& InitGame::expansionFiles() {
+    static ExpansionFiles files = desktopExpansionFiles();
+    return files;
+}
+
+void InitGame::resetExpansionFiles() {
+    expansionFiles() = desktopExpansionFiles();
+}
+
+void InitGame::registerTypes() {
+    auto& types = engine::TypeRegistry::global();
+    types.add<InitGame>("InitGame");
+    types.add<GameManager>("GameManager");
+    types.add<SceneManager>("SceneManager");
+    types.add<TimerManager>("TimerManager");
+    types.add<engine::Camera>("Camera");
+}
+
+void InitGame::Awake() {
+    curInitGame = this;
+    Config::loadSettings(engine::Application::streamingAssetsPath() + "/" + Config::SETTINGS_FILE);
+    AddressTool::configure({Config::MAP_SERVICE_URL(), Config::BAIDU_APP_KEY(), Config::BAIDU_APP_SKEY()});
+    PlatformHooks::externalStorageSuccess = [] {
+        if (curInitGame) curInitGame->ExternalStorageSuccess();
+    };
+    engine::Ref<InitGame> self(this);
+    SDKLoader::instance().onInit(ChannelHelper::instance().chKey(), [self](bool success) {
+        if (self) self->onSDKReady(success);
+    });
+}
+
+void InitGame::OnDestroy() {
+    if (curInitGame != this) return;
+    curInitGame = nullptr;
+    PlatformHooks::externalStorageSuccess = nullptr;
+}
+
+void InitGame::onSDKReady(bool) {
+    // Start-up goes on whether the SDK came up or not.
+    engine::Debug::Log("SDK Ready");
+    CheckObb();
+}
+
+InitGame::ObbState InitGame::checkObbPresent() {
+    const auto& files = expansionFiles();
+    obbFolder_ = files.expansionFolder ? files.expansionFolder() : std::string();
+    engine::Debug::Log(fmt::format("expPath = {0}", obbFolder_));
+    if (obbFolder_.empty()) return ObbState::NoFolder;
+    const auto main = files.mainFile ? files.mainFile(obbFolder_) : std::nullopt;
+    engine::Debug::Log(fmt::format("expPath = {0}, mainPath = {1}", obbFolder_, main.value_or("")));
+    if (!main) return ObbState::Missing;
+    StartupGame();
+    return ObbState::Started;
+}
+
+void InitGame::CheckObb() {
+    engine::Debug::Log("CheckObb**********");
+    if (checkObbPresent() != ObbState::Missing) return;
+    if (auto* sdk = SDKLoader::instance().curActive.get()) sdk->sdkRequestExternalStorage();
+}
+
+void InitGame::ExternalStorageSuccess() {
+    engine::Debug::Log("ExternalStorageSuccess");
+    if (checkObbPresent() == ObbState::Missing) StartCoroutine(loadObb());
+}
+
+engine::Routine InitGame::loadObb() {
+    engine::Debug::Log("loadObb**********");
+    if (checkObbPresent() != ObbState::Missing) co_return;
+    const std::string folder = obbFolder_;
+    if (expansionFiles().startDownload) expansionFiles().startDownload();
+    std::optional<std::string> main;
+    do {
+        co_await engine::WaitForSeconds{OBB_POLL_SECONDS};
+        main = expansionFiles().mainFile ? expansionFiles().mainFile(folder) : std::nullopt;
+        engine::Debug::Log("waiting mainPath " + main.value_or(""));
+    } while (!main);
+    const std::string uri = "file://" + *main;
+    engine::Debug::Log("uri = " + uri);
+    // Loaded once so the system maps the file; the result is not needed.
+    auto load = engine::WebRequest::Get(uri);
+    load->send();
+    co_await std::shared_ptr<engine::AsyncOperation>(load);
+    load->release();
+    StartupGame();
+}
+
+void InitGame::StartupGame() {
+    engine::Debug::Log("StartupGame");
+    if (auto* object = root.get()) {
+        object->SetActive(true);
+        engine::Object::DontDestroyOnLoad(object);
+    }
+}
+
+}  // namespace game

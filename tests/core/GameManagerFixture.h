@@ -1,0 +1,86 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EngineWorld.h"
+#include "core/Config.h"
+#include "core/GameManager.h"
+#include "core/GameManagerHooks.h"
+#include "core/InitGame.h"
+#include "core/Messenger.h"
+#include "core/ScriptBridge.h"
+#include "core/SettingUtil.h"
+#include "core/TimerManager.h"
+#include "engine/Application.h"
+#include "engine/Device.h"
+#include "engine/Phone.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "platform/ChannelHelper.h"
+#include "platform/PlatformHooks.h"
+#include "platform/SDKLoader.h"
+
+namespace game {
+
+// Fresh process-wide state of the start-up chain for each test: the sample scenes and settings, a
+// temporary data folder with empty preferences, the desktop phone, no hooks, no scripts.
+class GameManagerTest : public EngineWorld {
+protected:
+    void SetUp() override {
+        EngineWorld::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("startup-test-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Application::setPersistentDataPath(folder.string());
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        engine::SceneManager::setSceneFolder(std::string(GAME_SOURCE_DIR) + "/assets/sample/scenes");
+        engine::PlayerPrefs::DeleteAll();
+        engine::Phone::main().reset();
+        engine::Device::main().reset();
+        ChannelHelper::instance().reset();
+        resetGlobals();
+        InitGame::registerTypes();
+    }
+    void TearDown() override {
+        SDKLoader::instance().reset();
+        world.reset();
+        resetGlobals();
+        engine::PlayerPrefs::DeleteAll();
+        std::filesystem::remove_all(folder);
+    }
+
+    static void resetGlobals() {
+        GameManagerHooks::reset();
+        PlatformHooks::reset();
+        ScriptBridge::setHandler(nullptr);
+        InitGame::resetExpansionFiles();
+        SettingUtil::resetTuning();
+        TimerManager::tmmPopAll();
+        Messenger::Cleanup();
+        Config::reset();
+        GameManager::isApplicationPause = false;
+    }
+
+    // A root object carrying the game manager, created active.
+    GameManager* createManager() {
+        auto* root = world->createObject("GameRoot");
+        return root->AddComponent<GameManager>();
+    }
+    // Client settings from a JSON text, as the start-up reads them.
+    void useSettings(const std::string& json) {
+        const auto file = folder / "settings.json";
+        std::ofstream(file) << json;
+        Config::loadSettings(file.string());
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> calls;  // what the hooks were asked, in order
+};
+
+}  // namespace game
