@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct ClientRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the client with its data and cache folders in a fresh temporary folder.
+ClientRun runClient(const std::string& arguments) {
+    const auto home =
+        std::filesystem::temp_directory_path() / ("tankclient-run-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::string command = "XDG_DATA_HOME='" + home.string() + "/data' XDG_CACHE_HOME='" +
+                                home.string() + "/cache' '" + TANKCLIENT_PATH + "' " + arguments + " 2>&1";
+    ClientRun run;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::remove_all(home);
+    return run;
+}
+
+TEST(TankclientStartup, SampleAssetsBootToTheLoginFrameAndExitCleanly) {
+    const ClientRun run =
+        runClient("--assets '" + std::string(GAME_SOURCE_DIR) + "/assets/sample' --frames 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("tankclient: frame gf_login"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tankclient: clean exit"), std::string::npos) << run.output;
+}
+
+TEST(TankclientStartup, MissingFirstSceneFailsWithAReason) {
+    const auto assets =
+        std::filesystem::temp_directory_path() / ("tankclient-empty-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets);
+    const ClientRun run = runClient("--assets '" + assets.string() + "' --frames 5");
+    std::filesystem::remove_all(assets);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot start"), std::string::npos) << run.output;
+}
+
+}  // namespace
