@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "engine/Component.h"
 #include "engine/Debug.h"
@@ -308,6 +309,18 @@ void Engine::destroyObjectNow(GameObject* root) {
         doomed.push_back(go);
     };
     gather(root);
+    // Objects a callback moved out of the subtree are already marked and torn down: they go too, with
+    // whatever now hangs below them, or they would stay behind half destroyed.
+    std::unordered_set<GameObject*> gathered(doomed.begin(), doomed.end());
+    for (auto& ref : tree) {
+        GameObject* go = ref.get();
+        if (!go || gathered.contains(go)) continue;
+        Transform* moved = go->transform_;
+        std::erase(moved->siblings(), moved);
+        const std::size_t from = doomed.size();
+        gather(go);
+        gathered.insert(doomed.begin() + static_cast<std::ptrdiff_t>(from), doomed.end());
+    }
     for (GameObject* go : doomed) {
         for (auto& c : go->components_)
             if (c->tickIndex_ != kNoIndex) {

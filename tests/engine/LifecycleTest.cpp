@@ -198,3 +198,31 @@ TEST_F(EngineTest, EachEngineStartsEmptyAndTearsDownItsObjects) {
     EXPECT_EQ(world->objectCount(), 0u);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
 }
+
+namespace {
+
+// Moves its object out of the tree that is being destroyed.
+class Escaper : public Component {
+public:
+    void OnDestroy() override { transform()->SetParent(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, ObjectMovedOutOfADyingTreeGoesWithIt) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child");
+    GameObject* grandchild = GameObject::Create("grandchild");
+    child->transform()->SetParent(root->transform());
+    grandchild->transform()->SetParent(child->transform());
+    child->AddComponent<Escaper>();
+    Ref<GameObject> childRef(child), grandchildRef(grandchild);
+
+    Object::Destroy(root);
+    frame();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchildRef);
+    EXPECT_EQ(world->objectCount(), 0u);
+    EXPECT_TRUE(world->roots().empty());
+    world.reset();  // tearing down must not wait on a half-destroyed root
+}
