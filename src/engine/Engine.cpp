@@ -252,8 +252,11 @@ void Engine::runDestroys() {
 void Engine::destroyComponentNow(Component* c) {
     if (c->destroying_) return;
     c->destroying_ = true;
+    // OnDisable or OnDestroy may destroy the whole object at once, and this component with it.
+    Ref<Component> alive(c);
     c->disableNow();
-    if (c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (alive && c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (!alive) return;
     routines_.stopAll(c);
     if (c->tickIndex_ != kNoIndex) {
         ticking_[c->tickIndex_] = nullptr;

@@ -226,3 +226,46 @@ TEST_F(EngineTest, ObjectMovedOutOfADyingTreeGoesWithIt) {
     EXPECT_TRUE(world->roots().empty());
     world.reset();  // tearing down must not wait on a half-destroyed root
 }
+
+namespace {
+
+// Takes its whole object down at once from one of its own callbacks.
+class SelfDestroyer : public Component {
+public:
+    bool inAwake = false, inOnDisable = false;
+    std::vector<std::string>* journal = nullptr;
+    void Awake() override {
+        if (inAwake) DestroyImmediate(gameObject());
+    }
+    void OnDisable() override {
+        if (inOnDisable) DestroyImmediate(gameObject());
+    }
+    void OnDestroy() override {
+        if (journal) journal->push_back("OnDestroy");
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, ComponentThatDestroysItsObjectFromItsOwnCallbackIsNotUsedAfterwards) {
+    GameObject* go = GameObject::Create("go");
+    go->SetActive(false);
+    auto* early = go->AddComponent<SelfDestroyer>();
+    early->inAwake = true;
+    go->SetActive(true);
+    EXPECT_EQ(world->objectCount(), 0u);
+
+    // Added to an active object: its Awake runs inside AddComponent, which must not hand back the freed one.
+    struct AwakeDestroyer : Component {
+        void Awake() override { DestroyImmediate(gameObject()); }
+    };
+    EXPECT_EQ(GameObject::Create("other")->AddComponent<AwakeDestroyer>(), nullptr);
+
+    GameObject* third = GameObject::Create("third");
+    auto* late = third->AddComponent<SelfDestroyer>();
+    late->inOnDisable = true;
+    late->journal = &journal;
+    Object::DestroyImmediate(late);  // its OnDisable frees the object, and with it the component
+    EXPECT_EQ(journal, (Journal{"OnDestroy"}));
+    EXPECT_EQ(world->objectCount(), 0u);
+}
