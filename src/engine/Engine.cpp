@@ -110,12 +110,15 @@ void Engine::runSystems(FramePhase phase) {
     // By index: a system may add or remove systems while running.
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].phase != phase || systems_[i].removed) continue;
+        const SystemId id = systems_[i].id;
         auto run = systems_[i].run;
         try {
             run();
         } catch (const std::exception& e) {
             Debug::write(LogType::Exception, std::string("Frame system failed: ") + e.what());
         }
+        // Systems added ahead of this one shift it along; go on after it, or it would run again.
+        while (systems_[i].id != id) ++i;
     }
     std::erase_if(systems_, [](const System& s) { return s.removed; });
 }

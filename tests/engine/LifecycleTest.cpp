@@ -187,6 +187,24 @@ TEST_F(EngineTest, SystemsRunAtTheirPhaseInOrder) {
     EXPECT_EQ(j.back(), "post");
 }
 
+TEST_F(EngineTest, SystemAddedAheadOfTheRunningOneLeavesTheRestOfThePhaseAsItWas) {
+    Journal& j = journal;
+    world->addSystem(FramePhase::PreUpdate, [&] {
+        j.push_back("pre");
+        if (j.size() == 1) {  // a facility made on first use, with systems of an earlier point
+            world->addSystem(FramePhase::Input, [&] { j.push_back("input"); });
+            world->addSystem(
+                FramePhase::PreUpdate, [&] { j.push_back("pre-early"); }, -1);
+        }
+    });
+    world->addSystem(FramePhase::PreUpdate, [&] { j.push_back("pre-next"); });
+    frame();
+    EXPECT_EQ(j, (Journal{"pre", "pre-next"}));
+    j.clear();
+    frame();
+    EXPECT_EQ(j, (Journal{"input", "pre-early", "pre", "pre-next"}));
+}
+
 TEST_F(EngineTest, EachEngineStartsEmptyAndTearsDownItsObjects) {
     Journal& j = journal;
     addRecorder(GameObject::Create("a"), j);
