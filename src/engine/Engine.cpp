@@ -116,6 +116,8 @@ void Engine::runSystems(FramePhase phase) {
             run();
         } catch (const std::exception& e) {
             Debug::write(LogType::Exception, std::string("Frame system failed: ") + e.what());
+        } catch (...) {
+            Debug::write(LogType::Exception, "Frame system failed");
         }
         // Systems added ahead of this one shift it along; go on after it, or it would run again.
         while (systems_[i].id != id) ++i;
@@ -155,6 +157,9 @@ void Engine::tick(void (Component::*callback)(), const char* name) {
         } catch (const std::exception& e) {
             Debug::write(LogType::Exception,
                          c->type().name + "." + name + " on '" + c->name() + "': " + e.what());
+        } catch (...) {
+            // Anything escaping here would leave the engine inside this frame for good.
+            Debug::write(LogType::Exception, c->type().name + "." + name + " on '" + c->name() + "' failed");
         }
     }
 }

@@ -122,6 +122,25 @@ TEST_F(EngineTest, CallbackExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(j.back(), "good:LateUpdate");
 }
 
+TEST_F(EngineTest, ThrowingSomethingOtherThanAnExceptionDoesNotStopTheEngine) {
+    struct ThrowsAnything : Component {
+        void Update() override { throw 42; }
+    };
+    Journal& j = journal;
+    GameObject::Create("bad")->AddComponent<ThrowsAnything>();
+    world->addSystem(FramePhase::PreUpdate, [] { throw "broken system"; });
+    addRecorder(GameObject::Create("good"), j);
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        j.clear();
+        EXPECT_NO_THROW(frame());
+        EXPECT_EQ(j.back(), "good:LateUpdate");
+    }
+    EXPECT_FALSE(world->inFrame());
+    EXPECT_EQ(log.count("Update on 'bad' failed"), 2u);
+    EXPECT_EQ(log.count("Frame system failed"), 2u);
+}
+
 TEST_F(EngineTest, FixedStepsFollowGameTime) {
     struct Counter : Component {
         int steps = 0;
