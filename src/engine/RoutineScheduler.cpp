@@ -218,6 +218,10 @@ void RoutineScheduler::run(Phase phase) {
             Debug::write(LogType::Exception, std::string("Routine condition failed: ") + e.what());
             finish(state, true);
             continue;
+        } catch (...) {
+            Debug::write(LogType::Exception, "Routine condition failed");
+            finish(state, true);
+            continue;
         }
         if (go) resume(state);
     }

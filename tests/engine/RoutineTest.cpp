@@ -198,3 +198,19 @@ TEST_F(EngineTest, StoppedRoutineGoesNoFurtherThanItsNextWaitEvenWhenThatIsReady
     EXPECT_EQ(after, 0);
     EXPECT_EQ(world->routines().count(), 0u);
 }
+
+TEST_F(EngineTest, ConditionThatThrowsAnythingEndsOnlyItsRoutine) {
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    int calls = 0;
+    host->StartCoroutine([](int& calls) -> Routine {
+        co_await WaitUntil{[&calls]() -> bool {
+            if (++calls > 1) throw 42;
+            return false;
+        }};
+    }(calls));
+    LogCapture log;
+    EXPECT_NO_THROW(frame());
+    EXPECT_NO_THROW(frame());
+    EXPECT_TRUE(log.contains("Routine condition failed"));
+    EXPECT_EQ(world->routines().count(), 0u);
+}
