@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -34,7 +35,10 @@ public:
     std::int64_t utcMilliseconds() const;  // wall clock, ms since 1970 UTC
 
     double timeScale() const { return timeScale_; }
-    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // A scale that is not a finite number is ignored: infinite game time would never be caught up.
+    void setTimeScale(double scale) {
+        if (std::isfinite(scale)) timeScale_ = scale < 0 ? 0 : scale;
+    }
     double fixedDeltaTime() const { return fixedDeltaTime_; }
     void setFixedDeltaTime(double seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : fixedDeltaTime_; }
     double maximumDeltaTime() const { return maximumDeltaTime_; }

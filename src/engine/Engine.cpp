@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "engine/Component.h"
 #include "engine/Debug.h"
@@ -109,12 +110,17 @@ void Engine::runSystems(FramePhase phase) {
     // By index: a system may add or remove systems while running.
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].phase != phase || systems_[i].removed) continue;
+        const SystemId id = systems_[i].id;
         auto run = systems_[i].run;
         try {
             run();
         } catch (const std::exception& e) {
             Debug::write(LogType::Exception, std::string("Frame system failed: ") + e.what());
+        } catch (...) {
+            Debug::write(LogType::Exception, "Frame system failed");
         }
+        // Systems added ahead of this one shift it along; go on after it, or it would run again.
+        while (systems_[i].id != id) ++i;
     }
     std::erase_if(systems_, [](const System& s) { return s.removed; });
 }
@@ -151,6 +157,9 @@ void Engine::tick(void (Component::*callback)(), const char* name) {
         } catch (const std::exception& e) {
             Debug::write(LogType::Exception,
                          c->type().name + "." + name + " on '" + c->name() + "': " + e.what());
+        } catch (...) {
+            // Anything escaping here would leave the engine inside this frame for good.
+            Debug::write(LogType::Exception, c->type().name + "." + name + " on '" + c->name() + "' failed");
         }
     }
 }
@@ -251,8 +260,11 @@ void Engine::runDestroys() {
 void Engine::destroyComponentNow(Component* c) {
     if (c->destroying_) return;
     c->destroying_ = true;
+    // OnDisable or OnDestroy may destroy the whole object at once, and this component with it.
+    Ref<Component> alive(c);
     c->disableNow();
-    if (c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (alive && c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (!alive) return;
     routines_.stopAll(c);
     if (c->tickIndex_ != kNoIndex) {
         ticking_[c->tickIndex_] = nullptr;
@@ -308,6 +320,18 @@ void Engine::destroyObjectNow(GameObject* root) {
         doomed.push_back(go);
     };
     gather(root);
+    // Objects a callback moved out of the subtree are already marked and torn down: they go too, with
+    // whatever now hangs below them, or they would stay behind half destroyed.
+    std::unordered_set<GameObject*> gathered(doomed.begin(), doomed.end());
+    for (auto& ref : tree) {
+        GameObject* go = ref.get();
+        if (!go || gathered.contains(go)) continue;
+        Transform* moved = go->transform_;
+        std::erase(moved->siblings(), moved);
+        const std::size_t from = doomed.size();
+        gather(go);
+        gathered.insert(doomed.begin() + static_cast<std::ptrdiff_t>(from), doomed.end());
+    }
     for (GameObject* go : doomed) {
         for (auto& c : go->components_)
             if (c->tickIndex_ != kNoIndex) {

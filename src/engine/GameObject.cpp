@@ -31,8 +31,9 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
     }
     components_.push_back(std::move(component));
     if (c->receivesFrameCallbacks()) engine_->registerTicking(c);
+    Ref<Component> added(c);
     if (activeInHierarchy_) c->activate();
-    return c;
+    return added.get();  // null when its own Awake or OnEnable destroyed it at once
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

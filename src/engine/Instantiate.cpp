@@ -113,8 +113,11 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
     Cloner cloner(engine);
     Ref<GameObject> root;
     try {
-        root = cloner.copy(original, parent, true);
+        // Built as a root and attached afterwards: a parent inside the original's tree would otherwise
+        // put the copy among what is being copied.
+        root = cloner.copy(original, nullptr, true);
         cloner.remap();
+        root->transform()->SetParent(parent, false);
     } catch (...) {
         // Built inactive, so nothing of the partial copy ever ran.
         if (GameObject* partial = cloner.top()) engine.destroyImmediate(partial);

@@ -42,7 +42,10 @@ void Phone::reset() {
 PhoneAnswer Phone::dispatch(PhoneCall call) {
     calls_.push_back(call);
     while (calls_.size() > kCallsKept) calls_.pop_front();
-    if (auto it = responders_.find(call.method); it != responders_.end()) return it->second(call);
+    if (auto it = responders_.find(call.method); it != responders_.end()) {
+        const Responder responder = it->second;  // it may replace or remove itself while answering
+        return responder(call);
+    }
     return desktopAnswer(call);
 }
 

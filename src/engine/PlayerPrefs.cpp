@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -168,9 +169,14 @@ bool PlayerPrefs::Save() {
     for (auto& [key, value] : s.values) {
         if (auto* i = std::get_if<int>(&value))
             root[key] = *i;
-        else if (auto* f = std::get_if<float>(&value))
+        else if (auto* f = std::get_if<float>(&value)) {
+            // JSON has no number for it; written out it would make the whole file unreadable.
+            if (!std::isfinite(*f)) {
+                Debug::LogWarning("Preference '" + key + "' is not a finite number and is not saved");
+                continue;
+            }
             root[key] = static_cast<double>(*f);
-        else
+        } else
             root[key] = std::get<std::string>(value);
     }
     const std::string data = json::serialize(root);

@@ -12,6 +12,12 @@ namespace {
 // Frame times are sums of deltas; a delay that lands on a frame boundary must not slip a frame.
 constexpr double kTimeTolerance = 1e-9;
 
+// A wait that is already over, unless the routine was stopped while it ran: then it suspends, and the
+// scheduler ends it there instead of letting it run on (its owner may be gone).
+Routine::Await passOrStop(const RoutineState& state) {
+    return {!state.stopRequested};
+}
+
 }  // namespace
 
 bool RoutineHandle::isDone() const {
@@ -44,25 +50,25 @@ Routine::Await Routine::promise_type::await_transform(WaitForSecondsRealtime wai
     return {false};
 }
 Routine::Await Routine::promise_type::await_transform(WaitUntil wait) {
-    if (wait.condition()) return {true};
+    if (wait.condition()) return passOrStop(*state);
     state->scheduler->suspend(*state, Wait::Until);
     state->condition = std::move(wait.condition);
     return {false};
 }
 Routine::Await Routine::promise_type::await_transform(WaitWhile wait) {
-    if (!wait.condition()) return {true};
+    if (!wait.condition()) return passOrStop(*state);
     state->scheduler->suspend(*state, Wait::While);
     state->condition = std::move(wait.condition);
     return {false};
 }
 Routine::Await Routine::promise_type::await_transform(const AsyncOperation& operation) {
-    if (operation.isDone()) return {true};
+    if (operation.isDone()) return passOrStop(*state);
     state->scheduler->suspend(*state, Wait::Operation);
     state->operation = &operation;
     return {false};
 }
 Routine::Await Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
-    if (!operation || operation->isDone()) return {true};
+    if (!operation || operation->isDone()) return passOrStop(*state);
     state->scheduler->suspend(*state, Wait::Operation);
     state->operation = operation.get();
     state->heldOperation = std::move(operation);
@@ -70,7 +76,7 @@ Routine::Await Routine::promise_type::await_transform(std::shared_ptr<AsyncOpera
 }
 Routine::Await Routine::promise_type::await_transform(const RoutineHandle& routine) {
     auto child = routine.state().lock();
-    if (!child || child->done) return {true};
+    if (!child || child->done) return passOrStop(*state);
     state->scheduler->suspend(*state, Wait::Child);
     state->child = child;
     child->waiters.push_back(state->weak_from_this());
@@ -210,6 +216,10 @@ void RoutineScheduler::run(Phase phase) {
             go = ready(*state, phase);
         } catch (const std::exception& e) {
             Debug::write(LogType::Exception, std::string("Routine condition failed: ") + e.what());
+            finish(state, true);
+            continue;
+        } catch (...) {
+            Debug::write(LogType::Exception, "Routine condition failed");
             finish(state, true);
             continue;
         }

@@ -103,9 +103,15 @@ PendingLoad prepare(std::string_view name) {
     return PendingLoad{std::string(name), document.build(), nullptr};
 }
 
+// A queued load that another load replaces ends its wait, so no routine waits for ever.
+void dropPending(SceneState& s) {
+    if (s.pending && s.pending->operation) s.pending->operation->done = true;
+    s.pending.reset();
+}
+
 void queue(PendingLoad load) {
     SceneState& s = state();
-    if (s.pending && s.pending->operation) s.pending->operation->done = true;  // superseded
+    dropPending(s);
     s.pending = std::move(load);
 }
 
@@ -124,7 +130,7 @@ const std::string& SceneManager::loadedSceneName() {
 void SceneManager::LoadScene(std::string_view name) {
     PendingLoad load = prepare(name);
     if (Engine::current().inFrame()) return queue(std::move(load));
-    state().pending.reset();
+    dropPending(state());
     state().switchTo(load);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Clock.h"
 
 TEST(Clock, ManualClockMovesOnlyWhenAdvanced) {
@@ -31,4 +33,18 @@ TEST(Clock, ManualMillisecondsDoNotDriftDownOnOddSteps) {
     clock.useManualTime(0);
     for (int i = 0; i < 9; ++i) clock.advanceMilliseconds(400);
     EXPECT_EQ(clock.utcMilliseconds(), 3600);
+}
+
+TEST(Clock, TimeScaleThatIsNotANumberOrInfiniteIsIgnored) {
+    // Game time that reached infinity would make the fixed-step catch-up loop run for ever.
+    engine::Clock clock;
+    clock.useManualTime(0);
+    clock.setTimeScale(3.0);
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        clock.setTimeScale(bad);
+        EXPECT_EQ(clock.timeScale(), 3.0);
+    }
+    clock.advance(0.1);
+    clock.beginFrame();
+    EXPECT_DOUBLE_EQ(clock.time(), 0.3);
 }

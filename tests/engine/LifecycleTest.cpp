@@ -122,6 +122,25 @@ TEST_F(EngineTest, CallbackExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(j.back(), "good:LateUpdate");
 }
 
+TEST_F(EngineTest, ThrowingSomethingOtherThanAnExceptionDoesNotStopTheEngine) {
+    struct ThrowsAnything : Component {
+        void Update() override { throw 42; }
+    };
+    Journal& j = journal;
+    GameObject::Create("bad")->AddComponent<ThrowsAnything>();
+    world->addSystem(FramePhase::PreUpdate, [] { throw "broken system"; });
+    addRecorder(GameObject::Create("good"), j);
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        j.clear();
+        EXPECT_NO_THROW(frame());
+        EXPECT_EQ(j.back(), "good:LateUpdate");
+    }
+    EXPECT_FALSE(world->inFrame());
+    EXPECT_EQ(log.count("Update on 'bad' failed"), 2u);
+    EXPECT_EQ(log.count("Frame system failed"), 2u);
+}
+
 TEST_F(EngineTest, FixedStepsFollowGameTime) {
     struct Counter : Component {
         int steps = 0;
@@ -187,6 +206,24 @@ TEST_F(EngineTest, SystemsRunAtTheirPhaseInOrder) {
     EXPECT_EQ(j.back(), "post");
 }
 
+TEST_F(EngineTest, SystemAddedAheadOfTheRunningOneLeavesTheRestOfThePhaseAsItWas) {
+    Journal& j = journal;
+    world->addSystem(FramePhase::PreUpdate, [&] {
+        j.push_back("pre");
+        if (j.size() == 1) {  // a facility made on first use, with systems of an earlier point
+            world->addSystem(FramePhase::Input, [&] { j.push_back("input"); });
+            world->addSystem(
+                FramePhase::PreUpdate, [&] { j.push_back("pre-early"); }, -1);
+        }
+    });
+    world->addSystem(FramePhase::PreUpdate, [&] { j.push_back("pre-next"); });
+    frame();
+    EXPECT_EQ(j, (Journal{"pre", "pre-next"}));
+    j.clear();
+    frame();
+    EXPECT_EQ(j, (Journal{"input", "pre-early", "pre", "pre-next"}));
+}
+
 TEST_F(EngineTest, EachEngineStartsEmptyAndTearsDownItsObjects) {
     Journal& j = journal;
     addRecorder(GameObject::Create("a"), j);
@@ -197,4 +234,75 @@ TEST_F(EngineTest, EachEngineStartsEmptyAndTearsDownItsObjects) {
     world = std::make_unique<Engine>();
     EXPECT_EQ(world->objectCount(), 0u);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+namespace {
+
+// Moves its object out of the tree that is being destroyed.
+class Escaper : public Component {
+public:
+    void OnDestroy() override { transform()->SetParent(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, ObjectMovedOutOfADyingTreeGoesWithIt) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child");
+    GameObject* grandchild = GameObject::Create("grandchild");
+    child->transform()->SetParent(root->transform());
+    grandchild->transform()->SetParent(child->transform());
+    child->AddComponent<Escaper>();
+    Ref<GameObject> childRef(child), grandchildRef(grandchild);
+
+    Object::Destroy(root);
+    frame();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchildRef);
+    EXPECT_EQ(world->objectCount(), 0u);
+    EXPECT_TRUE(world->roots().empty());
+    world.reset();  // tearing down must not wait on a half-destroyed root
+}
+
+namespace {
+
+// Takes its whole object down at once from one of its own callbacks.
+class SelfDestroyer : public Component {
+public:
+    bool inAwake = false, inOnDisable = false;
+    std::vector<std::string>* journal = nullptr;
+    void Awake() override {
+        if (inAwake) DestroyImmediate(gameObject());
+    }
+    void OnDisable() override {
+        if (inOnDisable) DestroyImmediate(gameObject());
+    }
+    void OnDestroy() override {
+        if (journal) journal->push_back("OnDestroy");
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, ComponentThatDestroysItsObjectFromItsOwnCallbackIsNotUsedAfterwards) {
+    GameObject* go = GameObject::Create("go");
+    go->SetActive(false);
+    auto* early = go->AddComponent<SelfDestroyer>();
+    early->inAwake = true;
+    go->SetActive(true);
+    EXPECT_EQ(world->objectCount(), 0u);
+
+    // Added to an active object: its Awake runs inside AddComponent, which must not hand back the freed one.
+    struct AwakeDestroyer : Component {
+        void Awake() override { DestroyImmediate(gameObject()); }
+    };
+    EXPECT_EQ(GameObject::Create("other")->AddComponent<AwakeDestroyer>(), nullptr);
+
+    GameObject* third = GameObject::Create("third");
+    auto* late = third->AddComponent<SelfDestroyer>();
+    late->inOnDisable = true;
+    late->journal = &journal;
+    Object::DestroyImmediate(late);  // its OnDisable frees the object, and with it the component
+    EXPECT_EQ(journal, (Journal{"OnDestroy"}));
+    EXPECT_EQ(world->objectCount(), 0u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "TempDir.h"
 #include "engine/Application.h"
@@ -90,4 +91,17 @@ TEST_F(PrefsTest, CorruptFileIsReportedAndReadAsEmpty) {
     ASSERT_TRUE(PlayerPrefs::Save());
     reload();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+}
+
+TEST_F(PrefsTest, ANonFiniteFloatDoesNotCostTheOtherValues) {
+    PlayerPrefs::SetInt("level", 7);
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Save());
+    reload();
+    EXPECT_FALSE(log.contains("corrupt"));
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("nan"));  // JSON has no number for it
+    EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
 }

@@ -174,3 +174,43 @@ TEST_F(EngineTest, RoutineStoppingItselfAndFailing) {
     EXPECT_TRUE(log.contains("routine broke"));
     EXPECT_EQ(world->routines().count(), 0u);
 }
+
+TEST_F(EngineTest, StoppedRoutineGoesNoFurtherThanItsNextWaitEvenWhenThatIsReady) {
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    Flag finished;
+    finished.done = true;
+    int after = 0;
+    // The nested routine destroys the owner; the outer one must not carry on past its await.
+    host->StartCoroutine([](Host* h, int& after) -> Routine {
+        co_await [](Host* h) -> Routine {
+            Object::DestroyImmediate(h->gameObject());
+            co_return;
+        }(h);
+        ++after;
+    }(host, after));
+    host = GameObject::Create("h2")->AddComponent<Host>();
+    host->StartCoroutine([](Host* h, const Flag& finished, int& after) -> Routine {
+        h->StopAllCoroutines();
+        co_await WaitUntil{[] { return true; }};
+        co_await finished;
+        ++after;
+    }(host, finished, after));
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(world->routines().count(), 0u);
+}
+
+TEST_F(EngineTest, ConditionThatThrowsAnythingEndsOnlyItsRoutine) {
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    int calls = 0;
+    host->StartCoroutine([](int& calls) -> Routine {
+        co_await WaitUntil{[&calls]() -> bool {
+            if (++calls > 1) throw 42;
+            return false;
+        }};
+    }(calls));
+    LogCapture log;
+    EXPECT_NO_THROW(frame());
+    EXPECT_NO_THROW(frame());
+    EXPECT_TRUE(log.contains("Routine condition failed"));
+    EXPECT_EQ(world->routines().count(), 0u);
+}

@@ -173,3 +173,18 @@ TEST_F(DocumentTest, CloneCopiesFieldsAndPointsInnerReferencesAtTheCopies) {
     EXPECT_FALSE(copiedBarrel->activeSelf());
     EXPECT_FALSE(copiedBody->enabled());
 }
+
+TEST_F(DocumentTest, CloneUnderItsOwnTreeCopiesTheTreeAsItWas) {
+    GameObject* item = GameObject::Create("Item");
+    GameObject* label = GameObject::Create("Label");
+    label->transform()->SetParent(item->transform());
+    label->transform()->setLocalPosition({1, 2, 3});
+    for (Transform* parent : {item->transform(), label->transform()}) {
+        GameObject* copy = Object::Instantiate(*item, parent);
+        EXPECT_EQ(copy->transform()->parent(), parent);
+        EXPECT_EQ(copy->transform()->childCount(), 1);
+        EXPECT_EQ(copy->transform()->GetChild(0)->localPosition(), glm::vec3(1, 2, 3));
+        EXPECT_TRUE(copy->activeInHierarchy());
+        Object::DestroyImmediate(copy);
+    }
+}

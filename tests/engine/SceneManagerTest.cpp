@@ -112,3 +112,12 @@ TEST_F(SceneTest, AsyncLoadCanBeAwaited) {
     frame();
     EXPECT_TRUE(resumed);
 }
+
+TEST_F(SceneTest, ALoadAtOnceEndsTheWaitOfAQueuedAsyncLoad) {
+    auto queued = SceneManager::LoadSceneAsync("Battle");
+    SceneManager::LoadScene("Garage");  // outside a frame: switches now and supersedes the queued load
+    EXPECT_TRUE(queued->isDone());
+    EXPECT_EQ(GameObject::Find("Arena"), nullptr);
+    frame();
+    EXPECT_EQ(SceneManager::loadedSceneName(), "Garage");
+}

@@ -46,3 +46,17 @@ TEST_F(PhoneTest, MessagesReachTheNamedObjectOncePerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhoneTest, ResponderMayRemoveItselfWhileAnswering) {
+    std::string seen = "a responder whose capture outlives its removal";
+    phone().setResponder("qvFBUID", [&phone = phone(), seen](const engine::PhoneCall&) {
+        phone.setResponder("qvFBUID", nullptr);  // answers once
+        return engine::PhoneAnswer{seen};
+    });
+    EXPECT_EQ(phone().callString("qvFBUID"), seen);
+    EXPECT_EQ(phone().callString("qvFBUID"), "");
+}
+
+}  // namespace
