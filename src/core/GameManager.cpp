@@ -26,6 +26,7 @@
 #include "core/SceneManager.h"
 #include "core/SettingUtil.h"
 #include "core/TimerManager.h"
+#include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -151,6 +152,9 @@ void GameManager::connectHooks() {
     PlatformHooks::restartGame = [] { gmmRestartGame(); };
     PlatformHooks::adProvider = [] { return ClientConfig::GetAd(); };
     PlatformHooks::adsAllowed = [] { return ClientConfig::ShowAd(); };
+    PlatformHooks::localize = [](const std::string& key, bool loginText) {
+        return Localization::Get(key, loginText);
+    };
 }
 
 void GameManager::disconnectHooks() {
@@ -158,6 +162,7 @@ void GameManager::disconnectHooks() {
     PlatformHooks::restartGame = nullptr;
     PlatformHooks::adProvider = nullptr;
     PlatformHooks::adsAllowed = nullptr;
+    PlatformHooks::localize = nullptr;
 }
 
 void GameManager::gmmGameInit() {

@@ -42,7 +42,7 @@ public:
     double fixedDeltaTime() const { return fixedDeltaTime_; }
     void setFixedDeltaTime(double seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : fixedDeltaTime_; }
     double maximumDeltaTime() const { return maximumDeltaTime_; }
-    void setMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }
+    void setMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds > 0 ? seconds : maximumDeltaTime_; }
 
     // Game time of fixed steps, advanced by the frame loop.
     double fixedTime() const { return fixedTime_; }
