@@ -139,6 +139,21 @@ TEST_F(ManagerTest, RestartInTheLoginFrameReleasesAndReinitialisesWithoutReloadi
     EXPECT_EQ(manager->gmmGetGameFrameMgr(), frames);
 }
 
+TEST_F(ManagerTest, SecondGameInitKeepsTheRegisteredFrames) {
+    auto* manager = startedManager();
+    auto* frames = manager->gmmGetGameFrameMgr();
+    std::vector<IGameFrame*> before;
+    for (const char* name : {"gf_login", "gf_garage", "gf_battlePVEBoss"})
+        before.push_back(frames->gfmGetFrame(name));
+    manager->gmmGameInit();
+    EXPECT_EQ(manager->gmmGetGameFrameMgr(), frames);
+    std::vector<IGameFrame*> after;
+    for (const char* name : {"gf_login", "gf_garage", "gf_battlePVEBoss"})
+        after.push_back(frames->gfmGetFrame(name));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(frames->gfmGetCurFrameKey(), "gf_login");
+}
+
 TEST_F(ManagerTest, RestartOutsideLoginClosesThePanelsAndEntersLoginAgain) {
     auto* manager = startedManager();
     manager->gmmGetGameFrameMgr()->gfmLoad("gf_garage");

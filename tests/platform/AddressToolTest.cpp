@@ -138,6 +138,7 @@ TEST_F(AddressToolTest, NoReplyWithinFifteenSecondsIsAFailure) {
     EXPECT_TRUE(routine.isDone());
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].lon, 0);
+    EXPECT_EQ(answers[0].lat, 0);
     EXPECT_FALSE(answers[0].ok);
     EXPECT_EQ(engine::WebRequests::main().running(), 0u);
     // The late reply is never used.
