@@ -1,5 +1,6 @@
 // Game-data load against the bare parse of the same text: the sample document and a generated one of
 // about 5 MB (the sample's tables with many rows each).
+#include <charconv>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -26,6 +27,17 @@ const std::string& sampleText() {
     return text;
 }
 
+// The key of the i-th copy of a row: numeric keys stay numeric (many tables read their ids as strict
+// integers), other keys get a suffix.
+std::string copyKey(std::string_view key, std::size_t i) {
+    if (i == 0) return std::string(key);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error == std::errc() && end == key.data() + key.size() && number >= 0 && number < 100000000)
+        return std::to_string(number + static_cast<long long>(i) * 100000000 / 8);
+    return std::string(key) + "_" + std::to_string(i);
+}
+
 // Every table's rows copied under new keys until the document is about `targetBytes` long.
 std::string grownDocument(std::size_t targetBytes) {
     const json::object sample = json::parse(sampleText()).as_object();
@@ -35,11 +47,18 @@ std::string grownDocument(std::size_t targetBytes) {
         json::object rows;
         for (std::size_t i = 0; i < copies; ++i) {
             for (const auto& row : table.value().as_object()) {
-                std::string key =
-                    i == 0 ? std::string(row.key()) : std::string(row.key()) + "_" + std::to_string(i);
+                const std::string key = copyKey(row.key(), i);
                 json::value copy = row.value();
-                // Tables that index rows by their own id need each copy to carry its new key.
-                if (auto* fields = copy.if_object(); fields && fields->contains("id")) (*fields)["id"] = key;
+                // Tables that index rows by their own id need each copy to carry its new key, in the
+                // id's own kind (strict integer ids stay integers).
+                if (auto* fields = copy.if_object(); fields && fields->contains("id")) {
+                    auto& id = (*fields)["id"];
+                    if (id.is_int64()) {
+                        id = std::stoll(key);
+                    } else {
+                        id = key;
+                    }
+                }
                 rows[key] = std::move(copy);
             }
         }
