@@ -27,6 +27,8 @@ public:
     void gfmLoadFinished(const std::string& frameName) {}
 
 private:
+    std::shared_ptr<IGameFrame> heldFrame(const std::string& key) const;
+
     std::string curGameFrame_;
     std::map<std::string, std::shared_ptr<IGameFrame>> gameFrameMaps_;
 };

@@ -79,6 +79,39 @@ TEST_F(GameFrameManagerTest, UnknownNameLeavesTheCurrentFrameWithoutCrashing) {
     EXPECT_EQ(journal.back(), "gf_garage.load");
 }
 
+// Drops every registration, itself included, from inside its own callbacks.
+class PoppingFrame : public IGameFrame {
+public:
+    PoppingFrame(GameFrameManager& frames, std::vector<std::string>& journal)
+        : frames_(frames), journal_(journal) {}
+    void gfLoad() override { popThenNote("load"); }
+    void gfUnload() override { popThenNote("unload"); }
+    void OnLevelWasLoaded(const std::string&) override {}
+    void gfReady() override {}
+    engine::Routine gfPreload(Callback<float>) override { co_return; }
+
+private:
+    void popThenNote(const std::string& what) {
+        frames_.gmfPopAll();
+        journal_.push_back(name_ + "." + what);
+    }
+    GameFrameManager& frames_;
+    std::vector<std::string>& journal_;
+    std::string name_ = "popping";
+};
+
+TEST(GameFrameManagerLifetime, AFrameThatDropsTheRegistrationsOutlivesItsOwnCallback) {
+    std::vector<std::string> journal;
+    GameFrameManager frames;
+    frames.gfmPushFrame("a", std::make_shared<PoppingFrame>(frames, journal));
+    frames.gfmLoad("a");
+    frames.gfmPushFrame("a", std::make_shared<PoppingFrame>(frames, journal));
+    frames.gfmLoad("b");  // unloads "a", then finds nothing under "b"
+    frames.gfmPushFrame("b", std::make_shared<PoppingFrame>(frames, journal));
+    frames.gfmReset();
+    EXPECT_EQ(journal, (std::vector<std::string>{"popping.load", "popping.unload", "popping.unload"}));
+}
+
 class LoginPreloadTest : public EngineWorld {};
 
 TEST_F(LoginPreloadTest, ReportsTenthsOneFrameApartThenExactlyOne) {
