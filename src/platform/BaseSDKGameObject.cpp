@@ -86,7 +86,8 @@ void BaseSDKGameObject::SDKUserCenter(const std::string& parameter) {
 
 void BaseSDKGameObject::onInitResult(const std::string& platform) {
     if (!platform.empty()) curPtName = platform;
-    if (sdkReadyCallback) sdkReadyCallback(true);
+    // Called from a copy: the callback may replace or clear itself while it runs.
+    if (auto callback = sdkReadyCallback) callback(true);
 }
 
 void BaseSDKGameObject::sdkShowMenu(bool show) {

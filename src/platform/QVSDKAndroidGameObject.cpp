@@ -132,7 +132,8 @@ void QVSDKAndroidGameObject::onLoginResult(const std::string& json) {
         }
     }
     if (PlatformHooks::frameName() == "gf_login") {
-        if (loginCallback) loginCallback(true);
+        // Called from a copy: the callback may replace or clear itself while it runs.
+        if (auto callback = loginCallback) callback(true);
         return;
     }
     sdkFBLogout();
@@ -208,7 +209,7 @@ void QVSDKAndroidGameObject::qvFBGetFriendRespond(const std::string& json) {
 }
 
 void QVSDKAndroidGameObject::sdkShareRespond(const std::string& result) {
-    if (sharecallback) sharecallback(result);
+    if (auto callback = sharecallback) callback(result);
 }
 
 }  // namespace game::QVChannelSDK

@@ -94,6 +94,31 @@ TEST_F(SDKBridgeTest, EmptyOrUnreadableLoginResultKeepsTheDataAndCompletesTheWai
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(SDKBridgeTest, CallbacksThatClearThemselvesWhileAnsweringFinishSafely) {
+    PlatformHooks::currentFrameName = [] { return std::string("gf_login"); };
+    auto& bridge = startBridge();
+    auto& sdk = static_cast<QVSDKAndroidGameObject&>(bridge);
+    std::vector<std::string> heard;
+    // Each one drops itself, then reads what it captured.
+    const std::string tag(40, 'x');  // too long for the small-string buffer
+    bridge.sdkReadyCallback = [&bridge, &heard, tag](bool) {
+        bridge.sdkReadyCallback = nullptr;
+        heard.push_back("ready" + tag);
+    };
+    bridge.loginCallback = [&bridge, &heard, tag](bool) {
+        bridge.loginCallback = nullptr;
+        heard.push_back("login" + tag);
+    };
+    sdk.sdkShare("link", "", "", [&sdk, &heard, tag](const std::string&) {
+        sdk.sharecallback = nullptr;
+        heard.push_back("share" + tag);
+    });
+    bridge.onInitResult("");
+    bridge.onLoginResult("");
+    sdk.sdkShareRespond("ok");
+    EXPECT_EQ(heard, (std::vector<std::string>{"ready" + tag, "login" + tag, "share" + tag}));
+}
+
 TEST_F(SDKBridgeTest, LoginDataJsonHasTheSevenMembersInOrder) {
     const SDKLoginData data{"a", "b", "c", "d", "e", "f", "g"};
     EXPECT_EQ(
