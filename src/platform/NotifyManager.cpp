@@ -183,7 +183,8 @@ void NotifyManager::RegistAllGameNotification() {
                                   const char* textKey) {
             if (!source) return;
             for (const auto& [nameKey, seconds] : source()) {
-                if (seconds > std::numeric_limits<std::int64_t>::max() / 1000) continue;
+                // A moment already past is not scheduled; checked here so the product cannot overflow.
+                if (seconds < 1 || seconds > std::numeric_limits<std::int64_t>::max() / 1000) continue;
                 addLocalNotification(formatted(PlatformHooks::text(textKey), PlatformHooks::text(nameKey)),
                                      title, seconds * 1000);
             }

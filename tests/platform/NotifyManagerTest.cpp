@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 using game::NotifyManager;
 using game::PlatformHooks;
@@ -91,7 +92,8 @@ TEST_F(NotifyManagerTest, ALoggedInPlayerAlsoGetsActivityReminders) {
         return PlatformHooks::TimeMap{{"act_race", 60}, {"act_far", 30 * 86400}};
     };
     PlatformHooks::activityFinishTimes = [] {
-        return PlatformHooks::TimeMap{{"act_race", 0}, {"act_cup", 7200}};
+        return PlatformHooks::TimeMap{
+            {"act_race", 0}, {"act_cup", 7200}, {"act_long_gone", std::numeric_limits<std::int64_t>::min()}};
     };
     PlatformHooks::localize = [](const std::string& key, bool) {
         if (key == "ui_notification_active_start") return std::string("{0} starts");
@@ -102,7 +104,8 @@ TEST_F(NotifyManagerTest, ALoggedInPlayerAlsoGetsActivityReminders) {
     EXPECT_EQ(scheduled().size(), 13u);  // nobody logged in
     PlatformHooks::loggedInUser = [] { return std::optional(PlatformHooks::LoggedInUser{1001, 5}); };
     notify->OnApplicationPause(true);
-    ASSERT_EQ(scheduled().size(), 15u);  // a start 30 days away does not fit; a finish now is skipped
+    ASSERT_EQ(scheduled().size(),
+              15u);  // a start 30 days away does not fit; a finish now or long past is skipped
     EXPECT_EQ(scheduled()[0].content, "[act_race] starts");
     EXPECT_EQ(scheduled()[0].delayMilliseconds, 60000);
     EXPECT_EQ(scheduled()[1].content, "[act_cup] ends");
