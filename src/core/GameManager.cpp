@@ -58,14 +58,6 @@ std::filesystem::path cacheFolder() {
     return folder;
 }
 
-// Frees the transfer however the routine ends (also when it is stopped early).
-struct ReleaseOnExit {
-    std::shared_ptr<engine::WebRequest> request;
-    ~ReleaseOnExit() {
-        if (request) request->release();
-    }
-};
-
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -186,7 +178,7 @@ void GameManager::checkCountry() {
 }
 
 engine::Routine GameManager::countryLookup() {
-    ReleaseOnExit guard{engine::WebRequest::Get(Config::COUNTRY_LOOKUP_URL())};
+    engine::WebRequestGuard guard{engine::WebRequest::Get(Config::COUNTRY_LOOKUP_URL())};
     guard.request->send();
     co_await std::shared_ptr<engine::AsyncOperation>(guard.request);
     const auto& request = *guard.request;

@@ -67,6 +67,14 @@ private:
     WebRequests* poller_ = nullptr;
 };
 
+// Releases a request when the routine holding it ends, however it ends (finished or stopped).
+struct WebRequestGuard {
+    std::shared_ptr<WebRequest> request;
+    ~WebRequestGuard() {
+        if (request) request->release();
+    }
+};
+
 // Runs web requests on libcurl's multi interface. `poll` advances every transfer without blocking (or
 // waits at most the given milliseconds for network activity), completes finished ones and ends those
 // whose engine-clock time-out has passed. The running engine polls the main poller once per frame,

@@ -34,14 +34,6 @@ float floatOf(const boost::json::value& value) {
     return HelperUtils::hlpObjectToFloat(value);
 }
 
-// Releases the transfer however the routine ends.
-struct ReleaseOnExit {
-    std::shared_ptr<engine::WebRequest> request;
-    ~ReleaseOnExit() {
-        if (request) request->release();
-    }
-};
-
 void finish(const AddressTool::Callback& callback, float longitude, float latitude, bool success) {
     engine::Debug::LogError(fmt::format("GetAddressFromIP::: lon = {} lat = {}", longitude, latitude));
     if (callback) callback(longitude, latitude, success);
@@ -95,7 +87,7 @@ engine::Routine AddressTool::GetAddressFromIP(Callback callback) {
     }
     const std::string sn = AKSNCaculater::CaculateAKSN(settings.accessKey, settings.signingKey, kPath,
                                                        {{"ak", settings.accessKey}, {"coor", "bd09ll"}});
-    ReleaseOnExit transfer{
+    engine::WebRequestGuard transfer{
         engine::WebRequest::Get(settings.baseAddress + fmt::format("/location/ip?ak={0}&coor=bd09ll&sn={1}",
                                                                    settings.accessKey, sn))};
     const auto& clock = engine::Clock::main();
