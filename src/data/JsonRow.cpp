@@ -22,12 +22,25 @@ void JsonRow::fail(std::string_view field, std::string_view problem) const {
         fmt::format("game data table '{}', row '{}', field '{}': {}", table_, key_, field, problem));
 }
 
+// Rows mostly list their fields in the order the readers ask for them, so the member after the last
+// one found is tried before a keyed lookup (keys are unique: a hit there is the member).
 const json::value* JsonRow::find(std::string_view field) const {
-    return object_->if_contains(field);
+    const std::size_t size = object_->size();
+    if (next_ < size) {
+        const auto& guess = object_->begin()[next_];
+        if (guess.key() == field) {
+            ++next_;
+            return &guess.value();
+        }
+    }
+    const auto it = object_->find(field);
+    if (it == object_->end()) return nullptr;
+    next_ = static_cast<std::size_t>(it - object_->begin()) + 1;
+    return &it->value();
 }
 
 const json::value& JsonRow::get(std::string_view field) const {
-    const json::value* v = object_->if_contains(field);
+    const json::value* v = find(field);
     if (!v) fail(field, "required key is missing");
     if (v->is_null()) fail(field, "required value is null");
     return *v;

@@ -66,6 +66,7 @@ private:
     std::string_view table_;
     std::string_view key_;
     const boost::json::object* object_;
+    mutable std::size_t next_ = 0;  // member tried first by the next lookup
 };
 
 // Calls `fn` with each member of a table's object in document order, as a row reader.
