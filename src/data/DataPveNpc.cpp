@@ -16,7 +16,8 @@ PveNpcInfo::PveNpcInfo(const JsonRow& row)
       icon(row.text("icon")) {
     if (type != "tank") return;
     const json::value& v = row.get("equips");
-    const json::value parsed = v.is_object() ? v : row.parse("equips", row.text("equips"));
+    json::value fromText;  // only when the slots are held as text; parsed slots are read in place
+    const json::value& parsed = v.is_object() ? v : (fromText = row.parse("equips", row.text("equips")));
     const json::object* slots = parsed.if_object();
     if (!slots) row.fail("equips", "not a JSON object");
     for (std::string_view slot : {"chassis", "turret", "paint"}) {

@@ -10,7 +10,9 @@ namespace game {
 
 RankInfo::RankInfo(const JsonRow& row) : rankId(row.text("id")) {
     const json::value& reward = row.get("reward");
-    const json::value parsed = reward.is_array() ? reward : row.parse("reward", row.text("reward"));
+    json::value fromText;  // only when the list is held as text; a parsed list is read in place
+    const json::value& parsed =
+        reward.is_array() ? reward : (fromText = row.parse("reward", row.text("reward")));
     for (const auto& bracket : row.arrayOf("reward", parsed)) {
         JsonRow entry(row.table(), row.key(), bracket);
         rankRewards.push_back({entry.strictInt("start"), entry.strictInt("to"), entry.text("reward")});

@@ -64,7 +64,9 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     shopTableKey = row.rawText("shoptype");
     itemOrder = integer("idx");
     const json::value& priceValue = row.get("price");
-    const json::value prices = priceValue.is_array() ? priceValue : row.parse("price", row.text("price"));
+    json::value fromText;  // only when the list is held as text; a parsed list is read in place
+    const json::value& prices =
+        priceValue.is_array() ? priceValue : (fromText = row.parse("price", row.text("price")));
     for (const auto& option : row.arrayOf("price", prices)) {
         const auto& fields = row.arrayOf("price", option);
         if (fields.size() < 3) row.fail("price", "a price option needs three numbers");

@@ -96,7 +96,7 @@ EquipInfo::EquipInfo(const JsonRow& row)
     for (const auto& step : steps(row, "starup", starUp)) starUps.emplace_back(row, step);
     for (const auto& step : steps(row, "starconsume", starConsume)) starConsumes.emplace_back(row, step);
     // Blast damping has no key of its own: it is read from "attackdamp" as well.
-    attackradiusdamp = row.jsonList("attackdamp");
+    attackradiusdamp = attackdamp;
     client_property_trend = row.text("client_property_trend");
     cost_battle_point = row.strictInt("cost_battle_point");
 }
