@@ -1,8 +1,7 @@
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "platform/ChannelHelper.h"
 #include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
+#include "support/TempDir.h"
 
 namespace game {
 
@@ -32,11 +32,8 @@ class GameManagerTest : public EngineWorld {
 protected:
     void SetUp() override {
         EngineWorld::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("startup-test-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        tempDir.emplace();
+        folder = tempDir->path();
         engine::Application::setPersistentDataPath(folder.string());
         engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
         engine::SceneManager::setSceneFolder(std::string(GAME_SOURCE_DIR) + "/assets/sample/scenes");
@@ -52,7 +49,7 @@ protected:
         world.reset();
         resetGlobals();
         engine::PlayerPrefs::DeleteAll();
-        std::filesystem::remove_all(folder);
+        tempDir.reset();
     }
 
     static void resetGlobals() {
@@ -79,6 +76,7 @@ protected:
         Config::loadSettings(file.string());
     }
 
+    std::optional<TempDir> tempDir;  // the persistent folder of this test
     std::filesystem::path folder;
     std::vector<std::string> calls;  // what the hooks were asked, in order
 };

@@ -15,7 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/TempDir.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "EngineWorld.h"
 #include "core/Logger.h"
 #include "engine/SceneManager.h"
-#include "engine/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 

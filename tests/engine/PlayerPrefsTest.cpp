@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/EngineError.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"

@@ -13,9 +13,10 @@
 #include "platform/SDKLoader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "support/TempDir.h"
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -26,11 +27,8 @@ protected:
     void SetUp() override {
         engine::Debug::setConsoleEnabled(false);
         engine::Clock::main().useManualTime(1767225600000);  // 2026-01-01 00:00:00 UTC
-        folder = std::filesystem::temp_directory_path() /
-                 ("platform-test-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        tempDir.emplace();
+        folder = tempDir->path();
         engine::Application::setPersistentDataPath(folder.string());
         engine::PlayerPrefs::DeleteAll();
         engine::Phone::main().reset();
@@ -49,7 +47,7 @@ protected:
         engine::Phone::main().reset();
         engine::PlayerPrefs::DeleteAll();
         qvDataClearKey();
-        std::filesystem::remove_all(folder);
+        tempDir.reset();
     }
 
     engine::Phone& phone() { return engine::Phone::main(); }
@@ -59,6 +57,7 @@ protected:
         world->step();
     }
 
+    std::optional<TempDir> tempDir;  // the persistent folder of this test
     std::filesystem::path folder;
     std::unique_ptr<engine::Engine> world;
     engine::Component* host = nullptr;  // a persistent object to run routines on
