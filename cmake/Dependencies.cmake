@@ -25,3 +25,13 @@ if(GAME_BUILD_TESTS)
   # Local HTTP servers of the tests.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
+# Physics of the host layer (single precision, as Debian builds it).
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Navigation meshes: the package ships neither a CMake nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(recast::recast INTERFACE IMPORTED)
+target_include_directories(recast::recast INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast::recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

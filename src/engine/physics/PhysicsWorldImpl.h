@@ -1,0 +1,377 @@
+// Bullet-side state of the physics world; included only by its source files.
+#pragma once
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+namespace physics_detail {
+
+inline btVector3 bt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion bt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::vec3 gl(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline glm::quat gl(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline bool finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool finite(const glm::quat& q) {
+    return finite(glm::vec3(q.x, q.y, q.z)) && std::isfinite(q.w);
+}
+inline bool inMask(int layer, int mask) {
+    return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(mask) >> layer) & 1u) != 0;
+}
+// Rays without an end are cut here: far beyond any level, near enough for single precision.
+constexpr float kFarthest = 1e5f;
+
+inline std::string objectPath(const GameObject& go) {
+    std::string path = go.name();
+    for (Transform* p = go.transform()->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+}  // namespace physics_detail
+using namespace physics_detail;
+
+struct ColliderEntry {
+    PhysicsWorld::Impl* impl = nullptr;
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;  // attached body, if any
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btRigidBody* body = nullptr;  // set when this collider is a dynamic body's shape
+    glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};
+    std::array<float, 8> params{};
+    bool inBullet = false;
+    bool poseWarned = false;
+    glm::vec3 writtenPosition{0.0f};
+    glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+namespace physics_detail {
+
+inline ColliderEntry* entryOf(const btCollisionObject* o) {
+    return o ? static_cast<ColliderEntry*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    struct Filter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            auto* a = entryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+            auto* b = entryOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+            if (!a || !b) return true;
+            if (!a->rigidbody && !b->rigidbody) return false;  // static geometry never pairs with itself
+            return a->rigidbody != b->rigidbody;
+        }
+    };
+    struct PairState {
+        Ref<Collider> a, b;
+        bool trigger = false;
+    };
+    using PairKey = std::pair<std::int64_t, std::int64_t>;
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+    std::uint32_t ignored[32] = {};
+    std::vector<std::unique_ptr<ColliderEntry>> entries;
+    std::map<PairKey, PairState> pairs;
+    btSphereShape querySphere{1.0f};
+    btBoxShape queryBox{btVector3(1, 1, 1)};
+    btCollisionObject queryObject;
+    std::vector<RaycastHit> scratch;
+
+    Impl() {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(&Impl::nearCallback);
+        world.setGravity(btVector3(0, -9.81f, 0));
+        queryBox.setMargin(0);
+    }
+
+    bool meet(int l1, int l2) const {
+        if (l1 < 0 || l1 > 31 || l2 < 0 || l2 > 31) return false;
+        return ((ignored[l1] >> l2) & 1u) == 0;
+    }
+
+    // Whether two colliders of the world count as a pair right now.
+    bool counts(const ColliderEntry& a, const ColliderEntry& b) const {
+        if (!a.collider->isActiveAndEnabled() || !b.collider->isActiveAndEnabled()) return false;
+        if (!a.rigidbody && !b.rigidbody) return false;
+        if (a.rigidbody == b.rigidbody) return false;
+        return meet(a.collider->gameObject()->layer(), b.collider->gameObject()->layer());
+    }
+
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        auto* a = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        auto* b = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        if (a && b && !a->impl->counts(*a, *b)) {
+            // Layers may have changed since the pair was made: drop what it had found.
+            if (pair.m_algorithm) {
+                btManifoldArray manifolds;
+                pair.m_algorithm->getAllContactManifolds(manifolds);
+                for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+            }
+            return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
+
+    bool dynamicBody(const ColliderEntry& e) const { return e.body != nullptr; }
+
+    void refuse(const Collider& c, const std::string& field, const std::string& what) {
+        Debug::LogError(SceneManager::loadedSceneName() + ": " + objectPath(*c.gameObject()) + ": " +
+                        c.type().name + "." + field + ": " + what + "; the collider stays out of the world");
+    }
+
+    bool makeShape(ColliderEntry& e) {
+        Collider& c = *e.collider;
+        auto badSize = [](float v) { return !std::isfinite(v) || v < 0; };
+        switch (c.shapeKind()) {
+            case ColliderShape::Box: {
+                auto& box = static_cast<BoxCollider&>(c);
+                for (int i = 0; i < 3; ++i)
+                    if (badSize(box.size[i])) return refuse(c, "size", "negative or not finite"), false;
+                if (!finite(box.center)) return refuse(c, "center", "not finite"), false;
+                const glm::vec3 half = box.size * 0.5f;
+                auto shape = std::make_unique<btBoxShape>(bt(half));
+                shape->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.1f));
+                e.shape = std::move(shape);
+                e.center = box.center;
+                return true;
+            }
+            case ColliderShape::Sphere: {
+                auto& s = static_cast<SphereCollider&>(c);
+                if (badSize(s.radius)) return refuse(c, "radius", "negative or not finite"), false;
+                if (!finite(s.center)) return refuse(c, "center", "not finite"), false;
+                e.shape = std::make_unique<btSphereShape>(s.radius);
+                e.center = s.center;
+                return true;
+            }
+            case ColliderShape::Capsule: {
+                auto& s = static_cast<CapsuleCollider&>(c);
+                if (badSize(s.radius)) return refuse(c, "radius", "negative or not finite"), false;
+                if (badSize(s.height)) return refuse(c, "height", "negative or not finite"), false;
+                if (s.direction < 0 || s.direction > 2) return refuse(c, "direction", "not 0, 1 or 2"), false;
+                if (!finite(s.center)) return refuse(c, "center", "not finite"), false;
+                const float cylinder = std::max(0.0f, s.height - 2 * s.radius);
+                if (s.direction == 0) e.shape = std::make_unique<btCapsuleShapeX>(s.radius, cylinder);
+                if (s.direction == 1) e.shape = std::make_unique<btCapsuleShape>(s.radius, cylinder);
+                if (s.direction == 2) e.shape = std::make_unique<btCapsuleShapeZ>(s.radius, cylinder);
+                e.center = s.center;
+                return true;
+            }
+            case ColliderShape::Mesh: {
+                auto& m = static_cast<MeshCollider&>(c);
+                if (!m.sharedMesh && !m.mesh.empty()) {
+                    try {
+                        m.sharedMesh = Mesh::load(m.mesh);
+                    } catch (const std::exception& ex) {
+                        return refuse(c, "mesh", ex.what()), false;
+                    }
+                }
+                if (!m.sharedMesh)
+                    if (auto* filter = c.GetComponent<MeshFilter>()) m.sharedMesh = filter->sharedMesh;
+                if (!m.sharedMesh) return refuse(c, "mesh", "no mesh"), false;
+                const Mesh& mesh = *m.sharedMesh;
+                if (std::string why; !mesh.check(&why)) return refuse(c, "mesh", why), false;
+                if (!m.convex && e.rigidbody && e.rigidbody->isDynamic() &&
+                    e.rigidbody->gameObject() == c.gameObject())
+                    return refuse(c, "convex", "a concave mesh cannot move on a dynamic body"), false;
+                if (m.convex) {
+                    auto hull = std::make_unique<btConvexHullShape>();
+                    for (auto& v : mesh.vertices) hull->addPoint(bt(v), false);
+                    hull->recalcLocalAabb();
+                    e.shape = std::move(hull);
+                } else {
+                    e.triangles = std::make_unique<btTriangleMesh>();
+                    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+                        e.triangles->addTriangle(bt(mesh.vertices[mesh.triangles[i]]),
+                                                 bt(mesh.vertices[mesh.triangles[i + 1]]),
+                                                 bt(mesh.vertices[mesh.triangles[i + 2]]));
+                    e.shape = std::make_unique<btBvhTriangleMeshShape>(e.triangles.get(), true);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The collider's world placement; false when it is not finite.
+    bool pose(const ColliderEntry& e, btTransform& out, glm::vec3& scale) const {
+        const Transform* t = e.collider->transform();
+        const glm::vec3 p = t->position();
+        const glm::quat r = t->rotation();
+        scale = glm::abs(t->lossyScale());
+        if (!finite(p) || !finite(r) || !finite(scale)) return false;
+        out.setRotation(bt(r));
+        out.setOrigin(bt(p + r * (e.center * t->lossyScale())));
+        return true;
+    }
+
+    void applyScale(ColliderEntry& e, const glm::vec3& scale) {
+        if (scale == e.scale) return;
+        e.scale = scale;
+        glm::vec3 s = scale;
+        if (e.collider->shapeKind() == ColliderShape::Sphere) s = glm::vec3(std::max({s.x, s.y, s.z}));
+        if (auto* cap = dynamic_cast<CapsuleCollider*>(e.collider)) {
+            const int up = cap->direction;
+            const float radial = std::max(s[(up + 1) % 3], s[(up + 2) % 3]);
+            s[(up + 1) % 3] = s[(up + 2) % 3] = radial;
+        }
+        e.shape->setLocalScaling(bt(s));
+    }
+
+    void flags(ColliderEntry& e) {
+        int f = e.object->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (!e.body)
+            f |= e.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (e.collider->isTrigger) f |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        e.object->setCollisionFlags(f);
+    }
+
+    // Brings one collider's placement into Bullet; takes it out while the pose is not finite.
+    void sync(ColliderEntry& e) {
+        if (params(*e.collider) != e.params) makeObject(e);
+        if (!e.shape) return;
+        btTransform xf;
+        glm::vec3 scale;
+        if (!pose(e, xf, scale)) {
+            if (!e.poseWarned)
+                Debug::LogWarning(objectPath(*e.collider->gameObject()) +
+                                  ": the collider's placement is not finite; it leaves the physics world");
+            e.poseWarned = true;
+            if (e.inBullet) world.removeCollisionObject(e.object.get());
+            e.inBullet = false;
+            return;
+        }
+        e.poseWarned = false;
+        flags(e);
+        applyScale(e, scale);
+        if (e.body) {
+            const Transform* t = e.collider->transform();
+            const bool moved = t->position() != e.writtenPosition || t->rotation() != e.writtenRotation;
+            if (!moved && e.inBullet) return;
+            e.body->setWorldTransform(xf);
+            e.body->setInterpolationWorldTransform(xf);
+            if (e.body->getMotionState()) e.body->getMotionState()->setWorldTransform(xf);
+        } else {
+            e.object->setWorldTransform(xf);
+            e.object->setInterpolationWorldTransform(xf);
+        }
+        if (!e.inBullet) {
+            if (e.body)
+                world.addRigidBody(e.body, 1, -1);
+            else
+                world.addCollisionObject(e.object.get(), 1, -1);
+            e.inBullet = true;
+        } else {
+            world.updateSingleAabb(e.object.get());
+        }
+    }
+
+    void syncAll() {
+        for (auto& e : entries) sync(*e);
+    }
+
+    // The values the shape was made from; a change rebuilds it.
+    static std::array<float, 8> params(const Collider& c) {
+        std::array<float, 8> p{};
+        p[0] = static_cast<float>(c.shapeKind());
+        if (auto* b = dynamic_cast<const BoxCollider*>(&c))
+            p = {0, b->center.x, b->center.y, b->center.z, b->size.x, b->size.y, b->size.z, 0};
+        if (auto* s = dynamic_cast<const SphereCollider*>(&c))
+            p = {1, s->center.x, s->center.y, s->center.z, s->radius, 0, 0, 0};
+        if (auto* k = dynamic_cast<const CapsuleCollider*>(&c))
+            p = {2,
+                 k->center.x,
+                 k->center.y,
+                 k->center.z,
+                 k->radius,
+                 k->height,
+                 static_cast<float>(k->direction),
+                 0};
+        if (auto* m = dynamic_cast<const MeshCollider*>(&c))
+            p = {3, m->convex ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0};
+        return p;
+    }
+
+    void makeObject(ColliderEntry& e) {
+        Collider& c = *e.collider;
+        if (e.inBullet) world.removeCollisionObject(e.object.get());
+        e.inBullet = false;
+        e.body = nullptr;
+        e.object.reset();
+        e.shape.reset();
+        e.triangles.reset();
+        e.params = params(c);
+        if (!makeShape(e)) {
+            e.shape.reset();
+            return;
+        }
+        Rigidbody* rb = e.rigidbody;
+        if (rb && rb->isDynamic() && rb->gameObject() == c.gameObject()) {
+            btVector3 inertia(0, 0, 0);
+            const float mass = rb->mass > 0 && std::isfinite(rb->mass) ? rb->mass : 1.0f;
+            e.shape->calculateLocalInertia(mass, inertia);
+            auto body = std::make_unique<btRigidBody>(mass, nullptr, e.shape.get(), inertia);
+            e.body = body.get();
+            e.object = std::move(body);
+        } else {
+            e.object = std::make_unique<btCollisionObject>();
+            e.object->setCollisionShape(e.shape.get());
+        }
+        e.object->setUserPointer(&e);
+        e.object->forceActivationState(DISABLE_DEACTIVATION);
+        e.scale = glm::vec3(1.0f);
+    }
+
+    ColliderEntry* build(Collider& c) {
+        auto e = std::make_unique<ColliderEntry>();
+        e->impl = this;
+        e->collider = &c;
+        e->rigidbody = c.attachedRigidbody();
+        if (e->rigidbody && !e->rigidbody->isActiveAndEnabled()) e->rigidbody = nullptr;
+        makeObject(*e);
+        ColliderEntry* raw = e.get();
+        entries.push_back(std::move(e));
+        return raw;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+namespace {
+
+bool passes(const ColliderEntry& e, int mask, QueryTriggerInteraction triggers) {
+    if (!e.inBullet || !e.collider->isActiveAndEnabled()) return false;
+    if (!inMask(e.collider->gameObject()->layer(), mask)) return false;
+    return !(e.collider->isTrigger && triggers == QueryTriggerInteraction::Ignore);
+}
+
+const ColliderEntry* proxyEntry(const btBroadphaseProxy* proxy) {
+    return entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// Sight and aim rays start inside their own tank: a ray ignores a solid it starts in.
+bool startsInside(const ColliderEntry& e, const btVector3& p) {
+    const btVector3 local = e.object->getWorldTransform().invXform(p);
+    switch (e.shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btBoxShape*>(e.shape.get())->getHalfExtentsWithMargin();
+            return std::abs(local.x()) < h.x() && std::abs(local.y()) < h.y() && std::abs(local.z()) < h.z();
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            return local.length() < static_cast<const btSphereShape*>(e.shape.get())->getRadius();
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* c = static_cast<const btCapsuleShape*>(e.shape.get());
+            btVector3 axis = local;
+            const int up = c->getUpAxis();
+            axis[up] = std::clamp(axis[up], -c->getHalfHeight(), c->getHalfHeight());
+            return (local - axis).length() < c->getRadius();
+        }
+        default:
+            return false;
+    }
+}
+
+RaycastHit makeHit(const ColliderEntry& e, const glm::vec3& point, const btVector3& normal, float distance) {
+    RaycastHit h;
+    h.point = point;
+    h.normal = normal.fuzzyZero() ? glm::vec3(0.0f) : gl(normal.normalized());
+    h.distance = distance;
+    h.collider = e.collider;
+    h.transform = e.collider->transform();
+    h.rigidbody = e.collider->attachedRigidbody();
+    return h;
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    btVector3 from;
+    glm::vec3 origin, direction;
+    float length = 0;
+    int mask = -1;
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+    std::vector<RaycastHit>* out = nullptr;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderEntry* e = proxyEntry(proxy);
+        return e && passes(*e, mask, triggers) && !startsInside(*e, from);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const float d = r.m_hitFraction * length;
+        out->push_back(makeHit(*entryOf(r.m_collisionObject), origin + direction * d, n, d));
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;  // keep going: every hit is wanted
+    }
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    float length = 0;
+    int mask = -1;
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+    const std::vector<const ColliderEntry*>* skip = nullptr;
+    std::vector<RaycastHit>* out = nullptr;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderEntry* e = proxyEntry(proxy);
+        return e && passes(*e, mask, triggers) && std::find(skip->begin(), skip->end(), e) == skip->end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        out->push_back(
+            makeHit(*entryOf(r.m_hitCollisionObject), gl(r.m_hitPointLocal), n, r.m_hitFraction * length));
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    int mask = -1;
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+    std::vector<const ColliderEntry*>* found = nullptr;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderEntry* e = proxyEntry(proxy);
+        return e && passes(*e, mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        const ColliderEntry* e = entryOf(w0->getCollisionObject());
+        if (!e) e = entryOf(w1->getCollisionObject());
+        if (e && std::find(found->begin(), found->end(), e) == found->end()) found->push_back(e);
+        return 0;
+    }
+};
+
+// Nearest first, one hit per collider.
+void nearestFirst(std::vector<RaycastHit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.collider != b.collider ? a.collider < b.collider : a.distance < b.distance;
+    });
+    hits.erase(std::unique(hits.begin(), hits.end(),
+                           [](const RaycastHit& a, const RaycastHit& b) { return a.collider == b.collider; }),
+               hits.end());
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+}
+
+bool usable(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+    return finite(origin) && finite(direction) && glm::dot(direction, direction) > 1e-12f &&
+           maxDistance >= 0 && !std::isnan(maxDistance);
+}
+
+}  // namespace
+
+void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                           std::vector<RaycastHit>& out) {
+    out.clear();
+    if (!usable(origin, direction, maxDistance)) return;
+    Impl& I = *impl_;
+    I.syncAll();
+    const glm::vec3 dir = glm::normalize(direction);
+    const float length = std::min(maxDistance, kFarthest);
+    if (shape.kind == QueryShape::Kind::Ray) {
+        if (length <= 0) return;
+        RayCollector rays;
+        rays.from = bt(origin);
+        rays.origin = origin;
+        rays.direction = dir;
+        rays.length = length;
+        rays.mask = layerMask;
+        rays.triggers = triggers;
+        rays.out = &out;
+        rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        I.world.rayTest(rays.from, bt(origin + dir * length), rays);
+        return nearestFirst(out);
+    }
+    // Shapes overlapping the start are hits at distance 0; the sweep reports the rest.
+    static thread_local std::vector<const ColliderEntry*> overlapping;
+    overlapping.clear();
+    btConvexShape* query = nullptr;
+    if (shape.kind == QueryShape::Kind::Sphere) {
+        if (!(shape.radius >= 0) || !std::isfinite(shape.radius)) return;
+        I.querySphere.setUnscaledRadius(shape.radius);
+        query = &I.querySphere;
+    } else {
+        if (!finite(shape.halfExtents) || glm::any(glm::lessThan(shape.halfExtents, glm::vec3(0.0f))) ||
+            !finite(shape.orientation))
+            return;
+        I.queryBox.setLocalScaling(bt(glm::max(shape.halfExtents, glm::vec3(1e-4f))));
+        query = &I.queryBox;
+    }
+    const btQuaternion rotation = shape.kind == QueryShape::Kind::Box ? bt(glm::normalize(shape.orientation))
+                                                                      : btQuaternion::getIdentity();
+    const btTransform start(rotation, bt(origin));
+    I.queryObject.setCollisionShape(query);
+    I.queryObject.setWorldTransform(start);
+    OverlapCollector overlaps;
+    overlaps.mask = layerMask;
+    overlaps.triggers = triggers;
+    overlaps.found = &overlapping;
+    I.world.contactTest(&I.queryObject, overlaps);
+    for (const ColliderEntry* e : overlapping) out.push_back(makeHit(*e, origin, bt(-dir), 0.0f));
+    if (length > 0) {
+        SweepCollector sweep;
+        sweep.length = length;
+        sweep.mask = layerMask;
+        sweep.triggers = triggers;
+        sweep.skip = &overlapping;
+        sweep.out = &out;
+        I.world.convexSweepTest(query, start, btTransform(rotation, bt(origin + dir * length)), sweep);
+    }
+    nearestFirst(out);
+}
+
+std::size_t PhysicsWorld::cast(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction,
+                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                               std::span<RaycastHit> out) {
+    if (out.empty()) return 0;
+    castAll(shape, origin, direction, maxDistance, layerMask, triggers, impl_->scratch);
+    const std::size_t n = std::min(out.size(), impl_->scratch.size());
+    std::copy_n(impl_->scratch.begin(), n, out.begin());
+    return n;
+}
+
+void PhysicsWorld::overlapAll(const QueryShape& shape, const glm::vec3& center, int layerMask,
+                              QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+    out.clear();
+    impl_->scratch.clear();
+    castAll(shape, center, glm::vec3(0, 0, 1), 0.0f, layerMask, triggers, impl_->scratch);
+    for (auto& h : impl_->scratch) out.push_back(h.collider);
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+}
+
+std::size_t PhysicsWorld::overlap(const QueryShape& shape, const glm::vec3& center, int layerMask,
+                                  QueryTriggerInteraction triggers, std::span<Collider*> out) {
+    static thread_local std::vector<Collider*> all;
+    overlapAll(shape, center, layerMask, triggers, all);
+    const std::size_t n = std::min(out.size(), all.size());
+    std::copy_n(all.begin(), n, out.begin());
+    return n;
+}
+
+bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin, const glm::vec3& direction,
+                              float maxDistance, RaycastHit& hit) {
+    ColliderEntry* e = collider.entry_;
+    if (!e || !usable(origin, direction, maxDistance) || maxDistance <= 0) return false;
+    impl_->sync(*e);
+    if (!e->inBullet || startsInside(*e, bt(origin))) return false;
+    const glm::vec3 dir = glm::normalize(direction);
+    const float length = std::min(maxDistance, kFarthest);
+    const btVector3 from = bt(origin), to = bt(origin + dir * length);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), e->object.get(),
+                                    e->shape.get(), e->object->getWorldTransform(), result);
+    if (!result.hasHit()) return false;
+    const float d = result.m_closestHitFraction * length;
+    hit = makeHit(*e, origin + dir * d, result.m_hitNormalWorld, d);
+    return true;
+}
+
+}  // namespace engine

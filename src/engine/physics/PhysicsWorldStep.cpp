@@ -1,0 +1,186 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    // Kinematic moves first, so the step sees the bodies where their FixedUpdate sent them.
+    for (auto& e : impl_->entries) {
+        Rigidbody* rb = e->rigidbody;
+        if (!rb) continue;
+        if (rb->movePosition_) rb->transform()->setPosition(*rb->movePosition_);
+        if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
+    }
+    impl_->syncAll();
+    applyBodyInputs(dt);
+    impl_->world.stepSimulation(dt, 0, dt);
+    readBackBodies();
+    sendContacts();
+}
+
+void PhysicsWorld::applyBodyInputs(float dt) {
+    for (auto& e : impl_->entries) {
+        if (!e->body || !e->inBullet) continue;
+        Rigidbody& rb = *e->rigidbody;
+        btRigidBody& body = *e->body;
+        const int c = rb.constraints;
+        const btVector3 linear(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1,
+                               c & FreezePositionZ ? 0 : 1);
+        const btVector3 angular(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1,
+                                c & FreezeRotationZ ? 0 : 1);
+        body.setLinearFactor(linear);
+        body.setAngularFactor(angular);
+        body.setDamping(std::clamp(rb.drag, 0.0f, 1.0f), std::clamp(rb.angularDrag, 0.0f, 1.0f));
+        body.setGravity(rb.useGravity ? impl_->world.getGravity() : btVector3(0, 0, 0));
+        if (rb.velocitySet_) body.setLinearVelocity(bt(rb.velocity_));
+        if (rb.angularVelocitySet_) body.setAngularVelocity(bt(rb.angularVelocity_));
+        body.setLinearVelocity(body.getLinearVelocity() + bt(rb.velocityChange_) * linear);
+        body.setAngularVelocity(body.getAngularVelocity() +
+                                bt(rb.angularVelocityChange_ + rb.angularAcceleration_ * dt) * angular);
+        body.applyCentralForce(bt(rb.force_));
+        body.applyTorque(bt(rb.torque_));
+        body.applyTorqueImpulse(bt(rb.torqueImpulse_));
+        rb.velocitySet_ = rb.angularVelocitySet_ = false;
+        rb.force_ = rb.velocityChange_ = rb.torque_ = rb.torqueImpulse_ = glm::vec3(0.0f);
+        rb.angularVelocityChange_ = rb.angularAcceleration_ = glm::vec3(0.0f);
+    }
+}
+
+void PhysicsWorld::readBackBodies() {
+    for (auto& e : impl_->entries) {
+        if (!e->body || !e->inBullet) continue;
+        const btTransform& xf = e->body->getWorldTransform();
+        const glm::quat r = gl(xf.getRotation());
+        Transform* t = e->collider->transform();
+        const glm::vec3 p = gl(xf.getOrigin()) - r * (e->center * t->lossyScale());
+        t->setPosition(p);
+        t->setRotation(r);
+        e->writtenPosition = t->position();
+        e->writtenRotation = t->rotation();
+        e->rigidbody->velocity_ = gl(e->body->getLinearVelocity());
+        e->rigidbody->angularVelocity_ = gl(e->body->getAngularVelocity());
+    }
+}
+
+void PhysicsWorld::sendContacts() {
+    struct Touch {
+        Impl::PairState state;
+        Collision forA, forB;
+    };
+    std::map<Impl::PairKey, Touch> now;
+    btDispatcher& d = impl_->dispatcher;
+    for (int i = 0; i < d.getNumManifolds(); ++i) {
+        btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        ColliderEntry* a = entryOf(m->getBody0());
+        ColliderEntry* b = entryOf(m->getBody1());
+        if (!a || !b || !impl_->counts(*a, *b)) continue;
+        bool touching = false;
+        for (int j = 0; j < m->getNumContacts(); ++j) touching |= m->getContactPoint(j).getDistance() <= 0;
+        if (!touching) continue;
+        const bool trigger = a->collider->isTrigger || b->collider->isTrigger;
+        if (!trigger && !a->body && !b->body) continue;  // solid contacts need a dynamic body
+        const bool swap = a->collider->GetInstanceID() > b->collider->GetInstanceID();
+        if (swap) std::swap(a, b);
+        const Impl::PairKey key{a->collider->GetInstanceID(), b->collider->GetInstanceID()};
+        Touch& t = now[key];
+        t.state = {Ref<Collider>(a->collider), Ref<Collider>(b->collider), trigger};
+        if (trigger) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            // Bullet's normal points from body 1 to body 0.
+            const glm::vec3 n = gl(p.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            t.forA.contacts.push_back(
+                {gl(swap ? p.getPositionWorldOnB() : p.getPositionWorldOnA()), n, p.getDistance()});
+            t.forB.contacts.push_back(
+                {gl(swap ? p.getPositionWorldOnA() : p.getPositionWorldOnB()), -n, p.getDistance()});
+        }
+    }
+    struct Event {
+        Contact kind;
+        Impl::PairKey key;
+        Touch touch;
+    };
+    std::vector<Event> events;
+    for (auto& [key, touch] : now)
+        events.push_back({impl_->pairs.contains(key) ? Contact::Stay : Contact::Enter, key, touch});
+    for (auto& [key, state] : impl_->pairs)
+        if (!now.contains(key)) events.push_back({Contact::Exit, key, Touch{state, {}, {}}});
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+    impl_->pairs.clear();
+    for (auto& [key, touch] : now) impl_->pairs.emplace(key, touch.state);
+
+    for (auto& ev : events) {
+        Collider* a = ev.touch.state.a.get();
+        Collider* b = ev.touch.state.b.get();
+        // A side that left the world during these callbacks has had its exit already.
+        if (!a || !b || !a->entry_ || !b->entry_) continue;
+        const bool trigger = ev.touch.state.trigger;
+        auto collision = [&](Collision& c, Collider& other, Collider& self) -> const Collision* {
+            if (trigger) return nullptr;
+            c.collider = &other;
+            c.rigidbody = other.attachedRigidbody();
+            c.gameObject = other.gameObject();
+            c.transform = other.transform();
+            Rigidbody* mine = self.attachedRigidbody();
+            c.relativeVelocity = (mine ? mine->velocity() : glm::vec3(0.0f)) -
+                                 (c.rigidbody ? c.rigidbody->velocity() : glm::vec3(0.0f));
+            return &c;
+        };
+        deliver(ev.kind, *a, *b, trigger, collision(ev.touch.forA, *b, *a));
+        a = ev.touch.state.a.get();
+        b = ev.touch.state.b.get();
+        if (a && b && b->entry_) deliver(ev.kind, *b, *a, trigger, collision(ev.touch.forB, *a, *b));
+    }
+}
+
+void PhysicsWorld::deliverExit(Collider& receiver, Collider& other, bool trigger) {
+    Collision c;
+    c.collider = &other;
+    c.rigidbody = other.attachedRigidbody();
+    c.gameObject = other.gameObject();
+    c.transform = other.transform();
+    deliver(Contact::Exit, receiver, other, trigger, trigger ? nullptr : &c);
+}
+
+void PhysicsWorld::deliver(Contact kind, Collider& receiver, Collider& other, bool trigger,
+                           const Collision* collision) {
+    std::vector<GameObject*> targets{receiver.gameObject()};
+    if (Rigidbody* rb = receiver.attachedRigidbody(); rb && rb->gameObject() != receiver.gameObject())
+        targets.push_back(rb->gameObject());
+    std::vector<Ref<Component>> receivers;
+    for (GameObject* go : targets)
+        for (auto& c : go->components()) receivers.emplace_back(c.get());
+    Ref<Collider> otherAlive(&other);
+    static const char* names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+                                      {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+    const char* name = names[trigger ? 1 : 0][static_cast<int>(kind)];
+    for (auto& ref : receivers) {
+        Component* c = ref.get();
+        if (!c || !otherAlive) continue;
+        Engine::guarded(*c, name, [&] {
+            if (trigger) {
+                if (kind == Contact::Enter) c->OnTriggerEnter(other);
+                if (kind == Contact::Stay) c->OnTriggerStay(other);
+                if (kind == Contact::Exit) c->OnTriggerExit(other);
+            } else {
+                if (kind == Contact::Enter) c->OnCollisionEnter(*collision);
+                if (kind == Contact::Stay) c->OnCollisionStay(*collision);
+                if (kind == Contact::Exit) c->OnCollisionExit(*collision);
+            }
+        });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Bounds.h"
+
+namespace engine {
+
+// Triangles in local space. Assets are JSON {"vertices": [[x, y, z], ...], "triangles": [i, ...]} in the
+// "meshes" folder of the shipped files; "Cube" (unit, centred) and "Plane" (10 by 10 on y 0) are built in.
+class Mesh {
+public:
+    std::string name;
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;
+    Bounds bounds;
+
+    void RecalculateBounds();
+    // False, with the reason, when counts, indices or coordinates are unusable.
+    bool check(std::string* why = nullptr) const;
+
+    static std::shared_ptr<const Mesh> builtin(std::string_view name);
+    // Throws EngineError naming the document and the field.
+    static std::shared_ptr<const Mesh> parse(std::string_view text, const std::string& document);
+    // A built-in, else "<shipped files>/meshes/<name>.json"; the name stays inside that folder.
+    static std::shared_ptr<const Mesh> load(std::string_view name);
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/EngineFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+class QueryTest : public EngineTest {
+protected:
+    BoxCollider* box(glm::vec3 at, int layer, glm::vec3 size = glm::vec3(1.0f), bool trigger = false) {
+        GameObject* go = GameObject::Create("box");
+        go->setLayer(layer);
+        go->transform()->setPosition(at);
+        auto* c = go->AddComponent<BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return c;
+    }
+    void axisBoxes() {
+        const int layers[] = {2, 9, 13, 14, 15, 0};
+        for (int i = 0; i < 6; ++i) boxes.push_back(box({2.0f * (i + 1), 0, 0}, layers[i]));
+    }
+    static float firstHit(int mask) {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, mask) ? hit.distance : -1.0f;
+    }
+    std::vector<BoxCollider*> boxes;
+};
+
+TEST_F(QueryTest, RayMasksPickTheLayersTheirBitsName) {
+    axisBoxes();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 3.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.collider, boxes[1]);
+    EXPECT_EQ(hit.transform, boxes[1]->transform());
+    const std::pair<int, float> cases[] = {{-57861, 11.5f}, {-517, 5.5f}, {-8197, 3.5f}, {-25093, 9.5f}};
+    for (auto [mask, distance] : cases) EXPECT_NEAR(firstHit(mask), distance, 1e-3f) << mask;
+    EXPECT_EQ(firstHit(0), -1.0f);
+
+    std::vector<float> all;
+    for (auto& h : Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100.0f, 0xE200)) all.push_back(h.distance);
+    ASSERT_EQ(all.size(), 4u);
+    const float expected[] = {3.5f, 5.5f, 7.5f, 9.5f};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(all[i], expected[i], 1e-3f);
+
+    // The layer is read at query time.
+    boxes[1]->gameObject()->setLayer(2);
+    EXPECT_NEAR(firstHit(Physics::DefaultRaycastLayers), 5.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, RaysIgnoreWhatTheyStartInsideAndBadArguments) {
+    box({0, 0, 0}, 0, glm::vec3(2.0f));
+    box({5, 0, 0}, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, -1.0f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.0f));
+    EXPECT_FALSE(Physics::Raycast({NAN, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {1, 0, 0}, std::span<RaycastHit>()), 0);
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {6, 0, 0}));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {4, 0, 0}));
+}
+
+TEST_F(QueryTest, TriggersAreHitUnlessIgnored) {
+    box({3, 0, 0}, 0, glm::vec3(1.0f), true);
+    box({6, 0, 0}, 0);
+    EXPECT_NEAR(firstHit(-1), 2.5f, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, -1, QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, QueriesSeeTransformsAsTheyAreAtTheCall) {
+    BoxCollider* b = box({3, 0, 0}, 0);
+    EXPECT_NEAR(firstHit(-1), 2.5f, 1e-3f);
+    b->transform()->setPosition({8, 0, 0});
+    EXPECT_NEAR(firstHit(-1), 7.5f, 1e-3f);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(firstHit(-1), -1.0f);
+}
+
+TEST_F(QueryTest, BoxCastNonAllocKeepsTheNearestThatFit) {
+    // Far ones created first, so creation order cannot pass for distance order.
+    for (int i = 24; i >= 0; --i) box({3.0f + 2.0f * i, 0, 0}, 0);
+    std::array<RaycastHit, 20> hits;
+    const int n =
+        Physics::BoxCastNonAlloc({0, 0, 0}, glm::vec3(0.25f), {1, 0, 0}, hits, glm::quat(1, 0, 0, 0), 100.0f);
+    ASSERT_EQ(n, 20);
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(hits[i].distance, 2.25f + 2.0f * i, 1e-2f) << i;
+    EXPECT_EQ(
+        Physics::BoxCastAll({0, 0, 0}, glm::vec3(0.25f), {1, 0, 0}, glm::quat(1, 0, 0, 0), 100.0f).size(),
+        25u);
+}
+
+TEST_F(QueryTest, ZeroLengthSweepIsAnOverlap) {
+    BoxCollider* near14 = box({0, 0, 2}, 14);
+    BoxCollider* far15 = box({-2.5f, 0, 0}, 15);
+    box({1, 0, 0}, 0);    // the wall, masked out
+    box({0, 0, -5}, 14);  // out of reach
+    auto hits = Physics::SphereCastAll({0, 0, 0}, 3.0f, {1, 0, 0}, 0.0f, 0xE200);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    std::vector<Collider*> swept{hits[0].collider, hits[1].collider};
+    auto overlapped = Physics::OverlapSphere({0, 0, 0}, 3.0f, 0xE200);
+    EXPECT_EQ(overlapped, (std::vector<Collider*>{near14, far15}));
+    std::sort(swept.begin(), swept.end());
+    std::sort(overlapped.begin(), overlapped.end());
+    EXPECT_EQ(swept, overlapped);
+    std::array<Collider*, 1> one;
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, glm::vec3(3.0f), one, glm::quat(1, 0, 0, 0), 0xE200), 1);
+}
+
+TEST_F(QueryTest, SweepsFindWhatLiesAhead) {
+    box({5, 0, 0}, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 4.0f, 2e-2f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 2e-2f);
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {-1, 0, 0}, hit, 10.0f));
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, -1.0f));
+}
+
+}  // namespace
