@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+// Notes each contact callback with the fixed step it came in.
+class ContactLog : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    int* step = nullptr;
+    bool destroyOtherOnEnter = false;
+    void note(const std::string& what, Collider& other) {
+        journal->push_back(std::to_string(*step) + " " + name() + " " + what + " " + other.name());
+    }
+    void OnTriggerEnter(Collider& other) override {
+        note("TriggerEnter", other);
+        if (destroyOtherOnEnter) Object::Destroy(other.gameObject());
+    }
+    void OnTriggerStay(Collider& other) override { note("TriggerStay", other); }
+    void OnTriggerExit(Collider& other) override { note("TriggerExit", other); }
+    void OnCollisionEnter(const Collision& c) override { note("CollisionEnter", *c.collider); }
+    void OnCollisionExit(const Collision& c) override { note("CollisionExit", *c.collider); }
+};
+
+// Moves its body to x = 0.5 k on fixed step k.
+class Mover : public Component {
+public:
+    int* step = nullptr;
+    void FixedUpdate() override {
+        ++*step;
+        GetComponent<Rigidbody>()->MovePosition({0.5f * *step, 0, 0});
+    }
+};
+
+class ContactTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        wall = GameObject::Create("wall");
+        wall->transform()->setPosition({2.5f, 0, 0});
+        wall->AddComponent<BoxCollider>();
+        wall->AddComponent<ContactLog>()->journal = &journal;
+        wall->GetComponent<ContactLog>()->step = &step;
+        shell = GameObject::Create("shell");
+        shell->setLayer(2);
+        auto* c = shell->AddComponent<BoxCollider>();
+        c->size = glm::vec3(0.2f);
+        c->isTrigger = true;
+        shell->AddComponent<Rigidbody>()->setIsKinematic(true);
+        shell->AddComponent<Mover>()->step = &step;
+        auto* log = shell->AddComponent<ContactLog>();
+        log->journal = &journal;
+        log->step = &step;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) frame(0.02);
+    }
+    GameObject* wall = nullptr;
+    GameObject* shell = nullptr;
+    int step = 0;
+};
+
+TEST_F(ContactTest, KinematicTriggerThroughAStaticWall) {
+    steps(9);
+    EXPECT_EQ(journal, (std::vector<std::string>{"4 wall TriggerEnter shell", "4 shell TriggerEnter wall",
+                                                 "5 wall TriggerStay shell", "5 shell TriggerStay wall",
+                                                 "6 wall TriggerStay shell", "6 shell TriggerStay wall",
+                                                 "7 wall TriggerExit shell", "7 shell TriggerExit wall"}));
+}
+
+TEST_F(ContactTest, IgnoredLayersNeverMeet) {
+    Physics::IgnoreLayerCollision(2, 0);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 2));
+    steps(9);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ContactTest, DisablingOrDestroyingASideEndsItForTheOther) {
+    steps(5);
+    journal.clear();
+    wall->GetComponent<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"5 shell TriggerExit wall"}));
+    steps(1);
+    EXPECT_EQ(journal.size(), 1u);
+
+    wall->GetComponent<BoxCollider>()->setEnabled(true);
+    steps(1);  // step 7 at x 3.5 is apart again; go back
+    journal.clear();
+    step = 4;
+    steps(1);
+    ASSERT_EQ(journal.size(), 2u);
+    Object::Destroy(shell);
+    steps(1);
+    EXPECT_EQ(journal.back(), "6 wall TriggerExit shell");
+}
+
+TEST_F(ContactTest, CallbacksMayDestroyWhatTheyTouch) {
+    wall->GetComponent<ContactLog>()->destroyOtherOnEnter = true;
+    steps(9);
+    EXPECT_EQ(journal, (std::vector<std::string>{"4 wall TriggerEnter shell", "4 shell TriggerEnter wall",
+                                                 "4 wall TriggerExit shell"}));
+}
+
+TEST_F(ContactTest, DynamicBodyFallsOntoTheGroundAndTouchesIt) {
+    Object::DestroyImmediate(shell);
+    GameObject* ground = GameObject::Create("ground");
+    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    ground->transform()->setPosition({0, -0.5f, 0});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->setPosition({0, 2, 0});
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>();
+    auto* log = ball->AddComponent<ContactLog>();
+    log->journal = &journal;
+    log->step = &step;
+    steps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "0 ball CollisionEnter ground");
+
+    journal.clear();
+    ball->GetComponent<Rigidbody>()->AddForce({0, 10, 0}, ForceMode::VelocityChange);
+    steps(5);
+    EXPECT_GT(ball->GetComponent<Rigidbody>()->velocity().y, 5.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0 ball CollisionExit ground"}));
+}
+
+}  // namespace
