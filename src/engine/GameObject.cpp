@@ -9,6 +9,15 @@ namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
+void GameObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("A game object's layer must be 0 to 31; '" + name_ + "' keeps layer " +
+                        std::to_string(layer_) + " instead of " + std::to_string(layer));
+        return;
+    }
+    layer_ = layer;
+}
+
 GameObject* GameObject::Create(std::string name) {
     return Engine::current().createObject(std::move(name));
 }

@@ -94,7 +94,8 @@ std::string readFile(const std::string& file) {
 // Builds one document into the world; every failure names the document and the object path.
 class Builder {
 public:
-    Builder(const SceneDocument::Impl& doc, Engine& engine) : doc_(doc), engine_(engine) {}
+    Builder(const SceneDocument::Impl& doc, Engine& engine, bool skipUnknownTypes)
+        : doc_(doc), engine_(engine), skipUnknownTypes_(skipUnknownTypes) {}
 
     void buildTop(const json::value& node, Transform* parent, std::vector<Ref<GameObject>>& roots,
                   std::vector<bool>& active) {
@@ -119,7 +120,14 @@ private:
         GameObject* go = engine_.createObject(name, parent, top ? false : (!a || a->as_bool()));
         if (top) roots_->emplace_back(go);
         paths_.emplace(path, go);
-        if (auto* v = o.if_contains("layer")) go->setLayer(static_cast<int>(v->to_number<std::int64_t>()));
+        if (auto* v = o.if_contains("layer")) {
+            // A mask test on a layer above 31 would shift past the word.
+            boost::system::error_code ec;
+            const auto layer = v->to_number<std::int64_t>(ec);
+            if (ec || layer < 0 || layer > 31)
+                fail(doc_.name, path, "layer " + json::serialize(*v) + " is outside 0 to 31");
+            go->setLayer(static_cast<int>(layer));
+        }
         if (auto* v = o.if_contains("tag")) go->setTag(std::string(v->as_string()));
         if (auto* t = o.if_contains("transform")) placeTransform(*go->transform(), t->as_object(), path);
         if (auto* comps = o.if_contains("components"))
@@ -159,6 +167,7 @@ private:
     void addComponent(GameObject& go, const json::object& o, const std::string& path) {
         const std::string typeName(o.at("type").as_string());
         const TypeInfo* type = TypeRegistry::global().find(typeName);
+        if (!type && skipUnknownTypes_) return;
         if (!type) fail(doc_.name, path, "unknown component type \"" + typeName + "\"");
         if (!type->create) fail(doc_.name, path, "component type \"" + typeName + "\" cannot be created");
         Component* c = go.AddComponent(*type);
@@ -330,6 +339,7 @@ private:
     std::map<std::string, Ref<GameObject>> paths_;
     std::vector<std::function<void()>> pending_;
     std::vector<Ref<GameObject>>* roots_ = nullptr;
+    bool skipUnknownTypes_ = false;
 };
 
 }  // namespace
@@ -365,10 +375,10 @@ const std::string& SceneDocument::name() const {
     return impl_->name;
 }
 
-SceneDocument::Staged SceneDocument::build(Transform* parent) const {
+SceneDocument::Staged SceneDocument::build(Transform* parent, bool skipUnknownTypes) const {
     Engine& engine = Engine::current();
     Staged staged;
-    Builder builder(*impl_, engine);
+    Builder builder(*impl_, engine, skipUnknownTypes);
     try {
         for (auto& node : impl_->objects) builder.buildTop(node, parent, staged.roots_, staged.active_);
         builder.resolve();

@@ -45,8 +45,9 @@ public:
         std::vector<bool> active_;
     };
 
-    // Builds the tree under `parent` (or as root objects) in the current engine.
-    Staged build(Transform* parent = nullptr) const;
+    // Builds the tree under `parent` (or as root objects) in the current engine. Tools that know only the
+    // host's types skip components of unknown types instead of failing.
+    Staged build(Transform* parent = nullptr, bool skipUnknownTypes = false) const;
 
     struct Impl;  // the parsed text, kept inside the engine's sources
 

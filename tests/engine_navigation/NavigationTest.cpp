@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Application.h"
+#include "engine/AssetPath.h"
+#include "engine/Camera.h"
+#include "engine/EngineFixture.h"
+#include "engine/SceneDocument.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBake.h"
+#include "engine/navigation/NavMeshFile.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Rendering.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+const std::string kLevel = kAssets + "/scenes/map_desert.json";
+
+std::vector<std::uint8_t> readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class NavigationTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto& types = TypeRegistry::global();
+        types.add<Camera>("Camera");
+        physics::registerTypes(types);
+        render::registerTypes(types);
+        navigation::registerTypes(types);
+        Application::setStreamingAssetsPath(kAssets);
+    }
+    void loadLevel() { SceneDocument::loadScene(kLevel).build().activate(); }
+    GameObject* agentAt(glm::vec3 at) {
+        GameObject* go = GameObject::Create("tank");
+        go->transform()->setPosition(at);
+        return go;
+    }
+};
+
+float pathLength(const NavMeshPath& path) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+        length += glm::distance(path.corners[i - 1], path.corners[i]);
+    return length;
+}
+
+TEST_F(NavigationTest, AFreshBakeEqualsTheShippedFile) {
+    const auto baked = NavMeshBake::bakeLevel(kLevel);
+    EXPECT_EQ(baked, readBytes(kAssets + "/scenes/map_desert.navmesh"));
+    EXPECT_EQ(world->objectCount(), 0u);
+}
+
+TEST_F(NavigationTest, PathsGoRoundTheBlocks) {
+    loadLevel();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-15, 0, -20}, {-15, 0, -4}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners.size(), 2u);
+    EXPECT_GE(pathLength(path), 16.5f);
+    EXPECT_LE(pathLength(path), 17.5f);
+    // A block's top is walkable but out of reach: as near as the ground goes.
+    EXPECT_TRUE(NavMesh::CalculatePath({-15, 0, -20}, {-15, 3, -12}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    EXPECT_LT(path.corners.back().y, 0.5f);
+
+    for (glm::vec3 spawn :
+         {glm::vec3(-30, 0, -5), glm::vec3(-30, 0, 5), glm::vec3(30, 0, -5), glm::vec3(30, 0, 5)}) {
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(spawn, hit, 0.5f, NavMesh::AllAreas));
+        EXPECT_LT(hit.distance, 0.2f);
+    }
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 60}, hit, 1.0f, NavMesh::AllAreas));
+}
+
+TEST_F(NavigationTest, AgentWalksAcrossAndStopsWithinItsStoppingDistance) {
+    loadLevel();
+    GameObject* tank = agentAt({-30, 0, -5});
+    auto* agent = tank->AddComponent<NavMeshAgent>();
+    agent->speed = 10;
+    agent->stoppingDistance = 3;
+    agent->radius = 0.25f;
+    ASSERT_TRUE(agent->SetDestination({30, 0, 5}));
+    frame();
+    EXPECT_GT(glm::length(agent->velocity()), 0.0f);
+    for (int i = 0; i < 500; ++i) frame();
+    EXPECT_LE(glm::distance(tank->transform()->position(), glm::vec3(30, 0, 5)), 3.01f);
+    EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
+
+    agent->SetDestination({-30, 0, 5});
+    agent->Stop();
+    frame();
+    EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(NavigationTest, AgentsSteerRoundAnObstacle) {
+    loadLevel();
+    GameObject* rock = agentAt({0, 0, 0});
+    rock->AddComponent<NavMeshObstacle>()->size = {2, 1, 2};
+    GameObject* tank = agentAt({-6, 0, 0});
+    auto* agent = tank->AddComponent<NavMeshAgent>();
+    agent->speed = 4;
+    agent->radius = 0.25f;
+    agent->SetDestination({6, 0, 0});
+    float nearest = 100;
+    for (int i = 0; i < 300; ++i) {
+        frame();
+        nearest = std::min(nearest, glm::distance(tank->transform()->position(), glm::vec3(0, 0, 0)));
+    }
+    EXPECT_GT(nearest, 0.5f);  // straight through would pass the centre
+    EXPECT_LT(glm::distance(tank->transform()->position(), glm::vec3(6, 0, 0)), 0.5f);
+}
+
+TEST_F(NavigationTest, MissingOrRefusedNavmeshLeavesInvalidPathsAndOneWarningPerAgent) {
+    LogCapture log;
+    GameObject* surface = GameObject::Create("NavMesh");
+    surface->SetActive(false);
+    surface->AddComponent<NavMeshSurface>()->navMeshData = "scenes/none";
+    surface->SetActive(true);
+    EXPECT_EQ(log.count("NavMeshSurface.navMeshData"), 1u);
+    for (int i = 0; i < 2; ++i) agentAt({0, 0, 0})->AddComponent<NavMeshAgent>();
+    frame();
+    frame();
+    EXPECT_EQ(log.count("is not on a navmesh"), 2u);
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 0}, NavMesh::AllAreas, path));
+
+    auto& nav = world->facility<Navigation>();
+    EXPECT_FALSE(nav.load(std::vector<std::uint8_t>{'T', 'N', 'A', 'V'}, "short"));
+    EXPECT_THROW(AssetPath::resolve(kAssets, "../scenes/map_desert", ".navmesh"), std::exception);
+}
+
+TEST_F(NavigationTest, TheFileIsCheckedBeforeDetourReadsIt) {
+    const auto good = readBytes(kAssets + "/scenes/map_desert.navmesh");
+    ASSERT_EQ(NavMeshFile::check(good), "");
+    struct Case {
+        std::size_t offset;
+        std::uint8_t value;
+    };
+    // Magic, version, our length, Detour's magic, its vertex count, its polygon count.
+    const Case cases[] = {{0, 'X'}, {4, 9}, {8, 1}, {12, 1}, {12 + 28, 0xff}, {12 + 24, 0xff}};
+    for (const Case& c : cases) {
+        auto bad = good;
+        bad[c.offset] ^= c.value;
+        EXPECT_NE(NavMeshFile::check(bad), "") << c.offset;
+        EXPECT_FALSE(world->facility<Navigation>().load(bad, "bad"));
+    }
+    auto cut = good;
+    cut.resize(good.size() - 4);
+    EXPECT_NE(NavMeshFile::check(cut), "");
+    // A polygon corner pointing past the vertices.
+    auto corner = good;
+    std::int32_t vertCount = 0;
+    std::memcpy(&vertCount, &good[12 + 28], 4);
+    const std::size_t firstPolygon = 12 + 100 + 12 * static_cast<std::size_t>(vertCount);
+    corner[firstPolygon + 4] = corner[firstPolygon + 5] = 0xff;
+    EXPECT_EQ(NavMeshFile::check(corner), "a polygon corner is out of range");
+    EXPECT_TRUE(world->facility<Navigation>().load(good, "good"));
+}
+
+}  // namespace
