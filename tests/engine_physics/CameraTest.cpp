@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/RenderUtil.h"
 #include "engine/Camera.h"
 #include "engine/EngineFixture.h"
 #include "engine/render/Material.h"
@@ -117,6 +118,26 @@ TEST_F(CameraTest, CullingFollowsTheMaskAndTheFrustum) {
     Object::DestroyImmediate(cube);
     EXPECT_EQ(journal, (std::vector<std::string>{"visible", "invisible", "visible", "invisible", "visible",
                                                  "invisible"}));
+}
+
+TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {
+    alignas(8) static char entity[64];
+    std::vector<const void*> seen, unseen;
+    game::RenderUtil::entityBecameVisible = [&](game::Entity& e) { seen.push_back(&e); };
+    game::RenderUtil::entityBecameInvisible = [&](game::Entity& e) { unseen.push_back(&e); };
+    GameObject* cube = GameObject::Create("tank");
+    cube->setLayer(9);
+    cube->transform()->setPosition({0, 0, 10});
+    cube->AddComponent<MeshRenderer>();
+    cube->AddComponent<game::RenderUtil>()->curEntity = reinterpret_cast<game::Entity*>(entity);
+    camera->cullingMask = -65569;
+    frame();
+    camera->cullingMask = -66081;
+    frame();
+    game::RenderUtil::entityBecameVisible = nullptr;
+    game::RenderUtil::entityBecameInvisible = nullptr;
+    EXPECT_EQ(seen, std::vector<const void*>{entity});
+    EXPECT_EQ(unseen, std::vector<const void*>{entity});
 }
 
 TEST_F(CameraTest, MaterialsAreBagsAndRendererCopiesAreOwn) {
