@@ -1,0 +1,178 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneDocument.h"
+#include "engine/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+
+namespace {
+
+using namespace engine;
+
+const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+
+// A shell: a kinematic trigger that flies on and looks 2 units ahead each fixed step.
+class Shell : public Component {
+public:
+    glm::vec3 heading{1, 0, 0};
+    int hits = 0;
+    void FixedUpdate() override {
+        glm::vec3 p = transform()->position() + heading * 0.5f;
+        if (std::abs(p.x) > 44 || std::abs(p.z) > 34) p = glm::vec3(0, 1, 0), heading = -heading;
+        GetComponent<Rigidbody>()->MovePosition(p);
+        RaycastHit hit;
+        hits += Physics::Raycast(p, heading, hit, 2.0f, -517) ? 1 : 0;
+    }
+};
+
+// Drives its agent between the spawn points.
+class Patrol : public Component {
+public:
+    int next = 0;
+    void FixedUpdate() override {
+        auto* agent = GetComponent<NavMeshAgent>();
+        if (agent->hasPath() && agent->remainingDistance() > 1.0f) return;
+        static const glm::vec3 points[] = {{-30, 0, -5}, {30, 0, 5}, {-30, 0, 5}, {30, 0, -5}};
+        agent->SetDestination(points[next++ % 4]);
+    }
+};
+
+void registerHost() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& types = TypeRegistry::global();
+    types.add<Camera>("Camera");
+    physics::registerTypes(types);
+    render::registerTypes(types);
+    navigation::registerTypes(types);
+    Application::setStreamingAssetsPath(kAssets);
+    Debug::setConsoleEnabled(false);
+}
+
+void loadLevel() {
+    SceneDocument::loadScene(kAssets + "/scenes/map_desert.json").build().activate();
+}
+
+GameObject* solid(const std::string& name, glm::vec3 at, int layer) {
+    GameObject* go = GameObject::Create(name);
+    go->setLayer(layer);
+    go->transform()->setPosition(at);
+    go->AddComponent<BoxCollider>();
+    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::builtin("Cube");
+    go->AddComponent<MeshRenderer>();
+    return go;
+}
+
+void populate() {
+    for (int i = 0; i < 10; ++i) {
+        GameObject* tank = solid("tank", {-30.0f + 6.0f * i, 0.5f, i % 2 ? 5.0f : -5.0f}, i == 0 ? 9 : 14);
+        tank->AddComponent<Rigidbody>()->setIsKinematic(true);
+        for (int r = 1; r < 8; ++r) {
+            GameObject* part = GameObject::Create("part");
+            part->transform()->SetParent(tank->transform(), false);
+            part->transform()->setLocalPosition({0, 0.1f * r, 0});
+            part->setLayer(tank->layer());
+            part->AddComponent<MeshFilter>()->sharedMesh = Mesh::builtin("Cube");
+            part->AddComponent<MeshRenderer>();
+        }
+        if (i < 5) {
+            auto* agent = tank->AddComponent<NavMeshAgent>();
+            agent->speed = 5;
+            agent->radius = 0.25f;
+            agent->height = 0.5f;
+            tank->AddComponent<Patrol>();
+        }
+    }
+    for (int i = 0; i < 50; ++i) {
+        GameObject* shell = GameObject::Create("shell");
+        shell->setLayer(2);
+        shell->transform()->setPosition({-40.0f + 1.6f * i, 1.0f, -20.0f + 0.8f * i});
+        auto* c = shell->AddComponent<SphereCollider>();
+        c->radius = 0.1f;
+        c->isTrigger = true;
+        shell->AddComponent<Rigidbody>()->setIsKinematic(true);
+        shell->AddComponent<Shell>()->heading = i % 2 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+    }
+    for (int i = 0; i < 20; ++i) solid("building", {-38.0f + 4.0f * i, 1.5f, i % 2 ? 25.0f : -25.0f}, 15);
+}
+
+double frameSeconds(Engine& world, int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        Clock::main().advance(1.0 / 60.0);
+        world.step();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+void BM_EmptyLevelFrame(benchmark::State& state) {
+    registerHost();
+    Clock::main().useManualTime(0);
+    Engine world;
+    loadLevel();
+    for (auto _ : state) {
+        Clock::main().advance(1.0 / 60.0);
+        world.step();
+    }
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    registerHost();
+    Clock::main().useManualTime(0);
+    double empty = 0;
+    {
+        Engine bare;
+        loadLevel();
+        frameSeconds(bare, 60);
+        empty = frameSeconds(bare, 600);
+    }
+    Engine world;
+    loadLevel();
+    populate();
+    frameSeconds(world, 60);
+    for (auto _ : state) {
+        Clock::main().advance(1.0 / 60.0);
+        world.step();
+    }
+    state.counters["empty_frame_us"] = empty * 1e6;
+    state.counters["ratio_to_empty"] = benchmark::Counter(
+        empty * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_CornerToCornerPath(benchmark::State& state) {
+    registerHost();
+    Clock::main().useManualTime(0);
+    Engine world;
+    loadLevel();
+    NavMeshPath path;
+    for (auto _ : state) {
+        NavMesh::CalculatePath({-44, 0, -34}, {44, 0, 34}, NavMesh::AllAreas, path);
+        benchmark::DoNotOptimize(path.corners.data());
+    }
+    state.counters["corners"] = static_cast<double>(path.corners.size());
+    state.counters["complete"] = path.status == NavMeshPathStatus::PathComplete ? 1 : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_EmptyLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CornerToCornerPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
