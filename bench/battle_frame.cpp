@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "engine/Application.h"
-#include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/HostTypes.h"
 #include "engine/SceneDocument.h"
 #include "engine/Transform.h"
 #include "engine/navigation/NavMesh.h"
@@ -57,11 +57,7 @@ void registerHost() {
     static bool done = false;
     if (done) return;
     done = true;
-    auto& types = TypeRegistry::global();
-    types.add<Camera>("Camera");
-    physics::registerTypes(types);
-    render::registerTypes(types);
-    navigation::registerTypes(types);
+    registerHostTypes(TypeRegistry::global());
     Application::setStreamingAssetsPath(kAssets);
     Debug::setConsoleEnabled(false);
 }
@@ -152,8 +148,9 @@ void BM_BattleFrame(benchmark::State& state) {
         world.step();
     }
     state.counters["empty_frame_us"] = empty * 1e6;
-    state.counters["ratio_to_empty"] = benchmark::Counter(
-        empty * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ratio_to_empty"] =
+        benchmark::Counter(empty * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_CornerToCornerPath(benchmark::State& state) {

@@ -1,11 +1,8 @@
 #include "startup/ComponentTypes.h"
 
 #include "core/CoreTypes.h"
-#include "engine/Camera.h"
+#include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Rendering.h"
 #include "platform/PlatformTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
@@ -15,10 +12,7 @@ namespace game {
 void registerStartupTypes(engine::TypeRegistry& types) {
     types.add<InitGame>("InitGame");
     types.add<GameManager>("GameManager");
-    types.add<engine::Camera>("Camera");
-    engine::physics::registerTypes(types);
-    engine::render::registerTypes(types);
-    engine::navigation::registerTypes(types);
+    engine::registerHostTypes(types);
 }
 
 void registerComponentTypes(engine::TypeRegistry& types) {

@@ -6,8 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/AssetPath.h"
-#include "engine/Camera.h"
 #include "engine/EngineFixture.h"
+#include "engine/HostTypes.h"
 #include "engine/SceneDocument.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -33,11 +33,7 @@ class NavigationTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& types = TypeRegistry::global();
-        types.add<Camera>("Camera");
-        physics::registerTypes(types);
-        render::registerTypes(types);
-        navigation::registerTypes(types);
+        registerHostTypes(TypeRegistry::global());
         Application::setStreamingAssetsPath(kAssets);
     }
     void loadLevel() { SceneDocument::loadScene(kLevel).build().activate(); }

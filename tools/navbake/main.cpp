@@ -5,14 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBake.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Rendering.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -21,11 +18,7 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Debug::setConsoleEnabled(false);
-        auto& types = engine::TypeRegistry::global();
-        types.add<engine::Camera>("Camera");
-        engine::physics::registerTypes(types);
-        engine::render::registerTypes(types);
-        engine::navigation::registerTypes(types);
+        engine::registerHostTypes(engine::TypeRegistry::global());
         engine::Engine world;
         const auto bytes = engine::NavMeshBake::bakeLevel(argv[1]);
         // Written beside the target and renamed, so a failed run leaves no half file.

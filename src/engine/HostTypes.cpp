@@ -1,0 +1,18 @@
+#include "engine/HostTypes.h"
+
+#include "engine/Camera.h"
+#include "engine/TypeRegistry.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Rendering.h"
+
+namespace engine {
+
+void registerHostTypes(TypeRegistry& types) {
+    types.add<Camera>("Camera");
+    physics::registerTypes(types);
+    render::registerTypes(types);
+    navigation::registerTypes(types);
+}
+
+}  // namespace engine
