@@ -47,7 +47,7 @@ public:
 
     glm::vec3 position() const;
     glm::quat rotation() const;
-    // Placed at the next fixed step (a kinematic body sweeps there and touches what it meets).
+    // Placed at the next fixed step, before the world looks for contacts.
     void MovePosition(const glm::vec3& position);
     void MoveRotation(const glm::quat& rotation);
 
