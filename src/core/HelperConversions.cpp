@@ -89,7 +89,9 @@ std::string_view HelperConversions::hlpTrim(std::string_view text) {
 }
 
 std::string HelperConversions::hlpTextForm(double value) {
-    return fmt::format("{:.15G}", value);
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return fmt::format("{:.15G}", value);  // locale-independent, exponent from 1E+15 and below 1E-04
 }
 
 std::string HelperConversions::hlpTextForm(const json::value& value) {

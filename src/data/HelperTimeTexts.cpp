@@ -8,8 +8,8 @@
 
 #include "base/Errors.h"
 #include "core/HelperConversions.h"
+#include "data/Localization.h"
 #include "engine/Clock.h"
-#include "platform/PlatformHooks.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ std::string plain(int value) {
 }
 
 std::string localized(const char* key) {
-    return PlatformHooks::text(key, false);
+    return Localization::Get(key, false);
 }
 
 // The built-in pattern, or the localised one of `key`, filled with the values.

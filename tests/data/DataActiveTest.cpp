@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "data/DataActive.h"
 #include "data/DataAd.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -120,9 +121,10 @@ TEST(DataActiveTest, SpecialPayloads) {
     EXPECT_TRUE(activities(activity("x", 1, ""))->getGoldActiveRewards().empty());
 }
 
-TEST(DataActiveTest, RechargeEquipmentNeedsTheRewardTable) {
+TEST(DataActiveTest, RechargeEquipmentOfRowsWithoutRewardsIsEmptyWithoutItemKinds) {
+    TestServices world;  // no helper families: item kinds cannot be asked
     auto table = activities(activity("r", 1, "", "\"\"", "recharge", "any"));
-    EXPECT_THROW(table->getActRechargeRewardEquipNos(), InvalidOperationError);
+    EXPECT_TRUE(table->getActRechargeRewardEquipNos().empty());
 }
 
 TEST(DataActiveTest, AdvertIndexes) {
