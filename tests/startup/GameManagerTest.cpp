@@ -19,6 +19,7 @@
 #include "startup/GameFlowService.h"
 #include "startup/GameManagerFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/PumpUntil.h"
 
 namespace game {
 namespace {
@@ -248,11 +249,13 @@ TEST_F(ManagerTest, CountryLookupKeepsTheCodeInLowerCaseOrFallsBackToTheDevice) 
         useSettings(R"({"COUNTRY_LOOKUP_URL": ")" + service.url("/json") + R"("})");
         auto* manager = createManager();
         // Frames until the reply has been served and read.
-        for (int i = 0, after = 0; i < 2000 && after < 10; ++i) {
-            frame();
-            engine::WebRequests::main().poll(5);
-            if (service.served) ++after;
-        }
+        int after = 0;
+        EXPECT_TRUE(pumpUntil([&] { return after >= 10; }, loopbackDeadline(),
+                              [&] {
+                                  frame();
+                                  engine::WebRequests::main().poll(5);
+                                  if (service.served) ++after;
+                              }));
         EXPECT_EQ(manager->getCurCountry(), c.country) << c.body;
         engine::Object::DestroyImmediate(manager->gameObject());
     }
