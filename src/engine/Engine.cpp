@@ -15,31 +15,36 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+// Engines alive, oldest first; the newest is the current one. A list rather than a link to the previous
+// engine, so destroying engines in any order never leaves the current one pointing at a freed engine.
+std::vector<Engine*> liveEngines;
 constexpr double kTimeTolerance = 1e-9;
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-Engine::Engine(Clock& clock) : clock_(clock), previous_(currentEngine), routines_(clock) {
+Engine::Engine(Clock& clock) : clock_(clock), routines_(clock) {
     clock_.reset();
-    currentEngine = this;
+    liveEngines.push_back(this);
 }
 
 Engine::~Engine() {
+    // Callbacks run by the teardown reach this engine through current(), whichever engine is newest.
+    std::erase(liveEngines, this);
+    liveEngines.push_back(this);
     // Objects go first (their callbacks may still use facilities), then the facilities.
     while (!roots_.empty()) destroyObjectNow(roots_.back()->gameObject());
     facilities_.clear();
-    if (currentEngine == this) currentEngine = previous_;
+    std::erase(liveEngines, this);
 }
 
 Engine& Engine::current() {
-    if (!currentEngine) throw EngineError("no engine is running");
-    return *currentEngine;
+    if (liveEngines.empty()) throw EngineError("no engine is running");
+    return *liveEngines.back();
 }
 
 Engine* Engine::currentOrNull() {
-    return currentEngine;
+    return liveEngines.empty() ? nullptr : liveEngines.back();
 }
 
 void Engine::guarded(Component& component, const char* callback, const std::function<void()>& call) {

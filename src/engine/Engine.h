@@ -34,7 +34,7 @@ public:
 };
 
 // The world and its frame loop: owns every object, runs the callbacks, routines, invokes and the
-// facilities' systems. One engine is current at a time; game code reaches it through `current()`.
+// facilities' systems. The newest live engine is the current one; game code reaches it through `current()`.
 class Engine {
 public:
     explicit Engine(Clock& clock = Clock::main());
@@ -133,7 +133,6 @@ private:
     void forEachLiveComponent(const std::function<void(Component&)>& fn);
 
     Clock& clock_;
-    Engine* previous_;
     bool inFrame_ = false;
     bool quitRequested_ = false, hasQuit_ = false;
     bool paused_ = false, pausePending_ = false;

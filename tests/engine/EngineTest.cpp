@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/EngineError.h"
+
+using namespace engine;
+
+namespace {
+
+// Notes which engine is current when its object is torn down.
+struct TeardownProbe : Component {
+    Engine** seen = nullptr;
+    void OnDestroy() override { *seen = Engine::currentOrNull(); }
+};
+
+class TwoEngines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::setConsoleEnabled(false);
+        Clock::main().useManualTime(1767225600000);
+        a = std::make_unique<Engine>();
+        a->createObject("probe")->AddComponent<TeardownProbe>()->seen = &seenByA;
+        b = std::make_unique<Engine>();
+        b->createObject("probe")->AddComponent<TeardownProbe>()->seen = &seenByB;
+    }
+
+    // Destroys `first`, then `second`; current() must name a live engine at every point.
+    void destroyInOrder(std::unique_ptr<Engine>& first, Engine** seenByFirst,
+                        std::unique_ptr<Engine>& second) {
+        EXPECT_EQ(Engine::currentOrNull(), b.get());
+        Engine* const dying = first.get();
+        Engine* const survivor = second.get();
+        first.reset();
+        EXPECT_EQ(*seenByFirst, dying);  // its own teardown ran with it current
+        EXPECT_EQ(Engine::currentOrNull(), survivor);
+        EXPECT_EQ(&Engine::current(), survivor);
+        GameObject::Create("after");
+        EXPECT_EQ(survivor->objectCount(), 2u);
+        second.reset();
+        EXPECT_EQ(Engine::currentOrNull(), nullptr);
+        EXPECT_THROW(Engine::current(), EngineError);
+    }
+
+    std::unique_ptr<Engine> a, b;
+    Engine* seenByA = nullptr;
+    Engine* seenByB = nullptr;
+};
+
+TEST_F(TwoEngines, OlderDestroyedFirstLeavesTheNewerCurrent) {
+    destroyInOrder(a, &seenByA, b);
+}
+
+TEST_F(TwoEngines, NewerDestroyedFirstMakesTheOlderCurrentAgain) {
+    destroyInOrder(b, &seenByB, a);
+}
+
+}  // namespace
