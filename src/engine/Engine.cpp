@@ -34,7 +34,12 @@ Engine::~Engine() {
     liveEngines.push_back(this);
     // Objects go first (their callbacks may still use facilities), then the facilities.
     while (!roots_.empty()) destroyObjectNow(roots_.back()->gameObject());
-    facilities_.clear();
+    while (!facilities_.empty()) {
+        std::unique_ptr<Facility> last = std::move(facilities_.back());
+        facilities_.pop_back();
+        std::erase_if(facilityIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        last.reset();  // its destructor may still reach the facilities made before it
+    }
     std::erase(liveEngines, this);
 }
 

@@ -58,13 +58,16 @@ public:
     SystemId addSystem(FramePhase phase, std::function<void()> run, int order = 0);
     void removeSystem(SystemId id);
 
+    // Facilities are destroyed in reverse order of creation, so one made while another was being made
+    // (which it may use) outlives it.
     template <class T>
     T& facility() {
-        auto it = facilities_.find(typeid(T));
-        if (it == facilities_.end()) {
+        auto it = facilityIndex_.find(typeid(T));
+        if (it == facilityIndex_.end()) {
             auto made = std::make_unique<T>(*this);
             T& ref = *made;
-            facilities_.emplace(typeid(T), std::move(made));
+            facilityIndex_.emplace(typeid(T), &ref);
+            facilities_.push_back(std::move(made));
             return ref;
         }
         return static_cast<T&>(*it->second);
@@ -147,7 +150,8 @@ private:
     std::vector<System> systems_;
     SystemId nextSystemId_ = 1;
     RoutineScheduler routines_;
-    std::unordered_map<std::type_index, std::unique_ptr<Facility>> facilities_;
+    std::vector<std::unique_ptr<Facility>> facilities_;  // in order of creation
+    std::unordered_map<std::type_index, Facility*> facilityIndex_;
 };
 
 }  // namespace engine

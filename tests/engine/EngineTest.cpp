@@ -58,4 +58,34 @@ TEST_F(TwoEngines, NewerDestroyedFirstMakesTheOlderCurrentAgain) {
     destroyInOrder(b, &seenByB, a);
 }
 
+std::vector<std::string> destroyedFacilities;
+
+template <char Name>
+struct NamedFacility : Facility {
+    std::string name{Name};
+    explicit NamedFacility(Engine&) {}
+    ~NamedFacility() override { destroyedFacilities.push_back(name); }
+};
+
+// Makes its dependency while being made, and still reads it in its own destructor.
+struct DependentFacility : Facility {
+    NamedFacility<'d'>& dependency;
+    explicit DependentFacility(Engine& engine) : dependency(engine.facility<NamedFacility<'d'>>()) {}
+    ~DependentFacility() override { destroyedFacilities.push_back("dependent of " + dependency.name); }
+};
+
+TEST(EngineFacilities, AreDestroyedInReverseOrderOfCreation) {
+    destroyedFacilities.clear();
+    {
+        Engine world;
+        world.facility<NamedFacility<'c'>>();
+        world.facility<NamedFacility<'a'>>();
+        world.facility<DependentFacility>();
+        world.facility<NamedFacility<'b'>>();
+        world.facility<NamedFacility<'a'>>();  // already there: keeps its place
+        EXPECT_TRUE(destroyedFacilities.empty());
+    }
+    EXPECT_EQ(destroyedFacilities, (std::vector<std::string>{"b", "dependent of d", "d", "a", "c"}));
+}
+
 }  // namespace
