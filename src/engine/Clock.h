@@ -11,7 +11,8 @@ class Clock {
 public:
     enum class Source { Real, Manual };
 
-    // The process-wide clock. Starts manual at 2026-01-01 00:00:00 UTC until a program switches it.
+    // The program's clock, which engines use unless given another; code reads time through its engine
+    // (Engine::currentClock()). Starts manual at 2026-01-01 00:00:00 UTC until a program switches it.
     static Clock& main();
 
     void useRealTime();
@@ -42,7 +43,9 @@ public:
     double fixedDeltaTime() const { return fixedDeltaTime_; }
     void setFixedDeltaTime(double seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : fixedDeltaTime_; }
     double maximumDeltaTime() const { return maximumDeltaTime_; }
-    void setMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds > 0 ? seconds : maximumDeltaTime_; }
+    void setMaximumDeltaTime(double seconds) {
+        maximumDeltaTime_ = seconds > 0 ? seconds : maximumDeltaTime_;
+    }
 
     // Game time of fixed steps, advanced by the frame loop.
     double fixedTime() const { return fixedTime_; }

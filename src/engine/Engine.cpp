@@ -23,8 +23,8 @@ constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 }  // namespace
 
+// The clock is not reset here: a second engine on the same clock would turn back the time of the first.
 Engine::Engine(Clock& clock) : clock_(clock), routines_(clock) {
-    clock_.reset();
     liveEngines.push_back(this);
 }
 
@@ -50,6 +50,10 @@ Engine& Engine::current() {
 
 Engine* Engine::currentOrNull() {
     return liveEngines.empty() ? nullptr : liveEngines.back();
+}
+
+Clock& Engine::currentClock() {
+    return liveEngines.empty() ? Clock::main() : liveEngines.back()->clock_;
 }
 
 void Engine::guarded(Component& component, const char* callback, const std::function<void()>& call) {

@@ -47,6 +47,9 @@ public:
     static Engine* currentOrNull();
 
     Clock& clock() const { return clock_; }
+    // The one way code outside the frame loop reads time: the current engine's clock, or the program's
+    // main clock (which engines use by default) while no engine runs.
+    static Clock& currentClock();
 
     // One frame: input systems, starts, fixed steps, pre-update systems, Update, invokes, routines,
     // LateUpdate, post-late-update systems, end-of-frame routines and systems, deferred destruction.

@@ -1,8 +1,8 @@
 #include "platform/NotifyManager.h"
 
-#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Phone.h"
 #include "platform/ChannelHelper.h"
@@ -192,7 +192,7 @@ void NotifyManager::RegistAllGameNotification() {
         schedule(PlatformHooks::activityStartTimes, "ui_notification_active_start");
         schedule(PlatformHooks::activityFinishTimes, "ui_notification_active_over");
     }
-    const std::int64_t now = engine::Clock::main().utcMilliseconds();
+    const std::int64_t now = engine::Engine::currentClock().utcMilliseconds();
     for (int day = 0; day < 7; ++day) {
         for (int hour : {12, 18}) {
             const char* key = hour == 12 ? "ui_notification_fight_tip_12" : "ui_notification_fight_tip_18";

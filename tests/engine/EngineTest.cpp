@@ -58,6 +58,34 @@ TEST_F(TwoEngines, NewerDestroyedFirstMakesTheOlderCurrentAgain) {
     destroyInOrder(b, &seenByB, a);
 }
 
+TEST(EngineClock, ASecondEngineDoesNotTurnBackTheSharedClock) {
+    Debug::setConsoleEnabled(false);
+    Clock& clock = Clock::main();
+    clock.useManualTime(1767225600000);
+    Engine first;
+    clock.advance(1.0);
+    first.step();
+    const double before = clock.time();
+    ASSERT_GT(before, 0);
+    {
+        Engine second;
+        EXPECT_EQ(clock.time(), before);
+    }
+    EXPECT_EQ(&Engine::currentClock(), &clock);
+}
+
+TEST(EngineClock, CodeReadsTheClockOfTheCurrentEngine) {
+    Clock own;
+    own.useManualTime(1'000'000);
+    {
+        Engine world(own);
+        own.advanceMilliseconds(250);
+        EXPECT_EQ(&Engine::currentClock(), &own);
+        EXPECT_EQ(Engine::currentClock().utcMilliseconds(), 1'000'250);
+    }
+    EXPECT_EQ(&Engine::currentClock(), &Clock::main());  // no engine: the program's clock
+}
+
 std::vector<std::string> destroyedFacilities;
 
 template <char Name>
