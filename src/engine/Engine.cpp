@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <unordered_set>
 
@@ -77,9 +78,12 @@ void Engine::step() {
     clock_.beginFrame();
     runSystems(FramePhase::Input);
     runPendingStarts();
-    const double fixedDelta = clock_.fixedDeltaTime();
-    while (clock_.fixedTime() + fixedDelta <= clock_.time() + kTimeTolerance) {
-        clock_.addFixedStep();
+    // The catch-up covers at most the clock's maximum delta time; at a large time scale the steps
+    // beyond it are skipped, so the game slows down instead of one frame running hundreds of steps.
+    const std::int64_t allowed = maximumFixedStepsPerFrame();
+    if (const std::int64_t due = clock_.fixedStepsDue(); due > allowed) clock_.addFixedSteps(due - allowed);
+    for (std::int64_t run = 0; run < allowed && clock_.fixedStepsDue() > 0; ++run) {
+        clock_.addFixedSteps();
         clock_.setInFixedStep(true);
         tick(&Component::FixedUpdate, "FixedUpdate");
         runSystems(FramePhase::FixedStep);
@@ -104,6 +108,11 @@ void Engine::step() {
     }
     inFrame_ = false;
     if (quitRequested_) performQuit();
+}
+
+std::int64_t Engine::maximumFixedStepsPerFrame() const {
+    const double steps = std::ceil(clock_.maximumDeltaTime() / clock_.fixedDeltaTime() - kTimeTolerance);
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::min(steps, 1e15)));
 }
 
 Engine::SystemId Engine::addSystem(FramePhase phase, std::function<void()> run, int order) {

@@ -55,6 +55,9 @@ public:
     // LateUpdate, post-late-update systems, end-of-frame routines and systems, deferred destruction.
     void step();
     bool inFrame() const { return inFrame_; }
+    // The most fixed steps one frame runs: those covering the clock's maximum delta time (17 at the
+    // defaults of 1/3 s and 0.02 s).
+    std::int64_t maximumFixedStepsPerFrame() const;
 
     using SystemId = std::uint64_t;
     // Systems of one phase run by ascending order, then in the order they were added.
