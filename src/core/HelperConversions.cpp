@@ -8,7 +8,7 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
-#include "engine/Clock.h"
+#include "engine/Engine.h"
 
 namespace json = boost::json;
 
@@ -173,7 +173,7 @@ glm::vec3 HelperConversions::hlpGetVector3ArrayFromJson(std::string_view json) {
 }
 
 std::int64_t HelperConversions::hlpGetMilliseconds() {
-    return engine::Clock::main().utcMilliseconds();
+    return engine::Engine::currentClock().utcMilliseconds();
 }
 
 }  // namespace game

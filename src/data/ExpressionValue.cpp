@@ -10,7 +10,7 @@
 
 #include "base/Errors.h"
 #include "core/HelperConversions.h"
-#include "engine/Clock.h"
+#include "engine/Engine.h"
 
 namespace game::ExpressionEvaluation {
 
@@ -253,7 +253,7 @@ DateTime DateTime::localFromUtcMilliseconds(std::int64_t utcMilliseconds) {
 }
 
 DateTime DateTime::now() {
-    return localFromUtcMilliseconds(engine::Clock::main().utcMilliseconds());
+    return localFromUtcMilliseconds(engine::Engine::currentClock().utcMilliseconds());
 }
 
 DateTime::Fields DateTime::fields() const {

@@ -5,9 +5,9 @@
 #include "data/ActivityService.h"
 #include "data/HelperService.h"
 #include "data/Localization.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Phone.h"
 #include "platform/DeviceInterface.h"
@@ -195,7 +195,7 @@ void NotifyManager::RegistAllGameNotification() {
         schedule(activities.nextStartTimes(), "ui_notification_active_start");
         schedule(activities.nextFinishTimes(), "ui_notification_active_over");
     }
-    const std::int64_t now = engine::Clock::main().utcMilliseconds();
+    const std::int64_t now = engine::Engine::currentClock().utcMilliseconds();
     for (int day = 0; day < 7; ++day) {
         for (int hour : {12, 18}) {
             const char* key = hour == 12 ? "ui_notification_fight_tip_12" : "ui_notification_fight_tip_18";

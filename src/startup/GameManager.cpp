@@ -32,8 +32,8 @@
 #include "data/UiService.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
@@ -50,7 +50,7 @@ namespace game {
 namespace {
 
 float gameClock() {
-    return static_cast<float>(engine::Clock::main().time());
+    return static_cast<float>(engine::Engine::currentClock().time());
 }
 
 // The application's cache folder, made when missing.
