@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Services.h"
+#include "core/BattleService.h"
 #include "core/RenderUtil.h"
 #include "engine/Camera.h"
 #include "engine/EngineFixture.h"
@@ -120,11 +122,19 @@ TEST_F(CameraTest, CullingFollowsTheMaskAndTheFrustum) {
                                                  "invisible"}));
 }
 
+class Battle : public game::BattleService {
+public:
+    std::vector<const void*> seen, unseen;
+    void releaseEntities() override {}
+    void entityBecameVisible(game::Entity& e) override { seen.push_back(&e); }
+    void entityBecameInvisible(game::Entity& e) override { unseen.push_back(&e); }
+    void stopCameraPatrol() override {}
+};
+
 TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {
     alignas(8) static char entity[64];
-    std::vector<const void*> seen, unseen;
-    game::RenderUtil::entityBecameVisible = [&](game::Entity& e) { seen.push_back(&e); };
-    game::RenderUtil::entityBecameInvisible = [&](game::Entity& e) { unseen.push_back(&e); };
+    auto battle = std::make_shared<Battle>();
+    world->facility<game::Services>().provide<game::BattleService>(battle);
     GameObject* cube = GameObject::Create("tank");
     cube->setLayer(9);
     cube->transform()->setPosition({0, 0, 10});
@@ -134,10 +144,8 @@ TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {
     frame();
     camera->cullingMask = -66081;
     frame();
-    game::RenderUtil::entityBecameVisible = nullptr;
-    game::RenderUtil::entityBecameInvisible = nullptr;
-    EXPECT_EQ(seen, std::vector<const void*>{entity});
-    EXPECT_EQ(unseen, std::vector<const void*>{entity});
+    EXPECT_EQ(battle->seen, std::vector<const void*>{entity});
+    EXPECT_EQ(battle->unseen, std::vector<const void*>{entity});
 }
 
 TEST_F(CameraTest, MaterialsAreBagsAndRendererCopiesAreOwn) {

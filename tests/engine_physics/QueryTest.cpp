@@ -4,8 +4,13 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+
+#include <functional>
 
 using namespace engine;
 
@@ -61,6 +66,11 @@ TEST_F(QueryTest, RaysIgnoreWhatTheyStartInsideAndBadArguments) {
     box({0, 0, 0}, 0, glm::vec3(2.0f));
     box({5, 0, 0}, 0);
     RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    GameObject* pill = GameObject::Create("pill");
+    pill->transform()->setPosition({0, 0.8f, 0});
+    pill->AddComponent<CapsuleCollider>();  // the origin lies in its lower cap
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
@@ -129,6 +139,78 @@ TEST_F(QueryTest, SweepsFindWhatLiesAhead) {
     EXPECT_NEAR(hit.point.x, 4.5f, 2e-2f);
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {-1, 0, 0}, hit, 10.0f));
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, -1.0f));
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Collider;
+
+// Each shape placed at x = 5 with its centre offset and the object scaled: where a ray along +x meets it.
+TEST_F(QueryTest, EveryShapeIsWhereItsFieldsPutIt) {
+    struct Case {
+        const char* name;
+        std::function<Collider*(GameObject*)> add;
+        glm::vec3 scale;
+        float expected;
+    };
+    const Case cases[] = {
+        {"box",
+         [](GameObject* go) {
+             auto* c = go->AddComponent<BoxCollider>();
+             c->size = {2, 1, 1};
+             c->center = {1, 0, 0};
+             return c;
+         },
+         {1, 1, 1},
+         5.0f},
+        {"scaled box", [](GameObject* go) { return go->AddComponent<BoxCollider>(); }, {4, 1, 1}, 3.0f},
+        {"sphere",
+         [](GameObject* go) {
+             auto* c = go->AddComponent<SphereCollider>();
+             c->radius = 1;
+             return c;
+         },
+         {1, 1, 1},
+         4.0f},
+        {"scaled sphere", [](GameObject* go) { return go->AddComponent<SphereCollider>(); }, {2, 2, 2}, 4.0f},
+        {"capsule across",
+         [](GameObject* go) {
+             auto* c = go->AddComponent<CapsuleCollider>();
+             c->direction = 0;
+             c->height = 4;
+             c->radius = 0.5f;
+             return c;
+         },
+         {1, 1, 1},
+         3.0f},
+        {"upright capsule",
+         [](GameObject* go) { return go->AddComponent<CapsuleCollider>(); },
+         {1, 1, 1},
+         4.5f},
+        {"mesh cube",
+         [](GameObject* go) {
+             go->SetActive(false);
+             auto* c = go->AddComponent<MeshCollider>();
+             c->sharedMesh = Mesh::builtin("Cube");
+             go->SetActive(true);
+             return c;
+         },
+         {2, 2, 2},
+         4.0f},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create(c.name);
+        go->transform()->setPosition({5, 0, 0});
+        go->transform()->setLocalScale(c.scale);
+        Collider* collider = c.add(go);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f)) << c.name;
+        EXPECT_NEAR(hit.distance, c.expected, 2e-3f) << c.name;
+        EXPECT_EQ(hit.collider, collider) << c.name;
+        Object::DestroyImmediate(go);
+    }
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ bool startsInside(const ColliderEntry& e, const btVector3& p) {
             return local.length() < static_cast<const btSphereShape*>(e.shape.get())->getRadius();
         case CAPSULE_SHAPE_PROXYTYPE: {
             const auto* c = static_cast<const btCapsuleShape*>(e.shape.get());
-            btVector3 axis = local;
+            btVector3 axis(0, 0, 0);  // the nearest point of the core segment
             const int up = c->getUpAxis();
-            axis[up] = std::clamp(axis[up], -c->getHalfHeight(), c->getHalfHeight());
+            axis[up] = std::clamp(local[up], -c->getHalfHeight(), c->getHalfHeight());
             return (local - axis).length() < c->getRadius();
         }
         default:
