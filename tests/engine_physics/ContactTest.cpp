@@ -133,4 +133,26 @@ TEST_F(ContactTest, DynamicBodyFallsOntoTheGroundAndTouchesIt) {
     EXPECT_EQ(journal, (std::vector<std::string>{"0 ball CollisionExit ground"}));
 }
 
+TEST_F(ContactTest, ForcesByModeAndConstraints) {
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->setPosition({0, 10, 20});
+    ball->AddComponent<SphereCollider>();
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->mass = 2;
+    body->constraints = FreezePositionY | FreezeRotation;
+    body->AddForce({2, 0, 0}, ForceMode::Impulse);
+    body->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+    steps(1);
+    EXPECT_NEAR(body->velocity().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(body->velocity().z, 3.0f, 1e-4f);
+    steps(9);
+    EXPECT_FLOAT_EQ(ball->transform()->position().y, 10.0f);
+    EXPECT_NEAR(ball->transform()->position().x, 0.2f, 1e-3f);
+    EXPECT_EQ(ball->transform()->rotation(), glm::quat(1, 0, 0, 0));
+    body->setIsKinematic(true);
+    body->MovePosition({5, 5, 20});
+    steps(1);
+    EXPECT_EQ(ball->transform()->position(), glm::vec3(5, 5, 20));
+}
+
 }  // namespace
