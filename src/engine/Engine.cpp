@@ -410,33 +410,4 @@ void Engine::runInvokes() {
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.target; });
 }
 
-// Object statics.
-
-Object::Object() : token_(std::make_shared<LifeToken>()) {
-    static std::int64_t nextId = 1;
-    id_ = nextId++;
-}
-
-Object::~Object() {
-    token_->alive = false;
-}
-
-void Object::Destroy(Object* object, double delay) {
-    Engine::current().destroy(object, delay);
-}
-void Object::DestroyImmediate(Object* object) {
-    Engine::current().destroyImmediate(object);
-}
-
-void Object::DontDestroyOnLoad(Object* object) {
-    GameObject* go = dynamic_cast<GameObject*>(object);
-    if (!go)
-        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
-    if (!go) return;
-    Transform* root = go->transform()->root();
-    if (root != go->transform())
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping '" + root->name() + "'");
-    root->gameObject()->dontDestroyOnLoad_ = true;
-}
-
 }  // namespace engine

@@ -95,6 +95,22 @@ TEST_F(EngineTest, DestroyWithDelayAndImmediate) {
     EXPECT_FALSE(later);
 }
 
+TEST_F(EngineTest, HandlesOfDestroyedObjectsStayNullWhenTheirPlaceIsReused) {
+    std::vector<Ref<GameObject>> old;
+    for (int i = 0; i < 50; ++i) old.emplace_back(GameObject::Create("old"));
+    for (auto& ref : old) Object::DestroyImmediate(ref.get());
+    // The new objects take the freed slots and, often, the freed memory.
+    std::vector<Ref<GameObject>> fresh;
+    for (int i = 0; i < 50; ++i) fresh.emplace_back(GameObject::Create("fresh"));
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        EXPECT_FALSE(old[i]);
+        ASSERT_TRUE(fresh[i]);
+        EXPECT_EQ(fresh[i]->name(), "fresh");
+        const Ref<Object> copy = old[i];
+        EXPECT_FALSE(copy);
+    }
+}
+
 TEST_F(EngineTest, DestroyedComponentLeavesItsObject) {
     Journal& j = journal;
     GameObject* go = GameObject::Create("go");
