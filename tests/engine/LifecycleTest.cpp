@@ -229,6 +229,50 @@ TEST_F(EngineTest, PauseAndQuitReachEveryLiveComponent) {
     EXPECT_TRUE(j.empty());
 }
 
+namespace {
+
+struct OnlyUpdates : Component {
+    Journal* j = nullptr;
+    void Update() override { j->push_back("Update"); }
+};
+struct QuitsThroughItsBase : OnlyUpdates {};
+struct NotesQuit : OnlyUpdates {
+    void OnApplicationQuit() override { j->push_back("Quit"); }
+};
+struct QuitsThroughABase : NotesQuit {};
+// Overrides kept private cannot be seen from outside: such a type must still get its callbacks.
+class HidesItsOverrides : public Component {
+public:
+    Journal* j = nullptr;
+
+private:
+    void FixedUpdate() override { j->push_back("hidden FixedUpdate"); }
+    void OnApplicationPause(bool) override { j->push_back("hidden Pause"); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, EachCallbackReachesTheTypesThatOverrideIt) {
+    const auto lists = [](const TypeInfo& type) { return type.tickLists; };
+    auto& types = TypeRegistry::global();
+    EXPECT_EQ(lists(types.of<OnlyUpdates>()), tickListBit(TickList::Update));
+    EXPECT_EQ(lists(types.of<QuitsThroughItsBase>()), tickListBit(TickList::Update));
+    EXPECT_EQ(lists(types.of<QuitsThroughABase>()),
+              tickListBit(TickList::Update) | tickListBit(TickList::ApplicationQuit));
+    EXPECT_EQ(lists(types.of<Transform>()), 0);
+
+    Journal& j = journal;
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<QuitsThroughABase>()->j = &j;
+    go->AddComponent<HidesItsOverrides>()->j = &j;
+    frame(0.02);
+    EXPECT_EQ(j, (Journal{"hidden FixedUpdate", "Update"}));
+    j.clear();
+    Application::setPaused(true);
+    Application::Quit();
+    EXPECT_EQ(j, (Journal{"hidden Pause", "Quit"}));
+}
+
 TEST_F(EngineTest, SystemsRunAtTheirPhaseInOrder) {
     Journal& j = journal;
     addRecorder(GameObject::Create("a"), j);
