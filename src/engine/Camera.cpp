@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Rendering.h"
@@ -20,9 +21,9 @@ float usable(float v, float fallback) {
 }  // namespace
 
 Camera* Camera::main() {
-    for (GameObject* object : GameObject::FindGameObjectsWithTag(MainCameraTag))
-        for (Camera* camera : object->GetComponents<Camera>())
-            if (camera->enabled()) return camera;
+    // The rendering facility keeps the engine's enabled cameras in the order they were enabled.
+    for (Camera* camera : Engine::current().facility<Rendering>().cameras())
+        if (camera->CompareTag(MainCameraTag)) return camera;
     return nullptr;
 }
 

@@ -23,7 +23,8 @@ public:
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport x, y, width, height
     float depth = 0.0f;
 
-    // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
+    // The first enabled camera, in the order they were enabled, on an object tagged "MainCamera"; null
+    // when there is none.
     static Camera* main();
 
     // Pixels of the current engine's screen; 1280 by 720 until the display says otherwise.
@@ -58,9 +59,11 @@ public:
             .field("depth", &Camera::depth);
     }
 
-protected:
+    // Keep the engine's list of enabled cameras (the rendering facility's).
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
     bool receivesFrameCallbacks() const override { return false; }
 
 private:
