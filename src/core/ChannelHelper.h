@@ -35,6 +35,9 @@ class ChannelHelper {
 public:
     enum class CRuntimePlatform { None = 0, IOS = 1, Android = 2, Window = 3 };
 
+    // The channel file of the build in the shipped asset folder.
+    static constexpr const char* CHANNEL_FILE = "channel.json";
+
     static ChannelHelper& instance();
 
     ChannelConfig::AndroidInfo androidInfo;
@@ -56,6 +59,12 @@ public:
     std::string crashreportKey() const;
     // Seconds of the start-up film; 0 when the text is not a number.
     double startupmovietime() const;
+
+    // Reads this build's channel rows from a channel file: a JSON object with the rows "windowsInfo",
+    // "AndroidInfo" and "iOSInfo" (each optional; an object of texts named after the row's fields), and
+    // makes `platform` the running one. A missing or malformed file is logged and leaves the
+    // configuration empty (platform None); unknown fields are logged and skipped.
+    bool load(const std::string& file, CRuntimePlatform platform);
 
     // Back to an empty configuration (tests).
     void reset() { *this = ChannelHelper(); }

@@ -171,6 +171,8 @@ public:
     static constexpr const char* FSM_CONDITION_TARGET_LEAVE = "FSM_CONDITION_TARGET_LEAVE";
     static constexpr const char* FSM_TRIGGER_ID_SPAWN = "FSM_TRIGGER_ID_SPAWN";
     // Buff effect keys, each its name without the prefix
+    static constexpr const char* BUFF_EFFECT_KEY_SHOCK = "SHOCK";
+    static constexpr const char* BUFF_EFFECT_KEY_BURN = "BURN";
     static constexpr const char* BUFF_EFFECT_KEY_PROTECT = "PROTECT";
     static constexpr const char* BUFF_EFFECT_KEY_ADD_ATK = "ADD_ATK";
     static constexpr const char* BUFF_EFFECT_KEY_ADD_HARM = "ADD_HARM";

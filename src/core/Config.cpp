@@ -38,6 +38,9 @@ const std::string& Config::COUNTRY_LOOKUP_URL() {
 const std::string& Config::MAP_SERVICE_URL() {
     return value("MAP_SERVICE_URL");
 }
+const std::string& Config::DATA_KEY() {
+    return value("DATA_KEY");
+}
 std::string Config::setting(std::string_view name) {
     return value(name);
 }

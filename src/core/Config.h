@@ -21,6 +21,9 @@ public:
     // The IP-geolocation service of the country lookup and the map web service's base address.
     static const std::string& COUNTRY_LOOKUP_URL();
     static const std::string& MAP_SERVICE_URL();
+    // The key of the scrambled saved and downloaded files, when a deployment gives one; empty means
+    // the client keeps a key of its own (DataKeyStore).
+    static const std::string& DATA_KEY();
     // Any other setting by name (the analytics, share and social platform keys); empty when not set.
     static std::string setting(std::string_view name);
 

@@ -22,8 +22,6 @@ public:
     virtual void unloadUnusedAssets() = 0;
     // AtlasManager::atlRelease.
     virtual void releaseAtlas() = 0;
-    // A text asset shipped with the application ("Lang/lang_sdk"); nullopt when it is not shipped.
-    virtual std::optional<std::string> shippedText(const std::string& name) = 0;
     // Languages enabled by the loader's platform configuration; nullopt while there is no loader.
     virtual std::optional<std::vector<std::string>> enabledLanguages() = 0;
 };

@@ -6,12 +6,11 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
-#include "base/Services.h"
 #include "core/HelperConversions.h"
 #include "data/DataAccessor.h"
 #include "data/DataReward.h"
 #include "data/DataRewardBase.h"
-#include "data/HelperService.h"
+#include "data/DataShop.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 
@@ -160,13 +159,12 @@ std::vector<std::string> DataActive::getActChangeIcon(std::string_view ActNo) co
 }
 
 std::vector<std::string> DataActive::getActRechargeRewardEquipNos() const {
-    auto& helpers = Services::current().get<HelperService>();
     std::vector<std::string> out;
     for (const auto& [key, row] : dataActives) {
         if (row->type != "recharge" || row->reward.empty()) continue;
         for (const auto& line : DataAccessor::instance().rwdGetData()->drbGetReward(row->reward)) {
             const std::string& itemNo = line.type;
-            auto kind = helpers.itemKindOf(H::hlpObjectToInt(itemNo));
+            const std::string kind = DataShop::itemTypeOf(itemNo);
             if (kind == "itm_type_pd_chassis" || kind == "itm_type_pd_turret" || kind == "itm_type_coating" ||
                 kind == "itm_type_applique")
                 out.push_back(itemNo);

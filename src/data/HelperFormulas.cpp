@@ -12,6 +12,7 @@
 #include "data/ExpressionEvaluation.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
+#include "engine/Debug.h"
 #include "protocol/codec/envelopes.h"
 
 namespace json = boost::json;
@@ -51,8 +52,13 @@ void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase
         fmt::format("function_{}_{}", static_cast<std::int32_t>(responseBase.act()), responseBase.code());
     Logger::Log(fmt::format("[ Server Got Failure] code id = {0}, msgKey = {1}", responseBase.code(), key),
                 "white");
-    std::string text = Localization::Get(key, false);
-    if (!text.empty()) text = formatComposite(text, responseBase.params());
+    const std::string* pattern = Localization::Find(key);
+    if (!pattern || pattern->empty()) {
+        // Nothing to show; the key says which failure it was.
+        engine::Debug::LogWarning("No text for the server failure " + key);
+        return;
+    }
+    const std::string text = formatComposite(*pattern, responseBase.params());
     if (text.empty()) return;
     if (ModelMsgType) {
         InformWindowRequest request;

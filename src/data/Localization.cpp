@@ -19,4 +19,9 @@ std::string Localization::Get(std::optional<std::string_view> key, bool isLocalL
     return std::string(*key);
 }
 
+const std::string* Localization::Find(std::string_view key) {
+    auto it = mDictionary_->find(key);
+    return it == mDictionary_->end() ? nullptr : &it->second;
+}
+
 }  // namespace game

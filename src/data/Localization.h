@@ -26,6 +26,8 @@ public:
     // The text of `key`: "" for no key; the built-in login text with `isLocalLoginLang`; else the
     // installed text, or the key itself (with a warning) when the installed map lacks it.
     static std::string Get(std::optional<std::string_view> key, bool isLocalLoginLang = false);
+    // The installed text of `key`, or null when the installed map lacks it (no warning).
+    static const std::string* Find(std::string_view key);
 
     static const std::optional<std::string>& languageName() { return languageName_; }
 

@@ -1,13 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <boost/json.hpp>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -15,6 +9,7 @@
 #include <variant>
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -103,17 +98,6 @@ const T* get(std::string_view key) {
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string PlayerPrefs::filePath() {
@@ -180,26 +164,10 @@ bool PlayerPrefs::Save() {
             root[key] = std::get<std::string>(value);
     }
     const std::string data = json::serialize(root);
-    const std::filesystem::path path = s.loadedFrom;
-    const std::filesystem::path temp = path.string() + ".tmp";
-    auto fail = [&](const std::string& what) {
-        Debug::LogError("Could not save preferences to " + path.string() + ": " + what + " (" +
-                        std::strerror(errno) + ")");
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
+    std::string why;
+    if (!writeFileAtomically(s.loadedFrom, data, 0600, &why)) {
+        Debug::LogError("Could not save preferences to " + s.loadedFrom + ": " + why);
         return false;
-    };
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    // Written in full and flushed to disk before it replaces the old file.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail("cannot create the temporary file");
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) return fail("cannot write the temporary file");
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
-    if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     s.dirty = false;
     return true;

@@ -4,10 +4,10 @@
 #include "base/Services.h"
 #include "core/ChannelHelper.h"
 #include "core/Messenger.h"
-#include "core/ResourceService.h"
 #include "core/ScriptBridge.h"
 #include "data/HelperService.h"
 #include "data/Localization.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -19,7 +19,9 @@
 #include <sodium.h>
 #include <boost/json.hpp>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace game::QVChannelSDK {
 namespace {
@@ -154,10 +156,17 @@ void BaseSDKGameObject::sdkLog(const std::string& message) {
 std::string BaseSDKGameObject::GetSDKText(const std::string& key) {
     auto& texts = sdkTexts();
     if (!texts.loaded) {
-        if (auto text = Services::current().get<ResourceService>().shippedText("Lang/lang_sdk")) {
-            texts.tables = parseTexts(*text);
-            texts.loaded = true;
+        // Loaded once for the process; a missing file leaves every key as its own text.
+        const std::string path = engine::Application::streamingAssetsPath() + "/" + SDKTextAsset + ".json";
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::stringstream text;
+            text << in.rdbuf();
+            texts.tables = parseTexts(text.str());
+        } else {
+            engine::Debug::LogError("SDK texts not found: " + path);
         }
+        texts.loaded = true;
     }
     auto table = texts.tables.find(uiLanguage());
     if (table == texts.tables.end()) table = texts.tables.find("en");

@@ -26,6 +26,8 @@ public:
     static constexpr const char* SDKGameObjectName = "QVSDKGameObject";
     // The preference of the last channel account.
     static constexpr const char* AccountPreference = "SDKACCOUNT";
+    // The shipped text asset of the SDK texts, one table per language code.
+    static constexpr const char* SDKTextAsset = "Lang/lang_sdk";
 
     static void describe(engine::TypeBuilder<BaseSDKGameObject>& t);
 

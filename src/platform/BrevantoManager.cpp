@@ -10,6 +10,12 @@ void BrevantoManager::describe(engine::TypeBuilder<BrevantoManager>& t) {
     t.field("sdkHolder", &BrevantoManager::sdkHolder);
 }
 
+void BrevantoManager::Awake() {
+    instance = this;
+    // The splash may have asked before this component existed; it would otherwise wait for ever.
+    if (isInitTerm) meetTerms();
+}
+
 void BrevantoManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -17,9 +23,12 @@ void BrevantoManager::OnDestroy() {
 void BrevantoManager::InitTerm() {
     if (isInitTerm) return;
     isInitTerm = true;
-    if (!instance) return;
-    if (auto* holder = instance->sdkHolder.get()) holder->SetActive(true);
-    instance->verificationState = TERM_VERIFIY_STATE::TVS_MET;
+    if (instance) instance->meetTerms();
+}
+
+void BrevantoManager::meetTerms() {
+    if (auto* holder = sdkHolder.get()) holder->SetActive(true);
+    verificationState = TERM_VERIFIY_STATE::TVS_MET;
 }
 
 BrevantoManager::TERM_VERIFIY_STATE BrevantoManager::isVerificationPass() {

@@ -15,7 +15,7 @@ public:
 
     static BrevantoManager* instance;
 
-    void Awake() override { instance = this; }
+    void Awake() override;
     void OnDestroy() override;
 
     TERM_VERIFIY_STATE verificationState = TERM_VERIFIY_STATE::TVS_NONE;
@@ -30,6 +30,9 @@ public:
     // The publisher's pages and offers view are not part of this client.
     static void PopTermURL(TERM_URL page) {}
     static void ActivateOffersUI(bool show) {}
+
+private:
+    void meetTerms();
 };
 
 }  // namespace game

@@ -6,16 +6,8 @@
 
 namespace game {
 
-std::optional<std::string> AbsentActivities::monthSignInRewardKey() {
-    throw InvalidOperationError("the monthly sign-in key source is not installed");
-}
-
 std::string AbsentHelpers::uiLanguage() {
     return DeviceInterface::DevGetLanguage();
-}
-
-std::string AbsentHelpers::itemKindOf(std::int32_t) {
-    throw InvalidOperationError("the item kinds are not installed");
 }
 
 void AbsentUi::showInformWindow(const InformWindowRequest& request) {

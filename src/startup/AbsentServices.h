@@ -53,22 +53,19 @@ public:
     bool fullScreenAdAvailable() override { return false; }
 };
 
-// No activity service: no activity times; the monthly sign-in key cannot be answered (raises
-// InvalidOperationError).
+// No activity service: no activity times and no monthly sign-in key (the base reward key is read).
 class AbsentActivities final : public ActivityService, public AbsentService {
 public:
     TimeMap nextStartTimes() override { return {}; }
     TimeMap nextFinishTimes() override { return {}; }
-    std::optional<std::string> monthSignInRewardKey() override;
+    std::optional<std::string> monthSignInRewardKey() override { return std::nullopt; }
 };
 
-// No helper families: the device's language, no discount (100), no item kinds (raises
-// InvalidOperationError).
+// No helper families: the device's language, no discount (100).
 class AbsentHelpers final : public HelperService, public AbsentService {
 public:
     std::string uiLanguage() override;
     std::int32_t discountPercent(const std::string&) override { return 100; }
-    std::string itemKindOf(std::int32_t itemId) override;
 };
 
 // No UI: windows are neither shown nor closed; the inform window's text goes out as the
@@ -91,7 +88,6 @@ public:
     void unloadAllBundles() override {}
     void unloadUnusedAssets() override {}
     void releaseAtlas() override {}
-    std::optional<std::string> shippedText(const std::string&) override { return std::nullopt; }
     std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }
 };
 

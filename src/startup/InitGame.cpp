@@ -13,14 +13,40 @@
 #include "engine/WebRequest.h"
 #include "platform/AddressTool.h"
 #include "platform/BaseSDKGameObject.h"
+#include "platform/DataKeyStore.h"
 #include "platform/SDKLoader.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameManager.h"
 
 namespace game {
+namespace {
+
+// The channel row of the running platform: the phone builds ship their own row, every desktop build
+// runs the Window row.
+ChannelHelper::CRuntimePlatform channelPlatform() {
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::Android:
+            return ChannelHelper::CRuntimePlatform::Android;
+        case engine::RuntimePlatform::IPhonePlayer:
+            return ChannelHelper::CRuntimePlatform::IOS;
+        default:
+            return ChannelHelper::CRuntimePlatform::Window;
+    }
+}
+
+}  // namespace
+
 void InitGame::Awake() {
     curInitGame = this;
-    Config::loadSettings(engine::Application::streamingAssetsPath() + "/" + Config::SETTINGS_FILE);
+    const std::string& shipped = engine::Application::streamingAssetsPath();
+    Config::loadSettings(shipped + "/" + Config::SETTINGS_FILE);
+    // Before anything scrambles or unscrambles a file.
+    if (DataKeyStore::install(Config::DATA_KEY(), engine::Application::persistentDataPath()) ==
+        DataKeyStore::Source::Made) {
+        // A saved account sealed with a lost key is reported now rather than silently dropped later.
+        (void)QVChannelSDK::BaseSDKGameObject::loadSavedAccount();
+    }
+    ChannelHelper::instance().load(shipped + "/" + ChannelHelper::CHANNEL_FILE, channelPlatform());
     AddressTool::configure({Config::MAP_SERVICE_URL(), Config::BAIDU_APP_KEY(), Config::BAIDU_APP_SKEY()});
     engine::Ref<InitGame> self(this);
     SDKLoader::instance().onInit(ChannelHelper::instance().chKey(), [self](bool success) {

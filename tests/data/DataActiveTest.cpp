@@ -122,8 +122,8 @@ TEST(DataActiveTest, SpecialPayloads) {
     EXPECT_TRUE(activities(activity("x", 1, ""))->getGoldActiveRewards().empty());
 }
 
-TEST(DataActiveTest, RechargeEquipmentOfRowsWithoutRewardsIsEmptyWithoutItemKinds) {
-    TestServices world;  // no helper families: item kinds cannot be asked
+TEST(DataActiveTest, RechargeEquipmentOfRowsWithoutRewardsIsEmpty) {
+    TestServices world;
     auto table = activities(activity("r", 1, "", "\"\"", "recharge", "any"));
     EXPECT_TRUE(table->getActRechargeRewardEquipNos().empty());
 }
@@ -140,10 +140,8 @@ TEST(DataActiveTest, RechargeEquipmentIsTheRewardTablesEquipmentByItemKind) {
     auto table = activities(row);
 
     TestServices world;
-    EXPECT_THROW(table->getActRechargeRewardEquipNos(), InvalidOperationError);  // no item kinds
-    world.fake<HelperService, fakes::Helpers>().kinds = {
-        {3001, "itm_type_coating"}, {4001, "itm_type_gold"}, {5001, "itm_type_pd_turret"}};
-    EXPECT_EQ(table->getActRechargeRewardEquipNos(), (std::vector<std::string>{"3001", "5001"}));
+    // Coatings, chassis, turrets and appliques count; consumables and drivers do not.
+    EXPECT_EQ(table->getActRechargeRewardEquipNos(), (std::vector<std::string>{"3001"}));
     DataAccessor::instance().resInitMap();
 }
 

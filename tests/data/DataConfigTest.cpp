@@ -244,7 +244,7 @@ TEST(DataConfigTest, OwnRules) {
     EXPECT_TRUE(config->dtcIsNewProtect(5));
     EXPECT_FALSE(config->dtcIsNewProtect(6));
 
-    EXPECT_THROW(config->dtcGetSigninDayReward(), InvalidOperationError);
+    EXPECT_EQ(config->dtcGetSigninDayReward(), (NamedTexts{{"7", "r7"}}));  // no activity service
     auto& activities = world.fake<ActivityService, fakes::Activities>();
     activities.monthKey = "";
     EXPECT_EQ(config->dtcGetSigninDayReward(), (NamedTexts{{"7", "r7"}}));

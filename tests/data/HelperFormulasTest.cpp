@@ -53,14 +53,24 @@ protected:
     Callback<std::string> toast = [this](std::string text) { toasts.push_back(std::move(text)); };
 };
 
-TEST_F(HelperFormulasResponseErrorTest, UntranslatedKeyIsLoggedAndShownAsItself) {
+TEST_F(HelperFormulasResponseErrorTest, UntranslatedKeyIsLoggedAndShowsNothing) {
     const auto& windows = world.fake<UiService, fakes::Ui>().informs;
     engine::LogCapture logs;
     HelperUtils::hlpResponseError(response(1234, 5), true);
+    HelperUtils::hlpResponseError(response(1234, 5), false);
     EXPECT_TRUE(
         logs.contains("<color=white>[ Server Got Failure] code id = 5, msgKey = function_1234_5</color>"));
+    EXPECT_EQ(logs.count("No text for the server failure function_1234_5"), 2u);
+    EXPECT_TRUE(windows.empty());
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(HelperFormulasResponseErrorTest, ModalShowsTheTextInTheInformWindow) {
+    const auto& windows = world.fake<UiService, fakes::Ui>().informs;
+    setText("function_1234_5", "Try again later");
+    HelperUtils::hlpResponseError(response(1234, 5), true);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0].msgText, "function_1234_5");
+    EXPECT_EQ(windows[0].msgText, "Try again later");
     EXPECT_EQ(windows[0].btnText, "OK");
     EXPECT_EQ(windows[0].uiOrder, -1);
     EXPECT_TRUE(windows[0].isUseAnimat);
@@ -75,8 +85,9 @@ TEST_F(HelperFormulasResponseErrorTest, ParamsFillTheTextAndTheToastCarriesIt) {
 }
 
 TEST_F(HelperFormulasResponseErrorTest, ModalWithoutWindowFallsBackToTheToast) {
+    setText("function_7_3", "Server busy");
     HelperFormulas::hlpResponseError(response(7, 3), true);
-    EXPECT_EQ(toasts, std::vector<std::string>{"function_7_3"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"Server busy"});
 }
 
 TEST_F(HelperFormulasResponseErrorTest, EmptyTextShowsNothingAndMissingArgumentsRaise) {

@@ -42,6 +42,15 @@ TEST_F(PublisherTest, TermsAreMetOncePerProcess) {
     EXPECT_TRUE(holder->activeSelf());
 }
 
+TEST_F(PublisherTest, TermsInitialisedBeforeTheManagerExistsAreMetWhenItComes) {
+    BrevantoManager::isInitTerm = false;
+    BrevantoManager::InitTerm();
+    EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_NONE);
+    engine::GameObject::Create("Brevanto")->AddComponent<BrevantoManager>();
+    EXPECT_EQ(BrevantoManager::isVerificationPass(), BrevantoManager::TERM_VERIFIY_STATE::TVS_MET);
+    BrevantoManager::isInitTerm = false;
+}
+
 TEST_F(PublisherTest, AdvertsFollowTheRemoteProvider) {
     // No remote "ad": the default provider shows nothing.
     AdManager::ShowTopBannerAd();

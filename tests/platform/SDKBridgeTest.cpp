@@ -6,6 +6,8 @@
 #include "platform/QVSDKAndroidGameObject.h"
 
 #include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
 
 using game::SDKLoader;
 using game::QVChannelSDK::BaseSDKGameObject;
@@ -263,14 +265,23 @@ TEST_F(SDKBridgeTest, RequestLoginDataNeedsABridgeWithAToken) {
 TEST_F(SDKBridgeTest, SdkTextsFallBackToEnglishThenToTheKey) {
     std::string& language = fake<game::HelperService, fakes::Helpers>().language;
     language = "de";
-    fake<game::ResourceService, fakes::Resources>().shipped["Lang/lang_sdk"] =
-        R"({"en":{"hello":"Hello","bye":"Bye"},"de":{"hello":"Hallo"}})";
+    const std::string shipped = engine::Application::streamingAssetsPath();
+    std::filesystem::create_directories(folder / "Lang");
+    std::ofstream(folder / "Lang" / "lang_sdk.json")
+        << R"({"en":{"hello":"Hello","bye":"Bye"},"de":{"hello":"Hallo"}})";
+    engine::Application::setStreamingAssetsPath(folder.string());
     BaseSDKGameObject::resetSDKTexts();
     EXPECT_EQ(BaseSDKGameObject::GetSDKText("hello"), "Hallo");
     EXPECT_EQ(BaseSDKGameObject::GetSDKText("bye"), "bye");
     language = "fr";
     EXPECT_EQ(BaseSDKGameObject::GetSDKText("bye"), "Bye");
     EXPECT_EQ(BaseSDKGameObject::GetSDKText("missing"), "missing");
+
+    // The sample's shipped texts are read the same way.
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    BaseSDKGameObject::resetSDKTexts();
+    EXPECT_EQ(BaseSDKGameObject::GetSDKText("sdk_guest"), "Play as guest");
+    engine::Application::setStreamingAssetsPath(shipped);
     BaseSDKGameObject::resetSDKTexts();
 }
 

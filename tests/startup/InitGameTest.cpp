@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
 #include "core/ClientConfig.h"
+#include "core/FPS.h"
 #include "core/GameEvents.h"
+#include "core/ObjectCachePool.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "platform/BaseSDKGameObject.h"
+#include "platform/BrevantoManager.h"
+#include "platform/DataKeyStore.h"
+#include "platform/EventRecord.h"
+#include "platform/NotifyManager.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameManagerFixture.h"
 
@@ -105,6 +114,24 @@ TEST_F(InitGameTest, SampleStartupSceneReachesTheLoginFrame) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->cullingMask, ClientConfig::LAYER_MASK_BATTLE_CAMERA);
     EXPECT_EQ(static_cast<unsigned>(camera->cullingMask), 0xFFFEFFDFu);
+}
+
+TEST_F(InitGameTest, SampleStartupKeepsADataKeyReadsTheChannelAndCreatesTheRootServices) {
+    engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_STARTUP);
+    run(0.2);
+
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / DataKeyStore::KEY_FILE).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ChannelHelper::instance().CurRuntimePlatform, ChannelHelper::CRuntimePlatform::Window);
+    EXPECT_EQ(ChannelHelper::instance().ptName(), "desktop");
+    ASSERT_NE(GameManager::instance, nullptr);
+    // A development build records its event log.
+    EXPECT_TRUE(GameManager::instance->eventRecord->isStart());
+    EXPECT_NE(ObjectCachePool::instance(), nullptr);
+    EXPECT_NE(NotifyManager::instance, nullptr);
+    EXPECT_NE(BrevantoManager::instance, nullptr);
+    EXPECT_NE(FPS::instance(), nullptr);  // analytics events carry its rate
 }
 
 }  // namespace

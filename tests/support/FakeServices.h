@@ -88,13 +88,8 @@ struct Activities : game::ActivityService, Noted {
 struct Helpers : game::HelperService, Noted {
     std::string language = "en";
     std::int32_t discount = 100;
-    std::map<std::int32_t, std::string> kinds;
     std::string uiLanguage() override { return language; }
     std::int32_t discountPercent(const std::string&) override { return discount; }
-    std::string itemKindOf(std::int32_t itemId) override {
-        auto it = kinds.find(itemId);
-        return it == kinds.end() ? std::string() : it->second;
-    }
 };
 
 struct Ui : game::UiService, Noted {
@@ -117,17 +112,12 @@ struct Ui : game::UiService, Noted {
 
 struct Resources : game::ResourceService, Noted {
     std::vector<std::uint32_t> releasedParticles;
-    std::map<std::string, std::string> shipped;
     std::optional<std::vector<std::string>> languages;
     void releaseParticle(std::uint32_t id) override { releasedParticles.push_back(id); }
     void stopBackgroundAudio() override { note("stopAudio"); }
     void unloadAllBundles() override { note("unloadAllBundles"); }
     void unloadUnusedAssets() override { note("unloadUnusedAssets"); }
     void releaseAtlas() override { note("releaseAtlas"); }
-    std::optional<std::string> shippedText(const std::string& name) override {
-        auto it = shipped.find(name);
-        return it == shipped.end() ? std::nullopt : std::optional(it->second);
-    }
     std::optional<std::vector<std::string>> enabledLanguages() override { return languages; }
 };
 
