@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"
+#include "engine/ui/UiTypes.h"
 #include "platform/AddressTool.h"
 #include "platform/BaseSDKGameObject.h"
 #include "platform/ChannelHelper.h"
@@ -52,6 +53,7 @@ void InitGame::registerTypes() {
     types.add<SceneManager>("SceneManager");
     types.add<TimerManager>("TimerManager");
     types.add<engine::Camera>("Camera");
+    engine::ui::registerTypes(types);
 }
 
 void InitGame::Awake() {

@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "engine/Component.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/GameObject.h"
+#include "engine/MissingComponent.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 
@@ -94,7 +96,8 @@ std::string readFile(const std::string& file) {
 // Builds one document into the world; every failure names the document and the object path.
 class Builder {
 public:
-    Builder(const SceneDocument::Impl& doc, Engine& engine) : doc_(doc), engine_(engine) {}
+    Builder(const SceneDocument::Impl& doc, Engine& engine, SceneDocument::Unknown unknown)
+        : doc_(doc), engine_(engine), tolerant_(unknown == SceneDocument::Unknown::Placeholder) {}
 
     void buildTop(const json::value& node, Transform* parent, std::vector<Ref<GameObject>>& roots,
                   std::vector<bool>& active) {
@@ -159,6 +162,11 @@ private:
     void addComponent(GameObject& go, const json::object& o, const std::string& path) {
         const std::string typeName(o.at("type").as_string());
         const TypeInfo* type = TypeRegistry::global().find(typeName);
+        if (!type && tolerant_) {
+            Debug::LogError(doc_.name + ": " + path + ": unknown component type \"" + typeName + "\"");
+            go.AddComponent<MissingComponent>()->typeName = typeName;
+            return;
+        }
         if (!type) fail(doc_.name, path, "unknown component type \"" + typeName + "\"");
         if (!type->create) fail(doc_.name, path, "component type \"" + typeName + "\" cannot be created");
         Component* c = go.AddComponent(*type);
@@ -169,6 +177,11 @@ private:
         for (auto& [key, value] : fields->as_object()) {
             const FieldInfo* f = type->findField(key);
             const std::string where = path + ": " + typeName + "." + std::string(key);
+            if (!f && tolerant_) {
+                Debug::LogError(doc_.name + ": " + path + ": component type \"" + typeName +
+                                "\" has no field \"" + std::string(key) + "\"");
+                continue;
+            }
             if (!f)
                 fail(doc_.name, path,
                      "component type \"" + typeName + "\" has no field \"" + std::string(key) + "\"");
@@ -330,6 +343,7 @@ private:
     std::map<std::string, Ref<GameObject>> paths_;
     std::vector<std::function<void()>> pending_;
     std::vector<Ref<GameObject>>* roots_ = nullptr;
+    bool tolerant_ = false;
 };
 
 }  // namespace
@@ -365,10 +379,10 @@ const std::string& SceneDocument::name() const {
     return impl_->name;
 }
 
-SceneDocument::Staged SceneDocument::build(Transform* parent) const {
+SceneDocument::Staged SceneDocument::build(Transform* parent, Unknown unknown) const {
     Engine& engine = Engine::current();
     Staged staged;
-    Builder builder(*impl_, engine);
+    Builder builder(*impl_, engine, unknown);
     try {
         for (auto& node : impl_->objects) builder.buildTop(node, parent, staged.roots_, staged.active_);
         builder.resolve();

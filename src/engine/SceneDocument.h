@@ -45,8 +45,12 @@ public:
         std::vector<bool> active_;
     };
 
+    // What building does with a component type or field the registry does not know: fail, or log
+    // it (naming the object path) and go on, a MissingComponent standing in for the component.
+    enum class Unknown { Fail, Placeholder };
+
     // Builds the tree under `parent` (or as root objects) in the current engine.
-    Staged build(Transform* parent = nullptr) const;
+    Staged build(Transform* parent = nullptr, Unknown unknown = Unknown::Fail) const;
 
     struct Impl;  // the parsed text, kept inside the engine's sources
 
