@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/EngineError.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/TypeRegistry.h"

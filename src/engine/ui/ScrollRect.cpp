@@ -204,6 +204,7 @@ void ScrollRect::updateScrollbars() {
 }
 
 void ScrollRect::OnEnable() {
+    hasPrevious_ = false;  // the bars take the position on the next frame
     Ref<ScrollRect> self(this);
     if (Scrollbar* h = horizontalScrollbar_.get())
         hListener_ = h->onValueChanged.AddListener([self](const Argument& a) {
