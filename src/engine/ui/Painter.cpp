@@ -97,30 +97,36 @@ void Painter::frame(const Rect& r, glm::vec4 c, float width) {
 void Painter::image(const Texture& texture, const Rect& source, const Rect& dest, glm::vec4 c) {
     if (source.empty() || dest.empty() || texture.pixels.width <= 0) return;
     cairo_t* cr = impl_->cr;
-    cairo_surface_t* native = nativeOf(texture);
+    // Only the source rectangle is sampled (padded at its edges), so the patches of a sliced
+    // sprite never bleed into each other. Texture rows run downwards.
+    CairoSurface part(cairo_surface_create_for_rectangle(
+        nativeOf(texture), source.x, texture.pixels.height - source.yMax(), source.width, source.height));
     cairo_save(cr);
     cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
     cairo_clip(cr);
-    // Texture rows run downwards: map the source rectangle (lower-left origin) onto dest.
     cairo_translate(cr, dest.x, dest.y + dest.height);
     cairo_scale(cr, dest.width / source.width, -dest.height / source.height);
-    cairo_translate(cr, -source.x, -(static_cast<float>(texture.pixels.height) - source.yMax()));
+    auto useTexture = [&] {
+        cairo_set_source_surface(cr, part.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    };
     const bool tinted = c.r < 1 || c.g < 1 || c.b < 1;
-    if (tinted) cairo_push_group(cr);
-    cairo_set_source_surface(cr, native, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     if (tinted) {
+        cairo_push_group(cr);
+        useTexture();
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
         cairo_paint(cr);
         // Multiplying filled the transparent parts: keep only where the texture covers.
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        cairo_set_source_surface(cr, native, 0, 0);
+        useTexture();
         cairo_paint(cr);
         cairo_pop_group_to_source(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    } else {
+        useTexture();
     }
     cairo_paint_with_alpha(cr, c.a);
     cairo_restore(cr);
