@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -8,11 +9,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -123,20 +128,25 @@ void setUp() {
     engine::Clock::main().useManualTime(0);
 }
 
-void reportBudget(benchmark::State& state) {
-    state.counters["frame_budget_%"] = benchmark::Counter(
-        kFrameBudget / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// Runs `frame` once per iteration and reports its mean time as a share of a 60 fps frame.
+template <class F>
+void timeFrames(benchmark::State& state, F frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    if (state.iterations() > 0)
+        state.counters["frame_budget_pct"] =
+            spent.count() / static_cast<double>(state.iterations()) / kFrameBudget * 100;
 }
 
 // The reference: a frame of the same engine with no UI.
 void BM_EmptyFrame(benchmark::State& state) {
     setUp();
     engine::Engine world;
-    for (auto _ : state) {
+    timeFrames(state, [&] {
         engine::Clock::main().advance(kFrameBudget);
         world.step();
-    }
-    reportBudget(state);
+    });
 }
 
 // A frame in which the list scrolled: the whole layout is rebuilt and the pointer hit-tested.
@@ -145,22 +155,20 @@ void BM_LayoutAndRaycast(benchmark::State& state) {
     Screen500 screen;
     UiSystem& ui = UiSystem::of(screen.world);
     float y = 0;
-    for (auto _ : state) {
+    timeFrames(state, [&] {
         y = y > 3000 ? 0 : y + 7;
         screen.content->setAnchoredPosition({0, y});
         screen.step();  // runs the layout pass
         benchmark::DoNotOptimize(ui.raycast({960, 400}));
-    }
+    });
     state.counters["widgets"] = screen.widgets;
-    reportBudget(state);
 }
 
 void BM_FullRedraw(benchmark::State& state) {
     setUp();
     Screen500 screen;
     UiSystem& ui = UiSystem::of(screen.world);
-    for (auto _ : state) benchmark::DoNotOptimize(ui.render());
-    reportBudget(state);
+    timeFrames(state, [&] { benchmark::DoNotOptimize(ui.render()); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 
 using namespace engine::ui;

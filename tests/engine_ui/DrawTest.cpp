@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "UiFixture.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Sprite.h"
 
 using namespace engine::ui;

@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/MissingComponent.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "support/TempDir.h"

@@ -40,8 +40,8 @@ public:
     }
 
 protected:
-    void OnEnable() override { markLayoutDirty(*this); }
-    void OnDisable() override { markLayoutDirty(*this); }
+    void OnEnable() override { markStructureChanged(*this); }
+    void OnDisable() override { markStructureChanged(*this); }
     bool receivesFrameCallbacks() const override { return false; }
 
     glm::vec4 color_{1.0f};

@@ -60,22 +60,6 @@ private:
     mutable std::string reportedMissing_;
 };
 
-// Draws a whole texture (by name) or the part `uvRect` of it (fractions: x, y, width, height).
-class RawImage : public Graphic {
-public:
-    std::string texture;
-    glm::vec4 uvRect{0, 0, 1, 1};
-
-    void draw(Painter& painter, const DrawContext& ctx) const override;
-
-    static void describe(TypeBuilder<RawImage>& t) {
-        t.inherit<Graphic>().field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect);
-    }
-
-private:
-    mutable std::string reportedMissing_;
-};
-
 // Shown where a sprite, texture or component is missing: magenta with a dark cross.
 void drawPlaceholder(Painter& painter, const Rect& r);
 // Logs once per name that an object's resource is missing.

@@ -42,8 +42,8 @@ public:
 
 protected:
     bool receivesFrameCallbacks() const override { return false; }
-    void OnEnable() override { markLayoutDirty(*this); }
-    void OnDisable() override { markLayoutDirty(*this); }
+    void OnEnable() override { markStructureChanged(*this); }
+    void OnDisable() override { markStructureChanged(*this); }
 
     float paddingAlong(int axis) const { return axis == 0 ? padding.x + padding.y : padding.z + padding.w; }
     float paddingStart(int axis) const { return axis == 0 ? padding.x : padding.z; }

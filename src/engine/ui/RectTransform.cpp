@@ -9,6 +9,10 @@ void markLayoutDirty(const Component& anyInTree) {
     if (anyInTree.gameObject()) UiSystem::of(anyInTree.gameObject()->engine()).markDirty();
 }
 
+void markStructureChanged(const Component& c) {
+    if (c.gameObject()) UiSystem::of(c.gameObject()->engine()).markStructureChanged();
+}
+
 void RectTransform::setAnchorMin(glm::vec2 v) {
     anchorMin_ = v;
     markLayoutDirty(*this);
@@ -81,11 +85,11 @@ Rect RectTransform::screenRect() const {
 }
 
 void RectTransform::hierarchyChanged() {
-    markLayoutDirty(*this);
+    markStructureChanged(*this);
 }
 
 void RectTransform::OnEnable() {
-    markLayoutDirty(*this);
+    markStructureChanged(*this);
 }
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {

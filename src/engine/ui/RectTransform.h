@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -8,6 +9,29 @@
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+class RectMask2D;
+
+// The toolkit's components on one object, found once per change of the UI's structure.
+struct UiParts {
+    unsigned structure = 0;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    LayoutElement* element = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    bool missing = false;  // a component that could not be made stands here
+    std::vector<Graphic*> graphics;
+};
 
 // Min, preferred and flexible sizes of a layout element, per axis (x: width, y: height).
 struct LayoutSizes {
@@ -53,6 +77,7 @@ public:
     // Used by the layout pass: the measured sizes of this element in the current pass.
     LayoutSizes measured;
     unsigned measuredPass = 0;
+    UiParts parts;
 
     static void describe(TypeBuilder<RectTransform>& t);
 
@@ -68,5 +93,7 @@ private:
 
 // Marks the layout of the object's engine for a rebuild before the next use.
 void markLayoutDirty(const Component& anyInTree);
+// The same, after components came, went, were switched or moved in the hierarchy.
+void markStructureChanged(const Component& anyInTree);
 
 }  // namespace engine::ui

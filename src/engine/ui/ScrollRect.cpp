@@ -5,7 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {

@@ -99,17 +99,4 @@ void Selectable::describe(TypeBuilder<Selectable>& t) {
         .field("disabledSprite", &Selectable::disabledSprite_);
 }
 
-void Button::press() {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
-}
-
-void Button::OnPointerClick(PointerEventData&) {
-    press();
-}
-
-void Button::OnSubmit() {
-    press();
-}
-
 }  // namespace engine::ui

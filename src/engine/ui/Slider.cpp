@@ -1,31 +1,11 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/ui/TrackGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
-
-namespace {
-
-// Where a point lies along a rectangle's axis, 0 to 1 (reversed: from the other end).
-float fractionAlong(const RectTransform& area, glm::vec2 point, int axis, bool reversed) {
-    const Rect r = area.screenRect();
-    const float length = r.size()[axis];
-    if (length <= 0) return 0;
-    const float f = std::clamp((point[axis] - r.min()[axis]) / length, 0.0f, 1.0f);
-    return reversed ? 1 - f : f;
-}
-
-// Anchors a rectangle between two fractions of its parent along one axis.
-void anchorSpan(RectTransform& rt, int axis, float from, float to) {
-    glm::vec2 lo = rt.anchorMin(), hi = rt.anchorMax();
-    lo[axis] = from;
-    hi[axis] = to;
-    rt.setAnchorMin(lo);
-    rt.setAnchorMax(hi);
-}
-
-}  // namespace
 
 float Slider::clampValue(float v) const {
     v = std::clamp(v, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
@@ -93,58 +73,6 @@ void Slider::OnPointerDown(PointerEventData& e) {
 
 void Slider::OnDrag(PointerEventData& e) {
     if (IsInteractable()) follow(e);
-}
-
-void Scrollbar::setValue(float v) {
-    set(v, true);
-}
-void Scrollbar::SetValueWithoutNotify(float v) {
-    set(v, false);
-}
-
-void Scrollbar::set(float v, bool notify) {
-    if (!std::isfinite(v)) return;
-    v = std::clamp(v, 0.0f, 1.0f);
-    if (numberOfSteps_ > 1)
-        v = std::round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
-    const bool changed = v != value_;
-    value_ = v;
-    updateVisuals();
-    if (changed && notify) onValueChanged.Invoke(value_);
-}
-
-void Scrollbar::setSize(float s) {
-    size_ = std::isfinite(s) ? std::clamp(s, 0.0f, 1.0f) : size_;
-    updateVisuals();
-}
-
-void Scrollbar::updateVisuals() {
-    RectTransform* handle = handleRect_.get();
-    if (!handle) return;
-    const float start = value_ * (1 - size_);
-    reversed() ? anchorSpan(*handle, axis(), 1 - start - size_, 1 - start)
-               : anchorSpan(*handle, axis(), start, start + size_);
-}
-
-void Scrollbar::OnPointerDown(PointerEventData& e) {
-    Selectable::OnPointerDown(e);
-    RectTransform* handle = handleRect_.get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
-    if (!IsInteractable() || !track) return;
-    // A press on the handle holds it where it was taken; elsewhere the handle centres on the press.
-    const float at = fractionAlong(*track, e.position, axis(), reversed());
-    const float start = value_ * (1 - size_);
-    grab_ = handle->screenRect().contains(e.position) ? at - start : size_ / 2;
-    if (size_ < 1) set((at - grab_) / (1 - size_), true);
-}
-
-void Scrollbar::OnBeginDrag(PointerEventData&) {}
-
-void Scrollbar::OnDrag(PointerEventData& e) {
-    RectTransform* handle = handleRect_.get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
-    if (!IsInteractable() || !track || size_ >= 1) return;
-    set((fractionAlong(*track, e.position, axis(), reversed()) - grab_) / (1 - size_), true);
 }
 
 }  // namespace engine::ui

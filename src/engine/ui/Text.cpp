@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui {
@@ -142,7 +143,15 @@ float Text::preferredHeight() const {
 }
 
 void Text::measure(LayoutSizes& sizes) const {
-    sizes.preferred = glm::max(sizes.preferred, glm::vec2(preferredWidth(), preferredHeight()));
+    const float width = rectTransform() ? rectTransform()->rect().width : 1e9f;
+    const bool wrap = static_cast<HorizontalWrapMode>(horizontalOverflow_) == HorizontalWrapMode::Wrap;
+    Measured& m = measured_;
+    if (m.text != text_ || m.font != font_ || m.fontSize != fontSize_ || m.width != width ||
+        m.lineSpacing != lineSpacing_ || m.wrap != wrap || m.rich != supportRichText_) {
+        m = {text_,        font_, fontSize_,        width,
+             lineSpacing_, wrap,  supportRichText_, {preferredWidth(), preferredHeight()}};
+    }
+    sizes.preferred = glm::max(sizes.preferred, m.size);
 }
 
 TextLayout Text::layoutWith(glm::vec2 box, bool wrap, bool truncate, bool bestFit) const {

@@ -85,36 +85,15 @@ private:
     int minSize_ = 10, maxSize_ = 40;
     float lineSpacing_ = 1.0f;
     mutable std::string reportedMissing_;
-};
-
-// Draws its object's text (or graphic) once more beneath it, moved by `effectDistance` (y upwards).
-class Shadow : public Component {
-public:
-    glm::vec4 effectColor{0, 0, 0, 0.5f};
-    glm::vec2 effectDistance{1, -1};
-    bool useGraphicAlpha = true;
-
-    // Offsets (in canvas units) of the copies drawn beneath.
-    virtual std::vector<glm::vec2> offsets() const { return {effectDistance}; }
-
-    static void describe(TypeBuilder<Shadow>& t) {
-        t.field("effectColor", &Shadow::effectColor)
-            .field("effectDistance", &Shadow::effectDistance)
-            .field("useGraphicAlpha", &Shadow::useGraphicAlpha);
-    }
-
-protected:
-    bool receivesFrameCallbacks() const override { return false; }
-};
-
-// A shadow on all four diagonal sides: an outline.
-class Outline : public Shadow {
-public:
-    std::vector<glm::vec2> offsets() const override {
-        const glm::vec2 d = effectDistance;
-        return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-    }
-    static void describe(TypeBuilder<Outline>& t) { t.inherit<Shadow>(); }
+    // The last measurement and what it was made from: layouts measure every text each pass.
+    struct Measured {
+        std::string text, font;
+        int fontSize = -1;
+        float width = -1, lineSpacing = 0;
+        bool wrap = false, rich = false;
+        glm::vec2 size{0.0f};
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace engine::ui

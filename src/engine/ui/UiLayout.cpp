@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -17,56 +18,54 @@ namespace engine::ui {
 namespace {
 
 template <class T>
-T* active(GameObject& go) {
-    auto* c = go.GetComponent<T>();
+T* active(T* c) {
     return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
-std::vector<RectTransform*> layoutChildren(const RectTransform& rt) {
+std::vector<RectTransform*> layoutChildren(UiSystem& ui, const RectTransform& rt) {
     std::vector<RectTransform*> out;
     for (Transform* child : rt.children()) {
         auto* c = dynamic_cast<RectTransform*>(child);
         if (!c || !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* le = active<LayoutElement>(*c->gameObject()); le && le->ignoreLayout) continue;
+        if (auto* le = active(ui.partsOf(*c).element); le && le->ignoreLayout) continue;
         out.push_back(c);
     }
     return out;
 }
 
-const LayoutSizes& measure(RectTransform& rt, unsigned pass) {
+const LayoutSizes& measure(UiSystem& ui, RectTransform& rt, unsigned pass) {
     if (rt.measuredPass == pass) return rt.measured;
-    GameObject& go = *rt.gameObject();
+    const UiParts& parts = ui.partsOf(rt);
     LayoutSizes s;
-    if (auto* group = active<LayoutGroup>(go)) {
-        const auto children = layoutChildren(rt);
-        for (RectTransform* c : children) measure(*c, pass);
+    if (auto* group = active(parts.layoutGroup)) {
+        const auto children = layoutChildren(ui, rt);
+        for (RectTransform* c : children) measure(ui, *c, pass);
         s = group->measure(children);
     }
-    for (auto* g : go.GetComponents<Graphic>())
+    for (Graphic* g : parts.graphics)
         if (g->isActiveAndEnabled()) g->measure(s);
-    if (auto* le = active<LayoutElement>(go)) le->apply(s);
+    if (auto* le = active(parts.element)) le->apply(s);
     s.preferred = glm::max(s.preferred, s.min);
     rt.measured = s;
     rt.measuredPass = pass;
     return rt.measured;
 }
 
-void place(RectTransform& rt, const Rect& parent, unsigned pass);
+void place(UiSystem& ui, RectTransform& rt, const Rect& parent, unsigned pass);
 
-void placeChildren(RectTransform& rt, unsigned pass) {
-    if (auto* group = active<LayoutGroup>(*rt.gameObject())) {
-        measure(rt, pass);
-        group->arrange(rt.rect(), layoutChildren(rt));
+void placeChildren(UiSystem& ui, RectTransform& rt, unsigned pass) {
+    if (auto* group = active(ui.partsOf(rt).layoutGroup)) {
+        measure(ui, rt, pass);
+        group->arrange(rt.rect(), layoutChildren(ui, rt));
     }
     for (Transform* child : rt.children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) place(*c, rt.rect(), pass);
+        if (auto* c = dynamic_cast<RectTransform*>(child)) place(ui, *c, rt.rect(), pass);
 }
 
-void place(RectTransform& rt, const Rect& parent, unsigned pass) {
-    GameObject& go = *rt.gameObject();
-    if (!go.activeInHierarchy()) return;
-    if (auto* fitter = active<ContentSizeFitter>(go)) {
-        const LayoutSizes& s = measure(rt, pass);
+void place(UiSystem& ui, RectTransform& rt, const Rect& parent, unsigned pass) {
+    if (!rt.gameObject()->activeInHierarchy()) return;
+    if (auto* fitter = active(ui.partsOf(rt).fitter)) {
+        const LayoutSizes& s = measure(ui, rt, pass);
         for (int axis = 0; axis < 2; ++axis) {
             const auto fit = static_cast<FitMode>(axis == 0 ? fitter->horizontalFit : fitter->verticalFit);
             if (fit == FitMode::Unconstrained) continue;
@@ -77,7 +76,7 @@ void place(RectTransform& rt, const Rect& parent, unsigned pass) {
         }
     }
     rt.applyParentRect(parent);
-    placeChildren(rt, pass);
+    placeChildren(ui, rt, pass);
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ void UiSystem::layoutCanvas(Canvas& canvas) {
     RectTransform* rt = canvas.rectTransform();
     if (!rt) return;
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    auto* scaler = active<CanvasScaler>(*canvas.gameObject());
+    auto* scaler = active(canvas.gameObject()->GetComponent<CanvasScaler>());
     float scale = scaler ? scaler->scaleFor(screen) : 1.0f;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1.0f;
     canvas.setScaleFactor(scale);
@@ -100,7 +99,7 @@ void UiSystem::layoutCanvas(Canvas& canvas) {
     rt->applyParentRect({});
     rt->setLocalScale({scale, scale, 1.0f});
     rt->setPosition({screen.x / 2, screen.y / 2, 0.0f});
-    placeChildren(*rt, passes_);
+    placeChildren(*this, *rt, passes_);
 }
 
 }  // namespace engine::ui

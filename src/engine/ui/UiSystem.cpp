@@ -8,10 +8,14 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
 
@@ -35,12 +39,12 @@ UiSystem::~UiSystem() {
 
 void UiSystem::addCanvas(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
-    dirty_ = true;
+    markStructureChanged();
 }
 
 void UiSystem::removeCanvas(Canvas* canvas) {
     std::erase(canvases_, canvas);
-    dirty_ = true;
+    markStructureChanged();
 }
 
 int UiSystem::sortingLayerIndex(const std::string& name) const {
@@ -70,11 +74,42 @@ void UiSystem::rebuild() {
     dirty_ = false;
 }
 
+const UiParts& UiSystem::partsOf(RectTransform& rt) {
+    UiParts& p = rt.parts;
+    if (p.structure == structure_) return p;
+    p = UiParts{};
+    p.structure = structure_;
+    for (auto& c : rt.gameObject()->components()) {
+        Component* k = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(k))
+            p.graphics.push_back(g);
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(k))
+            p.layoutGroup = p.layoutGroup ? p.layoutGroup : lg;
+        else if (auto* cv = dynamic_cast<Canvas*>(k))
+            p.canvas = p.canvas ? p.canvas : cv;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(k))
+            p.group = p.group ? p.group : cg;
+        else if (auto* le = dynamic_cast<LayoutElement*>(k))
+            p.element = p.element ? p.element : le;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(k))
+            p.fitter = p.fitter ? p.fitter : f;
+        else if (auto* m = dynamic_cast<Mask*>(k))
+            p.mask = p.mask ? p.mask : m;
+        else if (auto* r = dynamic_cast<RectMask2D*>(k))
+            p.rectMask = p.rectMask ? p.rectMask : r;
+        else if (dynamic_cast<MissingComponent*>(k))
+            p.missing = true;
+    }
+    return p;
+}
+
 void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale) {
     GameObject& go = *t.gameObject();
     if (!go.activeInHierarchy()) return;
-    if (auto* c = go.GetComponent<Canvas>();
-        c && c->enabled() && (batch == kNoBatch || c->overrideSorting())) {
+    auto* rt = dynamic_cast<RectTransform*>(&t);
+    if (!rt) return;  // plain transforms hold no UI
+    const UiParts& parts = partsOf(*rt);
+    if (Canvas* c = parts.canvas; c && c->enabled() && (batch == kNoBatch || c->overrideSorting())) {
         CanvasBatch b;
         b.canvas = c;
         b.layer = sortingLayerIndex(c->sortingLayerName());
@@ -84,25 +119,20 @@ void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, 
         batches_.push_back(std::move(b));
         batch = batches_.size() - 1;
     }
-    for (auto* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    if (CanvasGroup* g = parts.group; g && g->enabled()) {
         alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
         blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
     }
-    if (auto* rt = dynamic_cast<RectTransform*>(&t); rt && batch != kNoBatch) {
+    if (batch != kNoBatch) {
         const Rect screen = rt->screenRect();
-        const float itemScale = std::abs(rt->lossyScale().x) > 0 ? std::abs(rt->lossyScale().x) : scale;
-        auto* mask = go.GetComponent<Mask>();
-        const bool masking = (mask && mask->enabled()) ||
-                             (go.GetComponent<RectMask2D>() && go.GetComponent<RectMask2D>()->enabled());
+        const float itemScale = rt->rect().width > 0 ? screen.width / rt->rect().width : scale;
+        const bool hideGraphic = parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic;
         auto& items = batches_[batch].items;
-        for (auto* g : go.GetComponents<Graphic>())
-            if (g->enabled())
-                items.push_back({&go, g, screen, clip, itemScale, alpha, blocks,
-                                 !(mask && mask->enabled() && !mask->showMaskGraphic)});
-        if (go.GetComponent<MissingComponent>())
-            items.push_back({&go, nullptr, screen, clip, itemScale, alpha, false, true});
-        if (masking) clip = clip.intersect(screen);
+        for (Graphic* g : parts.graphics)
+            if (g->enabled()) items.push_back({&go, g, screen, clip, itemScale, alpha, blocks, !hideGraphic});
+        if (parts.missing) items.push_back({&go, nullptr, screen, clip, itemScale, alpha, false, true});
+        if ((parts.mask && parts.mask->enabled()) || (parts.rectMask && parts.rectMask->enabled()))
+            clip = clip.intersect(screen);
     }
     for (Transform* child : t.children()) collect(*child, batch, clip, alpha, blocks, scale);
 }

@@ -15,6 +15,7 @@ class GameObject;
 namespace engine::ui {
 
 struct Bitmap;
+struct UiParts;
 class Canvas;
 class EventSystem;
 class Graphic;
@@ -62,6 +63,13 @@ public:
     void removeCanvas(Canvas* canvas);
 
     void markDirty() { dirty_ = true; }
+    void markStructureChanged() {
+        ++structure_;
+        dirty_ = true;
+    }
+    unsigned structureVersion() const { return structure_; }
+    // The toolkit's components on the object, as of the current structure.
+    const UiParts& partsOf(RectTransform& rt);
     bool dirty() const { return dirty_; }
     // Lays out every canvas now when something changed or the screen did.
     void ensureLayout();
@@ -104,6 +112,7 @@ private:
     bool raycastEnabled_ = true;
     unsigned screenVersion_ = 0;
     unsigned passes_ = 0;
+    unsigned structure_ = 1;
     Engine::SystemId inputSystem_ = 0, layoutSystem_ = 0;
 };
 
