@@ -151,7 +151,7 @@ void EventSystem::press(PointerEventData& p) {
     GameObject* pressed = executeHierarchy<IPointerDownHandler>(
         hit, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     if (!pressed) pressed = handlerOf<IPointerClickHandler>(hit);
-    const double now = Clock::main().unscaledTime();
+    const double now = ui_.engine().clock().unscaledTime();
     if (pressed && pressed == p.pointerPress.get() && now - p.clickTime < kMultiClickSeconds)
         ++p.clickCount;
     else

@@ -123,7 +123,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 void ScrollRect::LateUpdate() {
     Bounds b;
     if (!bounds(b)) return;
-    const float dt = static_cast<float>(Clock::main().unscaledDeltaTime());
+    const float dt = static_cast<float>(gameObject()->engine().clock().unscaledDeltaTime());
     const glm::vec2 offset = offsetFor(b, {0, 0});
     if (!dragging_ && dt > 0 && (offset != glm::vec2(0.0f) || velocity_ != glm::vec2(0.0f))) {
         glm::vec2 position = content_->anchoredPosition();
