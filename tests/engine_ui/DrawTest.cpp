@@ -1,8 +1,11 @@
 #include <memory>
 
+#include <filesystem>
+
 #include "UiFixture.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Sprite.h"
+#include "support/TempDir.h"
 
 using namespace engine::ui;
 
@@ -101,6 +104,26 @@ TEST_F(DrawTest, SpritesAreTintedAndSlicedOnesKeepTheirBorder) {
     // Stretched: the border is now 100 pixels wide, and tinted to half.
     EXPECT_TRUE(near(at(shot, 560, 360), {128, 0, 0}));
     EXPECT_TRUE(near(at(shot, 640, 360), {0, 128, 0}));
+}
+
+TEST_F(DrawTest, SpritesAreReadFromPngFilesInTheSpriteFolders) {
+    TempDir dir;
+    Bitmap pixels(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.setPixel(x, y, x < 4 ? glm::u8vec4(0, 0, 255, 255) : glm::u8vec4(255, 255, 0, 255));
+    std::filesystem::create_directories(dir.path() / "icons");
+    ASSERT_TRUE(pixels.writePng(dir.str() + "/icons/flag.png"));
+    SpriteLibrary::of(*world).addFolder(dir.str());
+    Image* img = image(root, "Flag", {100, 100}, {1, 1, 1, 1});
+    img->setSprite("icons/flag");
+    img->SetNativeSize();
+    frame();
+    EXPECT_EQ(img->rectTransform()->screenRect().size(), glm::vec2(8, 4));
+    img->rectTransform()->setSizeDelta({200, 100});
+    const Bitmap shot = screenshot();
+    EXPECT_TRUE(near(at(shot, 560, 360), {0, 0, 255}));
+    EXPECT_TRUE(near(at(shot, 720, 360), {255, 255, 0}));
 }
 
 TEST_F(DrawTest, TextPixelsLieInsideTheRectAtTheAlignment) {

@@ -56,6 +56,44 @@ TEST_F(UiTest, TheSampleWindowScreenshotShowsItsTextInsideTheTextRect) {
     EXPECT_FALSE(writeScreenshot(dir.str() + "/missing/folder/shot.png"));
 }
 
+TEST_F(UiTest, EveryToolkitTypeIsRegisteredByNameAndCanBeMade) {
+    for (const char* name : {"RectTransform",
+                             "Canvas",
+                             "CanvasScaler",
+                             "GraphicRaycaster",
+                             "CanvasGroup",
+                             "Mask",
+                             "RectMask2D",
+                             "LayoutElement",
+                             "ContentSizeFitter",
+                             "HorizontalLayoutGroup",
+                             "VerticalLayoutGroup",
+                             "GridLayoutGroup",
+                             "Image",
+                             "RawImage",
+                             "Text",
+                             "Shadow",
+                             "Outline",
+                             "Selectable",
+                             "Button",
+                             "Toggle",
+                             "ToggleGroup",
+                             "Slider",
+                             "Scrollbar",
+                             "ScrollRect",
+                             "InputField",
+                             "EventTrigger"}) {
+        const engine::TypeInfo* type = engine::TypeRegistry::global().find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_TRUE(type->create) << name;
+    }
+    // Base fields come along with the widget's own.
+    const engine::TypeInfo* button = engine::TypeRegistry::global().find("Button");
+    for (const char* field : {"interactable", "targetGraphic", "onClick"})
+        EXPECT_NE(button->findField(field), nullptr);
+    EXPECT_NE(engine::TypeRegistry::global().find("Text")->findField("color"), nullptr);
+}
+
 TEST_F(UiTest, BadPrefabsLogThePathAndTheNameAndShowAPlaceholder) {
     TempDir dir;
     dir.write("bad.json", R"({"name": "Root", "children": [
