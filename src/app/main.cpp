@@ -10,8 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "core/GameManager.h"
-#include "core/InitGame.h"
+#include "base/Services.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -21,6 +20,10 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
+#include "startup/ComponentTypes.h"
+#include "startup/CompositionRoot.h"
+#include "startup/GameManager.h"
+#include "startup/InitGame.h"
 
 namespace {
 
@@ -133,9 +136,10 @@ int main(int argc, char** argv) {
     engine::Clock& clock = engine::Clock::main();
     clock.useRealTime();
     engine::Application::setStreamingAssetsPath(options->assets);
-    game::InitGame::registerTypes();
+    game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
+    game::composeServices(engine.facility<game::Services>());
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
+#include "core/ChannelHelper.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"
-#include "platform/ChannelHelper.h"
 
 namespace json = boost::json;
 

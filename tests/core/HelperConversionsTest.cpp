@@ -2,12 +2,12 @@
 
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
-#include "core/HelperUtils.h"
+#include "base/Errors.h"
+#include "core/HelperConversions.h"
 #include "engine/Clock.h"
 
 namespace json = boost::json;
-using game::HelperUtils;
+using HelperUtils = game::HelperConversions;
 
 TEST(HelperConversionsTest, LenientIntegerTexts) {
     struct Case {
@@ -38,6 +38,11 @@ TEST(HelperConversionsTest, ValuesConvertThroughTheirTextForm) {
     EXPECT_EQ(HelperUtils::hlpTextForm(json::parse(R"([1, "a", {"b": null}])")), R"([1,"a",{"b":null}])");
     EXPECT_EQ(HelperUtils::hlpTextForm(json::value(false)), "False");
     EXPECT_THROW(HelperUtils::hlpTextForm(json::value(nullptr)), game::ArgumentError);
+    // Non-finite floats take the evaluator's texts.
+    EXPECT_EQ(HelperUtils::hlpTextForm(INFINITY), "Infinity");
+    EXPECT_EQ(HelperUtils::hlpTextForm(-INFINITY), "-Infinity");
+    EXPECT_EQ(HelperUtils::hlpTextForm(NAN), "NaN");
+    EXPECT_EQ(HelperUtils::hlpTextForm(1e15), "1E+15");
 }
 
 TEST(HelperConversionsTest, StrictFloatRaises) {
