@@ -19,6 +19,9 @@ endif()
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # Authenticated encryption of saved and downloaded files, secure random numbers.
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The UI toolkit draws with Cairo (which also reads and writes PNG) and shapes text with FreeType.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 # MD5 digests of the map service's request signature and of platform ids.
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 if(GAME_BUILD_TESTS)

@@ -13,6 +13,7 @@ packages=(
   libenet-dev libsodium-dev libssl-dev
   libbullet-dev librecast-dev libglm-dev
   libcpp-httplib-dev
+  libcairo2-dev libfreetype-dev fonts-dejavu-core
 )
 
 missing=()

@@ -16,6 +16,10 @@
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiTypes.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
@@ -32,13 +36,18 @@ struct Options {
     std::string assets = "assets/sample";
     std::optional<long> frames;
     std::optional<double> seconds;
+    std::optional<std::string> screenshot;
+    std::optional<long> screenshotAt;  // default: the last frame
+    std::optional<std::string> inputScript;
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 void usage() {
-    std::fprintf(stderr, "usage: tankclient [--assets DIR] [--frames N] [--seconds S]\n");
+    std::fprintf(stderr,
+                 "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
+                 "[--screenshot-at FRAME]] [--input SCRIPT.json]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -54,6 +63,14 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             const long n = std::strtol(value, &end, 10);
             if (*end || n < 0) return std::nullopt;
             o.frames = n;
+        } else if (arg == "--screenshot") {
+            o.screenshot = value;
+        } else if (arg == "--screenshot-at") {
+            const long n = std::strtol(value, &end, 10);
+            if (*end || n < 1) return std::nullopt;
+            o.screenshotAt = n;
+        } else if (arg == "--input") {
+            o.inputScript = value;
         } else if (arg == "--seconds") {
             const double s = std::strtod(value, &end);
             if (*end || !(s >= 0)) return std::nullopt;
@@ -62,19 +79,24 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (o.screenshotAt && !o.screenshot) return std::nullopt;
     if (!o.frames && !o.seconds) o.seconds = kDefaultSeconds;
     return o;
+}
+
+std::string readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw engine::EngineError(file + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The asset folder's "startup.json" names the first level: {"firstScene": "Startup"}.
 std::string firstScene(const std::string& assets) {
     const std::string file = assets + "/startup.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::EngineError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
     boost::system::error_code ec;
-    const boost::json::value root = boost::json::parse(text.str(), ec);
+    const boost::json::value root = boost::json::parse(readText(file), ec);
     const auto* scene = !ec && root.is_object() ? root.as_object().if_contains("firstScene") : nullptr;
     if (!scene || !scene->is_string()) throw engine::EngineError(file + ": needs a \"firstScene\" name");
     return std::string(scene->as_string());
@@ -85,6 +107,13 @@ std::string firstScene(const std::string& assets) {
 void say(const std::string& line) {
     std::fputs(("tankclient: " + line + "\n").c_str(), stdout);
     std::fflush(stdout);
+}
+
+void screenshot(const std::string& file, long frame) {
+    if (engine::ui::writeScreenshot(file))
+        say(fmt::format("screenshot of frame {} written to {}", frame, file));
+    else
+        say("screenshot cannot be written to " + file);
 }
 
 std::string currentFrame() {
@@ -112,9 +141,13 @@ int main(int argc, char** argv) {
     engine::Engine& engine = *world;
     game::composeServices(engine.facility<game::Services>());
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
+    engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
+    engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");
     say("starting with assets " + options->assets);
 
     try {
+        if (options->inputScript)
+            engine::ui::Input::current().loadScript(readText(*options->inputScript), *options->inputScript);
         engine::SceneManager::LoadScene(firstScene(options->assets));
     } catch (const engine::EngineError& e) {
         say(std::string("cannot start: ") + e.what());
@@ -127,6 +160,8 @@ int main(int argc, char** argv) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
         ++frames;
+        if (options->screenshot && options->screenshotAt && frames == *options->screenshotAt)
+            screenshot(*options->screenshot, frames);
         if (const std::string now = currentFrame(); now != frameName) {
             frameName = now;
             say("frame " + (frameName.empty() ? std::string("(none)") : frameName));
@@ -134,6 +169,7 @@ int main(int argc, char** argv) {
         const bool limitReached = (options->frames && frames >= *options->frames) ||
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);
         if (limitReached || stopRequested) {
+            if (options->screenshot && !options->screenshotAt) screenshot(*options->screenshot, frames);
             engine.requestQuit();
             break;
         }

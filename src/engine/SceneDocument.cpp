@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "engine/Component.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/GameObject.h"
+#include "engine/MissingComponent.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 
@@ -94,8 +96,11 @@ std::string readFile(const std::string& file) {
 // Builds one document into the world; every failure names the document and the object path.
 class Builder {
 public:
-    Builder(const SceneDocument::Impl& doc, Engine& engine, bool skipUnknownTypes)
-        : doc_(doc), engine_(engine), skipUnknownTypes_(skipUnknownTypes) {}
+    Builder(const SceneDocument::Impl& doc, Engine& engine, SceneDocument::Unknown unknown)
+        : doc_(doc),
+          engine_(engine),
+          tolerant_(unknown == SceneDocument::Unknown::Placeholder),
+          skipUnknownTypes_(unknown == SceneDocument::Unknown::Skip) {}
 
     void buildTop(const json::value& node, Transform* parent, std::vector<Ref<GameObject>>& roots,
                   std::vector<bool>& active) {
@@ -168,6 +173,11 @@ private:
         const std::string typeName(o.at("type").as_string());
         const TypeInfo* type = TypeRegistry::global().find(typeName);
         if (!type && skipUnknownTypes_) return;
+        if (!type && tolerant_) {
+            Debug::LogError(doc_.name + ": " + path + ": unknown component type \"" + typeName + "\"");
+            go.AddComponent<MissingComponent>()->typeName = typeName;
+            return;
+        }
         if (!type) fail(doc_.name, path, "unknown component type \"" + typeName + "\"");
         if (!type->create) fail(doc_.name, path, "component type \"" + typeName + "\" cannot be created");
         Component* c = go.AddComponent(*type);
@@ -178,6 +188,11 @@ private:
         for (auto& [key, value] : fields->as_object()) {
             const FieldInfo* f = type->findField(key);
             const std::string where = path + ": " + typeName + "." + std::string(key);
+            if (!f && tolerant_) {
+                Debug::LogError(doc_.name + ": " + path + ": component type \"" + typeName +
+                                "\" has no field \"" + std::string(key) + "\"");
+                continue;
+            }
             if (!f)
                 fail(doc_.name, path,
                      "component type \"" + typeName + "\" has no field \"" + std::string(key) + "\"");
@@ -339,6 +354,7 @@ private:
     std::map<std::string, Ref<GameObject>> paths_;
     std::vector<std::function<void()>> pending_;
     std::vector<Ref<GameObject>>* roots_ = nullptr;
+    bool tolerant_ = false;
     bool skipUnknownTypes_ = false;
 };
 
@@ -375,10 +391,10 @@ const std::string& SceneDocument::name() const {
     return impl_->name;
 }
 
-SceneDocument::Staged SceneDocument::build(Transform* parent, bool skipUnknownTypes) const {
+SceneDocument::Staged SceneDocument::build(Transform* parent, Unknown unknown) const {
     Engine& engine = Engine::current();
     Staged staged;
-    Builder builder(*impl_, engine, skipUnknownTypes);
+    Builder builder(*impl_, engine, unknown);
     try {
         for (auto& node : impl_->objects) builder.buildTop(node, parent, staged.roots_, staged.active_);
         builder.resolve();

@@ -45,9 +45,13 @@ public:
         std::vector<bool> active_;
     };
 
-    // Builds the tree under `parent` (or as root objects) in the current engine. Tools that know only the
-    // host's types skip components of unknown types instead of failing.
-    Staged build(Transform* parent = nullptr, bool skipUnknownTypes = false) const;
+    // What building does with a component type or field the registry does not know: fail; log it
+    // (naming the object path) and go on, a MissingComponent standing in for the component; or, for
+    // tools that know only the host's types, skip components of unknown types.
+    enum class Unknown { Fail, Placeholder, Skip };
+
+    // Builds the tree under `parent` (or as root objects) in the current engine.
+    Staged build(Transform* parent = nullptr, Unknown unknown = Unknown::Fail) const;
 
     struct Impl;  // the parsed text, kept inside the engine's sources
 

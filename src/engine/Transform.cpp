@@ -199,6 +199,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                 std::abs(parentScale[i]) > kEpsilon ? worldScale[i] / parentScale[i] : worldScale[i];
     }
     gameObject()->refreshActive();
+    hierarchyChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -235,6 +236,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    hierarchyChanged();
 }
 
 void Transform::takeOver(Transform& old) {

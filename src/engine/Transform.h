@@ -90,6 +90,8 @@ public:
 
 protected:
     bool receivesFrameCallbacks() const override { return false; }
+    // After a new parent or a new place among the siblings (UI rects lay themselves out again).
+    virtual void hierarchyChanged() {}
 
 private:
     friend class Engine;

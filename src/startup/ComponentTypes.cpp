@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 #include "platform/PlatformTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
@@ -13,6 +14,7 @@ void registerStartupTypes(engine::TypeRegistry& types) {
     types.add<InitGame>("InitGame");
     types.add<GameManager>("GameManager");
     engine::registerHostTypes(types);
+    engine::ui::registerTypes(types);
 }
 
 void registerComponentTypes(engine::TypeRegistry& types) {

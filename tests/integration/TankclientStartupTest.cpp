@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -38,6 +39,23 @@ TEST(TankclientStartup, SampleAssetsBootToTheLoginFrameAndExitCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("tankclient: frame gf_login"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("tankclient: clean exit"), std::string::npos) << run.output;
+}
+
+TEST(TankclientStartup, ScreenshotWritesWhatTheScreenShowsAtTheFrame) {
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("tankclient-shot-" + std::to_string(::getpid()) + ".png");
+    std::filesystem::remove(shot);
+    const ClientRun run =
+        runClient("--assets '" + std::string(GAME_SOURCE_DIR) + "/assets/sample' --frames 10 --screenshot '" +
+                  shot.string() + "' --screenshot-at 3");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("screenshot of frame 3 written"), std::string::npos) << run.output;
+    std::ifstream png(shot, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::filesystem::remove(shot);
+    EXPECT_EQ(runClient("--screenshot-at 3").exitCode, 2);  // a frame without a file is a usage error
 }
 
 TEST(TankclientStartup, MissingFirstSceneFailsWithAReason) {

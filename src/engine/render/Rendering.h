@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ref.h"
+#include "engine/Screen.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class Camera;
 class Renderer;
 class TypeRegistry;
 
-// The engine's cameras and renderers, the screen size, and the culling pass after LateUpdate: a
+// The engine's cameras and renderers, and the culling pass after LateUpdate: a
 // renderer is visible while an enabled camera's mask has its layer and its bounds meet that camera's
 // frustum; each change sends "OnBecameVisible" or "OnBecameInvisible" to the renderer's object.
 class Rendering : public Facility {
@@ -20,8 +21,9 @@ public:
     explicit Rendering(Engine& engine);
     ~Rendering() override;
 
-    glm::ivec2 screenSize() const { return screen_; }
-    void setScreenSize(glm::ivec2 size) { screen_ = size; }
+    // The screen is the engine's one Screen, which the UI toolkit lays out against too.
+    glm::ivec2 screenSize() const { return {Screen::width(), Screen::height()}; }
+    void setScreenSize(glm::ivec2 size) { Screen::SetResolution(size.x, size.y, Screen::fullScreen()); }
 
     void addCamera(Camera& camera);
     void removeCamera(Camera& camera);
@@ -36,7 +38,6 @@ public:
 private:
     Engine& engine_;
     Engine::SystemId system_ = 0;
-    glm::ivec2 screen_{1280, 720};
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
 };

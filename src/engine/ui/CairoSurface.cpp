@@ -1,0 +1,50 @@
+#include "engine/ui/CairoSurface.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace engine::ui {
+
+CairoSurface toCairo(const Bitmap& b) {
+    CairoSurface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height));
+    cairo_surface_flush(s.get());
+    unsigned char* data = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < b.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < b.width; ++x) {
+            const glm::u8vec4 c = b.pixel(x, y);
+            auto pre = [&](std::uint8_t v) { return static_cast<std::uint32_t>((v * c.a + 127) / 255); };
+            row[x] = (static_cast<std::uint32_t>(c.a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(s.get());
+    return s;
+}
+
+Bitmap fromCairo(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const bool alpha = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = alpha ? p >> 24 : 255;
+            auto un = [&](std::uint32_t v) {
+                return static_cast<std::uint8_t>(
+                    a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+            };
+            b.setPixel(
+                x, y,
+                {un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff), static_cast<std::uint8_t>(a)});
+        }
+    }
+    return b;
+}
+
+}  // namespace engine::ui

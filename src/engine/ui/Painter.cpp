@@ -1,0 +1,162 @@
+#include "engine/ui/Painter.h"
+
+#include <cairo.h>
+
+#include "engine/ui/CairoSurface.h"
+#include "engine/ui/FontNative.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+
+struct Painter::Impl {
+    Impl(Bitmap& t, CairoSurface s) : target(t), surface(std::move(s)) {}
+    Bitmap& target;
+    CairoSurface surface;
+    cairo_t* cr = nullptr;
+    bool shaped = false;
+    Rect clip;
+    bool clipped = false;
+
+    void applyClip() {
+        cairo_reset_clip(cr);
+        if (clipped) {
+            cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+            cairo_clip(cr);
+        }
+    }
+};
+
+namespace {
+
+cairo_surface_t* nativeOf(const Texture& texture) {
+    if (!texture.native) {
+        CairoSurface s = toCairo(texture.pixels);
+        texture.native = std::shared_ptr<void>(
+            s.release(), [](void* p) { cairo_surface_destroy(static_cast<cairo_surface_t*>(p)); });
+    }
+    return static_cast<cairo_surface_t*>(texture.native.get());
+}
+
+}  // namespace
+
+Painter::Painter(Bitmap& target, glm::vec4 background)
+    : impl_(std::make_unique<Impl>(target, CairoSurface(cairo_image_surface_create(
+                                               CAIRO_FORMAT_ARGB32, target.width, target.height)))) {
+    impl_->cr = cairo_create(impl_->surface.get());
+    cairo_matrix_t flip;
+    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, target.height);
+    cairo_set_matrix(impl_->cr, &flip);
+    cairo_set_source_rgba(impl_->cr, background.r, background.g, background.b, background.a);
+    cairo_set_operator(impl_->cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(impl_->cr);
+    cairo_set_operator(impl_->cr, CAIRO_OPERATOR_OVER);
+}
+
+Painter::~Painter() {
+    cairo_destroy(impl_->cr);
+}
+
+void Painter::setClip(const Rect* clip) {
+    impl_->clipped = clip != nullptr;
+    if (clip) impl_->clip = *clip;
+    impl_->applyClip();
+}
+
+void Painter::beginShape(const std::vector<glm::vec2>& polygon) {
+    cairo_save(impl_->cr);
+    impl_->shaped = true;
+    if (polygon.empty()) {
+        cairo_rectangle(impl_->cr, 0, 0, 0, 0);
+    } else {
+        cairo_move_to(impl_->cr, polygon[0].x, polygon[0].y);
+        for (std::size_t i = 1; i < polygon.size(); ++i) cairo_line_to(impl_->cr, polygon[i].x, polygon[i].y);
+        cairo_close_path(impl_->cr);
+    }
+    cairo_clip(impl_->cr);
+}
+
+void Painter::endShape() {
+    if (!impl_->shaped) return;
+    impl_->shaped = false;
+    cairo_restore(impl_->cr);
+}
+
+void Painter::fill(const Rect& r, glm::vec4 c) {
+    cairo_set_source_rgba(impl_->cr, c.r, c.g, c.b, c.a);
+    cairo_rectangle(impl_->cr, r.x, r.y, r.width, r.height);
+    cairo_fill(impl_->cr);
+}
+
+void Painter::frame(const Rect& r, glm::vec4 c, float width) {
+    cairo_set_source_rgba(impl_->cr, c.r, c.g, c.b, c.a);
+    cairo_set_line_width(impl_->cr, width);
+    cairo_rectangle(impl_->cr, r.x + width / 2, r.y + width / 2, r.width - width, r.height - width);
+    cairo_stroke(impl_->cr);
+}
+
+void Painter::image(const Texture& texture, const Rect& source, const Rect& dest, glm::vec4 c) {
+    if (source.empty() || dest.empty() || texture.pixels.width <= 0) return;
+    cairo_t* cr = impl_->cr;
+    // Only the source rectangle is sampled (padded at its edges), so the patches of a sliced
+    // sprite never bleed into each other. Texture rows run downwards.
+    CairoSurface part(cairo_surface_create_for_rectangle(
+        nativeOf(texture), source.x, texture.pixels.height - source.yMax(), source.width, source.height));
+    cairo_save(cr);
+    cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
+    cairo_clip(cr);
+    cairo_translate(cr, dest.x, dest.y + dest.height);
+    cairo_scale(cr, dest.width / source.width, -dest.height / source.height);
+    auto useTexture = [&] {
+        cairo_set_source_surface(cr, part.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    };
+    const bool tinted = c.r < 1 || c.g < 1 || c.b < 1;
+    if (tinted) {
+        cairo_push_group(cr);
+        useTexture();
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_paint(cr);
+        // Multiplying filled the transparent parts: keep only where the texture covers.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        useTexture();
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    } else {
+        useTexture();
+    }
+    cairo_paint_with_alpha(cr, c.a);
+    cairo_restore(cr);
+}
+
+void Painter::glyphs(const GlyphRun& run, glm::vec4 c) {
+    if (!run.font || run.glyphs.empty() || run.pixelSize <= 0) return;
+    const auto& faces = run.font->impl().cairoFaces;
+    if (run.face < 0 || static_cast<std::size_t>(run.face) >= faces.size()) return;
+    cairo_t* cr = impl_->cr;
+    cairo_save(cr);
+    // Glyphs are drawn in the bitmap's own downward space.
+    cairo_identity_matrix(cr);
+    cairo_set_font_face(cr, faces[static_cast<std::size_t>(run.face)]);
+    cairo_set_font_size(cr, run.pixelSize);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    std::vector<cairo_glyph_t> out;
+    out.reserve(run.glyphs.size());
+    const double h = impl_->target.height;
+    for (const auto& [index, at] : run.glyphs) out.push_back({index, at.x, h - at.y});
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_show_glyphs(cr, out.data(), static_cast<int>(out.size()));
+    cairo_restore(cr);
+}
+
+void Painter::finish() {
+    impl_->target = fromCairo(impl_->surface.get());
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+class Font;
+struct Texture;
+
+// Glyphs of one face and size at baseline positions in screen pixels.
+struct GlyphRun {
+    const Font* font = nullptr;
+    int face = 0;
+    float pixelSize = 0;
+    std::vector<std::pair<unsigned, glm::vec2>> glyphs;
+};
+
+// Draws into a bitmap in screen pixels with y upwards (the bitmap's rows run the other way).
+// Colours are RGBA in [0, 1], not premultiplied.
+class Painter {
+public:
+    explicit Painter(Bitmap& target, glm::vec4 background = {0, 0, 0, 1});
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Limits what follows to a rectangle (null: the whole target).
+    void setClip(const Rect* clip);
+    // Limits what follows, within the clip, to a polygon until endShape.
+    void beginShape(const std::vector<glm::vec2>& polygon);
+    void endShape();
+
+    void fill(const Rect& r, glm::vec4 colour);
+    void frame(const Rect& r, glm::vec4 colour, float width);
+    // Part `source` of the texture (pixels, lower-left origin) stretched over `dest`, tinted.
+    void image(const Texture& texture, const Rect& source, const Rect& dest, glm::vec4 colour);
+    void glyphs(const GlyphRun& run, glm::vec4 colour);
+
+    // Copies the drawing into the target bitmap.
+    void finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::ui

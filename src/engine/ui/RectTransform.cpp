@@ -1,0 +1,103 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+
+void markLayoutDirty(const Component& anyInTree) {
+    if (anyInTree.gameObject()) UiSystem::of(anyInTree.gameObject()->engine()).markDirty();
+}
+
+void markStructureChanged(const Component& c) {
+    if (c.gameObject()) UiSystem::of(c.gameObject()->engine()).markStructureChanged();
+}
+
+void RectTransform::setAnchorMin(glm::vec2 v) {
+    anchorMin_ = v;
+    markLayoutDirty(*this);
+}
+void RectTransform::setAnchorMax(glm::vec2 v) {
+    anchorMax_ = v;
+    markLayoutDirty(*this);
+}
+void RectTransform::setPivot(glm::vec2 v) {
+    pivot_ = v;
+    markLayoutDirty(*this);
+}
+void RectTransform::setSizeDelta(glm::vec2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    markLayoutDirty(*this);
+}
+void RectTransform::setAnchoredPosition(glm::vec2 v) {
+    if (v == anchoredPosition_) return;
+    anchoredPosition_ = v;
+    markLayoutDirty(*this);
+}
+
+void RectTransform::setOffsetMin(glm::vec2 v) {
+    const glm::vec2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
+    markLayoutDirty(*this);
+}
+
+void RectTransform::setOffsetMax(glm::vec2 v) {
+    const glm::vec2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += offset * pivot_;
+    markLayoutDirty(*this);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    glm::vec2 d = sizeDelta_;
+    d[axis] = size - parentRect_.size()[axis] * (anchorMax_[axis] - anchorMin_[axis]);
+    setSizeDelta(d);
+}
+
+void RectTransform::applyParentRect(const Rect& parent) {
+    parentRect_ = parent;
+    const glm::vec2 lo = parent.min() + anchorMin_ * parent.size();
+    const glm::vec2 hi = parent.min() + anchorMax_ * parent.size();
+    const glm::vec2 size = hi - lo + sizeDelta_;
+    const glm::vec2 at = lo + (hi - lo) * pivot_ + anchoredPosition_;
+    const glm::vec3 local = localPosition();
+    setLocalPosition(glm::vec3(at, local.z));
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    const glm::mat4 m = localToWorldMatrix();
+    auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
+    return {at(rect_.x, rect_.y), at(rect_.x, rect_.yMax()), at(rect_.xMax(), rect_.yMax()),
+            at(rect_.xMax(), rect_.y)};
+}
+
+Rect RectTransform::screenRect() const {
+    const auto c = GetWorldCorners();
+    glm::vec2 lo(c[0]), hi(c[0]);
+    for (const auto& p : c) {
+        lo = glm::min(lo, glm::vec2(p));
+        hi = glm::max(hi, glm::vec2(p));
+    }
+    return Rect::fromMinMax(lo, hi);
+}
+
+void RectTransform::hierarchyChanged() {
+    markStructureChanged(*this);
+}
+
+void RectTransform::OnEnable() {
+    markStructureChanged(*this);
+}
+
+void RectTransform::describe(TypeBuilder<RectTransform>& t) {
+    t.field("anchorMin", &RectTransform::anchorMin_)
+        .field("anchorMax", &RectTransform::anchorMax_)
+        .field("pivot", &RectTransform::pivot_)
+        .field("sizeDelta", &RectTransform::sizeDelta_)
+        .field("anchoredPosition", &RectTransform::anchoredPosition_);
+}
+
+}  // namespace engine::ui

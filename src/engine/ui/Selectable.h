@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
+
+// A control the pointer can press: tracks hover, press and selection and shows its state on the
+// target graphic (a colour tint or another sprite). Not interactable, or under a canvas group that
+// is not, it is disabled.
+class Selectable : public Component,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
+public:
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+    bool IsInteractable() const;
+    SelectionState state() const { return state_; }
+    Graphic* targetGraphic() const { return targetGraphic_.get(); }
+    void setTargetGraphic(Graphic* g) { targetGraphic_ = g; }
+    void Select();
+
+    void OnPointerEnter(PointerEventData& e) override;
+    void OnPointerExit(PointerEventData& e) override;
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+
+    static void describe(TypeBuilder<Selectable>& t);
+
+protected:
+    void Awake() override;
+    void OnEnable() override { refresh(); }
+    void OnDisable() override;
+    // Canvas groups change without telling: the state is checked once a frame.
+    void LateUpdate() override { refresh(); }
+    void refresh();
+
+    bool interactable_ = true;
+    int transition_ = 1;
+    Ref<Graphic> targetGraphic_;
+    glm::vec4 normalColor_{1, 1, 1, 1};
+    glm::vec4 highlightedColor_{0.96f, 0.96f, 0.96f, 1};
+    glm::vec4 pressedColor_{0.78f, 0.78f, 0.78f, 1};
+    glm::vec4 selectedColor_{0.96f, 0.96f, 0.96f, 1};
+    glm::vec4 disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
+    float colorMultiplier_ = 1;
+    std::string highlightedSprite_, pressedSprite_, selectedSprite_, disabledSprite_;
+
+    bool pointerInside_ = false, pointerDown_ = false, selected_ = false;
+    SelectionState state_ = SelectionState::Normal;
+};
+
+}  // namespace engine::ui

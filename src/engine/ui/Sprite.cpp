@@ -1,0 +1,75 @@
+#include "engine/ui/Sprite.h"
+
+#include <filesystem>
+
+namespace engine::ui {
+
+namespace {
+
+bool staysInside(const std::string& name) {
+    if (name.empty()) return false;
+    const std::filesystem::path p(name);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+void SpriteLibrary::add(std::shared_ptr<const Sprite> sprite) {
+    sprites_[sprite->name] = std::move(sprite);
+}
+
+void SpriteLibrary::addTexture(std::shared_ptr<const Texture> texture) {
+    textures_[texture->name] = std::move(texture);
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::addColour(const std::string& name, glm::vec4 colour) {
+    auto tex = std::make_shared<Texture>();
+    tex->name = name;
+    tex->pixels = Bitmap(4, 4);
+    const glm::u8vec4 c(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->pixels.setPixel(x, y, c);
+    addTexture(tex);
+    auto s = std::make_shared<Sprite>(Sprite{name, tex, Rect{0, 0, 4, 4}, glm::vec4(0.0f)});
+    add(s);
+    return s;
+}
+
+void SpriteLibrary::addFolder(std::string folder) {
+    folders_.push_back(std::move(folder));
+}
+
+std::shared_ptr<const Texture> SpriteLibrary::load(const std::string& name) {
+    if (!staysInside(name)) return nullptr;
+    for (const auto& folder : folders_) {
+        auto bitmap = Bitmap::readPng(folder + "/" + name + ".png");
+        if (!bitmap) continue;
+        auto tex = std::make_shared<Texture>();
+        tex->name = name;
+        tex->pixels = std::move(*bitmap);
+        addTexture(tex);
+        return tex;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Texture> SpriteLibrary::texture(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    return load(name);
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::sprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    auto tex = texture(name);
+    if (!tex) return nullptr;
+    auto s = std::make_shared<Sprite>(Sprite{
+        name, tex, Rect{0, 0, static_cast<float>(tex->pixels.width), static_cast<float>(tex->pixels.height)},
+        glm::vec4(0.0f)});
+    add(s);
+    return s;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Engine.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+// Pixels that graphics draw from. `native` caches the drawing backend's copy.
+struct Texture {
+    std::string name;
+    Bitmap pixels;
+    mutable std::shared_ptr<void> native;
+};
+
+// A rectangle of a texture (pixels, lower-left origin) with the border (left, bottom, right, top)
+// that a sliced image keeps unscaled.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+    Rect rect;
+    glm::vec4 border{0.0f};
+};
+
+// The sprites and textures of one engine by name: added by code (the resource layer, tests, plain
+// colours) or read on first use as "<folder>/<name>.png" from the folders added.
+class SpriteLibrary : public Facility {
+public:
+    explicit SpriteLibrary(Engine&) {}
+    static SpriteLibrary& of(Engine& engine) { return engine.facility<SpriteLibrary>(); }
+
+    void add(std::shared_ptr<const Sprite> sprite);
+    void addTexture(std::shared_ptr<const Texture> texture);
+    // A one-colour sprite of 4x4 pixels.
+    std::shared_ptr<const Sprite> addColour(const std::string& name, glm::vec4 colour);
+    void addFolder(std::string folder);
+
+    // Null when no sprite or texture has the name. Names that would leave the folders
+    // (absolute, or with a ".." part) are never looked up on disk.
+    std::shared_ptr<const Sprite> sprite(const std::string& name);
+    std::shared_ptr<const Texture> texture(const std::string& name);
+
+private:
+    std::shared_ptr<const Texture> load(const std::string& name);
+
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::vector<std::string> folders_;
+};
+
+}  // namespace engine::ui

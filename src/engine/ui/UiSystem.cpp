@@ -1,0 +1,191 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/MissingComponent.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
+}
+
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine), events_(std::make_unique<EventSystem>(*this)), input_(std::make_unique<Input>()) {
+    inputSystem_ = engine.addSystem(FramePhase::Input, [this] { events_->process(); });
+    // After LateUpdate, so what scripts and controls moved this frame is laid out before drawing.
+    layoutSystem_ = engine.addSystem(FramePhase::PostLateUpdate, [this] { ensureLayout(); });
+}
+
+UiSystem::~UiSystem() {
+    engine_.removeSystem(inputSystem_);
+    engine_.removeSystem(layoutSystem_);
+}
+
+void UiSystem::addCanvas(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+    markStructureChanged();
+}
+
+void UiSystem::removeCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+    markStructureChanged();
+}
+
+int UiSystem::sortingLayerIndex(const std::string& name) const {
+    auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), name);
+    return it == sortingLayers_.end() ? 0 : static_cast<int>(it - sortingLayers_.begin());
+}
+
+void UiSystem::ensureLayout() {
+    if (dirty_ || screenVersion_ != Screen::version()) rebuild();
+}
+
+void UiSystem::rebuild() {
+    ++passes_;
+    screenVersion_ = Screen::version();
+    batches_.clear();
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const std::vector<Canvas*> canvases = canvases_;
+    for (Canvas* c : canvases) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        layoutCanvas(*c);
+        collect(*c->transform(), kNoBatch, screen, 1.0f, true, c->scaleFactor());
+    }
+    std::stable_sort(batches_.begin(), batches_.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    // Placing children marks the layout dirty again; this pass has placed them all.
+    dirty_ = false;
+}
+
+const UiParts& UiSystem::partsOf(RectTransform& rt) {
+    UiParts& p = rt.parts;
+    if (p.structure == structure_) return p;
+    p = UiParts{};
+    p.structure = structure_;
+    for (auto& c : rt.gameObject()->components()) {
+        Component* k = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(k))
+            p.graphics.push_back(g);
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(k))
+            p.layoutGroup = p.layoutGroup ? p.layoutGroup : lg;
+        else if (auto* cv = dynamic_cast<Canvas*>(k))
+            p.canvas = p.canvas ? p.canvas : cv;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(k))
+            p.group = p.group ? p.group : cg;
+        else if (auto* le = dynamic_cast<LayoutElement*>(k))
+            p.element = p.element ? p.element : le;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(k))
+            p.fitter = p.fitter ? p.fitter : f;
+        else if (auto* m = dynamic_cast<Mask*>(k))
+            p.mask = p.mask ? p.mask : m;
+        else if (auto* r = dynamic_cast<RectMask2D*>(k))
+            p.rectMask = p.rectMask ? p.rectMask : r;
+        else if (dynamic_cast<MissingComponent*>(k))
+            p.missing = true;
+    }
+    return p;
+}
+
+void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale) {
+    GameObject& go = *t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    auto* rt = dynamic_cast<RectTransform*>(&t);
+    if (!rt) return;  // plain transforms hold no UI
+    const UiParts& parts = partsOf(*rt);
+    if (Canvas* c = parts.canvas; c && c->enabled() && (batch == kNoBatch || c->overrideSorting())) {
+        CanvasBatch b;
+        b.canvas = c;
+        b.layer = sortingLayerIndex(c->sortingLayerName());
+        b.order = c->sortingOrder();
+        auto* raycaster = go.GetComponent<GraphicRaycaster>();
+        b.raycast = raycaster && raycaster->enabled();
+        batches_.push_back(std::move(b));
+        batch = batches_.size() - 1;
+    }
+    if (CanvasGroup* g = parts.group; g && g->enabled()) {
+        alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+        blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
+    }
+    if (batch != kNoBatch) {
+        const Rect screen = rt->screenRect();
+        const float itemScale = rt->rect().width > 0 ? screen.width / rt->rect().width : scale;
+        const bool hideGraphic = parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic;
+        auto& items = batches_[batch].items;
+        for (Graphic* g : parts.graphics)
+            if (g->enabled()) items.push_back({&go, g, screen, clip, itemScale, alpha, blocks, !hideGraphic});
+        if (parts.missing) items.push_back({&go, nullptr, screen, clip, itemScale, alpha, false, true});
+        if ((parts.mask && parts.mask->enabled()) || (parts.rectMask && parts.rectMask->enabled()))
+            clip = clip.intersect(screen);
+    }
+    for (Transform* child : t.children()) collect(*child, batch, clip, alpha, blocks, scale);
+}
+
+const std::vector<CanvasBatch>& UiSystem::batches() {
+    ensureLayout();
+    return batches_;
+}
+
+std::vector<RaycastResult> UiSystem::raycastAll(glm::vec2 p) {
+    return hits(p, static_cast<std::size_t>(-1));
+}
+
+RaycastResult UiSystem::raycast(glm::vec2 p) {
+    auto top = hits(p, 1);
+    return top.empty() ? RaycastResult{} : top.front();
+}
+
+std::vector<RaycastResult> UiSystem::hits(glm::vec2 p, std::size_t most) {
+    std::vector<RaycastResult> out;
+    if (!raycastEnabled_) return out;
+    ensureLayout();
+    for (auto b = batches_.rbegin(); b != batches_.rend() && out.size() < most; ++b) {
+        if (!b->raycast) continue;
+        for (auto it = b->items.rbegin(); it != b->items.rend() && out.size() < most; ++it) {
+            const DrawItem& item = *it;
+            if (!item.graphic || !item.blocks || !item.graphic->raycastTarget() ||
+                !item.graphic->isActiveAndEnabled())
+                continue;
+            if (item.screen.contains(p) && item.clip.contains(p))
+                out.push_back({item.object, item.graphic, p, static_cast<int>(out.size())});
+        }
+    }
+    return out;
+}
+
+Bitmap UiSystem::render(glm::vec4 background) {
+    ensureLayout();
+    Bitmap out(Screen::width(), Screen::height());
+    Painter painter(out, background);
+    for (const CanvasBatch& b : batches_) {
+        for (const DrawItem& item : b.items) {
+            if (!item.visible || item.clip.empty() || !item.clip.overlaps(item.screen)) continue;
+            painter.setClip(&item.clip);
+            const DrawContext ctx{item.screen, item.scale, item.alpha};
+            if (!item.graphic)
+                drawPlaceholder(painter, item.screen);
+            else if (item.graphic->isActiveAndEnabled() && item.alpha > 0)
+                item.graphic->draw(painter, ctx);
+        }
+    }
+    painter.finish();
+    return out;
+}
+
+}  // namespace engine::ui
