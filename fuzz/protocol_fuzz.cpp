@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto all = allMessageTypes();
     const std::size_t pick = data[0];
     const MessageType& type =
-        pick < 128 && !rich.empty() ? *rich[pick % rich.size()] : all[pick % all.size()];
+        pick < 128 && !rich.empty() ? *rich[pick % rich.size()] : *all[pick % all.size()];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     auto message = type.create();
