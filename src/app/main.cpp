@@ -3,10 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -16,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/FileText.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -66,12 +65,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 // The asset folder's "startup.json" names the first level: {"firstScene": "Startup"}.
 std::string firstScene(const std::string& assets) {
     const std::string file = assets + "/startup.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::EngineError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto text = engine::readFileText(file);
+    if (!text) throw engine::EngineError(file + ": cannot be read");
     boost::system::error_code ec;
-    const boost::json::value root = boost::json::parse(text.str(), ec);
+    const boost::json::value root = boost::json::parse(*text, ec);
     const auto* scene = !ec && root.is_object() ? root.as_object().if_contains("firstScene") : nullptr;
     if (!scene || !scene->is_string()) throw engine::EngineError(file + ": needs a \"firstScene\" name");
     return std::string(scene->as_string());
