@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/codec/MessageType.h"
 #include "protocol/codec/WireReader.h"
 #include "protocol/codec/WireWriter.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CodecTestSupport.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/platform.h"

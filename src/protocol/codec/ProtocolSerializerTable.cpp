@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/codec/MessageType.h"
 #include "protocol/codec/ProtocolTypeTable.h"
 #include "protocol/codec/WireReader.h"
