@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "base/Services.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/FileText.h"
 #include "engine/SceneManager.h"
 #include "startup/ComponentTypes.h"
+#include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
+    game::composeServices(engine.facility<game::Services>());
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     say("starting with assets " + options->assets);
 

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <unordered_set>
 
@@ -15,31 +16,44 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+// Engines alive, oldest first; the newest is the current one. A list rather than a link to the previous
+// engine, so destroying engines in any order never leaves the current one pointing at a freed engine.
+std::vector<Engine*> liveEngines;
 constexpr double kTimeTolerance = 1e-9;
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-Engine::Engine(Clock& clock) : clock_(clock), previous_(currentEngine), routines_(clock) {
-    clock_.reset();
-    currentEngine = this;
+// The clock is not reset here: a second engine on the same clock would turn back the time of the first.
+Engine::Engine(Clock& clock) : clock_(clock), routines_(clock) {
+    liveEngines.push_back(this);
 }
 
 Engine::~Engine() {
+    // Callbacks run by the teardown reach this engine through current(), whichever engine is newest.
+    std::erase(liveEngines, this);
+    liveEngines.push_back(this);
     // Objects go first (their callbacks may still use facilities), then the facilities.
     while (!roots_.empty()) destroyObjectNow(roots_.back()->gameObject());
-    facilities_.clear();
-    if (currentEngine == this) currentEngine = previous_;
+    while (!facilities_.empty()) {
+        std::unique_ptr<Facility> last = std::move(facilities_.back());
+        facilities_.pop_back();
+        std::erase_if(facilityIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        last.reset();  // its destructor may still reach the facilities made before it
+    }
+    std::erase(liveEngines, this);
 }
 
 Engine& Engine::current() {
-    if (!currentEngine) throw EngineError("no engine is running");
-    return *currentEngine;
+    if (liveEngines.empty()) throw EngineError("no engine is running");
+    return *liveEngines.back();
 }
 
 Engine* Engine::currentOrNull() {
-    return currentEngine;
+    return liveEngines.empty() ? nullptr : liveEngines.back();
+}
+
+Clock& Engine::currentClock() {
+    return liveEngines.empty() ? Clock::main() : liveEngines.back()->clock_;
 }
 
 void Engine::guarded(Component& component, const char* callback, const std::function<void()>& call) {
@@ -63,33 +77,37 @@ void Engine::step() {
     clock_.beginFrame();
     runSystems(FramePhase::Input);
     runPendingStarts();
-    const double fixedDelta = clock_.fixedDeltaTime();
-    while (clock_.fixedTime() + fixedDelta <= clock_.time() + kTimeTolerance) {
-        clock_.addFixedStep();
+    // The catch-up covers at most the clock's maximum delta time; at a large time scale the steps
+    // beyond it are skipped, so the game slows down instead of one frame running hundreds of steps.
+    const std::int64_t allowed = maximumFixedStepsPerFrame();
+    if (const std::int64_t due = clock_.fixedStepsDue(); due > allowed) clock_.addFixedSteps(due - allowed);
+    for (std::int64_t run = 0; run < allowed && clock_.fixedStepsDue() > 0; ++run) {
+        clock_.addFixedSteps();
         clock_.setInFixedStep(true);
-        tick(&Component::FixedUpdate, "FixedUpdate");
+        tick(TickList::FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
         runSystems(FramePhase::FixedStep);
         routines_.run(RoutineScheduler::Phase::FixedStep);
         clock_.setInFixedStep(false);
     }
     runSystems(FramePhase::PreUpdate);
     runPendingStarts();
-    tick(&Component::Update, "Update");
+    tick(TickList::Update, &Component::Update, "Update");
     runInvokes();
     routines_.run(RoutineScheduler::Phase::Frame);
-    tick(&Component::LateUpdate, "LateUpdate");
+    tick(TickList::LateUpdate, &Component::LateUpdate, "LateUpdate");
     runSystems(FramePhase::PostLateUpdate);
     routines_.run(RoutineScheduler::Phase::EndOfFrame);
     runSystems(FramePhase::EndOfFrame);
     runDestroys();
     if (pausePending_) sendPause();
-    if (tickingHoles_ > 0) {
-        std::erase(ticking_, nullptr);
-        for (std::size_t i = 0; i < ticking_.size(); ++i) ticking_[i]->tickIndex_ = i;
-        tickingHoles_ = 0;
-    }
+    compactTickLists();
     inFrame_ = false;
     if (quitRequested_) performQuit();
+}
+
+std::int64_t Engine::maximumFixedStepsPerFrame() const {
+    const double steps = std::ceil(clock_.maximumDeltaTime() / clock_.fixedDeltaTime() - kTimeTolerance);
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::min(steps, 1e15)));
 }
 
 Engine::SystemId Engine::addSystem(FramePhase phase, std::function<void()> run, int order) {
@@ -126,8 +144,34 @@ void Engine::runSystems(FramePhase phase) {
 }
 
 void Engine::registerTicking(Component* c) {
-    c->tickIndex_ = ticking_.size();
-    ticking_.push_back(c);
+    if (!c->receivesFrameCallbacks()) return;
+    for (std::size_t list = 0; list < kTickListCount; ++list) {
+        if (!(c->type().tickLists & tickListBit(static_cast<TickList>(list)))) continue;
+        auto& components = tickLists_[list].components;
+        c->tickIndex_[list] = static_cast<std::uint32_t>(components.size());
+        components.push_back(c);
+    }
+}
+
+void Engine::unregisterTicking(Component* c) {
+    for (std::size_t list = 0; list < kTickListCount; ++list) {
+        std::uint32_t& index = c->tickIndex_[list];
+        if (index == Component::kNotListed) continue;
+        tickLists_[list].components[index] = nullptr;
+        ++tickLists_[list].holes;
+        index = Component::kNotListed;
+    }
+}
+
+void Engine::compactTickLists() {
+    for (std::size_t list = 0; list < kTickListCount; ++list) {
+        Ticking& ticking = tickLists_[list];
+        if (ticking.holes == 0) continue;
+        std::erase(ticking.components, nullptr);
+        for (std::size_t i = 0; i < ticking.components.size(); ++i)
+            ticking.components[i]->tickIndex_[list] = static_cast<std::uint32_t>(i);
+        ticking.holes = 0;
+    }
 }
 
 void Engine::queueStart(Component* c) {
@@ -148,9 +192,11 @@ void Engine::runPendingStarts() {
     pendingStarts_.clear();
 }
 
-void Engine::tick(void (Component::*callback)(), const char* name) {
-    for (std::size_t i = 0; i < ticking_.size(); ++i) {
-        Component* c = ticking_[i];
+void Engine::tick(TickList list, void (Component::*callback)(), const char* name) {
+    const auto& components = tickLists_[static_cast<std::size_t>(list)].components;
+    // By index: a callback may add components, which the list takes at its end.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (!c || !c->activeAndEnabled_ || !c->started_) continue;
         try {
             (c->*callback)();
@@ -164,9 +210,9 @@ void Engine::tick(void (Component::*callback)(), const char* name) {
     }
 }
 
-void Engine::forEachLiveComponent(const std::function<void(Component&)>& fn) {
+void Engine::forEachLiveComponent(TickList list, const std::function<void(Component&)>& fn) {
     std::vector<Ref<Component>> all;
-    for (Component* c : ticking_)
+    for (Component* c : tickLists_[static_cast<std::size_t>(list)].components)
         if (c && c->awoken_ && c->gameObject_->activeInHierarchy_) all.emplace_back(c);
     for (auto& ref : all)
         if (Component* c = ref.get()) fn(*c);
@@ -182,7 +228,7 @@ void Engine::setPaused(bool paused) {
 void Engine::sendPause() {
     pausePending_ = false;
     const bool paused = paused_;
-    forEachLiveComponent([paused](Component& c) {
+    forEachLiveComponent(TickList::ApplicationPause, [paused](Component& c) {
         guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
     });
 }
@@ -195,8 +241,9 @@ void Engine::requestQuit() {
 
 void Engine::performQuit() {
     if (hasQuit_) return;
-    forEachLiveComponent(
-        [](Component& c) { guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+    forEachLiveComponent(TickList::ApplicationQuit, [](Component& c) {
+        guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+    });
     PlayerPrefs::Save();
     hasQuit_ = true;
     Debug::Log("Application quit");
@@ -266,10 +313,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (alive && c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
     if (!alive) return;
     routines_.stopAll(c);
-    if (c->tickIndex_ != kNoIndex) {
-        ticking_[c->tickIndex_] = nullptr;
-        ++tickingHoles_;
-    }
+    unregisterTicking(c);
     auto& list = c->gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) {
@@ -304,11 +348,7 @@ void Engine::destroyObjectNow(GameObject* root) {
     eachComponent([this](Component* c) {
         c->destroying_ = true;
         routines_.stopAll(c);
-        if (c->tickIndex_ != kNoIndex) {
-            ticking_[c->tickIndex_] = nullptr;
-            ++tickingHoles_;
-            c->tickIndex_ = kNoIndex;
-        }
+        unregisterTicking(c);
     });
     // Detach the subtree, then free it deepest first (children may have been added by the callbacks).
     Transform* t = root->transform_;
@@ -333,11 +373,11 @@ void Engine::destroyObjectNow(GameObject* root) {
         gathered.insert(doomed.begin() + static_cast<std::ptrdiff_t>(from), doomed.end());
     }
     for (GameObject* go : doomed) {
+        // Components the callbacks added to the doomed objects were not torn down with the rest.
         for (auto& c : go->components_)
-            if (c->tickIndex_ != kNoIndex) {
+            if (!c->destroying_) {
                 routines_.stopAll(c.get());
-                ticking_[c->tickIndex_] = nullptr;
-                ++tickingHoles_;
+                unregisterTicking(c.get());
             }
         const std::size_t index = go->storeIndex_;
         std::swap(objects_[index], objects_.back());
@@ -385,35 +425,6 @@ void Engine::runInvokes() {
             guarded(*target, method.c_str(), [&] { m->call(*target, Argument{}); });
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.target; });
-}
-
-// Object statics.
-
-Object::Object() : token_(std::make_shared<LifeToken>()) {
-    static std::int64_t nextId = 1;
-    id_ = nextId++;
-}
-
-Object::~Object() {
-    token_->alive = false;
-}
-
-void Object::Destroy(Object* object, double delay) {
-    Engine::current().destroy(object, delay);
-}
-void Object::DestroyImmediate(Object* object) {
-    Engine::current().destroyImmediate(object);
-}
-
-void Object::DontDestroyOnLoad(Object* object) {
-    GameObject* go = dynamic_cast<GameObject*>(object);
-    if (!go)
-        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
-    if (!go) return;
-    Transform* root = go->transform()->root();
-    if (root != go->transform())
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping '" + root->name() + "'");
-    root->gameObject()->dontDestroyOnLoad_ = true;
 }
 
 }  // namespace engine
