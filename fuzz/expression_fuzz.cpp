@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/ExpressionEvaluation.h"
 #include "data/ExpressionFunctionEval.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/codec/MessageType.h"
 #include "protocol/codec/WireReader.h"
 #include "protocol/codec/WireWriter.h"
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto all = allMessageTypes();
     const std::size_t pick = data[0];
     const MessageType& type =
-        pick < 128 && !rich.empty() ? *rich[pick % rich.size()] : all[pick % all.size()];
+        pick < 128 && !rich.empty() ? *rich[pick % rich.size()] : *all[pick % all.size()];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     auto message = type.create();

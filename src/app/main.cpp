@@ -3,10 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -15,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/FileText.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Input.h"
@@ -85,11 +84,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }
 
 std::string readText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::EngineError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = engine::readFileText(file);
+    if (!text) throw engine::EngineError(file + ": cannot be read");
+    return std::move(*text);
 }
 
 // The asset folder's "startup.json" names the first level: {"firstScene": "Startup"}.

@@ -4,12 +4,11 @@
 #include <boost/json.hpp>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "engine/Debug.h"
+#include "engine/FileText.h"
 
 namespace game {
 namespace {
@@ -109,15 +108,13 @@ ChannelHelper& ChannelHelper::instance() {
 
 bool ChannelHelper::load(const std::string& file, CRuntimePlatform platform) {
     reset();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = engine::readFileText(file);
+    if (!text) {
         engine::Debug::LogWarning("Channel file " + file + " cannot be read; the build has no channel");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     boost::system::error_code ec;
-    const auto root = boost::json::parse(text.str(), ec);
+    const auto root = boost::json::parse(*text, ec);
     if (ec || !root.is_object()) {
         engine::Debug::LogWarning("Channel file " + file + " is not a JSON object; the build has no channel");
         return false;

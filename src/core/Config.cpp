@@ -2,10 +2,8 @@
 
 #include <boost/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Debug.h"
+#include "engine/FileText.h"
 
 namespace game {
 
@@ -51,15 +49,13 @@ void Config::reset() {
 
 void Config::loadSettings(const std::string& file) {
     reset();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = engine::readFileText(file);
+    if (!text) {
         engine::Debug::LogWarning("Client settings " + file + " cannot be read; services stay unset");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     boost::system::error_code ec;
-    const auto root = boost::json::parse(text.str(), ec);
+    const auto root = boost::json::parse(*text, ec);
     if (ec || !root.is_object()) {
         engine::Debug::LogWarning("Client settings " + file + " are not a JSON object; services stay unset");
         return;

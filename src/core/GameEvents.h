@@ -5,352 +5,362 @@
 
 namespace game {
 
-// The names of the client's events. Only the names travel, as the keys of `Messenger`.
+// The client's events, one X(name) each, in value order. Only the names travel, as the keys of `Messenger`;
+// the enumeration and the name table are both made from this one list.
+#define GAME_EVENTS_LIST(X)                           \
+    X(EVT_GLOBAL_GAME_START)                          \
+    X(EVT_GLOBAL_RESOURCE_READY)                      \
+    X(EVT_GLOBAL_GAMEFRAME_LOADED)                    \
+    X(EVT_GLOBAL_SCENE_LOADED)                        \
+    X(EVT_GLOBAL_GAMEPLAY_FINISHED)                   \
+    X(EVT_LOGIN_SERVER)                               \
+    X(EVT_ITM_NOTIFY)                                 \
+    X(EVT_GET_PRODUCT_LIST)                           \
+    X(EVT_GP_STARTED)                                 \
+    X(EVT_GP_READY)                                   \
+    X(EVT_GP_SUCCESS)                                 \
+    X(EVT_GP_UNLOAD)                                  \
+    X(EVT_GP_RELEASE)                                 \
+    X(EVT_GP_FINISHED)                                \
+    X(EVT_GP_FOOD_EAT)                                \
+    X(EVT_AVT_TELEPORT)                               \
+    X(EVT_GP_PROCESS_UPDATE)                          \
+    X(EVT_TUT_UI_RESPOND)                             \
+    X(EVT_PLAYER_ENTER_SCENE)                         \
+    X(EVT_PLAYER_READY)                               \
+    X(EVT_PLAYER_PD_UPDATE_START)                     \
+    X(EVT_PLAYER_PD_UPDATE_FINISH)                    \
+    X(EVT_SCENE_ANIMATION)                            \
+    X(EVT_DEVICE_OWNTIME_UPDATE)                      \
+    X(EVT_DEVICE_LVUPTIME_UPDATE)                     \
+    X(EVT_DEVICE_DEVICEBODY_REFRESH)                  \
+    X(EVT_COMPARE_PROPERTY)                           \
+    X(EVT_RANK_WORLD_UPDATE)                          \
+    X(EVT_RANK_UPDATE)                                \
+    X(EVT_LEGION_RANK_UPDATE)                         \
+    X(EVT_RANK_LEFT)                                  \
+    X(EVT_VIP_BAG_UPDATE)                             \
+    X(EVT_MAIL_CONTENT_SHOW)                          \
+    X(EVT_MAIL_UPDATE)                                \
+    X(EVT_MAIL_GET_SYSNOTICE_NEW_IMPORT)              \
+    X(EVT_MAIL_GET_SYSNOTICE_RESPONSE)                \
+    X(EVT_MAIL_NEW_SYSNOTICE_BROADCASE)               \
+    X(EVT_MAIL_SYSNOTICE_REWARD_UPDATE)               \
+    X(EVT_MAIL_NEW_NOTICE)                            \
+    X(EVT_MAIL_SYSNOTICE_READ)                        \
+    X(EVT_CHAT_UPDATE)                                \
+    X(EVT_CHAT_UPDATE_WORLD)                          \
+    X(EVT_CHAT_UPDATE_LEGION)                         \
+    X(EVT_AGAIN_SEND)                                 \
+    X(EVT_CHAT_UPDATE_TEAM)                           \
+    X(EVT_CHAT_NEW)                                   \
+    X(EVT_CHAT_CONTENT_SHOW)                          \
+    X(EVT_CHAT_UPDATE_PTP)                            \
+    X(EVT_CHAT_OPEN_PTP)                              \
+    X(EVT_CHAT_SELECT_PTP)                            \
+    X(EVT_SKIN_UPDATE)                                \
+    X(EVT_TRY_SKIN)                                   \
+    X(EVT_EQP_UPDATE)                                 \
+    X(EVT_EQP_EXPIRE)                                 \
+    X(EVT_EQP_TRY)                                    \
+    X(EVT_EQP_TRY_OVER)                               \
+    X(EVT_TUR_RETURN)                                 \
+    X(EVT_WEAPON_CD)                                  \
+    X(EVT_ITM_UPDATE)                                 \
+    X(EVT_ITM_ROOM_USED)                              \
+    X(EVT_ITM_AUTO_BUY)                               \
+    X(EVT_ITM_REFREASH_ITEM)                          \
+    X(EVT_ITM_CONSUME_ITEM)                           \
+    X(EVT_ITM_CONSUME_ITEM_NOTICE)                    \
+    X(EVT_ITM_SHOP_BUY)                               \
+    X(EVT_DRV_UPDATE)                                 \
+    X(EVT_WINDOW_EQUIP_CLOSE)                         \
+    X(EVT_EQUIP_OPEN)                                 \
+    X(EVT_EQUIP_CLOSE)                                \
+    X(EVT_PLY_DD_UPDATE)                              \
+    X(EVT_PLY_BATTLE_NOTICE)                          \
+    X(EVT_PLY_COIN_UPDATE)                            \
+    X(EVT_PLY_EDAL_UPDATE)                            \
+    X(EVT_PLY_CHESTKEY_UPDATE)                        \
+    X(EVT_PLY_ECC_UPDATE)                             \
+    X(EVT_PLY_POWER_UPDATE)                           \
+    X(EVT_PLY_SIGN_UPDATE)                            \
+    X(EVT_PLY_NICKNAME_UPDATE)                        \
+    X(EVT_PLY_PICTURE_UPDATE)                         \
+    X(EVT_PLY_ORIGINAL_PICTURE_UPDATE)                \
+    X(EVT_OTHER_PLY_UPDATE)                           \
+    X(EVT_GOLD_REWRAD_RESPONSE)                       \
+    X(EVT_BATTLE_RESTART)                             \
+    X(EVT_BATTLE_INFO_RESET)                          \
+    X(EVT_BATTLE_ENTER)                               \
+    X(EVT_BATTLE_LEAVE)                               \
+    X(EVT_BATTLE_LEAVE_MSG)                           \
+    X(EVT_BATTLE_BUILDING_INIT)                       \
+    X(EVT_BATTLE_CREAT_FRONT_TANK)                    \
+    X(EVT_BATTLE_RESULT)                              \
+    X(EVT_BATTLE_CLEAN)                               \
+    X(EVT_BATTLE_TANK_MOVE)                           \
+    X(EVT_BATTLE_TANK_MOVE_RESET)                     \
+    X(EVT_BATTLE_FIRE)                                \
+    X(EVT_BATTLE_DAMAGE_UPDATE)                       \
+    X(EVT_BATTLE_DAMAGE_UPDATE_INFO)                  \
+    X(EVT_BATTLE_FIRE_RELOAD)                         \
+    X(EVT_BATTLE_TANK_LEVELUP)                        \
+    X(EVT_BATTLE_BLOOD_UPDATE)                        \
+    X(EVT_BATTLE_TRIGGER_ADD)                         \
+    X(EVT_BATTLE_TRIGGER_REMOVE)                      \
+    X(EVT_BATTLE_TRIGGER_HIDE)                        \
+    X(EVT_BATTLE_BUILDING_ENTER)                      \
+    X(EVT_BATTLE_MSG_NEW)                             \
+    X(EVT_BATTLE_UPDATE_WIN_REWARD)                   \
+    X(EVT_WATCH_USER)                                 \
+    X(EVT_BATTLE_REVIVE_SELF)                         \
+    X(EVT_BATTLE_REVIVE_OTHER)                        \
+    X(EVT_BATTLE_KILL)                                \
+    X(EVT_BATTLE_KILLBLOOD_UPDATE)                    \
+    X(EVT_BATTLE_PLAYER_DEAD)                         \
+    X(EVT_BATTLE_OVER)                                \
+    X(EVT_BATTLE_BORN)                                \
+    X(EVT_BATTLE_BULLET_HIT)                          \
+    X(EVT_BATTLE_BULLET_DESTROY)                      \
+    X(EVT_BATTLE_FLAG_GET)                            \
+    X(EVT_BATTLE_PLAYER_FIRE)                         \
+    X(EVT_BATTLE_FIRE_BULLET_UPDATE)                  \
+    X(EVT_BATTLE_KILL_REWARD_NOTICE)                  \
+    X(EVT_BATTLE_DAMAGE_NOTICE)                       \
+    X(EVT_MONEY_UPDATE_NOTICE)                        \
+    X(EVT_PLAYER_EFFECT_SPEED_LINE)                   \
+    X(EVT_BATTLE_OPERATE_SIMPLE)                      \
+    X(EVT_BATTLE_SCOPE_LEFTHAND)                      \
+    X(EVT_BATTLE_PICK_DD_CHANGED)                     \
+    X(EVT_BATTLE_PICK_SET_MAX_COUNT)                  \
+    X(EVT_BATTLE_WAIT_WEAPON_CD)                      \
+    X(EVT_BATTLE_NEW_USER_NOTICE)                     \
+    X(EVT_BATTLE_REAL_START)                          \
+    X(EVT_BATTLE_ENTER_SUPER_FLY_MODE)                \
+    X(EVT_ROOM_BUFF_ADD)                              \
+    X(EVT_ROOM_BUFF_REMOVE)                           \
+    X(EVT_ROOM_BUFF_TRIGGER)                          \
+    X(EVT_ROOM_AVATAR_HIDE_NOTICE)                    \
+    X(EVT_ROOM_INIT_FINISHED)                         \
+    X(EVT_ROOM_SEVTIME_UPDATE)                        \
+    X(EVT_ROOM_OVER_REWARD)                           \
+    X(EVT_ROOM_PLAYER_INFO_UPDATE)                    \
+    X(EVT_ROOM_NPC_INFO_UPDATE)                       \
+    X(EVT_ROOM_TYPE_LIST_UPDATE)                      \
+    X(EVT_ROOM_DATACHANGE_UPDATE)                     \
+    X(EVT_FRIEND_ONLINE)                              \
+    X(EVT_FRIEND_INROOM)                              \
+    X(EVT_SOCIAL_INVITE)                              \
+    X(EVT_NEW_SYSNOTICE_BROADCASE)                    \
+    X(EVT_ACCESSORY_UPDATE)                           \
+    X(EVT_ACCESSORY_OWNSLIP_UPDATE)                   \
+    X(EVT_ACCESSORY_SALESLIP_UPDATE)                  \
+    X(EVT_ACCESSORY_SALE_SELECT_UPDATE)               \
+    X(EVT_ACTIVE_UPDATE)                              \
+    X(EVT_ACTIVE_ONLINE_REWARD)                       \
+    X(EVT_ACTIVE_UPDATE_CLIENT)                       \
+    X(EVT_ACTIVE_UPDATE_START)                        \
+    X(EVT_ACTIVE_UPDATE_REFRESH)                      \
+    X(EVT_ACTIVE_UPDATE_BUY)                          \
+    X(EVT_ACTIVE_UPDATE_DISCOUNTOVER)                 \
+    X(EVT_ACTIVE_UPDATE_DISCOUNPACKTOVER)             \
+    X(EVT_ACTIVE_UPDATE_LIMIT)                        \
+    X(EVT_ACTIVE_UPDATE_BATTLEINLIMITOVER)            \
+    X(EVT_ACTIVE_UPDATE_RECHARGEREWAEDOVER)           \
+    X(EVT_ACTIVE_UPDATE_SCENEREWARD_OVER)             \
+    X(EVT_ACTIVE_UPDATE_SCENEMATCH_OVER)              \
+    X(EVT_ACTIVE_UPDATE_RECHARGEBACK_OVER)            \
+    X(EVT_ACTIVE_COLLECT_REWARD)                      \
+    X(EVT_ACTIVE_CONDITION_REWARD)                    \
+    X(EVT_ACTIVE_TERM_GETREWARD)                      \
+    X(EVT_BUG_RESPONSE)                               \
+    X(EVT_UI_PORTRAIT_CREATE)                         \
+    X(EVT_UI_ATLAS_REBUILD)                           \
+    X(EVT_UI_HID_FIGHTING)                            \
+    X(EVT_UI_OUT_FIGHTING)                            \
+    X(EVT_UI_MESSAGE_POP)                             \
+    X(EVT_UI_NOTICE_DRIVER_SKILL)                     \
+    X(EVT_UI_NOTICE_LIMIT_MSG)                        \
+    X(EVT_WINDOW_HID)                                 \
+    X(EVT_WINDOW_SHOW)                                \
+    X(EVT_SCENE_WILLIN)                               \
+    X(EVT_AUDIO_PLAY)                                 \
+    X(EVT_PLAY_UI_AUDIO)                              \
+    X(EVT_AUDIO_STOP)                                 \
+    X(EVT_AUDIO_SCENE_PLAY)                           \
+    X(EVT_AUDIO_SETTING_CHANGED)                      \
+    X(EVT_ACCOUNT_BIND_ACCOUNT)                       \
+    X(EVT_SOCIAL_FB_LOGIN)                            \
+    X(EVT_SOCIAL_FB_LOGOUT)                           \
+    X(EVT_ACCOUNT_BIND_FB)                            \
+    X(EVT_ACCOUNT_REVERT)                             \
+    X(EVT_SOCIAL_FOCUS_UPDATE)                        \
+    X(EVT_SOCIAL_FB_FRIEND_INIT)                      \
+    X(EVT_LANG_CHANGE)                                \
+    X(EVT_VIBRATE_UPDATE)                             \
+    X(EVT_SET_FIGHT_ITEM_UPDATE)                      \
+    X(EVT_EQUIP_PART_LV_SELECT)                       \
+    X(EVT_EQUIP_PART_TIME_OVER)                       \
+    X(EVT_EQUIP_PART_NOTICE_UPDATE)                   \
+    X(EVT_EQUIP_PART_SELECT)                          \
+    X(EVT_EQUIP_REBUY_SEND)                           \
+    X(EVT_EQUIP_GETEQUIP_RESPONSE)                    \
+    X(EVT_DEVICE_EQUIPINFO_CHANGE)                    \
+    X(EVT_DEVICE_EQUIPPART_SELECT_RESET)              \
+    X(EVT_DEVICE_EQUIP_SELECT_RESET)                  \
+    X(EVT_DEVICE_EQUIP_ACCESSORY_STATE_RESET)         \
+    X(EVT_DEVICE_EQUIPLVUP_REDOPOINT)                 \
+    X(EVT_DEVICE_ACCESSORY_USEACCESSORYWINDOW_STATE)  \
+    X(EVT_DEVICE_ACCESSORY_ACCESSORYWINDOW_STATE)     \
+    X(EVT_DEVICE_ACCESSORY_USEACCESSORYWINDOW_SELECT) \
+    X(EVT_DEVICE_ACCESSORY_ACCESSORYWINDOW_SELECT)    \
+    X(EVT_DEVICE_ACCESSORY_ACCESSORYMAP_STATE)        \
+    X(EVT_DEVICE_ACCESSORY_ACCESSORYMAPCONTENT_STATE) \
+    X(EVT_DEVICE_USEMSG_REDOPOINT)                    \
+    X(EVT_EQUIP_NOTICE_UPDATE)                        \
+    X(EVT_USER_VIP_UPDATE)                            \
+    X(EVT_VIP_GET_REWRAD_RESPONSE)                    \
+    X(EVT_USER_BUYDOLLOR_UPDATE)                      \
+    X(EVT_USER_SIGN_UPDATE)                           \
+    X(EVT_USERINFO_SIGNING_UPDATE)                    \
+    X(EVT_USER_INVITE_UPDATE)                         \
+    X(EVT_USER_SCORE_UPDATE)                          \
+    X(EVT_USER_LV_UPDATE)                             \
+    X(EVT_USER_DAYSCORE_UPDATE)                       \
+    X(EVT_USER_TERMLV_UPDATE)                         \
+    X(EVT_USER_GOLDCUP_UPDATE)                        \
+    X(EVT_USER_LGOLDCUP_UPDATE)                       \
+    X(EVT_USER_SVIP_UPDATE)                           \
+    X(EVT_QUEST_UPDATE)                               \
+    X(EVT_QUEST_TIME_UPDATE)                          \
+    X(EVT_DRIVER_EXP_CHOOSE)                          \
+    X(EVT_DRIVER_EXP_CHOOSE_MAKESURE)                 \
+    X(EVT_DRIVER_EXP_CARD_DEL)                        \
+    X(EVT_DRIVER_STARUP_CHOOSE)                       \
+    X(EVT_DRIVER_STARUP_CHOOSE_DEL)                   \
+    X(EVT_DRIVER_STARUP_CHOOSE_MAKESURE)              \
+    X(EVT_DRIVER_SELECT)                              \
+    X(EVT_DRIVER_SKILL_SELECT)                        \
+    X(EVT_MAX_WINDOW_CLOSE)                           \
+    X(EVT_MAX_WINDOW_CLOSE_DEVICE)                    \
+    X(EVT_SCORE_UPDATE)                               \
+    X(EVT_BATTLE_RANK_UPDATE)                         \
+    X(EVT_TRANSMIT_ITEMNO)                            \
+    X(EVT_UI_LOCK_SHOW)                               \
+    X(EVT_GARAGE_EQUIPITEM_OUT)                       \
+    X(EVT_WINDOW_NAME_OPEN)                           \
+    X(EVT_WINDOW_NAME_CLOSE)                          \
+    X(EVT_SHOP_DRIVER_REWAEDS)                        \
+    X(EVT_ACCESSORY_ITME_CLICK)                       \
+    X(EVT_ACCESSORY_LVUP_OVER)                        \
+    X(EVT_NOTICE_CANNEXT)                             \
+    X(EVT_FORM_LIST)                                  \
+    X(EVT_FRIEND_LIST)                                \
+    X(EVT_FRIEND_SENDREWARD_LIST_UPDATE)              \
+    X(EVT_TRIGGER_DROP_NOTICE)                        \
+    X(EVT_TAKE_BIG_ATTACK_NOTICE)                     \
+    X(EVT_SWEAPON_KILL_NOTICE)                        \
+    X(EVT_TEN_KILL_NOTICE)                            \
+    X(EVT_KILL_REWARD_NOTICE)                         \
+    X(EVT_RUDUCE_TIME)                                \
+    X(EVT_MEMBER_LEAVE)                               \
+    X(EVT_REMOVE_TIME)                                \
+    X(EVT_SUPERWEAPON_CHANGE)                         \
+    X(EVT_SUPERWEAPON_CHANGE2)                        \
+    X(EVT_CHANGE_CAMERA_VIEW)                         \
+    X(EVT_GP_PLY_SHOWANI)                             \
+    X(EVT_ADACTIVE_SELECT)                            \
+    X(EVT_ITEM_SELECT)                                \
+    X(EVT_LEVELUP_EQUIP_ITEM_SELECT)                  \
+    X(EVT_CHANGE_COUNTRY)                             \
+    X(EVT_CREATE_CHANGE_COUNTRY)                      \
+    X(EVT_ROOM_OPEN_NOTICE)                           \
+    X(EVT_TRANSLATE_CONTENT_CHAT)                     \
+    X(EVT_TRANSLATE_CONTENT_CHAT_2)                   \
+    X(EVT_TRANSLATE_CONTENT_CHAT_2_LEGION)            \
+    X(EVT_TRANSLATE_LOADING)                          \
+    X(EVT_TRANSLATE_LOADING_LEGION)                   \
+    X(EVT_CHANGE_TEAM_LEADERID)                       \
+    X(EVT_CHANGE_TEAM_LEADERID_VGROUP)                \
+    X(EVT_SELECT_SIGNIN_TAP)                          \
+    X(EVT_NOTICE_UPDATE)                              \
+    X(EVT_NOTICE_INIT)                                \
+    X(EVT_FIGHTMOD_TEAM_TAP)                          \
+    X(EVT_TRYEQUIP_UPDATE)                            \
+    X(EVT_TUTORIAL_USE_ITEM_ATTACK)                   \
+    X(EVT_TUTORIAL_USE_ITEM_HEALTH)                   \
+    X(EVT_TUTORIAL_ATTACK_FIRST)                      \
+    X(EVT_TUTORIAL_SHOW_SUPPER_WEAPON)                \
+    X(EVT_TUTORIAL_ATTACK_OTHER)                      \
+    X(EVT_TUTORIAL_RETURN)                            \
+    X(EVT_TUTORIAL_ONE_TANK)                          \
+    X(EVT_TUTORIAL_NOTICE_POSITION)                   \
+    X(EVT_TUTORIAL_AOTHER_TWO)                        \
+    X(EVT_TUTORIAL_LOCK_PLAYER)                       \
+    X(EVT_TUTORIAL_UNLOCK_PLAYER)                     \
+    X(EVT_TUTORIAL_OVER)                              \
+    X(EVT_TUTORIAL_BATTLEOVER_TEAMOUT)                \
+    X(EVT_TUTORIAL_OP2)                               \
+    X(EVT_TUTORIAL_TRIGGER)                           \
+    X(EVT_TUTORIAL_TRIGGER_KEY)                       \
+    X(EVT_TUTORIAL_EVENTTRIGGER)                      \
+    X(EVT_TUTORIAL_EVENTTRIGGERFINISHED)              \
+    X(EVT_TUTORIAL_SHOWRESULT)                        \
+    X(EVT_AI_STOP)                                    \
+    X(EVT_AI_FOCUS_STOP)                              \
+    X(EVT_FOUCE_TANK_CREATE_TEAM)                     \
+    X(EVT_FOUCE_TANK_PART_CHANGE)                     \
+    X(EVT_FOUCE_TANK_PART_CHANGE_FINISH)              \
+    X(EVT_FOUCE_STATE_UPDATE)                         \
+    X(EVT_FOUCE_RANDOM_PLAYER)                        \
+    X(EVT_FOUCE_INVITE_PLAYER)                        \
+    X(EVT_FOUCE_SEND_INVITE_PLAYER)                   \
+    X(EVT_FOUCE_PLAYER_STATE_UPDATE)                  \
+    X(EVT_TIME_NOTICE_SYSTEM_TIME_OVER)               \
+    X(EVT_TIME_NOTICE_EQUIP_OWN_OVER)                 \
+    X(EVT_TIME_NOTICE_EQUIP_LVUP_OVER)                \
+    X(EVT_TIME_NOTICE_DRIVER_LVUP_OVER)               \
+    X(EVT_TIME_NOTICE_ACTIVE_OVER)                    \
+    X(EVT_TIME_NOTICE_ACTIVE_START)                   \
+    X(EVT_TIME_NOTICE_MATCH_ACTIVE_OVER)              \
+    X(EVT_TIME_NOTICE_MATCH_ACTIVE_START)             \
+    X(EVT_TIME_NOTICE_LGOLDCUP_OVER)                  \
+    X(EVT_TIME_NOTICE_GOLDCUP_OVER)                   \
+    X(EVT_TIME_NOTICE_SKIN_OVER)                      \
+    X(EVT_TIME_NOTICE_SVIP_OVER)                      \
+    X(EVT_TIME_SVIP_OVER)                             \
+    X(EVT_CURLEGION_UPDATE)                           \
+    X(EVT_CURLEGION_UPDATE_INFO)                      \
+    X(EVT_CURLEGION_MEMBER_UPDATE)                    \
+    X(EVT_CURLEGION_MEMBER_UPDATE_MY)                 \
+    X(EVT_CURLEGION_MEMBER_LIST_UPDATE)               \
+    X(EVT_LEGIN_COMLIST_UPDATE)                       \
+    X(EVT_LEGIN_JOIN_LEGION_REQ_SENDED)               \
+    X(EVT_LEGIN_SEARCH_RESULT)                        \
+    X(EVT_LEGIN_LOOK_LEGION)                          \
+    X(EVT_LEGIN_LOOK_LEGION_OVER)                     \
+    X(EVT_LEGIN_JOINED_LEGION)                        \
+    X(EVT_LEGIN_EVENT_UPDATE)                         \
+    X(EVT_LEGIN_DONATE_UPDATE)                        \
+    X(EVT_LEGIN_LEGIN_NAME_UPDATE)                    \
+    X(EVT_LEGIN_NOTICE)                               \
+    X(EVT_MOD_CAPTURE_AREATANKCOUNTCHANGED)           \
+    X(EVT_MOD_CAPTURE_SCORE_CHANGED)                  \
+    X(EVT_MOD_CAPTURE_CURAREA_UPDATE)                 \
+    X(EVT_MOD_CAPTURE_AREA_UPDATE)
+
 enum class GameEvents {
-    EVT_GLOBAL_GAME_START,
-    EVT_GLOBAL_RESOURCE_READY,
-    EVT_GLOBAL_GAMEFRAME_LOADED,
-    EVT_GLOBAL_SCENE_LOADED,
-    EVT_GLOBAL_GAMEPLAY_FINISHED,
-    EVT_LOGIN_SERVER,
-    EVT_ITM_NOTIFY,
-    EVT_GET_PRODUCT_LIST,
-    EVT_GP_STARTED,
-    EVT_GP_READY,
-    EVT_GP_SUCCESS,
-    EVT_GP_UNLOAD,
-    EVT_GP_RELEASE,
-    EVT_GP_FINISHED,
-    EVT_GP_FOOD_EAT,
-    EVT_AVT_TELEPORT,
-    EVT_GP_PROCESS_UPDATE,
-    EVT_TUT_UI_RESPOND,
-    EVT_PLAYER_ENTER_SCENE,
-    EVT_PLAYER_READY,
-    EVT_PLAYER_PD_UPDATE_START,
-    EVT_PLAYER_PD_UPDATE_FINISH,
-    EVT_SCENE_ANIMATION,
-    EVT_DEVICE_OWNTIME_UPDATE,
-    EVT_DEVICE_LVUPTIME_UPDATE,
-    EVT_DEVICE_DEVICEBODY_REFRESH,
-    EVT_COMPARE_PROPERTY,
-    EVT_RANK_WORLD_UPDATE,
-    EVT_RANK_UPDATE,
-    EVT_LEGION_RANK_UPDATE,
-    EVT_RANK_LEFT,
-    EVT_VIP_BAG_UPDATE,
-    EVT_MAIL_CONTENT_SHOW,
-    EVT_MAIL_UPDATE,
-    EVT_MAIL_GET_SYSNOTICE_NEW_IMPORT,
-    EVT_MAIL_GET_SYSNOTICE_RESPONSE,
-    EVT_MAIL_NEW_SYSNOTICE_BROADCASE,
-    EVT_MAIL_SYSNOTICE_REWARD_UPDATE,
-    EVT_MAIL_NEW_NOTICE,
-    EVT_MAIL_SYSNOTICE_READ,
-    EVT_CHAT_UPDATE,
-    EVT_CHAT_UPDATE_WORLD,
-    EVT_CHAT_UPDATE_LEGION,
-    EVT_AGAIN_SEND,
-    EVT_CHAT_UPDATE_TEAM,
-    EVT_CHAT_NEW,
-    EVT_CHAT_CONTENT_SHOW,
-    EVT_CHAT_UPDATE_PTP,
-    EVT_CHAT_OPEN_PTP,
-    EVT_CHAT_SELECT_PTP,
-    EVT_SKIN_UPDATE,
-    EVT_TRY_SKIN,
-    EVT_EQP_UPDATE,
-    EVT_EQP_EXPIRE,
-    EVT_EQP_TRY,
-    EVT_EQP_TRY_OVER,
-    EVT_TUR_RETURN,
-    EVT_WEAPON_CD,
-    EVT_ITM_UPDATE,
-    EVT_ITM_ROOM_USED,
-    EVT_ITM_AUTO_BUY,
-    EVT_ITM_REFREASH_ITEM,
-    EVT_ITM_CONSUME_ITEM,
-    EVT_ITM_CONSUME_ITEM_NOTICE,
-    EVT_ITM_SHOP_BUY,
-    EVT_DRV_UPDATE,
-    EVT_WINDOW_EQUIP_CLOSE,
-    EVT_EQUIP_OPEN,
-    EVT_EQUIP_CLOSE,
-    EVT_PLY_DD_UPDATE,
-    EVT_PLY_BATTLE_NOTICE,
-    EVT_PLY_COIN_UPDATE,
-    EVT_PLY_EDAL_UPDATE,
-    EVT_PLY_CHESTKEY_UPDATE,
-    EVT_PLY_ECC_UPDATE,
-    EVT_PLY_POWER_UPDATE,
-    EVT_PLY_SIGN_UPDATE,
-    EVT_PLY_NICKNAME_UPDATE,
-    EVT_PLY_PICTURE_UPDATE,
-    EVT_PLY_ORIGINAL_PICTURE_UPDATE,
-    EVT_OTHER_PLY_UPDATE,
-    EVT_GOLD_REWRAD_RESPONSE,
-    EVT_BATTLE_RESTART,
-    EVT_BATTLE_INFO_RESET,
-    EVT_BATTLE_ENTER,
-    EVT_BATTLE_LEAVE,
-    EVT_BATTLE_LEAVE_MSG,
-    EVT_BATTLE_BUILDING_INIT,
-    EVT_BATTLE_CREAT_FRONT_TANK,
-    EVT_BATTLE_RESULT,
-    EVT_BATTLE_CLEAN,
-    EVT_BATTLE_TANK_MOVE,
-    EVT_BATTLE_TANK_MOVE_RESET,
-    EVT_BATTLE_FIRE,
-    EVT_BATTLE_DAMAGE_UPDATE,
-    EVT_BATTLE_DAMAGE_UPDATE_INFO,
-    EVT_BATTLE_FIRE_RELOAD,
-    EVT_BATTLE_TANK_LEVELUP,
-    EVT_BATTLE_BLOOD_UPDATE,
-    EVT_BATTLE_TRIGGER_ADD,
-    EVT_BATTLE_TRIGGER_REMOVE,
-    EVT_BATTLE_TRIGGER_HIDE,
-    EVT_BATTLE_BUILDING_ENTER,
-    EVT_BATTLE_MSG_NEW,
-    EVT_BATTLE_UPDATE_WIN_REWARD,
-    EVT_WATCH_USER,
-    EVT_BATTLE_REVIVE_SELF,
-    EVT_BATTLE_REVIVE_OTHER,
-    EVT_BATTLE_KILL,
-    EVT_BATTLE_KILLBLOOD_UPDATE,
-    EVT_BATTLE_PLAYER_DEAD,
-    EVT_BATTLE_OVER,
-    EVT_BATTLE_BORN,
-    EVT_BATTLE_BULLET_HIT,
-    EVT_BATTLE_BULLET_DESTROY,
-    EVT_BATTLE_FLAG_GET,
-    EVT_BATTLE_PLAYER_FIRE,
-    EVT_BATTLE_FIRE_BULLET_UPDATE,
-    EVT_BATTLE_KILL_REWARD_NOTICE,
-    EVT_BATTLE_DAMAGE_NOTICE,
-    EVT_MONEY_UPDATE_NOTICE,
-    EVT_PLAYER_EFFECT_SPEED_LINE,
-    EVT_BATTLE_OPERATE_SIMPLE,
-    EVT_BATTLE_SCOPE_LEFTHAND,
-    EVT_BATTLE_PICK_DD_CHANGED,
-    EVT_BATTLE_PICK_SET_MAX_COUNT,
-    EVT_BATTLE_WAIT_WEAPON_CD,
-    EVT_BATTLE_NEW_USER_NOTICE,
-    EVT_BATTLE_REAL_START,
-    EVT_BATTLE_ENTER_SUPER_FLY_MODE,
-    EVT_ROOM_BUFF_ADD,
-    EVT_ROOM_BUFF_REMOVE,
-    EVT_ROOM_BUFF_TRIGGER,
-    EVT_ROOM_AVATAR_HIDE_NOTICE,
-    EVT_ROOM_INIT_FINISHED,
-    EVT_ROOM_SEVTIME_UPDATE,
-    EVT_ROOM_OVER_REWARD,
-    EVT_ROOM_PLAYER_INFO_UPDATE,
-    EVT_ROOM_NPC_INFO_UPDATE,
-    EVT_ROOM_TYPE_LIST_UPDATE,
-    EVT_ROOM_DATACHANGE_UPDATE,
-    EVT_FRIEND_ONLINE,
-    EVT_FRIEND_INROOM,
-    EVT_SOCIAL_INVITE,
-    EVT_NEW_SYSNOTICE_BROADCASE,
-    EVT_ACCESSORY_UPDATE,
-    EVT_ACCESSORY_OWNSLIP_UPDATE,
-    EVT_ACCESSORY_SALESLIP_UPDATE,
-    EVT_ACCESSORY_SALE_SELECT_UPDATE,
-    EVT_ACTIVE_UPDATE,
-    EVT_ACTIVE_ONLINE_REWARD,
-    EVT_ACTIVE_UPDATE_CLIENT,
-    EVT_ACTIVE_UPDATE_START,
-    EVT_ACTIVE_UPDATE_REFRESH,
-    EVT_ACTIVE_UPDATE_BUY,
-    EVT_ACTIVE_UPDATE_DISCOUNTOVER,
-    EVT_ACTIVE_UPDATE_DISCOUNPACKTOVER,
-    EVT_ACTIVE_UPDATE_LIMIT,
-    EVT_ACTIVE_UPDATE_BATTLEINLIMITOVER,
-    EVT_ACTIVE_UPDATE_RECHARGEREWAEDOVER,
-    EVT_ACTIVE_UPDATE_SCENEREWARD_OVER,
-    EVT_ACTIVE_UPDATE_SCENEMATCH_OVER,
-    EVT_ACTIVE_UPDATE_RECHARGEBACK_OVER,
-    EVT_ACTIVE_COLLECT_REWARD,
-    EVT_ACTIVE_CONDITION_REWARD,
-    EVT_ACTIVE_TERM_GETREWARD,
-    EVT_BUG_RESPONSE,
-    EVT_UI_PORTRAIT_CREATE,
-    EVT_UI_ATLAS_REBUILD,
-    EVT_UI_HID_FIGHTING,
-    EVT_UI_OUT_FIGHTING,
-    EVT_UI_MESSAGE_POP,
-    EVT_UI_NOTICE_DRIVER_SKILL,
-    EVT_UI_NOTICE_LIMIT_MSG,
-    EVT_WINDOW_HID,
-    EVT_WINDOW_SHOW,
-    EVT_SCENE_WILLIN,
-    EVT_AUDIO_PLAY,
-    EVT_PLAY_UI_AUDIO,
-    EVT_AUDIO_STOP,
-    EVT_AUDIO_SCENE_PLAY,
-    EVT_AUDIO_SETTING_CHANGED,
-    EVT_ACCOUNT_BIND_ACCOUNT,
-    EVT_SOCIAL_FB_LOGIN,
-    EVT_SOCIAL_FB_LOGOUT,
-    EVT_ACCOUNT_BIND_FB,
-    EVT_ACCOUNT_REVERT,
-    EVT_SOCIAL_FOCUS_UPDATE,
-    EVT_SOCIAL_FB_FRIEND_INIT,
-    EVT_LANG_CHANGE,
-    EVT_VIBRATE_UPDATE,
-    EVT_SET_FIGHT_ITEM_UPDATE,
-    EVT_EQUIP_PART_LV_SELECT,
-    EVT_EQUIP_PART_TIME_OVER,
-    EVT_EQUIP_PART_NOTICE_UPDATE,
-    EVT_EQUIP_PART_SELECT,
-    EVT_EQUIP_REBUY_SEND,
-    EVT_EQUIP_GETEQUIP_RESPONSE,
-    EVT_DEVICE_EQUIPINFO_CHANGE,
-    EVT_DEVICE_EQUIPPART_SELECT_RESET,
-    EVT_DEVICE_EQUIP_SELECT_RESET,
-    EVT_DEVICE_EQUIP_ACCESSORY_STATE_RESET,
-    EVT_DEVICE_EQUIPLVUP_REDOPOINT,
-    EVT_DEVICE_ACCESSORY_USEACCESSORYWINDOW_STATE,
-    EVT_DEVICE_ACCESSORY_ACCESSORYWINDOW_STATE,
-    EVT_DEVICE_ACCESSORY_USEACCESSORYWINDOW_SELECT,
-    EVT_DEVICE_ACCESSORY_ACCESSORYWINDOW_SELECT,
-    EVT_DEVICE_ACCESSORY_ACCESSORYMAP_STATE,
-    EVT_DEVICE_ACCESSORY_ACCESSORYMAPCONTENT_STATE,
-    EVT_DEVICE_USEMSG_REDOPOINT,
-    EVT_EQUIP_NOTICE_UPDATE,
-    EVT_USER_VIP_UPDATE,
-    EVT_VIP_GET_REWRAD_RESPONSE,
-    EVT_USER_BUYDOLLOR_UPDATE,
-    EVT_USER_SIGN_UPDATE,
-    EVT_USERINFO_SIGNING_UPDATE,
-    EVT_USER_INVITE_UPDATE,
-    EVT_USER_SCORE_UPDATE,
-    EVT_USER_LV_UPDATE,
-    EVT_USER_DAYSCORE_UPDATE,
-    EVT_USER_TERMLV_UPDATE,
-    EVT_USER_GOLDCUP_UPDATE,
-    EVT_USER_LGOLDCUP_UPDATE,
-    EVT_USER_SVIP_UPDATE,
-    EVT_QUEST_UPDATE,
-    EVT_QUEST_TIME_UPDATE,
-    EVT_DRIVER_EXP_CHOOSE,
-    EVT_DRIVER_EXP_CHOOSE_MAKESURE,
-    EVT_DRIVER_EXP_CARD_DEL,
-    EVT_DRIVER_STARUP_CHOOSE,
-    EVT_DRIVER_STARUP_CHOOSE_DEL,
-    EVT_DRIVER_STARUP_CHOOSE_MAKESURE,
-    EVT_DRIVER_SELECT,
-    EVT_DRIVER_SKILL_SELECT,
-    EVT_MAX_WINDOW_CLOSE,
-    EVT_MAX_WINDOW_CLOSE_DEVICE,
-    EVT_SCORE_UPDATE,
-    EVT_BATTLE_RANK_UPDATE,
-    EVT_TRANSMIT_ITEMNO,
-    EVT_UI_LOCK_SHOW,
-    EVT_GARAGE_EQUIPITEM_OUT,
-    EVT_WINDOW_NAME_OPEN,
-    EVT_WINDOW_NAME_CLOSE,
-    EVT_SHOP_DRIVER_REWAEDS,
-    EVT_ACCESSORY_ITME_CLICK,
-    EVT_ACCESSORY_LVUP_OVER,
-    EVT_NOTICE_CANNEXT,
-    EVT_FORM_LIST,
-    EVT_FRIEND_LIST,
-    EVT_FRIEND_SENDREWARD_LIST_UPDATE,
-    EVT_TRIGGER_DROP_NOTICE,
-    EVT_TAKE_BIG_ATTACK_NOTICE,
-    EVT_SWEAPON_KILL_NOTICE,
-    EVT_TEN_KILL_NOTICE,
-    EVT_KILL_REWARD_NOTICE,
-    EVT_RUDUCE_TIME,
-    EVT_MEMBER_LEAVE,
-    EVT_REMOVE_TIME,
-    EVT_SUPERWEAPON_CHANGE,
-    EVT_SUPERWEAPON_CHANGE2,
-    EVT_CHANGE_CAMERA_VIEW,
-    EVT_GP_PLY_SHOWANI,
-    EVT_ADACTIVE_SELECT,
-    EVT_ITEM_SELECT,
-    EVT_LEVELUP_EQUIP_ITEM_SELECT,
-    EVT_CHANGE_COUNTRY,
-    EVT_CREATE_CHANGE_COUNTRY,
-    EVT_ROOM_OPEN_NOTICE,
-    EVT_TRANSLATE_CONTENT_CHAT,
-    EVT_TRANSLATE_CONTENT_CHAT_2,
-    EVT_TRANSLATE_CONTENT_CHAT_2_LEGION,
-    EVT_TRANSLATE_LOADING,
-    EVT_TRANSLATE_LOADING_LEGION,
-    EVT_CHANGE_TEAM_LEADERID,
-    EVT_CHANGE_TEAM_LEADERID_VGROUP,
-    EVT_SELECT_SIGNIN_TAP,
-    EVT_NOTICE_UPDATE,
-    EVT_NOTICE_INIT,
-    EVT_FIGHTMOD_TEAM_TAP,
-    EVT_TRYEQUIP_UPDATE,
-    EVT_TUTORIAL_USE_ITEM_ATTACK,
-    EVT_TUTORIAL_USE_ITEM_HEALTH,
-    EVT_TUTORIAL_ATTACK_FIRST,
-    EVT_TUTORIAL_SHOW_SUPPER_WEAPON,
-    EVT_TUTORIAL_ATTACK_OTHER,
-    EVT_TUTORIAL_RETURN,
-    EVT_TUTORIAL_ONE_TANK,
-    EVT_TUTORIAL_NOTICE_POSITION,
-    EVT_TUTORIAL_AOTHER_TWO,
-    EVT_TUTORIAL_LOCK_PLAYER,
-    EVT_TUTORIAL_UNLOCK_PLAYER,
-    EVT_TUTORIAL_OVER,
-    EVT_TUTORIAL_BATTLEOVER_TEAMOUT,
-    EVT_TUTORIAL_OP2,
-    EVT_TUTORIAL_TRIGGER,
-    EVT_TUTORIAL_TRIGGER_KEY,
-    EVT_TUTORIAL_EVENTTRIGGER,
-    EVT_TUTORIAL_EVENTTRIGGERFINISHED,
-    EVT_TUTORIAL_SHOWRESULT,
-    EVT_AI_STOP,
-    EVT_AI_FOCUS_STOP,
-    EVT_FOUCE_TANK_CREATE_TEAM,
-    EVT_FOUCE_TANK_PART_CHANGE,
-    EVT_FOUCE_TANK_PART_CHANGE_FINISH,
-    EVT_FOUCE_STATE_UPDATE,
-    EVT_FOUCE_RANDOM_PLAYER,
-    EVT_FOUCE_INVITE_PLAYER,
-    EVT_FOUCE_SEND_INVITE_PLAYER,
-    EVT_FOUCE_PLAYER_STATE_UPDATE,
-    EVT_TIME_NOTICE_SYSTEM_TIME_OVER,
-    EVT_TIME_NOTICE_EQUIP_OWN_OVER,
-    EVT_TIME_NOTICE_EQUIP_LVUP_OVER,
-    EVT_TIME_NOTICE_DRIVER_LVUP_OVER,
-    EVT_TIME_NOTICE_ACTIVE_OVER,
-    EVT_TIME_NOTICE_ACTIVE_START,
-    EVT_TIME_NOTICE_MATCH_ACTIVE_OVER,
-    EVT_TIME_NOTICE_MATCH_ACTIVE_START,
-    EVT_TIME_NOTICE_LGOLDCUP_OVER,
-    EVT_TIME_NOTICE_GOLDCUP_OVER,
-    EVT_TIME_NOTICE_SKIN_OVER,
-    EVT_TIME_NOTICE_SVIP_OVER,
-    EVT_TIME_SVIP_OVER,
-    EVT_CURLEGION_UPDATE,
-    EVT_CURLEGION_UPDATE_INFO,
-    EVT_CURLEGION_MEMBER_UPDATE,
-    EVT_CURLEGION_MEMBER_UPDATE_MY,
-    EVT_CURLEGION_MEMBER_LIST_UPDATE,
-    EVT_LEGIN_COMLIST_UPDATE,
-    EVT_LEGIN_JOIN_LEGION_REQ_SENDED,
-    EVT_LEGIN_SEARCH_RESULT,
-    EVT_LEGIN_LOOK_LEGION,
-    EVT_LEGIN_LOOK_LEGION_OVER,
-    EVT_LEGIN_JOINED_LEGION,
-    EVT_LEGIN_EVENT_UPDATE,
-    EVT_LEGIN_DONATE_UPDATE,
-    EVT_LEGIN_LEGIN_NAME_UPDATE,
-    EVT_LEGIN_NOTICE,
-    EVT_MOD_CAPTURE_AREATANKCOUNTCHANGED,
-    EVT_MOD_CAPTURE_SCORE_CHANGED,
-    EVT_MOD_CAPTURE_CURAREA_UPDATE,
-    EVT_MOD_CAPTURE_AREA_UPDATE,
+#define GAME_EVENT_MEMBER(name) name,
+    GAME_EVENTS_LIST(GAME_EVENT_MEMBER)
+#undef GAME_EVENT_MEMBER
 };
 
-inline constexpr std::size_t GameEventsCount = 341;
+inline constexpr std::size_t GameEventsCount = 0
+#define GAME_EVENT_ONE(name) +1
+    GAME_EVENTS_LIST(GAME_EVENT_ONE)
+#undef GAME_EVENT_ONE
+    ;
 
 // The event's key: the value's name ("EVT_BATTLE_KILL").
 std::string_view gameEventName(GameEvents event);

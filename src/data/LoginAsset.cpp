@@ -1,8 +1,6 @@
 #include "data/LoginAsset.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <boost/json.hpp>
 
@@ -10,6 +8,7 @@
 #include "data/HelperService.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FileText.h"
 
 namespace json = boost::json;
 
@@ -26,15 +25,13 @@ std::optional<json::object>& texts() {
 json::object readShipped() {
     const std::string path =
         engine::Application::streamingAssetsPath() + "/" + std::string(LoginAsset::kAssetName) + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = engine::readFileText(path);
+    if (!text) {
         engine::Debug::LogError("login texts not found: " + path);
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
     json::error_code ec;
-    json::value v = json::parse(text.str(), ec);
+    json::value v = json::parse(*text, ec);
     if (ec || !v.is_object()) {
         engine::Debug::LogError("login texts are not a JSON object: " + path);
         return {};

@@ -2,15 +2,14 @@
 
 #include <boost/json.hpp>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
+#include "engine/FileText.h"
 
 namespace engine {
 namespace {
@@ -67,13 +66,11 @@ Store& store() {
     s.loadedFrom = path;
     s.dirty = false;
     s.values.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return s;  // no preferences yet
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto text = readFileText(path);
+    if (!text) return s;  // no preferences yet
     std::string why;
     std::map<std::string, Value, std::less<>> values;
-    if (parseFile(text.str(), values, why))
+    if (parseFile(*text, values, why))
         s.values = std::move(values);
     else
         Debug::LogError("Preferences file " + path + " is corrupt (" + why +

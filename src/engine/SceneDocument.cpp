@@ -1,16 +1,15 @@
 #include "engine/SceneDocument.h"
 
 #include <boost/json.hpp>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/FileText.h"
 #include "engine/GameObject.h"
 #include "engine/MissingComponent.h"
 #include "engine/Transform.h"
@@ -86,11 +85,9 @@ json::value parseText(std::string_view text, const std::string& document) {
 }
 
 std::string readFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw EngineError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = readFileText(file);
+    if (!text) throw EngineError(file + ": cannot be read");
+    return std::move(*text);
 }
 
 // Builds one document into the world; every failure names the document and the object path.

@@ -9,6 +9,7 @@
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FileText.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/DeviceInterface.h"
@@ -19,9 +20,7 @@
 #include <sodium.h>
 #include <boost/json.hpp>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace game::QVChannelSDK {
 namespace {
@@ -158,11 +157,8 @@ std::string BaseSDKGameObject::GetSDKText(const std::string& key) {
     if (!texts.loaded) {
         // Loaded once for the process; a missing file leaves every key as its own text.
         const std::string path = engine::Application::streamingAssetsPath() + "/" + SDKTextAsset + ".json";
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            texts.tables = parseTexts(text.str());
+        if (const auto text = engine::readFileText(path)) {
+            texts.tables = parseTexts(*text);
         } else {
             engine::Debug::LogError("SDK texts not found: " + path);
         }

@@ -5,14 +5,13 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "base/Errors.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
+#include "engine/FileText.h"
 #include "platform/DeviceInterface.h"
 
 namespace game {
@@ -25,11 +24,10 @@ enum class FileState { Absent, Damaged, Good };
 FileState readKey(const std::string& path, Key& key) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return ec ? FileState::Damaged : FileState::Absent;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileState::Damaged;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || bytes.size() != key.size()) return FileState::Damaged;
-    std::copy(bytes.begin(), bytes.end(), key.begin());
+    auto bytes = engine::readFileText(path);
+    if (!bytes || bytes->size() != key.size()) return FileState::Damaged;
+    std::copy(bytes->begin(), bytes->end(), key.begin());
+    sodium_memzero(bytes->data(), bytes->size());
     // A file that others can read is no secret any more; keep it to its owner from now on.
     ::chmod(path.c_str(), 0600);
     return FileState::Good;

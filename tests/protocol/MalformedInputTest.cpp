@@ -102,11 +102,11 @@ TEST(MalformedInput, TruncatedAndRandomBytesDecodeOrAreRefused) {
     for (int round = 0; round < 500; ++round) {
         std::string input = round % 2 ? bytes.substr(0, rng() % bytes.size()) : std::string();
         for (int n = static_cast<int>(rng() % 24); n > 0; --n) input += static_cast<char>(rng());
-        for (const MessageType& type : allMessageTypes()) {
-            auto message = type.create();
+        for (const MessageType* type : allMessageTypes()) {
+            auto message = type->create();
             try {
                 WireReader reader(input);
-                type.read(*message, reader);
+                type->read(*message, reader);
             } catch (const game::MalformedInputError&) {
             }
         }

@@ -226,12 +226,12 @@ TEST(ReferenceCrossCheck, TypeTableListsEveryProtocolMessageInFoldedOrder) {
         return out;
     };
     for (std::size_t i = 0; i < types.size(); ++i) {
-        EXPECT_TRUE(bridged.count("game.protocol." + std::string(types[i].name))) << types[i].name;
+        EXPECT_TRUE(bridged.count("game.protocol." + std::string(types[i]->name))) << types[i]->name;
         if (i > 0) {
-            EXPECT_LT(folded(types[i - 1].name), folded(types[i].name));
+            EXPECT_LT(folded(types[i - 1]->name), folded(types[i]->name));
         }
-        EXPECT_EQ(game::protocol::findMessageType(types[i].name), &types[i]);
-        EXPECT_EQ(types[i].create()->extensionObject(), nullptr);
+        EXPECT_EQ(game::protocol::findMessageType(types[i]->name), types[i]);
+        EXPECT_EQ(types[i]->create()->extensionObject(), nullptr);
     }
     EXPECT_EQ(game::protocol::findMessageType("NoSuchType"), nullptr);
 }

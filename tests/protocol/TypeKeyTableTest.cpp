@@ -1,6 +1,10 @@
 // The protocol type table and the dispatch of whole payloads by key.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "CodecTestSupport.h"
 #include "base/Errors.h"
 #include "protocol/account_items/chest_messages.h"
@@ -73,6 +77,22 @@ TEST(TypeKeyTable, KeysFollowTheFoldedNameOrder) {
     EXPECT_EQ(Table::GetTypeKey(typeid(std::string)), -1);
     EXPECT_EQ(Table::GetTypeKey(typeid(sample::Sample)), -1);
     EXPECT_EQ(Table::TypeName(632), "");
+}
+
+TEST(TypeKeyTable, GeneratedTableHoldsTheProtocolTypesInKeyOrder) {
+    // The list of the protocol's types in key order, written once by hand; the table is generated.
+    std::ifstream in(GAME_SOURCE_DIR "/tests/protocol/protocol_type_names.txt");
+    ASSERT_TRUE(in) << "fixture missing";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) expected.push_back(line);
+    ASSERT_EQ(expected.size(), 632u);
+    ASSERT_EQ(Table::kTypeCount, static_cast<std::int32_t>(expected.size()));
+    for (std::int32_t key = 0; key < Table::kTypeCount; ++key)
+        EXPECT_EQ(Table::TypeName(key), expected[static_cast<std::size_t>(key)]) << key;
+    EXPECT_EQ(Table::kCommandsKey, 89);
+    EXPECT_EQ(Table::GetTypeKey(typeid(Commands)), Table::kCommandsKey);
+    EXPECT_EQ(allMessageTypes().size(), expected.size() - 1);  // every entry but Commands is a class
 }
 
 TEST(TypeKeyTable, EveryKeyReachesTheRoutinesOfItsType) {

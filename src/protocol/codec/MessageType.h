@@ -19,8 +19,30 @@ struct MessageType {
     void (*read)(Message& message, WireReader& reader);
 };
 
+namespace detail {
+template <class T>
+std::shared_ptr<Message> newErased() {
+    return std::make_shared<T>();
+}
+template <class T>
+void writeErased(const Message& message, WireWriter& writer) {
+    Write(static_cast<const T&>(message), writer);
+}
+template <class T>
+void readErased(Message& message, WireReader& reader) {
+    Read(static_cast<T&>(message), reader);
+}
+}  // namespace detail
+
+// The entry of a generated class (its Write and Read declared before).
+template <class T>
+constexpr MessageType messageTypeOf() {
+    return {T::kTypeName,          typeid(T), T::kFields, &detail::newErased<T>, &detail::writeErased<T>,
+            &detail::readErased<T>};
+}
+
 // Every message type of the protocol, sorted by name with letters folded to lower case.
-std::span<const MessageType> allMessageTypes();
+std::span<const MessageType* const> allMessageTypes();
 // The entry of a type name ("Equip.EquipBuff"), or null.
 const MessageType* findMessageType(std::string_view name);
 

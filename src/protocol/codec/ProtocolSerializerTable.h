@@ -24,8 +24,9 @@ using ProtocolValue = std::variant<std::monostate, std::shared_ptr<Message>, Com
 // type names compared with letters folded to lower case. Keys never leave the process.
 class ProtocolSerializerTable {
 public:
-    static constexpr std::int32_t kTypeCount = 632;
-    static constexpr std::int32_t kCommandsKey = 89;
+    // Both generated with the table from the .proto files.
+    static const std::int32_t kTypeCount;
+    static const std::int32_t kCommandsKey;
 
     // The key of exactly this type, or -1 for a type outside the table.
     static std::int32_t GetTypeKey(const std::type_info& type);
