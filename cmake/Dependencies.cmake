@@ -19,6 +19,8 @@ endif()
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # Authenticated encryption of saved and downloaded files, secure random numbers.
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The native library's transport.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 # MD5 digests of the map service's request signature and of platform ids.
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 if(GAME_BUILD_TESTS)
