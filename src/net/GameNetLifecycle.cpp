@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/ClientConfig.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
 #include "net/GameNet.h"

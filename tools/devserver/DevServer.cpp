@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "native/NetClient.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
