@@ -70,8 +70,8 @@ void BM_QueueAndDispatch10k(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& payload : bytes)
             queue.pushMessage(2, static_cast<int>(Commands::MSG_ITEM_BUY),
-                              reinterpret_cast<const std::uint8_t*>(payload.data()), static_cast<int>(payload.size()),
-                              0, 0);
+                              reinterpret_cast<const std::uint8_t*>(payload.data()),
+                              static_cast<int>(payload.size()), 0, 0);
         net->msgTickUpdate();
     }
     benchmark::DoNotOptimize(sum);

@@ -13,6 +13,7 @@
 #include "../tests/support/DevServerProcess.h"
 #include "native/NetClient.h"
 #include "protocol/account_items/item_messages.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
 
@@ -58,22 +59,25 @@ void BM_DevServerRoundTrip(benchmark::State& state) {
         g_replies = 0;
     }
     DevServerProcess server(DEVSERVER_PATH);
-    if (!server.started() || startNet(onUp, nullptr, onReply, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr, "", 0, 1) <= 0) {
+    if (!server.started() || startNet(onUp, nullptr, onReply, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, "", 0, 1) <= 0) {
         state.SkipWithError("tank-devserver or the native library did not start");
         return;
     }
     connectTo("127.0.0.1", server.logic);
     if (!waitFor([] { return g_peer > 0; })) state.SkipWithError("no connection");
     const std::string bytes = request();
+    std::int64_t sent = 0;
     for (auto _ : state) {
+        if (++sent % 64 == 0) server.output();  // keep its log pipe from filling up and blocking it
         const int before = g_replies;
         sendMsg(g_peer, 0, static_cast<int>(Commands::MSG_ITEM_BUY),
-                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 1, 0, 0);
+                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 1, 0,
+                0);
         if (!waitFor([before] { return g_replies > before; })) state.SkipWithError("no reply");
     }
     shutdownNet(0);
-    state.SetLabel(std::to_string(bytes.size()) + " bytes");
+    state.SetLabel(std::to_string(bytes.size() + 14) + " bytes");  // the frame: its header and the request
 }
 
 void BM_EnetEchoRoundTrip(benchmark::State& state) {
@@ -90,7 +94,8 @@ void BM_EnetEchoRoundTrip(benchmark::State& state) {
             while (enet_host_service(server, &event, 1) > 0) {
                 if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
                 enet_peer_send(event.peer, 0,
-                               enet_packet_create(event.packet->data, event.packet->dataLength, ENET_PACKET_FLAG_RELIABLE));
+                               enet_packet_create(event.packet->data, event.packet->dataLength,
+                                                  ENET_PACKET_FLAG_RELIABLE));
                 enet_packet_destroy(event.packet);
                 enet_host_flush(server);
             }
