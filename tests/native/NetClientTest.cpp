@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/PumpUntil.h"
+
 namespace {
 
 std::atomic<int> g_stopReason{-1};
@@ -36,10 +38,8 @@ TEST(NetClientTest, ConnectingToItselfHearsTheAnnouncedTypeAndStopAnswersWithIts
     const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_ROOM);
     ASSERT_GT(port, 0);
     connectTo("127.0.0.1", port);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (g_announcedType != NET_PEER_TYPE_ROOM && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(g_announcedType, NET_PEER_TYPE_ROOM);
+    EXPECT_TRUE(pumpUntil([] { return g_announcedType == NET_PEER_TYPE_ROOM; }, loopbackDeadline(),
+                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }));
     shutdownNet(4);
     EXPECT_EQ(g_stopReason, 4);  // the last callback, before shutdownNet returns
 }
