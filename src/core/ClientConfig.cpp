@@ -71,6 +71,10 @@ std::string ClientConfig::GetLoginServer() {
     return trimmed("loginserver").value_or(std::string());
 }
 
+std::string ClientConfig::GetClientIp() {
+    return trimmed("ip").value_or(std::string());
+}
+
 std::string ClientConfig::GetNewVersionUrl() {
     if (auto url = trimmed("newchannelversionurl")) return *url;
     return trimmed("newversionurl").value_or(std::string());

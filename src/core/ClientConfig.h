@@ -25,6 +25,8 @@ public:
 
     static std::string GetNewVersion();
     static std::string GetLoginServer();
+    // The client's public IP as the version check saw it ("ip"); empty when unknown.
+    static std::string GetClientIp();
     static std::string GetNewVersionUrl();
     static std::string GetConfUrl();
     static std::optional<std::string> GetAssetsUrl();

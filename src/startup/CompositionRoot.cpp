@@ -4,6 +4,7 @@
 
 #include "base/Services.h"
 #include "engine/Debug.h"
+#include "net/GameNetworkService.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
@@ -29,7 +30,8 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<HelperService, AbsentHelpers>(services, std::move(given.helpers));
     provideOr<ActivityService, AbsentActivities>(services, std::move(given.activities));
     // platform
-    provideOr<NetworkService, AbsentNetwork>(services, std::move(given.network));
+    services.provide<NetworkService>(given.network ? std::move(given.network)
+                                                   : std::make_shared<GameNetworkService>());
     provideOr<SessionService, AbsentSession>(services, std::move(given.session));
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));

@@ -40,7 +40,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: resources, battle, script machine, local room, ui, helpers, "
-                     "activities, network, session, social, ads"));
+                     "activities, session, social, ads"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

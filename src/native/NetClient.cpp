@@ -1,0 +1,481 @@
+#include "native/NetClient.h"
+
+#include <enet/enet.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Frame layout (little endian): kind, flags, then for a message the command, the user id, the send
+// time when flagged, and the payload; a hello carries the sender's peer type.
+enum : unsigned char { kFrameMessage = 0, kFrameHello = 1 };
+enum : unsigned char { kFlagTimestamp = 1 };
+constexpr std::size_t kMessageHeader = 2 + 4 + 8;
+constexpr enet_uint8 kReliableChannel = 0;
+constexpr enet_uint8 kUnreliableChannel = 1;
+// Disconnect codes: 0 is what ENet reports for a time-out.
+enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
+constexpr std::size_t kMaxPeers = 256;
+constexpr enet_uint32 kIdleMs = 5;
+constexpr long long kHelloWaitMs = 5000;
+
+long long nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+template <class T>
+void putLe(std::vector<unsigned char>& out, T value) {
+    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+template <class T>
+T getLe(const unsigned char* in) {
+    std::make_unsigned_t<T> value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= static_cast<std::make_unsigned_t<T>>(in[i]) << (8 * i);
+    return static_cast<T>(value);
+}
+
+std::string addressText(const ENetAddress& address) {
+    char text[64] = {};
+    if (enet_address_get_host_ip(&address, text, sizeof text) != 0) return {};
+    return text;
+}
+
+enum class LinkState { Connecting, AwaitingHello, Up, Closing };
+
+struct Link {
+    long long netId = 0;
+    ENetPeer* peer = nullptr;
+    bool outgoing = false;
+    LinkState state = LinkState::Connecting;
+    bool notifyClose = false;
+    std::string host;  // as dialled (outgoing) or the remote address (incoming)
+    int port = 0;
+    long long helloDeadline = 0;  // ms: a remote end that never announces its type is no server of ours
+};
+
+struct Listener {
+    ENetHost* host = nullptr;
+    int peerType = 0;
+    std::string address;
+    int port = 0;
+};
+
+// The running library: the ENet hosts live on the service thread only; other threads hand it work
+// through `commands`. The round-trip table is the one thing read from outside.
+class NetService {
+public:
+    explicit NetService(const NetCallbacks& callbacks) : callbacks_(callbacks) {}
+    ~NetService() {
+        for (const int fd : wake_)
+            if (fd >= 0) ::close(fd);
+    }
+
+    bool start() {
+        if (::pipe(wake_) != 0) return false;
+        for (const int fd : wake_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        client_ = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
+        if (!client_) return false;
+        thread_ = std::thread([this] { run(); });
+        return true;
+    }
+
+    void post(std::function<void()> command) {
+        {
+            std::lock_guard lock(mutex_);
+            commands_.push_back(std::move(command));
+        }
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
+    }
+
+    // Runs `command` on the service thread and waits for its result.
+    template <class R>
+    R call(std::function<R()> command) {
+        std::promise<R> result;
+        auto future = result.get_future();
+        post([&] { result.set_value(command()); });
+        return future.get();
+    }
+
+    void stop(int reason) {
+        post([this, reason] {
+            stopReason_ = reason;
+            running_ = false;
+        });
+        if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id()) thread_.join();
+    }
+
+    int ping(long long netId) {
+        std::lock_guard lock(mutex_);
+        const auto it = rtt_.find(netId);
+        return it == rtt_.end() ? -1 : it->second;
+    }
+
+    // Service-thread operations.
+    void connect(const std::string& host, int port) {
+        for (auto& [id, link] : links_) {
+            if (link.outgoing && link.state == LinkState::Up && link.host == host && link.port == port) {
+                if (callbacks_.onAlreadyConnected) callbacks_.onAlreadyConnected(id, host.c_str(), port);
+                return;
+            }
+        }
+        ENetAddress address{};
+        ENetPeer* peer = nullptr;
+        if (port > 0 && port <= 65535 && enet_address_set_host(&address, host.c_str()) == 0) {
+            address.port = static_cast<enet_uint16>(port);
+            peer = enet_host_connect(client_, &address, 2, NET_PEER_TYPE_CLIENT);
+        }
+        if (!peer) {
+            if (callbacks_.onConnectionFail) callbacks_.onConnectionFail(host.c_str(), port);
+            return;
+        }
+        applyTimeout(peer);
+        Link& link = add(peer, true);
+        link.host = host;
+        link.port = port;
+    }
+
+    void close(long long netId, bool notify) {
+        const auto it = links_.find(netId);
+        if (it == links_.end()) return;
+        Link& link = it->second;
+        if (link.state != LinkState::Up) {
+            ENetPeer* peer = link.peer;
+            forget(link);
+            enet_peer_reset(peer);  // an attempt in progress ends quietly
+            return;
+        }
+        link.state = LinkState::Closing;
+        link.notifyClose = notify;
+        enet_peer_disconnect(link.peer, kCodeClosed);
+    }
+
+    void send(long long netId, long long uid, int cmd, std::vector<unsigned char> body, bool reliable,
+              bool timestamp) {
+        const auto it = links_.find(netId);
+        if (it == links_.end() || it->second.state != LinkState::Up) return;
+        std::vector<unsigned char> frame;
+        frame.reserve(kMessageHeader + 8 + body.size());
+        frame.push_back(kFrameMessage);
+        frame.push_back(timestamp ? kFlagTimestamp : 0);
+        putLe<std::int32_t>(frame, cmd);
+        putLe<std::int64_t>(frame, uid);
+        if (timestamp) putLe<std::int64_t>(frame, nowMs());
+        frame.insert(frame.end(), body.begin(), body.end());
+        ENetPacket* packet =
+            enet_packet_create(frame.data(), frame.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        if (enet_peer_send(it->second.peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
+            enet_packet_destroy(packet);
+    }
+
+    int listen(const std::string& host, int port, int peerType) {
+        ENetAddress address{};
+        if (port < 0 || port > 65535 || enet_address_set_host(&address, host.c_str()) != 0) return -1;
+        address.port = static_cast<enet_uint16>(port);
+        ENetHost* server = enet_host_create(&address, kMaxPeers, 2, 0, 0);
+        if (!server) return -1;
+        ENetAddress bound{};
+        if (enet_socket_get_address(server->socket, &bound) != 0) {
+            enet_host_destroy(server);
+            return -1;
+        }
+        listeners_.push_back({server, peerType, host, bound.port});
+        return bound.port;
+    }
+
+    std::atomic<int> timeoutMs{0};
+
+private:
+    // Sleeps until a socket or the wake-up pipe has something, at most kIdleMs so ENet's timers
+    // (resends, pings, time-outs) keep running.
+    void run() {
+        while (running_) {
+            ENetSocketSet readable;
+            ENET_SOCKETSET_EMPTY(readable);
+            ENetSocket highest = wake_[0];
+            const auto watch = [&](ENetSocket socket) {
+                ENET_SOCKETSET_ADD(readable, socket);
+                if (socket > highest) highest = socket;
+            };
+            watch(wake_[0]);
+            watch(client_->socket);
+            for (const Listener& listener : listeners_) watch(listener.host->socket);
+            enet_socketset_select(highest, &readable, nullptr, kIdleMs);
+            char drained[64];
+            while (::read(wake_[0], drained, sizeof drained) > 0) {
+            }
+            std::vector<std::function<void()>> work;
+            {
+                std::lock_guard lock(mutex_);
+                work.swap(commands_);
+            }
+            for (auto& command : work) command();
+            if (!running_) break;
+            serviceHost(client_, nullptr);
+            for (const Listener& listener : listeners_) serviceHost(listener.host, &listener);
+            updateRtt();
+            dropSilentHandshakes();
+        }
+        shutdown();
+    }
+
+    void shutdown() {
+        for (auto& [id, link] : links_) enet_peer_disconnect_now(link.peer, kCodeClosed);
+        links_.clear();
+        {
+            std::lock_guard lock(mutex_);
+            rtt_.clear();
+        }
+        for (const Listener& listener : listeners_) enet_host_destroy(listener.host);
+        listeners_.clear();
+        enet_host_destroy(client_);
+        client_ = nullptr;
+        if (callbacks_.onStopNet) callbacks_.onStopNet(stopReason_);
+    }
+
+    void serviceHost(ENetHost* host, const Listener* listener) {
+        ENetEvent event;
+        while (enet_host_service(host, &event, 0) > 0) {
+            switch (event.type) {
+                case ENET_EVENT_TYPE_CONNECT:
+                    onConnect(event, listener);
+                    break;
+                case ENET_EVENT_TYPE_RECEIVE:
+                    onReceive(event);
+                    enet_packet_destroy(event.packet);
+                    break;
+                case ENET_EVENT_TYPE_DISCONNECT:
+                    onDisconnect(event);
+                    break;
+                case ENET_EVENT_TYPE_NONE:
+                    break;
+            }
+        }
+        enet_host_flush(host);
+    }
+
+    // An incoming connection reports the remote address as private and the listening address as public.
+    void onConnect(const ENetEvent& event, const Listener* listener) {
+        if (Link* link = find(event.peer)) {  // our own attempt: wait for the remote end's type
+            link->state = LinkState::AwaitingHello;
+            link->helloDeadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kHelloWaitMs);
+            return;
+        }
+        if (!listener) return;
+        applyTimeout(event.peer);
+        Link& link = add(event.peer, false);
+        link.host = addressText(event.peer->address);
+        link.port = event.peer->address.port;
+        link.state = LinkState::Up;
+        std::vector<unsigned char> hello{kFrameHello, 0};
+        putLe<std::int32_t>(hello, listener->peerType);
+        enet_peer_send(event.peer, kReliableChannel,
+                       enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+        if (callbacks_.onNewConnnection)
+            callbacks_.onNewConnnection(static_cast<int>(event.data), link.netId, link.netId,
+                                        link.host.c_str(), link.port, listener->address.c_str(),
+                                        listener->port);
+    }
+
+    void onReceive(const ENetEvent& event) {
+        Link* link = find(event.peer);
+        const unsigned char* bytes = event.packet->data;
+        const std::size_t size = event.packet->dataLength;
+        if (!link || size < 2) return;
+        if (bytes[0] == kFrameHello) {
+            if (link->state != LinkState::AwaitingHello || size < 6) return;
+            link->state = LinkState::Up;
+            const std::string ip = addressText(event.peer->address);
+            if (callbacks_.onNewConnnection)
+                callbacks_.onNewConnnection(getLe<std::int32_t>(bytes + 2), link->netId, link->netId,
+                                            ip.c_str(), event.peer->address.port, link->host.c_str(),
+                                            link->port);
+            return;
+        }
+        const bool timestamp = (bytes[1] & kFlagTimestamp) != 0;
+        const std::size_t header = kMessageHeader + (timestamp ? 8 : 0);
+        if (bytes[0] != kFrameMessage || link->state != LinkState::Up || size < header) return;
+        const long long occurred = timestamp ? getLe<std::int64_t>(bytes + kMessageHeader) : 0;
+        if (callbacks_.onMessage)
+            callbacks_.onMessage(link->netId, getLe<std::int64_t>(bytes + 6), getLe<std::int32_t>(bytes + 2),
+                                 bytes + header, static_cast<int>(size - header), occurred, nowMs());
+    }
+
+    void onDisconnect(const ENetEvent& event) {
+        Link* link = find(event.peer);
+        if (!link) return;
+        const Link gone = *link;
+        forget(*link);
+        if (gone.state == LinkState::Connecting || gone.state == LinkState::AwaitingHello) {
+            if (gone.outgoing && callbacks_.onConnectionFail)
+                callbacks_.onConnectionFail(gone.host.c_str(), gone.port);
+            return;
+        }
+        if (gone.state == LinkState::Closing && !gone.notifyClose) return;
+        const char* reason = gone.state == LinkState::Closing ? "closed"
+                             : event.data == kCodeSilence     ? "disconnect_silence"
+                             : event.data == kCodeRepeat      ? "repeat"
+                                                              : "closed";
+        if (callbacks_.onDisconnect) callbacks_.onDisconnect(gone.netId, reason);
+    }
+
+    void applyTimeout(ENetPeer* peer) {
+        const int ms = timeoutMs.load();
+        if (ms > 0) enet_peer_timeout(peer, 0, static_cast<enet_uint32>(ms), static_cast<enet_uint32>(ms));
+    }
+
+    Link& add(ENetPeer* peer, bool outgoing) {
+        const long long netId = nextNetId_++;
+        peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(netId));
+        Link& link = links_[netId];
+        link.netId = netId;
+        link.peer = peer;
+        link.outgoing = outgoing;
+        return link;
+    }
+
+    Link* find(ENetPeer* peer) {
+        const auto it = links_.find(static_cast<long long>(reinterpret_cast<std::intptr_t>(peer->data)));
+        return it == links_.end() || it->second.peer != peer ? nullptr : &it->second;
+    }
+
+    void forget(Link& link) {
+        link.peer->data = nullptr;
+        std::lock_guard lock(mutex_);
+        rtt_.erase(link.netId);
+        links_.erase(link.netId);
+    }
+
+    void dropSilentHandshakes() {
+        const long long now = nowMs();
+        std::vector<Link> failed;
+        for (const auto& [id, link] : links_)
+            if (link.state == LinkState::AwaitingHello && now > link.helloDeadline) failed.push_back(link);
+        for (Link& link : failed) {
+            ENetPeer* peer = link.peer;
+            forget(links_.at(link.netId));
+            enet_peer_reset(peer);
+            if (callbacks_.onConnectionFail) callbacks_.onConnectionFail(link.host.c_str(), link.port);
+        }
+    }
+
+    void updateRtt() {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, link] : links_)
+            if (link.state == LinkState::Up) rtt_[id] = static_cast<int>(link.peer->roundTripTime);
+    }
+
+    NetCallbacks callbacks_;
+    ENetHost* client_ = nullptr;
+    std::vector<Listener> listeners_;
+    std::map<long long, Link> links_;
+    long long nextNetId_ = 1;
+    bool running_ = true;
+    int stopReason_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    int wake_[2] = {-1, -1};
+    std::vector<std::function<void()>> commands_;
+    std::map<long long, int> rtt_;
+};
+
+std::mutex g_lifecycle;
+std::unique_ptr<NetService> g_service;
+std::atomic<int> g_timeoutMs{0};
+long long g_startCount = 0;
+
+NetService* service() {
+    std::lock_guard lock(g_lifecycle);
+    return g_service.get();
+}
+
+}  // namespace
+
+extern "C" {
+
+long long startNet(NetOnNewConnection onNewConnnection, NetOnConnectionFail onConnectionFail,
+                   NetOnMessage onMessage, NetOnDisconnect onDisconnect,
+                   NetOnAlreadyConnected onAlreadyConnected, NetOnPong onPong,
+                   NetOnPunchSuccess onPunchSuccess, NetOnPunchFail onPunchFail,
+                   NetOnPunchOtherFail onPunchOtherFail, NetOnNetUpdate onNetUpdate, NetOnStopNet onStopNet,
+                   const char*, int, int) {
+    static const bool initialised = enet_initialize() == 0;
+    std::lock_guard lock(g_lifecycle);
+    if (!initialised || g_service) return -1;
+    const NetCallbacks callbacks{onNewConnnection,   onConnectionFail, onMessage,      onDisconnect,
+                                 onAlreadyConnected, onPong,           onPunchSuccess, onPunchFail,
+                                 onPunchOtherFail,   onNetUpdate,      onStopNet};
+    auto started = std::make_unique<NetService>(callbacks);
+    started->timeoutMs = g_timeoutMs.load();
+    if (!started->start()) return -1;
+    g_service = std::move(started);
+    return ++g_startCount;
+}
+
+void connectTo(const char* host, int port) {
+    NetService* net = service();
+    if (!net) return;
+    std::string text = host ? host : "";
+    net->post([net, text, port] { net->connect(text, port); });
+}
+
+void closeConnection(long long peerNetId, int notify) {
+    if (NetService* net = service())
+        net->post([net, peerNetId, notify] { net->close(peerNetId, notify != 0); });
+}
+
+void shutdownNet(int stopReason) {
+    std::unique_ptr<NetService> stopping;
+    {
+        std::lock_guard lock(g_lifecycle);
+        stopping = std::move(g_service);
+    }
+    if (stopping) stopping->stop(stopReason);
+}
+
+void sendMsg(long long toPeerNetId, long long uid, int cmd, const unsigned char* data, int dataLength,
+             int reliable, int, int useTimestamp) {
+    NetService* net = service();
+    if (!net || dataLength < 0 || (dataLength > 0 && !data)) return;
+    std::vector<unsigned char> body(data, data + dataLength);
+    net->post([net, toPeerNetId, uid, cmd, body = std::move(body), reliable, useTimestamp]() mutable {
+        net->send(toPeerNetId, uid, cmd, std::move(body), reliable != 0, useTimestamp != 0);
+    });
+}
+
+int getAveragePing(long long peerNetId) {
+    NetService* net = service();
+    return net ? net->ping(peerNetId) : -1;
+}
+
+void setUpdateTimeout(int milliseconds) {
+    g_timeoutMs = milliseconds > 0 ? milliseconds : 0;
+    if (NetService* net = service()) net->timeoutMs = g_timeoutMs.load();
+}
+
+int getUpdateTimeout(void) {
+    return g_timeoutMs.load();
+}
+
+int listenOn(const char* host, int port, int peerType) {
+    NetService* net = service();
+    if (!net || !host) return -1;
+    std::string text = host;
+    return net->call<int>([net, text, port, peerType] { return net->listen(text, port, peerType); });
+}
+
+}  // extern "C"

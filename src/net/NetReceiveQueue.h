@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "core/ObjectPool.h"
+#include "net/GameMessage.h"
+#include "net/NetEvent.h"
+
+namespace game {
+
+// The received messages and connection events on their way from the library's thread to the main
+// thread: two FIFO queues under one lock, and the pool of messages. Each operation takes the lock for
+// one queue operation; the pool's own lock is taken outside it, so the two never nest.
+class NetReceiveQueue {
+public:
+    // Library thread: copies `dataLen` bytes (no array when 0) into a pooled message and queues it.
+    void pushMessage(std::int64_t fromPeerNetId, std::int32_t cmd, const std::uint8_t* data, int dataLen,
+                     std::int64_t occurredTime, std::int64_t currentTime);
+    void pushEvent(std::unique_ptr<NetEvent> event);
+
+    // Main thread: the first queued record, or null.
+    std::unique_ptr<GameMessage> popMessage();
+    std::unique_ptr<NetEvent> popEvent();
+    // Resets the message and gives it back to the pool.
+    void recycle(std::unique_ptr<GameMessage> message);
+    // Drops everything queued (logout: late replies must not reach the next login).
+    void clear();
+
+private:
+    ObjectPool<GameMessage> pool_;
+    std::mutex messagesLocker_;
+    std::deque<std::unique_ptr<GameMessage>> messages_;
+    std::deque<std::unique_ptr<NetEvent>> events_;
+};
+
+}  // namespace game
