@@ -3,7 +3,9 @@
 #include "core/Config.h"
 #include "core/ConfigJsonData.h"
 #include "core/HelperConversions.h"
+#include "core/PingInfo.h"
 #include "engine/Debug.h"
+#include "engine/Random.h"
 
 namespace game {
 namespace {
@@ -119,6 +121,22 @@ std::string ClientConfig::GetAd() {
 
 std::optional<std::vector<std::string>> ClientConfig::GetServerRegions() {
     return data().tableKeys("regions");
+}
+
+void ClientConfig::GetRandomServer(std::vector<PingInfo>& servers) {
+    const auto regions = data().tableLists("regions");
+    if (!regions) return;
+    for (const auto& [region, entries] : *regions) {
+        if (entries.empty()) continue;
+        const std::string& picked =
+            entries[engine::Random::current().below(static_cast<std::int32_t>(entries.size()))];
+        auto server = PingInfo::parse(HelperConversions::hlpTrim(picked));
+        if (!server) {
+            engine::Debug::LogWarning("Region " + region + ": \"" + picked + "\" is not a host:port server");
+            continue;
+        }
+        servers.push_back(std::move(*server));
+    }
 }
 
 }  // namespace game

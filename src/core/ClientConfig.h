@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct PingInfo;
+
 // The client's shared constants, its constant tables and the getters over the remote configuration
 // (ConfigJsonData). The names and texts are read by the scripts too, so they stay as they are.
 class ClientConfig {
@@ -35,6 +37,9 @@ public:
     static bool ShowAd();
     static std::string GetAd();
     static std::optional<std::vector<std::string>> GetServerRegions();
+    // One server per region of "regions", picked at random from the region's "host:port" list, added
+    // to `servers` (entries without a host and a numeric port are skipped with a warning).
+    static void GetRandomServer(std::vector<PingInfo>& servers);
 
     // Files.
     static constexpr const char* DATA_RES_CHANNEL_FILE = "channel.pkg";

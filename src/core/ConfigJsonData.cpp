@@ -52,4 +52,19 @@ std::optional<std::vector<std::string>> ConfigJsonData::tableKeys(std::string_vi
     return keys;
 }
 
+std::optional<std::vector<std::pair<std::string, std::vector<std::string>>>> ConfigJsonData::tableLists(
+    std::string_view key) const {
+    const auto* value = impl_->values.if_contains(key);
+    if (!value || !value->is_object()) return std::nullopt;
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& entry : value->as_object()) {
+        auto& texts = out.emplace_back(std::string(entry.key()), std::vector<std::string>()).second;
+        if (const auto* list = entry.value().if_array())
+            for (const auto& item : *list) texts.push_back(HelperConversions::hlpTextForm(item));
+        else
+            texts.push_back(HelperConversions::hlpTextForm(entry.value()));
+    }
+    return out;
+}
+
 }  // namespace game

@@ -23,6 +23,10 @@ public:
     std::optional<std::string> text(std::string_view key) const;
     // The keys of a nested table in its order; nullopt when the key is absent or not a table.
     std::optional<std::vector<std::string>> tableKeys(std::string_view key) const;
+    // The entries of a nested table in its order, each as the text forms of its list (an entry that is
+    // not a list is one text); nullopt when the key is absent or not a table.
+    std::optional<std::vector<std::pair<std::string, std::vector<std::string>>>> tableLists(
+        std::string_view key) const;
 
     ConfigJsonData(const ConfigJsonData&) = delete;
     ConfigJsonData& operator=(const ConfigJsonData&) = delete;

@@ -3,27 +3,15 @@
 #include <string>
 #include <vector>
 
-namespace game {
+#include "core/PingInfo.h"
 
-// One ping towards an address, as the engine runs it.
-class PingProbe {
-public:
-    virtual ~PingProbe() = default;
-    virtual bool isDone() const = 0;
-    virtual int time() const = 0;  // ms, once done
-};
+namespace game {
 
 // Starts engine pings (the platform's facility; tests give their own).
 class PingStarter {
 public:
     virtual ~PingStarter() = default;
     virtual std::unique_ptr<PingProbe> start(const std::string& address) = 0;
-};
-
-struct PingInfo {
-    std::unique_ptr<PingProbe> ping;
-    std::string address;
-    int port = 0;
 };
 
 // Pings a list of servers and picks the fastest.

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Config.h"
+#include "core/PingInfo.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 
 namespace game {
 namespace {
@@ -63,6 +66,31 @@ TEST_F(ClientConfigTest, AdvertKind) {
         EXPECT_EQ(ClientConfig::ShowAd(), c.show) << (c.ad ? c.ad : "absent");
         EXPECT_EQ(ClientConfig::GetAd(), c.kind) << (c.ad ? c.ad : "absent");
     }
+}
+
+TEST_F(ClientConfigTest, RandomServerAddsOneServerOfEachRegion) {
+    engine::Engine world;
+    ClientConfig::AddConfig(
+        "regions",
+        R"({"eu": [" h1:7001 ", "h2:7002"], "asia": ["::h3::7003"], "us": [], "bad": ["nohost"]})");
+    engine::LogCapture log;
+    std::set<std::string> picked;
+    for (int draw = 0; draw < 40; ++draw) {
+        std::vector<PingInfo> servers;
+        ClientConfig::GetRandomServer(servers);
+        ASSERT_EQ(servers.size(), 2u);
+        EXPECT_EQ(servers[0].port, servers[0].address == "h1" ? 7001 : 7002);
+        EXPECT_EQ(servers[1].address, "h3");
+        EXPECT_EQ(servers[1].port, 7003);
+        picked.insert(servers[0].address);
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"h1", "h2"}));
+    EXPECT_TRUE(log.contains("Region bad: \"nohost\" is not a host:port server"));
+
+    ClientConfig::ConfigClean();
+    std::vector<PingInfo> none;
+    ClientConfig::GetRandomServer(none);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(ClientConfigTest, CleanTableAnswersTheDefaults) {
