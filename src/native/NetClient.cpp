@@ -66,6 +66,8 @@ struct Link {
 struct Listener {
     ENetHost* host = nullptr;
     int peerType = 0;
+    std::string address;
+    int port = 0;
 };
 
 // The running library: the ENet hosts live on the service thread only; other threads hand it work
@@ -179,7 +181,7 @@ public:
             enet_host_destroy(server);
             return -1;
         }
-        listeners_.push_back({server, peerType});
+        listeners_.push_back({server, peerType, host, bound.port});
         return bound.port;
     }
 
@@ -196,8 +198,8 @@ private:
             }
             for (auto& command : work) command();
             if (!running_) break;
-            serviceHost(client_, 0);
-            for (const Listener& listener : listeners_) serviceHost(listener.host, listener.peerType);
+            serviceHost(client_, nullptr);
+            for (const Listener& listener : listeners_) serviceHost(listener.host, &listener);
             updateRtt();
         }
         shutdown();
@@ -217,12 +219,12 @@ private:
         if (callbacks_.onStopNet) callbacks_.onStopNet(stopReason_);
     }
 
-    void serviceHost(ENetHost* host, int announcedType) {
+    void serviceHost(ENetHost* host, const Listener* listener) {
         ENetEvent event;
         while (enet_host_service(host, &event, 0) > 0) {
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
-                    onConnect(event, announcedType);
+                    onConnect(event, listener);
                     break;
                 case ENET_EVENT_TYPE_RECEIVE:
                     onReceive(event);
@@ -238,23 +240,26 @@ private:
         enet_host_flush(host);
     }
 
-    void onConnect(const ENetEvent& event, int announcedType) {
+    // An incoming connection reports the remote address as private and the listening address as public.
+    void onConnect(const ENetEvent& event, const Listener* listener) {
         if (Link* link = find(event.peer)) {  // our own attempt: wait for the remote end's type
             link->state = LinkState::AwaitingHello;
             return;
         }
+        if (!listener) return;
         applyTimeout(event.peer);
         Link& link = add(event.peer, false);
         link.host = addressText(event.peer->address);
         link.port = event.peer->address.port;
         link.state = LinkState::Up;
         std::vector<unsigned char> hello{kFrameHello, 0};
-        putLe<std::int32_t>(hello, announcedType);
+        putLe<std::int32_t>(hello, listener->peerType);
         enet_peer_send(event.peer, kReliableChannel,
                        enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
         if (callbacks_.onNewConnnection)
             callbacks_.onNewConnnection(static_cast<int>(event.data), link.netId, link.netId,
-                                        link.host.c_str(), link.port, link.host.c_str(), link.port);
+                                        link.host.c_str(), link.port, listener->address.c_str(),
+                                        listener->port);
     }
 
     void onReceive(const ENetEvent& event) {

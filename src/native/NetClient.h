@@ -67,7 +67,8 @@ QV_API int getAveragePing(long long peerNetId);
 QV_API void setUpdateTimeout(int milliseconds);
 QV_API int getUpdateTimeout(void);
 // Servers: listens on host:port (0 = a free port) and announces `peerType` to whoever connects;
-// returns the bound port or -1. Needs a started library.
+// returns the bound port or -1. Needs a started library. onNewConnnection of an incoming connection
+// gives the remote address as private and the listening host and port as public.
 QV_API int listenOn(const char* host, int port, int peerType);
 
 #ifdef __cplusplus

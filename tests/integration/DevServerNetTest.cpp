@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "core/ClientConfig.h"
+#include "engine/EngineFixture.h"
+#include "native/NetClient.h"
+#include "net/GameNet.h"
+#include "net/Net.h"
+#include "net/RequestEnvelope.h"
+#include "protocol/account_items/item_messages.h"
+#include "protocol/codec/commands.h"
+#include "protocol/codec/envelopes.h"
+#include "support/DevServerProcess.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+// The engine's log seen from both threads (the library's callbacks log on theirs).
+class SharedLog {
+public:
+    SharedLog()
+        : id_(engine::Debug::addListener([this](std::string_view line, engine::LogType) {
+              std::lock_guard lock(mutex_);
+              lines_.emplace_back(line);
+          })) {}
+    ~SharedLog() { engine::Debug::removeListener(id_); }
+    std::size_t count(std::string_view text) {
+        std::lock_guard lock(mutex_);
+        std::size_t n = 0;
+        for (const auto& line : lines_) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
+private:
+    std::uint64_t id_;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+class StopRecorder : public AbsentGameNetListener {
+public:
+    void showReconnectWindow(int stopReason) override { reasons.push_back(stopReason); }
+    std::vector<int> reasons;
+};
+
+// The client's GameNet on the manual clock, on the real native library, against tank-devserver.
+class DevServerNetTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(server.started()) << server.output();
+        ::setUpdateTimeout(300);
+        GameNet::queues().clear();
+        ClientConfig::ConfigClean();
+        ClientConfig::AddConfig("loginserver", "\"127.0.0.1:" + std::to_string(server.login) + "\"");
+        net = world->createObject("GameNet")->AddComponent<GameNet>();
+        net->setLibrary(library);
+        net->setListener(&stops);
+        net->bindResponseHandler(C::MSG_ITEM_BUY, [this](const std::optional<Bytes>& data) {
+            const std::string bytes = data ? std::string(data->begin(), data->end()) : std::string();
+            const auto response =
+                protocol::ProtocolSerializerTable::DeserializeData<protocol::BuyItemResponse>(bytes);
+            replies.emplace_back(response->responseBase()->seq(), response->responseBase()->code());
+        });
+        frame();
+    }
+    void TearDown() override {
+        if (net->isStartNet()) net->StopNet(0);
+        frame();
+        ::setUpdateTimeout(0);
+        ClientConfig::ConfigClean();
+        EngineTest::TearDown();
+    }
+
+    // Frames of the manual clock until the condition holds or `seconds` of real time have passed.
+    bool pumpUntil(const std::function<bool()>& condition, double seconds = 5.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            frame();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // poll interval
+        }
+        return condition();
+    }
+    void connectLogic() {
+        ASSERT_TRUE(net->StartNet());
+        net->ConnectToLoginServer();
+        ASSERT_TRUE(pumpUntil([this] { return net->isLoginServerConnect(); }));
+        net->SetLogicServerInfo("127.0.0.1", server.logic);
+        net->ConnectToLogicServer();
+        ASSERT_TRUE(pumpUntil([this] { return net->isLogicServerConnect(); }));
+    }
+    int buyItem() {
+        auto request = std::make_shared<protocol::BuyItemRequest>();
+        request->set_requestBase(RequestEnvelope::make(C::MSG_ITEM_BUY, *net));
+        EXPECT_TRUE(net->SvcNetSend(C::MSG_ITEM_BUY, request, 1, false, false));
+        return request->requestBase()->seq();
+    }
+
+    DevServerProcess server{DEVSERVER_PATH};
+    Net library;
+    StopRecorder stops;
+    GameNet* net = nullptr;
+    std::vector<std::pair<int, int>> replies;  // seq, code
+};
+
+TEST_F(DevServerNetTest, UnknownCommandIsAnsweredWithACodeAndTheSequenceWraps) {
+    connectLogic();
+    const int first = buyItem();
+    ASSERT_TRUE(pumpUntil([this] { return replies.size() == 1; }));
+    EXPECT_EQ(replies[0], std::make_pair(first, 404));
+    EXPECT_NE(server.output().find("logic MSG_ITEM_BUY (200)"), std::string::npos) << server.output();
+
+    while (net->SvcGetRequestSeq() < GameNet::MAX_REQUEST_SEQ - 1) {
+    }
+    EXPECT_EQ(buyItem(), 1000001);
+    EXPECT_EQ(buyItem(), 1);
+    ASSERT_TRUE(pumpUntil([this] { return replies.size() == 3; }));
+    EXPECT_EQ(replies[1].first, 1000001);
+    EXPECT_EQ(replies[2].first, 1);
+    EXPECT_TRUE(server.running());
+}
+
+TEST_F(DevServerNetTest, FrameThatDoesNotDecodeIsRefusedAndTheConnectionKept) {
+    connectLogic();
+    EXPECT_TRUE(
+        net->_SvcNetSend(C::MSG_ITEM_BUY, Bytes{0x0A, 0x05, 0x01}, 3, 1, false));  // field 1 cut short
+    const int seq = buyItem();
+    ASSERT_TRUE(pumpUntil([this] { return replies.size() == 1; }));
+    EXPECT_EQ(replies[0].first, seq);
+    EXPECT_NE(server.output().find("refused logic MSG_ITEM_BUY (200) 3 bytes"), std::string::npos)
+        << server.output();
+    EXPECT_TRUE(net->isLogicServerConnect());
+}
+
+TEST_F(DevServerNetTest, SilentDisconnectThenFailedAttemptsStopTheNetworkWithReasonFour) {
+    connectLogic();
+    SharedLog log;
+    server.kill();
+    ASSERT_TRUE(pumpUntil([this] { return !stops.reasons.empty(); }, 20.0));
+    EXPECT_EQ(stops.reasons, std::vector<int>{4});
+    EXPECT_EQ(log.count("NetEventHandlerDisconnect logic:127.0.0.1,port:" + std::to_string(server.logic) +
+                        ",reason:disconnect_silence"),
+              1u);
+    EXPECT_EQ(log.count("connect to type: 2"), 4u);  // four attempts, then the peer gives up
+    EXPECT_EQ(log.count("SvcOnStopNet:4"), 1u);
+    EXPECT_FALSE(net->isStartNet());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+// tank-devserver run as a child process on free loopback ports, its output collected.
+class DevServerProcess {
+public:
+    explicit DevServerProcess(const std::string& program) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], 1);
+            ::dup2(out[1], 2);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execl(program.c_str(), program.c_str(), "--login-port", "0", "--logic-port", "0", "--room-port",
+                    "0", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        fd_ = out[0];
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (output_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{fd_, POLLIN, 0};
+            ::poll(&p, 1, 50);
+            read();
+        }
+        std::sscanf(output_.c_str(), "tank-devserver ports login=%d logic=%d room=%d", &login, &logic, &room);
+    }
+    ~DevServerProcess() { stop(); }
+    DevServerProcess(const DevServerProcess&) = delete;
+    DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+    bool started() const { return login > 0 && logic > 0 && room > 0; }
+    // Everything it has printed so far.
+    const std::string& output() {
+        read();
+        return output_;
+    }
+    bool running() {
+        if (pid_ <= 0) return false;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) pid_ = -1;
+        return pid_ > 0;
+    }
+    // Gone at once, without a word to its clients.
+    void kill() { end(SIGKILL); }
+    void stop() { end(SIGTERM); }
+
+    int login = 0, logic = 0, room = 0;
+
+private:
+    void read() {
+        char buffer[4096];
+        ssize_t n;
+        while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0) output_.append(buffer, n);
+    }
+    void end(int signal) {
+        if (pid_ > 0) {
+            ::kill(pid_, signal);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+        read();
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::string output_;
+};

@@ -1,0 +1,92 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "FrameCodec.h"
+
+namespace devserver {
+
+// The three servers of the development server, one port each.
+enum class Role { Login, Logic, Room };
+const char* roleName(Role role);
+
+struct Ports {
+    int login = 0;
+    int logic = 0;
+    int room = 0;
+};
+
+// One client connection.
+struct Session {
+    std::int64_t netId = 0;
+    Role role = Role::Logic;
+    std::string address;  // remote host:port
+};
+
+// The development server's transport: the native library listening on the three ports, the library's
+// callbacks handed to the main thread, every frame decoded, and a handler table per port and command.
+// A command without a handler is answered with kCodeNotHandled.
+class DevServer {
+public:
+    using Handler = std::function<void(DevServer& server, const Session& session, const DecodedFrame& frame)>;
+    static constexpr std::int32_t kCodeNotHandled = 404;
+
+    DevServer();
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Starts the library and listens; the bound ports, or nothing (logged) when it cannot.
+    std::optional<Ports> start(const std::string& host, const Ports& requested);
+    void setHandler(Role role, Commands cmd, Handler handler);
+    // Handles what has arrived, waiting up to `waitMs` for something to arrive.
+    void pump(int waitMs);
+    void stop();
+
+    void send(const Session& session, Commands cmd, const std::string& body, bool reliable = true);
+    void replyCode(const Session& session, const DecodedFrame& frame, std::int32_t code);
+
+private:
+    struct Connected {
+        std::int64_t netId;
+        std::string remote;
+        int localPort;
+    };
+    struct Received {
+        std::int64_t netId;
+        std::int32_t cmd;
+        std::string bytes;
+    };
+    struct Gone {
+        std::int64_t netId;
+        std::string reason;
+    };
+    using Record = std::variant<Connected, Received, Gone>;
+
+    static void onNewConnection(int type, long long, long long netId, const char* privateIp, int privatePort,
+                                const char* publicIp, int publicPort);
+    static void onMessage(long long from, long long uid, int cmd, const unsigned char* data, int dataLen,
+                          long long occurredTime, long long currentTime);
+    static void onDisconnect(long long netId, const char* reason);
+    void push(Record record);
+    void handle(const Received& received);
+
+    static inline DevServer* instance_ = nullptr;
+    std::mutex lock_;
+    std::condition_variable arrived_;
+    std::deque<Record> records_;
+    Ports ports_;
+    bool started_ = false;
+    std::map<std::int64_t, Session> sessions_;
+    std::map<std::pair<Role, Commands>, Handler> handlers_;
+};
+
+}  // namespace devserver
