@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/Localization.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "net/INetLibrary.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <boost/json.hpp>
 
 #include "core/FPS.h"
-#include "core/SettingUtil.h"
 #include "net/GameNet.h"
 #include "platform/DeviceInterface.h"
 #include "protocol/codec/envelopes.h"
+#include "startup/SettingUtil.h"
 
 namespace game {
 
