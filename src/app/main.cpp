@@ -10,14 +10,22 @@
 #include <string>
 #include <thread>
 
+#include "core/ClientConfig.h"
+#include "core/Config.h"
+#include "data/HelperFormulas.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "net/Account.h"
+#include "net/GameNet.h"
+#include "net/Player.h"
 #include "startup/ComponentTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
+#include "startup/LoginBootstrap.h"
 
 namespace {
 
@@ -30,13 +38,18 @@ struct Options {
     std::string assets = "assets/sample";
     std::optional<long> frames;
     std::optional<double> seconds;
+    std::string server;       // HOST:PORT of the login server; empty: no network
+    std::string dataKeyFile;  // the data key's secret, when the settings hold none
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
+constexpr double kLoginSeconds = 30.0;   // a run against a server ends once logged in, or after this
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 void usage() {
-    std::fprintf(stderr, "usage: tankclient [--assets DIR] [--frames N] [--seconds S]\n");
+    std::fprintf(stderr,
+                 "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--server HOST:PORT]"
+                 " [--data-key-file FILE]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -52,6 +65,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             const long n = std::strtol(value, &end, 10);
             if (*end || n < 0) return std::nullopt;
             o.frames = n;
+        } else if (arg == "--server") {
+            o.server = value;
+        } else if (arg == "--data-key-file") {
+            o.dataKeyFile = value;
         } else if (arg == "--seconds") {
             const double s = std::strtod(value, &end);
             if (*end || !(s >= 0)) return std::nullopt;
@@ -60,7 +77,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!o.frames && !o.seconds) o.seconds = kDefaultSeconds;
+    if (!o.frames && !o.seconds && o.server.empty()) o.seconds = kDefaultSeconds;
     return o;
 }
 
@@ -83,6 +100,33 @@ std::string firstScene(const std::string& assets) {
 void say(const std::string& line) {
     std::fputs(("tankclient: " + line + "\n").c_str(), stdout);
     std::fflush(stdout);
+}
+
+// The data key's secret: the setting "DATA_KEY", else the first line of the key file.
+std::string dataKey(const Options& options) {
+    std::string key = game::Config::setting("DATA_KEY");
+    if (key.empty() && !options.dataKeyFile.empty()) {
+        std::ifstream in(options.dataKeyFile, std::ios::binary);
+        if (!in) say("the data key file " + options.dataKeyFile + " cannot be read");
+        std::getline(in, key);
+    }
+    return key;
+}
+
+const char* loginStateName(game::LoginState state) {
+    switch (state) {
+        case game::LoginState::LS_NONE:
+            return "LS_NONE";
+        case game::LoginState::LS_LOGGING:
+            return "LS_LOGGING";
+        case game::LoginState::LS_SUCCESS:
+            return "LS_SUCCESS";
+        case game::LoginState::LS_FAILED:
+            return "LS_FAILED";
+        case game::LoginState::LS_VERIFY_FAILED:
+            return "LS_VERIFY_FAILED";
+    }
+    return "?";
 }
 
 std::string currentFrame() {
@@ -118,8 +162,26 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    game::LoginBootstrap* login = nullptr;
+    if (!options->server.empty()) {
+        game::ClientConfig::AddConfig("loginserver", "\"" + options->server + "\"");
+        engine::GameObject* holder = engine.createObject("LoginBootstrap");
+        engine::Object::DontDestroyOnLoad(holder);
+        login = holder->AddComponent<game::LoginBootstrap>();
+        login->configure(nullptr, dataKey(*options));
+        say("login server " + options->server);
+        // Headless, the modal inform window is a line of the log.
+        game::HelperFormulas::showInformWindow =
+            [](const game::HelperFormulas::InformWindowRequest& request) {
+                say("inform window: " + request.msgText);
+            };
+    }
+
     long frames = 0;
     std::string frameName;
+    std::optional<game::LoginState> loginState;
+    std::optional<int> stopReason;
+    bool loggedIn = false;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
@@ -128,9 +190,38 @@ int main(int argc, char** argv) {
             frameName = now;
             say("frame " + (frameName.empty() ? std::string("(none)") : frameName));
         }
+        bool loginDone = false;
+        if (login) {
+            const game::LoginState state = game::Account::instance().loginHandle.loginState;
+            if (state != loginState) {
+                loginState = state;
+                say(std::string("login state ") + loginStateName(state));
+                const game::Player* player = game::Player::current();
+                if (state == game::LoginState::LS_SUCCESS && player && player->user) {
+                    loggedIn = true;
+                    say("entered the game as " + player->user->name() + " (id " +
+                        std::to_string(player->user->id()) + ", level " + std::to_string(player->user->lv()) +
+                        ")");
+                }
+            }
+            if (login->stopReason() != stopReason) {
+                stopReason = login->stopReason();
+                const char* why = *stopReason == game::GameNet::STOP_REASON_REPEAT ? " (repeat)"
+                                  : *stopReason == game::GameNet::STOP_REASON_LOST ? " (lost)"
+                                                                                   : "";
+                say("network stopped: reason " + std::to_string(*stopReason) + why);
+            }
+            // Without a limit of its own, a run against a server ends in the garage, or when the login
+            // can no longer succeed.
+            const bool failed = stopReason || state == game::LoginState::LS_FAILED ||
+                                state == game::LoginState::LS_VERIFY_FAILED;
+            loginDone = !options->frames && !options->seconds &&
+                        ((loggedIn && frameName == "gf_garage") || failed ||
+                         clock.realtimeSinceStartup() >= kLoginSeconds);
+        }
         const bool limitReached = (options->frames && frames >= *options->frames) ||
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);
-        if (limitReached || stopRequested) {
+        if (limitReached || loginDone || stopRequested) {
             engine.requestQuit();
             break;
         }
@@ -140,5 +231,6 @@ int main(int argc, char** argv) {
     say(fmt::format("{} frames run in {:.2f} s", frames, clock.realtimeSinceStartup()));
     world.reset();  // the game's end-of-application steps run here
     say("clean exit");
-    return 0;
+    // A run against a server succeeds when it logged in.
+    return login && !loggedIn ? 1 : 0;
 }
