@@ -213,11 +213,12 @@ int main(int argc, char** argv) {
             }
             // Without a limit of its own, a run against a server ends in the garage, or when the login
             // can no longer succeed.
-            const bool failed = stopReason || state == game::LoginState::LS_FAILED ||
-                                state == game::LoginState::LS_VERIFY_FAILED;
-            loginDone = !options->frames && !options->seconds &&
-                        ((loggedIn && frameName == "gf_garage") || failed ||
-                         clock.realtimeSinceStartup() >= kLoginSeconds);
+            // A stopped network ends any run: nothing more can happen without a reconnect window.
+            const bool failed =
+                state == game::LoginState::LS_FAILED || state == game::LoginState::LS_VERIFY_FAILED;
+            loginDone = stopReason.has_value() || (!options->frames && !options->seconds &&
+                                                   ((loggedIn && frameName == "gf_garage") || failed ||
+                                                    clock.realtimeSinceStartup() >= kLoginSeconds));
         }
         const bool limitReached = (options->frames && frames >= *options->frames) ||
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);

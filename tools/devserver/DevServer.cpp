@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "native/NetClient.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
@@ -159,6 +159,10 @@ void DevServer::send(const Session& session, Commands cmd, const std::string& bo
 
 void DevServer::replyCode(const Session& session, const DecodedFrame& frame, std::int32_t code) {
     send(session, frame.cmd, FrameCodec::responseWithCode(frame.cmd, frame.seq, code));
+}
+
+void DevServer::kick(std::int64_t netId) {
+    kickConnection(netId);
 }
 
 }  // namespace devserver
