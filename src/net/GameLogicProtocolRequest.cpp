@@ -5,6 +5,8 @@
 #include "core/Logger.h"
 #include "net/GameNet.h"
 #include "net/RequestEnvelope.h"
+#include "platform/BaseSDKGameObject.h"
+#include "platform/SDKLoader.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/reports.h"
@@ -33,7 +35,48 @@ bool sendWithParams(Commands cmd, Fill fill) {
     return send(cmd, request);
 }
 
+QVChannelSDK::BaseSDKGameObject* activeSdk() {
+    return SDKLoader::instance().curActive.get();
+}
+
 }  // namespace
+
+void GameLogicProtocolRequest::sdkLogin(const std::string& ext) {
+    if (auto* sdk = activeSdk()) sdk->LoginRequest(ext);
+}
+
+void GameLogicProtocolRequest::sdkSwitchUser(const std::string& platform, const std::string& ext) {
+    if (auto* sdk = activeSdk()) sdk->onSwitchUser(platform, ext);
+}
+
+void GameLogicProtocolRequest::sdkCustomRegister(const std::string& email, const std::string& password,
+                                                 const std::string& /*nickname: the SDK takes none*/) {
+    if (auto* sdk = activeSdk()) sdk->sdkRegister(email, password, email, nullptr);
+}
+
+void GameLogicProtocolRequest::sdkBindAccount(const std::string& platform, const std::string& ext) {
+    if (auto* sdk = activeSdk()) sdk->BindAccount(platform, ext);
+}
+
+void GameLogicProtocolRequest::sdkShowCustomService() {
+    if (auto* sdk = activeSdk()) sdk->ShowCustomService();
+}
+
+void GameLogicProtocolRequest::sdkRoleInfoUpdate(const std::string& serverId, const std::string& serverName,
+                                                 const std::string& roleId, const std::string& roleName,
+                                                 const std::string& roleLevel, const std::string& vipLevel) {
+    if (auto* sdk = activeSdk())
+        sdk->RoleInfoUpdate(serverId, serverName, roleId, roleName, roleLevel, vipLevel);
+}
+
+void GameLogicProtocolRequest::SDKUserCenter(const std::string& parameter) {
+    if (auto* sdk = activeSdk()) sdk->SDKUserCenter(parameter);
+}
+
+void GameLogicProtocolRequest::SDKLogout() {
+    Logger::Log("---> sdk logout", "white");
+    if (auto* sdk = activeSdk()) sdk->LogoutReuqest();
+}
 
 bool GameLogicProtocolRequest::logicUserReportRequest(std::int64_t userId, std::int64_t targetId,
                                                       std::int32_t reportType,

@@ -4,8 +4,10 @@
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "net/NetResponseBase.h"
 #include "protocol/account_items/item_messages.h"
+#include "protocol/account_items/season.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/envelopes.h"
 
@@ -147,6 +149,38 @@ TEST_F(ResponseApplicationTest, LoginHandsTheSnapshotOutAndLogoutMakesAFreshPlay
                                             "eccUpdate medal=0", "eccUpdate chestkey=0", "socLogin",
                                             "rmLogin",           "setPower 0",           "itemGameLogin 1"};
     EXPECT_EQ(modules.journal, expected);
+}
+
+TEST_F(ResponseApplicationTest, TermLevelRepliesMoveTheRankStateAndReconnectsWithoutUserOpenTheWindow) {
+    std::vector<std::string> tiers;
+    Callback<> onTier([&] { tiers.push_back("tier"); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_USER_TERMLV_UPDATE), onTier);
+    auto term = [&](int termlv) {
+        protocol::TermLvResponse reply;
+        auto b = base(C::MSG_TERM_LV, 1);
+        auto change = std::make_shared<protocol::ChangeData>();
+        auto u = user(100001, "guest100001");
+        u->set_termlv(termlv);
+        change->set_user(u);
+        b->set_change(change);
+        reply.set_responseBase(b);
+        receive(2, C::MSG_TERM_LV, reply);
+    };
+    term(4);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("turRank100001", 1), 4);
+    EXPECT_TRUE(Player::canTurRankUp);
+    term(4);  // unchanged: no tier event
+    EXPECT_EQ(tiers, std::vector<std::string>{"tier"});
+    term(3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("turRank100001", 1), 3);
+    EXPECT_FALSE(Player::canTurRankUp);  // a falling tier clears the notice
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_USER_TERMLV_UPDATE), onTier);
+    engine::PlayerPrefs::DeleteKey("turRank100001");
+
+    protocol::ReconnectUserDataResponse reconnect;
+    reconnect.set_responseBase(base(C::MSG_RECONNECT_USEDATA, 1));
+    receive(2, C::MSG_RECONNECT_USEDATA, reconnect);
+    EXPECT_EQ(host.reconnectReasons, std::vector<int>{4});
 }
 
 }  // namespace
