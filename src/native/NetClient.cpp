@@ -1,10 +1,11 @@
 #include "native/NetClient.h"
 
 #include <enet/enet.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -27,6 +28,7 @@ constexpr enet_uint8 kUnreliableChannel = 1;
 // Disconnect codes: 0 is what ENet reports for a time-out.
 enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
 constexpr std::size_t kMaxPeers = 256;
+constexpr enet_uint32 kIdleMs = 5;
 
 long long nowMs() {
     using namespace std::chrono;
@@ -75,8 +77,14 @@ struct Listener {
 class NetService {
 public:
     explicit NetService(const NetCallbacks& callbacks) : callbacks_(callbacks) {}
+    ~NetService() {
+        for (const int fd : wake_)
+            if (fd >= 0) ::close(fd);
+    }
 
     bool start() {
+        if (::pipe(wake_) != 0) return false;
+        for (const int fd : wake_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         client_ = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
         if (!client_) return false;
         thread_ = std::thread([this] { run(); });
@@ -88,7 +96,8 @@ public:
             std::lock_guard lock(mutex_);
             commands_.push_back(std::move(command));
         }
-        wake_.notify_one();
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
     }
 
     // Runs `command` on the service thread and waits for its result.
@@ -188,12 +197,27 @@ public:
     std::atomic<int> timeoutMs{0};
 
 private:
+    // Sleeps until a socket or the wake-up pipe has something, at most kIdleMs so ENet's timers
+    // (resends, pings, time-outs) keep running.
     void run() {
         while (running_) {
+            ENetSocketSet readable;
+            ENET_SOCKETSET_EMPTY(readable);
+            ENetSocket highest = wake_[0];
+            const auto watch = [&](ENetSocket socket) {
+                ENET_SOCKETSET_ADD(readable, socket);
+                if (socket > highest) highest = socket;
+            };
+            watch(wake_[0]);
+            watch(client_->socket);
+            for (const Listener& listener : listeners_) watch(listener.host->socket);
+            enet_socketset_select(highest, &readable, nullptr, kIdleMs);
+            char drained[64];
+            while (::read(wake_[0], drained, sizeof drained) > 0) {
+            }
             std::vector<std::function<void()>> work;
             {
-                std::unique_lock lock(mutex_);
-                wake_.wait_for(lock, std::chrono::milliseconds(1), [this] { return !commands_.empty(); });
+                std::lock_guard lock(mutex_);
                 work.swap(commands_);
             }
             for (auto& command : work) command();
@@ -346,7 +370,7 @@ private:
     int stopReason_ = 0;
     std::thread thread_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    int wake_[2] = {-1, -1};
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
 };

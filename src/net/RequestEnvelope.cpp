@@ -6,7 +6,6 @@
 #include "net/GameNet.h"
 #include "platform/DeviceInterface.h"
 #include "protocol/codec/envelopes.h"
-#include "startup/SettingUtil.h"
 
 namespace game {
 
@@ -39,11 +38,11 @@ std::string RequestEnvelope::enterGameReport() {
     return enterGameReport(net ? net->getPing() : -1.0f, DeviceInterface::DevGetInternetType());
 }
 
-std::string RequestEnvelope::roomInReport() {
+std::string RequestEnvelope::roomInReport(bool simpleOperate) {
     const GameNet* net = GameNet::instance();
     const FPS* fps = FPS::instance();
-    return roomInReport(net ? net->getPing() : -1.0f, fps ? fps->averagefps : -1,
-                        SettingUtil::isSimpleOperate(), DeviceInterface::DevGetInternetType());
+    return roomInReport(net ? net->getPing() : -1.0f, fps ? fps->averagefps : -1, simpleOperate,
+                        DeviceInterface::DevGetInternetType());
 }
 
 }  // namespace game

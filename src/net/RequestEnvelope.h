@@ -23,9 +23,10 @@ public:
     static std::string enterGameReport(float ping, const std::string& internetType);
     static std::string roomInReport(float ping, int fps, bool simpleOperate, const std::string& internetType);
     // The same from the running client: the network service's ping (-1 without one), the frame-rate
-    // meter (-1 without one), the operation-mode preference and the device's way to the internet.
+    // meter (-1 without one) and the device's way to the internet; the caller gives the operation mode
+    // of the player's preferences.
     static std::string enterGameReport();
-    static std::string roomInReport();
+    static std::string roomInReport(bool simpleOperate);
 };
 
 }  // namespace game

@@ -31,7 +31,8 @@ TEST_F(RequestEnvelopeTest, ReportTexts) {
     EXPECT_EQ(room.at("optype").as_string(), "simple");
     EXPECT_EQ(room.at("internetType").as_string(), "Carrier");
     // From the running client: no server peer, no frame-rate meter.
-    const auto live = boost::json::parse(RequestEnvelope::roomInReport()).as_object();
+    const auto live = boost::json::parse(RequestEnvelope::roomInReport(false)).as_object();
+    EXPECT_EQ(live.at("optype").as_string(), "double");
     EXPECT_EQ(live.at("ping").to_number<double>(), -1);
     EXPECT_EQ(live.at("fps").as_int64(), -1);
 }
