@@ -10,9 +10,10 @@
 #include <string>
 #include <thread>
 
+#include "app/HeadlessUi.h"
+#include "base/Services.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
-#include "data/HelperFormulas.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "startup/ComponentTypes.h"
+#include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "startup/LoginBootstrap.h"
@@ -152,6 +154,10 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
+    game::SubsystemServices subsystems;
+    // Against a server the windows the login opens are lines of the log.
+    if (!options->server.empty()) subsystems.ui = std::make_shared<game::HeadlessUi>(say);
+    game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     say("starting with assets " + options->assets);
 
@@ -170,11 +176,6 @@ int main(int argc, char** argv) {
         login = holder->AddComponent<game::LoginBootstrap>();
         login->configure(nullptr, dataKey(*options));
         say("login server " + options->server);
-        // Headless, the modal inform window is a line of the log.
-        game::HelperFormulas::showInformWindow =
-            [](const game::HelperFormulas::InformWindowRequest& request) {
-                say("inform window: " + request.msgText);
-            };
     }
 
     long frames = 0;

@@ -1,12 +1,13 @@
 #include "net/Account.h"
 
+#include "base/Services.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "net/LoginHost.h"
-#include "net/LoginServices.h"
 #include "net/Player.h"
+#include "platform/GameFlow.h"
 #include "platform/NotifyManager.h"
 #include "protocol/account_items/login.h"
 
@@ -35,7 +36,7 @@ void Account::accLogin(const protocol::EnterGameResponse::Data& loginData) {
     if (NotifyManager::instance) NotifyManager::instance->resetTag(userId, false);
     Logger::Log("<color=yellow>" + std::to_string(userId) + "</color>", "white");
     Player::instance().plyLogin(loginData);
-    LoginServices::host().settingsLogin(std::to_string(userId));
+    Services::current().get<LoginHost>().settingsLogin(std::to_string(userId));
     if (!listening_) {
         Messenger::AddListener(gameEventKey(GameEvents::EVT_ACCOUNT_BIND_ACCOUNT), bindListener_);
         listening_ = true;
@@ -58,7 +59,7 @@ void Account::accLogicConnected() {
         return;
     }
     Player* player = Player::current();
-    if (player && player->user && LoginServices::host().currentFrameName() != "gf_login")
+    if (player && player->user && Services::current().get<GameFlow>().currentFrameName() != "gf_login")
         player->sevReconnectUserDataRequest();
 }
 

@@ -5,15 +5,15 @@
 
 namespace game {
 
-void AccountSession::accountLogout() {
+void AccountSession::logout() {
     Account::instance().accLogout();
 }
 
-void AccountSession::accountRelease() {
+void AccountSession::release() {
     Account::Release();
 }
 
-std::optional<AccountSession::LoggedInUser> AccountSession::loggedInUser() {
+std::optional<SessionService::LoggedInUser> AccountSession::loggedInUser() {
     const Player* player = Player::current();
     if (!player || !player->user) return std::nullopt;
     return LoggedInUser{player->user->id(), player->user->lv()};

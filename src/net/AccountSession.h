@@ -1,22 +1,18 @@
 #pragma once
-#include <cstdint>
-#include <optional>
+#include "platform/SessionService.h"
 
 namespace game {
 
-// What the start-up chain and the platform bridges ask of the logged-in account: the game's release
-// logs the account out and drops it; the bridges read the logged-in user.
-class AccountSession {
+// The logged-in account as the start-up chain and the platform bridges see it: the game's release logs
+// the account out and drops it; the bridges read the logged-in user.
+class AccountSession final : public SessionService {
 public:
-    struct LoggedInUser {
-        std::int64_t id = 0;
-        int level = 0;
-    };
-    // Account::accLogout, then Account::Release.
-    static void accountLogout();
-    static void accountRelease();
-    // Player's held user, or nullopt while nobody is logged in (no Player is made by asking).
-    static std::optional<LoggedInUser> loggedInUser();
+    // Player's held user, or nullopt while nobody is logged in (asking makes no Player).
+    std::optional<LoggedInUser> loggedInUser() override;
+    // Account::accLogout.
+    void logout() override;
+    // Account::Release.
+    void release() override;
 };
 
 }  // namespace game

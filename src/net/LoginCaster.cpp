@@ -1,14 +1,15 @@
 #include "net/LoginCaster.h"
 
+#include "base/Services.h"
 #include "core/Logger.h"
 #include "data/HelperFormulas.h"
+#include "data/HelperService.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "net/Account.h"
 #include "net/AccountFile.h"
 #include "net/GameNet.h"
 #include "net/LoginHost.h"
-#include "net/LoginServices.h"
 #include "net/NetResponseBase.h"
 #include "net/RequestEnvelope.h"
 #include "net/ResponseDecode.h"
@@ -70,7 +71,7 @@ bool LoginCaster::lgcSaveLoginData(const protocol::LoginData& loginData) {
 
 std::string LoginCaster::newAccountPassword() const {
     if (debugLogin) {
-        std::string fixed = LoginServices::host().debugLoginPassword();
+        std::string fixed = Services::current().get<LoginHost>().debugLoginPassword();
         if (!fixed.empty()) return fixed;
     }
     return PasswordGenerater(kPasswordLength).Generater();
@@ -107,7 +108,7 @@ void LoginCaster::lghLoginRequest(const std::string& userName, const std::string
         engine::Debug::LogError("login: there is no network service");
         return;
     }
-    LoginHost& host = LoginServices::host();
+    LoginHost& host = Services::current().get<LoginHost>();
     auto request = std::make_shared<protocol::LoginRequest>();
     request->set_requestBase(RequestEnvelope::make(Commands::MSG_LOGIN, *net));
     cacheLoginInfo = request;
@@ -121,7 +122,7 @@ void LoginCaster::lghLoginRequest(const std::string& userName, const std::string
     params->set_net(DeviceInterface::DevGetInternetType());
     auto* sdk = activeSdk();
     params->set_ptfrom(sdk ? sdk->getPtName() : std::string());
-    params->set_language(host.uiLanguage());
+    params->set_language(Services::current().get<HelperService>().uiLanguage());
     std::string country = host.countryStr();
     if (country.empty()) {
         country = DeviceInterface::DevGetCountryName();
@@ -161,7 +162,7 @@ void LoginCaster::lghLoginRequest(const std::string& userName, const std::string
 
 void LoginCaster::loginFailed(const char* what, int code) {
     Logger::Log(std::string(what) + " ------ " + std::to_string(code), "white");
-    LoginServices::host().setAutoLoginType(AutoLoginType::ALT_NONE);
+    Services::current().get<LoginHost>().setAutoLoginType(AutoLoginType::ALT_NONE);
 }
 
 void LoginCaster::lghLoginRespond(const std::optional<Bytes>& data) {
@@ -211,7 +212,7 @@ void LoginCaster::lghEnterGameRequest() {
     request->set_requestBase(envelope);
     auto params = std::make_shared<protocol::EnterGameRequest::Params>();
     params->set_token(loginToken);
-    params->set_gv(LoginServices::host().appVersion());
+    params->set_gv(Services::current().get<LoginHost>().appVersion());
     params->set_loginpt(localLoginInfo ? localLoginInfo->pltName() : std::string());
     request->set_params(params);
     sendSerialized(Commands::MSG_ENTER_GAME, *request);
@@ -227,8 +228,8 @@ void LoginCaster::lghEnterGameRespond(const std::optional<Bytes>& data) {
         // A snapshot that does not decode builds no state; the player is back at the login.
         engine::Debug::LogError(std::string("The enter-game reply is refused: ") + error.what());
         loginState = LoginState::LS_FAILED;
-        LoginServices::host().setAutoLoginType(AutoLoginType::ALT_NONE);
-        LoginServices::host().loginFinished(false);
+        Services::current().get<LoginHost>().setAutoLoginType(AutoLoginType::ALT_NONE);
+        Services::current().get<LoginHost>().loginFinished(false);
         return;
     }
     const auto& base = *response->responseBase();
@@ -237,7 +238,7 @@ void LoginCaster::lghEnterGameRespond(const std::optional<Bytes>& data) {
         loginState = LoginState::LS_FAILED;
         loginFailed("lghEnterGameRespond", base.code());
         HelperFormulas::hlpResponseError(base, true);
-        LoginServices::host().loginFinished(false);
+        Services::current().get<LoginHost>().loginFinished(false);
         return;
     }
     auto snapshot =
@@ -274,7 +275,7 @@ void LoginCaster::lghEnterGameRespond(const std::optional<Bytes>& data) {
     isLogin = true;
     loginState = LoginState::LS_SUCCESS;
     if (auto* sdk = activeSdk()) sdk->sdkTrackEvent("login");
-    LoginServices::host().loginFinished(true);
+    Services::current().get<LoginHost>().loginFinished(true);
 }
 
 void LoginCaster::lgcLogout() {

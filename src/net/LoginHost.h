@@ -2,17 +2,19 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Services.h"
 #include "core/AutoLoginType.h"
 
 namespace game {
 
 // What the login service, the account and the player ask of the start-up layer above them (settings,
-// game manager, frames, windows). The composition root fills it; `AbsentLoginHost` stands in until then.
+// game manager, frames). Provided by the composition root; `AbsentLoginHost` stands in until then.
 class LoginHost {
 public:
+    static constexpr const char* kServiceName = "login host";
     virtual ~LoginHost() = default;
-    // SettingUtil: the login kind ("PPF_KEY_AUTO_LOGIN", by the value of AutoLoginType), the
-    // per-account settings of a login, the chat agreement, the pending share mark.
+    // SettingUtil: the login kind ("PPF_KEY_AUTO_LOGIN", by name), the per-account settings of a login,
+    // the chat agreement, the pending share mark.
     virtual void setAutoLoginType(AutoLoginType type) = 0;
     virtual void settingsLogin(const std::string& accountId) = 0;
     virtual void agreeChat() = 0;
@@ -22,13 +24,9 @@ public:
     virtual std::string countryStr() = 0;
     // The loader's resource version, as decimal text.
     virtual std::string resourceVersion() = 0;
-    virtual std::string uiLanguage() = 0;
     virtual std::string uniqueIdentifier() = 0;
-    virtual std::string currentFrameName() = 0;
     // The setting that holds the fixed password of debug logins; empty turns them off.
     virtual std::string debugLoginPassword() = 0;
-    // UIManager::UIMShowReconnectWindow.
-    virtual void showReconnectWindow(int reason) = 0;
     // The login ended: the garage frame opens after a success; a failure goes back to the login frame.
     virtual void loginFinished(bool success) = 0;
     // The game manager's local event log.
@@ -36,7 +34,7 @@ public:
 };
 
 // The fallback while no start-up layer is wired: device facts where they exist, nothing stored.
-class AbsentLoginHost : public LoginHost {
+class AbsentLoginHost : public LoginHost, public AbsentService {
 public:
     void setAutoLoginType(AutoLoginType type) override;
     void settingsLogin(const std::string&) override {}
@@ -45,11 +43,8 @@ public:
     std::string appVersion() override { return {}; }
     std::string countryStr() override { return {}; }
     std::string resourceVersion() override { return "0"; }
-    std::string uiLanguage() override;
     std::string uniqueIdentifier() override { return {}; }
-    std::string currentFrameName() override { return {}; }
     std::string debugLoginPassword() override { return {}; }
-    void showReconnectWindow(int reason) override;
     void loginFinished(bool success) override;
     void recordEvent(const std::string&, const std::string&) override {}
 };

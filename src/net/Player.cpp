@@ -4,21 +4,23 @@
 
 #include <chrono>
 
+#include "base/Services.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "core/ScriptBridge.h"
+#include "data/HelperService.h"
+#include "data/UiService.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "net/GameNet.h"
 #include "net/LoginHost.h"
-#include "net/LoginServices.h"
 #include "net/NetResponseBase.h"
 #include "net/RequestEnvelope.h"
 #include "net/ResponseDecode.h"
 #include "platform/BaseSDKGameObject.h"
-#include "platform/ChannelHelper.h"
+#include "core/ChannelHelper.h"
 #include "platform/SDKLoader.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/season.h"
@@ -44,8 +46,7 @@ Player& Player::instance() {
 }
 
 Player::Player() {
-    PlayerModulesFactory* factory = LoginServices::modules();
-    modules_ = factory ? factory->create() : nullptr;
+    modules_ = Services::current().get<PlayerModulesFactory>().create();
     if (!modules_) modules_ = std::make_unique<PlayerModules>();
 }
 
@@ -90,9 +91,9 @@ void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
     termend = loginData.termend();
     myinviteid = loginData.invitecode();
     if (user && GetTurRankState() != user->termlv()) canTurRankUp = true;
-    LoginHost& host = LoginServices::host();
+    LoginHost& host = Services::current().get<LoginHost>();
     host.agreeChat();
-    m.sevGetGmNoticeListRequest(host.uiLanguage());
+    m.sevGetGmNoticeListRequest(Services::current().get<HelperService>().uiLanguage());
     m.CheckLastTermData("termscore", 0);
     m.CheckLastTermData("termactive", 1);
     loginday = utcDayStart();
@@ -246,7 +247,7 @@ void Player::SetTurRankState(int value) {
     if (!user) return;
     engine::PlayerPrefs::SetInt(fmt::format("turRank{0}", user->id()), value);
     canTurRankUp = user->termlv() < value;
-    LoginServices::host().recordEvent(
+    Services::current().get<LoginHost>().recordEvent(
         "RankStateChanged",
         fmt::format("showRankup:{0},curRank:{1}", canTurRankUp ? "True" : "False", value));
 }
@@ -267,9 +268,10 @@ void Player::sevReconnectUserDataResponse(const std::optional<Bytes>& data) {
     const auto& reply = response->data();
     if (reply && reply->user()) {
         plyUpdateUser(reply->user(), 0);
-        if (LoginServices::host().isSharedFB(reply->user()->id())) modules_->sevPlatFormShareRequest();
+        if (Services::current().get<LoginHost>().isSharedFB(reply->user()->id()))
+            modules_->sevPlatFormShareRequest();
     } else {
-        LoginServices::host().showReconnectWindow(4);
+        Services::current().get<UiService>().showReconnectWindow(4, nullptr);
     }
 }
 

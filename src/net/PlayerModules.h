@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Services.h"
+
 namespace game::protocol {
 class Equip;
 class Item;
@@ -86,8 +88,15 @@ public:
 // Makes the module services of each new Player.
 class PlayerModulesFactory {
 public:
+    static constexpr const char* kServiceName = "player modules";
     virtual ~PlayerModulesFactory() = default;
     virtual std::unique_ptr<PlayerModules> create() = 0;
+};
+
+// While no services layer exists: module services that hold nothing.
+class AbsentPlayerModulesFactory final : public PlayerModulesFactory, public AbsentService {
+public:
+    std::unique_ptr<PlayerModules> create() override;
 };
 
 }  // namespace game

@@ -6,18 +6,17 @@
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
 #include "net/GameNetListener.h"
-#include "net/LoginHost.h"
 
 namespace game {
 
 class GameNet;
 class INetLibrary;
 
-// The composition root's part for the network and the login. On its persistent object it adds GameNet,
-// fills the login services and the network listener, binds the login replies and, once the login frame
-// is shown, starts the network, connects the login server and runs the quick login (there is no login
-// screen yet to do it).
-class LoginBootstrap : public engine::Component, public LoginHost, public GameNetListener {
+// Brings the network and the login up while there is no login screen to do it: on its persistent
+// object it adds GameNet, listens to its connections, binds the login replies and, once the login frame
+// is shown, starts the network (up to eleven tries a second apart), connects the login server and runs
+// the quick login.
+class LoginBootstrap : public engine::Component, public GameNetListener {
 public:
     static constexpr int START_NET_TRIES = 11;
 
@@ -25,7 +24,7 @@ public:
     ~LoginBootstrap() override;
     static void describe(engine::TypeBuilder<LoginBootstrap>&) {}
 
-    // Before the first frame: the library (the real one by default) and the data key's secret; an empty
+    // Before the first frame: the library (the real one when null) and the data key's secret; an empty
     // secret leaves the account file unreadable and unwritten, which is logged.
     void configure(INetLibrary* library, const std::string& dataKey);
 
@@ -33,30 +32,14 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // What the run shows: the stop reason of the network (nullopt while it runs).
+    // The stop reason of the network, nullopt while it runs.
     std::optional<int> stopReason() const { return stopReason_; }
 
-    // LoginHost.
-    void setAutoLoginType(AutoLoginType type) override;
-    void settingsLogin(const std::string& accountId) override;
-    void agreeChat() override;
-    bool isSharedFB(std::int64_t userId) override;
-    std::string appVersion() override;
-    std::string countryStr() override;
-    std::string resourceVersion() override { return "0"; }
-    std::string uiLanguage() override;
-    std::string uniqueIdentifier() override;
-    std::string currentFrameName() override;
-    std::string debugLoginPassword() override;
-    void showReconnectWindow(int reason) override;
-    void loginFinished(bool success) override;
-    void recordEvent(const std::string& key, const std::string& ext) override;
-
-    // GameNetListener.
     void closeNetWindow() override {}
     void onLogicConnected() override;
     void onRoomConnected() override;
     bool roomDisconnectIgnored() override { return true; }
+    void showReconnectWindow(int stopReason) override;
 
 private:
     enum class Step { WaitLoginFrame, StartNet, WaitLoginPeer, LoggingIn, Done };

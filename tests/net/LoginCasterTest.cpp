@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "LoginFixture.h"
-#include "net/AccountFile.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
+#include "net/AccountFile.h"
 #include "platform/PasswordGenerater.h"
 
 namespace game {
@@ -37,6 +37,10 @@ TEST_F(LoginCasterTest, FirstStartSendsANewGuestAndKeepsItAtTheLoginReply) {
     ASSERT_EQ(params->passwd().size(), 20u);
     EXPECT_EQ(params->passwd().find_first_not_of(PasswordGenerater::pwdKeyList), std::string::npos);
     EXPECT_TRUE(params->inviteSpecified());
+    EXPECT_EQ(params->country(), "de");
+    EXPECT_EQ(params->resourceversion(), "7");
+    EXPECT_EQ(params->deviceid(), "device-1");
+    EXPECT_EQ(params->gv(), "1.0.0");
     EXPECT_FALSE(params->accountidSpecified());
     EXPECT_FALSE(params->loginptSpecified());
     EXPECT_EQ(host.autoLogin, std::vector<AutoLoginType>{AutoLoginType::ALT_GUEST2});
@@ -95,13 +99,13 @@ TEST_F(LoginCasterTest, RefusedLoginShowsTheServerFailureAndStaysOnTheLogin) {
     };
     for (const Case c : {Case{3, LoginState::LS_VERIFY_FAILED, "function_100_3"},
                          Case{77, LoginState::LS_FAILED, "function_100_77"}}) {
-        informs.clear();
+        uiFake->informs.clear();
         host.autoLogin.clear();
         login().loginState = LoginState::LS_NONE;
         login().lghQuickLogin();
         loginReply(c.code, 0);
         EXPECT_EQ(login().loginState, c.state) << c.code;
-        EXPECT_EQ(informs, std::vector<std::string>{c.text});
+        EXPECT_EQ(informs(), std::vector<std::string>{c.text});
         EXPECT_EQ(host.autoLogin.back(), AutoLoginType::ALT_NONE);
         EXPECT_TRUE(host.finished.empty());  // nothing leaves the login frame
         EXPECT_FALSE(net->logicServer && net->logicServer->status == PeerStatus::PEER_STATUS_CONNECTING);
@@ -185,7 +189,7 @@ TEST_F(LoginCasterTest, DebugLoginTakesItsPasswordFromTheSettingOnly) {
 TEST_F(LoginCasterTest, LogicReconnectAfterLoginAsksForTheUserOutsideTheLoginFrame) {
     logInAsNewGuest(100001, "guest100001");
     const std::size_t enterGames = bytes.count("send 2 137");
-    host.frame = "gf_garage";
+    flowFake->frame = "gf_garage";
     Account::instance().accLogicConnected();
     EXPECT_EQ(bytes.count("send 2 137"), enterGames);
     EXPECT_EQ(bytes.count("send 2 139"), 1u);

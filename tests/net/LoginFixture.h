@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "NetFixture.h"
-#include "data/HelperFormulas.h"
 #include "net/Account.h"
 #include "net/LoginHandlers.h"
 #include "net/LoginHost.h"
-#include "net/LoginServices.h"
 #include "net/Player.h"
 #include "net/PlayerModules.h"
 #include "platform/DeviceInterface.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
+#include "startup/CompositionRoot.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -39,17 +39,22 @@ public:
 };
 
 // Records what the login asks of the start-up layer.
-class RecordingLoginHost : public AbsentLoginHost {
+class RecordingLoginHost : public LoginHost {
 public:
     void setAutoLoginType(AutoLoginType type) override { autoLogin.push_back(type); }
-    void loginFinished(bool success) override { finished.push_back(success); }
-    std::string currentFrameName() override { return frame; }
+    void settingsLogin(const std::string& accountId) override { settingsLogins.push_back(accountId); }
+    void agreeChat() override {}
+    bool isSharedFB(std::int64_t) override { return false; }
+    std::string appVersion() override { return "1.0.0"; }
+    std::string countryStr() override { return "de"; }
+    std::string resourceVersion() override { return "7"; }
+    std::string uniqueIdentifier() override { return "device-1"; }
     std::string debugLoginPassword() override { return debugPassword; }
-    void showReconnectWindow(int reason) override { reconnectReasons.push_back(reason); }
+    void loginFinished(bool success) override { finished.push_back(success); }
+    void recordEvent(const std::string&, const std::string&) override {}
     std::vector<AutoLoginType> autoLogin;
+    std::vector<std::string> settingsLogins;
     std::vector<bool> finished;
-    std::vector<int> reconnectReasons;
-    std::string frame = "gf_login";
     std::string debugPassword;
 };
 
@@ -109,11 +114,14 @@ protected:
         net->setLibrary(bytes);
         DeviceInterface::DevSetDataKey("login-test-key");
         LoginCaster::setAccountFilePath(accountFile());
-        LoginServices::install(&host, &modules);
+        SubsystemServices given;
+        given.ui = uiFake;
+        given.playerModules = modulesFactory;
+        given.loginHost = hostFake;
+        composeServices(world->facility<Services>(), given);
+        Services::current().provide<GameFlow>(flowFake);
+        flowFake->frame = "gf_login";
         LoginHandlers::bind(*net);
-        HelperFormulas::showInformWindow = [this](const HelperFormulas::InformWindowRequest& r) {
-            informs.push_back(r.msgText);
-        };
         ASSERT_TRUE(net->StartNet());
         library.callbacks = bytes.callbacks;  // the fixture's helpers play the callbacks from there
         net->ConnectToLoginServer();
@@ -124,8 +132,6 @@ protected:
     void TearDown() override {
         Account::instance().accLogout();
         Account::Release();
-        HelperFormulas::showInformWindow = nullptr;
-        LoginServices::reset();
         LoginCaster::setAccountFilePath("");
         NetTest::TearDown();
     }
@@ -200,9 +206,18 @@ protected:
 
     TempDir dir;
     ByteRecordingLibrary bytes;
-    RecordingLoginHost host;
-    JournalModulesFactory modules;
-    std::vector<std::string> informs;
+    std::shared_ptr<RecordingLoginHost> hostFake = std::make_shared<RecordingLoginHost>();
+    std::shared_ptr<JournalModulesFactory> modulesFactory = std::make_shared<JournalModulesFactory>();
+    std::shared_ptr<fakes::Ui> uiFake = std::make_shared<fakes::Ui>();
+    std::shared_ptr<fakes::Flow> flowFake = std::make_shared<fakes::Flow>();
+    RecordingLoginHost& host = *hostFake;
+    JournalModulesFactory& modules = *modulesFactory;
+    // The texts of the inform windows shown so far.
+    std::vector<std::string> informs() const {
+        std::vector<std::string> texts;
+        for (const auto& request : uiFake->informs) texts.push_back(request.msgText);
+        return texts;
+    }
 };
 
 }  // namespace game

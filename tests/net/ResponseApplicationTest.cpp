@@ -180,7 +180,7 @@ TEST_F(ResponseApplicationTest, TermLevelRepliesMoveTheRankStateAndReconnectsWit
     protocol::ReconnectUserDataResponse reconnect;
     reconnect.set_responseBase(base(C::MSG_RECONNECT_USEDATA, 1));
     receive(2, C::MSG_RECONNECT_USEDATA, reconnect);
-    EXPECT_EQ(host.reconnectReasons, std::vector<int>{4});
+    EXPECT_EQ(uiFake->reconnectState, 4);
 }
 
 }  // namespace
