@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
         engine::GameObject* holder = engine.createObject("LoginBootstrap");
         engine::Object::DontDestroyOnLoad(holder);
         login = holder->AddComponent<game::LoginBootstrap>();
-        login->configure(nullptr, dataKey(*options));
+        const std::string key = dataKey(*options);
+        if (key.empty()) say("no data key (setting DATA_KEY or --data-key-file): the account is not saved");
+        login->configure(nullptr, key);
         say("login server " + options->server);
     }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "base/Services.h"
+#include "core/ChannelHelper.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
@@ -20,7 +21,6 @@
 #include "net/RequestEnvelope.h"
 #include "net/ResponseDecode.h"
 #include "platform/BaseSDKGameObject.h"
-#include "core/ChannelHelper.h"
 #include "platform/SDKLoader.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/season.h"
@@ -60,10 +60,14 @@ std::int64_t Player::utcDayStart() {
 void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
     PlayerModules& m = *modules_;
     user = loginData.user();
-    if (!user) {
-        // A snapshot without its user applies what it has; nothing reads a missing record.
-        engine::Debug::LogError("the enter-game snapshot carries no user record");
-    }
+    // A snapshot with missing records applies what it has; the steps that need a record skip it.
+    std::string missing;
+    for (const auto& [present, name] : {std::pair{bool(loginData.user()), "user"},
+                                        {bool(loginData.quest()), "quest"},
+                                        {bool(loginData.relation()), "relation"},
+                                        {bool(loginData.ulegion()), "ulegion"}})
+        if (!present) missing += std::string(missing.empty() ? "" : ", ") + name;
+    if (!missing.empty()) engine::Debug::LogWarning("the enter-game snapshot carries no " + missing);
     m.eqcLogin(loginData.equip());
     if (user) {
         m.eccUpdate("crystal", user->crystal(), false, 0);

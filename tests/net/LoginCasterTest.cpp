@@ -134,9 +134,11 @@ TEST_F(LoginCasterTest, MalformedSnapshotIsRefusedAndGoesBackToTheLogin) {
 }
 
 TEST_F(LoginCasterTest, SnapshotWithoutUserOrListsAppliesWhatItHas) {
+    engine::LogCapture log;
     login().lghQuickLogin();
     loginReply(1, 1);
     enterGameReply(1, std::make_shared<D>());
+    EXPECT_TRUE(log.contains("the enter-game snapshot carries no user, quest, relation, ulegion"));
     EXPECT_EQ(login().loginState, LoginState::LS_SUCCESS);
     EXPECT_NE(std::find(modules.journal.begin(), modules.journal.end(), "eqcLogin 0"), modules.journal.end());
     EXPECT_NE(std::find(modules.journal.begin(), modules.journal.end(), "itemGameLogin 0"),
