@@ -12,6 +12,10 @@ void AbsentLoginHost::loginFinished(bool success) {
     engine::Debug::Log(std::string("login ") + (success ? "succeeded" : "failed") + ": no frames to switch");
 }
 
+void AbsentLoginHost::startRoutine(engine::Routine) {
+    engine::Debug::Log("routine not started: no game manager");
+}
+
 std::unique_ptr<PlayerModules> AbsentPlayerModulesFactory::create() {
     return std::make_unique<PlayerModules>();
 }

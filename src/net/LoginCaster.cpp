@@ -11,8 +11,10 @@
 #include "net/GameNet.h"
 #include "net/LoginHost.h"
 #include "net/NetResponseBase.h"
+#include "net/Player.h"
 #include "net/RequestEnvelope.h"
 #include "net/ResponseDecode.h"
+#include "platform/AddressTool.h"
 #include "platform/BaseSDKGameObject.h"
 #include "platform/ChannelManager.h"
 #include "platform/DeviceInterface.h"
@@ -49,7 +51,26 @@ std::shared_ptr<protocol::LoginData> recordOf(const protocol::LoginRequest::Para
     return record;
 }
 
+engine::Routine addressCheck() {
+    // The enter-game reply starts the check before it hands the user over.
+    co_await engine::NextFrame{};
+    const Player* player = Player::current();
+    if (!player || !player->user || player->user->userposition() != 0) co_return;
+    co_await AddressTool::GetAddressFromIP([](float lon, float lat, bool found) {
+        if (!found) return;  // the next check tries again
+        LoginCaster::sevUserPositionRequest(lon, lat);
+        engine::PlayerPrefs::SetInt("PPF_ADDRESS_POSITION_EXIST", 1);
+    });
+}
+
 }  // namespace
+
+void LoginCaster::lgcCheckAddress() {
+    if (engine::PlayerPrefs::GetInt("PPF_ADDRESS_USE", 1) != 1 ||
+        engine::PlayerPrefs::GetInt("PPF_ADDRESS_POSITION_EXIST", 0) == 1)
+        return;
+    Services::current().get<LoginHost>().startRoutine(addressCheck());
+}
 
 std::string LoginCaster::accountFilePath() {
     return accountFilePath_.empty() ? AccountFile::defaultPath() : accountFilePath_;
@@ -266,6 +287,7 @@ void LoginCaster::lghEnterGameRespond(const std::optional<Bytes>& data) {
         localLoginInfo = record;
         lgcSaveLoginData(*record);
     }
+    lgcCheckAddress();
     if (auto* sdk = activeSdk(); sdk && user) {
         const std::string nick = user->nickname().value_or(std::string());
         sdk->onUserLoginToServer("", "", "", nick.empty() ? user->name() : nick, std::to_string(user->id()),

@@ -35,6 +35,8 @@ public:
     void lghEnterGameRespond(const std::optional<Bytes>& data);
     void lgcLogout();
 
+    // Reports the position looked up from the IP address once per device, while the player allows it.
+    static void lgcCheckAddress();
     static void sevUserPositionRequest(float lon, float lat);
     static void sevUserPositionOpenRequest(bool open);
     void sevUserPositionOpenResponse(const std::optional<Bytes>& data);

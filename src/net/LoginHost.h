@@ -4,6 +4,7 @@
 
 #include "base/Services.h"
 #include "core/AutoLoginType.h"
+#include "engine/Routine.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ public:
     virtual void loginFinished(bool success) = 0;
     // The game manager's local event log.
     virtual void recordEvent(const std::string& key, const std::string& ext) = 0;
+    // Runs a routine on the game manager's persistent object.
+    virtual void startRoutine(engine::Routine routine) = 0;
 };
 
 // The fallback while no start-up layer is wired: device facts where they exist, nothing stored.
@@ -47,6 +50,7 @@ public:
     std::string debugLoginPassword() override { return {}; }
     void loginFinished(bool success) override;
     void recordEvent(const std::string&, const std::string&) override {}
+    void startRoutine(engine::Routine routine) override;
 };
 
 }  // namespace game

@@ -64,4 +64,8 @@ void StartupLoginHost::recordEvent(const std::string& key, const std::string& ex
         GameManager::instance->eventRecord->record(key, ext);
 }
 
+void StartupLoginHost::startRoutine(engine::Routine routine) {
+    if (GameManager::instance) GameManager::instance->StartCoroutine(std::move(routine));
+}
+
 }  // namespace game

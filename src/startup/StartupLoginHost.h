@@ -18,6 +18,7 @@ public:
     std::string debugLoginPassword() override;
     void loginFinished(bool success) override;
     void recordEvent(const std::string& key, const std::string& ext) override;
+    void startRoutine(engine::Routine routine) override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "LoginFixture.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
 #include "net/AccountFile.h"
 #include "platform/PasswordGenerater.h"
 
@@ -175,6 +176,20 @@ TEST_F(LoginCasterTest, NewGuestBoundAtItsFirstEnterGameKeepsNoFile) {
     bound->set_hadbind(1);
     enterGameReply(1, bound);
     EXPECT_FALSE(std::filesystem::exists(accountFile()));
+}
+
+TEST_F(LoginCasterTest, ThePositionCheckStartsOnlyWhileAllowedAndNotYetReported) {
+    engine::PlayerPrefs::SetInt("PPF_ADDRESS_POSITION_EXIST", 1);
+    logInAsNewGuest(100001, "guest100001");
+    EXPECT_EQ(host.routines, 0);
+    engine::PlayerPrefs::SetInt("PPF_ADDRESS_POSITION_EXIST", 0);
+    engine::PlayerPrefs::SetInt("PPF_ADDRESS_USE", 0);
+    LoginCaster::lgcCheckAddress();
+    EXPECT_EQ(host.routines, 0);
+    engine::PlayerPrefs::DeleteKey("PPF_ADDRESS_USE");
+    LoginCaster::lgcCheckAddress();
+    EXPECT_EQ(host.routines, 1);
+    engine::PlayerPrefs::DeleteKey("PPF_ADDRESS_POSITION_EXIST");
 }
 
 TEST_F(LoginCasterTest, DebugLoginTakesItsPasswordFromTheSettingOnly) {

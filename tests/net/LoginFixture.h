@@ -52,6 +52,8 @@ public:
     std::string debugLoginPassword() override { return debugPassword; }
     void loginFinished(bool success) override { finished.push_back(success); }
     void recordEvent(const std::string&, const std::string&) override {}
+    void startRoutine(engine::Routine) override { ++routines; }
+    int routines = 0;
     std::vector<AutoLoginType> autoLogin;
     std::vector<std::string> settingsLogins;
     std::vector<bool> finished;
