@@ -29,6 +29,7 @@ constexpr enet_uint8 kUnreliableChannel = 1;
 enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
 constexpr std::size_t kMaxPeers = 256;
 constexpr enet_uint32 kIdleMs = 5;
+constexpr long long kHelloWaitMs = 5000;
 
 long long nowMs() {
     using namespace std::chrono;
@@ -63,6 +64,7 @@ struct Link {
     bool notifyClose = false;
     std::string host;  // as dialled (outgoing) or the remote address (incoming)
     int port = 0;
+    long long helloDeadline = 0;  // ms: a remote end that never announces its type is no server of ours
 };
 
 struct Listener {
@@ -152,8 +154,9 @@ public:
         if (it == links_.end()) return;
         Link& link = it->second;
         if (link.state != LinkState::Up) {
-            enet_peer_reset(link.peer);  // an attempt in progress ends quietly
+            ENetPeer* peer = link.peer;
             forget(link);
+            enet_peer_reset(peer);  // an attempt in progress ends quietly
             return;
         }
         link.state = LinkState::Closing;
@@ -225,6 +228,7 @@ private:
             serviceHost(client_, nullptr);
             for (const Listener& listener : listeners_) serviceHost(listener.host, &listener);
             updateRtt();
+            dropSilentHandshakes();
         }
         shutdown();
     }
@@ -268,6 +272,7 @@ private:
     void onConnect(const ENetEvent& event, const Listener* listener) {
         if (Link* link = find(event.peer)) {  // our own attempt: wait for the remote end's type
             link->state = LinkState::AwaitingHello;
+            link->helloDeadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kHelloWaitMs);
             return;
         }
         if (!listener) return;
@@ -353,6 +358,19 @@ private:
         std::lock_guard lock(mutex_);
         rtt_.erase(link.netId);
         links_.erase(link.netId);
+    }
+
+    void dropSilentHandshakes() {
+        const long long now = nowMs();
+        std::vector<Link> failed;
+        for (const auto& [id, link] : links_)
+            if (link.state == LinkState::AwaitingHello && now > link.helloDeadline) failed.push_back(link);
+        for (Link& link : failed) {
+            ENetPeer* peer = link.peer;
+            forget(links_.at(link.netId));
+            enet_peer_reset(peer);
+            if (callbacks_.onConnectionFail) callbacks_.onConnectionFail(link.host.c_str(), link.port);
+        }
     }
 
     void updateRtt() {

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "net/CommandTable.h"
 #include "net/INetLibrary.h"
+#include "net/Net.h"
 #include "net/OfflinePackage.h"
 #include "protocol/codec/commands.h"
 
@@ -80,7 +81,10 @@ double GameNet::realtime() const {
 }
 
 INetLibrary& GameNet::library() const {
-    if (!library_) throw InvalidOperationError("GameNet has no native network library");
+    if (!library_) {  // the shipped library, unless the composition gave another (tests)
+        static Net shipped;
+        library_ = &shipped;
+    }
     return *library_;
 }
 

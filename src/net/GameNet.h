@@ -42,7 +42,8 @@ public:
     static GameNet* instance() { return instance_; }
     static NetReceiveQueue& queues();
 
-    // Wiring, before Start: the native library (required) and the services above (absent by default).
+    // Wiring, before Start: the native library (the shipped one by default) and the services above
+    // (absent by default).
     void setLibrary(INetLibrary& library) { library_ = &library; }
     void setListener(GameNetListener* listener) { listener_ = listener ? listener : &absentListener_; }
     // Binds the handler of a command of the dispatch table; another command, or a second handler,
@@ -146,7 +147,7 @@ private:
     void connectSlot(Peer* peer, const char* name, bool clientLog);
 
     static inline GameNet* instance_ = nullptr;
-    INetLibrary* library_ = nullptr;
+    mutable INetLibrary* library_ = nullptr;
     AbsentGameNetListener absentListener_;
     GameNetListener* listener_ = &absentListener_;
     std::map<protocol::Commands, ResponseHandler> respondHandles_;

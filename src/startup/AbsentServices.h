@@ -8,23 +8,12 @@
 #include "data/HelperService.h"
 #include "data/UiService.h"
 #include "platform/AdService.h"
-#include "platform/NetworkService.h"
-#include "platform/SessionService.h"
 #include "platform/SocialService.h"
 
 namespace game {
 
 // The stand-ins for the subsystems that are not built yet, each with the fallback its callers expect.
 // A subsystem that lands provides its interface in the composition root and deletes its stand-in here.
-
-// No network service: not connected, no ping measured ("-1").
-class AbsentNetwork final : public NetworkService, public AbsentService {
-public:
-    void clearUserOfflineSend() override {}
-    bool isLogicServerConnect() override { return false; }
-    void closeLogicServerConnection() override {}
-    std::string pingRange() override { return "-1"; }
-};
 
 // No social service: the platform requests go nowhere.
 class AbsentSocial final : public SocialService, public AbsentService {

@@ -5,6 +5,7 @@
 #include "base/Services.h"
 #include "engine/Debug.h"
 #include "net/AccountSession.h"
+#include "net/GameNetworkService.h"
 #include "net/LoginHost.h"
 #include "net/PlayerModules.h"
 #include "startup/AbsentServices.h"
@@ -33,7 +34,8 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<HelperService, AbsentHelpers>(services, std::move(given.helpers));
     provideOr<ActivityService, AbsentActivities>(services, std::move(given.activities));
     // platform
-    provideOr<NetworkService, AbsentNetwork>(services, std::move(given.network));
+    services.provide<NetworkService>(given.network ? std::move(given.network)
+                                                   : std::make_shared<GameNetworkService>());
     // net
     provideOr<SessionService, AccountSession>(services, std::move(given.session));
     provideOr<PlayerModulesFactory, AbsentPlayerModulesFactory>(services, std::move(given.playerModules));

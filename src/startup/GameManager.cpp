@@ -38,9 +38,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/WebRequest.h"
+#include "net/GameNet.h"
+#include "net/OfflinePackage.h"
 #include "platform/DeviceInterface.h"
 #include "platform/EventRecord.h"
-#include "platform/NetworkService.h"
 #include "platform/NotifyManager.h"
 #include "platform/SessionService.h"
 #include "platform/StatisticsManager.h"
@@ -109,7 +110,8 @@ void GameManager::OnApplicationPause(bool paused) {
     isApplicationPause = paused;
     if (paused || !gfmHandle_) return;
     auto& services = Services::current();
-    const bool connected = services.get<NetworkService>().isLogicServerConnect();
+    const GameNet* net = GameNet::instance();
+    const bool connected = net && net->isLogicServerConnect();
     if (gfmHandle_->gfmGetCurFrameKey() == ClientConfig::GF_GARAGE && !connected)
         services.get<UiService>().showReconnectWindow(ClientConfig::CONNECT_STATE_DISONNECTED,
                                                       [] { gmmRestartGame(); });
@@ -139,7 +141,8 @@ void GameManager::OnDestroy() {
 
 void GameManager::gmmGameInit() {
     auto& services = Services::current();
-    services.get<NetworkService>().clearUserOfflineSend();
+    if (GameNet* net = GameNet::instance()) net->userOfflineSend = false;
+    OfflinePackage::onInitModules();
     services.get<LocalRoomService>().initOfflineModules();
     if (!gfmHandle_) gfmHandle_ = std::make_unique<GameFrameManager>();
     gfmHandle_->gfmPushFrame(ClientConfig::GF_LOGIN, std::make_shared<GFLogin>());
@@ -215,6 +218,7 @@ void GameManager::gmmRelease() {
         ui.closeNetWindow(false);
     }
     services.get<LocalRoomService>().finiOfflineModules();
+    OfflinePackage::onFiniModules();
     services.get<SessionService>().logout();
     TimerManager::tmmPopAll();
     if (SceneManager::instance) SceneManager::instance->scmReleaseScene();

@@ -15,6 +15,7 @@
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
 #include "support/DevServerProcess.h"
+#include "support/PumpUntil.h"
 
 namespace game {
 namespace {
@@ -78,15 +79,12 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Frames of the manual clock until the condition holds or `seconds` of real time have passed.
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
+    // Frames of the manual clock, a short poll apart, until the condition holds or the deadline passes.
+    bool pumpUntil(const std::function<bool()>& condition) {
+        return ::pumpUntil(condition, loopbackDeadline(), [this] {
             frame();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // poll interval
-        }
-        return condition();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
     }
     void connectLogic() {
         ASSERT_TRUE(net->StartNet());
@@ -143,7 +141,7 @@ TEST_F(DevServerNetTest, SilentDisconnectThenFailedAttemptsStopTheNetworkWithRea
     connectLogic();
     SharedLog log;
     server.kill();
-    ASSERT_TRUE(pumpUntil([this] { return !stops.reasons.empty(); }, 20.0));
+    ASSERT_TRUE(pumpUntil([this] { return !stops.reasons.empty(); }));
     EXPECT_EQ(stops.reasons, std::vector<int>{4});
     EXPECT_EQ(log.count("NetEventHandlerDisconnect logic:127.0.0.1,port:" + std::to_string(server.logic) +
                         ",reason:disconnect_silence"),

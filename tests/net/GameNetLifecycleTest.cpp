@@ -2,6 +2,7 @@
 
 #include "NetFixture.h"
 #include "engine/Debug.h"
+#include "net/GameNetworkService.h"
 #include "net/Net.h"
 
 namespace game {
@@ -154,6 +155,7 @@ TEST_F(GameNetLifecycleTest, PingStatesAndRanges) {
     }
     EXPECT_EQ(net->getPingState(ServerType::ST_ROOM), PingState::PS_NONE);
     EXPECT_EQ(net->getPing(), 300);
+    EXPECT_EQ(GameNetworkService().pingRange(), "201~300");  // what the platform layer reports
     const std::pair<float, const char*> ranges[] = {{-1, "-1"},      {0, "1~50"},         {-7, "1~50"},
                                                     {100, "51~100"}, {100.5f, "101~200"}, {3000, "2001~3000"},
                                                     {3001, ">3000"}};

@@ -47,7 +47,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: resources, battle, script machine, local room, ui, helpers, "
-                     "activities, network, player modules, social, ads"));
+                     "activities, player modules, social, ads"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

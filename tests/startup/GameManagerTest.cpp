@@ -15,7 +15,10 @@
 #include "engine/Device.h"
 #include "engine/Phone.h"
 #include "engine/WebRequest.h"
+#include "net/GameNet.h"
+#include "net/OfflinePackage.h"
 #include "platform/EventRecord.h"
+#include "protocol/codec/commands.h"
 #include "startup/GameFlowService.h"
 #include "startup/GameManagerFixture.h"
 #include "support/LocalHttpServer.h"
@@ -175,10 +178,14 @@ TEST_F(ManagerTest, ResumeInTheGarageWithTheLogicServerDownOffersReconnect) {
         bool connected;
         std::size_t shown;
     };
+    auto* net = world->createObject("GameNet")->AddComponent<GameNet>();
+    frame();
+    net->SetLogicServerInfo("127.0.0.1", 7006);
     for (const Case c :
          {Case{"gf_battleFree", false, 0}, Case{"gf_garage", true, 0}, Case{"gf_garage", false, 1}}) {
         frames->gfmLoad(c.frame);
-        network->connected = c.connected;
+        net->logicServer->status =
+            c.connected ? PeerStatus::PEER_STATUS_CONNECTED : PeerStatus::PEER_STATUS_DISCONNECTED;
         world->setPaused(true);
         EXPECT_TRUE(GameManager::isApplicationPause);
         world->setPaused(false);
@@ -190,6 +197,24 @@ TEST_F(ManagerTest, ResumeInTheGarageWithTheLogicServerDownOffersReconnect) {
     ui->reconnectConfirm();
     EXPECT_EQ(frames->gfmGetCurFrameKey(), "gf_login");
     EXPECT_EQ(count(*session, "accountLogout"), 1u);
+}
+
+TEST_F(ManagerTest, RestartLeavesOfflineModeEmptiesTheLoopBackAndTheLoginFrameClosesTheLogicConnection) {
+    auto* manager = startedManager();
+    auto* netObject = world->createObject("GameNet");
+    engine::Object::DontDestroyOnLoad(netObject);  // a manager, as the start-up keeps it
+    auto* net = netObject->AddComponent<GameNet>();
+    frame();
+    net->userOfflineSend = true;
+    net->SetLogicServerInfo("127.0.0.1", 7006);
+    OfflinePackage::instance().registerEvent(protocol::Commands::MSG_ROOM_HIT, [](const auto&) {});
+
+    GameManager::gmmRestartGame();
+    EXPECT_FALSE(net->userOfflineSend);
+    EXPECT_FALSE(OfflinePackage::instance().hasHandler(protocol::Commands::MSG_ROOM_HIT));
+    manager->gmmGetGameFrameMgr()->gfmLoad("gf_garage");
+    manager->gmmGetGameFrameMgr()->gfmLoad("gf_login");
+    EXPECT_EQ(net->logicServer, nullptr);
 }
 
 TEST_F(ManagerTest, PauseRecordsTheMillisecondClock) {

@@ -39,11 +39,7 @@ struct Noted {
 };
 
 struct Network : game::NetworkService, Noted {
-    bool connected = false;
     std::string ping = "-1";
-    void clearUserOfflineSend() override { note("clearUserOfflineSend"); }
-    bool isLogicServerConnect() override { return connected; }
-    void closeLogicServerConnection() override { note("closeLogicServerConnection"); }
     std::string pingRange() override { return ping; }
 };
 

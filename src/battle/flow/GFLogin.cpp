@@ -4,15 +4,14 @@
 #include "core/ClientConfig.h"
 #include "data/UiService.h"
 #include "engine/SceneManager.h"
-#include "platform/NetworkService.h"
+#include "net/GameNet.h"
 
 namespace game {
 
 void GFLogin::gfLoad() {
-    auto& services = Services::current();
-    services.get<NetworkService>().closeLogicServerConnection();
+    if (GameNet* net = GameNet::instance()) net->CloseLogicServerConnection();
     engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_LOGIN);
-    services.get<UiService>().showPanel("LoginPanel", true, false);
+    Services::current().get<UiService>().showPanel("LoginPanel", true, false);
 }
 
 engine::Routine GFLogin::gfPreload(Callback<float> loadProcess) {
