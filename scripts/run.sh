@@ -1,11 +1,50 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds release and runs the client on the sample assets.
+# Installs what is missing, builds release, starts the development server on free loopback ports and
+# runs the client on the sample assets against it; the server stops when the client ends, and the
+# client's exit code is the script's (0 once it has logged in). Further arguments go to the client.
+# RUN_STATE=DIR keeps the client's data (its data key among them) and the server's accounts in DIR across runs;
+# by default they live in a temporary folder removed at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)" --target tankclient
+cmake --build "$build" --parallel "${JOBS:-$(nproc)}" --target tankclient tank-devserver
 
-exec "$build/src/app/tankclient" --assets "$root/assets/sample" "$@"
+state="${RUN_STATE:-}"
+if [[ -z "$state" ]]; then
+    state="$(mktemp -d)"
+    trap 'rm -rf "$state"' EXIT
+fi
+mkdir -p "$state/server" "$state/data" "$state/cache"
+
+server_log="$state/server.log"
+"$build/tools/devserver/tank-devserver" --state "$state/server" > "$server_log" 2>&1 &
+server_pid=$!
+stop_server() {
+    kill "$server_pid" 2> /dev/null || true
+    wait "$server_pid" 2> /dev/null || true
+}
+trap 'stop_server; [[ -n "${RUN_STATE:-}" ]] || rm -rf "$state"' EXIT
+
+login_port=""
+for _ in $(seq 100); do
+    login_port="$(sed -n 's/^tank-devserver ports login=\([0-9]*\) .*/\1/p' "$server_log")"
+    [[ -n "$login_port" ]] && break
+    kill -0 "$server_pid" 2> /dev/null || break
+    sleep 0.1
+done
+if [[ -z "$login_port" ]]; then
+    echo "run.sh: the development server did not start:" >&2
+    cat "$server_log" >&2
+    exit 1
+fi
+echo "run.sh: development server on 127.0.0.1 (login port $login_port)"
+
+set +e
+XDG_DATA_HOME="$state/data" XDG_CACHE_HOME="$state/cache" \
+    "$build/src/app/tankclient" --assets "$root/assets/sample" --server "127.0.0.1:$login_port" "$@"
+status=$?
+set -e
+exit "$status"

@@ -8,21 +8,29 @@
 #include <string>
 #include <thread>
 
+#include "app/HeadlessUi.h"
 #include "base/Services.h"
+#include "core/ClientConfig.h"
+#include "core/Config.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/FileText.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
+#include "net/Account.h"
+#include "net/GameNet.h"
+#include "net/Player.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
+#include "startup/LoginBootstrap.h"
 
 namespace {
 
@@ -38,15 +46,17 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<long> screenshotAt;  // default: the last frame
     std::optional<std::string> inputScript;
+    std::string server;  // HOST:PORT of the login server; empty: no network
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
+constexpr double kLoginSeconds = 30.0;   // a run against a server ends once logged in, or after this
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 void usage() {
     std::fprintf(stderr,
                  "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
-                 "[--screenshot-at FRAME]] [--input SCRIPT.json]\n");
+                 "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -70,6 +80,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.screenshotAt = n;
         } else if (arg == "--input") {
             o.inputScript = value;
+        } else if (arg == "--server") {
+            o.server = value;
         } else if (arg == "--seconds") {
             const double s = std::strtod(value, &end);
             if (*end || !(s >= 0)) return std::nullopt;
@@ -79,7 +91,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         }
     }
     if (o.screenshotAt && !o.screenshot) return std::nullopt;
-    if (!o.frames && !o.seconds) o.seconds = kDefaultSeconds;
+    if (!o.frames && !o.seconds && o.server.empty()) o.seconds = kDefaultSeconds;
     return o;
 }
 
@@ -113,6 +125,22 @@ void screenshot(const std::string& file, long frame) {
         say("screenshot cannot be written to " + file);
 }
 
+const char* loginStateName(game::LoginState state) {
+    switch (state) {
+        case game::LoginState::LS_NONE:
+            return "LS_NONE";
+        case game::LoginState::LS_LOGGING:
+            return "LS_LOGGING";
+        case game::LoginState::LS_SUCCESS:
+            return "LS_SUCCESS";
+        case game::LoginState::LS_FAILED:
+            return "LS_FAILED";
+        case game::LoginState::LS_VERIFY_FAILED:
+            return "LS_VERIFY_FAILED";
+    }
+    return "?";
+}
+
 std::string currentFrame() {
     auto* manager = game::GameManager::instance;
     auto* frames = manager ? manager->gmmGetGameFrameMgr() : nullptr;
@@ -136,7 +164,10 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
-    game::composeServices(engine.facility<game::Services>());
+    game::SubsystemServices subsystems;
+    // Against a server the windows the login opens are lines of the log.
+    if (!options->server.empty()) subsystems.ui = std::make_shared<game::HeadlessUi>(say);
+    game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");
@@ -151,8 +182,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    game::LoginBootstrap* login = nullptr;
+    if (!options->server.empty()) {
+        game::ClientConfig::AddConfig("loginserver", "\"" + options->server + "\"");
+        engine::GameObject* holder = engine.createObject("LoginBootstrap");
+        engine::Object::DontDestroyOnLoad(holder);
+        login = holder->AddComponent<game::LoginBootstrap>();
+        login->configure(nullptr);
+        say("login server " + options->server);
+    }
+
     long frames = 0;
     std::string frameName;
+    std::optional<game::LoginState> loginState;
+    std::optional<int> stopReason;
+    bool loggedIn = false;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
@@ -163,9 +207,39 @@ int main(int argc, char** argv) {
             frameName = now;
             say("frame " + (frameName.empty() ? std::string("(none)") : frameName));
         }
+        bool loginDone = false;
+        if (login) {
+            const game::LoginState state = game::Account::instance().loginHandle.loginState;
+            if (state != loginState) {
+                loginState = state;
+                say(std::string("login state ") + loginStateName(state));
+                const game::Player* player = game::Player::current();
+                if (state == game::LoginState::LS_SUCCESS && player && player->user) {
+                    loggedIn = true;
+                    say("entered the game as " + player->user->name() + " (id " +
+                        std::to_string(player->user->id()) + ", level " + std::to_string(player->user->lv()) +
+                        ")");
+                }
+            }
+            if (login->stopReason() != stopReason) {
+                stopReason = login->stopReason();
+                const char* why = *stopReason == game::GameNet::STOP_REASON_REPEAT ? " (repeat)"
+                                  : *stopReason == game::GameNet::STOP_REASON_LOST ? " (lost)"
+                                                                                   : "";
+                say("network stopped: reason " + std::to_string(*stopReason) + why);
+            }
+            // Without a limit of its own, a run against a server ends in the garage, or when the login
+            // can no longer succeed.
+            // A stopped network ends any run: nothing more can happen without a reconnect window.
+            const bool failed =
+                state == game::LoginState::LS_FAILED || state == game::LoginState::LS_VERIFY_FAILED;
+            loginDone = stopReason.has_value() || (!options->frames && !options->seconds &&
+                                                   ((loggedIn && frameName == "gf_garage") || failed ||
+                                                    clock.realtimeSinceStartup() >= kLoginSeconds));
+        }
         const bool limitReached = (options->frames && frames >= *options->frames) ||
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);
-        if (limitReached || stopRequested) {
+        if (limitReached || loginDone || stopRequested) {
             if (options->screenshot && !options->screenshotAt) screenshot(*options->screenshot, frames);
             engine.requestQuit();
             break;
@@ -176,5 +250,6 @@ int main(int argc, char** argv) {
     say(fmt::format("{} frames run in {:.2f} s", frames, clock.realtimeSinceStartup()));
     world.reset();  // the game's end-of-application steps run here
     say("clean exit");
-    return 0;
+    // A run against a server succeeds when it logged in.
+    return login && !loggedIn ? 1 : 0;
 }

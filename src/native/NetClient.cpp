@@ -149,7 +149,7 @@ public:
         link.port = port;
     }
 
-    void close(long long netId, bool notify) {
+    void close(long long netId, bool notify, enet_uint32 code = kCodeClosed) {
         const auto it = links_.find(netId);
         if (it == links_.end()) return;
         Link& link = it->second;
@@ -161,7 +161,7 @@ public:
         }
         link.state = LinkState::Closing;
         link.notifyClose = notify;
-        enet_peer_disconnect(link.peer, kCodeClosed);
+        enet_peer_disconnect(link.peer, code);
     }
 
     void send(long long netId, long long uid, int cmd, std::vector<unsigned char> body, bool reliable,
@@ -436,6 +436,11 @@ void connectTo(const char* host, int port) {
 void closeConnection(long long peerNetId, int notify) {
     if (NetService* net = service())
         net->post([net, peerNetId, notify] { net->close(peerNetId, notify != 0); });
+}
+
+void kickConnection(long long peerNetId) {
+    if (NetService* net = service())
+        net->post([net, peerNetId] { net->close(peerNetId, false, kCodeRepeat); });
 }
 
 void shutdownNet(int stopReason) {

@@ -56,6 +56,9 @@ QV_API long long startNet(NetOnNewConnection onNewConnnection, NetOnConnectionFa
 QV_API void connectTo(const char* host, int port);
 // Closes one connection; with `notify` the library reports onDisconnect with the reason "closed".
 QV_API void closeConnection(long long peerNetId, int notify);
+// Servers: closes one connection so that the other end reports onDisconnect with the reason "repeat"
+// (its login was taken over); nothing is reported here.
+QV_API void kickConnection(long long peerNetId);
 // Stops the library; onStopNet(stopReason) is its last callback. Returns once the thread has ended.
 QV_API void shutdownNet(int stopReason);
 QV_API void sendMsg(long long toPeerNetId, long long uid, int cmd, const unsigned char* data, int dataLength,

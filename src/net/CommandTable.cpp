@@ -50,6 +50,8 @@ constexpr CommandHandlerEntry kHandlers[] = {
     {C::MSG_ITEM_USE_LOGIC, "GameLogicProtocolResponse", "sevLogicUseItemResponse"},
     {C::MSG_CHEST_NOTICE, "GameLogicProtocolResponse", "sevChestNotice"},
     {C::MSG_LOGIC_USER_REPORT, "GameLogicProtocolResponse", "logicUserReportNotice"},
+    // Listed so that item level-up changes are applied rather than dropped unhandled.
+    {C::MSG_ITEM_LVUP, "GameLogicProtocolResponse", "sevItemLvupResponse"},
     {C::MSG_NEW_FINISH, "RoomCaster", "sevNewFinishResponse"},
     {C::MSG_ROOM_USER_DATA_CHANGE, "RoomCaster", "sevRoomUserDataChangeResponse"},
     {C::MSG_GET_BATTLEWIN_REWARD, "RoomCaster", "sevGetBattleWinRewardResponse"},

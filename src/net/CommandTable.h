@@ -22,7 +22,7 @@ class CommandTable {
 public:
     static bool isLoginCmd(protocol::Commands cmd);
     static bool isRoomCmd(protocol::Commands cmd);
-    // The 165 response handlers, in the order of their owners.
+    // The 166 response handlers, in the order of their owners.
     static std::span<const CommandHandlerEntry> handlerEntries();
     static const CommandHandlerEntry* handlerEntry(protocol::Commands cmd);
     // A login command only from the login server, a room command only from the room server, any other

@@ -8,21 +8,12 @@
 #include "data/HelperService.h"
 #include "data/UiService.h"
 #include "platform/AdService.h"
-#include "platform/SessionService.h"
 #include "platform/SocialService.h"
 
 namespace game {
 
 // The stand-ins for the subsystems that are not built yet, each with the fallback its callers expect.
 // A subsystem that lands provides its interface in the composition root and deletes its stand-in here.
-
-// No account: no player is logged in.
-class AbsentSession final : public SessionService, public AbsentService {
-public:
-    std::optional<LoggedInUser> loggedInUser() override { return std::nullopt; }
-    void logout() override {}
-    void release() override {}
-};
 
 // No social service: the platform requests go nowhere.
 class AbsentSocial final : public SocialService, public AbsentService {

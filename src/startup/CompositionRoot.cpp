@@ -4,10 +4,14 @@
 
 #include "base/Services.h"
 #include "engine/Debug.h"
+#include "net/AccountSession.h"
 #include "net/GameNetworkService.h"
+#include "net/LoginHost.h"
+#include "net/PlayerModules.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
+#include "startup/StartupLoginHost.h"
 
 namespace game {
 namespace {
@@ -32,7 +36,11 @@ void composeServices(Services& services, SubsystemServices given) {
     // platform
     services.provide<NetworkService>(given.network ? std::move(given.network)
                                                    : std::make_shared<GameNetworkService>());
-    provideOr<SessionService, AbsentSession>(services, std::move(given.session));
+    // net
+    provideOr<SessionService, AccountSession>(services, std::move(given.session));
+    provideOr<PlayerModulesFactory, AbsentPlayerModulesFactory>(services, std::move(given.playerModules));
+    services.provide<LoginHost>(given.loginHost ? std::move(given.loginHost)
+                                                : std::make_shared<StartupLoginHost>());
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
     services.provide<GameFlow>(std::make_shared<GameFlowService>());

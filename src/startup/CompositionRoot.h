@@ -15,6 +15,8 @@ class ResourceService;
 class BattleService;
 class ScriptMachine;
 class LocalRoomService;
+class PlayerModulesFactory;
+class LoginHost;
 
 // Implementations of the subsystems that are not part of the client yet (tests stand fakes in for
 // them); each one left empty is filled by its absent stand-in.
@@ -30,6 +32,9 @@ struct SubsystemServices {
     std::shared_ptr<BattleService> battle;
     std::shared_ptr<ScriptMachine> scripts;
     std::shared_ptr<LocalRoomService> localRoom;
+    // The module services of each Player (the services layer); the login's host (tests).
+    std::shared_ptr<PlayerModulesFactory> playerModules;
+    std::shared_ptr<LoginHost> loginHost;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

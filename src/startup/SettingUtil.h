@@ -4,17 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "core/AutoLoginType.h"
 
-// The automatic login kind, stored by its name.
-enum class AutoLoginType {
-    ALT_NONE = 0,
-    ALT_FB = 1,
-    ALT_ACCOUNT = 2,
-    ALT_GUEST1 = 3,
-    ALT_GUEST2 = 4,
-    ALT_INTERNAL_PLATFORM = 5
-};
+namespace game {
 
 // The player's local options and per-account facts in the preference store, and the lock-on, AI and
 // room tuning that the scripts supply at login (in memory only).

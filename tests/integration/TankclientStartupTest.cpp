@@ -7,12 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "support/CommandRun.h"
+
 namespace {
 
-struct ClientRun {
-    int exitCode = -1;
-    std::string output;
-};
+using ClientRun = CommandRun;
 
 // Runs the client with its data and cache folders in a fresh temporary folder.
 ClientRun runClient(const std::string& arguments) {
@@ -22,13 +21,7 @@ ClientRun runClient(const std::string& arguments) {
     std::filesystem::create_directories(home);
     const std::string command = "XDG_DATA_HOME='" + home.string() + "/data' XDG_CACHE_HOME='" +
                                 home.string() + "/cache' '" + TANKCLIENT_PATH + "' " + arguments + " 2>&1";
-    ClientRun run;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const ClientRun run = runCommand(command);
     std::filesystem::remove_all(home);
     return run;
 }

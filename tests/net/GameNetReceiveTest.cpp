@@ -84,14 +84,13 @@ TEST_F(GameNetReceiveTest, CommandsAreAcceptedOnlyFromTheServerThatOwnsThem) {
 
 TEST_F(GameNetReceiveTest, UnhandledCommandsAreLoggedByName) {
     engine::LogCapture log;
-    message(2, C::MSG_ITEM_BUY);   // listed, its service not bound yet
-    message(2, C::MSG_ITEM_LVUP);  // not listed at all
+    message(2, C::MSG_ITEM_BUY);  // listed, its service not bound yet
+    message(2, C::MSG_LOGOUT);    // not listed at all
     frame();
     EXPECT_TRUE(log.contains(
         "Miss handle with action id = MSG_ITEM_BUY (ItemCaster.sevBuyItemResponse is not bound)"));
-    EXPECT_TRUE(log.contains("Miss handle with action id = MSG_ITEM_LVUP"));
-    EXPECT_THROW(net->bindResponseHandler(C::MSG_ITEM_LVUP, [](const std::optional<Bytes>&) {}),
-                 ArgumentError);
+    EXPECT_TRUE(log.contains("Miss handle with action id = MSG_LOGOUT"));
+    EXPECT_THROW(net->bindResponseHandler(C::MSG_LOGOUT, [](const std::optional<Bytes>&) {}), ArgumentError);
     record(C::MSG_ITEM_BUY);
     EXPECT_THROW(record(C::MSG_ITEM_BUY), ArgumentError);
 }

@@ -8,12 +8,18 @@
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
+#include "net/PlayerModules.h"
 #include "startup/GameManagerFixture.h"
 
 namespace game {
 namespace {
 
 using CompositionRootTest = GameManagerTest;
+
+// Module services that hold nothing, counted as present.
+struct EmptyPlayerModules : PlayerModulesFactory {
+    std::unique_ptr<PlayerModules> create() override { return std::make_unique<PlayerModules>(); }
+};
 
 // Every subsystem that the client does not hold yet, stood in by a fake that counts as present.
 SubsystemServices everySubsystem() {
@@ -27,7 +33,8 @@ SubsystemServices everySubsystem() {
             .resources = std::make_shared<fakes::Resources>(),
             .battle = std::make_shared<fakes::Battle>(),
             .scripts = std::make_shared<fakes::Scripts>(),
-            .localRoom = std::make_shared<fakes::LocalRoom>()};
+            .localRoom = std::make_shared<fakes::LocalRoom>(),
+            .playerModules = std::make_shared<EmptyPlayerModules>()};
 }
 
 std::size_t absentLines(const engine::LogCapture& log) {
@@ -40,7 +47,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: resources, battle, script machine, local room, ui, helpers, "
-                     "activities, session, social, ads"));
+                     "activities, player modules, social, ads"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

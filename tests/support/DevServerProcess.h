@@ -8,11 +8,18 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // tank-devserver run as a child process on free loopback ports, its output collected.
 class DevServerProcess {
 public:
-    explicit DevServerProcess(const std::string& program) {
+    // `extra` options follow the three free ports (for example {"--state", dir}).
+    explicit DevServerProcess(const std::string& program, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{program, "--login-port", "0", "--logic-port", "0", "--room-port", "0"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
         int out[2];
         if (::pipe(out) != 0) return;
         pid_ = ::fork();
@@ -21,8 +28,7 @@ public:
             ::dup2(out[1], 2);
             ::close(out[0]);
             ::close(out[1]);
-            ::execl(program.c_str(), program.c_str(), "--login-port", "0", "--logic-port", "0", "--room-port",
-                    "0", static_cast<char*>(nullptr));
+            ::execv(program.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(out[1]);

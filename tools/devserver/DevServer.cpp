@@ -161,4 +161,8 @@ void DevServer::replyCode(const Session& session, const DecodedFrame& frame, std
     send(session, frame.cmd, FrameCodec::responseWithCode(frame.cmd, frame.seq, code));
 }
 
+void DevServer::kick(std::int64_t netId) {
+    kickConnection(netId);
+}
+
 }  // namespace devserver

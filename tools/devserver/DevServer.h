@@ -53,6 +53,8 @@ public:
 
     void send(const Session& session, Commands cmd, const std::string& body, bool reliable = true);
     void replyCode(const Session& session, const DecodedFrame& frame, std::int32_t code);
+    // Closes a connection so that the client reads it as its login taken over ("repeat").
+    void kick(std::int64_t netId);
 
 private:
     struct Connected {

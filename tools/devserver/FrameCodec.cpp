@@ -1,5 +1,7 @@
 #include "FrameCodec.h"
 
+#include <chrono>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/wire_format_lite.h>
@@ -65,6 +67,9 @@ std::string FrameCodec::responseWithCode(Commands cmd, std::int32_t seq, std::in
     envelope.set_act(cmd);
     envelope.set_seq(seq);
     envelope.set_code(code);
+    envelope.set_time(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count());
     const std::string inner = game::protocol::ProtocolSerializerTable::SerializeData(envelope);
     std::string out;
     {

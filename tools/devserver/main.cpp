@@ -1,11 +1,21 @@
 // tank-devserver: the login, logic and room servers of the development setup, on loopback.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include "AccountStore.h"
 #include "DevServer.h"
+#include "EnterGameSnapshot.h"
+#include "LoginServers.h"
 
 namespace {
 
@@ -26,7 +36,9 @@ bool parsePort(const char* text, int& port) {
 int usage() {
     std::fprintf(stderr,
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--state DIR]\n"
-                 "  a port of 0 (the default) takes a free port; the ports are printed on one line\n");
+                 "                      [--game-data FILE]\n"
+                 "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
+                 "  the accounts live in DIR (default: a temporary folder removed at the end)\n");
     return 2;
 }
 
@@ -34,7 +46,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     devserver::Ports requested;
-    std::string stateDir;  // kept for the servers' saved state
+    std::string stateDir;
+    std::string gameData = DEVSERVER_GAME_DATA;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return usage();
@@ -47,6 +60,8 @@ int main(int argc, char** argv) {
             if (!parsePort(value, requested.room)) return usage();
         } else if (option == "--state") {
             stateDir = value;
+        } else if (option == "--game-data") {
+            gameData = value;
         } else {
             return usage();
         }
@@ -54,12 +69,38 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
-    devserver::DevServer server;
-    const auto ports = server.start("127.0.0.1", requested);
-    if (!ports) return 1;
-    std::printf("tank-devserver ports login=%d logic=%d room=%d\n", ports->login, ports->logic, ports->room);
-    std::fflush(stdout);
-    while (!g_stop) server.pump(50);
-    server.stop();
-    return 0;
+    // Without --state the run leaves nothing behind.
+    std::string temporaryState;
+    if (stateDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tank-devserver-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "tank-devserver: cannot make a state folder\n");
+            return 1;
+        }
+        stateDir = temporaryState = pattern;
+    }
+    int result = 0;
+    try {
+        std::filesystem::create_directories(stateDir);
+        devserver::AccountStore accounts(stateDir);
+        const devserver::EnterGameSnapshot snapshot(gameData);
+        devserver::DevServer server;
+        const auto ports = server.start("127.0.0.1", requested);
+        if (!ports) throw std::runtime_error("the servers do not start");
+        devserver::LoginServers logins(accounts, snapshot, "127.0.0.1", ports->logic);
+        logins.install(server);
+        std::printf("tank-devserver ports login=%d logic=%d room=%d\n", ports->login, ports->logic,
+                    ports->room);
+        std::fflush(stdout);
+        while (!g_stop) server.pump(50);
+        server.stop();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tank-devserver: %s\n", error.what());
+        result = 1;
+    }
+    if (!temporaryState.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryState, ec);
+    }
+    return result;
 }

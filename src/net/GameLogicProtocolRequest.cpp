@@ -1,0 +1,115 @@
+#include "net/GameLogicProtocolRequest.h"
+
+#include <fmt/format.h>
+
+#include "core/Logger.h"
+#include "net/GameNet.h"
+#include "net/RequestEnvelope.h"
+#include "platform/BaseSDKGameObject.h"
+#include "platform/SDKLoader.h"
+#include "protocol/account_items/chest_messages.h"
+#include "protocol/account_items/item_messages.h"
+#include "protocol/account_items/reports.h"
+
+namespace game {
+namespace {
+
+using protocol::Commands;
+
+// Script requests must reach the server: none of them is answered by the offline loop-back.
+template <class Request>
+bool send(Commands cmd, const std::shared_ptr<Request>& request) {
+    GameNet* net = GameNet::instance();
+    return net && net->SvcNetSend(cmd, request, 1, true, false);
+}
+
+template <class Request, class Fill>
+bool sendWithParams(Commands cmd, Fill fill) {
+    GameNet* net = GameNet::instance();
+    if (!net) return false;
+    auto request = std::make_shared<Request>();
+    request->set_requestBase(RequestEnvelope::make(cmd, *net));
+    auto params = std::make_shared<typename Request::Params>();
+    fill(*params);
+    request->set_params(params);
+    return send(cmd, request);
+}
+
+QVChannelSDK::BaseSDKGameObject* activeSdk() {
+    return SDKLoader::instance().curActive.get();
+}
+
+}  // namespace
+
+void GameLogicProtocolRequest::sdkLogin(const std::string& ext) {
+    if (auto* sdk = activeSdk()) sdk->LoginRequest(ext);
+}
+
+void GameLogicProtocolRequest::sdkSwitchUser(const std::string& platform, const std::string& ext) {
+    if (auto* sdk = activeSdk()) sdk->onSwitchUser(platform, ext);
+}
+
+void GameLogicProtocolRequest::sdkCustomRegister(const std::string& email, const std::string& password,
+                                                 const std::string& /*nickname: the SDK takes none*/) {
+    if (auto* sdk = activeSdk()) sdk->sdkRegister(email, password, email, nullptr);
+}
+
+void GameLogicProtocolRequest::sdkBindAccount(const std::string& platform, const std::string& ext) {
+    if (auto* sdk = activeSdk()) sdk->BindAccount(platform, ext);
+}
+
+void GameLogicProtocolRequest::sdkShowCustomService() {
+    if (auto* sdk = activeSdk()) sdk->ShowCustomService();
+}
+
+void GameLogicProtocolRequest::sdkRoleInfoUpdate(const std::string& serverId, const std::string& serverName,
+                                                 const std::string& roleId, const std::string& roleName,
+                                                 const std::string& roleLevel, const std::string& vipLevel) {
+    if (auto* sdk = activeSdk())
+        sdk->RoleInfoUpdate(serverId, serverName, roleId, roleName, roleLevel, vipLevel);
+}
+
+void GameLogicProtocolRequest::SDKUserCenter(const std::string& parameter) {
+    if (auto* sdk = activeSdk()) sdk->SDKUserCenter(parameter);
+}
+
+void GameLogicProtocolRequest::SDKLogout() {
+    Logger::Log("---> sdk logout", "white");
+    if (auto* sdk = activeSdk()) sdk->LogoutReuqest();
+}
+
+bool GameLogicProtocolRequest::logicUserReportRequest(std::int64_t userId, std::int64_t targetId,
+                                                      std::int32_t reportType,
+                                                      const std::string& reportContent,
+                                                      const std::string& reportExt) {
+    auto request = std::make_shared<protocol::UserReportRequest>();
+    request->set_guid(userId);
+    request->set_targetguid(targetId);
+    request->set_reportType(reportType);
+    request->set_reportContent(reportContent);
+    request->set_reportExt(reportExt);
+    return send(Commands::MSG_LOGIC_USER_REPORT, request);
+}
+
+bool GameLogicProtocolRequest::sevOpenChestRequest(const std::string& chestId, std::int32_t openType) {
+    Logger::Log(fmt::format("<---sevOpenChestRequest chestId = {0}, openType = {1}", chestId, openType),
+                "white");
+    return sendWithParams<protocol::OpenChestRequest>(Commands::MSG_OPEN_CHEST, [&](auto& params) {
+        params.set_id(chestId);
+        params.set_type(openType);
+    });
+}
+
+bool GameLogicProtocolRequest::sevItemLvupRequest(const std::string& item_guid) {
+    Logger::Log("<---sevItemLvupRequest item_guid = " + item_guid, "white");
+    return sendWithParams<protocol::ItemLvupRequest>(Commands::MSG_ITEM_LVUP,
+                                                     [&](auto& params) { params.set_guid(item_guid); });
+}
+
+bool GameLogicProtocolRequest::sevLogicUseItemRequest(const std::string& itemid) {
+    Logger::Log("<---sevLogicUseItemRequest itemid = " + itemid, "white");
+    return sendWithParams<protocol::LogicUseItemRequest>(Commands::MSG_ITEM_USE_LOGIC,
+                                                         [&](auto& params) { params.set_itemid(itemid); });
+}
+
+}  // namespace game

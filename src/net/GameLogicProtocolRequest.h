@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// The scripts' flat way into the channel SDK and the protocol. The SDK calls do nothing without an
+// active channel SDK; each request answers whether GameNet took it.
+class GameLogicProtocolRequest {
+public:
+    static void sdkLogin(const std::string& ext);
+    static void sdkSwitchUser(const std::string& platform, const std::string& ext);
+    static void sdkCustomRegister(const std::string& email, const std::string& password,
+                                  const std::string& nickname);
+    static void sdkBindAccount(const std::string& platform, const std::string& ext);
+    static void sdkShowCustomService();
+    static void sdkRoleInfoUpdate(const std::string& serverId, const std::string& serverName,
+                                  const std::string& roleId, const std::string& roleName,
+                                  const std::string& roleLevel, const std::string& vipLevel);
+    static void SDKUserCenter(const std::string& parameter);
+    static void SDKLogout();
+
+    static bool logicUserReportRequest(std::int64_t userId, std::int64_t targetId, std::int32_t reportType,
+                                       const std::string& reportContent, const std::string& reportExt);
+    static bool sevOpenChestRequest(const std::string& chestId, std::int32_t openType);
+    static bool sevItemLvupRequest(const std::string& item_guid);
+    static bool sevLogicUseItemRequest(const std::string& itemid);
+};
+
+}  // namespace game

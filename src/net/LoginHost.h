@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "base/Services.h"
+#include "core/AutoLoginType.h"
+#include "engine/Routine.h"
+
+namespace game {
+
+// What the login service, the account and the player ask of the start-up layer above them (settings,
+// game manager, frames). Provided by the composition root; `AbsentLoginHost` stands in until then.
+class LoginHost {
+public:
+    static constexpr const char* kServiceName = "login host";
+    virtual ~LoginHost() = default;
+    // SettingUtil: the login kind ("PPF_KEY_AUTO_LOGIN", by name), the per-account settings of a login,
+    // the chat agreement, the pending share mark.
+    virtual void setAutoLoginType(AutoLoginType type) = 0;
+    virtual void settingsLogin(const std::string& accountId) = 0;
+    virtual void agreeChat() = 0;
+    virtual bool isSharedFB(std::int64_t userId) = 0;
+    // GameManager: the application version and the country found at start-up (may be empty).
+    virtual std::string appVersion() = 0;
+    virtual std::string countryStr() = 0;
+    // The loader's resource version, as decimal text.
+    virtual std::string resourceVersion() = 0;
+    virtual std::string uniqueIdentifier() = 0;
+    // The setting that holds the fixed password of debug logins; empty turns them off.
+    virtual std::string debugLoginPassword() = 0;
+    // The login ended: the garage frame opens after a success; a failure goes back to the login frame.
+    virtual void loginFinished(bool success) = 0;
+    // The game manager's local event log.
+    virtual void recordEvent(const std::string& key, const std::string& ext) = 0;
+    // Runs a routine on the game manager's persistent object.
+    virtual void startRoutine(engine::Routine routine) = 0;
+};
+
+// The fallback while no start-up layer is wired: device facts where they exist, nothing stored.
+class AbsentLoginHost : public LoginHost, public AbsentService {
+public:
+    void setAutoLoginType(AutoLoginType type) override;
+    void settingsLogin(const std::string&) override {}
+    void agreeChat() override {}
+    bool isSharedFB(std::int64_t) override { return false; }
+    std::string appVersion() override { return {}; }
+    std::string countryStr() override { return {}; }
+    std::string resourceVersion() override { return "0"; }
+    std::string uniqueIdentifier() override { return {}; }
+    std::string debugLoginPassword() override { return {}; }
+    void loginFinished(bool success) override;
+    void recordEvent(const std::string&, const std::string&) override {}
+    void startRoutine(engine::Routine routine) override;
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "net/NetResponseBase.h"
+
+#include <algorithm>
+
+#include "core/HelperConversions.h"
+#include "core/ScriptBridge.h"
+#include "net/Player.h"
+#include "protocol/codec/change_sets.h"
+#include "protocol/codec/envelopes.h"
+#include "protocol/social_activity/social_records.h"
+
+namespace game {
+namespace {
+
+bool skipped(const NetResponseBase::Specials* specials, const char* key) {
+    return specials && std::find(specials->begin(), specials->end(), key) != specials->end();
+}
+
+// The logged-in player, or null: a late reply must not make a Player of its own.
+Player* loggedIn() {
+    Player* player = Player::current();
+    return player && player->user ? player : nullptr;
+}
+
+}  // namespace
+
+void NetResponseBase::nrbResponseBase(std::int64_t serverTime) {
+    Player& player = Player::instance();
+    player.severTime = serverTime;
+    player.severTimeUpdateTime = HelperConversions::hlpGetMilliseconds();
+}
+
+void NetResponseBase::nrbResponseBase(const protocol::ResponseBase& responseBase) {
+    if (responseBase.timeSpecified()) nrbResponseBase(responseBase.time());
+}
+
+void NetResponseBase::nrbResponseBaseChange(const protocol::ChangeData* change, const Specials* specials) {
+    Player* player = loggedIn();
+    if (!change || !player) return;
+    PlayerModules& m = player->modules();
+    if (!change->item().empty() && !skipped(specials, "item")) m.itmUpdate(change->item());
+    if (const auto& user = change->user(); user && !skipped(specials, "user")) {
+        player->plyUpdateUser(user, 0);
+        m.porUpdate(user->power(), user->powertime(), user->buypower());
+    }
+    if (!change->equip().empty() && !skipped(specials, "equip")) m.eqcUpdate(change->equip());
+    if (!change->skin().empty() && !skipped(specials, "skin")) m.skinlUpdate(change->skin());
+    if (!change->accessory().empty() && !skipped(specials, "accessory"))
+        m.AccessoryChange(change->accessory());
+    if (!change->driver().empty() && !skipped(specials, "driver")) m.drcUpdate(change->driver());
+    if (change->quest() && !skipped(specials, "quest")) m.QuestUpdate(change->quest());
+    if (!change->active().empty() && !skipped(specials, "active")) m.ActiveUpdate(change->active());
+    // An empty mail list is handed over too: it is how the mail box learns that nothing is left.
+    if (!skipped(specials, "mail")) m.socMailUpdate(change->mail());
+    if (change->ulegion() && !skipped(specials, "ulegion")) m.UpdateUlegionId(change->ulegion(), true);
+    if (const auto& relation = change->relation(); relation && !skipped(specials, "relation"))
+        m.sendRewardUpdate(relation->hassend(), relation->sendnum());
+    if (!change->chest().empty() && !skipped(specials, "chest"))
+        ScriptBridge::call("ChestCaster.Update", {static_cast<std::int64_t>(change->chest().size())});
+}
+
+void NetResponseBase::nrbResponseBasedelet(const protocol::DeleteData* delet, const Specials* specials) {
+    Player* player = loggedIn();
+    if (!delet || !player || skipped(specials, "accessory")) return;
+    const auto& record = delet->accessoryIds();
+    if (record && !record->ids().empty()) player->modules().AccDelAccessorysByIds(record->ids());
+}
+
+}  // namespace game

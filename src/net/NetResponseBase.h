@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game::protocol {
+class ResponseBase;
+class ChangeData;
+class DeleteData;
+}  // namespace game::protocol
+
+namespace game {
+
+// Hands the shared parts of a logic-server reply to the logged-in state: the server time, the change
+// set and the delete set. Stateless.
+class NetResponseBase {
+public:
+    // Keys of parts a caller applies itself.
+    using Specials = std::vector<std::string>;
+
+    static void nrbResponseBase(std::int64_t serverTime);
+    // The envelope's time; an envelope without one keeps the last server time.
+    static void nrbResponseBase(const protocol::ResponseBase& responseBase);
+    // Nothing happens for a null set or while no player is logged in.
+    static void nrbResponseBaseChange(const protocol::ChangeData* change, const Specials* specials = nullptr);
+    static void nrbResponseBasedelet(const protocol::DeleteData* delet, const Specials* specials = nullptr);
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Services.h"
+
+namespace game::protocol {
+class Equip;
+class Item;
+class Mail;
+class Driver;
+class Accessory;
+class Quest;
+class Active;
+class Relation;
+class Ulegion;
+class Skin;
+class ClientActive;
+class User;
+}  // namespace game::protocol
+
+namespace game {
+
+template <class T>
+using Records = std::vector<std::shared_ptr<T>>;
+
+// The fourteen module services of one logged-in player, as the player root calls them: their login
+// steps, the parts of a change set and their logout steps. One object per Player; a fresh Player gets a
+// fresh one. Each operation's default is the absent service (it holds nothing), so a service that has
+// not landed yet is skipped visibly in one place: the services layer overrides what it provides.
+class PlayerModules {
+public:
+    virtual ~PlayerModules() = default;
+
+    // Login distribution.
+    virtual void eqcLogin(const Records<protocol::Equip>&) {}
+    virtual void eccUpdate(const std::string& /*key*/, std::int64_t /*value*/, bool /*withEvent*/,
+                           float /*isDelay*/) {}
+    virtual void socLogin(bool /*isFirstLogin*/, const Records<protocol::Mail>&,
+                          const std::vector<std::string>& /*rewardonce*/,
+                          const std::shared_ptr<protocol::Relation>&) {}
+    virtual void rmLogin() {}
+    virtual void lhLogin(const std::shared_ptr<protocol::Ulegion>&) {}
+    // The stamina fields set directly, without an event.
+    virtual void setPower(std::int32_t /*count*/, std::int32_t /*updateTime*/, std::int32_t /*buyCount*/) {}
+    virtual void drcLogin(const Records<protocol::Driver>&) {}
+    virtual void AccessoryLogin(const Records<protocol::Accessory>&) {}
+    virtual void onInitActive(const Records<protocol::ClientActive>&) {}
+    virtual void teamGameLogin() {}
+    virtual void skinGameLogin(const Records<protocol::Skin>&) {}
+    virtual void chatGameLogin() {}
+    virtual void sevGetGmNoticeListRequest(const std::string& /*langKey*/) {}
+    virtual void CheckLastTermData(const std::string& /*key*/, int /*type*/) {}
+    virtual void itemGameLogin(const Records<protocol::Item>&) {}
+
+    // Change sets (also used by login where the same operation applies).
+    virtual void itmUpdate(const Records<protocol::Item>&) {}
+    virtual void porUpdate(std::int32_t /*power*/, std::int32_t /*powertime*/, std::int32_t /*buypower*/) {}
+    virtual void eqcUpdate(const Records<protocol::Equip>&) {}
+    virtual void skinlUpdate(const Records<protocol::Skin>&) {}
+    virtual void AccessoryChange(const Records<protocol::Accessory>&) {}
+    virtual void drcUpdate(const Records<protocol::Driver>&) {}
+    virtual void QuestUpdate(const std::shared_ptr<protocol::Quest>&) {}
+    virtual void ActiveUpdate(const Records<protocol::Active>&) {}
+    virtual void socMailUpdate(const Records<protocol::Mail>&) {}
+    virtual void UpdateUlegionId(const std::shared_ptr<protocol::Ulegion>&, bool /*isCloseUI*/) {}
+    virtual void sendRewardUpdate(const std::vector<std::string>& /*hassend*/, std::int32_t /*sendnum*/) {}
+    virtual void AccDelAccessorysByIds(const std::vector<std::string>& /*ids*/) {}
+    virtual void sevPlatFormShareRequest() {}
+
+    // Logout, in the player's order.
+    virtual void teamGameLogout() {}
+    virtual void eqcLogout() {}
+    virtual void socLogout() {}
+    virtual void itemGameLogout() {}
+    virtual void rmLogout() {}
+    virtual void lhLogout() {}
+    virtual void drcLogout() {}
+    virtual void AccessoryLogout() {}
+    virtual void QuestClear() {}
+    virtual void ActiveLogout() {}
+    virtual void skinGameLogout() {}
+    virtual void chatGameLogout() {}
+};
+
+// Makes the module services of each new Player.
+class PlayerModulesFactory {
+public:
+    static constexpr const char* kServiceName = "player modules";
+    virtual ~PlayerModulesFactory() = default;
+    virtual std::unique_ptr<PlayerModules> create() = 0;
+};
+
+// While no services layer exists: module services that hold nothing.
+class AbsentPlayerModulesFactory final : public PlayerModulesFactory, public AbsentService {
+public:
+    std::unique_ptr<PlayerModules> create() override;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "startup/StartupLoginHost.h"
+
+#include "core/ClientConfig.h"
+#include "core/Config.h"
+#include "engine/Device.h"
+#include "platform/EventRecord.h"
+#include "startup/GameFrameManager.h"
+#include "startup/GameManager.h"
+#include "startup/SettingUtil.h"
+
+namespace game {
+namespace {
+
+GameFrameManager* frames() {
+    return GameManager::instance ? GameManager::instance->gmmGetGameFrameMgr() : nullptr;
+}
+
+}  // namespace
+
+void StartupLoginHost::setAutoLoginType(AutoLoginType type) {
+    SettingUtil::setAutoLoginType(type);
+}
+
+void StartupLoginHost::settingsLogin(const std::string& accountId) {
+    SettingUtil::Login(accountId);
+}
+
+void StartupLoginHost::agreeChat() {
+    SettingUtil::AgreeChat();
+}
+
+bool StartupLoginHost::isSharedFB(std::int64_t userId) {
+    return SettingUtil::isSharedFB(userId);
+}
+
+std::string StartupLoginHost::appVersion() {
+    return GameManager::instance ? GameManager::instance->getVersion() : std::string();
+}
+
+std::string StartupLoginHost::countryStr() {
+    return GameManager::instance ? GameManager::instance->contryStr : std::string();
+}
+
+std::string StartupLoginHost::uniqueIdentifier() {
+    return engine::Device::main().uniqueIdentifier();
+}
+
+std::string StartupLoginHost::debugLoginPassword() {
+    return Config::setting("DEBUG_LOGIN_PASSWORD");
+}
+
+void StartupLoginHost::loginFinished(bool success) {
+    GameFrameManager* manager = frames();
+    if (!manager) return;
+    if (success) {
+        manager->gfmLoad(ClientConfig::GF_GARAGE);
+    } else if (manager->gfmGetCurFrameKey() != ClientConfig::GF_LOGIN) {
+        manager->gfmLoad(ClientConfig::GF_LOGIN);
+    }
+}
+
+void StartupLoginHost::recordEvent(const std::string& key, const std::string& ext) {
+    if (GameManager::instance && GameManager::instance->eventRecord)
+        GameManager::instance->eventRecord->record(key, ext);
+}
+
+void StartupLoginHost::startRoutine(engine::Routine routine) {
+    if (GameManager::instance) GameManager::instance->StartCoroutine(std::move(routine));
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "AccountStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "EnterGameSnapshot.h"
+#include "support/TempDir.h"
+
+namespace devserver {
+namespace {
+
+TEST(AccountStore, GuestsKeepOnlyAPasswordHashAndSurviveARestart) {
+    TempDir state;
+    std::int64_t id = 0;
+    {
+        AccountStore store(state.str());
+        const PlayerAccount& guest = store.createGuest("Ab3dEf6hIj9kLm2nOp5q", "device-1");
+        id = guest.id;
+        EXPECT_EQ(guest.name, "guest" + std::to_string(id));
+        EXPECT_TRUE(AccountStore::passwordMatches(guest, "Ab3dEf6hIj9kLm2nOp5q"));
+        EXPECT_FALSE(AccountStore::passwordMatches(guest, "Ab3dEf6hIj9kLm2nOp5r"));
+        EXPECT_EQ(store.unnamedGuest("device-1", "Ab3dEf6hIj9kLm2nOp5q"), &guest);
+        EXPECT_EQ(store.unnamedGuest("device-2", "Ab3dEf6hIj9kLm2nOp5q"), nullptr);
+        store.markNamed(id);
+        EXPECT_EQ(store.unnamedGuest("device-1", "Ab3dEf6hIj9kLm2nOp5q"), nullptr);
+    }
+    EXPECT_EQ(state.read("accounts.json").find("Ab3dEf6hIj9kLm2nOp5q"), std::string::npos);
+    EXPECT_EQ(
+        std::filesystem::status(state.path() / "accounts.json").permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    AccountStore again(state.str());
+    const PlayerAccount* loaded = again.byName("guest" + std::to_string(id));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->named);
+    EXPECT_TRUE(AccountStore::passwordMatches(*loaded, "Ab3dEf6hIj9kLm2nOp5q"));
+    EXPECT_GT(again.createGuest("x", "device-3").id, id);  // ids are never handed out twice
+}
+
+TEST(AccountStore, AFileThatIsNotOursStopsTheServer) {
+    TempDir state;
+    state.write("accounts.json", "{\"players\": 3}");
+    EXPECT_THROW(AccountStore{state.str()}, std::runtime_error);
+}
+
+TEST(EnterGameSnapshot, TwoTanksItemsDriversAndSkinsFromTheGameData) {
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    PlayerAccount account;
+    account.id = 100001;
+    account.name = "guest100001";
+    const auto data = snapshot.data(account);
+    ASSERT_TRUE(data->user());
+    EXPECT_EQ(data->user()->name(), "guest100001");
+    EXPECT_GT(data->user()->lv(), 1);
+    EXPECT_GT(data->user()->dollar(), 0);
+    EXPECT_EQ(data->equip().size(), 4u);  // a chassis and a turret for each of two tanks
+    EXPECT_FALSE(data->item().empty());
+    EXPECT_FALSE(data->driver().empty());
+    EXPECT_FALSE(data->skin().empty());
+    EXPECT_THROW(EnterGameSnapshot("/nonexistent/data.json"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,140 @@
+#include "EnterGameSnapshot.h"
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "protocol/account_items/enter_game.h"
+
+namespace devserver {
+namespace {
+
+namespace json = boost::json;
+using namespace game::protocol;
+
+std::string text(const json::value& v) {
+    if (v.is_string()) return std::string(v.as_string());
+    return json::serialize(v);
+}
+
+// The row ids of a table, in the file's order.
+std::vector<std::string> ids(const json::object& root, const char* table) {
+    const json::value* rows = root.if_contains(table);
+    if (!rows || !rows->is_object())
+        throw std::runtime_error(std::string("the game data has no table ") + table);
+    std::vector<std::string> out;
+    for (const auto& row : rows->as_object()) out.emplace_back(row.key());
+    return out;
+}
+
+}  // namespace
+
+EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile) {
+    std::ifstream in(gameDataFile, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the game data " + gameDataFile);
+    std::stringstream content;
+    content << in.rdbuf();
+    boost::system::error_code ec;
+    const json::value root = json::parse(content.str(), ec);
+    if (ec || !root.is_object()) throw std::runtime_error(gameDataFile + " is not JSON");
+    const json::object& tables = root.as_object();
+    for (const std::string& id : ids(tables, "equip")) {
+        const long number = std::strtol(id.c_str(), nullptr, 10);
+        if (number >= 1000 && number < 2000) chassis_.push_back(id);
+        if (number >= 2000 && number < 2500) turrets_.push_back(id);
+        const json::value& parts = tables.at("equip").at(id).as_object().contains("parts")
+                                       ? tables.at("equip").at(id).at("parts")
+                                       : json::value();
+        if (parts.is_array())
+            for (const auto& part : parts.as_array()) parts_[id].push_back(text(part));
+    }
+    items_ = ids(tables, "item");
+    drivers_ = ids(tables, "driver");
+    skins_ = ids(tables, "skin");
+    if (chassis_.size() < 2 || turrets_.size() < 2)
+        throw std::runtime_error("the game data has fewer than two tanks");
+}
+
+std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) const {
+    auto user = std::make_shared<User>();
+    user->set_id(account.id);
+    user->set_name(account.name);
+    user->set_nickname(account.nickname);
+    user->set_photo("");
+    user->set_country("");
+    user->set_lv(5);
+    user->set_exp(1200);
+    user->set_vip(0);
+    user->set_termscore(0);
+    user->set_termlv(1);
+    user->set_crystal(500);
+    user->set_dollar(20000);
+    user->set_medal(10);
+    user->set_chestkey(2);
+    user->set_power(60);
+    user->set_powertime(0);
+    user->set_buypower(0);
+    user->set_userposition(1);
+    return user;
+}
+
+std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAccount& account) const {
+    auto snapshot = std::make_shared<EnterGameResponse::Data>();
+    EnterGameResponse::Data& data = *snapshot;
+    data.set_user(user(account));
+    std::int64_t guid = account.id * 1000;
+    for (std::size_t tank = 0; tank < 2; ++tank) {
+        for (const std::string& equipno : {chassis_[tank], turrets_[tank]}) {
+            auto equip = std::make_shared<Equip>();
+            equip->set_id(std::to_string(++guid));
+            equip->set_guid(guid);
+            equip->set_equipno(equipno);
+            equip->set_lv(1);
+            equip->set_star(1);
+            equip->set_used(tank == 0 ? 1 : 0);
+            equip->set_lefttime(-1);
+            if (const auto it = parts_.find(equipno); it != parts_.end()) {
+                for (const std::string& partId : it->second) {
+                    auto part = std::make_shared<EquipPart>();
+                    part->set_id(partId);
+                    part->set_lv(1);
+                    part->set_actived(1);
+                    equip->part().push_back(part);
+                }
+            }
+            data.equip().push_back(equip);
+        }
+    }
+    for (std::size_t i = 0; i < items_.size() && i < 3; ++i) {
+        auto item = std::make_shared<Item>();
+        item->set_id(std::to_string(++guid));
+        item->set_guid(guid);
+        item->set_itemno(items_[i]);
+        item->set_total(static_cast<std::int32_t>(i + 1) * 2);
+        item->set_lv(1);
+        data.item().push_back(item);
+    }
+    for (const std::string& driverno : drivers_) {
+        auto driver = std::make_shared<Driver>();
+        driver->set_id(std::to_string(++guid));
+        driver->set_guid(guid);
+        driver->set_driverno(driverno);
+        driver->set_lv(1);
+        data.driver().push_back(driver);
+    }
+    for (const std::string& skinno : skins_) {
+        auto skin = std::make_shared<Skin>();
+        skin->set_id(std::to_string(++guid));
+        skin->set_guid(guid);
+        skin->set_skinno(skinno);
+        skin->set_lefttime(-1);
+        data.skin().push_back(skin);
+    }
+    data.set_hadbind(0);
+    data.set_termend(0);
+    data.set_invitecode(std::to_string(account.id));
+    return snapshot;
+}
+
+}  // namespace devserver

@@ -1,0 +1,28 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AccountStore.h"
+#include "protocol/account_items/enter_game.h"
+
+namespace devserver {
+
+// The first full state of a player, made from the game-data JSON (the sample asset folder's by default):
+// a user with a level and currencies, two tanks (a chassis and a turret each, with parts), a few items,
+// the drivers and the skins the tables name.
+class EnterGameSnapshot {
+public:
+    // Raises std::runtime_error when the file cannot be read or lacks the tables used.
+    explicit EnterGameSnapshot(const std::string& gameDataFile);
+
+    std::shared_ptr<game::protocol::User> user(const PlayerAccount& account) const;
+    std::shared_ptr<game::protocol::EnterGameResponse::Data> data(const PlayerAccount& account) const;
+
+private:
+    std::vector<std::string> chassis_, turrets_, items_, drivers_, skins_;
+    std::map<std::string, std::vector<std::string>> parts_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,171 @@
+#include "LoginServers.h"
+
+#include <sodium.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "protocol/account_items/enter_game.h"
+#include "protocol/account_items/login.h"
+#include "protocol/account_items/login_relays.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/commands.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+constexpr std::int64_t kTokenLifeMs = 60'000;
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void logLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Every reply carries the server time.
+std::shared_ptr<ResponseBase> envelope(const DecodedFrame& frame, std::int32_t code) {
+    auto base = std::make_shared<ResponseBase>();
+    base->set_act(frame.cmd);
+    base->set_seq(frame.seq);
+    base->set_code(code);
+    base->set_time(nowMs());
+    return base;
+}
+
+template <class Response>
+void reply(DevServer& server, const Session& session, const DecodedFrame& frame, const Response& response) {
+    server.send(session, frame.cmd, ProtocolSerializerTable::SerializeData(response));
+}
+
+template <class Response>
+void replyCode(DevServer& server, const Session& session, const DecodedFrame& frame, std::int32_t code) {
+    Response response;
+    response.set_responseBase(envelope(frame, code));
+    reply(server, session, frame, response);
+}
+
+std::string newToken() {
+    unsigned char bytes[24];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    return hex;
+}
+
+}  // namespace
+
+LoginServers::LoginServers(AccountStore& accounts, const EnterGameSnapshot& snapshot, std::string logicHost,
+                           int logicPort)
+    : accounts_(accounts), snapshot_(snapshot), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
+
+void LoginServers::install(DevServer& server) {
+    auto bind = [this](auto method) {
+        return [this, method](DevServer& s, const Session& session, const DecodedFrame& frame) {
+            (this->*method)(s, session, frame);
+        };
+    };
+    server.setHandler(Role::Login, Commands::MSG_LOGIN, bind(&LoginServers::login));
+    server.setHandler(Role::Logic, Commands::MSG_ENTER_GAME, bind(&LoginServers::enterGame));
+    server.setHandler(Role::Logic, Commands::MSG_RECONNECT_USEDATA, bind(&LoginServers::reconnect));
+    server.setHandler(Role::Logic, Commands::MSG_LOGOUT, bind(&LoginServers::logout));
+}
+
+void LoginServers::login(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = ProtocolSerializerTable::DeserializeData<LoginRequest>(frame.payload);
+    const auto& params = request->params();
+    if (!params || params->passwd().empty()) {
+        replyCode<LoginResponse>(server, session, frame, kBadRequest);
+        return;
+    }
+    const PlayerAccount* account = nullptr;
+    bool created = false;
+    if (params->username().empty()) {
+        // A guest: the one this device made and never learnt the name of, or a new one.
+        account = accounts_.unnamedGuest(params->deviceid(), params->passwd());
+        if (!account) {
+            account = &accounts_.createGuest(params->passwd(), params->deviceid());
+            created = true;
+        }
+    } else {
+        account = accounts_.byName(params->username());
+        if (account && !AccountStore::passwordMatches(*account, params->passwd())) account = nullptr;
+    }
+    if (!account) {
+        logLine("login refused for " + params->username());
+        replyCode<LoginResponse>(server, session, frame, kVerifyFailed);
+        return;
+    }
+    for (auto it = tokens_.begin(); it != tokens_.end();)
+        it = it->second.expiresAt < nowMs() ? tokens_.erase(it) : ++it;
+    const std::string token = newToken();
+    tokens_[token] = Pending{account->id, nowMs() + kTokenLifeMs};
+    LoginResponse response;
+    response.set_responseBase(envelope(frame, kOk));
+    auto data = std::make_shared<LoginResponse::Data>();
+    data->set_logicip(logicHost_);
+    data->set_logicport(logicPort_);
+    data->set_token(token);
+    data->set_create(created ? 1 : 0);
+    response.set_data(data);
+    logLine("login " + account->name + (created ? " (created)" : ""));
+    reply(server, session, frame, response);
+}
+
+void LoginServers::enterGame(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = ProtocolSerializerTable::DeserializeData<EnterGameRequest>(frame.payload);
+    const auto& params = request->params();
+    const auto pending = params && params->token() ? tokens_.find(*params->token()) : tokens_.end();
+    if (pending == tokens_.end() || pending->second.expiresAt < nowMs()) {
+        if (pending != tokens_.end()) tokens_.erase(pending);
+        replyCode<EnterGameResponse>(server, session, frame, kBadToken);
+        return;
+    }
+    const std::int64_t accountId = pending->second.accountId;
+    tokens_.erase(pending);  // a token enters once
+    const PlayerAccount* account = accounts_.byId(accountId);
+    if (!account) {
+        replyCode<EnterGameResponse>(server, session, frame, kBadToken);
+        return;
+    }
+    if (const auto it = online_.find(accountId); it != online_.end() && it->second != session.netId) {
+        logLine("kick " + account->name + ": logged in again");
+        server.kick(it->second);
+        sessions_.erase(it->second);
+    }
+    online_[accountId] = session.netId;
+    sessions_[session.netId] = accountId;
+    accounts_.markNamed(accountId);
+    EnterGameResponse response;
+    response.set_responseBase(envelope(frame, kOk));
+    response.set_data(snapshot_.data(*account));
+    logLine("enter game " + account->name);
+    reply(server, session, frame, response);
+}
+
+void LoginServers::reconnect(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    ReconnectUserDataResponse response;
+    const auto it = sessions_.find(session.netId);
+    const PlayerAccount* account = it == sessions_.end() ? nullptr : accounts_.byId(it->second);
+    response.set_responseBase(envelope(frame, account ? kOk : kBadToken));
+    if (account) {
+        auto data = std::make_shared<ReconnectUserDataResponse::Data>();
+        data->set_user(snapshot_.user(*account));
+        response.set_data(data);
+    }
+    reply(server, session, frame, response);
+}
+
+void LoginServers::logout(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    if (const auto it = sessions_.find(session.netId); it != sessions_.end()) {
+        online_.erase(it->second);
+        sessions_.erase(it);
+    }
+    server.replyCode(session, frame, kOk);
+}
+
+}  // namespace devserver

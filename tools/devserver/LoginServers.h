@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "AccountStore.h"
+#include "DevServer.h"
+#include "EnterGameSnapshot.h"
+
+namespace devserver {
+
+// The login server (guest creation, password check, login token) and the logic server's login part
+// (enter-game with the token, reconnect, logout, and the kick of a session whose account logs in again).
+class LoginServers {
+public:
+    // Reply codes beyond success (1); 3 is the verification failure the client keeps on its screen.
+    static constexpr std::int32_t kOk = 1;
+    static constexpr std::int32_t kBadRequest = 2;
+    static constexpr std::int32_t kVerifyFailed = 3;
+    static constexpr std::int32_t kBadToken = 4;
+
+    LoginServers(AccountStore& accounts, const EnterGameSnapshot& snapshot, std::string logicHost,
+                 int logicPort);
+    void install(DevServer& server);
+
+private:
+    struct Pending {
+        std::int64_t accountId = 0;
+        std::int64_t expiresAt = 0;  // ms
+    };
+
+    void login(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void enterGame(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void reconnect(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void logout(DevServer& server, const Session& session, const DecodedFrame& frame);
+
+    AccountStore& accounts_;
+    const EnterGameSnapshot& snapshot_;
+    std::string logicHost_;
+    int logicPort_;
+    std::map<std::string, Pending> tokens_;
+    std::map<std::int64_t, std::int64_t> online_;    // account id -> logic session
+    std::map<std::int64_t, std::int64_t> sessions_;  // logic session -> account id
+};
+
+}  // namespace devserver
