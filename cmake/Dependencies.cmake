@@ -25,3 +25,8 @@ if(GAME_BUILD_TESTS)
   # Local HTTP servers of the tests.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
+# The script machine (Lua 5.4) and the native modules its scripts require; Debian ships cjson and lpeg
+# as Lua 5.4 modules, linked here so that the manager opens them without loading code at run time.
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
+find_library(LUA_CJSON_LIBRARY NAMES lua5.4-cjson liblua5.4-cjson.so.0 REQUIRED)
+find_library(LUA_LPEG_LIBRARY NAMES lua5.4-lpeg liblua5.4-lpeg.so.2 REQUIRED)

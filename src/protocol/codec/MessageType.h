@@ -14,6 +14,7 @@ struct MessageType {
     std::string_view name;  // nested types as "Outer.Inner"
     const std::type_info& type;
     std::span<const FieldInfo> fields;
+    std::span<const FieldAccess> access;  // one entry per row of `fields`
     std::shared_ptr<Message> (*create)();
     void (*write)(const Message& message, WireWriter& writer);
     void (*read)(Message& message, WireReader& reader);
