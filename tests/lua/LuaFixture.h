@@ -35,13 +35,13 @@ protected:
     }
     // Starts the manager with the bundles of the asset folder and runs a chunk of test code in it.
     void start(const std::string& code = {}) {
-        if (!code.empty()) script("lua", "TestMain.lua.bytes", code);
+        script("lua", "TestMain.lua.bytes", code);
         std::vector<std::string> bundles;
         for (const auto& entry : std::filesystem::directory_iterator(assets.path()))
             if (entry.is_directory() && entry.path().filename().string().starts_with("lua"))
                 bundles.push_back(entry.path().filename().string());
         lua->InitStart(bundles);
-        if (!code.empty()) lua->Require("TestMain");
+        lua->Require("TestMain");
     }
     template <class T>
     T eval(const std::string& expression) {
