@@ -10,13 +10,14 @@
 #include <string>
 #include <thread>
 
-#include "core/GameManager.h"
-#include "core/InitGame.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/SceneManager.h"
+#include "startup/ComponentTypes.h"
+#include "startup/GameManager.h"
+#include "startup/InitGame.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     engine::Clock& clock = engine::Clock::main();
     clock.useRealTime();
     engine::Application::setStreamingAssetsPath(options->assets);
-    game::InitGame::registerTypes();
+    game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/Debug.h"
 
 namespace game {

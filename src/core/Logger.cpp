@@ -1,6 +1,6 @@
 #include "core/Logger.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/Debug.h"
 
 #include <fmt/format.h>

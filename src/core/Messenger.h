@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Errors.h"
 #include "core/Callback.h"
-#include "core/Errors.h"
 #include "core/ScriptBridge.h"
 
 namespace game {

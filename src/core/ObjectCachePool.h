@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/ObjectCache.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

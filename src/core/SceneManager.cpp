@@ -1,7 +1,7 @@
 #include "core/SceneManager.h"
 
+#include "base/Errors.h"
 #include "core/ClientConfig.h"
-#include "core/Errors.h"
 #include "core/GameEvents.h"
 #include "core/GameManagerHooks.h"
 #include "core/Logger.h"

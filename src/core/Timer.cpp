@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/HelperUtils.h"
+#include "core/HelperConversions.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
 
@@ -12,7 +12,7 @@ Timer::Timer(Key, std::int64_t delayTime, CallbackRetBool func, int loops, bool 
     : loopTimes(loops),
       timerId(++g_timerId),
       finishedCallback_(std::move(func)),
-      triggerTime_(HelperUtils::hlpGetMilliseconds() + delayTime),
+      triggerTime_(HelperConversions::hlpGetMilliseconds() + delayTime),
       delayTime_(delayTime),
       isLog_(isLog) {}
 
@@ -27,7 +27,7 @@ void Timer::timReset(bool isActive) {
     if (isActive) {
         curTime_ = triggerTime_;
     } else {
-        triggerTime_ = HelperUtils::hlpGetMilliseconds();
+        triggerTime_ = HelperConversions::hlpGetMilliseconds();
     }
 }
 
@@ -42,7 +42,7 @@ void Timer::timUpdate(std::int64_t curTickTime) {
 
     // The callback may drop this timer from the list; keep it alive until the check is done.
     auto self = shared_from_this();
-    triggerTime_ = HelperUtils::hlpGetMilliseconds() + delayTime_;
+    triggerTime_ = HelperConversions::hlpGetMilliseconds() + delayTime_;
     if (finishedCallback_ && !finishedCallback_()) return;
 
     ++hasLoopTimes;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/HelperUtils.h"
+#include "core/HelperConversions.h"
 #include "core/Timer.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void TimerManager::updateCount() {
 }
 
 void TimerManager::Update() {
-    const std::int64_t now = HelperUtils::hlpGetMilliseconds();
+    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
     if (now == lastTickTime_) return;
     lastTickTime_ = now;
 
@@ -80,7 +80,7 @@ bool TimerManager::tmmTimerActiveState(std::uint32_t timerId, bool active) {
     auto paused = std::find(deActiveList_.begin(), deActiveList_.end(), timerId);
     if (paused != deActiveList_.end()) {
         if (!active) return false;
-        if (auto timer = _ttmGetTimer(timerId)) timer->triggerTime_ = HelperUtils::hlpGetMilliseconds();
+        if (auto timer = _ttmGetTimer(timerId)) timer->triggerTime_ = HelperConversions::hlpGetMilliseconds();
         deActiveList_.erase(paused);
         return true;
     }

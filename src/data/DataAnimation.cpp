@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/JsonRow.h"
 
 namespace json = boost::json;

@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/HelperConversions.h"
-#include "core/HelperFormulas.h"
 #include "core/Logger.h"
+#include "data/HelperFormulas.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"

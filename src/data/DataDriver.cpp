@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/HelperConversions.h"
 #include "data/DataAccessor.h"
 #include "data/DataBuff.h"

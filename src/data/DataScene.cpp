@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/ExpressionFunctionEval.h"
 #include "data/ExpressionScanner.h"
 

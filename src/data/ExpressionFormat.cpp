@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/ExpressionFunctions.h"
 
 namespace game::ExpressionEvaluation {

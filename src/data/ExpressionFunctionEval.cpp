@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/ExpressionFunctions.h"
 #include "data/ExpressionScanner.h"
 

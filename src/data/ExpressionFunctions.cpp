@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game::ExpressionEvaluation {
 

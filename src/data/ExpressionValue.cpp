@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/HelperConversions.h"
 #include "engine/Clock.h"
 

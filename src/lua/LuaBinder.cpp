@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/GameEvents.h"
-#include "core/HelperTimeTexts.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
+#include "data/HelperTimeTexts.h"
 #include "lua/Util.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "lua/LuaBinder.h"
 #include "protocol/codec/MessageType.h"
 #include "protocol/codec/ProtocolSerializerTable.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Logger.h"
 
 namespace game::lua {

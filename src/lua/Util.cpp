@@ -10,7 +10,7 @@
 #include <limits>
 #include <random>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Logger.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"

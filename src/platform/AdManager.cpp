@@ -1,6 +1,6 @@
 #include "platform/AdManager.h"
 
-#include "core/HelperUtils.h"
+#include "data/HelperUtils.h"
 #include "platform/PlatformHooks.h"
 
 namespace game {

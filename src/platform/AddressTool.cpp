@@ -1,6 +1,6 @@
 #include "platform/AddressTool.h"
 
-#include "core/HelperUtils.h"
+#include "data/HelperUtils.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/WebRequest.h"

@@ -1,6 +1,6 @@
 #include "platform/BaseSDKGameObject.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Messenger.h"
 #include "core/ScriptBridge.h"
 #include "engine/Debug.h"

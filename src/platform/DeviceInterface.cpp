@@ -1,6 +1,6 @@
 #include "platform/DeviceInterface.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/Phone.h"

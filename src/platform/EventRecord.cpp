@@ -1,6 +1,6 @@
 #include "platform/EventRecord.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 

@@ -1,6 +1,6 @@
 #include "platform/PasswordGenerater.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
 #include "platform/QVSDKAndroidGameObject.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/ScriptBridge.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "platform/SDKLoginData.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 #include <boost/json.hpp>
 

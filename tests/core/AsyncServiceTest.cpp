@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
-#include "core/HelperUtils.h"
+#include "base/Errors.h"
+#include "core/HelperConversions.h"
 #include "engine/Clock.h"
 
 namespace json = boost::json;
-using game::HelperUtils;
+using HelperUtils = game::HelperConversions;
 
 TEST(HelperConversionsTest, LenientIntegerTexts) {
     struct Case {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "GameManagerFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "startup/GameManagerFixture.h"
 
 namespace game {
 namespace {

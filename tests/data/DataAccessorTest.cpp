@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/ScriptBridge.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/DataAccessory.h"
 #include "data/DataAccessoryBase.h"
 #include "data/DataAccessoryEquipProperty.h"

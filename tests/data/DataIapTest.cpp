@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/ScriptBridge.h"
 #include "data/DataIap.h"
 #include "data/DataIapChannel.h"

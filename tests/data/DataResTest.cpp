@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/DataAccessor.h"
 #include "data/DataParticle.h"
 #include "data/DataRes.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/DataPveScene.h"
 #include "data/DataRoom.h"
 #include "data/DataScene.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/DataLimitItem.h"
 #include "data/DataShop.h"
 #include "data/DataSkin.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/DataDriver.h"
 #include "data/DataDriverSkill.h"
 #include "data/DataEquip.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/ExpressionFunctionEval.h"
 
 using namespace game::ExpressionEvaluation;

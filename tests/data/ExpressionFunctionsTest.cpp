@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "data/ExpressionEvaluation.h"
 #include "data/ExpressionFunctionEval.h"
 #include "engine/Clock.h"

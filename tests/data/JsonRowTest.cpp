@@ -4,7 +4,7 @@
 
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
 #include "lua/LuaFixture.h"

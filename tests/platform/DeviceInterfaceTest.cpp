@@ -1,6 +1,6 @@
 #include "PlatformFixture.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "platform/DeviceInterface.h"
 #include "platform/PasswordGenerater.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
 

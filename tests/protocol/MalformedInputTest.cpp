@@ -3,7 +3,7 @@
 #include <random>
 
 #include "CodecTestSupport.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/codec/MessageType.h"
 #include "protocol/codec/envelopes.h"
 #include "protocol/codec_test_messages.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/social_activity/SocialRecordTexts.h"
 
 using game::FormatError;

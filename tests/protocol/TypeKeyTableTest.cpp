@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/platform.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/codec/envelopes.h"
 #include "protocol/codec_test_messages.h"

@@ -1,6 +1,6 @@
 #include "protocol/codec/FieldAccess.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game::protocol::access {
 

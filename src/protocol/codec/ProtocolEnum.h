@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game::protocol {
 

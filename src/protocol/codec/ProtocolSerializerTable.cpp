@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/codec/MessageType.h"
 #include "protocol/codec/WireReader.h"
 #include "protocol/codec/WireWriter.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game::protocol::wire {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <new>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace game::protocol {
 

@@ -5,7 +5,7 @@
 
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "protocol/room/RoomTexts.h"
 
 namespace game::protocol {

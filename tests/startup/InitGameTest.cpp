@@ -1,15 +1,15 @@
-#include "core/InitGame.h"
+#include "startup/InitGame.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "GameManagerFixture.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "startup/GameManagerFixture.h"
 
 namespace game {
 namespace {

@@ -1,16 +1,16 @@
-#include "core/HelperFormulas.h"
+#include "data/HelperFormulas.h"
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
-#include "core/HelperTimeTexts.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/DataConfig.h"
 #include "data/ExpressionEvaluation.h"
+#include "data/HelperTimeTexts.h"
 #include "platform/PlatformHooks.h"
 #include "protocol/codec/envelopes.h"
 

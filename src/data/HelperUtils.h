@@ -1,7 +1,7 @@
 #pragma once
 #include "core/HelperConversions.h"
-#include "core/HelperFormulas.h"
-#include "core/HelperTimeTexts.h"
+#include "data/HelperFormulas.h"
+#include "data/HelperTimeTexts.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/GameFrameManager.h"
+#include "startup/GameFrameManager.h"
 
 #include "engine/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "startup/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "GameManagerFixture.h"
 #include "core/ClientConfig.h"
 #include "core/Logger.h"
 #include "core/Timer.h"
@@ -17,6 +16,7 @@
 #include "engine/Phone.h"
 #include "engine/WebRequest.h"
 #include "platform/EventRecord.h"
+#include "startup/GameManagerFixture.h"
 #include "support/LocalHttpServer.h"
 
 namespace game {

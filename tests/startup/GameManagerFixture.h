@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineWorld.h"
 #include "core/Config.h"
-#include "core/GameManager.h"
+#include "core/EngineWorld.h"
 #include "core/GameManagerHooks.h"
-#include "core/InitGame.h"
 #include "core/Messenger.h"
 #include "core/ScriptBridge.h"
-#include "core/SettingUtil.h"
 #include "core/TimerManager.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -22,6 +19,10 @@
 #include "platform/ChannelHelper.h"
 #include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
+#include "startup/ComponentTypes.h"
+#include "startup/GameManager.h"
+#include "startup/InitGame.h"
+#include "startup/SettingUtil.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -42,7 +43,7 @@ protected:
         engine::Device::main().reset();
         ChannelHelper::instance().reset();
         resetGlobals();
-        InitGame::registerTypes();
+        registerComponentTypes(engine::TypeRegistry::global());
     }
     void TearDown() override {
         SDKLoader::instance().reset();

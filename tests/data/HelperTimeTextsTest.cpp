@@ -1,4 +1,4 @@
-#include "core/HelperTimeTexts.h"
+#include "data/HelperTimeTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ctime>
 #include <map>
 
-#include "core/HelperUtils.h"
+#include "data/HelperUtils.h"
 #include "engine/Clock.h"
 #include "platform/PlatformHooks.h"
 

@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "startup/GameManager.h"
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/Errors.h"
 #include "battle/flow/GFBattleCaptureTeam.h"
 #include "battle/flow/GFBattleCoin.h"
 #include "battle/flow/GFBattleFree.h"
@@ -18,14 +19,12 @@
 #include "battle/flow/GFLogin.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
-#include "core/Errors.h"
 #include "core/GameManagerHooks.h"
 #include "core/HelperConversions.h"
-#include "core/HelperFormulas.h"
 #include "core/Logger.h"
 #include "core/SceneManager.h"
-#include "core/SettingUtil.h"
 #include "core/TimerManager.h"
+#include "data/HelperFormulas.h"
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -41,6 +40,7 @@
 #include "platform/NotifyManager.h"
 #include "platform/PlatformHooks.h"
 #include "platform/StatisticsManager.h"
+#include "startup/SettingUtil.h"
 
 namespace game {
 namespace {

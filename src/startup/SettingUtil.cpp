@@ -1,4 +1,4 @@
-#include "core/SettingUtil.h"
+#include "startup/SettingUtil.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,6 @@
 #include <array>
 
 #include "core/GameEvents.h"
-#include "core/GameManager.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
@@ -19,6 +18,7 @@
 #include "platform/DeviceInterface.h"
 #include "platform/EventRecord.h"
 #include "platform/PlatformHooks.h"
+#include "startup/GameManager.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/GameFrameManager.h"
+#include "startup/GameFrameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineWorld.h"
 #include "battle/flow/GFLogin.h"
+#include "core/EngineWorld.h"
 #include "engine/GameObject.h"
 
 namespace game {

@@ -1,14 +1,14 @@
-#include "core/SettingUtil.h"
+#include "startup/SettingUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "GameManagerFixture.h"
 #include "core/GameEvents.h"
 #include "engine/Device.h"
 #include "engine/PlayerPrefs.h"
+#include "startup/GameManagerFixture.h"
 
 namespace game {
 namespace {

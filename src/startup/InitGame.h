@@ -30,9 +30,6 @@ public:
 
     static inline InitGame* curInitGame = nullptr;
 
-    // Registers the component types of the start-up scene data (this one, the root's managers, cameras).
-    static void registerTypes();
-
     engine::Ref<engine::GameObject> root;
 
     static void describe(engine::TypeBuilder<InitGame>& t) { t.field("root", &InitGame::root); }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameFrameManager.h"
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "startup/GameFrameManager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/InitGame.h"
+#include "startup/InitGame.h"
 
 #include <fmt/format.h>
 
@@ -6,11 +6,8 @@
 
 #include "core/Callback.h"
 #include "core/Config.h"
-#include "core/GameManager.h"
-#include "core/SceneManager.h"
 #include "core/TimerManager.h"
 #include "engine/Application.h"
-#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"
@@ -19,6 +16,7 @@
 #include "platform/ChannelHelper.h"
 #include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
+#include "startup/GameManager.h"
 
 namespace game {
 namespace {
@@ -43,15 +41,6 @@ InitGame::ExpansionFiles& InitGame::expansionFiles() {
 
 void InitGame::resetExpansionFiles() {
     expansionFiles() = desktopExpansionFiles();
-}
-
-void InitGame::registerTypes() {
-    auto& types = engine::TypeRegistry::global();
-    types.add<InitGame>("InitGame");
-    types.add<GameManager>("GameManager");
-    types.add<SceneManager>("SceneManager");
-    types.add<TimerManager>("TimerManager");
-    types.add<engine::Camera>("Camera");
 }
 
 void InitGame::Awake() {

@@ -1,4 +1,4 @@
-#include "core/HelperTimeTexts.h"
+#include "data/HelperTimeTexts.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/HelperConversions.h"
 #include "engine/Clock.h"
 #include "platform/PlatformHooks.h"

@@ -1,4 +1,4 @@
-#include "core/HelperFormulas.h"
+#include "data/HelperFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 
 #include <boost/json.hpp>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/GameEvents.h"
-#include "core/HelperUtils.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/DataConfig.h"
+#include "data/HelperUtils.h"
 #include "engine/Debug.h"
 #include "platform/PlatformHooks.h"
 #include "protocol/codec/envelopes.h"

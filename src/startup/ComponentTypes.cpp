@@ -1,0 +1,24 @@
+#include "startup/ComponentTypes.h"
+
+#include "core/CoreTypes.h"
+#include "engine/Camera.h"
+#include "engine/TypeRegistry.h"
+#include "platform/PlatformTypes.h"
+#include "startup/GameManager.h"
+#include "startup/InitGame.h"
+
+namespace game {
+
+void registerStartupTypes(engine::TypeRegistry& types) {
+    types.add<InitGame>("InitGame");
+    types.add<GameManager>("GameManager");
+    types.add<engine::Camera>("Camera");
+}
+
+void registerComponentTypes(engine::TypeRegistry& types) {
+    registerCoreTypes(types);
+    registerPlatformTypes(types);
+    registerStartupTypes(types);
+}
+
+}  // namespace game
