@@ -264,6 +264,20 @@ std::optional<LuaValues> LuaManager::CallFunction(std::string_view name, const L
     return callByName(name, args, -1);
 }
 
+ScriptValues LuaManager::callScript(std::string_view function, const ScriptValues& args) {
+    LuaValues in(args.begin(), args.end());
+    ScriptValues out;
+    if (auto results = callByName(function, in, -1))
+        for (const auto& r : *results) out.push_back(r.toScriptValue());
+    return out;
+}
+
+void LuaManager::startWithAssetBundles(const std::string& platformConfig) {
+    InitStart(LuaLoader::bundlesIn(engine::Application::streamingAssetsPath()));
+    Require("LuaEntry");
+    CallFunctionP("GameSetting.Init", platformConfig);
+}
+
 void LuaManager::LuaGC() {
     if (lua_State* L = state()) lua_gc(L, LUA_GCCOLLECT, 0);
 }

@@ -74,6 +74,13 @@ public:
         return resultAs<T>(std::move(result), "function reference");
     }
 
+    // A call in the script bridge's terms: the function's results as plain values (references and
+    // records as nil), empty when it did not run.
+    ScriptValues callScript(std::string_view function, const ScriptValues& args);
+    // The start-up's part: every script bundle of the asset folder, then "LuaEntry" and
+    // "GameSetting.Init" with the platform configuration text (the version check's reply).
+    void startWithAssetBundles(const std::string& platformConfig);
+
     // A full garbage collection, when the state exists.
     void LuaGC();
     // Destroys the looper and the state; nothing restarts the bridge afterwards.

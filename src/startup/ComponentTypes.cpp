@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/Camera.h"
 #include "engine/TypeRegistry.h"
+#include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
@@ -18,6 +19,7 @@ void registerStartupTypes(engine::TypeRegistry& types) {
 void registerComponentTypes(engine::TypeRegistry& types) {
     registerCoreTypes(types);
     registerPlatformTypes(types);
+    registerLuaTypes(types);
     registerStartupTypes(types);
 }
 

@@ -18,7 +18,6 @@ protected:
         saved = engine::Application::streamingAssetsPath();
         engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
         lua = engine::GameObject::Create("Managers")->AddComponent<LuaManager>();
-        lua->InitStart(LuaLoader::bundlesIn(engine::Application::streamingAssetsPath()));
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -30,8 +29,10 @@ protected:
 
 TEST_F(SampleScripts, EntryAndSettingsLoadAndAnswerTheCore) {
     engine::LogCapture log;
-    lua->Require("LuaEntry");
-    lua->CallFunctionP("GameSetting.Init", R"({"loginserver": "127.0.0.1:7000"})");
+    lua->startWithAssetBundles(R"({"loginserver": "127.0.0.1:7000"})");
+    EXPECT_TRUE(log.contains("LuaEntry loaded"));
+    EXPECT_TRUE(log.contains("GameSetting.Init"));
+    EXPECT_EQ(lua->callScript("GameSetting.IsUseKeyCodeMove", {}), ScriptValues{true});
     EXPECT_EQ(log.count("LuaException"), 0u) << (log.entries().empty() ? "" : log.entries().back().message);
     EXPECT_FLOAT_EQ(lua->CallFunctionPRet<float>("GameSetting.GetLockRectValue"), 0.35f);
     EXPECT_TRUE(lua->CallFunctionPRetBool("LuaConfig.IsControl1AutoLock"));

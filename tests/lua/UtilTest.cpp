@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
+#include "lua/CsCallLua.h"
 #include "lua/LuaFixture.h"
 #include "lua/ObjectPool.h"
 #include "lua/Util.h"
@@ -114,6 +115,15 @@ TEST_F(UtilCalls, FilesAreReadOnlyInsideTheApplicationsFolders) {
     EXPECT_THROW(Util::md5file("/etc/passwd"), ScriptError);
     EXPECT_TRUE(eval<bool>(R"((function() local ok, e = pcall(Ostrevel.Util.md5file, "/etc/passwd")
         return not ok and e:find("md5file() fail, error:", 1, true) ~= nil end)())"));
+}
+
+TEST_F(UtilCalls, ATemplateControlCallsItsScriptFunction) {
+    start("function Clicked() Clicks = (Clicks or 0) + 1 end");
+    auto* control = engine::GameObject::Create("Button")->AddComponent<CsCallLua>();
+    control->luamethod = "Clicked";
+    control->Method();
+    control->Method();
+    EXPECT_EQ(eval<int>("Clicks"), 2);
 }
 
 TEST(LuaObjectPool, ADoubleReleaseNeverHandsAnElementOutTwice) {
