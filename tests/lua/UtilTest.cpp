@@ -145,3 +145,28 @@ TEST(LuaObjectPool, ADoubleReleaseNeverHandsAnElementOutTwice) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UtilCalls, HelperAndConstantsForScripts) {
+    start();
+    EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetType('Util') == Ostrevel.Util"));
+    EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetType('os') == nil"));
+    EXPECT_EQ(eval<std::string>("Ostrevel.LuaHelper.GetCountDownTimeString(5, 'X')"), "");
+    EXPECT_EQ(eval<std::string>("Ostrevel.LuaHelper.GetCountDownTimeString(5, nil)"), "");
+    EXPECT_EQ(eval<int>("Ostrevel.LuaHelper.longtoint(4500, 1000)"), 4);
+    EXPECT_EQ(eval<int>("Protocal.Disconnect"), 103);
+    EXPECT_EQ(eval<std::string>("Ostrevel.LuaConst.GetLuaUIPath('luaui_shop', 'ShopWindow')"),
+              "Assets/Ostrevel/UI/shop/prefabs/ShopWindow.prefab");
+    Logger::logEnable = true;
+    engine::LogCapture log;
+    EXPECT_EQ(eval<std::string>("Ostrevel.LuaConst.GetLuaUIPath('shop', 'W')"),
+              "Assets/Ostrevel/UI/shop/prefabs/W.prefab");
+    EXPECT_EQ(eval<std::string>("Ostrevel.LuaConst.GetLuaUIPath('luaui_a_luaui_b', 'W')"), "");
+    Logger::logEnable = false;
+    EXPECT_EQ(log.count("Lua UI Name Error: luaui_a_luaui_b format of path error. lua_ + uiName"), 1u);
+}
+
+}  // namespace
+}  // namespace game
