@@ -13,3 +13,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# Each test program once more as a whole, in shuffled order: no test may lean on another's leftovers.
+for program in "$build"/tests/test_*; do
+  [ -x "$program" ] && [ -f "$program" ] || continue
+  (cd "$root" && "$program" --gtest_shuffle --gtest_brief=1)
+done

@@ -10,12 +10,14 @@
 #include <string>
 #include <thread>
 
+#include "base/Services.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/SceneManager.h"
 #include "startup/ComponentTypes.h"
+#include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
+    game::composeServices(engine.facility<game::Services>());
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     say("starting with assets " + options->assets);
 

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/Services.h"
 #include "core/Logger.h"
 #include "core/ObjectCachePool.h"
+#include "core/ResourceService.h"
 #include "engine/GameObject.h"
 
 namespace game {
@@ -30,7 +32,7 @@ void DelayDestroyManual::OnDestroy() {
 
 bool DelayDestroyManual::releaseEffect() {
     if (particleId == 0) return false;
-    if (releaseParticle) releaseParticle(particleId);
+    Services::current().get<ResourceService>().releaseParticle(particleId);
     particleId = 0;
     return true;
 }

@@ -18,9 +18,6 @@ public:
     std::uint32_t particleId = 0;  // 0: none
     engine::Ref<ObjectCache> objCache;
 
-    // The particle manager's release of a pooled effect by id (ptmPop); set by the particle manager.
-    static inline std::function<void(std::uint32_t)> releaseParticle;
-
     // Arms the release, replacing a pending one.
     void ddmStart(float delayTime, std::uint32_t particleId);
 

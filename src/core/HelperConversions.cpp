@@ -8,7 +8,7 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
-#include "engine/Clock.h"
+#include "engine/Engine.h"
 
 namespace json = boost::json;
 
@@ -89,7 +89,9 @@ std::string_view HelperConversions::hlpTrim(std::string_view text) {
 }
 
 std::string HelperConversions::hlpTextForm(double value) {
-    return fmt::format("{:.15G}", value);
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return fmt::format("{:.15G}", value);  // locale-independent, exponent from 1E+15 and below 1E-04
 }
 
 std::string HelperConversions::hlpTextForm(const json::value& value) {
@@ -171,7 +173,7 @@ glm::vec3 HelperConversions::hlpGetVector3ArrayFromJson(std::string_view json) {
 }
 
 std::int64_t HelperConversions::hlpGetMilliseconds() {
-    return engine::Clock::main().utcMilliseconds();
+    return engine::Engine::currentClock().utcMilliseconds();
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ struct HelperConversions {
     // Text form of a JSON value: a string's characters; an integer's digits; another number with at
     // most 15 significant digits; True/False; an array or object as compact JSON. Null is an error.
     static std::string hlpTextForm(const boost::json::value& value);
+    // The one text form of a float, shared with the evaluator: NaN, Infinity and -Infinity for the
+    // non-finite values.
     static std::string hlpTextForm(double value);
     static std::string hlpTextForm(std::int64_t value) { return std::to_string(value); }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
 
@@ -13,10 +11,6 @@ class Entity;
 class RenderUtil : public engine::Component {
 public:
     Entity* curEntity = nullptr;  // set by the tank model code together with the component
-
-    // The entity's chrOnBecameVisible / chrOnBecameInvisible; the battle entity code sets these.
-    static inline std::function<void(Entity&)> entityBecameVisible;
-    static inline std::function<void(Entity&)> entityBecameInvisible;
 
     void OnBecameVisible();
     void OnBecameInvisible();

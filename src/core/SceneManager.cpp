@@ -1,11 +1,13 @@
 #include "core/SceneManager.h"
 
 #include "base/Errors.h"
+#include "base/Services.h"
+#include "core/BattleService.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
-#include "core/GameManagerHooks.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
+#include "core/ResourceService.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -30,14 +32,14 @@ void SceneManager::OnLevelWasLoaded(std::string_view levelName) {
 
 void SceneManager::scmReleaseScene() {
     if (curSceneKey.empty()) return;
-    if (GameManagerHooks::stopCameraPatrol) GameManagerHooks::stopCameraPatrol();
+    Services::current().get<BattleService>().stopCameraPatrol();
     avtPoints_.clear();
     curSceneKey.clear();
     if (auto* root = engine::GameObject::FindWithTag(ClientConfig::TAG_SCENE_ROOT)) {
         const auto children = root->transform()->children();
         for (engine::Transform* child : children) engine::Object::Destroy(child->gameObject());
     }
-    if (GameManagerHooks::stopBackgroundAudio) GameManagerHooks::stopBackgroundAudio();
+    Services::current().get<ResourceService>().stopBackgroundAudio();
     Logger::Log("scmReleaseScene ok.", "white");
 }
 

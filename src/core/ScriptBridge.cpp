@@ -1,20 +1,26 @@
 #include "core/ScriptBridge.h"
 
+#include "base/Services.h"
+
 namespace game {
 namespace {
-ScriptBridge::Handler& handler() {
-    static ScriptBridge::Handler h;
-    return h;
+
+ScriptMachine* machine() {
+    auto* engine = engine::Engine::currentOrNull();
+    return engine ? &engine->facility<Services>().get<ScriptMachine>() : nullptr;
 }
+
 }  // namespace
 
-void ScriptBridge::setHandler(Handler h) { handler() = std::move(h); }
-
-bool ScriptBridge::available() { return static_cast<bool>(handler()); }
+bool ScriptBridge::available() {
+    auto* m = machine();
+    return m && m->running();
+}
 
 std::optional<ScriptValues> ScriptBridge::call(std::string_view function, const ScriptValues& args) {
-    if (!handler()) return std::nullopt;
-    return handler()(function, args);
+    auto* m = machine();
+    if (!m || !m->running()) return std::nullopt;
+    return m->call(function, args);
 }
 
 bool ScriptBridge::callBool(std::string_view function, const ScriptValues& args, bool fallback) {
@@ -24,7 +30,8 @@ bool ScriptBridge::callBool(std::string_view function, const ScriptValues& args,
     return fallback;
 }
 
-std::string ScriptBridge::callString(std::string_view function, const ScriptValues& args, std::string fallback) {
+std::string ScriptBridge::callString(std::string_view function, const ScriptValues& args,
+                                     std::string fallback) {
     auto results = call(function, args);
     if (!results || results->empty()) return fallback;
     if (auto* s = std::get_if<std::string>(&results->front())) return *s;

@@ -1,26 +1,17 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
+
+#include "core/ScriptMachine.h"
 
 namespace game {
 
-// A value crossing into or out of the script machine.
-using ScriptValue = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
-using ScriptValues = std::vector<ScriptValue>;
-
-// Calls script functions by dotted name ("GameSetting.Init"). The Lua bridge installs the handler when
-// the script machine starts and removes it when it closes; until then there is nothing to call and
-// `call` answers nullopt.
+// Calls script functions by dotted name ("GameSetting.Init") on the script machine of the running
+// engine's services. Without a running engine, or while the machine does not run, there is nothing to
+// call and `call` answers nullopt.
 class ScriptBridge {
 public:
-    using Handler = std::function<ScriptValues(std::string_view function, const ScriptValues& args)>;
-
-    static void setHandler(Handler handler);
     static bool available();
 
     // The function's results, or nullopt when no script machine is running.

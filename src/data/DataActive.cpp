@@ -6,7 +6,12 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "core/HelperConversions.h"
+#include "data/DataAccessor.h"
+#include "data/DataReward.h"
+#include "data/DataRewardBase.h"
+#include "data/HelperService.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 
@@ -155,14 +160,13 @@ std::vector<std::string> DataActive::getActChangeIcon(std::string_view ActNo) co
 }
 
 std::vector<std::string> DataActive::getActRechargeRewardEquipNos() const {
-    if (!rewardEntryTypes || !itemKindOf)
-        throw InvalidOperationError(
-            "the reward table and item kinds are not installed for the activity table");
+    auto& helpers = Services::current().get<HelperService>();
     std::vector<std::string> out;
     for (const auto& [key, row] : dataActives) {
         if (row->type != "recharge" || row->reward.empty()) continue;
-        for (const auto& itemNo : rewardEntryTypes(row->reward)) {
-            auto kind = itemKindOf(H::hlpObjectToInt(itemNo));
+        for (const auto& line : DataAccessor::instance().rwdGetData()->drbGetReward(row->reward)) {
+            const std::string& itemNo = line.type;
+            auto kind = helpers.itemKindOf(H::hlpObjectToInt(itemNo));
             if (kind == "itm_type_pd_chassis" || kind == "itm_type_pd_turret" || kind == "itm_type_coating" ||
                 kind == "itm_type_applique")
                 out.push_back(itemNo);

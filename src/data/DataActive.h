@@ -61,11 +61,6 @@ public:
         glm::vec4 color{0.0f}, outline{0.0f}, shadow{0.0f};
     };
 
-    // The reward table's entry types (item numbers or currency keys) of a reward id, and the item kind
-    // of an item number; installed by the reward table and the item helpers.
-    static inline std::function<std::vector<std::string>(const std::string& rewardId)> rewardEntryTypes;
-    static inline std::function<std::string(std::int32_t itemId)> itemKindOf;
-
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
 
     std::shared_ptr<ActiveInfo> actGetActiveInfo(std::string_view Activeno) const {

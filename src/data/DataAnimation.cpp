@@ -1,12 +1,11 @@
 #include "data/DataAnimation.h"
 
-#include <random>
-
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
 #include "data/JsonRow.h"
+#include "engine/Random.h"
 
 namespace json = boost::json;
 
@@ -15,9 +14,7 @@ namespace game {
 namespace {
 
 std::int32_t draw() {
-    if (DataAnimation::drawWeight) return DataAnimation::drawWeight();
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<std::int32_t>(1, DataAnimation::EmoteBaseWeight)(generator);
+    return engine::Random::current().between(1, DataAnimation::EmoteBaseWeight);
 }
 
 // The entry whose running weight first reaches the draw, or null when the weights fall short.

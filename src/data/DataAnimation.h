@@ -43,8 +43,6 @@ public:
     static constexpr std::string_view speicalPrefix = "baby@";
     static const std::map<AnimState, std::string> ANIMATION_ID_TO_KEY;
     static const std::map<TouchState, std::string> TOUCH_ID_TO_KEY;
-    // Draws the weight point, 1 to EmoteBaseWeight inclusive; replaceable for tests.
-    static inline std::function<std::int32_t()> drawWeight;
 
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
 

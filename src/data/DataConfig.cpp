@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
+#include "core/ResourceService.h"
+#include "data/ActivityService.h"
 #include "data/HelperFormulas.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"
+#include "engine/Random.h"
 
 namespace json = boost::json;
 
@@ -113,11 +116,6 @@ std::string findBand(const std::optional<RankRewardType>& type, bool base, std::
             return band.reward;
     }
     return {};
-}
-
-std::mt19937& randomGenerator() {
-    static std::mt19937 generator;
-    return generator;
 }
 
 }  // namespace
@@ -265,8 +263,7 @@ std::vector<NamedTexts> DataConfig::textMaps(std::string_view key) const {
 }
 
 NamedTexts DataConfig::dtcGetSigninDayReward() const {
-    if (!monthSignInRewardKey) throw InvalidOperationError("the monthly sign-in key source is not installed");
-    auto monthKey = monthSignInRewardKey();
+    auto monthKey = Services::current().get<ActivityService>().monthSignInRewardKey();
     std::string key = "user.sign.reward.extra";
     if (monthKey && !monthKey->empty()) key += *monthKey;
     return textMap(value(key));
@@ -580,14 +577,8 @@ Color DataConfig::dtcGetAccessoryColor(std::int32_t level) const {
     return map.empty() ? kWhite : map.front().first;
 }
 
-std::string DataConfig::evaluateWithHelpers(std::string_view formula, const FormulaParams* params) {
-    if (params) return H::hlpTextForm(HelperFormulas::hlpExpression(formula, *params));
-    return HelperFormulas::hlpGetRresultWithFormula(formula).toText();
-}
-
 std::string DataConfig::evaluate(std::string_view formula, const FormulaParams* params) const {
-    if (!formulaEvaluator) throw InvalidOperationError("no data-formula evaluator is installed");
-    return formulaEvaluator(formula, params);
+    return HelperFormulas::evaluateDataFormula(formula, params);
 }
 
 std::int32_t DataConfig::dtcGetBattleWinningNum(std::int32_t players) const {
@@ -694,7 +685,7 @@ std::vector<std::pair<std::string, std::string>> DataConfig::dtcGetLangMapDatas(
     constexpr std::string_view key = "localize.language.map";
     const auto pairs = parseJson(value(key), key);
     std::vector<std::pair<std::string, std::string>> out;
-    const auto langs = enabledLanguages ? enabledLanguages() : std::nullopt;
+    const auto langs = Services::current().get<ResourceService>().enabledLanguages();
     for (const auto& e : asArray(pairs, key)) {
         const auto& pair = asArray(e, key);
         if (pair.size() < 2) throw DataLoadError(fmt::format("configuration '{}': a pair is short", key));
@@ -708,10 +699,7 @@ std::vector<std::pair<std::string, std::string>> DataConfig::dtcGetLangMapDatas(
 std::string DataConfig::dtcGetRandomName() const {
     auto names = texts("user.nickname.last");
     if (names.empty()) throw DataLoadError("configuration 'user.nickname.last' holds no names");
-    auto& generator = randomGenerator();
-    generator.seed(std::random_device{}());
-    std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
-    return names[pick(generator)];
+    return names[engine::Random::current().below(static_cast<std::int32_t>(names.size()))];
 }
 
 }  // namespace game

@@ -105,18 +105,6 @@ using FormulaParams = std::vector<std::pair<std::string, std::string>>;
 // The key-value tuning table ("config"): typed getters, each bound to one key.
 class DataConfig : public JsonDataObjBase {
 public:
-    // The data-formula evaluator: with parameters it substitutes them (or reads the table form) and gives
-    // the resulting number's text form; with no parameters (null) it evaluates the text unchanged and
-    // gives the raw result's text form. The formula helpers by default; replaceable, and when emptied
-    // the formula getters raise InvalidOperationError.
-    static std::string evaluateWithHelpers(std::string_view formula, const FormulaParams* params);
-    static inline std::function<std::string(std::string_view formula, const FormulaParams* params)>
-        formulaEvaluator = &DataConfig::evaluateWithHelpers;
-    // Languages enabled by the loader's platform configuration; nullopt while there is no loader.
-    static inline std::function<std::optional<std::vector<std::string>>()> enabledLanguages;
-    // The monthly sign-in reward key of the activity service (none or empty while there is none).
-    static inline std::function<std::optional<std::string>()> monthSignInRewardKey;
-
     static constexpr Color kWhite{1, 1, 1, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kMagenta{1, 0, 1, 1},
         kGold{0.95f, 0.84f, 0.48f, 1};
 
@@ -298,7 +286,7 @@ public:
     std::vector<std::pair<Color, std::int32_t>> dtcGetAccessoryColorLv(std::int32_t level) const;
     Color dtcGetAccessoryColor(std::int32_t level) const;
 
-    // Formulas (through formulaEvaluator).
+    // Formulas (through HelperFormulas::evaluateDataFormula).
     std::int32_t dtcGetBattleWinningNum(std::int32_t players) const;
     std::int32_t dtcGetBuyPowerPrice(std::int32_t times, std::int32_t& discount) const;
 

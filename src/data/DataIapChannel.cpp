@@ -4,9 +4,9 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
+#include "core/ChannelHelper.h"
 #include "data/JsonRow.h"
 #include "engine/Debug.h"
-#include "platform/ChannelHelper.h"
 
 namespace json = boost::json;
 

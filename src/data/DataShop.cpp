@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "core/HelperConversions.h"
 #include "data/DataAccessor.h"
 #include "data/DataEquip.h"
 #include "data/DataItem.h"
 #include "data/DataMilitary.h"
+#include "data/HelperService.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 #include "data/Localization.h"
+#include "engine/Random.h"
 
 namespace json = boost::json;
 
@@ -34,12 +36,6 @@ std::vector<std::string> splitCommas(std::string_view text) {
         if (comma == std::string_view::npos) return parts;
         start = comma + 1;
     }
-}
-
-std::int32_t randomBelow(std::int32_t n) {
-    if (DataShop::randomRange) return DataShop::randomRange(n);
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generator);
 }
 
 }  // namespace
@@ -148,7 +144,8 @@ std::string DataShop::datGetItemno(std::string_view shopno) const {
 ShopPriceList DataShop::datGetPrice(std::string_view shopno, bool useDisCount) const {
     float factor = 1.0f;
     if (useDisCount) {
-        const std::int32_t percent = discountPercent ? discountPercent(std::string(shopno)) : 100;
+        const std::int32_t percent =
+            Services::current().get<HelperService>().discountPercent(std::string(shopno));
         factor = static_cast<float>(percent) / 100.0f;
     }
     const ShopItemInfo& row = dataItems_.at(shopno);
@@ -252,7 +249,8 @@ std::string DataShop::datGetAnimationShow(std::string_view shopno) const {
     const ShopItemInfo& row = dataItems_.at(shopno);
     if (row.animationShow.empty()) return {};
     auto parts = splitCommas(row.animationShow);
-    return parts[static_cast<std::size_t>(randomBelow(static_cast<std::int32_t>(parts.size())))];
+    return parts[static_cast<std::size_t>(
+        engine::Random::current().below(static_cast<std::int32_t>(parts.size())))];
 }
 
 std::optional<std::vector<std::string>> DataShop::datGetParticle(std::string_view shopno) const {

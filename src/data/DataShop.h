@@ -46,12 +46,6 @@ class DataShop : public JsonDataObjBase {
 public:
     using Row = std::shared_ptr<ShopItemInfo>;
 
-    // HelperUtils::hlpGetDisCount (shop number): the share of the full price to charge now, in percent.
-    // Unset: no discount is active (100).
-    static inline std::function<std::int32_t(const std::string&)> discountPercent;
-    // The engine's uniform random integer in [0, n). Unset: a generator of the table's own.
-    static inline std::function<std::int32_t(std::int32_t)> randomRange;
-
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
     void jsdAllFinished() override;
 

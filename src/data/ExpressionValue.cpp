@@ -10,7 +10,7 @@
 
 #include "base/Errors.h"
 #include "core/HelperConversions.h"
-#include "engine/Clock.h"
+#include "engine/Engine.h"
 
 namespace game::ExpressionEvaluation {
 
@@ -147,7 +147,7 @@ T doubleToInteger(double v) {
     constexpr double hi =
         std::is_signed_v<T> ? -lo : 2.0 * (static_cast<double>(std::numeric_limits<T>::max() / 2) + 1);
     if (!(r >= lo && r < hi))
-        conversionFailed(fmt::format("{} to an integer: out of range", formatDouble(v)));
+        conversionFailed(fmt::format("{} to an integer: out of range", HelperConversions::hlpTextForm(v)));
     return static_cast<T>(r);
 }
 
@@ -253,7 +253,7 @@ DateTime DateTime::localFromUtcMilliseconds(std::int64_t utcMilliseconds) {
 }
 
 DateTime DateTime::now() {
-    return localFromUtcMilliseconds(engine::Clock::main().utcMilliseconds());
+    return localFromUtcMilliseconds(engine::Engine::currentClock().utcMilliseconds());
 }
 
 DateTime::Fields DateTime::fields() const {
@@ -348,12 +348,6 @@ DateTime parseDateTime(std::string_view text) {
 }
 
 // ---- text forms ----
-
-std::string formatDouble(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return fmt::format("{:.15G}", value);  // locale-independent, exponent from 1E+15 and below 1E-04
-}
 
 std::string formatTimeSpan(TimeSpan span) {
     const bool negative = span.ticks < 0;
@@ -480,7 +474,7 @@ std::string Value::toText() const {
         case Kind::Nothing:
             return {};
         case Kind::Double:
-            return formatDouble(as<double>());
+            return HelperConversions::hlpTextForm(as<double>());
         case Kind::Int32:
             return std::to_string(as<std::int32_t>());
         case Kind::Int64:

@@ -100,7 +100,6 @@ private:
 };
 
 // Text forms and readers shared by the evaluator and its functions.
-std::string formatDouble(double value);
 std::string formatTimeSpan(TimeSpan span);
 // A date in month/day/year order with an optional time of day; fails (FormatError) otherwise.
 DateTime parseDateTime(std::string_view text);

@@ -4,14 +4,14 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
-#include "data/DataConfig.h"
 #include "data/ExpressionEvaluation.h"
 #include "data/HelperTimeTexts.h"
-#include "platform/PlatformHooks.h"
+#include "data/Localization.h"
 #include "protocol/codec/envelopes.h"
 
 namespace json = boost::json;
@@ -39,19 +39,11 @@ double lookUpTable(std::string_view formula, const HelperFormulas::FormulaParams
     return *number;
 }
 
-// With parameters: the number's text form; without: the raw result's text form.
-std::string evaluateDataFormula(std::string_view formula, const FormulaParams* params) {
-    if (params) return ExpressionEvaluation::Value(HelperFormulas::hlpExpression(formula, *params)).toText();
-    return HelperFormulas::hlpGetRresultWithFormula(formula).toText();
-}
-
-[[maybe_unused]] const bool dataFormulaEvaluatorInstalled =
-    (HelperFormulas::installDataFormulaEvaluator(), true);
-
 }  // namespace
 
-void HelperFormulas::installDataFormulaEvaluator() {
-    DataConfig::formulaEvaluator = evaluateDataFormula;
+std::string HelperFormulas::evaluateDataFormula(std::string_view formula, const FormulaParams* params) {
+    if (params) return ExpressionEvaluation::Value(hlpExpression(formula, *params)).toText();
+    return hlpGetRresultWithFormula(formula).toText();
 }
 
 void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase, bool ModelMsgType) {
@@ -59,14 +51,14 @@ void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase
         fmt::format("function_{}_{}", static_cast<std::int32_t>(responseBase.act()), responseBase.code());
     Logger::Log(fmt::format("[ Server Got Failure] code id = {0}, msgKey = {1}", responseBase.code(), key),
                 "white");
-    std::string text = PlatformHooks::text(key, false);
+    std::string text = Localization::Get(key, false);
     if (!text.empty()) text = formatComposite(text, responseBase.params());
     if (text.empty()) return;
-    if (ModelMsgType && showInformWindow) {
+    if (ModelMsgType) {
         InformWindowRequest request;
         request.msgText = text;
-        request.btnText = PlatformHooks::text("ui_makesure", false);
-        showInformWindow(request);
+        request.btnText = Localization::Get("ui_makesure", false);
+        Services::current().get<UiService>().showInformWindow(request);
         return;
     }
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), text, false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/ExpressionValue.h"
+#include "data/UiService.h"
 
 namespace game::protocol {
 class ResponseBase;
@@ -20,26 +21,11 @@ struct HelperFormulas {
     // Parameter names and values in the order the caller filled them.
     using FormulaParams = std::vector<std::pair<std::string, std::string>>;
 
-    // What the modal inform window is opened with.
-    struct InformWindowRequest {
-        std::string msgText;
-        std::string btnText;
-        bool isUseAnimat = true;
-        bool isCloseBtn = false;
-        bool isTur = false;
-        bool isshowtime = false;
-        std::int64_t waittime = 0;
-        std::string closeStr;
-        int uiOrder = -1;
-        bool updateIfExit = false;
-    };
-
-    // UIManager::UIMShowInformWindow (no button or close action). Unset: the text goes out as the
-    // EVT_UI_MESSAGE_POP toast instead, so the player still sees the failure.
-    static inline std::function<void(const InformWindowRequest&)> showInformWindow;
+    using InformWindowRequest = game::InformWindowRequest;
 
     // Logs the failure of a response and shows the localised text of "function_{act}_{code}", filled
-    // with the response's params: in the modal inform window, or as a toast when `ModelMsgType` is false.
+    // with the response's params: in the modal inform window of the UI service, or as a toast when
+    // `ModelMsgType` is false.
     static void hlpResponseError(const protocol::ResponseBase& responseBase, bool ModelMsgType);
 
     // The value of a formula: a JSON lookup table when the text holds "{", else an expression whose
@@ -51,9 +37,10 @@ struct HelperFormulas {
     // The evaluator's raw result of the text as it stands.
     static ExpressionEvaluation::Value hlpGetRresultWithFormula(std::string_view formulaString);
 
-    // Connects the configuration table's formula getters to these operations (done once at start-up
-    // by a static initialiser; callable again, for instance after a test replaced the hook).
-    static void installDataFormulaEvaluator();
+    // The data-formula evaluator of the configuration table: with parameters it substitutes them (or
+    // reads the table form) and gives the resulting number's text form; with none (null) it evaluates
+    // the text unchanged and gives the raw result's text form.
+    static std::string evaluateDataFormula(std::string_view formula, const FormulaParams* params);
 
     // The formula with each parameter name replaced by its value. Where names overlap at one place the
     // longest name wins ("LVMAX" is not read as "LV" followed by "MAX"), and a substituted value is

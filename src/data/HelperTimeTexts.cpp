@@ -8,8 +8,8 @@
 
 #include "base/Errors.h"
 #include "core/HelperConversions.h"
-#include "engine/Clock.h"
-#include "platform/PlatformHooks.h"
+#include "data/Localization.h"
+#include "engine/Engine.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ std::string plain(int value) {
 }
 
 std::string localized(const char* key) {
-    return PlatformHooks::text(key, false);
+    return Localization::Get(key, false);
 }
 
 // The built-in pattern, or the localised one of `key`, filled with the values.
@@ -245,7 +245,7 @@ std::int64_t HelperTimeTexts::hlpGetSecondsByUTick(std::int64_t ticks) {
 }
 
 std::int64_t HelperTimeTexts::GetTimeStampLong() {
-    const std::int64_t ms = engine::Clock::main().utcMilliseconds();
+    const std::int64_t ms = engine::Engine::currentClock().utcMilliseconds();
     std::int64_t seconds = ms / 1000;
     std::int64_t rest = ms % 1000;
     if (rest < 0) rest += 1000, seconds -= 1;

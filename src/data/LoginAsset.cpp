@@ -6,10 +6,10 @@
 
 #include <boost/json.hpp>
 
+#include "base/Services.h"
+#include "data/HelperService.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "platform/DeviceInterface.h"
-#include "platform/PlatformHooks.h"
 
 namespace json = boost::json;
 
@@ -43,7 +43,7 @@ json::object readShipped() {
 }
 
 std::string uiLanguage() {
-    return PlatformHooks::uiLanguage ? PlatformHooks::uiLanguage() : DeviceInterface::DevGetLanguage();
+    return Services::current().get<HelperService>().uiLanguage();
 }
 
 }  // namespace

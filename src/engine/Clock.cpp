@@ -25,10 +25,26 @@ void Clock::reset() {
     realStart_ = std::chrono::steady_clock::now();
     manualNow_ = 0;
     lastFrameSource_ = 0;
-    time_ = unscaledTime_ = deltaTime_ = unscaledDeltaTime_ = fixedTime_ = 0;
+    time_ = unscaledTime_ = deltaTime_ = unscaledDeltaTime_ = fixedStepsBase_ = 0;
+    fixedSteps_ = 0;
     timeScale_ = 1.0;
     frameCount_ = 0;
     inFixedStep_ = false;
+}
+
+void Clock::setFixedDeltaTime(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) return;
+    // The steps taken so far keep the time they covered.
+    fixedStepsBase_ = fixedTime();
+    fixedSteps_ = 0;
+    fixedDeltaTime_ = seconds;
+}
+
+std::int64_t Clock::fixedStepsDue() const {
+    // A step due within rounding error of the frame time counts as due; a huge time scale must not
+    // overflow the count.
+    const double behind = std::min((time_ - fixedTime() + 1e-9) / fixedDeltaTime_, 1e15);
+    return behind >= 1 ? static_cast<std::int64_t>(behind) : 0;
 }
 
 void Clock::advance(double seconds) {

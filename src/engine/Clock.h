@@ -11,7 +11,14 @@ class Clock {
 public:
     enum class Source { Real, Manual };
 
-    // The process-wide clock. Starts manual at 2026-01-01 00:00:00 UTC until a program switches it.
+    // The longest frame the game sees, and so the most game time the fixed steps of one frame catch
+    // up (a time scale multiplies it): a third of a second, the usual maximum allowed timestep of game
+    // engines. Past it the game runs slower than real time instead of spending each frame on ever more
+    // fixed steps.
+    static constexpr double kDefaultMaximumDeltaTime = 1.0 / 3.0;
+
+    // The program's clock, which engines use unless given another; code reads time through its engine
+    // (Engine::currentClock()). Starts manual at 2026-01-01 00:00:00 UTC until a program switches it.
     static Clock& main();
 
     void useRealTime();
@@ -26,7 +33,7 @@ public:
     void beginFrame();
 
     // Inside a fixed step these read as the fixed step's time and the fixed delta.
-    double time() const { return inFixedStep_ ? fixedTime_ : time_; }  // game time, scaled
+    double time() const { return inFixedStep_ ? fixedTime() : time_; }  // game time, scaled
     double unscaledTime() const { return unscaledTime_; }
     double deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }  // scaled
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -40,14 +47,19 @@ public:
         if (std::isfinite(scale)) timeScale_ = scale < 0 ? 0 : scale;
     }
     double fixedDeltaTime() const { return fixedDeltaTime_; }
-    void setFixedDeltaTime(double seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : fixedDeltaTime_; }
+    void setFixedDeltaTime(double seconds);
     double maximumDeltaTime() const { return maximumDeltaTime_; }
-    void setMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds > 0 ? seconds : maximumDeltaTime_; }
+    void setMaximumDeltaTime(double seconds) {
+        maximumDeltaTime_ = seconds > 0 ? seconds : maximumDeltaTime_;
+    }
 
-    // Game time of fixed steps, advanced by the frame loop.
-    double fixedTime() const { return fixedTime_; }
-    // One fixed step of game time; the loop steps while the fixed time trails the frame time.
-    void addFixedStep() { fixedTime_ += fixedDeltaTime_; }
+    // Game time of fixed steps, counted in whole steps (a float sum would drift from the frame time).
+    double fixedTime() const { return fixedStepsBase_ + static_cast<double>(fixedSteps_) * fixedDeltaTime_; }
+    // Whole fixed steps between the fixed time and the frame time.
+    std::int64_t fixedStepsDue() const;
+    // Moves the fixed time on by `steps` fixed steps; the loop runs a step after each one, or skips
+    // the ones it cannot afford.
+    void addFixedSteps(std::int64_t steps = 1) { fixedSteps_ += steps; }
     void setInFixedStep(bool inside) { inFixedStep_ = inside; }
     bool inFixedStep() const { return inFixedStep_; }
 
@@ -60,8 +72,10 @@ private:
     double manualNow_ = 0;
     std::int64_t manualUtcStart_ = 1767225600000;  // 2026-01-01T00:00:00Z
     double lastFrameSource_ = 0;
-    double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedTime_ = 0;
-    double timeScale_ = 1.0, fixedDeltaTime_ = 0.02, maximumDeltaTime_ = 1.0 / 3.0;
+    double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    double fixedStepsBase_ = 0;  // fixed time when the fixed delta last changed
+    std::int64_t fixedSteps_ = 0;
+    double timeScale_ = 1.0, fixedDeltaTime_ = 0.02, maximumDeltaTime_ = kDefaultMaximumDeltaTime;
     std::int64_t frameCount_ = 0;
     bool inFixedStep_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <unordered_set>
 
@@ -15,31 +16,45 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+// Engines alive, oldest first; the newest is the current one. A list rather than a link to the previous
+// engine, so destroying engines in any order never leaves the current one pointing at a freed engine.
+std::vector<Engine*> liveEngines;
 constexpr double kTimeTolerance = 1e-9;
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-Engine::Engine(Clock& clock) : clock_(clock), previous_(currentEngine), routines_(clock) {
-    clock_.reset();
-    currentEngine = this;
+// The clock is not reset here: a second engine on the same clock would turn back the time of the first.
+Engine::Engine(Clock& clock) : clock_(clock), routines_(clock) {
+    liveEngines.push_back(this);
 }
 
 Engine::~Engine() {
+    // Callbacks run by the teardown reach this engine through current(), whichever engine is newest.
+    std::erase(liveEngines, this);
+    liveEngines.push_back(this);
     // Objects go first (their callbacks may still use facilities), then the facilities.
     while (!roots_.empty()) destroyObjectNow(roots_.back()->gameObject());
-    facilities_.clear();
-    if (currentEngine == this) currentEngine = previous_;
+    while (!facilities_.empty()) {
+        std::unique_ptr<Facility> last = std::move(facilities_.back());
+        facilities_.pop_back();
+        std::erase_if(facilityIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        last.reset();  // its destructor may still reach the facilities made before it
+    }
+    std::erase(liveEngines, this);
 }
 
 Engine& Engine::current() {
-    if (!currentEngine) throw EngineError("no engine is running");
-    return *currentEngine;
+    if (liveEngines.empty()) throw EngineError("no engine is running");
+    return *liveEngines.back();
 }
 
 Engine* Engine::currentOrNull() {
-    return currentEngine;
+    return liveEngines.empty() ? nullptr : liveEngines.back();
+}
+
+Clock& Engine::currentClock() {
+    return liveEngines.empty() ? Clock::main() : liveEngines.back()->clock_;
 }
 
 void Engine::guarded(Component& component, const char* callback, const std::function<void()>& call) {
@@ -63,9 +78,12 @@ void Engine::step() {
     clock_.beginFrame();
     runSystems(FramePhase::Input);
     runPendingStarts();
-    const double fixedDelta = clock_.fixedDeltaTime();
-    while (clock_.fixedTime() + fixedDelta <= clock_.time() + kTimeTolerance) {
-        clock_.addFixedStep();
+    // The catch-up covers at most the clock's maximum delta time; at a large time scale the steps
+    // beyond it are skipped, so the game slows down instead of one frame running hundreds of steps.
+    const std::int64_t allowed = maximumFixedStepsPerFrame();
+    if (const std::int64_t due = clock_.fixedStepsDue(); due > allowed) clock_.addFixedSteps(due - allowed);
+    for (std::int64_t run = 0; run < allowed && clock_.fixedStepsDue() > 0; ++run) {
+        clock_.addFixedSteps();
         clock_.setInFixedStep(true);
         tick(&Component::FixedUpdate, "FixedUpdate");
         runSystems(FramePhase::FixedStep);
@@ -90,6 +108,11 @@ void Engine::step() {
     }
     inFrame_ = false;
     if (quitRequested_) performQuit();
+}
+
+std::int64_t Engine::maximumFixedStepsPerFrame() const {
+    const double steps = std::ceil(clock_.maximumDeltaTime() / clock_.fixedDeltaTime() - kTimeTolerance);
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::min(steps, 1e15)));
 }
 
 Engine::SystemId Engine::addSystem(FramePhase phase, std::function<void()> run, int order) {

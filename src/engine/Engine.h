@@ -34,7 +34,7 @@ public:
 };
 
 // The world and its frame loop: owns every object, runs the callbacks, routines, invokes and the
-// facilities' systems. One engine is current at a time; game code reaches it through `current()`.
+// facilities' systems. The newest live engine is the current one; game code reaches it through `current()`.
 class Engine {
 public:
     explicit Engine(Clock& clock = Clock::main());
@@ -47,24 +47,33 @@ public:
     static Engine* currentOrNull();
 
     Clock& clock() const { return clock_; }
+    // The one way code outside the frame loop reads time: the current engine's clock, or the program's
+    // main clock (which engines use by default) while no engine runs.
+    static Clock& currentClock();
 
     // One frame: input systems, starts, fixed steps, pre-update systems, Update, invokes, routines,
     // LateUpdate, post-late-update systems, end-of-frame routines and systems, deferred destruction.
     void step();
     bool inFrame() const { return inFrame_; }
+    // The most fixed steps one frame runs: those covering the clock's maximum delta time (17 at the
+    // defaults of 1/3 s and 0.02 s).
+    std::int64_t maximumFixedStepsPerFrame() const;
 
     using SystemId = std::uint64_t;
     // Systems of one phase run by ascending order, then in the order they were added.
     SystemId addSystem(FramePhase phase, std::function<void()> run, int order = 0);
     void removeSystem(SystemId id);
 
+    // Facilities are destroyed in reverse order of creation, so one made while another was being made
+    // (which it may use) outlives it.
     template <class T>
     T& facility() {
-        auto it = facilities_.find(typeid(T));
-        if (it == facilities_.end()) {
+        auto it = facilityIndex_.find(typeid(T));
+        if (it == facilityIndex_.end()) {
             auto made = std::make_unique<T>(*this);
             T& ref = *made;
-            facilities_.emplace(typeid(T), std::move(made));
+            facilityIndex_.emplace(typeid(T), &ref);
+            facilities_.push_back(std::move(made));
             return ref;
         }
         return static_cast<T&>(*it->second);
@@ -133,7 +142,6 @@ private:
     void forEachLiveComponent(const std::function<void(Component&)>& fn);
 
     Clock& clock_;
-    Engine* previous_;
     bool inFrame_ = false;
     bool quitRequested_ = false, hasQuit_ = false;
     bool paused_ = false, pausePending_ = false;
@@ -148,7 +156,8 @@ private:
     std::vector<System> systems_;
     SystemId nextSystemId_ = 1;
     RoutineScheduler routines_;
-    std::unordered_map<std::type_index, std::unique_ptr<Facility>> facilities_;
+    std::vector<std::unique_ptr<Facility>> facilities_;  // in order of creation
+    std::unordered_map<std::type_index, Facility*> facilityIndex_;
 };
 
 }  // namespace engine

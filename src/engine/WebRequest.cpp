@@ -87,7 +87,7 @@ void WebRequest::send(WebRequests& poller) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     if (timeout_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout_) + kBackstopSeconds);
     if (method_ == Method::Post) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody_.c_str());
-    startedAt_ = Clock::main().realtimeSinceStartup();
+    startedAt_ = Engine::currentClock().realtimeSinceStartup();
     poller_ = &poller;
     poller.add(shared_from_this());
 }
@@ -197,7 +197,7 @@ void WebRequests::poll(int waitMilliseconds) {
         request->finish(code == CURLE_OK ? std::string() : std::string(curl_easy_strerror(code)),
                         code != CURLE_OK);
     }
-    const double now = Clock::main().realtimeSinceStartup();
+    const double now = Engine::currentClock().realtimeSinceStartup();
     std::vector<std::shared_ptr<WebRequest>> expired;
     for (const auto& request : active_)
         if (request->timeout_ > 0 && now - request->startedAt_ > request->timeout_)

@@ -1,77 +1,76 @@
 #include "platform/AdManager.h"
 
+#include "base/Services.h"
+#include "core/ClientConfig.h"
 #include "data/HelperUtils.h"
-#include "platform/PlatformHooks.h"
+#include "platform/AdService.h"
 
 namespace game {
 namespace {
 
 bool adsAllowed() {
-    return PlatformHooks::adsAllowed ? PlatformHooks::adsAllowed() : true;
+    return ClientConfig::ShowAd();
 }
 
 bool flurry() {
     return AdManager::AD == "flurry";
 }
 
-void run(const std::function<void()>& hook) {
-    if (hook) hook();
+AdService& provider() {
+    return Services::current().get<AdService>();
 }
 
 }  // namespace
 
 void AdManager::CheckAD() {
-    const std::string provider = PlatformHooks::adProvider ? PlatformHooks::adProvider() : "iad";
+    const std::string provider = ClientConfig::GetAd();
     AD = provider.empty() ? provider : std::string(HelperUtils::hlpTrim(provider));
 }
 
 void AdManager::ShowFullScreenAd() {
     fullScreenAdShow = true;
     CheckAD();
-    if (adsAllowed() && flurry()) run(ShowFlurryFullScreenAd);
+    if (adsAllowed() && flurry()) provider().showFullScreenAd();
 }
 
 void AdManager::RemoveFullScreenAd() {
     fullScreenAdShow = false;
     CheckAD();
-    if (flurry()) run(RemoveFlurryFullScreenAd);
+    if (flurry()) provider().removeFullScreenAd();
 }
 
 void AdManager::ShowTopBannerAd() {
     topBannerAdShow = true;
     CheckAD();
-    if (adsAllowed() && flurry()) run(ShowFlurryTopBannerAd);
+    if (adsAllowed() && flurry()) provider().showTopBannerAd();
 }
 
 void AdManager::ShowBottomBannerAd() {
     bottomBannerAdShow = true;
     CheckAD();
-    if (adsAllowed() && flurry()) run(ShowFlurryBottomBannerAd);
+    if (adsAllowed() && flurry()) provider().showBottomBannerAd();
 }
 
 void AdManager::RemoveTopBannerAd() {
     topBannerAdShow = false;
     CheckAD();
-    if (flurry()) run(RemoveFlurryTopBannerAd);
+    if (flurry()) provider().removeTopBannerAd();
 }
 
 void AdManager::RemoveBottomBannerAd() {
     bottomBannerAdShow = false;
     CheckAD();
-    if (flurry()) run(RemoveFlurryBottomBannerAd);
+    if (flurry()) provider().removeBottomBannerAd();
 }
 
 bool AdManager::CheckFullScreenAdAvailable(bool fetchWhenMissing) {
     CheckAD();
-    return CheckFlurryFullScreenAdAvailable ? CheckFlurryFullScreenAdAvailable() : false;
+    return provider().fullScreenAdAvailable();
 }
 
 void AdManager::reset() {
     AD.clear();
     topBannerAdShow = bottomBannerAdShow = fullScreenAdShow = false;
-    ShowFlurryFullScreenAd = RemoveFlurryFullScreenAd = ShowFlurryTopBannerAd = ShowFlurryBottomBannerAd =
-        RemoveFlurryTopBannerAd = RemoveFlurryBottomBannerAd = nullptr;
-    CheckFlurryFullScreenAdAvailable = nullptr;
 }
 
 }  // namespace game

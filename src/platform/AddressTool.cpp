@@ -1,8 +1,8 @@
 #include "platform/AddressTool.h"
 
 #include "data/HelperUtils.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/WebRequest.h"
 #include "platform/AKSNCaculater.h"
 
@@ -90,7 +90,7 @@ engine::Routine AddressTool::GetAddressFromIP(Callback callback) {
     engine::WebRequestGuard transfer{
         engine::WebRequest::Get(settings.baseAddress + fmt::format("/location/ip?ak={0}&coor=bd09ll&sn={1}",
                                                                    settings.accessKey, sn))};
-    const auto& clock = engine::Clock::main();
+    const auto& clock = engine::Engine::currentClock();
     const double startedAt = clock.realtimeSinceStartup();
     transfer.request->send();
     while (!transfer.request->isDone()) {

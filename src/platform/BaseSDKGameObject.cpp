@@ -1,14 +1,19 @@
 #include "platform/BaseSDKGameObject.h"
 
 #include "base/Errors.h"
+#include "base/Services.h"
+#include "core/ChannelHelper.h"
 #include "core/Messenger.h"
+#include "core/ResourceService.h"
 #include "core/ScriptBridge.h"
+#include "data/HelperService.h"
+#include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "platform/ChannelHelper.h"
 #include "platform/DeviceInterface.h"
-#include "platform/PlatformHooks.h"
+#include "platform/GameFlow.h"
+#include "platform/SocialService.h"
 
 #include <fmt/format.h>
 #include <sodium.h>
@@ -49,7 +54,7 @@ TextTable parseTexts(const std::string& text) {
 }
 
 std::string uiLanguage() {
-    return PlatformHooks::uiLanguage ? PlatformHooks::uiLanguage() : DeviceInterface::DevGetLanguage();
+    return Services::current().get<HelperService>().uiLanguage();
 }
 
 std::string toBase64(const std::vector<std::uint8_t>& bytes) {
@@ -117,9 +122,8 @@ void BaseSDKGameObject::Awake() {
 
 void BaseSDKGameObject::sdkInviteRespond(const std::string& result) {
     if (result.empty()) return;
-    Messenger::Broadcast("EVT_UI_MESSAGE_POP", PlatformHooks::text("ui_friendinvite_button_hasinvite"),
-                         false);
-    if (PlatformHooks::platformInviteRequest) PlatformHooks::platformInviteRequest();
+    Messenger::Broadcast("EVT_UI_MESSAGE_POP", Localization::Get("ui_friendinvite_button_hasinvite"), false);
+    Services::current().get<SocialService>().platformInviteRequest();
 }
 
 void BaseSDKGameObject::sdkMessengerBroadcost(const std::string& json) {
@@ -136,11 +140,11 @@ void BaseSDKGameObject::sdkMessengerBroadcost(const std::string& json) {
 }
 
 void BaseSDKGameObject::onRestartGame(const std::string&) {
-    if (PlatformHooks::restartGame) PlatformHooks::restartGame();
+    Services::current().get<GameFlow>().restartGame();
 }
 
 void BaseSDKGameObject::ExternalStorageSuccess(const std::string&) {
-    if (PlatformHooks::externalStorageSuccess) PlatformHooks::externalStorageSuccess();
+    Services::current().get<GameFlow>().externalStorageSuccess();
 }
 
 void BaseSDKGameObject::sdkLog(const std::string& message) {
@@ -149,8 +153,8 @@ void BaseSDKGameObject::sdkLog(const std::string& message) {
 
 std::string BaseSDKGameObject::GetSDKText(const std::string& key) {
     auto& texts = sdkTexts();
-    if (!texts.loaded && PlatformHooks::shippedText) {
-        if (auto text = PlatformHooks::shippedText("Lang/lang_sdk")) {
+    if (!texts.loaded) {
+        if (auto text = Services::current().get<ResourceService>().shippedText("Lang/lang_sdk")) {
             texts.tables = parseTexts(*text);
             texts.loaded = true;
         }

@@ -1,9 +1,10 @@
 #include "platform/BaseSocialFriend.h"
 
+#include "base/Services.h"
 #include "engine/Debug.h"
 #include "platform/BaseSDKGameObject.h"
-#include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
+#include "platform/SocialService.h"
 #include "platform/StatisticsManager.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void FacebookSocial::sfReuqestFriends(const Callback<bool>& callback) {
                                std::to_string(count));
             if (list) friends.insert(friends.end(), list->begin(), list->end());
             isFriendDataReady = true;
-            if (PlatformHooks::platformFriendIdsRequest) PlatformHooks::platformFriendIdsRequest("facebook");
+            Services::current().get<SocialService>().platformFriendIdsRequest("facebook");
         }
         if (callback) callback(result);
     });

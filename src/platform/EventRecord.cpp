@@ -1,8 +1,8 @@
 #include "platform/EventRecord.h"
 
 #include "base/Errors.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
@@ -14,7 +14,8 @@ namespace game::QEventRecord {
 namespace {
 
 std::tm brokenDown(bool local) {
-    const std::time_t seconds = static_cast<std::time_t>(engine::Clock::main().utcMilliseconds() / 1000);
+    const std::time_t seconds =
+        static_cast<std::time_t>(engine::Engine::currentClock().utcMilliseconds() / 1000);
     std::tm out{};
     if (local)
         localtime_r(&seconds, &out);

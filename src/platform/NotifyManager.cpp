@@ -1,13 +1,17 @@
 #include "platform/NotifyManager.h"
 
-#include "engine/Clock.h"
+#include "base/Services.h"
+#include "core/ChannelHelper.h"
+#include "data/ActivityService.h"
+#include "data/HelperService.h"
+#include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Phone.h"
-#include "platform/ChannelHelper.h"
 #include "platform/DeviceInterface.h"
-#include "platform/PlatformHooks.h"
+#include "platform/SessionService.h"
 
 #include <fmt/format.h>
 
@@ -131,8 +135,7 @@ void NotifyManager::OnApplicationPause(bool paused) {
 
 std::string NotifyManager::pushTag() {
     const auto& channel = ChannelHelper::instance();
-    const std::string language =
-        PlatformHooks::uiLanguage ? PlatformHooks::uiLanguage() : DeviceInterface::DevGetLanguage();
+    const std::string language = Services::current().get<HelperService>().uiLanguage();
     return fmt::format("{0}_{1}_{2}_{3}_{4}", channel.ptName(), channel.chKey(), "Android",
                        replaced(DeviceInterface::DevGetBunbleVersion(), '.', '_'),
                        replaced(language, '-', '_'));
@@ -178,25 +181,25 @@ void NotifyManager::RegistAllGameNotification() {
     ClearAllNotifications();
     engine::Debug::Log("RegistAllGameNotification");
     const std::string title = engine::Device::main().productName();
-    if (PlatformHooks::user()) {
-        const auto schedule = [&](const std::function<PlatformHooks::TimeMap()>& source,
-                                  const char* textKey) {
-            if (!source) return;
-            for (const auto& [nameKey, seconds] : source()) {
+    auto& services = Services::current();
+    if (services.get<SessionService>().loggedInUser()) {
+        const auto schedule = [&](const ActivityService::TimeMap& times, const char* textKey) {
+            for (const auto& [nameKey, seconds] : times) {
                 // A moment already past is not scheduled; checked here so the product cannot overflow.
                 if (seconds < 1 || seconds > std::numeric_limits<std::int64_t>::max() / 1000) continue;
-                addLocalNotification(formatted(PlatformHooks::text(textKey), PlatformHooks::text(nameKey)),
-                                     title, seconds * 1000);
+                addLocalNotification(formatted(Localization::Get(textKey), Localization::Get(nameKey)), title,
+                                     seconds * 1000);
             }
         };
-        schedule(PlatformHooks::activityStartTimes, "ui_notification_active_start");
-        schedule(PlatformHooks::activityFinishTimes, "ui_notification_active_over");
+        auto& activities = services.get<ActivityService>();
+        schedule(activities.nextStartTimes(), "ui_notification_active_start");
+        schedule(activities.nextFinishTimes(), "ui_notification_active_over");
     }
-    const std::int64_t now = engine::Clock::main().utcMilliseconds();
+    const std::int64_t now = engine::Engine::currentClock().utcMilliseconds();
     for (int day = 0; day < 7; ++day) {
         for (int hour : {12, 18}) {
             const char* key = hour == 12 ? "ui_notification_fight_tip_12" : "ui_notification_fight_tip_18";
-            addLocalNotification(PlatformHooks::text(key, true), title, localMoment(now, day, hour) - now);
+            addLocalNotification(Localization::Get(key, true), title, localMoment(now, day, hour) - now);
         }
     }
 }

@@ -1,13 +1,15 @@
 #include "platform/QVSDKAndroidGameObject.h"
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "core/ScriptBridge.h"
+#include "data/HelperService.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Phone.h"
 #include "platform/AndroidUtil.h"
 #include "platform/DeviceInterface.h"
-#include "platform/PlatformHooks.h"
+#include "platform/GameFlow.h"
 
 #include <boost/json.hpp>
 
@@ -19,7 +21,7 @@ engine::Phone& activity() {
 }
 
 std::string uiLanguage() {
-    return PlatformHooks::uiLanguage ? PlatformHooks::uiLanguage() : DeviceInterface::DevGetLanguage();
+    return Services::current().get<HelperService>().uiLanguage();
 }
 
 QVSocialFriend::SocialFriendUserData readUser(const boost::json::value& value) {
@@ -131,13 +133,13 @@ void QVSDKAndroidGameObject::onLoginResult(const std::string& json) {
             engine::Debug::LogError(std::string("onLoginResult: ") + e.what());
         }
     }
-    if (PlatformHooks::frameName() == "gf_login") {
+    if (Services::current().get<GameFlow>().currentFrameName() == "gf_login") {
         // Called from a copy: the callback may replace or clear itself while it runs.
         if (auto callback = loginCallback) callback(true);
         return;
     }
     sdkFBLogout();
-    if (PlatformHooks::restartGame) PlatformHooks::restartGame();
+    Services::current().get<GameFlow>().restartGame();
 }
 
 void QVSDKAndroidGameObject::onUserLoginToServer(const std::string& serverId, const std::string& serverName,

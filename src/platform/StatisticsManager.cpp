@@ -1,8 +1,11 @@
 #include "platform/StatisticsManager.h"
 
+#include "base/Services.h"
+#include "core/FPS.h"
 #include "engine/Debug.h"
 #include "engine/Phone.h"
-#include "platform/PlatformHooks.h"
+#include "platform/NetworkService.h"
+#include "platform/SessionService.h"
 
 #include <array>
 
@@ -78,13 +81,13 @@ void StatisticsManager::OnEvent(std::string_view name) {
 }
 
 void StatisticsManager::OnEvent(std::string_view name, EventData data) {
-    if (const auto user = PlatformHooks::user()) {
+    auto& services = Services::current();
+    if (const auto user = services.get<SessionService>().loggedInUser()) {
         data.try_emplace("userId", std::to_string(user->id));
         data.try_emplace("lv", std::to_string(user->level));
     }
-    if (PlatformHooks::fpsRange)
-        if (auto fps = PlatformHooks::fpsRange()) data["fps_range"] = *fps;
-    data["ping_range"] = PlatformHooks::pingRange ? PlatformHooks::pingRange() : "-1";
+    if (const FPS* fps = FPS::instance()) data["fps_range"] = fps->getFPSRange();
+    data["ping_range"] = services.get<NetworkService>().pingRange();
     send(name, std::move(data));
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "battle/flow/GFBattleCaptureTeam.h"
 #include "battle/flow/GFBattleCoin.h"
 #include "battle/flow/GFBattleFree.h"
@@ -17,28 +18,31 @@
 #include "battle/flow/GFBattleTeamFree.h"
 #include "battle/flow/GFGarage.h"
 #include "battle/flow/GFLogin.h"
+#include "core/BattleService.h"
+#include "core/ChannelHelper.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
-#include "core/GameManagerHooks.h"
 #include "core/HelperConversions.h"
+#include "core/LocalRoomService.h"
 #include "core/Logger.h"
+#include "core/ResourceService.h"
 #include "core/SceneManager.h"
+#include "core/ScriptMachine.h"
 #include "core/TimerManager.h"
-#include "data/HelperFormulas.h"
-#include "data/Localization.h"
+#include "data/UiService.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/WebRequest.h"
-#include "platform/ChannelHelper.h"
 #include "platform/DeviceInterface.h"
 #include "platform/EventRecord.h"
+#include "platform/NetworkService.h"
 #include "platform/NotifyManager.h"
-#include "platform/PlatformHooks.h"
+#include "platform/SessionService.h"
 #include "platform/StatisticsManager.h"
 #include "startup/SettingUtil.h"
 
@@ -46,7 +50,7 @@ namespace game {
 namespace {
 
 float gameClock() {
-    return static_cast<float>(engine::Clock::main().time());
+    return static_cast<float>(engine::Engine::currentClock().time());
 }
 
 // The application's cache folder, made when missing.
@@ -75,14 +79,12 @@ void GameManager::Awake() {
     Logger::logEnable = false;
     engine::Debug::setConsoleEnabled(false);
 
-    HelperFormulas::installDataFormulaEvaluator();
     eventRecord =
         std::make_unique<QEventRecord::EventRecord>(cacheFolder(), "", ChannelHelper::instance().ptName());
     engine::Debug::Log("dev country:" + DeviceInterface::DevGetCountryName());
     checkCountry();
     SettingUtil::Init();
-    if (GameManagerHooks::registerScriptManagers) GameManagerHooks::registerScriptManagers();
-    connectHooks();
+    Services::current().get<ScriptMachine>().registerManagers();
     gmmGameInit();
 }
 
@@ -93,7 +95,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     if (instance != this) return;
-    if (GameManagerHooks::localRoomUpdate) GameManagerHooks::localRoomUpdate();
+    Services::current().get<LocalRoomService>().update();
 }
 
 void GameManager::OnLevelWasLoaded(std::string_view) {
@@ -106,11 +108,11 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) pauseTime = HelperConversions::hlpGetMilliseconds();
     isApplicationPause = paused;
     if (paused || !gfmHandle_) return;
-    const bool connected = GameManagerHooks::isLogicServerConnect && GameManagerHooks::isLogicServerConnect();
-    if (gfmHandle_->gfmGetCurFrameKey() == ClientConfig::GF_GARAGE && !connected &&
-        GameManagerHooks::showReconnectWindow)
-        GameManagerHooks::showReconnectWindow(ClientConfig::CONNECT_STATE_DISONNECTED,
-                                              [] { gmmRestartGame(); });
+    auto& services = Services::current();
+    const bool connected = services.get<NetworkService>().isLogicServerConnect();
+    if (gfmHandle_->gfmGetCurFrameKey() == ClientConfig::GF_GARAGE && !connected)
+        services.get<UiService>().showReconnectWindow(ClientConfig::CONNECT_STATE_DISONNECTED,
+                                                      [] { gmmRestartGame(); });
 }
 
 void GameManager::OnApplicationQuit() {
@@ -122,7 +124,7 @@ void GameManager::OnDestroy() {
     if (instance != this) return;
     NotifyManager::beforeQuit();
     StatisticsManager::OnEnd();
-    if (GameManagerHooks::accountRelease) GameManagerHooks::accountRelease();
+    Services::current().get<SessionService>().release();
     gmmSafeClean();
     if (eventRecord) {
         eventRecord->record("Quit", "Destroy", false);
@@ -132,34 +134,13 @@ void GameManager::OnDestroy() {
             engine::Debug::LogWarning(std::string("Event log not saved: ") + e.what());
         }
     }
-    disconnectHooks();
     instance = nullptr;
 }
 
-void GameManager::connectHooks() {
-    PlatformHooks::currentFrameName = [] {
-        auto* frames = instance ? instance->gmmGetGameFrameMgr() : nullptr;
-        return frames ? frames->gfmGetCurFrameKey() : std::string();
-    };
-    PlatformHooks::restartGame = [] { gmmRestartGame(); };
-    PlatformHooks::adProvider = [] { return ClientConfig::GetAd(); };
-    PlatformHooks::adsAllowed = [] { return ClientConfig::ShowAd(); };
-    PlatformHooks::localize = [](const std::string& key, bool loginText) {
-        return Localization::Get(key, loginText);
-    };
-}
-
-void GameManager::disconnectHooks() {
-    PlatformHooks::currentFrameName = nullptr;
-    PlatformHooks::restartGame = nullptr;
-    PlatformHooks::adProvider = nullptr;
-    PlatformHooks::adsAllowed = nullptr;
-    PlatformHooks::localize = nullptr;
-}
-
 void GameManager::gmmGameInit() {
-    if (GameManagerHooks::clearUserOfflineSend) GameManagerHooks::clearUserOfflineSend();
-    if (GameManagerHooks::initOfflineModules) GameManagerHooks::initOfflineModules();
+    auto& services = Services::current();
+    services.get<NetworkService>().clearUserOfflineSend();
+    services.get<LocalRoomService>().initOfflineModules();
     if (!gfmHandle_) gfmHandle_ = std::make_unique<GameFrameManager>();
     gfmHandle_->gfmPushFrame(ClientConfig::GF_LOGIN, std::make_shared<GFLogin>());
     gfmHandle_->gfmPushFrame(ClientConfig::GF_GARAGE, std::make_shared<GFGarage>());
@@ -210,13 +191,15 @@ std::string GameManager::getVersion() const {
 void GameManager::gmmGC(bool unloadUnusedAssets, bool gc) {
     const float now = gameClock();
     if (released_ && now - lastGC < GC_INTERVAL_SECONDS) return;
-    if (GameManagerHooks::unloadAllBundles) GameManagerHooks::unloadAllBundles();
-    if (unloadUnusedAssets && GameManagerHooks::unloadUnusedAssets) GameManagerHooks::unloadUnusedAssets();
+    auto& services = Services::current();
+    auto& resources = services.get<ResourceService>();
+    resources.unloadAllBundles();
+    if (unloadUnusedAssets) resources.unloadUnusedAssets();
     // `gc` asks for a collection of a managed heap, which this client does not have.
     (void)gc;
     lastGC = now;
     released_ = true;
-    if (GameManagerHooks::luaGC) GameManagerHooks::luaGC();
+    services.get<ScriptMachine>().collectGarbage();
 }
 
 void GameManager::gmmGC(bool, bool, float delayTime) {
@@ -224,23 +207,25 @@ void GameManager::gmmGC(bool, bool, float delayTime) {
 }
 
 void GameManager::gmmRelease() {
-    if (GameManagerHooks::closeLoading) GameManagerHooks::closeLoading(false);
+    auto& services = Services::current();
+    auto& ui = services.get<UiService>();
+    ui.closeLoading(false);
     if (gfmHandle_ && gfmHandle_->gfmGetCurFrameKey() != ClientConfig::GF_LOGIN) {
-        if (GameManagerHooks::closeCurrentPanel) GameManagerHooks::closeCurrentPanel();
-        if (GameManagerHooks::closeNetWindow) GameManagerHooks::closeNetWindow(false);
+        ui.closeCurrentPanel();
+        ui.closeNetWindow(false);
     }
-    if (GameManagerHooks::finiOfflineModules) GameManagerHooks::finiOfflineModules();
-    if (GameManagerHooks::accountLogout) GameManagerHooks::accountLogout();
+    services.get<LocalRoomService>().finiOfflineModules();
+    services.get<SessionService>().logout();
     TimerManager::tmmPopAll();
     if (SceneManager::instance) SceneManager::instance->scmReleaseScene();
-    if (GameManagerHooks::releaseEntities) GameManagerHooks::releaseEntities();
-    if (GameManagerHooks::releaseAtlas) GameManagerHooks::releaseAtlas();
+    services.get<BattleService>().releaseEntities();
+    services.get<ResourceService>().releaseAtlas();
     gmmSafeClean();
 }
 
 void GameManager::gmmSafeClean() {
     engine::PlayerPrefs::Save();
-    if (GameManagerHooks::luaClose) GameManagerHooks::luaClose();
+    Services::current().get<ScriptMachine>().close();
 }
 
 void GameManager::gmmRestartGame() {

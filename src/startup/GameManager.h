@@ -59,8 +59,6 @@ public:
 
 private:
     engine::Routine countryLookup();
-    void connectHooks();
-    void disconnectHooks();
 
     std::unique_ptr<GameFrameManager> gfmHandle_;
     bool isInit_ = false;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
+#include "base/Services.h"
 #include "core/Callback.h"
+#include "core/ChannelHelper.h"
 #include "core/Config.h"
 #include "core/TimerManager.h"
 #include "engine/Application.h"
@@ -13,43 +13,15 @@
 #include "engine/WebRequest.h"
 #include "platform/AddressTool.h"
 #include "platform/BaseSDKGameObject.h"
-#include "platform/ChannelHelper.h"
-#include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
+#include "startup/ExpansionFiles.h"
 #include "startup/GameManager.h"
 
 namespace game {
-namespace {
-
-InitGame::ExpansionFiles desktopExpansionFiles() {
-    InitGame::ExpansionFiles files;
-    files.expansionFolder = [] { return engine::Application::streamingAssetsPath(); };
-    files.mainFile = [](const std::string& folder) -> std::optional<std::string> {
-        std::error_code ec;
-        if (std::filesystem::is_directory(folder, ec)) return folder;
-        return std::nullopt;
-    };
-    return files;
-}
-
-}  // namespace
-
-InitGame::ExpansionFiles& InitGame::expansionFiles() {
-    static ExpansionFiles files = desktopExpansionFiles();
-    return files;
-}
-
-void InitGame::resetExpansionFiles() {
-    expansionFiles() = desktopExpansionFiles();
-}
-
 void InitGame::Awake() {
     curInitGame = this;
     Config::loadSettings(engine::Application::streamingAssetsPath() + "/" + Config::SETTINGS_FILE);
     AddressTool::configure({Config::MAP_SERVICE_URL(), Config::BAIDU_APP_KEY(), Config::BAIDU_APP_SKEY()});
-    PlatformHooks::externalStorageSuccess = [] {
-        if (curInitGame) curInitGame->ExternalStorageSuccess();
-    };
     engine::Ref<InitGame> self(this);
     SDKLoader::instance().onInit(ChannelHelper::instance().chKey(), [self](bool success) {
         if (self) self->onSDKReady(success);
@@ -59,7 +31,6 @@ void InitGame::Awake() {
 void InitGame::OnDestroy() {
     if (curInitGame != this) return;
     curInitGame = nullptr;
-    PlatformHooks::externalStorageSuccess = nullptr;
 }
 
 void InitGame::onSDKReady(bool) {
@@ -69,11 +40,11 @@ void InitGame::onSDKReady(bool) {
 }
 
 InitGame::ObbState InitGame::checkObbPresent() {
-    const auto& files = expansionFiles();
-    obbFolder_ = files.expansionFolder ? files.expansionFolder() : std::string();
+    auto& files = Services::current().get<ExpansionFiles>();
+    obbFolder_ = files.expansionFolder();
     engine::Debug::Log(fmt::format("expPath = {0}", obbFolder_));
     if (obbFolder_.empty()) return ObbState::NoFolder;
-    const auto main = files.mainFile ? files.mainFile(obbFolder_) : std::nullopt;
+    const auto main = files.mainFile(obbFolder_);
     engine::Debug::Log(fmt::format("expPath = {0}, mainPath = {1}", obbFolder_, main.value_or("")));
     if (!main) return ObbState::Missing;
     StartupGame();
@@ -95,11 +66,11 @@ engine::Routine InitGame::loadObb() {
     engine::Debug::Log("loadObb**********");
     if (checkObbPresent() != ObbState::Missing) co_return;
     const std::string folder = obbFolder_;
-    if (expansionFiles().startDownload) expansionFiles().startDownload();
+    Services::current().get<ExpansionFiles>().startDownload();
     std::optional<std::string> main;
     do {
         co_await engine::WaitForSeconds{OBB_POLL_SECONDS};
-        main = expansionFiles().mainFile ? expansionFiles().mainFile(folder) : std::nullopt;
+        main = Services::current().get<ExpansionFiles>().mainFile(folder);
         engine::Debug::Log("waiting mainPath " + main.value_or(""));
     } while (!main);
     const std::string uri = "file://" + *main;

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "base/Services.h"
+#include "core/ChannelHelper.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
@@ -14,10 +16,9 @@
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/PlayerPrefs.h"
-#include "platform/ChannelHelper.h"
 #include "platform/DeviceInterface.h"
 #include "platform/EventRecord.h"
-#include "platform/PlatformHooks.h"
+#include "platform/SessionService.h"
 #include "startup/GameManager.h"
 
 namespace game {
@@ -63,7 +64,7 @@ bool luaBool(std::string_view function) {
 }
 
 ScriptValues playerLevel() {
-    const auto user = PlatformHooks::user();
+    const auto user = Services::current().get<SessionService>().loggedInUser();
     return {static_cast<std::int64_t>(user ? user->level : 0)};
 }
 
@@ -140,7 +141,7 @@ void SettingUtil::reloadBattleAIInfo() {
 }
 
 void SettingUtil::AgreeChat() {
-    const auto user = PlatformHooks::user();
+    const auto user = Services::current().get<SessionService>().loggedInUser();
     if (!user) return;
     if (HelperConversions::hlpObjectToLong(PlayerPrefs::GetString(PPF_CHAT_RULE)) == user->id) IsAgree = true;
 }

@@ -17,7 +17,6 @@ protected:
         templ->AddComponent<ObjectCache>();
     }
     void TearDown() override {
-        DelayDestroyManual::releaseParticle = nullptr;
         Logger::logEnable = false;
         EngineWorld::TearDown();
     }
@@ -58,8 +57,7 @@ TEST_F(DelayDestroyTest, PooledObjectGoesBackToThePoolAndDeactivationCancels) {
 }
 
 TEST_F(DelayDestroyTest, ManualReleaseOfAParticleLeavesTheObject) {
-    std::vector<std::uint32_t> released;
-    DelayDestroyManual::releaseParticle = [&](std::uint32_t id) { released.push_back(id); };
+    const auto& released = fake<ResourceService, fakes::Resources>().releasedParticles;
     auto* go = world->createObject("Muzzle");
     auto* d = go->AddComponent<DelayDestroyManual>();
     engine::Ref<engine::GameObject> handle(go);

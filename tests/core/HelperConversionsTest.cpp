@@ -38,6 +38,11 @@ TEST(HelperConversionsTest, ValuesConvertThroughTheirTextForm) {
     EXPECT_EQ(HelperUtils::hlpTextForm(json::parse(R"([1, "a", {"b": null}])")), R"([1,"a",{"b":null}])");
     EXPECT_EQ(HelperUtils::hlpTextForm(json::value(false)), "False");
     EXPECT_THROW(HelperUtils::hlpTextForm(json::value(nullptr)), game::ArgumentError);
+    // Non-finite floats take the evaluator's texts.
+    EXPECT_EQ(HelperUtils::hlpTextForm(INFINITY), "Infinity");
+    EXPECT_EQ(HelperUtils::hlpTextForm(-INFINITY), "-Infinity");
+    EXPECT_EQ(HelperUtils::hlpTextForm(NAN), "NaN");
+    EXPECT_EQ(HelperUtils::hlpTextForm(1e15), "1E+15");
 }
 
 TEST(HelperConversionsTest, StrictFloatRaises) {

@@ -4,6 +4,7 @@
 
 #include "core/ScriptBridge.h"
 #include "engine/InputAxes.h"
+#include "support/TestServices.h"
 
 namespace game {
 namespace {
@@ -18,13 +19,18 @@ protected:
     void TearDown() override {
         engine::InputAxes::reset();
         InputUtils::joystick = nullptr;
-        ScriptBridge::setHandler(nullptr);
     }
     void keyCodeMove(bool on) {
-        ScriptBridge::setHandler([on](std::string_view function, const ScriptValues&) {
+        scripts().answer = [on](std::string_view function, const ScriptValues&) {
             return function == "GameSetting.IsUseKeyCodeMove" ? ScriptValues{on} : ScriptValues{};
-        });
+        };
     }
+    fakes::Scripts& scripts() {
+        if (!scripts_) scripts_ = &world.fake<ScriptMachine, fakes::Scripts>();
+        return *scripts_;
+    }
+    TestServices world;
+    fakes::Scripts* scripts_ = nullptr;
     FixedStick stick;
 };
 

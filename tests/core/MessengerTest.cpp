@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace game {
 namespace {
@@ -29,16 +30,16 @@ class MessengerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Messenger::Cleanup();
-        ScriptBridge::setHandler([this](std::string_view function, const ScriptValues& args) {
+        scripts.answer = [this](std::string_view function, const ScriptValues& args) {
             order.push_back("lua");
             scriptCalls.push_back({std::string(function), args});
             return ScriptValues{};
-        });
+        };
     }
-    void TearDown() override {
-        ScriptBridge::setHandler(nullptr);
-        Messenger::Cleanup();
-    }
+    void TearDown() override { Messenger::Cleanup(); }
+
+    TestServices world;
+    fakes::Scripts& scripts = world.fake<ScriptMachine, fakes::Scripts>();
 
     Callback<> recorder(std::string name) {
         return [this, name] { order.push_back(name); };
@@ -115,7 +116,7 @@ TEST_F(MessengerTest, ScriptsReceiveTheKeyAndEveryArgumentUpToTheLastNonNull) {
 }
 
 TEST_F(MessengerTest, ForwardingWithoutScriptMachineDoesNothing) {
-    ScriptBridge::setHandler(nullptr);
+    scripts.isRunning = false;
     Messenger::AddListener("k", recorder("a"));
     Messenger::Broadcast("k", true);
     EXPECT_EQ(order, (std::vector<std::string>{"a"}));

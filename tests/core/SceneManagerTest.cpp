@@ -21,7 +21,6 @@ protected:
         auto* root = world->createObject("GameRoot");
         engine::Object::DontDestroyOnLoad(root);
         scenes = root->AddComponent<SceneManager>();
-        GameManagerHooks::stopBackgroundAudio = [this] { calls.push_back("stopAudio"); };
     }
     SceneManager* scenes = nullptr;
 };
@@ -44,7 +43,7 @@ TEST_F(LevelSwitchTest, ReleaseWithoutACurrentSceneTouchesNothing) {
     world->createObject("Prop", sceneRoot->transform());
     scenes->scmReleaseScene();
     frame();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(resources->calls.empty());
     EXPECT_EQ(sceneRoot->transform()->childCount(), 1);
 }
 
@@ -60,7 +59,7 @@ TEST_F(LevelSwitchTest, ReleaseOfTheCurrentSceneClearsItsContent) {
 
     scenes->scmReleaseScene();
     frame();
-    EXPECT_EQ(calls, std::vector<std::string>{"stopAudio"});
+    EXPECT_EQ(resources->calls, std::vector<std::string>{"stopAudio"});
     EXPECT_EQ(sceneRoot->transform()->childCount(), 0);
     EXPECT_TRUE(scenes->curSceneKey.empty());
     EXPECT_TRUE(scenes->avtPoints_.empty());

@@ -17,6 +17,7 @@
 #include "data/DataShop.h"
 #include "data/DataTutorial.h"
 #include "data/DataWindow.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -33,14 +34,16 @@ struct Recorder : JsonDataObjBase {
     std::vector<std::string>& log;
 };
 
+// A running script machine of the test's own engine that notes each call and its first argument.
 struct ScriptCapture {
     ScriptCapture() {
-        ScriptBridge::setHandler([this](std::string_view function, const ScriptValues& args) {
+        world.fake<ScriptMachine, fakes::Scripts>().answer = [this](std::string_view function,
+                                                                    const ScriptValues& args) {
             calls.emplace_back(std::string(function), std::get<std::string>(args.at(0)));
             return ScriptValues{};
-        });
+        };
     }
-    ~ScriptCapture() { ScriptBridge::setHandler(nullptr); }
+    TestServices world;
     std::vector<std::pair<std::string, std::string>> calls;
 };
 

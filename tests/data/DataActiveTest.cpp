@@ -2,8 +2,10 @@
 
 #include "TableFixture.h"
 #include "base/Errors.h"
+#include "data/DataAccessor.h"
 #include "data/DataActive.h"
 #include "data/DataAd.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -120,9 +122,29 @@ TEST(DataActiveTest, SpecialPayloads) {
     EXPECT_TRUE(activities(activity("x", 1, ""))->getGoldActiveRewards().empty());
 }
 
-TEST(DataActiveTest, RechargeEquipmentNeedsTheRewardTable) {
+TEST(DataActiveTest, RechargeEquipmentOfRowsWithoutRewardsIsEmptyWithoutItemKinds) {
+    TestServices world;  // no helper families: item kinds cannot be asked
     auto table = activities(activity("r", 1, "", "\"\"", "recharge", "any"));
-    EXPECT_THROW(table->getActRechargeRewardEquipNos(), InvalidOperationError);
+    EXPECT_TRUE(table->getActRechargeRewardEquipNos().empty());
+}
+
+TEST(DataActiveTest, RechargeEquipmentIsTheRewardTablesEquipmentByItemKind) {
+    DataAccessor::instance().loadDataText(R"({
+        "rewardbase": {"g": [
+            {"id":"a","count":1,"msgid":"","percent":100,"star":0,"life":"","type":"3001","showType":"s"},
+            {"id":"b","count":1,"msgid":"","percent":100,"star":0,"life":"","type":"4001","showType":"s"},
+            {"id":"c","count":1,"msgid":"","percent":100,"star":0,"life":"","type":"5001","showType":"s"}]},
+        "reward": {"pack": {"desp":"","rewardbase":["g"]}}})");
+    std::string row = activity("r", 1, "", "\"\"", "recharge", "any");
+    row.replace(row.find(R"("reward":"")"), 11, R"("reward":"pack")");
+    auto table = activities(row);
+
+    TestServices world;
+    EXPECT_THROW(table->getActRechargeRewardEquipNos(), InvalidOperationError);  // no item kinds
+    world.fake<HelperService, fakes::Helpers>().kinds = {
+        {3001, "itm_type_coating"}, {4001, "itm_type_gold"}, {5001, "itm_type_pd_turret"}};
+    EXPECT_EQ(table->getActRechargeRewardEquipNos(), (std::vector<std::string>{"3001", "5001"}));
+    DataAccessor::instance().resInitMap();
 }
 
 TEST(DataActiveTest, AdvertIndexes) {

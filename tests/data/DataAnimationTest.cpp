@@ -4,10 +4,28 @@
 #include "base/Errors.h"
 #include "data/DataAction.h"
 #include "data/DataAnimation.h"
+#include "engine/Random.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
+namespace {
+
+// Seeds the engine's generator so that its next draw of a weight point is `wanted`.
+void seedForDraw(engine::Random& random, std::int32_t wanted) {
+    for (std::uint64_t seed = 0;; ++seed) {
+        random.seed(seed);
+        if (random.between(1, DataAnimation::EmoteBaseWeight) != wanted) continue;
+        random.seed(seed);
+        return;
+    }
+}
+
+}  // namespace
+
 TEST(DataAnimationTest, WeightedEmotes) {
+    TestServices world;
+    auto& random = engine::Random::current();
     tableFrom<DataAnimation>("animation", R"({
         "k": [{"facial":"baby@emote_happy","weight":"300","sound":"s1","sound_loop":"1"},
               {"facial":"emote_cry","weight":"","sound":"","sound_loop":"1"},
@@ -15,8 +33,6 @@ TEST(DataAnimationTest, WeightedEmotes) {
         "short": [{"facial":"emote_sleep","weight":"100","sound":"","sound_loop":"1.0"}],
         "baby@touch_head": [{"facial":"baby@emote_dizzy","weight":"1000","sound":"","sound_loop":"0"}]})");
     ASSERT_EQ(DataAnimation::animationInfos().at("k").size(), 2u);  // the entry without weight is skipped
-    std::int32_t drawn = 0;
-    DataAnimation::drawWeight = [&] { return drawn; };
     std::string emote, sound;
     bool loop = false;
     const std::tuple<std::int32_t, const char*, bool> draws[] = {{1, "baby@emote_happy", true},
@@ -24,12 +40,12 @@ TEST(DataAnimationTest, WeightedEmotes) {
                                                                  {301, "emote_cry", false},
                                                                  {1000, "emote_cry", false}};
     for (const auto& [r, name, looping] : draws) {
-        drawn = r;
+        seedForDraw(random, r);
         DataAnimation::anmGetEmoteIdByAnimationKey("k", emote, sound, loop);
         EXPECT_EQ(emote, name) << r;
         EXPECT_EQ(loop, looping) << r;
     }
-    drawn = 500;
+    seedForDraw(random, 500);
     DataAnimation::anmGetEmoteIdByAnimationKey("short", emote, sound, loop);
     EXPECT_EQ(emote, "emote_common1");
     EXPECT_FALSE(loop);
@@ -38,7 +54,6 @@ TEST(DataAnimationTest, WeightedEmotes) {
     EXPECT_THROW(DataAnimation::anmGetEmoteIdByTouchId(TouchState::TOUCH_BODY), KeyNotFoundError);
     EXPECT_EQ(DataAnimation::anmGetSoundKey("k", "emote_cry"), "s2");
     EXPECT_EQ(DataAnimation::anmGetSoundKey("k", "none"), "");
-    DataAnimation::drawWeight = nullptr;
 
     EXPECT_EQ(DataAnimation::mamGetEnumValue("baby@emote_show1", true), MorphState::emote_show1);
     EXPECT_THROW(DataAnimation::mamGetEnumValue("baby@emote_show1", false), ArgumentError);

@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "data/DataConfig.h"
 #include "engine/Debug.h"
+#include "support/TestServices.h"
 
 using namespace game;
 namespace json = boost::json;
@@ -130,29 +131,14 @@ TEST(DataConfigTest, FormulasGoThroughTheEvaluator) {
     auto config =
         configFrom(R"({"battle.winning.num": "NUM/2", "power.buy.discount": 85, "power.upadd.cost": "C"})");
     std::int32_t discount = 0;
-    // The formula helpers answer by default.
-    EXPECT_EQ(config->dtcGetBattleWinningNum(5), 2);
-    auto helpers = DataConfig::formulaEvaluator;
-    DataConfig::formulaEvaluator = nullptr;
-    EXPECT_THROW(config->dtcGetBattleWinningNum(5), InvalidOperationError);
-
-    std::vector<std::string> seen;
-    std::string costResult = "50";
-    DataConfig::formulaEvaluator = [&](std::string_view formula, const FormulaParams* params) -> std::string {
-        seen.push_back(std::string(formula) +
-                       (params ? "|" + params->at(0).first + "=" + params->at(0).second : ""));
-        return params ? costResult : "2.5";
-    };
-    EXPECT_EQ(config->dtcGetBattleWinningNum(5), 2);
-    EXPECT_EQ(config->dtcGetBuyPowerPrice(3, discount), 43);  // 42.5 rounded up
+    EXPECT_EQ(config->dtcGetBattleWinningNum(5), 2);  // NUM replaced, 2.5 truncated
+    auto fifty = configFrom(R"({"power.buy.discount": 85, "power.upadd.cost": "TIMES*50"})");
+    EXPECT_EQ(fifty->dtcGetBuyPowerPrice(1, discount), 43);  // 42.5 rounded up
     EXPECT_EQ(discount, 85);
-    EXPECT_EQ(seen, (std::vector<std::string>{"5/2", "C|TIMES=3"}));
-    costResult = "12.5";  // a cost with a fraction reads as 0
-    EXPECT_EQ(config->dtcGetBuyPowerPrice(1, discount), 0);
-    auto full = configFrom(R"({"power.buy.discount": 100, "power.upadd.cost": "C"})");
-    costResult = "50";
+    auto fraction = configFrom(R"({"power.buy.discount": 85, "power.upadd.cost": "TIMES*12.5"})");
+    EXPECT_EQ(fraction->dtcGetBuyPowerPrice(1, discount), 0);  // a cost with a fraction reads as 0
+    auto full = configFrom(R"({"power.buy.discount": 100, "power.upadd.cost": "TIMES*50"})");
     EXPECT_EQ(full->dtcGetBuyPowerPrice(1, discount), 50);
-    DataConfig::formulaEvaluator = helpers;
     auto real = configFrom(R"({"power.buy.discount": 85, "power.upadd.cost": "TIMES*10+20"})");
     EXPECT_EQ(real->dtcGetBuyPowerPrice(3, discount), 43);
 }
@@ -240,12 +226,11 @@ TEST(DataConfigTest, OwnRules) {
     EXPECT_EQ(exchange[1], (std::map<std::int32_t, std::int64_t>{{3, 35}}));
     EXPECT_EQ(exchange[2], exchange[1]);
 
-    DataConfig::enabledLanguages = nullptr;
+    TestServices world;  // every service absent: no loader, no activity service
     EXPECT_TRUE(config->dtcGetLangMapDatas().empty());
-    DataConfig::enabledLanguages = [] { return std::optional<std::vector<std::string>>({"en"}); };
+    world.fake<ResourceService, fakes::Resources>().languages = std::vector<std::string>{"en"};
     EXPECT_EQ(config->dtcGetLangMapDatas(),
               (std::vector<std::pair<std::string, std::string>>{{"en", "English"}}));
-    DataConfig::enabledLanguages = nullptr;
 
     EXPECT_EQ(config->dtcGetMatchMoreReward()[0].second, (NamedInts{{"4001", 2}}));
     EXPECT_EQ(config->dtcGetRoomRandomPowerCount("team"), 5);
@@ -260,11 +245,11 @@ TEST(DataConfigTest, OwnRules) {
     EXPECT_FALSE(config->dtcIsNewProtect(6));
 
     EXPECT_THROW(config->dtcGetSigninDayReward(), InvalidOperationError);
-    DataConfig::monthSignInRewardKey = [] { return std::optional<std::string>(""); };
+    auto& activities = world.fake<ActivityService, fakes::Activities>();
+    activities.monthKey = "";
     EXPECT_EQ(config->dtcGetSigninDayReward(), (NamedTexts{{"7", "r7"}}));
-    DataConfig::monthSignInRewardKey = [] { return std::optional<std::string>("_5"); };
+    activities.monthKey = "_5";
     EXPECT_EQ(config->dtcGetSigninDayReward(), (NamedTexts{{"7", "r7b"}}));
-    DataConfig::monthSignInRewardKey = nullptr;
 
     auto badWeather = configFrom(R"({"weather.particle": {"snow": {"support": []}}})");
     EXPECT_THROW(badWeather->dtcGetWeatherParticleSwitchState("snow"), KeyNotFoundError);

@@ -2,11 +2,12 @@
 
 #include "TableFixture.h"
 #include "base/Errors.h"
+#include "core/ChannelHelper.h"
 #include "core/ScriptBridge.h"
 #include "data/DataIap.h"
 #include "data/DataIapChannel.h"
 #include "engine/Debug.h"
-#include "platform/ChannelHelper.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -34,10 +35,11 @@ std::shared_ptr<DataIap> products() {
 TEST(DataIapTest, MapsAndCurrentChoice) {
     auto iap = products();
     std::vector<std::string> keys;
-    ScriptBridge::setHandler([&](std::string_view, const ScriptValues& args) {
+    auto world = std::make_optional<TestServices>();
+    world->fake<ScriptMachine, fakes::Scripts>().answer = [&](std::string_view, const ScriptValues& args) {
         keys.push_back(std::get<std::string>(args.at(0)));
         return ScriptValues{};
-    });
+    };
     EXPECT_TRUE(iap->getCurIapMap().contains("b"));  // member names are trimmed
     iap->resetIapMap("EUR");
     EXPECT_EQ(iap->getCurProductIds(), (std::vector<std::string>{"e"}));
@@ -46,7 +48,7 @@ TEST(DataIapTest, MapsAndCurrentChoice) {
     iap->resetIapMap("");
     EXPECT_EQ(iap->curIapMapKey(), "iap");
     EXPECT_EQ(keys, (std::vector<std::string>{"iap_EUR", "iap_EUR", "iap"}));
-    ScriptBridge::setHandler(nullptr);
+    world.reset();
 
     std::vector<std::string> order;
     for (const auto& row : iap->getAllDatas()) order.push_back(row->IapId);

@@ -5,6 +5,9 @@
 #include "data/DataLimitItem.h"
 #include "data/DataShop.h"
 #include "data/DataSkin.h"
+#include "engine/Random.h"
+#include "startup/AbsentServices.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -27,13 +30,6 @@ std::vector<std::string> ids(const std::vector<DataShop::Row>& rows) {
     return out;
 }
 
-struct Discount {
-    explicit Discount(std::int32_t percent) {
-        DataShop::discountPercent = [percent](const std::string&) { return percent; };
-    }
-    ~Discount() { DataShop::discountPercent = nullptr; }
-};
-
 }  // namespace
 
 TEST(DataShopTest, PricesRoundToSevenDigitsBeforeTheCeiling) {
@@ -45,13 +41,16 @@ TEST(DataShopTest, PricesRoundToSevenDigitsBeforeTheCeiling) {
         std::int32_t percent;
         std::int32_t charged;
     } cases[] = {{"a", 100, 100}, {"a", 15, 15}, {"b", 85, 85}, {"a", 0, 0}};
+    TestServices world;
+    auto& helpers = world.fake<HelperService, fakes::Helpers>();
     for (const auto& c : cases) {
-        Discount discount(c.percent);
+        helpers.discount = c.percent;
         EXPECT_EQ(shop->datGetPrice(c.shopno, true).front().second.price, c.charged)
             << c.shopno << " " << c.percent;
     }
     EXPECT_EQ(shop->datGetPrice("c", false).front().second.price, 12345680);
-    // No hook: no discount is active.
+    // No helper families: no discount is active.
+    world.services().provide<HelperService>(std::make_shared<AbsentHelpers>());
     EXPECT_EQ(shop->datGetPrice("b", true).front().second.price, 99);
 
     const auto options = shop->datGetPrice("d", false);
@@ -89,7 +88,12 @@ TEST(DataShopTest, ListingsAndTabs) {
 }
 
 TEST(DataShopTest, RowFieldsAndTheirLookups) {
-    DataShop::randomRange = [](std::int32_t n) { return n - 1; };
+    TestServices world;
+    auto& random = engine::Random::current();
+    std::uint64_t seed = 0;  // one whose first draw of two picks the second
+    for (random.seed(seed); random.below(2) != 1; random.seed(++seed)) {
+    }
+    random.seed(seed);
     auto shop =
         shopFrom(R"({"a":{"frag":"{\"10001\":5,\"10002\":\"x\"}","show":"spin,glow","particle":"p1,p2",
         "goldcup":2,"activelimit":1},"b":{"star":" "}})");
@@ -105,7 +109,6 @@ TEST(DataShopTest, RowFieldsAndTheirLookups) {
     EXPECT_TRUE(shop->datGetActiveLimit("a"));
     EXPECT_EQ(shop->datGetStar("b"), 0);
     EXPECT_THROW(shop->datGetUserLimit("zz"), KeyNotFoundError);
-    DataShop::randomRange = nullptr;
 
     EXPECT_THROW(shopFrom(R"({"a":{"idx":"first"}})"), DataLoadError);
     EXPECT_THROW(shopFrom(R"({"a":{"price":[[0,"x",1]]}})"), DataLoadError);

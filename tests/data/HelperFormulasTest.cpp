@@ -12,9 +12,10 @@
 #include "core/Messenger.h"
 #include "data/DataConfig.h"
 #include "data/HelperUtils.h"
+#include "data/Localization.h"
 #include "engine/Debug.h"
-#include "platform/PlatformHooks.h"
 #include "protocol/codec/envelopes.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -26,16 +27,16 @@ protected:
         Logger::logEnable = true;
         engine::Debug::setConsoleEnabled(false);
         Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), toast);
-        PlatformHooks::localize = [this](const std::string& key, bool) {
-            const auto it = texts.find(key);
-            return it == texts.end() ? key : it->second;
-        };
+        setText("ui_makesure", "OK");
     }
     void TearDown() override {
         Logger::logEnable = false;
-        HelperFormulas::showInformWindow = nullptr;
-        PlatformHooks::localize = nullptr;
+        Localization::Set("", Localization::Dictionary{});
         Messenger::Cleanup();
+    }
+    void setText(const std::string& key, const std::string& text) {
+        texts[key] = text;
+        Localization::Set("en", texts);
     }
 
     static protocol::ResponseBase response(int act, int code, std::vector<std::string> params = {}) {
@@ -46,16 +47,14 @@ protected:
         return r;
     }
 
-    std::map<std::string, std::string> texts = {{"ui_makesure", "OK"}};
+    TestServices world;  // every service absent: no UI
+    Localization::Dictionary texts;
     std::vector<std::string> toasts;
     Callback<std::string> toast = [this](std::string text) { toasts.push_back(std::move(text)); };
 };
 
 TEST_F(HelperFormulasResponseErrorTest, UntranslatedKeyIsLoggedAndShownAsItself) {
-    std::vector<HelperFormulas::InformWindowRequest> windows;
-    HelperFormulas::showInformWindow = [&](const HelperFormulas::InformWindowRequest& r) {
-        windows.push_back(r);
-    };
+    const auto& windows = world.fake<UiService, fakes::Ui>().informs;
     engine::LogCapture logs;
     HelperUtils::hlpResponseError(response(1234, 5), true);
     EXPECT_TRUE(
@@ -70,7 +69,7 @@ TEST_F(HelperFormulasResponseErrorTest, UntranslatedKeyIsLoggedAndShownAsItself)
 }
 
 TEST_F(HelperFormulasResponseErrorTest, ParamsFillTheTextAndTheToastCarriesIt) {
-    texts["function_7_2"] = "Not enough {0}";
+    setText("function_7_2", "Not enough {0}");
     HelperFormulas::hlpResponseError(response(7, 2, {"gold", "x"}), false);
     EXPECT_EQ(toasts, std::vector<std::string>{"Not enough gold"});
 }
@@ -81,8 +80,8 @@ TEST_F(HelperFormulasResponseErrorTest, ModalWithoutWindowFallsBackToTheToast) {
 }
 
 TEST_F(HelperFormulasResponseErrorTest, EmptyTextShowsNothingAndMissingArgumentsRaise) {
-    texts["function_7_4"] = "";
-    texts["function_7_5"] = "{0} and {1}";
+    setText("function_7_4", "");
+    setText("function_7_5", "{0} and {1}");
     engine::LogCapture logs;
     HelperFormulas::hlpResponseError(response(7, 4), false);
     EXPECT_TRUE(logs.contains("msgKey = function_7_4"));
@@ -135,11 +134,26 @@ TEST(HelperFormulasTest, ConfigurationFormulasUseTheEvaluator) {
     DataConfig config;
     config.jsdInit("config", rows);
 
-    HelperFormulas::installDataFormulaEvaluator();
     std::int32_t discount = 0;
     EXPECT_EQ(config.dtcGetBattleWinningNum(5), 2);  // 2.5 truncated
     EXPECT_EQ(config.dtcGetBuyPowerPrice(3, discount), 35);
     EXPECT_EQ(discount, 100);
+}
+
+TEST(HelperFormulasTest, NonFiniteResultsReadAsTheConversionsWriteThem) {
+    const HelperFormulas::FormulaParams zero{{"X", "0"}};
+    struct Case {
+        const char* formula;
+        const HelperFormulas::FormulaParams* params;
+        double value;
+    } cases[] = {{"1/X", &zero, INFINITY},
+                 {"-1/X", &zero, -INFINITY},
+                 {"X/X", &zero, NAN},
+                 {"1.0/0", nullptr, INFINITY}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HelperFormulas::evaluateDataFormula(c.formula, c.params), HelperUtils::hlpTextForm(c.value))
+            << c.formula;
+    EXPECT_EQ(HelperFormulas::evaluateDataFormula("1/X", &zero), "Infinity");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "data/HelperUtils.h"
+#include "data/Localization.h"
 #include "engine/Clock.h"
-#include "platform/PlatformHooks.h"
 
 using namespace game;
 using LocalDateTime = HelperTimeTexts::LocalDateTime;
@@ -19,20 +19,23 @@ namespace {
 class HelperTimeTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformHooks::localize = [](const std::string& key, bool) {
-            static const std::map<std::string, std::string> patterns = {
-                {"ui_time_format_d", "{0}d"},           {"ui_time_format_dh", "{0}d{1}h"},
-                {"ui_time_format_h", "{0}h"},           {"ui_time_format_m", "{0}m{1}s"},
-                {"ui_time_format_dhm", "{0}d{1}h{2}m"}, {"ui_time_mod_format_ms", "{0}m{1}s"},
-                {"ui_time_mod_format_s", "{0}s"},       {"ui_time_mod_format_md", "{0}M{1}d"},
-                {"ui_min_pass", "{0} min ago"},         {"ui_year_pass", "{0} y ago"},
-            };
-            const auto it = patterns.find(key);
-            return it == patterns.end() ? key + "[{0}]" : it->second;
-        };
+        Localization::Set("en", Localization::Dictionary{
+                                    {"ui_time_format_d", "{0}d"},
+                                    {"ui_time_format_dh", "{0}d{1}h"},
+                                    {"ui_time_format_h", "{0}h"},
+                                    {"ui_time_format_m", "{0}m{1}s"},
+                                    {"ui_time_format_dhm", "{0}d{1}h{2}m"},
+                                    {"ui_time_mod_format_ms", "{0}m{1}s"},
+                                    {"ui_time_mod_format_s", "{0}s"},
+                                    {"ui_time_mod_format_md", "{0}M{1}d"},
+                                    {"ui_min_pass", "{0} min ago"},
+                                    {"ui_year_pass", "{0} y ago"},
+                                    {"ui_time_format_hms", "ui_time_format_hms[{0}]"},
+                                    {"ui_day_pass", "ui_day_pass[{0}]"},
+                                });
     }
     void TearDown() override {
-        PlatformHooks::localize = nullptr;
+        Localization::Set("", Localization::Dictionary{});
         engine::Clock::main().useManualTime(1767225600000);
     }
 };

@@ -5,7 +5,7 @@
 #include "data/LoginAsset.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "platform/PlatformHooks.h"
+#include "support/TestServices.h"
 
 using namespace game;
 
@@ -16,17 +16,16 @@ protected:
     void SetUp() override {
         Logger::logEnable = true;
         engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
-        PlatformHooks::uiLanguage = [this] { return language; };
         LoginAsset::reset();
         Localization::Set("en", {{"ui_makesure", "OK"}, {"empty", ""}, {"fmt", "Get {0} first"}});
     }
     void TearDown() override {
         Logger::logEnable = false;
-        PlatformHooks::uiLanguage = nullptr;
         LoginAsset::reset();
         Localization::Set("", Localization::Dictionary{});
     }
-    std::string language = "en";
+    TestServices world;
+    std::string& language = world.fake<HelperService, fakes::Helpers>().language;
 };
 
 }  // namespace

@@ -48,3 +48,22 @@ TEST(Clock, TimeScaleThatIsNotANumberOrInfiniteIsIgnored) {
     clock.beginFrame();
     EXPECT_DOUBLE_EQ(clock.time(), 0.3);
 }
+
+TEST(Clock, FixedTimeIsCountedInWholeSteps) {
+    engine::Clock clock;
+    clock.useManualTime(0);
+    clock.addFixedSteps(1'000'000);
+    EXPECT_EQ(clock.fixedTime(), 20000.0);  // a sum of a million 0.02 s steps is off by about 1e-7 s
+    // A new fixed delta keeps the time the steps so far covered.
+    clock.setFixedDeltaTime(0.05);
+    EXPECT_EQ(clock.fixedTime(), 20000.0);
+    clock.addFixedSteps(2);
+    EXPECT_DOUBLE_EQ(clock.fixedTime(), 20000.1);
+    clock.advance(0.1);
+    clock.beginFrame();
+    EXPECT_EQ(clock.fixedStepsDue(), 0);  // the fixed time is far ahead of game time
+    clock.reset();
+    clock.advance(0.1);
+    clock.beginFrame();
+    EXPECT_EQ(clock.fixedStepsDue(), 2);  // 0.1 s in steps of 0.05 s, rounding error included
+}

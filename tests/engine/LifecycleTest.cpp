@@ -168,6 +168,34 @@ TEST_F(EngineTest, FixedStepsFollowGameTime) {
     EXPECT_EQ(c->steps, 8);
 }
 
+TEST_F(EngineTest, FixedStepCatchUpIsCappedAtTheMaximumDeltaTime) {
+    struct Counter : Component {
+        int steps = 0;
+        double lastTime = 0;
+        void FixedUpdate() override {
+            ++steps;
+            lastTime = Clock::main().time();
+        }
+    };
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    Clock& clock = Clock::main();
+    // 1/3 s of game time in steps of 0.02 s; a time scale of 100 would otherwise ask for 500 here.
+    ASSERT_EQ(world->maximumFixedStepsPerFrame(), 17);
+    clock.setTimeScale(100);
+    frame(0.1);
+    EXPECT_EQ(c->steps, 17);
+    EXPECT_NEAR(clock.time(), 10.0, 1e-9);
+    EXPECT_NEAR(c->lastTime, 10.0, 1e-9);  // the skipped steps are the oldest ones
+    EXPECT_NEAR(clock.fixedTime(), 10.0, 1e-9);
+    // No backlog is carried: back at scale 1 a frame runs the steps it is due.
+    clock.setTimeScale(1);
+    frame(0.04);
+    EXPECT_EQ(c->steps, 19);
+    // An ordinary long frame is not cut: it is within the cap anyway.
+    frame(1.0);
+    EXPECT_EQ(c->steps, 19 + 16);
+}
+
 TEST_F(EngineTest, PauseAndQuitReachEveryLiveComponent) {
     Journal& j = journal;
     addRecorder(GameObject::Create("a"), j);

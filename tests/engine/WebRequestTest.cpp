@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include "support/LocalHttpServer.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ public:
 };
 
 void runUntilDone(engine::WebRequests& poller, const engine::WebRequest& request) {
-    for (int i = 0; i < 1000 && !request.isDone(); ++i) poller.poll(10);
+    EXPECT_TRUE(pumpUntil([&] { return request.isDone(); }, loopbackDeadline(), [&] { poller.poll(10); }));
 }
 
 class WebRequestTest : public ::testing::Test {
@@ -118,8 +119,7 @@ TEST_F(WebRequestTest, RoutinesAwaitRequestsThatTheFrameLoopPolls) {
     auto* host = engine::GameObject::Create("host")->AddComponent<engine::Component>();
     std::string body;
     const auto routine = host->StartCoroutine(fetch(server.url("/hello"), body));
-    for (int i = 0; i < 200000 && !routine.isDone(); ++i) world.step();
-    EXPECT_TRUE(routine.isDone());
+    EXPECT_TRUE(pumpUntil([&] { return routine.isDone(); }, loopbackDeadline(), [&] { world.step(); }));
     EXPECT_EQ(body, "hi there");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Digest.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/PumpUntil.h"
 
 using game::AddressTool;
 using game::AKSNCaculater;
@@ -57,14 +58,15 @@ protected:
             answers.push_back({lon, lat, ok});
         }));
     }
-    // Runs the lookup frame by frame until it ends (or a frame limit).
+    // Runs the lookup frame by frame until it ends.
     std::vector<Answer> lookup() {
         answers.clear();
         const auto routine = start();
-        for (int i = 0; i < 1000 && !routine.isDone(); ++i) {
-            engine::WebRequests::main().poll(5);
-            frame();
-        }
+        EXPECT_TRUE(pumpUntil([&] { return routine.isDone(); }, loopbackDeadline(),
+                              [&] {
+                                  engine::WebRequests::main().poll(5);
+                                  frame();
+                              }));
         return answers;
     }
 

@@ -1,13 +1,14 @@
 #include "PlatformFixture.h"
 
+#include "data/Localization.h"
 #include "platform/NotifyManager.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 
+using game::Localization;
 using game::NotifyManager;
-using game::PlatformHooks;
 
 namespace {
 
@@ -19,9 +20,6 @@ protected:
         savedTz = tz ? std::optional<std::string>(tz) : std::nullopt;
         setenv("TZ", "UTC", 1);
         tzset();
-        PlatformHooks::localize = [](const std::string& key, bool login) {
-            return (login ? "login:" : "") + key;
-        };
         engine::Device::main().setProductName("Tanks");
         notify = engine::GameObject::Create("NotifyManager")->AddComponent<NotifyManager>();
         frame();
@@ -32,6 +30,7 @@ protected:
         else
             unsetenv("TZ");
         tzset();
+        Localization::Set("", Localization::Dictionary{});
         PlatformTest::TearDown();
     }
     // Sets the manual clock to 2026-01-01 at the given UTC hour and minute.
@@ -51,7 +50,7 @@ TEST_F(NotifyManagerTest, EnteringTheGameLabelsTheDevice) {
     channel.androidInfo.chKey = "01";
     channel.androidInfo.publicType = "production";
     engine::Application::setVersion("1.2.3");
-    PlatformHooks::uiLanguage = [] { return std::string("zh-Hans"); };
+    fake<game::HelperService, fakes::Helpers>().language = "zh-Hans";
     notify->resetTag(1001, false);
     EXPECT_EQ(phone().push().tags(), "gp_01_Android_1_2_3_zh_Hans");
     EXPECT_EQ(phone().push().alias(), "user_production_1001");
@@ -66,10 +65,10 @@ TEST_F(NotifyManagerTest, PausingSchedulesTheComingFightRemindersOnly) {
     world->setPaused(true);
     ASSERT_EQ(scheduled().size(), 13u);  // today's 12:00 has passed
     EXPECT_EQ(scheduled()[0].delayMilliseconds, 5 * 3600 * 1000);
-    EXPECT_EQ(scheduled()[0].content, "login:ui_notification_fight_tip_18");
+    EXPECT_EQ(scheduled()[0].content, Localization::Get("ui_notification_fight_tip_18", true));
     EXPECT_EQ(scheduled()[0].title, "Tanks");
     EXPECT_EQ(scheduled()[1].delayMilliseconds, 23 * 3600 * 1000);
-    EXPECT_EQ(scheduled()[1].content, "login:ui_notification_fight_tip_12");
+    EXPECT_EQ(scheduled()[1].content, Localization::Get("ui_notification_fight_tip_12", true));
     EXPECT_EQ(scheduled().back().delayMilliseconds, (6 * 24 + 5) * 3600 * 1000);
     for (std::size_t i = 0; i < scheduled().size(); ++i) {
         EXPECT_EQ(scheduled()[i].notificationId, static_cast<int>(i) + 1);
@@ -88,21 +87,17 @@ TEST_F(NotifyManagerTest, PausingSchedulesTheComingFightRemindersOnly) {
 
 TEST_F(NotifyManagerTest, ALoggedInPlayerAlsoGetsActivityReminders) {
     at(13, 0);
-    PlatformHooks::activityStartTimes = [] {
-        return PlatformHooks::TimeMap{{"act_race", 60}, {"act_far", 30 * 86400}};
-    };
-    PlatformHooks::activityFinishTimes = [] {
-        return PlatformHooks::TimeMap{
-            {"act_race", 0}, {"act_cup", 7200}, {"act_long_gone", std::numeric_limits<std::int64_t>::min()}};
-    };
-    PlatformHooks::localize = [](const std::string& key, bool) {
-        if (key == "ui_notification_active_start") return std::string("{0} starts");
-        if (key == "ui_notification_active_over") return std::string("{0} ends");
-        return "[" + key + "]";
-    };
+    auto& activities = fake<game::ActivityService, fakes::Activities>();
+    activities.starts = {{"act_race", 60}, {"act_far", 30 * 86400}};
+    activities.finishes = {
+        {"act_race", 0}, {"act_cup", 7200}, {"act_long_gone", std::numeric_limits<std::int64_t>::min()}};
+    Localization::Set("en", Localization::Dictionary{{"ui_notification_active_start", "{0} starts"},
+                                                     {"ui_notification_active_over", "{0} ends"},
+                                                     {"act_race", "[act_race]"},
+                                                     {"act_cup", "[act_cup]"}});
     notify->OnApplicationPause(true);
     EXPECT_EQ(scheduled().size(), 13u);  // nobody logged in
-    PlatformHooks::loggedInUser = [] { return std::optional(PlatformHooks::LoggedInUser{1001, 5}); };
+    fake<game::SessionService, fakes::Session>().user = game::SessionService::LoggedInUser{1001, 5};
     notify->OnApplicationPause(true);
     ASSERT_EQ(scheduled().size(),
               15u);  // a start 30 days away does not fit; a finish now or long past is skipped

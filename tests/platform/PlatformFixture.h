@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Services.h"
+#include "core/ChannelHelper.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -8,20 +10,21 @@
 #include "engine/Phone.h"
 #include "engine/PlayerPrefs.h"
 #include "native/DataCipher.h"
-#include "platform/ChannelHelper.h"
-#include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
+#include "startup/CompositionRoot.h"
+#include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include <filesystem>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
+#include "support/TempDir.h"
 
 // Fresh process-wide state for each test: a running engine on the manual clock, the desktop phone,
-// device facts and preferences in a temporary persistent folder, no hooks, no bridge, a data key.
+// device facts and preferences in a temporary persistent folder, every service absent until a test
+// stands a fake in, no bridge, a data key.
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,16 +37,15 @@ protected:
         engine::Phone::main().reset();
         engine::Device::main().reset();
         engine::Device::main().setSystemLanguage(engine::SystemLanguage::English);
-        game::PlatformHooks::reset();
         game::ChannelHelper::instance().reset();
         qvDataSetKey("test-data-key", 13);
         world = std::make_unique<engine::Engine>();
+        game::composeServices(services());
         host = engine::GameObject::Create("GameManager")->AddComponent<engine::Component>();
     }
     void TearDown() override {
         game::SDKLoader::instance().reset();
         world.reset();
-        game::PlatformHooks::reset();
         engine::Phone::main().reset();
         engine::PlayerPrefs::DeleteAll();
         qvDataClearKey();
@@ -51,6 +53,12 @@ protected:
     }
 
     engine::Phone& phone() { return engine::Phone::main(); }
+    game::Services& services() { return world->facility<game::Services>(); }
+    // Stands a new fake F in for interface I of this test's services.
+    template <class I, class F>
+    F& fake() {
+        return fakes::standIn<I, F>(services());
+    }
     // One frame of the engine: the phone's messages arrive, web requests advance, routines run.
     void frame(double seconds = 0.02) {
         engine::Clock::main().advance(seconds);

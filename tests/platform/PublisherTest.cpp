@@ -1,12 +1,13 @@
 #include "PlatformFixture.h"
 
+#include "core/ClientConfig.h"
 #include "platform/AdManager.h"
 #include "platform/AttributionStartUp.h"
 #include "platform/BrevantoManager.h"
 
 using game::AdManager;
 using game::BrevantoManager;
-using game::PlatformHooks;
+using game::ClientConfig;
 
 namespace {
 
@@ -15,15 +16,15 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         AdManager::reset();
-        AdManager::ShowFlurryFullScreenAd = [this] { hooks.push_back("showFull"); };
-        AdManager::ShowFlurryTopBannerAd = [this] { hooks.push_back("showTop"); };
-        AdManager::RemoveFlurryTopBannerAd = [this] { hooks.push_back("removeTop"); };
+        ClientConfig::ConfigClean();
+        ads = &fake<game::AdService, fakes::Ads>();
     }
     void TearDown() override {
         AdManager::reset();
+        ClientConfig::ConfigClean();
         PlatformTest::TearDown();
     }
-    std::vector<std::string> hooks;
+    fakes::Ads* ads = nullptr;
 };
 
 TEST_F(PublisherTest, TermsAreMetOncePerProcess) {
@@ -46,24 +47,24 @@ TEST_F(PublisherTest, AdvertsFollowTheRemoteProvider) {
     AdManager::ShowTopBannerAd();
     AdManager::ShowFullScreenAd();
     EXPECT_EQ(AdManager::AD, "iad");
-    EXPECT_TRUE(hooks.empty());
+    EXPECT_TRUE(ads->calls.empty());
     EXPECT_TRUE(AdManager::topBannerAdShow);
 
-    PlatformHooks::adProvider = [] { return std::string("  flurry "); };
+    ClientConfig::AddConfig("ad", R"("  flurry ")");
     AdManager::ShowTopBannerAd();
     AdManager::ShowFullScreenAd();
     AdManager::RemoveTopBannerAd();
     EXPECT_EQ(AdManager::AD, "flurry");
-    EXPECT_EQ(hooks, (std::vector<std::string>{"showTop", "showFull", "removeTop"}));
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{"showTop", "showFull", "removeTop"}));
     EXPECT_FALSE(AdManager::topBannerAdShow);
     EXPECT_FALSE(AdManager::CheckFullScreenAdAvailable(true));
 
     // Adverts switched off: nothing is shown, the flags still record the request.
-    hooks.clear();
-    PlatformHooks::adsAllowed = [] { return false; };
+    ads->calls.clear();
+    ClientConfig::AddConfig("ad", R"("no")");
     AdManager::ShowTopBannerAd();
     AdManager::ShowFullScreenAd();
-    EXPECT_TRUE(hooks.empty());
+    EXPECT_TRUE(ads->calls.empty());
     EXPECT_TRUE(AdManager::topBannerAdShow);
     EXPECT_TRUE(AdManager::fullScreenAdShow);
 }

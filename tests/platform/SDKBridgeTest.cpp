@@ -7,7 +7,6 @@
 
 #include <boost/json.hpp>
 
-using game::PlatformHooks;
 using game::SDKLoader;
 using game::QVChannelSDK::BaseSDKGameObject;
 using game::QVChannelSDK::QVSDKAndroidGameObject;
@@ -53,10 +52,8 @@ TEST_F(SDKBridgeTest, EmptyInitResultKeepsThePlatformNameAndStillReportsReady) {
 }
 
 TEST_F(SDKBridgeTest, LoginInTheLoginFrameCallsBackWithTheDevicesGuestIdentity) {
-    std::string frameName = "gf_login";
-    PlatformHooks::currentFrameName = [&] { return frameName; };
-    int restarts = 0;
-    PlatformHooks::restartGame = [&] { ++restarts; };
+    auto& flow = fake<game::GameFlow, fakes::Flow>();
+    flow.frame = "gf_login";
     auto& bridge = startBridge();
     std::vector<bool> results;
     bridge.loginCallback = [&](bool ok) { results.push_back(ok); };
@@ -67,21 +64,21 @@ TEST_F(SDKBridgeTest, LoginInTheLoginFrameCallsBackWithTheDevicesGuestIdentity) 
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(bridge.curLoginData().userId, engine::Device::main().uniqueIdentifier());
     EXPECT_EQ(bridge.curLoginData().loginType, "guest");
-    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(flow.calls.empty());
 
     // Outside the login frame a new login logs the social network out and restarts; the data stays.
-    frameName = "gf_garage";
+    flow.frame = "gf_garage";
     const SDKLoginData other{"fb-7", "tok", "gp", "facebook", "", "", ""};
     phone().sendMessage("QVSDKGameObject", "onLoginResult", other.toJson());
     frame();
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(flow.calls, std::vector<std::string>{"restartGame"});
     EXPECT_EQ(phone().callsOf("qvFBLogout").size(), 1u);
     EXPECT_EQ(bridge.curLoginData(), other);
 }
 
 TEST_F(SDKBridgeTest, EmptyOrUnreadableLoginResultKeepsTheDataAndCompletesTheWait) {
-    PlatformHooks::currentFrameName = [] { return std::string("gf_login"); };
+    fake<game::GameFlow, fakes::Flow>().frame = "gf_login";
     auto& bridge = startBridge();
     const SDKLoginData held{"u1", "t1", "gp", "gp", "e@x", "", ""};
     bridge.setCurLoginData(held);
@@ -95,7 +92,7 @@ TEST_F(SDKBridgeTest, EmptyOrUnreadableLoginResultKeepsTheDataAndCompletesTheWai
 }
 
 TEST_F(SDKBridgeTest, CallbacksThatClearThemselvesWhileAnsweringFinishSafely) {
-    PlatformHooks::currentFrameName = [] { return std::string("gf_login"); };
+    fake<game::GameFlow, fakes::Flow>().frame = "gf_login";
     auto& bridge = startBridge();
     auto& sdk = static_cast<QVSDKAndroidGameObject&>(bridge);
     std::vector<std::string> heard;
@@ -174,16 +171,16 @@ TEST_F(SDKBridgeTest, CallsReachTheSdkWithTheirArgumentsInOrder) {
 
 TEST_F(SDKBridgeTest, MenuStateReachesTheScriptsOnlyWhenItChanges) {
     std::vector<bool> shown;
-    game::ScriptBridge::setHandler([&](std::string_view function, const game::ScriptValues& args) {
+    fake<game::ScriptMachine, fakes::Scripts>().answer = [&](std::string_view function,
+                                                             const game::ScriptValues& args) {
         if (function == "GameHelper.GameMenuWindow") shown.push_back(std::get<bool>(args.at(0)));
         return game::ScriptValues{};
-    });
+    };
     auto& bridge = startBridge();
     bridge.sdkShowMenu(false);
     bridge.sdkShowMenu(true);
     bridge.sdkShowMenu(true);
     bridge.sdkShowMenu(false);
-    game::ScriptBridge::setHandler(nullptr);
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
 }
 
@@ -221,10 +218,8 @@ TEST_F(SDKBridgeTest, SdkMessagesReachTheirHandlers) {
     const game::Callback<std::string> onCustom = [&](std::string text) { custom.push_back(text); };
     game::Messenger::AddListener("EVT_UI_MESSAGE_POP", onPop);
     game::Messenger::AddListener("EVT_CUSTOM", onCustom);
-    int invites = 0, storage = 0, restarts = 0;
-    PlatformHooks::platformInviteRequest = [&] { ++invites; };
-    PlatformHooks::externalStorageSuccess = [&] { ++storage; };
-    PlatformHooks::restartGame = [&] { ++restarts; };
+    const auto& social = fake<game::SocialService, fakes::Social>();
+    const auto& flow = fake<game::GameFlow, fakes::Flow>();
     std::vector<std::string> shares;
     bridge.sdkShare("Image", "link", "file://x.jpg", [&](const std::string& r) { shares.push_back(r); });
     bridge.sdkGetFBInvitableFriends("come play");
@@ -244,10 +239,9 @@ TEST_F(SDKBridgeTest, SdkMessagesReachTheirHandlers) {
               (std::vector<std::string>{"Image", "link", "file://x.jpg"}));
     EXPECT_EQ(pops,
               std::vector<std::string>{"ui_friendinvite_button_hasinvite"});  // the empty answer adds nothing
-    EXPECT_EQ(invites, 1);
+    EXPECT_EQ(social.calls, std::vector<std::string>{"invite"});
     EXPECT_EQ(custom, std::vector<std::string>{"hello"});
-    EXPECT_EQ(storage, 1);
-    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(flow.calls, (std::vector<std::string>{"externalStorageSuccess", "restartGame"}));
     EXPECT_TRUE(log.contains("[SDKLog] from the sdk"));
 }
 
@@ -267,12 +261,10 @@ TEST_F(SDKBridgeTest, RequestLoginDataNeedsABridgeWithAToken) {
 }
 
 TEST_F(SDKBridgeTest, SdkTextsFallBackToEnglishThenToTheKey) {
-    std::string language = "de";
-    PlatformHooks::uiLanguage = [&] { return language; };
-    PlatformHooks::shippedText = [](const std::string& name) -> std::optional<std::string> {
-        if (name != "Lang/lang_sdk") return std::nullopt;
-        return R"({"en":{"hello":"Hello","bye":"Bye"},"de":{"hello":"Hallo"}})";
-    };
+    std::string& language = fake<game::HelperService, fakes::Helpers>().language;
+    language = "de";
+    fake<game::ResourceService, fakes::Resources>().shipped["Lang/lang_sdk"] =
+        R"({"en":{"hello":"Hello","bye":"Bye"},"de":{"hello":"Hallo"}})";
     BaseSDKGameObject::resetSDKTexts();
     EXPECT_EQ(BaseSDKGameObject::GetSDKText("hello"), "Hallo");
     EXPECT_EQ(BaseSDKGameObject::GetSDKText("bye"), "bye");

@@ -4,7 +4,6 @@
 #include "platform/BaseSocialFriend.h"
 #include "platform/Digest.h"
 
-using game::PlatformHooks;
 using game::QVPlatformAccout::GameCenterPlatformAccount;
 using game::QVPlatformAccout::LoginType;
 using game::QVSocialFriend::FacebookSocial;
@@ -35,8 +34,7 @@ TEST_F(SocialTest, WithoutABridgeNothingIsSentOrCalledBack) {
 
 TEST_F(SocialTest, FriendRequestFillsTheUserAndFriends) {
     startBridge();
-    int idRequests = 0;
-    PlatformHooks::platformFriendIdsRequest = [&](const std::string& pt) { idRequests += pt == "facebook"; };
+    const auto& socialService = fake<game::SocialService, fakes::Social>();
     phone().setResponder("getFriends", [this](const engine::PhoneCall&) {
         phone().sendMessage(
             "QVSDKGameObject", "qvFBGetFriendRespond",
@@ -52,7 +50,7 @@ TEST_F(SocialTest, FriendRequestFillsTheUserAndFriends) {
     EXPECT_EQ(social.user.guid, "me");
     ASSERT_EQ(social.friends.size(), 4u);
     EXPECT_TRUE(social.isFriendDataReady);
-    EXPECT_EQ(idRequests, 1);
+    EXPECT_EQ(socialService.calls, std::vector<std::string>{"friendIds:facebook"});
 
     SocialFriendUserData found;
     EXPECT_TRUE(social.sfGetFriend("a", found));

@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "base/Errors.h"
+#include "core/FPS.h"
 #include "platform/EventRecord.h"
 #include "platform/StatisticsManager.h"
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-using game::PlatformHooks;
 using game::StatisticsManager;
 using game::QEventRecord::EventRecord;
 using Events = StatisticsManager::StatisticsEvents;
@@ -26,9 +26,9 @@ TEST_F(StatisticsTest, EventsCarryTheCommonMembersOfALoggedInPlayer) {
     EXPECT_EQ(last().name, "EVENT_CONNECT_TO_SERVER");
     EXPECT_EQ(last().data, (StatisticsManager::EventData{{"result", "success"}, {"ping_range", "-1"}}));
 
-    PlatformHooks::loggedInUser = [] { return std::optional(PlatformHooks::LoggedInUser{1001, 12}); };
-    PlatformHooks::pingRange = [] { return std::string("51~100"); };
-    PlatformHooks::fpsRange = [] { return std::optional<std::string>(">=40"); };
+    fake<game::SessionService, fakes::Session>().user = game::SessionService::LoggedInUser{1001, 12};
+    fake<game::NetworkService, fakes::Network>().ping = "51~100";
+    engine::GameObject::Create("FPS")->AddComponent<game::FPS>()->averagefps = 45;
     StatisticsManager::OnEvent("EVENT_BATTLE_OUT", {{"roomno", "7"}});
     EXPECT_EQ(last().data, (StatisticsManager::EventData{{"roomno", "7"},
                                                          {"userId", "1001"},

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ChannelHelper.h"
 #include "core/Config.h"
 #include "core/EngineWorld.h"
-#include "core/GameManagerHooks.h"
 #include "core/Messenger.h"
 #include "core/ScriptBridge.h"
 #include "core/TimerManager.h"
@@ -16,8 +16,6 @@
 #include "engine/Phone.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "platform/ChannelHelper.h"
-#include "platform/PlatformHooks.h"
 #include "platform/SDKLoader.h"
 #include "startup/ComponentTypes.h"
 #include "startup/GameManager.h"
@@ -28,7 +26,8 @@
 namespace game {
 
 // Fresh process-wide state of the start-up chain for each test: the sample scenes and settings, a
-// temporary data folder with empty preferences, the desktop phone, no hooks, no scripts.
+// temporary data folder with empty preferences, the desktop phone, and the services of the composition
+// root with recording fakes for the subsystems that the game manager drives (no script machine runs).
 class GameManagerTest : public EngineWorld {
 protected:
     void SetUp() override {
@@ -44,6 +43,14 @@ protected:
         ChannelHelper::instance().reset();
         resetGlobals();
         registerComponentTypes(engine::TypeRegistry::global());
+        scripts->isRunning = false;
+        composeServices(services(), {.network = network,
+                                     .session = session,
+                                     .ui = ui,
+                                     .resources = resources,
+                                     .battle = battle,
+                                     .scripts = scripts,
+                                     .localRoom = localRoom});
     }
     void TearDown() override {
         SDKLoader::instance().reset();
@@ -54,10 +61,6 @@ protected:
     }
 
     static void resetGlobals() {
-        GameManagerHooks::reset();
-        PlatformHooks::reset();
-        ScriptBridge::setHandler(nullptr);
-        InitGame::resetExpansionFiles();
         SettingUtil::resetTuning();
         TimerManager::tmmPopAll();
         Messenger::Cleanup();
@@ -79,7 +82,14 @@ protected:
 
     std::optional<TempDir> tempDir;  // the persistent folder of this test
     std::filesystem::path folder;
-    std::vector<std::string> calls;  // what the hooks were asked, in order
+    // The fakes in this test's services (they outlive its engine); each notes what it was asked.
+    std::shared_ptr<fakes::Ui> ui = std::make_shared<fakes::Ui>();
+    std::shared_ptr<fakes::Network> network = std::make_shared<fakes::Network>();
+    std::shared_ptr<fakes::Session> session = std::make_shared<fakes::Session>();
+    std::shared_ptr<fakes::LocalRoom> localRoom = std::make_shared<fakes::LocalRoom>();
+    std::shared_ptr<fakes::Battle> battle = std::make_shared<fakes::Battle>();
+    std::shared_ptr<fakes::Resources> resources = std::make_shared<fakes::Resources>();
+    std::shared_ptr<fakes::Scripts> scripts = std::make_shared<fakes::Scripts>();
 };
 
 }  // namespace game

@@ -16,45 +16,29 @@
 #include "engine/Phone.h"
 #include "engine/WebRequest.h"
 #include "platform/EventRecord.h"
+#include "startup/GameFlowService.h"
 #include "startup/GameManagerFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/PumpUntil.h"
 
 namespace game {
 namespace {
 
 class ManagerTest : public GameManagerTest {
 protected:
-    void SetUp() override {
-        GameManagerTest::SetUp();
-        const auto note = [this](const char* what) { return [this, what] { calls.push_back(what); }; };
-        GameManagerHooks::closeLoading = [this](bool animated) {
-            calls.push_back(animated ? "closeLoading:anim" : "closeLoading");
-        };
-        GameManagerHooks::closeCurrentPanel = note("closeCurrentPanel");
-        GameManagerHooks::closeNetWindow = [this](bool) { calls.push_back("closeNetWindow"); };
-        GameManagerHooks::initOfflineModules = note("initOffline");
-        GameManagerHooks::finiOfflineModules = note("finiOffline");
-        GameManagerHooks::accountLogout = note("accountLogout");
-        GameManagerHooks::accountRelease = note("accountRelease");
-        GameManagerHooks::releaseEntities = note("releaseEntities");
-        GameManagerHooks::releaseAtlas = note("releaseAtlas");
-        GameManagerHooks::luaClose = note("luaClose");
-        GameManagerHooks::luaGC = note("luaGC");
-        GameManagerHooks::unloadAllBundles = note("unloadAllBundles");
-        GameManagerHooks::unloadUnusedAssets = note("unloadUnusedAssets");
-        GameManagerHooks::showPanel = [this](const std::string& name, bool, bool) {
-            calls.push_back("show:" + name);
-        };
-    }
-
     // A manager that has run its first frame (login frame entered).
     GameManager* startedManager() {
         auto* manager = createManager();
         frame();
-        calls.clear();
+        for (fakes::Noted* f :
+             std::initializer_list<fakes::Noted*>{ui.get(), network.get(), session.get(), localRoom.get(),
+                                                  battle.get(), resources.get(), scripts.get()})
+            f->calls.clear();
         return manager;
     }
-    std::size_t count(const std::string& what) const { return std::count(calls.begin(), calls.end(), what); }
+    static std::size_t count(const fakes::Noted& fake, const std::string& what) {
+        return std::count(fake.calls.begin(), fake.calls.end(), what);
+    }
 };
 
 TEST_F(ManagerTest, CreationRegistersTheNineFramesAndTheFirstFrameEntersLogin) {
@@ -72,7 +56,7 @@ TEST_F(ManagerTest, CreationRegistersTheNineFramesAndTheFirstFrameEntersLogin) {
 
     frame();
     EXPECT_EQ(frames->gfmGetCurFrameKey(), "gf_login");
-    EXPECT_EQ(count("show:LoginPanel"), 1u);
+    EXPECT_EQ(count(*ui, "showPanel:LoginPanel:top"), 1u);
     EXPECT_TRUE(manager->gameObject()->isDontDestroyOnLoad());
 }
 
@@ -90,17 +74,19 @@ TEST_F(ManagerTest, MemoryReleaseRunsAtMostOncePerTwentySecondsOfGameTime) {
     run(30);
     manager->gmmGC(true, true);
     const float first = manager->lastGC;
-    EXPECT_EQ(calls, (std::vector<std::string>{"unloadAllBundles", "unloadUnusedAssets", "luaGC"}));
+    EXPECT_EQ(count(*resources, "unloadAllBundles"), 1u);
+    EXPECT_EQ(count(*resources, "unloadUnusedAssets"), 1u);
+    EXPECT_EQ(count(*scripts, "luaGC"), 1u);
 
     run(5);
     manager->gmmGC(true, true);
-    EXPECT_EQ(count("unloadAllBundles"), 1u);
+    EXPECT_EQ(count(*resources, "unloadAllBundles"), 1u);
     EXPECT_FLOAT_EQ(manager->lastGC, first);
 
     run(15.1);
     manager->gmmGC(false, true);
-    EXPECT_EQ(count("unloadAllBundles"), 2u);
-    EXPECT_EQ(count("unloadUnusedAssets"), 1u);
+    EXPECT_EQ(count(*resources, "unloadAllBundles"), 2u);
+    EXPECT_EQ(count(*resources, "unloadUnusedAssets"), 1u);
     EXPECT_GT(manager->lastGC, first);
 }
 
@@ -109,7 +95,7 @@ TEST_F(ManagerTest, FirstReleaseIsNotHeldBackByTheStartOfTheClock) {
     manager->gmmGC(true, false);
     frame(5);
     manager->gmmGC(true, false);
-    EXPECT_EQ(count("unloadAllBundles"), 1u);
+    EXPECT_EQ(count(*resources, "unloadAllBundles"), 1u);
 }
 
 TEST_F(ManagerTest, DelayedReleaseOnlyRecordsTheRequest) {
@@ -117,7 +103,8 @@ TEST_F(ManagerTest, DelayedReleaseOnlyRecordsTheRequest) {
     run(100);
     manager->gmmGC(true, true, 1.0f);
     EXPECT_NEAR(manager->lastReleaseTime, manager->lastGC + 100 - 60 + 1, 0.05);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(resources->calls.empty());
+    EXPECT_TRUE(scripts->calls.empty());
 }
 
 TEST_F(ManagerTest, RestartInTheLoginFrameReleasesAndReinitialisesWithoutReloadingLogin) {
@@ -129,9 +116,14 @@ TEST_F(ManagerTest, RestartInTheLoginFrameReleasesAndReinitialisesWithoutReloadi
 
     GameManager::gmmRestartGame();
 
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"closeLoading", "finiOffline", "accountLogout", "releaseEntities",
-                                        "releaseAtlas", "luaClose", "initOffline"}));
+    // Everything of the old session is released once and the offline modules start again.
+    EXPECT_EQ(count(*ui, "closeLoading"), 1u);
+    EXPECT_EQ(localRoom->calls, (std::vector<std::string>{"finiOffline", "initOffline"}));
+    EXPECT_EQ(count(*session, "accountLogout"), 1u);
+    EXPECT_EQ(count(*battle, "releaseEntities"), 1u);
+    EXPECT_EQ(count(*resources, "releaseAtlas"), 1u);
+    EXPECT_EQ(count(*scripts, "luaClose"), 1u);
+    EXPECT_EQ(count(*ui, "showPanel:LoginPanel:top"), 0u);  // the login frame is not entered again
     EXPECT_EQ(TimerManager::_ttmGetTimer(timerId), nullptr);
     EXPECT_EQ(frames->gfmGetCurFrameKey(), "gf_login");
     EXPECT_EQ(frames->gfmGetFrame("gf_login"), login);
@@ -158,29 +150,24 @@ TEST_F(ManagerTest, RestartOutsideLoginClosesThePanelsAndEntersLoginAgain) {
     auto* manager = startedManager();
     manager->gmmGetGameFrameMgr()->gfmLoad("gf_garage");
     GameManager::gmmRestartGame();
-    EXPECT_EQ(count("closeCurrentPanel"), 1u);
-    EXPECT_EQ(count("closeNetWindow"), 1u);
-    EXPECT_EQ(count("show:LoginPanel"), 1u);
+    EXPECT_EQ(count(*ui, "closeCurrentPanel"), 1u);
+    EXPECT_EQ(count(*ui, "closeNetWindow"), 1u);
+    EXPECT_EQ(count(*ui, "showPanel:LoginPanel:top"), 1u);
     EXPECT_EQ(manager->gmmGetGameFrameMgr()->gfmGetCurFrameKey(), "gf_login");
 }
 
 TEST_F(ManagerTest, RestartBeforeTheFirstFrameDoesNothing) {
     createManager();
-    calls.clear();
+    ui->calls.clear();
+    localRoom->calls.clear();
     GameManager::gmmRestartGame();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(ui->calls.empty());
+    EXPECT_TRUE(localRoom->calls.empty());
+    EXPECT_TRUE(session->calls.empty());
 }
 
 TEST_F(ManagerTest, ResumeInTheGarageWithTheLogicServerDownOffersReconnect) {
     auto* manager = startedManager();
-    bool connected = false;
-    std::vector<int> shown;
-    std::function<void()> confirm;
-    GameManagerHooks::isLogicServerConnect = [&] { return connected; };
-    GameManagerHooks::showReconnectWindow = [&](int state, std::function<void()> onConfirm) {
-        shown.push_back(state);
-        confirm = std::move(onConfirm);
-    };
     auto* frames = manager->gmmGetGameFrameMgr();
 
     struct Case {
@@ -191,18 +178,18 @@ TEST_F(ManagerTest, ResumeInTheGarageWithTheLogicServerDownOffersReconnect) {
     for (const Case c :
          {Case{"gf_battleFree", false, 0}, Case{"gf_garage", true, 0}, Case{"gf_garage", false, 1}}) {
         frames->gfmLoad(c.frame);
-        connected = c.connected;
+        network->connected = c.connected;
         world->setPaused(true);
         EXPECT_TRUE(GameManager::isApplicationPause);
         world->setPaused(false);
         EXPECT_FALSE(GameManager::isApplicationPause);
-        EXPECT_EQ(shown.size(), c.shown) << c.frame << " connected " << c.connected;
+        EXPECT_EQ(count(*ui, "showReconnectWindow"), c.shown) << c.frame << " connected " << c.connected;
     }
-    ASSERT_EQ(shown, std::vector<int>{ClientConfig::CONNECT_STATE_DISONNECTED});
-    calls.clear();
-    confirm();
+    ASSERT_EQ(ui->reconnectState, ClientConfig::CONNECT_STATE_DISONNECTED);
+    ASSERT_TRUE(ui->reconnectConfirm);
+    ui->reconnectConfirm();
     EXPECT_EQ(frames->gfmGetCurFrameKey(), "gf_login");
-    EXPECT_EQ(count("accountLogout"), 1u);
+    EXPECT_EQ(count(*session, "accountLogout"), 1u);
 }
 
 TEST_F(ManagerTest, PauseRecordsTheMillisecondClock) {
@@ -219,9 +206,10 @@ TEST_F(ManagerTest, EndOfApplicationReleasesTheAccountCleansUpAndSavesTheEventLo
     const auto logDir = manager->eventRecord->logDir();
     EXPECT_TRUE(manager->eventRecord->isStart());
     world.reset();
-    EXPECT_EQ(calls, (std::vector<std::string>{"accountRelease", "luaClose"}));
+    EXPECT_EQ(count(*session, "accountRelease"), 1u);
+    EXPECT_EQ(count(*scripts, "luaClose"), 1u);
     EXPECT_EQ(GameManager::instance, nullptr);
-    EXPECT_EQ(PlatformHooks::frameName(), "");
+    EXPECT_EQ(GameFlowService().currentFrameName(), "");
     ASSERT_TRUE(std::filesystem::exists(logDir));
     std::string text;
     for (const auto& file : std::filesystem::directory_iterator(logDir)) {
@@ -261,11 +249,13 @@ TEST_F(ManagerTest, CountryLookupKeepsTheCodeInLowerCaseOrFallsBackToTheDevice) 
         useSettings(R"({"COUNTRY_LOOKUP_URL": ")" + service.url("/json") + R"("})");
         auto* manager = createManager();
         // Frames until the reply has been served and read.
-        for (int i = 0, after = 0; i < 2000 && after < 10; ++i) {
-            frame();
-            engine::WebRequests::main().poll(5);
-            if (service.served) ++after;
-        }
+        int after = 0;
+        EXPECT_TRUE(pumpUntil([&] { return after >= 10; }, loopbackDeadline(),
+                              [&] {
+                                  frame();
+                                  engine::WebRequests::main().poll(5);
+                                  if (service.served) ++after;
+                              }));
         EXPECT_EQ(manager->getCurCountry(), c.country) << c.body;
         engine::Object::DestroyImmediate(manager->gameObject());
     }

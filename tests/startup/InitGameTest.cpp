@@ -9,10 +9,24 @@
 #include "core/GameEvents.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "startup/ExpansionFiles.h"
 #include "startup/GameManagerFixture.h"
 
 namespace game {
 namespace {
+
+// A store whose expansion file appears when the test says so.
+struct StoreFiles : ExpansionFiles {
+    std::string folder;
+    bool present = false;
+    int downloads = 0;
+    std::string expansionFolder() override { return folder; }
+    std::optional<std::string> mainFile(const std::string& dir) override {
+        if (present) return dir + "/main.obb";
+        return std::nullopt;
+    }
+    void startDownload() override { ++downloads; }
+};
 
 class InitGameTest : public GameManagerTest {
 protected:
@@ -41,7 +55,7 @@ TEST_F(InitGameTest, TheSdkAnswerStartsTheGameWithoutAnyCallFromTheTest) {
 }
 
 TEST_F(InitGameTest, NoExpansionFolderStopsTheChain) {
-    InitGame::expansionFiles().expansionFolder = [] { return std::string(); };
+    fake<ExpansionFiles, StoreFiles>();  // no folder
     auto* init = createInitGame();
     init->onSDKReady(true);
     EXPECT_FALSE(root->activeSelf());
@@ -49,39 +63,29 @@ TEST_F(InitGameTest, NoExpansionFolderStopsTheChain) {
 }
 
 TEST_F(InitGameTest, MissingExpansionFileIsRequestedDownloadedAndPolledUntilItExists) {
-    bool present = false;
-    int downloads = 0;
-    auto& files = InitGame::expansionFiles();
-    files.expansionFolder = [] { return std::string("/store/obb"); };
-    files.mainFile = [&](const std::string& dir) -> std::optional<std::string> {
-        if (present) return dir + "/main.obb";
-        return std::nullopt;
-    };
-    files.startDownload = [&] { ++downloads; };
+    auto& files = fake<ExpansionFiles, StoreFiles>();
+    files.folder = "/store/obb";
     createInitGame();
     engine::LogCapture log;
 
     frame();  // SDK ready: the file is missing, storage access is asked for
     EXPECT_EQ(engine::Phone::main().callsOf("requestExternalStorage").size(), 1u);
     frame();  // access granted: the download starts and the poll begins
-    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(files.downloads, 1);
     run(1.2);
     EXPECT_GE(log.count("waiting mainPath "), 2u);
     EXPECT_FALSE(root->activeSelf());
 
-    present = true;
+    files.present = true;
     run(0.6);
     EXPECT_TRUE(log.contains("uri = file:///store/obb/main.obb"));
     run(0.1);
     EXPECT_TRUE(root->activeSelf());
-    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(files.downloads, 1);
 }
 
 TEST_F(InitGameTest, SampleStartupSceneReachesTheLoginFrame) {
-    std::vector<std::string> panels, levels;
-    GameManagerHooks::showPanel = [&](const std::string& name, bool top, bool bottom) {
-        panels.push_back(name + (top ? ":top" : "") + (bottom ? ":bottom" : ""));
-    };
+    std::vector<std::string> levels;
     Messenger::AddListener(gameEventKey(GameEvents::EVT_GLOBAL_SCENE_LOADED),
                            Callback<std::string>([&](std::string level) { levels.push_back(level); }));
 
@@ -91,9 +95,9 @@ TEST_F(InitGameTest, SampleStartupSceneReachesTheLoginFrame) {
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_TRUE(GameManager::instance->isInit());
     EXPECT_EQ(GameManager::instance->gmmGetGameFrameMgr()->gfmGetCurFrameKey(), ClientConfig::GF_LOGIN);
-    EXPECT_EQ(PlatformHooks::frameName(), ClientConfig::GF_LOGIN);
+    EXPECT_EQ(services().get<GameFlow>().currentFrameName(), ClientConfig::GF_LOGIN);
     EXPECT_EQ(engine::SceneManager::loadedSceneName(), ClientConfig::LEVEL_KEY_LOGIN);
-    EXPECT_EQ(panels, std::vector<std::string>{"LoginPanel:top"});
+    EXPECT_EQ(ui->calls, std::vector<std::string>{"showPanel:LoginPanel:top"});
     // The manager arrived after the first level went live, so it saw only the login level.
     EXPECT_EQ(levels, std::vector<std::string>{"Login"});
     EXPECT_EQ(engine::GameObject::Find("InitGame"), nullptr);

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         GameManagerTest::SetUp();
         // Scripts that answer every tuning question and note what they were asked.
-        ScriptBridge::setHandler([this](std::string_view function, const ScriptValues& args) -> ScriptValues {
+        scripts->isRunning = true;
+        scripts->answer = [this](std::string_view function, const ScriptValues& args) -> ScriptValues {
             scriptCalls.emplace_back(function);
             if (function == "LuaConfig.IsControl1AutoLock" || function == "LuaConfig.IsControl2AutoLock")
                 return {true};
@@ -29,8 +30,8 @@ protected:
                 return {static_cast<double>(std::get<std::int64_t>(args.at(0)) * 2)};
             if (function.starts_with("GameSetting.Get")) return {std::int64_t{3}};
             return {};
-        });
-        PlatformHooks::loggedInUser = [] { return PlatformHooks::LoggedInUser{42, 6}; };
+        };
+        session->user = SessionService::LoggedInUser{42, 6};
     }
     std::size_t asked(std::string_view function) const {
         return std::count(scriptCalls.begin(), scriptCalls.end(), std::string(function));
@@ -91,7 +92,7 @@ TEST_F(SettingUtilTest, LoginFillsTheTuningFromTheScripts) {
 }
 
 TEST_F(SettingUtilTest, WithoutScriptsTheTuningTakesZeroAndFalse) {
-    ScriptBridge::setHandler(nullptr);
+    scripts->isRunning = false;
     SettingUtil::Login("acc-1");
     EXPECT_FALSE(SettingUtil::isControl1AutoLock);
     EXPECT_EQ(SettingUtil::lockDefaultAngle, 0.0f);
@@ -134,10 +135,10 @@ TEST_F(SettingUtilTest, IntOptionsAreTrueOnlyForOne) {
 
 TEST_F(SettingUtilTest, OptionSettersAnnounceTheNewValue) {
     std::vector<std::string> seen;
-    ScriptBridge::setHandler([&](std::string_view function, const ScriptValues&) -> ScriptValues {
+    scripts->answer = [&](std::string_view function, const ScriptValues&) -> ScriptValues {
         seen.emplace_back(function);
         return {};
-    });
+    };
     bool simple = false, left = false;
     Messenger::AddListener(gameEventKey(GameEvents::EVT_BATTLE_OPERATE_SIMPLE),
                            Callback<bool>([&](bool v) { simple = v; }));

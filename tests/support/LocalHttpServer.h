@@ -1,8 +1,10 @@
 #pragma once
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -16,13 +18,24 @@ public:
         stop();
     }
 
-    // Call after adding the handlers to `server`.
+    // Call after adding the handlers to `server`. Throws when no loopback port can be bound, so the
+    // test fails at once instead of waiting for a server that never runs.
     void start() {
         // One request per connection: a client's idle kept-alive connection must not hold up stop().
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        if (port <= 0) throw std::runtime_error("the test HTTP server cannot bind a loopback port");
+        thread = std::thread([this] {
+            server.listen_after_bind();
+            listenEnded = true;
+        });
+        while (!server.is_running()) {
+            if (listenEnded) {
+                thread.join();
+                throw std::runtime_error("the test HTTP server stopped before it ran");
+            }
+            std::this_thread::yield();
+        }
     }
     void stop() {
         server.stop();
@@ -48,6 +61,7 @@ public:
     }
 
     httplib::Server server;
+    std::atomic<bool> listenEnded = false;
     int port = 0;
 
 private:

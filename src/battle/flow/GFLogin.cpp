@@ -1,15 +1,18 @@
 #include "battle/flow/GFLogin.h"
 
+#include "base/Services.h"
 #include "core/ClientConfig.h"
-#include "core/GameManagerHooks.h"
+#include "data/UiService.h"
 #include "engine/SceneManager.h"
+#include "platform/NetworkService.h"
 
 namespace game {
 
 void GFLogin::gfLoad() {
-    if (GameManagerHooks::closeLogicServerConnection) GameManagerHooks::closeLogicServerConnection();
+    auto& services = Services::current();
+    services.get<NetworkService>().closeLogicServerConnection();
     engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_LOGIN);
-    if (GameManagerHooks::showPanel) GameManagerHooks::showPanel("LoginPanel", true, false);
+    services.get<UiService>().showPanel("LoginPanel", true, false);
 }
 
 engine::Routine GFLogin::gfPreload(Callback<float> loadProcess) {

@@ -1,4 +1,4 @@
-#include "platform/ChannelHelper.h"
+#include "core/ChannelHelper.h"
 
 #include <cmath>
 #include <cstdlib>

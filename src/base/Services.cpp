@@ -1,0 +1,14 @@
+#include "base/Services.h"
+
+namespace game {
+
+std::vector<std::string> Services::absentNames() const {
+    std::vector<std::string> names;
+    for (const auto& type : order_) {
+        const Slot& slot = slots_.at(type);
+        if (slot.absent) names.push_back(slot.name);
+    }
+    return names;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Errors.h"
+#include "engine/Engine.h"
+
+namespace game {
+
+// Marks the implementation that stands for a subsystem not built yet: it carries that subsystem's
+// fallback, and start-up names it among the absent services.
+class AbsentService {
+public:
+    virtual ~AbsentService() = default;
+};
+
+// The per-engine services: interfaces that a lower layer declares for what a higher layer provides
+// (each interface names itself in `kServiceName`). The composition root in startup/ fills them; tests
+// fill them with fakes. A lower layer asks with `Services::current().get<Interface>()`.
+class Services : public engine::Facility {
+public:
+    explicit Services(engine::Engine&) {}
+
+    // The services of the running engine (EngineError when no engine runs).
+    static Services& current() { return engine::Engine::current().facility<Services>(); }
+
+    // Installs `impl` for interface I, replacing the one before.
+    template <class I>
+    void provide(std::shared_ptr<I> impl) {
+        if (!impl)
+            throw ArgumentError(std::string("no implementation given for the ") + I::kServiceName +
+                                " service");
+        const bool absent = dynamic_cast<const AbsentService*>(impl.get()) != nullptr;
+        auto [it, added] = slots_.try_emplace(typeid(I));
+        if (added) order_.push_back(typeid(I));
+        it->second = Slot{std::shared_ptr<void>(impl, impl.get()), I::kServiceName, absent};
+    }
+
+    // The implementation of I; InvalidOperationError when none was provided.
+    template <class I>
+    I& get() const {
+        auto it = slots_.find(typeid(I));
+        if (it == slots_.end())
+            throw InvalidOperationError(std::string("the ") + I::kServiceName + " service is not provided");
+        return *static_cast<I*>(it->second.impl.get());
+    }
+
+    // The names of the services that an absent implementation stands for, in the order provided.
+    std::vector<std::string> absentNames() const;
+
+private:
+    struct Slot {
+        std::shared_ptr<void> impl;
+        std::string name;
+        bool absent = false;
+    };
+    std::unordered_map<std::type_index, Slot> slots_;
+    std::vector<std::type_index> order_;
+};
+
+}  // namespace game

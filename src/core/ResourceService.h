@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// What the resources subsystem (bundles, atlases, audio, particles, the loader) does for the layers
+// below it.
+class ResourceService {
+public:
+    static constexpr const char* kServiceName = "resources";
+    virtual ~ResourceService() = default;
+
+    // The particle manager's release of a pooled effect by id (ptmPop).
+    virtual void releaseParticle(std::uint32_t particleId) = 0;
+    // AudioManager::admStop(AUDIO_BACKGROUND).
+    virtual void stopBackgroundAudio() = 0;
+    // The release of every asset bundle, and the engine's unloading of unused assets.
+    virtual void unloadAllBundles() = 0;
+    virtual void unloadUnusedAssets() = 0;
+    // AtlasManager::atlRelease.
+    virtual void releaseAtlas() = 0;
+    // A text asset shipped with the application ("Lang/lang_sdk"); nullopt when it is not shipped.
+    virtual std::optional<std::string> shippedText(const std::string& name) = 0;
+    // Languages enabled by the loader's platform configuration; nullopt while there is no loader.
+    virtual std::optional<std::vector<std::string>> enabledLanguages() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#pragma once
+#include "base/Services.h"
+#include "core/BattleService.h"
+#include "core/LocalRoomService.h"
+#include "core/ResourceService.h"
+#include "core/ScriptMachine.h"
+#include "data/ActivityService.h"
+#include "data/HelperService.h"
+#include "data/UiService.h"
+#include "platform/AdService.h"
+#include "platform/NetworkService.h"
+#include "platform/SessionService.h"
+#include "platform/SocialService.h"
+
+namespace game {
+
+// The stand-ins for the subsystems that are not built yet, each with the fallback its callers expect.
+// A subsystem that lands provides its interface in the composition root and deletes its stand-in here.
+
+// No network service: not connected, no ping measured ("-1").
+class AbsentNetwork final : public NetworkService, public AbsentService {
+public:
+    void clearUserOfflineSend() override {}
+    bool isLogicServerConnect() override { return false; }
+    void closeLogicServerConnection() override {}
+    std::string pingRange() override { return "-1"; }
+};
+
+// No account: no player is logged in.
+class AbsentSession final : public SessionService, public AbsentService {
+public:
+    std::optional<LoggedInUser> loggedInUser() override { return std::nullopt; }
+    void logout() override {}
+    void release() override {}
+};
+
+// No social service: the platform requests go nowhere.
+class AbsentSocial final : public SocialService, public AbsentService {
+public:
+    void platformInviteRequest() override {}
+    void platformFriendIdsRequest(const std::string&) override {}
+};
+
+// No advert provider: nothing is shown and no full-screen advert is available.
+class AbsentAds final : public AdService, public AbsentService {
+public:
+    void showFullScreenAd() override {}
+    void removeFullScreenAd() override {}
+    void showTopBannerAd() override {}
+    void showBottomBannerAd() override {}
+    void removeTopBannerAd() override {}
+    void removeBottomBannerAd() override {}
+    bool fullScreenAdAvailable() override { return false; }
+};
+
+// No activity service: no activity times; the monthly sign-in key cannot be answered (raises
+// InvalidOperationError).
+class AbsentActivities final : public ActivityService, public AbsentService {
+public:
+    TimeMap nextStartTimes() override { return {}; }
+    TimeMap nextFinishTimes() override { return {}; }
+    std::optional<std::string> monthSignInRewardKey() override;
+};
+
+// No helper families: the device's language, no discount (100), no item kinds (raises
+// InvalidOperationError).
+class AbsentHelpers final : public HelperService, public AbsentService {
+public:
+    std::string uiLanguage() override;
+    std::int32_t discountPercent(const std::string&) override { return 100; }
+    std::string itemKindOf(std::int32_t itemId) override;
+};
+
+// No UI: windows are neither shown nor closed; the inform window's text goes out as the
+// EVT_UI_MESSAGE_POP toast instead, so the player still sees it.
+class AbsentUi final : public UiService, public AbsentService {
+public:
+    void closeLoading(bool) override {}
+    void closeCurrentPanel() override {}
+    void closeNetWindow(bool) override {}
+    void showReconnectWindow(int, std::function<void()>) override {}
+    void showPanel(const std::string&, bool, bool) override {}
+    void showInformWindow(const InformWindowRequest& request) override;
+};
+
+// No resources subsystem: nothing is loaded or playing, nothing is shipped, no loader configuration.
+class AbsentResources final : public ResourceService, public AbsentService {
+public:
+    void releaseParticle(std::uint32_t) override {}
+    void stopBackgroundAudio() override {}
+    void unloadAllBundles() override {}
+    void unloadUnusedAssets() override {}
+    void releaseAtlas() override {}
+    std::optional<std::string> shippedText(const std::string&) override { return std::nullopt; }
+    std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }
+};
+
+// No battle entities and no camera patrol.
+class AbsentBattle final : public BattleService, public AbsentService {
+public:
+    void releaseEntities() override {}
+    void entityBecameVisible(Entity&) override {}
+    void entityBecameInvisible(Entity&) override {}
+    void stopCameraPatrol() override {}
+};
+
+// No script machine: nothing to call, no managers to register, nothing to collect or close.
+class AbsentScriptMachine final : public ScriptMachine, public AbsentService {
+public:
+    bool running() const override { return false; }
+    std::optional<ScriptValues> call(std::string_view, const ScriptValues&) override { return std::nullopt; }
+    void registerManagers() override {}
+    void collectGarbage() override {}
+    void close() override {}
+};
+
+// No offline package and no local room.
+class AbsentLocalRoom final : public LocalRoomService, public AbsentService {
+public:
+    void initOfflineModules() override {}
+    void finiOfflineModules() override {}
+    void update() override {}
+};
+
+}  // namespace game

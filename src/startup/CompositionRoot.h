@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+namespace game {
+
+class Services;
+class NetworkService;
+class SessionService;
+class SocialService;
+class AdService;
+class ActivityService;
+class HelperService;
+class UiService;
+class ResourceService;
+class BattleService;
+class ScriptMachine;
+class LocalRoomService;
+
+// Implementations of the subsystems that are not part of the client yet (tests stand fakes in for
+// them); each one left empty is filled by its absent stand-in.
+struct SubsystemServices {
+    std::shared_ptr<NetworkService> network;
+    std::shared_ptr<SessionService> session;
+    std::shared_ptr<SocialService> social;
+    std::shared_ptr<AdService> ads;
+    std::shared_ptr<ActivityService> activities;
+    std::shared_ptr<HelperService> helpers;
+    std::shared_ptr<UiService> ui;
+    std::shared_ptr<ResourceService> resources;
+    std::shared_ptr<BattleService> battle;
+    std::shared_ptr<ScriptMachine> scripts;
+    std::shared_ptr<LocalRoomService> localRoom;
+};
+
+// The composition root: fills the engine's services, lowest layer first, and logs in one line which of
+// them are absent.
+void composeServices(Services& services, SubsystemServices given = {});
+
+}  // namespace game

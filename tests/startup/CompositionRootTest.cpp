@@ -1,0 +1,67 @@
+#include "startup/CompositionRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ClientConfig.h"
+#include "engine/Debug.h"
+#include "engine/SceneManager.h"
+#include "startup/GameManagerFixture.h"
+
+namespace game {
+namespace {
+
+using CompositionRootTest = GameManagerTest;
+
+// Every subsystem that the client does not hold yet, stood in by a fake that counts as present.
+SubsystemServices everySubsystem() {
+    return {.network = std::make_shared<fakes::Network>(),
+            .session = std::make_shared<fakes::Session>(),
+            .social = std::make_shared<fakes::Social>(),
+            .ads = std::make_shared<fakes::Ads>(),
+            .activities = std::make_shared<fakes::Activities>(),
+            .helpers = std::make_shared<fakes::Helpers>(),
+            .ui = std::make_shared<fakes::Ui>(),
+            .resources = std::make_shared<fakes::Resources>(),
+            .battle = std::make_shared<fakes::Battle>(),
+            .scripts = std::make_shared<fakes::Scripts>(),
+            .localRoom = std::make_shared<fakes::LocalRoom>()};
+}
+
+std::size_t absentLines(const engine::LogCapture& log) {
+    return log.count("services absent:");
+}
+
+TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneLine) {
+    engine::LogCapture log;
+    composeServices(services());
+    EXPECT_EQ(absentLines(log), 1u);
+    EXPECT_TRUE(
+        log.contains("services absent: resources, battle, script machine, local room, ui, helpers, "
+                     "activities, network, session, social, ads"));
+}
+
+TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {
+    engine::LogCapture log;
+    composeServices(services(), everySubsystem());
+    EXPECT_EQ(absentLines(log), 1u);
+    EXPECT_TRUE(log.contains("services absent: none"));
+    EXPECT_TRUE(services().absentNames().empty());
+
+    engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_STARTUP);
+    run(0.2);
+    ASSERT_NE(GameManager::instance, nullptr);
+    EXPECT_EQ(services().get<GameFlow>().currentFrameName(), ClientConfig::GF_LOGIN);
+    EXPECT_EQ(engine::SceneManager::loadedSceneName(), ClientConfig::LEVEL_KEY_LOGIN);
+}
+
+TEST_F(CompositionRootTest, AServiceNobodyProvidedIsAnErrorNotASilentFallback) {
+    Services empty(*world);
+    EXPECT_THROW(empty.get<NetworkService>(), InvalidOperationError);
+    EXPECT_THROW(empty.provide<NetworkService>(nullptr), ArgumentError);
+}
+
+}  // namespace
+}  // namespace game

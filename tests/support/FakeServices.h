@@ -1,0 +1,164 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Services.h"
+#include "core/BattleService.h"
+#include "core/LocalRoomService.h"
+#include "core/ResourceService.h"
+#include "core/ScriptMachine.h"
+#include "data/ActivityService.h"
+#include "data/HelperService.h"
+#include "data/UiService.h"
+#include "platform/AdService.h"
+#include "platform/GameFlow.h"
+#include "platform/NetworkService.h"
+#include "platform/SessionService.h"
+#include "platform/SocialService.h"
+#include "startup/CompositionRoot.h"
+
+// Fakes of the services for tests: each answers from its public fields and notes what it was asked in
+// `calls`. A fake lives in the Services of the test's own engine, so nothing outlives the test.
+namespace fakes {
+
+// Installs a new F as the implementation of I and hands it back.
+template <class I, class F>
+F& standIn(game::Services& services) {
+    auto fake = std::make_shared<F>();
+    services.provide<I>(fake);
+    return *fake;
+}
+
+struct Noted {
+    std::vector<std::string> calls;
+    void note(std::string what) { calls.push_back(std::move(what)); }
+};
+
+struct Network : game::NetworkService, Noted {
+    bool connected = false;
+    std::string ping = "-1";
+    void clearUserOfflineSend() override { note("clearUserOfflineSend"); }
+    bool isLogicServerConnect() override { return connected; }
+    void closeLogicServerConnection() override { note("closeLogicServerConnection"); }
+    std::string pingRange() override { return ping; }
+};
+
+struct Session : game::SessionService, Noted {
+    std::optional<LoggedInUser> user;
+    std::optional<LoggedInUser> loggedInUser() override { return user; }
+    void logout() override { note("accountLogout"); }
+    void release() override { note("accountRelease"); }
+};
+
+struct Flow : game::GameFlow, Noted {
+    std::string frame;
+    std::string currentFrameName() override { return frame; }
+    void restartGame() override { note("restartGame"); }
+    void externalStorageSuccess() override { note("externalStorageSuccess"); }
+};
+
+struct Social : game::SocialService, Noted {
+    void platformInviteRequest() override { note("invite"); }
+    void platformFriendIdsRequest(const std::string& platform) override { note("friendIds:" + platform); }
+};
+
+struct Ads : game::AdService, Noted {
+    bool available = false;
+    void showFullScreenAd() override { note("showFull"); }
+    void removeFullScreenAd() override { note("removeFull"); }
+    void showTopBannerAd() override { note("showTop"); }
+    void showBottomBannerAd() override { note("showBottom"); }
+    void removeTopBannerAd() override { note("removeTop"); }
+    void removeBottomBannerAd() override { note("removeBottom"); }
+    bool fullScreenAdAvailable() override { return available; }
+};
+
+struct Activities : game::ActivityService, Noted {
+    TimeMap starts, finishes;
+    std::optional<std::string> monthKey;
+    TimeMap nextStartTimes() override { return starts; }
+    TimeMap nextFinishTimes() override { return finishes; }
+    std::optional<std::string> monthSignInRewardKey() override { return monthKey; }
+};
+
+struct Helpers : game::HelperService, Noted {
+    std::string language = "en";
+    std::int32_t discount = 100;
+    std::map<std::int32_t, std::string> kinds;
+    std::string uiLanguage() override { return language; }
+    std::int32_t discountPercent(const std::string&) override { return discount; }
+    std::string itemKindOf(std::int32_t itemId) override {
+        auto it = kinds.find(itemId);
+        return it == kinds.end() ? std::string() : it->second;
+    }
+};
+
+struct Ui : game::UiService, Noted {
+    std::vector<game::InformWindowRequest> informs;
+    std::function<void()> reconnectConfirm;
+    int reconnectState = -1;
+    void closeLoading(bool animated) override { note(animated ? "closeLoading(animated)" : "closeLoading"); }
+    void closeCurrentPanel() override { note("closeCurrentPanel"); }
+    void closeNetWindow(bool) override { note("closeNetWindow"); }
+    void showReconnectWindow(int state, std::function<void()> confirm) override {
+        note("showReconnectWindow");
+        reconnectState = state;
+        reconnectConfirm = std::move(confirm);
+    }
+    void showPanel(const std::string& name, bool top, bool bottom) override {
+        note("showPanel:" + name + (top ? ":top" : "") + (bottom ? ":bottom" : ""));
+    }
+    void showInformWindow(const game::InformWindowRequest& request) override { informs.push_back(request); }
+};
+
+struct Resources : game::ResourceService, Noted {
+    std::vector<std::uint32_t> releasedParticles;
+    std::map<std::string, std::string> shipped;
+    std::optional<std::vector<std::string>> languages;
+    void releaseParticle(std::uint32_t id) override { releasedParticles.push_back(id); }
+    void stopBackgroundAudio() override { note("stopAudio"); }
+    void unloadAllBundles() override { note("unloadAllBundles"); }
+    void unloadUnusedAssets() override { note("unloadUnusedAssets"); }
+    void releaseAtlas() override { note("releaseAtlas"); }
+    std::optional<std::string> shippedText(const std::string& name) override {
+        auto it = shipped.find(name);
+        return it == shipped.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::optional<std::vector<std::string>> enabledLanguages() override { return languages; }
+};
+
+struct Battle : game::BattleService, Noted {
+    std::vector<game::Entity*> visible, invisible;
+    void releaseEntities() override { note("releaseEntities"); }
+    void entityBecameVisible(game::Entity& e) override { visible.push_back(&e); }
+    void entityBecameInvisible(game::Entity& e) override { invisible.push_back(&e); }
+    void stopCameraPatrol() override { note("stopCameraPatrol"); }
+};
+
+// A running script machine whose functions answer through `answer` (no results when unset).
+struct Scripts : game::ScriptMachine, Noted {
+    bool isRunning = true;
+    std::function<game::ScriptValues(std::string_view function, const game::ScriptValues& args)> answer;
+    bool running() const override { return isRunning; }
+    std::optional<game::ScriptValues> call(std::string_view function,
+                                           const game::ScriptValues& args) override {
+        if (!isRunning) return std::nullopt;
+        return answer ? answer(function, args) : game::ScriptValues{};
+    }
+    void registerManagers() override { note("registerScriptManagers"); }
+    void collectGarbage() override { note("luaGC"); }
+    void close() override { note("luaClose"); }
+};
+
+struct LocalRoom : game::LocalRoomService, Noted {
+    int updates = 0;
+    void initOfflineModules() override { note("initOffline"); }
+    void finiOfflineModules() override { note("finiOffline"); }
+    void update() override { ++updates; }
+};
+
+}  // namespace fakes
