@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/ScriptBridge.h"
+#include "core/ScriptMachine.h"
 #include "lua/LuaRef.h"
 
 struct lua_State;
