@@ -11,10 +11,15 @@ public:
 
     int cullingMask = -1;  // every layer
 
-    // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
+    // The first enabled camera, in the order they were enabled, on an object tagged "MainCamera"; null
+    // when there is none.
     static Camera* main();
 
     static void describe(TypeBuilder<Camera>& t) { t.field("cullingMask", &Camera::cullingMask); }
+
+    // Keep the engine's list of enabled cameras.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     bool receivesFrameCallbacks() const override { return false; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/TickList.h"
 
 namespace engine {
 
@@ -106,7 +109,14 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroying_ = false;
-    std::size_t tickIndex_ = static_cast<std::size_t>(-1);
+    std::array<std::uint32_t, kTickListCount> tickIndex_ = noTickIndex();  // place in each tick list
+
+    static constexpr std::uint32_t kNotListed = static_cast<std::uint32_t>(-1);
+    static constexpr std::array<std::uint32_t, kTickListCount> noTickIndex() {
+        std::array<std::uint32_t, kTickListCount> none{};
+        none.fill(kNotListed);
+        return none;
+    }
 };
 
 }  // namespace engine

@@ -20,7 +20,6 @@ namespace {
 // engine, so destroying engines in any order never leaves the current one pointing at a freed engine.
 std::vector<Engine*> liveEngines;
 constexpr double kTimeTolerance = 1e-9;
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -85,27 +84,23 @@ void Engine::step() {
     for (std::int64_t run = 0; run < allowed && clock_.fixedStepsDue() > 0; ++run) {
         clock_.addFixedSteps();
         clock_.setInFixedStep(true);
-        tick(&Component::FixedUpdate, "FixedUpdate");
+        tick(TickList::FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
         runSystems(FramePhase::FixedStep);
         routines_.run(RoutineScheduler::Phase::FixedStep);
         clock_.setInFixedStep(false);
     }
     runSystems(FramePhase::PreUpdate);
     runPendingStarts();
-    tick(&Component::Update, "Update");
+    tick(TickList::Update, &Component::Update, "Update");
     runInvokes();
     routines_.run(RoutineScheduler::Phase::Frame);
-    tick(&Component::LateUpdate, "LateUpdate");
+    tick(TickList::LateUpdate, &Component::LateUpdate, "LateUpdate");
     runSystems(FramePhase::PostLateUpdate);
     routines_.run(RoutineScheduler::Phase::EndOfFrame);
     runSystems(FramePhase::EndOfFrame);
     runDestroys();
     if (pausePending_) sendPause();
-    if (tickingHoles_ > 0) {
-        std::erase(ticking_, nullptr);
-        for (std::size_t i = 0; i < ticking_.size(); ++i) ticking_[i]->tickIndex_ = i;
-        tickingHoles_ = 0;
-    }
+    compactTickLists();
     inFrame_ = false;
     if (quitRequested_) performQuit();
 }
@@ -149,8 +144,34 @@ void Engine::runSystems(FramePhase phase) {
 }
 
 void Engine::registerTicking(Component* c) {
-    c->tickIndex_ = ticking_.size();
-    ticking_.push_back(c);
+    if (!c->receivesFrameCallbacks()) return;
+    for (std::size_t list = 0; list < kTickListCount; ++list) {
+        if (!(c->type().tickLists & tickListBit(static_cast<TickList>(list)))) continue;
+        auto& components = tickLists_[list].components;
+        c->tickIndex_[list] = static_cast<std::uint32_t>(components.size());
+        components.push_back(c);
+    }
+}
+
+void Engine::unregisterTicking(Component* c) {
+    for (std::size_t list = 0; list < kTickListCount; ++list) {
+        std::uint32_t& index = c->tickIndex_[list];
+        if (index == Component::kNotListed) continue;
+        tickLists_[list].components[index] = nullptr;
+        ++tickLists_[list].holes;
+        index = Component::kNotListed;
+    }
+}
+
+void Engine::compactTickLists() {
+    for (std::size_t list = 0; list < kTickListCount; ++list) {
+        Ticking& ticking = tickLists_[list];
+        if (ticking.holes == 0) continue;
+        std::erase(ticking.components, nullptr);
+        for (std::size_t i = 0; i < ticking.components.size(); ++i)
+            ticking.components[i]->tickIndex_[list] = static_cast<std::uint32_t>(i);
+        ticking.holes = 0;
+    }
 }
 
 void Engine::queueStart(Component* c) {
@@ -171,9 +192,11 @@ void Engine::runPendingStarts() {
     pendingStarts_.clear();
 }
 
-void Engine::tick(void (Component::*callback)(), const char* name) {
-    for (std::size_t i = 0; i < ticking_.size(); ++i) {
-        Component* c = ticking_[i];
+void Engine::tick(TickList list, void (Component::*callback)(), const char* name) {
+    const auto& components = tickLists_[static_cast<std::size_t>(list)].components;
+    // By index: a callback may add components, which the list takes at its end.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (!c || !c->activeAndEnabled_ || !c->started_) continue;
         try {
             (c->*callback)();
@@ -187,9 +210,9 @@ void Engine::tick(void (Component::*callback)(), const char* name) {
     }
 }
 
-void Engine::forEachLiveComponent(const std::function<void(Component&)>& fn) {
+void Engine::forEachLiveComponent(TickList list, const std::function<void(Component&)>& fn) {
     std::vector<Ref<Component>> all;
-    for (Component* c : ticking_)
+    for (Component* c : tickLists_[static_cast<std::size_t>(list)].components)
         if (c && c->awoken_ && c->gameObject_->activeInHierarchy_) all.emplace_back(c);
     for (auto& ref : all)
         if (Component* c = ref.get()) fn(*c);
@@ -205,7 +228,7 @@ void Engine::setPaused(bool paused) {
 void Engine::sendPause() {
     pausePending_ = false;
     const bool paused = paused_;
-    forEachLiveComponent([paused](Component& c) {
+    forEachLiveComponent(TickList::ApplicationPause, [paused](Component& c) {
         guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
     });
 }
@@ -218,8 +241,9 @@ void Engine::requestQuit() {
 
 void Engine::performQuit() {
     if (hasQuit_) return;
-    forEachLiveComponent(
-        [](Component& c) { guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+    forEachLiveComponent(TickList::ApplicationQuit, [](Component& c) {
+        guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+    });
     PlayerPrefs::Save();
     hasQuit_ = true;
     Debug::Log("Application quit");
@@ -289,10 +313,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (alive && c->awoken_) guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
     if (!alive) return;
     routines_.stopAll(c);
-    if (c->tickIndex_ != kNoIndex) {
-        ticking_[c->tickIndex_] = nullptr;
-        ++tickingHoles_;
-    }
+    unregisterTicking(c);
     auto& list = c->gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) {
@@ -327,11 +348,7 @@ void Engine::destroyObjectNow(GameObject* root) {
     eachComponent([this](Component* c) {
         c->destroying_ = true;
         routines_.stopAll(c);
-        if (c->tickIndex_ != kNoIndex) {
-            ticking_[c->tickIndex_] = nullptr;
-            ++tickingHoles_;
-            c->tickIndex_ = kNoIndex;
-        }
+        unregisterTicking(c);
     });
     // Detach the subtree, then free it deepest first (children may have been added by the callbacks).
     Transform* t = root->transform_;
@@ -356,11 +373,11 @@ void Engine::destroyObjectNow(GameObject* root) {
         gathered.insert(doomed.begin() + static_cast<std::ptrdiff_t>(from), doomed.end());
     }
     for (GameObject* go : doomed) {
+        // Components the callbacks added to the doomed objects were not torn down with the rest.
         for (auto& c : go->components_)
-            if (c->tickIndex_ != kNoIndex) {
+            if (!c->destroying_) {
                 routines_.stopAll(c.get());
-                ticking_[c->tickIndex_] = nullptr;
-                ++tickingHoles_;
+                unregisterTicking(c.get());
             }
         const std::size_t index = go->storeIndex_;
         std::swap(objects_[index], objects_.back());
@@ -408,35 +425,6 @@ void Engine::runInvokes() {
             guarded(*target, method.c_str(), [&] { m->call(*target, Argument{}); });
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.target; });
-}
-
-// Object statics.
-
-Object::Object() : token_(std::make_shared<LifeToken>()) {
-    static std::int64_t nextId = 1;
-    id_ = nextId++;
-}
-
-Object::~Object() {
-    token_->alive = false;
-}
-
-void Object::Destroy(Object* object, double delay) {
-    Engine::current().destroy(object, delay);
-}
-void Object::DestroyImmediate(Object* object) {
-    Engine::current().destroyImmediate(object);
-}
-
-void Object::DontDestroyOnLoad(Object* object) {
-    GameObject* go = dynamic_cast<GameObject*>(object);
-    if (!go)
-        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
-    if (!go) return;
-    Transform* root = go->transform()->root();
-    if (root != go->transform())
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping '" + root->name() + "'");
-    root->gameObject()->dontDestroyOnLoad_ = true;
 }
 
 }  // namespace engine

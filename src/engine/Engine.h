@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/TickList.h"
 
 namespace engine {
 
@@ -132,14 +134,17 @@ private:
     void runPendingStarts();
     void runInvokes();
     void runDestroys();
-    void tick(void (Component::*callback)(), const char* name);
+    void tick(TickList list, void (Component::*callback)(), const char* name);
+    // Puts the component in the tick list of each callback its type overrides, and takes it out.
     void registerTicking(Component* c);
+    void unregisterTicking(Component* c);
+    void compactTickLists();
     void queueStart(Component* c);
     void destroyComponentNow(Component* c);
     void destroyObjectNow(GameObject* go);
     void sendPause();
     void performQuit();
-    void forEachLiveComponent(const std::function<void(Component&)>& fn);
+    void forEachLiveComponent(TickList list, const std::function<void(Component&)>& fn);
 
     Clock& clock_;
     bool inFrame_ = false;
@@ -148,8 +153,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> ticking_;
-    std::size_t tickingHoles_ = 0;
+    struct Ticking {
+        std::vector<Component*> components;  // in order of registration; null where one left
+        std::size_t holes = 0;
+    };
+    std::array<Ticking, kTickListCount> tickLists_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<InvokeEntry> invokes_;

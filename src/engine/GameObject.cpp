@@ -30,7 +30,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
         transform_ = t;
     }
     components_.push_back(std::move(component));
-    if (c->receivesFrameCallbacks()) engine_->registerTicking(c);
+    engine_->registerTicking(c);
     Ref<Component> added(c);
     if (activeInHierarchy_) c->activate();
     return added.get();  // null when its own Awake or OnEnable destroyed it at once

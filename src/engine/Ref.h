@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -7,7 +8,8 @@
 
 namespace engine {
 
-// Weak handle to an engine object: reads as null once the target is destroyed.
+// Weak handle to an engine object: reads as null once the target is destroyed. A pointer and the
+// target's slot and generation: copies are plain copies, and a read looks up one generation.
 template <class T>
 class Ref {
 public:
@@ -15,7 +17,12 @@ public:
 
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : token_(target ? target->lifeToken() : nullptr), ptr_(target) {}
+    Ref(T* target) : ptr_(target) {
+        if (!target) return;
+        const Object& object = *target;
+        slot_ = object.slot_;
+        generation_ = object.generation_;
+    }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
@@ -23,14 +30,11 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const std::unique_ptr<U>& owner)
         : Ref(static_cast<T*>(owner.get())) {}
 
-    T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    T* get() const { return ptr_ && detail::ObjectSlots::alive(slot_, generation_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() {
-        token_.reset();
-        ptr_ = nullptr;
-    }
+    void reset() { *this = Ref(); }
 
     template <class U>
     bool operator==(const Ref<U>& other) const {
@@ -40,8 +44,8 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
-    std::shared_ptr<LifeToken> token_;
     T* ptr_ = nullptr;
+    std::uint32_t slot_ = 0, generation_ = 0;
 };
 
 // A handle of a derived type from one of a base type; null when the target is not a U.

@@ -51,30 +51,71 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = fromEuler(degrees);
+    moved();
+}
+
+void Transform::moved() {
+    if (worldStale_) return;
+    worldStale_ = inverseStale_ = true;
+    ++changeCount_;
+    for (Transform* child : children_) child->moved();
+}
+
+void Transform::refreshWorld() const {
+    if (!worldStale_) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->refreshWorld();
+        localToWorld_ = parent_->localToWorld_ * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
+
+std::uint64_t Transform::changeCount() const {
+    refreshWorld();  // so that the next change counts
+    return changeCount_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    refreshWorld();
+    return localToWorld_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    refreshWorld();
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
-                   : localPosition_;
+    refreshWorld();
+    return glm::vec3(localToWorld_[3]);
 }
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    moved();
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& q) {
     const glm::quat n = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    moved();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -85,7 +126,8 @@ void Transform::setEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    refreshWorld();
+    return lossyScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
@@ -147,6 +189,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(siblings(), this);
     parent_ = parent;
     siblings().push_back(this);
+    moved();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -200,7 +243,10 @@ void Transform::takeOver(Transform& old) {
     localScale_ = old.localScale_;
     parent_ = old.parent_;
     children_ = std::move(old.children_);
-    for (Transform* child : children_) child->parent_ = this;
+    for (Transform* child : children_) {
+        child->parent_ = this;
+        child->moved();  // this one starts out of date, so must they
+    }
     auto& list = siblings();
     std::replace(list.begin(), list.end(), &old, this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,15 +13,25 @@ namespace engine {
 enum class Space { World, Self };
 
 // Placement of an object and its place in the hierarchy. Axes follow the client's convention:
-// +Z forward, +X right, +Y up; Euler angles in degrees, applied Z, then X, then Y.
+// +Z forward, +X right, +Y up; Euler angles in degrees, applied Z, then X, then Y. The world placement
+// is cached and worked out again only after a local change here or above, or a change of parent.
 class Transform : public Component {
 public:
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        moved();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        moved();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -37,7 +48,7 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
     glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
@@ -72,6 +83,11 @@ public:
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& rotation);
 
+    // Goes up on each change of the world placement (its own or an ancestor's move, a new parent) after
+    // the placement or this count was last read, so physics and culling keep the count they saw and
+    // resync only the transforms whose count moved on.
+    std::uint64_t changeCount() const;
+
 protected:
     bool receivesFrameCallbacks() const override { return false; }
 
@@ -81,12 +97,22 @@ private:
     std::vector<Transform*>& siblings() const;
     // Takes the placement and the place in the hierarchy of the transform this one replaces.
     void takeOver(Transform& old);
+    // The world placement of this subtree is out of date.
+    void moved();
+    void refreshWorld() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // Out of date here implies out of date below, so marking a subtree stops where it already is.
+    mutable bool worldStale_ = true, inverseStale_ = true;
+    mutable glm::mat4 localToWorld_{1.0f}, worldToLocal_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale_{1.0f};
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/Argument.h"
 #include "engine/EventBinding.h"
 #include "engine/Ref.h"
+#include "engine/TickList.h"
 
 namespace engine {
 
@@ -75,6 +76,8 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // The tick lists its components join: the callbacks the type overrides (all when not known).
+    std::uint8_t tickLists = kAllTickLists;
 
     const FieldInfo* findField(std::string_view fieldName) const;
     const MethodInfo* findMethod(std::string_view methodName) const;
@@ -182,6 +185,38 @@ template <class T>
 concept Describable = requires(TypeBuilder<T>& b) {
     T::describe(b);
 };
+
+template <class M>
+struct MemberOwner;
+template <class C, class R, class... A>
+struct MemberOwner<R (C::*)(A...)> {
+    using type = C;
+};
+
+template <class M>
+inline constexpr bool declaredByComponent = std::is_same_v<typename MemberOwner<M>::type, Component>;
+
+// A callback T takes over from Component as it is. An override T keeps out of reach (protected or
+// private) fails the test, so the type counts as overriding it: a needless visit, never a missed one.
+template <class T>
+concept InheritsFixedUpdate = declaredByComponent<decltype(&T::FixedUpdate)>;
+template <class T>
+concept InheritsUpdate = declaredByComponent<decltype(&T::Update)>;
+template <class T>
+concept InheritsLateUpdate = declaredByComponent<decltype(&T::LateUpdate)>;
+template <class T>
+concept InheritsPause = declaredByComponent<decltype(&T::OnApplicationPause)>;
+template <class T>
+concept InheritsQuit = declaredByComponent<decltype(&T::OnApplicationQuit)>;
+
+template <class T>
+constexpr std::uint8_t tickListsOf() {
+    const auto bit = [](bool inherited, TickList list) { return inherited ? 0 : tickListBit(list); };
+    return static_cast<std::uint8_t>(
+        bit(InheritsFixedUpdate<T>, TickList::FixedUpdate) | bit(InheritsUpdate<T>, TickList::Update) |
+        bit(InheritsLateUpdate<T>, TickList::LateUpdate) | bit(InheritsPause<T>, TickList::ApplicationPause) |
+        bit(InheritsQuit<T>, TickList::ApplicationQuit));
+}
 
 }  // namespace detail
 
@@ -297,6 +332,7 @@ private:
         auto info = std::make_unique<TypeInfo>();
         info->name = detail::readableTypeName(typeid(T));
         info->type = typeid(T);
+        info->tickLists = detail::tickListsOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         if constexpr (detail::Describable<T>) {

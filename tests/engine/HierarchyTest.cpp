@@ -52,6 +52,52 @@ TEST_F(EngineTest, WorldPlacementComposesThroughParents) {
     EXPECT_TRUE(near(c->position(), {18, 0, -20}));
 }
 
+TEST_F(EngineTest, CachedWorldPlacementFollowsEveryChangeAbove) {
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* b = child("b", a->gameObject())->transform();
+    Transform* c = child("c", b->gameObject())->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    c->setLocalPosition({0, 0, 1});
+    EXPECT_TRUE(near(c->position(), {0, 0, 1}));
+    // Each change is read through the cache of a grandchild read just before.
+    a->setPosition({5, 0, 0});
+    EXPECT_TRUE(near(c->position(), {5, 0, 1}));
+    b->setLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(near(c->position(), {6, 0, 0}));
+    a->setLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(c->position(), {7, 0, 0}));
+    EXPECT_TRUE(near(c->lossyScale(), {2, 2, 2}));
+    a->Rotate({0, 90, 0});
+    EXPECT_TRUE(near(c->position(), {5, 0, -2}));
+    other->setPosition({0, 10, 0});
+    b->SetParent(other, false);
+    EXPECT_TRUE(near(c->position(), {1, 10, 0}));
+    EXPECT_TRUE(near(c->InverseTransformPoint(c->position()), {0, 0, 0}));
+    other->setLocalPosition({0, 20, 0});
+    EXPECT_TRUE(near(c->worldToLocalMatrix() * glm::vec4(1, 20, 0, 1), {0, 0, 0}));
+}
+
+TEST_F(EngineTest, ChangeCountMovesOnOnlyWhereTheWorldPlacementChanged) {
+    Transform* parent = GameObject::Create("parent")->transform();
+    Transform* kid = child("kid", parent->gameObject())->transform();
+    Transform* bystander = GameObject::Create("bystander")->transform();
+    const std::uint64_t kidSeen = kid->changeCount(), bystanderSeen = bystander->changeCount();
+    parent->setLocalPosition({1, 0, 0});
+    parent->setLocalPosition({2, 0, 0});  // twice before anyone looks
+    EXPECT_GT(kid->changeCount(), kidSeen);
+    EXPECT_EQ(bystander->changeCount(), bystanderSeen);
+    const std::uint64_t kidNow = kid->changeCount();
+    EXPECT_EQ(kid->changeCount(), kidNow);  // reading changes nothing
+    parent->setLocalPosition({3, 0, 0});
+    EXPECT_GT(kid->changeCount(), kidNow);
+    const std::uint64_t beforeMove = kid->changeCount();
+    kid->SetParent(bystander, true);  // same world placement, but a new parent to follow
+    EXPECT_GT(kid->changeCount(), beforeMove);
+    const std::uint64_t parentSeen = parent->changeCount();
+    bystander->setLocalPosition({0, 1, 0});
+    EXPECT_EQ(parent->changeCount(), parentSeen);
+}
+
 TEST_F(EngineTest, EulerAnglesRoundTripWithinZeroTo360) {
     struct Case {
         glm::vec3 in, out;

@@ -95,6 +95,22 @@ TEST_F(EngineTest, DestroyWithDelayAndImmediate) {
     EXPECT_FALSE(later);
 }
 
+TEST_F(EngineTest, HandlesOfDestroyedObjectsStayNullWhenTheirPlaceIsReused) {
+    std::vector<Ref<GameObject>> old;
+    for (int i = 0; i < 50; ++i) old.emplace_back(GameObject::Create("old"));
+    for (auto& ref : old) Object::DestroyImmediate(ref.get());
+    // The new objects take the freed slots and, often, the freed memory.
+    std::vector<Ref<GameObject>> fresh;
+    for (int i = 0; i < 50; ++i) fresh.emplace_back(GameObject::Create("fresh"));
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        EXPECT_FALSE(old[i]);
+        ASSERT_TRUE(fresh[i]);
+        EXPECT_EQ(fresh[i]->name(), "fresh");
+        const Ref<Object> copy = old[i];
+        EXPECT_FALSE(copy);
+    }
+}
+
 TEST_F(EngineTest, DestroyedComponentLeavesItsObject) {
     Journal& j = journal;
     GameObject* go = GameObject::Create("go");
@@ -211,6 +227,50 @@ TEST_F(EngineTest, PauseAndQuitReachEveryLiveComponent) {
     j.clear();
     frame();
     EXPECT_TRUE(j.empty());
+}
+
+namespace {
+
+struct OnlyUpdates : Component {
+    Journal* j = nullptr;
+    void Update() override { j->push_back("Update"); }
+};
+struct QuitsThroughItsBase : OnlyUpdates {};
+struct NotesQuit : OnlyUpdates {
+    void OnApplicationQuit() override { j->push_back("Quit"); }
+};
+struct QuitsThroughABase : NotesQuit {};
+// Overrides kept private cannot be seen from outside: such a type must still get its callbacks.
+class HidesItsOverrides : public Component {
+public:
+    Journal* j = nullptr;
+
+private:
+    void FixedUpdate() override { j->push_back("hidden FixedUpdate"); }
+    void OnApplicationPause(bool) override { j->push_back("hidden Pause"); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, EachCallbackReachesTheTypesThatOverrideIt) {
+    const auto lists = [](const TypeInfo& type) { return type.tickLists; };
+    auto& types = TypeRegistry::global();
+    EXPECT_EQ(lists(types.of<OnlyUpdates>()), tickListBit(TickList::Update));
+    EXPECT_EQ(lists(types.of<QuitsThroughItsBase>()), tickListBit(TickList::Update));
+    EXPECT_EQ(lists(types.of<QuitsThroughABase>()),
+              tickListBit(TickList::Update) | tickListBit(TickList::ApplicationQuit));
+    EXPECT_EQ(lists(types.of<Transform>()), 0);
+
+    Journal& j = journal;
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<QuitsThroughABase>()->j = &j;
+    go->AddComponent<HidesItsOverrides>()->j = &j;
+    frame(0.02);
+    EXPECT_EQ(j, (Journal{"hidden FixedUpdate", "Update"}));
+    j.clear();
+    Application::setPaused(true);
+    Application::Quit();
+    EXPECT_EQ(j, (Journal{"hidden Pause", "Quit"}));
 }
 
 TEST_F(EngineTest, SystemsRunAtTheirPhaseInOrder) {
