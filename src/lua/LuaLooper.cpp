@@ -1,6 +1,7 @@
 #include "lua/LuaLooper.h"
 
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "lua/LuaManager.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void LuaLooper::FixedUpdate() {
 void LuaLooper::fire(const char* beat) {
     auto* manager = manager_.get();
     if (!manager || !manager->running()) return;
-    manager->callByName(std::string(beat) + ".Fire", {LuaValue(engine::Clock::main().deltaTime())}, 0);
+    manager->callByName(std::string(beat) + ".Fire", {LuaValue(engine::Engine::currentClock().deltaTime())},
+                        0);
 }
 
 }  // namespace game

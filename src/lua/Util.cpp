@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "lua/ManagerRegistry.h"
 #include "platform/Digest.h"
 
@@ -201,7 +202,7 @@ std::string Util::Uid(std::string_view text) {
 }
 
 std::int64_t Util::GetTime() {
-    return engine::Clock::main().utcMilliseconds();
+    return engine::Engine::currentClock().utcMilliseconds();
 }
 
 std::string Util::md5(std::string_view text) {
