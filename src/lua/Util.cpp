@@ -64,7 +64,8 @@ T integerOf(const LuaValue& value, const char* what) {
 }
 
 std::optional<std::filesystem::path> resolved(const std::string& path) {
-    if (path.empty()) return std::nullopt;
+    // A NUL would end the name the system opens before the part that was checked.
+    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
     std::error_code ec;
     auto p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
     if (ec) return std::nullopt;

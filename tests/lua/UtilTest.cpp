@@ -113,6 +113,9 @@ TEST_F(UtilCalls, FilesAreReadOnlyInsideTheApplicationsFolders) {
     const std::string escape = (assets.path() / "persistent/../../outside.txt").string();
     EXPECT_TRUE(eval<bool>("Ostrevel.Util.GetFileText('" + escape + "') == nil"));
     EXPECT_THROW(Util::md5file("/etc/passwd"), ScriptError);
+    const std::string cut =
+        "/etc/passwd" + std::string(1, '\0') + "/../.." + assets.str() + "/persistent/note.txt";
+    EXPECT_FALSE(Util::GetFileText(cut));
     EXPECT_TRUE(eval<bool>(R"((function() local ok, e = pcall(Ostrevel.Util.md5file, "/etc/passwd")
         return not ok and e:find("md5file() fail, error:", 1, true) ~= nil end)())"));
 }
