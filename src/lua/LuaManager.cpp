@@ -215,8 +215,7 @@ std::optional<LuaValues> LuaManager::callByName(std::string_view name, const Lua
 
 std::optional<LuaValues> LuaManager::callByRef(const std::shared_ptr<LuaFunction>& function,
                                                const LuaValues& args, int results) {
-    if (!running() || !function || function->released()) return std::nullopt;
-    function->push();
+    if (!running() || !function || !function->pushInto(handle_->L)) return std::nullopt;
     return callTop("function reference", args, results);
 }
 

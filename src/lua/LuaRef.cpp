@@ -20,11 +20,11 @@ bool LuaRef::released() const {
     return ref_ == LUA_NOREF || !owner || !owner->L;
 }
 
-lua_State* LuaRef::push() const {
-    if (released()) return nullptr;
-    lua_State* L = owner_.lock()->L;
+bool LuaRef::pushInto(lua_State* L) const {
+    const auto owner = owner_.lock();
+    if (ref_ == LUA_NOREF || !owner || owner->L != L) return false;
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
-    return L;
+    return true;
 }
 
 }  // namespace game

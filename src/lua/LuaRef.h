@@ -22,8 +22,8 @@ public:
 
     void Release();
     bool released() const;
-    // Pushes the value onto the state's stack and returns the state; null (nothing pushed) when released.
-    lua_State* push() const;
+    // Pushes the value onto L's stack when it belongs to L; false (nothing pushed) otherwise.
+    bool pushInto(lua_State* L) const;
 
 private:
     std::weak_ptr<LuaStateHandle> owner_;

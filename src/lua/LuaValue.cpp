@@ -47,8 +47,8 @@ void push(lua_State* L, const LuaValue& value) {
             } else if constexpr (std::is_same_v<T, std::shared_ptr<protocol::Message>>) {
                 LuaProtocol::push(L, v);
             } else {
-                // A released reference crosses as nil.
-                if (!v->push()) lua_pushnil(L);
+                // A released reference, or one of another state, crosses as nil.
+                if (!v->pushInto(L)) lua_pushnil(L);
             }
         },
         value.get());

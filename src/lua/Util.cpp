@@ -30,6 +30,11 @@ LuaValues upToLast(std::initializer_list<LuaValue> args) {
     return out;
 }
 
+int getField(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
+
 std::mt19937& generator() {
     static std::mt19937 g{std::random_device{}()};
     return g;
@@ -105,14 +110,19 @@ std::shared_ptr<LuaFunction> Util::tableFunction(const std::shared_ptr<LuaTable>
         Logger::LogWarning(emptyWarning, "yellow");
         return nullptr;
     }
-    lua_State* L = table->push();
-    lua_pushlstring(L, name.data(), name.size());
-    lua_gettable(L, -2);  // through the table's metatable: controller classes inherit their methods
+    lua_State* L = manager->state();
     std::shared_ptr<LuaFunction> function;
-    if (lua_isfunction(L, -1)) {
-        function = std::make_shared<LuaFunction>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
-    } else {
-        lua_pop(L, 1);
+    // Through the table's metatable (controller classes inherit their methods), protected: a failing
+    // __index is logged instead of ending the process.
+    lua_pushcfunction(L, getField);
+    if (table->pushInto(L)) {
+        lua_pushlstring(L, name.data(), name.size());
+        if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+            engine::Debug::LogError("LuaException: " + std::string(name) + ": " + lua_tostring(L, -1));
+        } else if (lua_isfunction(L, -1)) {
+            function = std::make_shared<LuaFunction>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+            lua_pushnil(L);
+        }
     }
     lua_pop(L, 1);
     if (!function) Logger::LogWarning(std::string(missWarning) + std::string(name), "yellow");
@@ -150,8 +160,8 @@ std::shared_ptr<LuaTable> Util::CallMethodPRetLuaTablle(std::string_view name, c
 LuaValues Util::arrayOf(const LuaTable& table) {
     LuaValues out;
     auto* manager = luaManager();
-    lua_State* L = manager ? table.push() : nullptr;
-    if (!L) return out;
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L || !table.pushInto(L)) return out;
     const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, -1));
     for (lua_Integer i = 1; i <= n; ++i) {
         lua_rawgeti(L, -1, i);

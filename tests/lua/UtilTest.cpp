@@ -22,7 +22,8 @@ const char* kArgs = R"(
     function Global(x) return x == 2 end
     function Numbers() return { 3, 1, 2 } end
     function Nothing() return nil end
-    function MakeController() return Controller end)";
+    function MakeController() return Controller end
+    function MakeStrict() return setmetatable({}, { __index = function(_, k) error("no member " .. k) end }) end)";
 
 TEST_F(UtilCalls, ByNameTheArgumentsRunToTheLastNonNullOne) {
     start(kArgs);
@@ -60,6 +61,11 @@ TEST_F(UtilCalls, TableMethodsPassTheTableFirstAndWarnWhenMissing) {
     EXPECT_EQ(Util::CallMethodPRet<int>(none, "Hook"), 0);
     EXPECT_TRUE(log.contains("CallMethodPRet table is empty "));
     Logger::logEnable = false;
+
+    auto strict = Util::CallMethodPRetLuaTablle("MakeStrict");
+    engine::LogCapture strictLog;
+    Util::CallMethodP(strict, "Hook");  // its __index raises: logged, and the process goes on
+    EXPECT_TRUE(strictLog.contains("no member Hook"));
 
     EXPECT_TRUE(Util::CallMethodPRetBool(controller, "Ask", 1));  // the table is not passed
     EXPECT_TRUE(Util::CallMethodPRetBool(nullptr, "Global", 2));
