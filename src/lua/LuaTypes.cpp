@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "lua/CsCallLua.h"
+#include "lua/InputFieldChangeCallLua.h"
 #include "lua/LuaLooper.h"
 #include "lua/LuaManager.h"
 
@@ -11,6 +12,7 @@ void registerLuaTypes(engine::TypeRegistry& types) {
     types.add<LuaManager>("LuaManager");
     types.add<LuaLooper>("LuaLooper");
     types.add<CsCallLua>("CsCallLua");
+    types.add<InputFieldChangeCallLua>("InputFieldChangeCallLua");
 }
 
 }  // namespace game

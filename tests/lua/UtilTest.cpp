@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "engine/Debug.h"
 #include "lua/CsCallLua.h"
+#include "lua/InputFieldChangeCallLua.h"
 #include "lua/LuaFixture.h"
 #include "lua/ObjectPool.h"
 #include "lua/Util.h"
@@ -133,6 +134,13 @@ TEST_F(UtilCalls, ATemplateControlCallsItsScriptFunction) {
     control->Method();
     control->Method();
     EXPECT_EQ(eval<int>("Clicks"), 2);
+
+    // An input field's change fires the bound script calls, without the text.
+    auto* field = engine::GameObject::Create("Input")->AddComponent<InputFieldChangeCallLua>();
+    const auto& method = *engine::TypeRegistry::global().of<CsCallLua>().findMethod("Method");
+    field->CallLua.addPersistentCall({control, &method, std::nullopt});
+    field->inputchange("typed");
+    EXPECT_EQ(eval<int>("Clicks"), 3);
 }
 
 TEST(LuaObjectPool, ADoubleReleaseNeverHandsAnElementOutTwice) {
