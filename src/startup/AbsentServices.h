@@ -3,7 +3,6 @@
 #include "core/BattleService.h"
 #include "core/LocalRoomService.h"
 #include "core/ResourceService.h"
-#include "core/ScriptMachine.h"
 #include "data/ActivityService.h"
 #include "data/HelperService.h"
 #include "data/UiService.h"
@@ -79,16 +78,6 @@ public:
     void entityBecameVisible(Entity&) override {}
     void entityBecameInvisible(Entity&) override {}
     void stopCameraPatrol() override {}
-};
-
-// No script machine: nothing to call, no managers to register, nothing to collect or close.
-class AbsentScriptMachine final : public ScriptMachine, public AbsentService {
-public:
-    bool running() const override { return false; }
-    std::optional<ScriptValues> call(std::string_view, const ScriptValues&) override { return std::nullopt; }
-    void registerManagers() override {}
-    void collectGarbage() override {}
-    void close() override {}
 };
 
 // No offline package and no local room.

@@ -4,6 +4,7 @@
 #include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
+#include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
@@ -20,6 +21,7 @@ void registerStartupTypes(engine::TypeRegistry& types) {
 void registerComponentTypes(engine::TypeRegistry& types) {
     registerCoreTypes(types);
     registerPlatformTypes(types);
+    registerLuaTypes(types);
     registerStartupTypes(types);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Services.h"
 #include "engine/Debug.h"
+#include "lua/LuaScriptMachine.h"
 #include "net/AccountSession.h"
 #include "net/GameNetworkService.h"
 #include "net/LoginHost.h"
@@ -27,7 +28,7 @@ void composeServices(Services& services, SubsystemServices given) {
     // core
     provideOr<ResourceService, AbsentResources>(services, std::move(given.resources));
     provideOr<BattleService, AbsentBattle>(services, std::move(given.battle));
-    provideOr<ScriptMachine, AbsentScriptMachine>(services, std::move(given.scripts));
+    provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
     provideOr<LocalRoomService, AbsentLocalRoom>(services, std::move(given.localRoom));
     // data
     provideOr<UiService, AbsentUi>(services, std::move(given.ui));

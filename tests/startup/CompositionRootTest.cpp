@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ClientConfig.h"
+#include "core/ScriptBridge.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "net/PlayerModules.h"
@@ -46,7 +47,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: resources, battle, script machine, local room, ui, helpers, "
+        log.contains("services absent: resources, battle, local room, ui, helpers, "
                      "activities, player modules, social, ads"));
 }
 
@@ -62,6 +63,17 @@ TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReport
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_EQ(services().get<GameFlow>().currentFrameName(), ClientConfig::GF_LOGIN);
     EXPECT_EQ(engine::SceneManager::loadedSceneName(), ClientConfig::LEVEL_KEY_LOGIN);
+}
+
+TEST_F(CompositionRootTest, TheDefaultStartRunsTheSampleEntryScripts) {
+    composeServices(services());
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_STARTUP);
+    run(0.2);
+    EXPECT_TRUE(log.contains("LuaEntry loaded"));
+    EXPECT_TRUE(log.contains("GameSetting.Init"));
+    EXPECT_EQ(log.count("LuaException"), 0u);
+    EXPECT_TRUE(ScriptBridge::available());
 }
 
 TEST_F(CompositionRootTest, AServiceNobodyProvidedIsAnErrorNotASilentFallback) {

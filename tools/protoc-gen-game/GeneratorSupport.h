@@ -38,7 +38,7 @@ inline const std::set<std::string>& cppKeywords() {
         "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void",
         "volatile", "wchar_t", "while", "xor", "xor_eq",
         // names the generated classes use themselves
-        "extensionObject", "kTypeName", "kFields", "Message"};
+        "extensionObject", "kTypeName", "kFields", "kAccess", "Message"};
     return words;
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace game::protocol {
 
 class WireWriter;
 class WireReader;
+class Message;
 
 // What a field holds on the wire and in the class.
 enum class FieldKind : std::uint8_t { Int32, Int64, Float, Double, String, Message, Enum };
@@ -20,6 +22,25 @@ struct FieldInfo {
     FieldKind kind;
     FieldLabel label;
     std::string_view typeName;  // the message or enumeration type of the field, empty for scalars and strings
+};
+
+// A field value without its static type: integers and enumeration numbers as int64, floats as double,
+// texts (nothing: the null text) and sub-messages (nothing or null: absent).
+using FieldValue = std::variant<std::monostate, std::int64_t, double, std::string, std::shared_ptr<Message>>;
+
+// Access to one field of a message object through its generated accessors (`T::kAccess`, in the order
+// of `T::kFields`). Singular fields use get and set; specified and setSpecified are null for fields
+// without presence. Repeated fields use size, at, add and clear instead. A value of the wrong kind, an
+// out-of-range number or a sub-message of another type fails with ArgumentError.
+struct FieldAccess {
+    FieldValue (*get)(const Message&) = nullptr;
+    void (*set)(Message&, const FieldValue&) = nullptr;
+    bool (*specified)(const Message&) = nullptr;
+    void (*setSpecified)(Message&, bool) = nullptr;
+    std::size_t (*size)(const Message&) = nullptr;
+    FieldValue (*at)(const Message&, std::size_t) = nullptr;
+    void (*add)(Message&, const FieldValue&) = nullptr;
+    void (*clear)(Message&) = nullptr;
 };
 
 // Root of every generated message class. It owns the store of fields that the type does not know: their

@@ -14,6 +14,7 @@ struct MessageType {
     std::string_view name;  // nested types as "Outer.Inner"
     const std::type_info& type;
     std::span<const FieldInfo> fields;
+    std::span<const FieldAccess> access;  // one entry per row of `fields`
     std::shared_ptr<Message> (*create)();
     void (*write)(const Message& message, WireWriter& writer);
     void (*read)(Message& message, WireReader& reader);
@@ -37,8 +38,8 @@ void readErased(Message& message, WireReader& reader) {
 // The entry of a generated class (its Write and Read declared before).
 template <class T>
 constexpr MessageType messageTypeOf() {
-    return {T::kTypeName,          typeid(T), T::kFields, &detail::newErased<T>, &detail::writeErased<T>,
-            &detail::readErased<T>};
+    return {T::kTypeName,           typeid(T), T::kFields, T::kAccess, &detail::newErased<T>,
+            &detail::writeErased<T>, &detail::readErased<T>};
 }
 
 // Every message type of the protocol, sorted by name with letters folded to lower case.

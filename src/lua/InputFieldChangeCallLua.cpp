@@ -1,0 +1,9 @@
+#include "lua/InputFieldChangeCallLua.h"
+
+namespace game {
+
+void InputFieldChangeCallLua::inputchange(const std::string&) {
+    CallLua.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include "lua/LuaBinder.h"
+
+#include <lua.hpp>
+
+#include <exception>
+
+#include "base/Errors.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kBoundClasses = "game.boundClasses";
+
+int guarded(lua_State* L) {
+    const auto f = *static_cast<LuaCFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+    {
+        std::string error;
+        try {
+            return f(L);
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "unknown error";
+        }
+        lua_pushlstring(L, error.data(), error.size());
+    }
+    // No C++ object of this frame is alive any more when the error jumps out.
+    return lua_error(L);
+}
+
+[[noreturn]] void wrong(int index, const char* expected) {
+    throw ArgumentError("argument #" + std::to_string(index) + ": " + expected + " expected");
+}
+
+}  // namespace
+
+LuaBinder::~LuaBinder() {
+    endClass();
+}
+
+void LuaBinder::pushPath(lua_State* L, std::string_view path) {
+    lua_pushglobaltable(L);
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto dot = path.find('.', start);
+        const std::string part(path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
+        if (lua_getfield(L, -1, part.c_str()) != LUA_TTABLE) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushvalue(L, -1);
+            lua_setfield(L, -3, part.c_str());
+        }
+        lua_remove(L, -2);
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+}
+
+LuaBinder& LuaBinder::beginClass(std::string_view path, std::string_view name) {
+    endClass();
+    pushPath(L_, path);
+    open_ = true;
+    if (!name.empty()) {
+        luaL_getsubtable(L_, LUA_REGISTRYINDEX, kBoundClasses);
+        lua_pushlstring(L_, name.data(), name.size());
+        lua_pushvalue(L_, -3);
+        lua_rawset(L_, -3);
+        lua_pop(L_, 1);
+    }
+    return *this;
+}
+
+void LuaBinder::pushFunction(lua_State* L, LuaCFunction f, int upvalues) {
+    *static_cast<LuaCFunction*>(lua_newuserdatauv(L, sizeof(LuaCFunction), 0)) = f;
+    lua_insert(L, -1 - upvalues);
+    lua_pushcclosure(L, guarded, 1 + upvalues);
+}
+
+LuaBinder& LuaBinder::function(const char* name, LuaCFunction f) {
+    pushFunction(L_, f);
+    lua_setfield(L_, -2, name);
+    return *this;
+}
+
+LuaBinder& LuaBinder::constant(const char* name, std::int64_t value) {
+    lua_pushinteger(L_, static_cast<lua_Integer>(value));
+    lua_setfield(L_, -2, name);
+    return *this;
+}
+
+LuaBinder& LuaBinder::constant(const char* name, const char* value) {
+    lua_pushstring(L_, value);
+    lua_setfield(L_, -2, name);
+    return *this;
+}
+
+LuaBinder& LuaBinder::endClass() {
+    if (open_) lua_pop(L_, 1);
+    open_ = false;
+    return *this;
+}
+
+void LuaBinder::pushBoundClass(lua_State* L, std::string_view name) {
+    luaL_getsubtable(L, LUA_REGISTRYINDEX, kBoundClasses);
+    lua_pushlstring(L, name.data(), name.size());
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+namespace luaarg {
+
+bool isNil(lua_State* L, int index) {
+    return lua_isnoneornil(L, index);
+}
+
+std::string text(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TSTRING && lua_type(L, index) != LUA_TNUMBER) wrong(index, "text");
+    std::size_t n = 0;
+    const char* s = lua_tolstring(L, index, &n);
+    return std::string(s, n);
+}
+
+std::optional<std::string> optText(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return std::nullopt;
+    return text(L, index);
+}
+
+double number(lua_State* L, int index) {
+    int ok = 0;
+    const double value = lua_tonumberx(L, index, &ok);
+    if (!ok) wrong(index, "number");
+    return value;
+}
+
+std::int64_t integer(lua_State* L, int index) {
+    int ok = 0;
+    const lua_Integer value = lua_tointegerx(L, index, &ok);
+    if (!ok) wrong(index, "integer");
+    return value;
+}
+
+bool boolean(lua_State* L, int index) {
+    if (!lua_isboolean(L, index)) wrong(index, "boolean");
+    return lua_toboolean(L, index) != 0;
+}
+
+void pushText(lua_State* L, std::string_view text) {
+    lua_pushlstring(L, text.data(), text.size());
+}
+
+}  // namespace luaarg
+
+}  // namespace game

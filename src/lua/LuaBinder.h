@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+namespace game {
+
+using LuaCFunction = int (*)(lua_State*);
+
+// The thin binder of the core's classes: a class is a table at a dotted path of the globals
+// ("Ostrevel.Util"), its members functions and constants of that table. Every bound function runs
+// guarded: a C++ error it throws becomes a Lua error with the error's text. Bound functions read their
+// arguments with the readers below, which throw instead of jumping out of C++ frames.
+class LuaBinder {
+public:
+    explicit LuaBinder(lua_State* L) : L_(L) {}
+    LuaBinder(const LuaBinder&) = delete;
+    LuaBinder& operator=(const LuaBinder&) = delete;
+    ~LuaBinder();
+
+    // Makes the table at the path (created where missing) the current class; `name` is how `GetType`
+    // finds it (empty: not a class of its own).
+    LuaBinder& beginClass(std::string_view path, std::string_view name = {});
+    LuaBinder& function(const char* name, LuaCFunction f);
+    LuaBinder& constant(const char* name, std::int64_t value);
+    LuaBinder& constant(const char* name, const char* value);
+    LuaBinder& endClass();
+
+    // Pushes `f` as a guarded function; the `upvalues` values on top of the stack become its upvalues
+    // 2 and on (upvalue 1 holds `f`).
+    static void pushFunction(lua_State* L, LuaCFunction f, int upvalues = 0);
+    // Pushes the table of a bound class by name, or nil; the bound classes only.
+    static void pushBoundClass(lua_State* L, std::string_view name);
+    // Pushes the table at a dotted path of the globals, creating the missing tables.
+    static void pushPath(lua_State* L, std::string_view path);
+
+private:
+    lua_State* L_;
+    bool open_ = false;
+};
+
+// Argument readers of bound functions (1-based stack indexes). A missing or wrong argument throws
+// ArgumentError naming the position.
+namespace luaarg {
+bool isNil(lua_State* L, int index);
+std::string text(lua_State* L, int index);
+std::optional<std::string> optText(lua_State* L, int index);
+double number(lua_State* L, int index);
+std::int64_t integer(lua_State* L, int index);
+bool boolean(lua_State* L, int index);
+void pushText(lua_State* L, std::string_view text);
+}  // namespace luaarg
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+struct lua_State;
+
+namespace game {
+
+// Registers the script-facing classes in a state: the bridge's classes under "Ostrevel" (Util's
+// script utilities, LuaHelper, LuaConst), Protocal, and the protocol records.
+class LuaBindings {
+public:
+    static void bindAll(lua_State* L);
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "lua/LuaHelper.h"
+
+#include <array>
+#include <utility>
+
+#include "base/Errors.h"
+#include "core/GameEvents.h"
+#include "core/Logger.h"
+#include "core/Messenger.h"
+#include "data/HelperTimeTexts.h"
+#include "lua/Util.h"
+
+namespace game {
+
+void LuaHelper::LuaBrocast(std::string_view key) {
+    Messenger::Broadcast(key, false);
+}
+
+void LuaHelper::LuaBrocastInt(std::string_view key, int value) {
+    Messenger::Broadcast<int>(key, value, false);
+}
+
+void LuaHelper::LuaBrocastString(std::string_view key, const std::string& value) {
+    Messenger::Broadcast<std::string>(key, value, false);
+}
+
+void LuaHelper::playUISound(const std::string& soundKey) {
+    Messenger::Broadcast<std::string>(gameEventName(GameEvents::EVT_PLAY_UI_AUDIO), soundKey, false);
+}
+
+void LuaHelper::SendPopMsg(const std::string& message) {
+    Messenger::Broadcast<std::string>(gameEventName(GameEvents::EVT_UI_MESSAGE_POP), message, false);
+}
+
+bool LuaHelper::IsOpenCstoLua(std::string_view key) {
+    return Util::CallMethodPRetBool(nullptr, "LuaConfig.GetConfigStatus", LuaValue(key));
+}
+
+std::string LuaHelper::GetCountDownTimeString(int seconds, const std::optional<std::string>& style) {
+    if (!style) return {};
+    using H = HelperTimeTexts;
+    const std::string& s = *style;
+    if (s == "D") return H::hlpGetCountDownTimeStringD(seconds, false);
+    if (s == "HM") return H::hlpGetCountDownTimeStringHM(seconds, false);
+    if (s == "DHMS") return H::hlpGetCountDownTimeStringDHMS(seconds, false);
+    if (s == "HMS_O") return H::hlpGetCountDownTimeStringHMS(seconds, true);
+    if (s == "HMS") return H::hlpGetCountDownTimeStringHMS(seconds, false);
+    if (s == "HM_0_2") return H::hlpGetCountDownTimeFormatString(seconds, true, "%h%m", false, 2);
+    if (s == "HM_2") return H::hlpGetCountDownTimeFormatString(seconds, false, "%h%m", false, 2);
+    if (s == "ALL_3") return H::hlpGetCountDownTimeFormatString(seconds, false, "%d%h%m%s", false, 3);
+    if (s == "BIG_O") return H::hlpGetCountDownTimeStringBig(seconds, true);
+    if (s == "BIG") return H::hlpGetCountDownTimeStringBig(seconds, false);
+    if (s == "BIGE") return H::hlpGetCountDownTimeStringBigE(seconds, false);
+    if (s == "BIGE_O") return H::hlpGetCountDownTimeStringBigE(seconds, true);
+    return {};
+}
+
+std::string LuaHelper::GetCountDownTimeStringEx(const std::optional<std::string>& style, int seconds,
+                                                std::string_view format, bool useOriginal, bool zeroValid,
+                                                int maxCount) {
+    if (style == "Big") return HelperTimeTexts::hlpGetCountDownTimeStringBig(seconds, useOriginal);
+    if (style == "BigE") return HelperTimeTexts::hlpGetCountDownTimeStringBigE(seconds, useOriginal);
+    return HelperTimeTexts::hlpGetCountDownTimeFormatString(seconds, useOriginal, format, zeroValid,
+                                                            maxCount);
+}
+
+std::string LuaHelper::hlpGetCountDownTimeStringMS(int seconds, bool useOriginal) {
+    return HelperTimeTexts::hlpGetCountDownTimeStringMS(seconds, useOriginal);
+}
+
+void LuaHelper::LuaDebug(std::string_view text) {
+    Logger::LogError(text, "red");
+}
+
+int LuaHelper::longtoint(std::int64_t count, int divisor) {
+    if (divisor == 0) throw ArgumentError("longtoint: division by zero");
+    return Util::Int(LuaValue(count / divisor));
+}
+
+float LuaHelper::longtofloat(std::int64_t count, int divisor) {
+    return static_cast<float>(count) / static_cast<float>(divisor);
+}
+
+}  // namespace game

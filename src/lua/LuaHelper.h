@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The core operations that scripts call under one name. Only the members whose services exist in
+// the client are here; the rest join with their services.
+class LuaHelper {
+public:
+    // Events on the bus, never forwarded back to the scripts.
+    static void LuaBrocast(std::string_view key);
+    static void LuaBrocastInt(std::string_view key, int value);
+    static void LuaBrocastString(std::string_view key, const std::string& value);
+    static void playUISound(const std::string& soundKey);
+    static void SendPopMsg(const std::string& message);
+    // Asks the scripts' own feature switch ("LuaConfig.GetConfigStatus").
+    static bool IsOpenCstoLua(std::string_view key);
+    // Empty text for a null style or one not in the table.
+    static std::string GetCountDownTimeString(int seconds, const std::optional<std::string>& style);
+    static std::string GetCountDownTimeStringEx(const std::optional<std::string>& style, int seconds,
+                                                std::string_view format, bool useOriginal, bool zeroValid,
+                                                int maxCount);
+    static std::string hlpGetCountDownTimeStringMS(int seconds, bool useOriginal);
+    static void LuaDebug(std::string_view text);
+    static int longtoint(std::int64_t count, int divisor);
+    static float longtofloat(std::int64_t count, int divisor);
+};
+
+}  // namespace game

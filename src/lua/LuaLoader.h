@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// Reads the scripts out of the mounted script bundles. A bundle "lua" holds the top-level scripts, a
+// bundle "lua_" + folder path (lower case, "/" as "_") the scripts of that folder; each script is an
+// asset named after its file with ".lua.bytes". Bundles are folders of that name in the shipped asset
+// folder, the only place scripts are run from.
+class LuaLoader {
+public:
+    explicit LuaLoader(std::filesystem::path bundleFolder);
+
+    // Mounts one bundle; a name already mounted is left as it is.
+    void AddBundle(std::string_view name);
+    bool isMounted(std::string_view name) const { return bundles_.find(name) != bundles_.end(); }
+    std::size_t mountedCount() const { return bundles_.size(); }
+
+    // The bytes of a script by its module path ("ui/main/Shop"), or nothing when its bundle is not
+    // mounted or holds no such asset.
+    std::optional<std::string> ReadFile(std::string_view path) const;
+
+    // The bundle and asset names a module path is read from.
+    static std::pair<std::string, std::string> locate(std::string_view path);
+
+    // The script bundles of an asset folder: its folders named "lua" or "lua_...", sorted by name.
+    static std::vector<std::string> bundlesIn(const std::filesystem::path& folder);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::filesystem::path, std::less<>> bundles_;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "lua/LuaTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "lua/CsCallLua.h"
+#include "lua/InputFieldChangeCallLua.h"
+#include "lua/LuaLooper.h"
+#include "lua/LuaManager.h"
+
+namespace game {
+
+void registerLuaTypes(engine::TypeRegistry& types) {
+    types.add<LuaManager>("LuaManager");
+    types.add<LuaLooper>("LuaLooper");
+    types.add<CsCallLua>("CsCallLua");
+    types.add<InputFieldChangeCallLua>("InputFieldChangeCallLua");
+}
+
+}  // namespace game

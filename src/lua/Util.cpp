@@ -1,0 +1,290 @@
+#include "lua/Util.h"
+
+#include <lua.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+
+#include "base/Errors.h"
+#include "core/Logger.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "lua/ManagerRegistry.h"
+#include "platform/Digest.h"
+
+namespace game {
+namespace {
+
+// The arguments up to the last non-null one.
+LuaValues upToLast(std::initializer_list<LuaValue> args) {
+    LuaValues out(args);
+    while (!out.empty() && out.back().isNil()) out.pop_back();
+    return out;
+}
+
+int getField(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
+
+std::mt19937& generator() {
+    static std::mt19937 g{std::random_device{}()};
+    return g;
+}
+
+// Numbers and numeric texts as a double; booleans as 1 or 0; nil as 0.
+double numberOf(const LuaValue& value, const char* what) {
+    if (value.isNil()) return 0;
+    if (const auto n = value.number()) return *n;
+    if (const auto* b = value.as<bool>()) return *b ? 1 : 0;
+    if (const auto* s = value.as<std::string>()) {
+        errno = 0;
+        char* end = nullptr;
+        const double d = std::strtod(s->c_str(), &end);
+        if (!s->empty() && end && *end == '\0' && errno == 0) return d;
+    }
+    throw FormatError(std::string("not convertible to ") + what);
+}
+
+template <class T>
+T integerOf(const LuaValue& value, const char* what) {
+    if (const auto* i = value.as<std::int64_t>()) {
+        if (*i < std::numeric_limits<T>::min() || *i > std::numeric_limits<T>::max())
+            throw FormatError(std::string("out of the range of ") + what);
+        return static_cast<T>(*i);
+    }
+    const double d = std::nearbyint(numberOf(value, what));  // a midpoint goes to the even number
+    if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+          d < -static_cast<double>(std::numeric_limits<T>::min())))
+        throw FormatError(std::string("out of the range of ") + what);
+    return static_cast<T>(d);
+}
+
+std::optional<std::filesystem::path> resolved(const std::string& path) {
+    // A NUL would end the name the system opens before the part that was checked.
+    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    if (ec) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+LuaManager* Util::luaManager() {
+    auto* manager = ManagerRegistry::Get<LuaManager>(LuaManager::kName);
+    return manager && manager->running() ? manager : nullptr;
+}
+
+std::optional<LuaValues> Util::CallMethod(std::string_view module, std::string_view function,
+                                          const LuaValues& args) {
+    auto* manager = luaManager();
+    if (!manager) return std::nullopt;
+    return manager->CallFunction(std::string(module) + "." + std::string(function), args);
+}
+
+void Util::CallMethodP(std::string_view name, const LuaValue& a1, const LuaValue& a2, const LuaValue& a3,
+                       const LuaValue& a4, const LuaValue& a5, const LuaValue& a6) {
+    if (auto* manager = luaManager()) manager->callByName(name, upToLast({a1, a2, a3, a4, a5, a6}), 0);
+}
+
+void Util::CallMethodP(const std::shared_ptr<LuaFunction>& function, const LuaValue& a1, const LuaValue& a2,
+                       const LuaValue& a3, const LuaValue& a4, const LuaValue& a5) {
+    if (auto* manager = luaManager()) manager->callByRef(function, upToLast({a1, a2, a3, a4, a5}), 0);
+}
+
+std::shared_ptr<LuaFunction> Util::tableFunction(const std::shared_ptr<LuaTable>& table,
+                                                 std::string_view name, std::string_view emptyWarning,
+                                                 std::string_view missWarning) {
+    auto* manager = luaManager();
+    if (!manager) return nullptr;
+    if (!table || table->released()) {
+        Logger::LogWarning(emptyWarning, "yellow");
+        return nullptr;
+    }
+    lua_State* L = manager->state();
+    std::shared_ptr<LuaFunction> function;
+    // Through the table's metatable (controller classes inherit their methods), protected: a failing
+    // __index is logged instead of ending the process.
+    lua_pushcfunction(L, getField);
+    if (table->pushInto(L)) {
+        lua_pushlstring(L, name.data(), name.size());
+        if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+            engine::Debug::LogError("LuaException: " + std::string(name) + ": " + lua_tostring(L, -1));
+        } else if (lua_isfunction(L, -1)) {
+            function = std::make_shared<LuaFunction>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+            lua_pushnil(L);
+        }
+    }
+    lua_pop(L, 1);
+    if (!function) Logger::LogWarning(std::string(missWarning) + std::string(name), "yellow");
+    return function;
+}
+
+void Util::CallMethodP(const std::shared_ptr<LuaTable>& table, std::string_view name, const LuaValue& a1,
+                       const LuaValue& a2, const LuaValue& a3, const LuaValue& a4) {
+    auto function = tableFunction(table, name, "CallMethodP table is empty ", "[BUG]Lua miss function: ");
+    if (!function) return;
+    luaManager()->callByRef(function, upToLast({LuaValue(table), a1, a2, a3, a4}), 0);
+    function->Release();
+}
+
+bool Util::CallMethodPRetBool(const std::shared_ptr<LuaTable>& table, std::string_view name,
+                              const LuaValue& arg) {
+    auto* manager = luaManager();
+    if (!manager) return false;
+    if (!table) return manager->CallFunctionPRetBool(name, arg);
+    auto function = tableFunction(table, name, "CallMethodP table is empty ", "Lua miss function: ");
+    if (!function) return false;
+    const bool result = manager->CallFunctionPRetBool(function, arg);
+    function->Release();
+    return result;
+}
+
+std::shared_ptr<LuaTable> Util::CallMethodPRetLuaTablle(std::string_view name, const LuaValue& a1,
+                                                        const LuaValue& a2, const LuaValue& a3,
+                                                        const LuaValue& a4, const LuaValue& a5,
+                                                        const LuaValue& a6) {
+    auto* manager = luaManager();
+    return manager ? manager->CallFunctionPRetLuaTablle(name, a1, a2, a3, a4, a5, a6) : nullptr;
+}
+
+LuaValues Util::arrayOf(const LuaTable& table) {
+    LuaValues out;
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L || !table.pushInto(L)) return out;
+    const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, -1));
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_rawgeti(L, -1, i);
+        out.push_back(luavalue::read(L, -1, manager->handle()));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return out;
+}
+
+void Util::SafeRelease(std::shared_ptr<LuaTable>& table) {
+    if (table && !table->released()) {
+        table->Release();
+        table = nullptr;
+    }
+}
+
+void Util::ClearMemory() {
+    if (auto* manager = luaManager()) manager->LuaGC();
+}
+
+std::int32_t Util::Int(const LuaValue& value) {
+    return integerOf<std::int32_t>(value, "a 32-bit integer");
+}
+
+std::int64_t Util::Long(const LuaValue& value) {
+    return integerOf<std::int64_t>(value, "a 64-bit integer");
+}
+
+float Util::Float(const LuaValue& value) {
+    const double x = static_cast<float>(numberOf(value, "a float"));
+    return static_cast<float>(std::nearbyint(x * 100.0) / 100.0);
+}
+
+int Util::Random(int min, int max) {
+    if (max <= min) return min;
+    return std::uniform_int_distribution<int>(min, max - 1)(generator());
+}
+
+float Util::Random(float min, float max) {
+    if (!(max > min)) return min;
+    return std::uniform_real_distribution<float>(
+        min, std::nextafter(max, std::numeric_limits<float>::max()))(generator());
+}
+
+std::string Util::Uid(std::string_view text) {
+    const auto at = text.rfind('_');
+    return std::string(at == std::string_view::npos ? text : text.substr(at + 1));
+}
+
+std::int64_t Util::GetTime() {
+    return engine::Engine::currentClock().utcMilliseconds();
+}
+
+std::string Util::md5(std::string_view text) {
+    return md5Hex(text);
+}
+
+bool Util::insideAppFolders(const std::filesystem::path& path) {
+    const auto target = resolved(path.string());
+    if (!target) return false;
+    for (const std::string* root :
+         {&engine::Application::persistentDataPath(), &engine::Application::temporaryCachePath(),
+          &engine::Application::streamingAssetsPath()}) {
+        const auto base = resolved(*root);
+        if (!base) continue;
+        const auto rel = target->lexically_relative(*base);
+        if (!rel.empty() && *rel.begin() != "..") return true;
+    }
+    return false;
+}
+
+std::string Util::md5file(const std::string& path) {
+    if (!insideAppFolders(path))
+        throw ScriptError("md5file() fail, error:" + path + " lies outside the application's folders");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError("md5file() fail, error:cannot open " + path);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) throw ScriptError("md5file() fail, error:cannot read " + path);
+    return md5Hex(bytes);
+}
+
+std::optional<std::string> Util::GetFileText(const std::string& path) {
+    if (!insideAppFolders(path)) {
+        engine::Debug::LogError("GetFileText refused: " + path + " lies outside the application's folders");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("GetFileText: cannot open " + path);
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Util::DataPath() {
+    return engine::Application::persistentDataPath() + "/ostrevel/";
+}
+
+std::string Util::GetRelativePath() {
+    return "file://" + DataPath();
+}
+
+std::string Util::AppContentPath() {
+    return engine::Application::streamingAssetsPath() + "/";
+}
+
+bool Util::NetAvailable() {
+    return engine::Device::main().internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool Util::IsWifi() {
+    return engine::Device::main().internetReachability() == engine::NetworkReachability::ViaLocalArea;
+}
+
+void Util::Log(std::string_view text) {
+    engine::Debug::Log(text);
+}
+void Util::LogWarning(std::string_view text) {
+    engine::Debug::LogWarning(text);
+}
+void Util::LogError(std::string_view text) {
+    engine::Debug::LogError(text);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "lua/LuaLoader.h"
+#include "lua/LuaManager.h"
+
+namespace game {
+namespace {
+
+// The scripts of the sample asset folder, as the start-up runs them.
+class SampleScripts : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        saved = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        lua = engine::GameObject::Create("Managers")->AddComponent<LuaManager>();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::setStreamingAssetsPath(saved);
+    }
+    std::string saved;
+    LuaManager* lua = nullptr;
+};
+
+TEST_F(SampleScripts, EntryAndSettingsLoadAndAnswerTheCore) {
+    engine::LogCapture log;
+    lua->startWithAssetBundles(R"({"loginserver": "127.0.0.1:7000"})");
+    EXPECT_TRUE(log.contains("LuaEntry loaded"));
+    EXPECT_TRUE(log.contains("GameSetting.Init"));
+    EXPECT_EQ(lua->callScript("GameSetting.IsUseKeyCodeMove", {}), ScriptValues{true});
+    EXPECT_EQ(log.count("LuaException"), 0u) << (log.entries().empty() ? "" : log.entries().back().message);
+    EXPECT_FLOAT_EQ(lua->CallFunctionPRet<float>("GameSetting.GetLockRectValue"), 0.35f);
+    EXPECT_TRUE(lua->CallFunctionPRetBool("LuaConfig.IsControl1AutoLock"));
+    EXPECT_FLOAT_EQ(lua->CallFunctionPRet<float>("LuaConfig.GetConfigStatus", "tank_destroy_time"), 3.0f);
+    EXPECT_FLOAT_EQ(lua->CallFunctionPRet<float>("GameSetting.GetAILockTargetToSafeTime", 10), 4.0f);
+
+    lua->CallFunctionP("Messenger.Brocast", "EVT_TEST", 1);
+    lua->CallFunctionP("DataAccessor.ParserData", R"({"item": {"1": {"name": "shell"}}})");
+    lua->CallFunctionP("GameHelper.GameMenuWindow", true);
+    lua->CallFunctionP("LuaEntry.Login", "42", "dev", "key", "", "");
+    lua->CallFunctionP("DataAccessor.ParserData", "{broken");
+    EXPECT_TRUE(log.contains("DataAccessor.ParserData:"));
+    EXPECT_EQ(log.count("LuaException"), 0u);
+    EXPECT_EQ(lua->CallFunctionPRet<int>("Messenger.received.EVT_TEST"), 0);  // not a function: logged
+    EXPECT_TRUE(log.contains("function not found: Messenger.received.EVT_TEST"));
+}
+
+}  // namespace
+}  // namespace game
