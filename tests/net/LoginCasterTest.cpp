@@ -4,6 +4,7 @@
 
 #include "LoginFixture.h"
 #include "core/Logger.h"
+#include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "net/AccountFile.h"
@@ -96,22 +97,24 @@ TEST_F(LoginCasterTest, RefusedLoginShowsTheServerFailureAndStaysOnTheLogin) {
     struct Case {
         int code;
         LoginState state;
-        const char* text;
+        std::vector<std::string> shown;  // a failure without a text shows nothing
     };
-    for (const Case c : {Case{3, LoginState::LS_VERIFY_FAILED, "function_100_3"},
-                         Case{77, LoginState::LS_FAILED, "function_100_77"}}) {
+    Localization::Set("en", Localization::Dictionary{{"function_100_3", "Wrong account or password"}});
+    for (const Case& c : {Case{3, LoginState::LS_VERIFY_FAILED, {"Wrong account or password"}},
+                          Case{77, LoginState::LS_FAILED, {}}}) {
         uiFake->informs.clear();
         host.autoLogin.clear();
         login().loginState = LoginState::LS_NONE;
         login().lghQuickLogin();
         loginReply(c.code, 0);
         EXPECT_EQ(login().loginState, c.state) << c.code;
-        EXPECT_EQ(informs(), std::vector<std::string>{c.text});
+        EXPECT_EQ(informs(), c.shown) << c.code;
         EXPECT_EQ(host.autoLogin.back(), AutoLoginType::ALT_NONE);
         EXPECT_TRUE(host.finished.empty());  // nothing leaves the login frame
         EXPECT_FALSE(net->logicServer && net->logicServer->status == PeerStatus::PEER_STATUS_CONNECTING);
         EXPECT_FALSE(std::filesystem::exists(accountFile()));
     }
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST_F(LoginCasterTest, OneLoginAtATime) {
