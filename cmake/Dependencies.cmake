@@ -21,6 +21,8 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # MD5 digests of the map service's request signature and of platform ids.
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+# Bundle archives (.pkg zip files) of the host layer.
+pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 if(GAME_BUILD_TESTS)
   # Local HTTP servers of the tests.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
