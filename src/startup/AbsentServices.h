@@ -88,7 +88,6 @@ class AbsentResources final : public ResourceService, public AbsentService {
 public:
     void releaseParticle(std::uint32_t) override {}
     void stopBackgroundAudio() override {}
-    void unloadAllBundles() override {}
     void unloadUnusedAssets() override {}
     void releaseAtlas() override {}
     std::optional<std::string> shippedText(const std::string&) override { return std::nullopt; }
