@@ -1,5 +1,5 @@
 // tank-bundle SOURCE OUT: packs the bundle folders of SOURCE into ".pkg" bundles in OUT, with the
-// bundle layout ("manifests") and the asset list (assets.json) that the loader checks downloads with.
+// bundle layout ("manifests") and the asset list (assets.json.pkg) that the loader checks downloads with.
 #include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +40,7 @@ json::object listEntry(const fs::path& file, const std::vector<std::string>& dep
     json::array d;
     for (const auto& dep : deps) d.emplace_back(dep);
     const auto size = static_cast<std::int64_t>(fs::file_size(file));
-    return json::object{{"f", file.filename().string()},
+    return json::object{{"f", file.stem().string()},
                         {"b", size},
                         {"rb", size},
                         {"d", std::move(d)},
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         list["manifests"] = listEntry(out / "manifests.pkg", {});
         if (fs::exists(source / "conf.json"))
             fs::copy_file(source / "conf.json", out / "conf.json", fs::copy_options::overwrite_existing);
-        writeFile(out / "assets.json", json::serialize(list));
+        writeFile(out / "assets.json.pkg", json::serialize(list));
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "tank-bundle: " << e.what() << "\n";
