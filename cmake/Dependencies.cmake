@@ -23,7 +23,5 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 # Bundle archives (.pkg zip files) of the host layer.
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
-if(GAME_BUILD_TESTS)
-  # Local HTTP servers of the tests.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-endif()
+# The development server's HTTP side and the local HTTP servers of the tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
