@@ -3,33 +3,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <boost/json.hpp>
 #include <fstream>
 #include <set>
 
-#include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/Digest.h"
 #include "engine/WebRequest.h"
+#include "resources/AssetList.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-namespace json = boost::json;
 
 bool writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
-}
-
-bool isHexDigest(const std::string& s) {
-    return s.size() == 64 && std::all_of(s.begin(), s.end(), [](char c) {
-               return std::isxdigit(static_cast<unsigned char>(c)) &&
-                      !std::isupper(static_cast<unsigned char>(c));
-           });
 }
 
 }  // namespace
@@ -117,23 +108,8 @@ void AssetUpdate::readList() {
         return fail(State::ListFailed,
                     fmt::format("{} download failed: {} ({})", kAssetList, request->error(), url));
     try {
-        const auto doc = json::parse(request->text());
-        for (const auto& [key, value] : doc.as_object()) {
-            const auto& entry = value.as_object();
-            File file;
-            const std::string f(entry.at("f").as_string());
-            if (!engine::isSafeRelativeName(f) || f.find('/') != std::string::npos)
-                throw std::runtime_error("entry " + std::string(key) + " names the file " + f +
-                                         " outside the asset folder");
-            file.name = f + kSuffix;
-            file.size = entry.at("rb").to_number<std::int64_t>();
-            if (file.size < 0 || file.size > INT32_MAX)
-                throw std::runtime_error("entry " + std::string(key) + " has a bad size");
-            file.digest = std::string(entry.at("c").as_string());
-            if (!isHexDigest(file.digest))
-                throw std::runtime_error("entry " + std::string(key) + " has no SHA-256 digest");
-            listed_.push_back(std::move(file));
-        }
+        const auto list = AssetList::Parse(request->text());
+        for (const auto& e : list.entries()) listed_.push_back({e.fileName(), e.c, e.rb});
     } catch (const std::exception& e) {
         return fail(State::ListFailed, fmt::format("{} refused: {} ({})", kAssetList, e.what(), url));
     }

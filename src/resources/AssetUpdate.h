@@ -35,6 +35,8 @@ public:
     void step();
     State state() const { return state_; }
     bool done() const { return state_ != State::Running; }
+    // The asset list has been received and accepted; the files are being fetched.
+    bool listAccepted() const { return phase_ == Phase::Files || state_ == State::Ok; }
     const std::string& failure() const { return failure_; }
     // The files fetched (names with ".pkg"), in the order they were started.
     const std::vector<std::string>& fetched() const { return fetched_; }

@@ -156,3 +156,21 @@ TEST(AssetUpdateBaseTest, OnlyHttpsOrLoopbackHttp) {
 }
 
 }  // namespace
+
+#include "resources/AssetLocator.h"
+
+namespace {
+
+TEST_F(AssetUpdateTest, BundlesAreFoundInTheFolderAfterTheUpdateElseShipped) {
+    game::AssetLocator locator(folder.path() / "assets", SAMPLE_BUNDLE_DIR);
+    locator.scan();
+    EXPECT_EQ(locator.loaderGetBundleURL("Garage"), (fs::path(SAMPLE_BUNDLE_DIR) / "garage.pkg").string());
+    EXPECT_EQ(locator.loaderGetBundleURL("unknown"), asset("unknown.pkg").string());
+
+    ASSERT_EQ(update(), State::Ok);
+    locator.scan();
+    EXPECT_EQ(locator.loaderGetBundleURL("garage"), asset("garage.pkg").string());
+    EXPECT_EQ(locator.loaderGetBundleURL("manifests"), asset("manifests.pkg").string());
+}
+
+}  // namespace
