@@ -26,10 +26,6 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 # MD5 digests of the map service's request signature and of platform ids.
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
-if(GAME_BUILD_TESTS)
-  # Local HTTP servers of the tests.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-endif()
 # Physics of the host layer (single precision, as Debian builds it).
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 # Navigation meshes: the package ships neither a CMake nor a pkg-config file.
@@ -45,3 +41,7 @@ target_link_libraries(recast::recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 find_library(LUA_CJSON_LIBRARY NAMES lua5.4-cjson liblua5.4-cjson.so.0 REQUIRED)
 find_library(LUA_LPEG_LIBRARY NAMES lua5.4-lpeg liblua5.4-lpeg.so.2 REQUIRED)
+# Bundle archives (.pkg zip files) of the host layer.
+pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+# The development server's HTTP side and the local HTTP servers of the tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

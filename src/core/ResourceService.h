@@ -17,8 +17,7 @@ public:
     virtual void releaseParticle(std::uint32_t particleId) = 0;
     // AudioManager::admStop(AUDIO_BACKGROUND).
     virtual void stopBackgroundAudio() = 0;
-    // The release of every asset bundle, and the engine's unloading of unused assets.
-    virtual void unloadAllBundles() = 0;
+    // The engine's unloading of unused assets (bundles are the bundle service's).
     virtual void unloadUnusedAssets() = 0;
     // AtlasManager::atlRelease.
     virtual void releaseAtlas() = 0;

@@ -65,7 +65,6 @@ class AbsentResources final : public ResourceService, public AbsentService {
 public:
     void releaseParticle(std::uint32_t) override {}
     void stopBackgroundAudio() override {}
-    void unloadAllBundles() override {}
     void unloadUnusedAssets() override {}
     void releaseAtlas() override {}
     std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }

@@ -9,6 +9,7 @@
 #include "net/GameNetworkService.h"
 #include "net/LoginHost.h"
 #include "net/PlayerModules.h"
+#include "resources/AssetBundleService.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
@@ -27,6 +28,9 @@ void provideOr(Services& services, std::shared_ptr<I> given) {
 void composeServices(Services& services, SubsystemServices given) {
     // core
     provideOr<ResourceService, AbsentResources>(services, std::move(given.resources));
+    // resources
+    services.provide<BundleService>(given.bundles ? std::move(given.bundles)
+                                                  : std::make_shared<AssetBundleService>());
     provideOr<BattleService, AbsentBattle>(services, std::move(given.battle));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
     provideOr<LocalRoomService, AbsentLocalRoom>(services, std::move(given.localRoom));

@@ -12,6 +12,7 @@ class ActivityService;
 class HelperService;
 class UiService;
 class ResourceService;
+class BundleService;
 class BattleService;
 class ScriptMachine;
 class LocalRoomService;
@@ -29,6 +30,7 @@ struct SubsystemServices {
     std::shared_ptr<HelperService> helpers;
     std::shared_ptr<UiService> ui;
     std::shared_ptr<ResourceService> resources;
+    std::shared_ptr<BundleService> bundles;  // the bundle manager when not given
     std::shared_ptr<BattleService> battle;
     std::shared_ptr<ScriptMachine> scripts;
     std::shared_ptr<LocalRoomService> localRoom;

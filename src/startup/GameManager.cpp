@@ -19,6 +19,7 @@
 #include "battle/flow/GFGarage.h"
 #include "battle/flow/GFLogin.h"
 #include "core/BattleService.h"
+#include "core/BundleService.h"
 #include "core/ChannelHelper.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
@@ -195,9 +196,8 @@ void GameManager::gmmGC(bool unloadUnusedAssets, bool gc) {
     const float now = gameClock();
     if (released_ && now - lastGC < GC_INTERVAL_SECONDS) return;
     auto& services = Services::current();
-    auto& resources = services.get<ResourceService>();
-    resources.unloadAllBundles();
-    if (unloadUnusedAssets) resources.unloadUnusedAssets();
+    services.get<BundleService>().unloadAllBundles();
+    if (unloadUnusedAssets) services.get<ResourceService>().unloadUnusedAssets();
     // `gc` asks for a collection of a managed heap, which this client does not have.
     (void)gc;
     lastGC = now;

@@ -48,6 +48,7 @@ protected:
                                      .session = session,
                                      .ui = ui,
                                      .resources = resources,
+                                     .bundles = resources,
                                      .battle = battle,
                                      .scripts = scripts,
                                      .localRoom = localRoom});

@@ -8,6 +8,7 @@
 
 #include "base/Services.h"
 #include "core/BattleService.h"
+#include "core/BundleService.h"
 #include "core/LocalRoomService.h"
 #include "core/ResourceService.h"
 #include "core/ScriptMachine.h"
@@ -106,7 +107,7 @@ struct Ui : game::UiService, Noted {
     void showInformWindow(const game::InformWindowRequest& request) override { informs.push_back(request); }
 };
 
-struct Resources : game::ResourceService, Noted {
+struct Resources : game::ResourceService, game::BundleService, Noted {
     std::vector<std::uint32_t> releasedParticles;
     std::optional<std::vector<std::string>> languages;
     void releaseParticle(std::uint32_t id) override { releasedParticles.push_back(id); }

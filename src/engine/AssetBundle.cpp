@@ -1,0 +1,200 @@
+#include "engine/AssetBundle.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "engine/EngineError.h"
+
+namespace engine {
+namespace {
+
+namespace json = boost::json;
+
+struct ReadArchive {
+    archive* a = archive_read_new();
+    ~ReadArchive() { archive_read_free(a); }
+};
+struct WriteArchive {
+    archive* a = archive_write_new();
+    ~WriteArchive() { archive_write_free(a); }
+};
+
+std::string readEntry(archive* a, const std::string& name) {
+    std::string data;
+    char buffer[16384];
+    for (;;) {
+        const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
+        if (n < 0) throw EngineError("bundle entry " + name + " is damaged: " + archive_error_string(a));
+        if (n == 0) return data;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::vector<std::string> stringArray(const json::object& o, const char* key) {
+    std::vector<std::string> out;
+    const auto* v = o.if_contains(key);
+    if (!v) return out;
+    if (!v->is_array()) throw EngineError(std::string("bundle manifest: ") + key + " is not a list");
+    for (const auto& item : v->as_array()) {
+        if (!item.is_string())
+            throw EngineError(std::string("bundle manifest: ") + key + " holds a non-name");
+        out.emplace_back(item.as_string());
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isSafeRelativeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    for (char c : name)
+        if (c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const auto end = std::min(name.find('/', start), name.size());
+        const auto part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool AssetBundle::Contains(const std::string& assetName) const {
+    return assets_.count(assetName) > 0;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : assets_) names.push_back(name);
+    return names;
+}
+
+std::optional<std::string> AssetBundle::LoadAsset(const std::string& assetName) const {
+    auto it = assets_.find(assetName);
+    if (it == assets_.end()) return std::nullopt;
+    return it->second;
+}
+
+void AssetBundle::Unload() {
+    assets_.clear();
+    unloaded_ = true;
+}
+
+namespace {
+
+using EntryVisitor = std::function<bool(archive*, const std::string&)>;
+
+// Walks the archive's regular entries; the visitor reads the data of the ones it wants and says
+// whether to go on.
+void walk(std::string_view bytes, const EntryVisitor& visit) {
+    ReadArchive r;
+    archive_read_support_format_zip(r.a);
+    if (archive_read_open_memory(r.a, bytes.data(), bytes.size()) != ARCHIVE_OK)
+        throw EngineError(std::string("not a bundle archive: ") + archive_error_string(r.a));
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int rc = archive_read_next_header(r.a, &entry);
+        if (rc == ARCHIVE_EOF) return;
+        if (rc != ARCHIVE_OK)
+            throw EngineError(std::string("bundle archive is damaged: ") + archive_error_string(r.a));
+        if (archive_entry_filetype(entry) != AE_IFREG) continue;
+        const char* path = archive_entry_pathname(entry);
+        if (!path || !visit(r.a, path)) return;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EngineError("bundle file cannot be read: " + path.string());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    try {
+        return LoadFromMemory(bytes);
+    } catch (const EngineError& e) {
+        throw EngineError(path.string() + ": " + e.what());
+    }
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
+    std::optional<std::string> manifestText;
+    walk(bytes, [&](archive* a, const std::string& path) {
+        if (path != kManifestEntry) return true;
+        manifestText = readEntry(a, path);
+        return false;
+    });
+    if (!manifestText) throw EngineError(std::string("bundle archive has no ") + kManifestEntry);
+
+    auto bundle = std::make_shared<AssetBundle>();
+    std::set<std::string> wanted;
+    try {
+        const auto doc = json::parse(*manifestText);
+        const auto& o = doc.as_object();
+        bundle->name_ = std::string(o.at("name").as_string());
+        if (const auto* v = o.if_contains("variant"); v && v->is_string())
+            bundle->variant_ = std::string(v->as_string());
+        bundle->dependencies_ = stringArray(o, "dependencies");
+        for (auto& name : stringArray(o, "assets")) {
+            if (!isSafeRelativeName(name) || name == kManifestEntry)
+                throw EngineError("bundle manifest names a bad asset: " + name);
+            wanted.insert(std::move(name));
+        }
+    } catch (const EngineError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EngineError(std::string("bundle manifest is not valid: ") + e.what());
+    }
+
+    walk(bytes, [&](archive* a, const std::string& path) {
+        if (wanted.count(path) && !bundle->assets_.count(path))
+            bundle->assets_.emplace(path, readEntry(a, path));
+        return bundle->assets_.size() < wanted.size();
+    });
+    for (const auto& name : wanted)
+        if (!bundle->assets_.count(name))
+            throw EngineError("bundle " + bundle->name_ + " lacks its asset " + name);
+    return bundle;
+}
+
+void AssetBundle::Write(const std::filesystem::path& path, const Contents& contents) {
+    json::object manifest;
+    manifest["name"] = contents.name;
+    manifest["variant"] = contents.variant;
+    json::array deps, names;
+    for (const auto& d : contents.dependencies) deps.emplace_back(d);
+    for (const auto& [name, bytes] : contents.assets) names.emplace_back(name);
+    manifest["dependencies"] = std::move(deps);
+    manifest["assets"] = std::move(names);
+    const std::string manifestText = json::serialize(manifest);
+
+    WriteArchive w;
+    archive_write_set_format_zip(w.a);
+    if (archive_write_open_filename(w.a, path.c_str()) != ARCHIVE_OK)
+        throw EngineError("bundle file cannot be written: " + path.string());
+    auto add = [&](const std::string& name, const std::string& bytes) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.c_str());
+        archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        // A fixed time keeps a rebuilt bundle byte for byte the same, so its digest does not change.
+        archive_entry_set_mtime(entry, 0, 0);
+        const bool ok =
+            archive_write_header(w.a, entry) == ARCHIVE_OK &&
+            archive_write_data(w.a, bytes.data(), bytes.size()) == static_cast<la_ssize_t>(bytes.size());
+        archive_entry_free(entry);
+        if (!ok)
+            throw EngineError("bundle entry " + name + " cannot be written: " + archive_error_string(w.a));
+    };
+    add(kManifestEntry, manifestText);
+    for (const auto& [name, bytes] : contents.assets) add(name, bytes);
+    if (archive_write_close(w.a) != ARCHIVE_OK)
+        throw EngineError("bundle file cannot be written: " + path.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A bundle of named assets (scene and prefab documents, textures, text assets, script bytes) read from
+// a ".pkg" file: a zip archive whose entry "bundle.json" names the bundle, its dependencies, its
+// variant and its assets. Only the entries the manifest names are read.
+class AssetBundle {
+public:
+    static constexpr const char* kManifestEntry = "bundle.json";
+
+    struct Contents {
+        std::string name;
+        std::string variant;                    // the part after the first "." of the name, or empty
+        std::vector<std::string> dependencies;  // direct dependencies, by bundle name
+        std::vector<std::pair<std::string, std::string>> assets;  // asset name to bytes
+    };
+
+    // EngineError when the file cannot be read, is not such an archive, or names an entry it lacks.
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path);
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes);
+    // Writes `contents` as a ".pkg" archive (the bundle tool and tests build bundles with it).
+    static void Write(const std::filesystem::path& path, const Contents& contents);
+
+    const std::string& name() const { return name_; }
+    const std::string& variant() const { return variant_; }
+    const std::vector<std::string>& dependencies() const { return dependencies_; }
+    bool Contains(const std::string& assetName) const;
+    std::vector<std::string> GetAllAssetNames() const;
+    // The bytes of an asset; nullopt when the bundle lacks it or has been unloaded.
+    std::optional<std::string> LoadAsset(const std::string& assetName) const;
+    // Drops the asset bytes; the bundle then holds nothing.
+    void Unload();
+    bool unloaded() const { return unloaded_; }
+
+private:
+    std::string name_, variant_;
+    std::vector<std::string> dependencies_;
+    std::map<std::string, std::string> assets_;
+    bool unloaded_ = false;
+};
+
+// True for an asset or file name that stays inside its folder: not empty, no "..", no absolute path,
+// no backslash, no control character.
+bool isSafeRelativeName(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "resources/TankLoader.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <fstream>
+
+#include "engine/Debug.h"
+#include "engine/WebRequest.h"
+#include "platform/StatisticsManager.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/AssetUpdate.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Events = StatisticsManager::StatisticsEvents;
+
+std::int64_t readVersion(const fs::path& path) {
+    std::ifstream in(path);
+    std::string text;
+    in >> text;
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+LoadState stateOf(AssetUpdate::State s) {
+    switch (s) {
+        case AssetUpdate::State::Ok:
+            return LoadState::LS_OK;
+        case AssetUpdate::State::ListFailed:
+            return LoadState::LS_DOWNLOAD_ASSET_CONFIG_FAILURE;
+        case AssetUpdate::State::FileFailed:
+            return LoadState::LS_DOWNLOAD_ASSET_U_FAILURE;
+        case AssetUpdate::State::ManifestMissing:
+            return LoadState::LS_DOWNLOAD_ASSET_D_FAILURE;
+        case AssetUpdate::State::DiskFailed:
+            return LoadState::LS_DOWNLOAD_ASSET_DISK_FULL_FAILURE;
+        case AssetUpdate::State::Running:
+            break;
+    }
+    return LoadState::LS_FAILURE;
+}
+
+}  // namespace
+
+void TankLoader::report(const std::string& stage) {
+    stages.push_back(stage);
+    engine::Debug::Log("[Loader] " + stage);
+    StatisticsManager::OnEvent(Events::EVENT_LOAD_STATE_TRACE, {{"key", stage}});
+}
+
+AssetLocator& TankLoader::locator() {
+    if (!locator_) locator_ = std::make_unique<AssetLocator>(settings.assetFolder, settings.shippedFolder);
+    return *locator_;
+}
+
+std::string TankLoader::loaderGetBundleURL(const std::string& bundleName) {
+    return locator().loaderGetBundleURL(bundleName);
+}
+
+std::optional<std::vector<std::string>> TankLoader::enabledLanguages() const {
+    if (!ptConfig) return std::nullopt;
+    return ptConfig->langs;
+}
+
+engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
+    localResVersion = remoteResVersion = 0;
+    report("1_WAIT_CHECK_URL");
+    const std::string checkUrl =
+        fmt::format("{0}/version/check.php?bundleid={1}&dt={2}&env={3}&ver={4}&lang={5}", settings.hostUrl,
+                    settings.bundleId, "android", settings.publicType, settings.version, settings.language);
+    engine::Debug::Log(fmt::format(" check url >>> {0}", checkUrl));
+    std::string failure;
+    if (!AssetUpdate::isAllowedBase(settings.hostUrl + "/")) {
+        failure = "refused version server (https only, http on loopback): " + settings.hostUrl;
+    } else {
+        engine::WebRequestGuard guard{engine::WebRequest::Get(checkUrl)};
+        guard.request->send();
+        co_await std::static_pointer_cast<engine::AsyncOperation>(guard.request);
+        if (guard.request->isError()) {
+            failure = "version check failed: " + guard.request->error();
+            StatisticsManager::OnEvent(Events::EVENT_LOADER_DOWNLOAD_FAILED,
+                                       {{"url", checkUrl}, {"error", guard.request->error()}});
+        } else {
+            platformConfigStr = guard.request->text();
+            engine::Debug::Log(fmt::format("pt config----> {0}", platformConfigStr));
+            try {
+                auto config = PlatformConfigInfo::LoadConfig(platformConfigStr);
+                if (config.netalert == 0) config.netalert = 500;
+                ptConfig = std::move(config);
+                report("2_1_WAIT_CHECK_URL_SUCCESS");
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+        }
+    }
+    if (!failure.empty()) {
+        engine::Debug::LogError("check url: " + checkUrl + ": " + failure);
+        if (callback) callback(false, failure);
+        report("2_2WAIT_CHECK_URL_FAILURE");
+        co_return;
+    }
+
+    report("3_LOAD_LOCAL_ASSETS");
+    std::error_code ec;
+    fs::create_directories(settings.assetFolder, ec);
+    // A list left by an interrupted update is dropped unread.
+    fs::remove(settings.assetFolder / (std::string(AssetUpdate::kAssetList) + ".tmp"), ec);
+    locator().scan();
+    report("4_LOAD_RAW_ASSETS");
+    report("5_LOAD_RAW_RES_VERSION");
+    rawResVersion = readVersion(settings.shippedFolder / "version.pkg");
+    report("6_LOAD_LOCAL_RES_VERSION");
+    localResVersion = readVersion(settings.assetFolder / "version.pkg");
+    if (settings.publicType == "dev")
+        localResVersion = 0;
+    else
+        localResVersion = std::max(localResVersion, rawResVersion);
+    report("7_LOAD_LOCAL_RES_MAP");
+    if (ptConfig->code == static_cast<int>(PTCONFIGCODE::PTCC_SUCCESS) && ptConfig->resversion) {
+        const auto& v = *ptConfig->resversion;
+        std::from_chars(v.data(), v.data() + v.size(), remoteResVersion);
+    }
+    engine::Debug::Log(fmt::format("******* find local version {0}, remoteResVersion {1}", localResVersion,
+                                   remoteResVersion));
+    report("8_LOAD_PREPARE_OK");
+    if (callback) callback(true, "");
+}
+
+engine::Routine TankLoader::loaderInit(InitCallback callback,
+                                       std::function<void(const std::string&)> loginPhase) {
+    engine::Debug::Log("loaderInit******");
+    report("9_LOAD_INIT");
+    LoadState curState = LoadState::LS_OK;
+    report("10_LOAD_CHECK_UPDATE");
+    if (localResVersion < remoteResVersion) {
+        report("10_1_1_LOAD_UPDATE_ASSETURL");
+        AssetUpdate update(settings.assetFolder, ptConfig && ptConfig->assetsurl ? *ptConfig->assetsurl : "",
+                           settings.keepFiles);
+        bool started = false;
+        while (!update.done()) {
+            update.step();
+            if (!started && (update.listAccepted() || update.done())) {
+                started = true;
+                report("10_1_2_LOAD_UPDATE_START");
+            }
+            if (callback && update.bytesTotal() > 0)
+                callback(0.1f + 0.75f * static_cast<float>(update.bytesDone()) /
+                                    static_cast<float>(update.bytesTotal()),
+                         LoadState::LS_PROCESS);
+            co_await engine::NextFrame{};
+        }
+        if (!started) report("10_1_2_LOAD_UPDATE_START");
+        curState = stateOf(update.state());
+        report("10_1_3_LOAD_UPDATE_FINISHED");
+        if (curState == LoadState::LS_OK && settings.publicType != "dev") {
+            localResVersion = remoteResVersion;
+            std::ofstream(settings.assetFolder / "version.pkg.tmp", std::ios::trunc) << localResVersion;
+            std::error_code ec;
+            fs::rename(settings.assetFolder / "version.pkg.tmp", settings.assetFolder / "version.pkg", ec);
+        }
+        report("10_1_4_LOAD_UPDATE_VERSION_FINISHED");
+        StatisticsManager::OnEvent(Events::EVENT_DOWNLOAD_UPDATE,
+                                   {{"result", curState == LoadState::LS_OK ? "success" : "failed"}});
+    }
+    if (curState == LoadState::LS_OK) {
+        if (loginPhase) loginPhase("APP_RES_LOADING");
+        report("11_LOAD_INIT_ASSETS");
+        locator().scan();
+        co_await Initialize();
+        // Without the bundle layout nothing later can load: the run ends with the manifest's failure.
+        if (!AssetBundleManager::current().manifest()) curState = LoadState::LS_DOWNLOAD_ASSET_D_FAILURE;
+    }
+    if (callback) callback(1.0f, curState);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+#include <boost/json.hpp>
+
+#include "HttpServer.h"
+#include "engine/Debug.h"
+#include "engine/WebRequest.h"
+#include "resources/AssetUpdate.h"
+#include "support/PumpUntil.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(HttpServerTest, VersionCheckNamesTheAssetHostItServes) {
+    devserver::HttpServer server({SAMPLE_BUNDLE_DIR, "127.0.0.1:7001", "3"});
+    const int port = server.start(0);
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+
+    auto check = client.Get("/version/check.php?bundleid=x&dt=android&env=dev&ver=1.0&lang=en");
+    ASSERT_TRUE(check);
+    const auto reply = boost::json::parse(check->body).as_object();
+    EXPECT_EQ(reply.at("code").as_int64(), 0);
+    EXPECT_EQ(reply.at("resversion").as_string(), "3");
+    EXPECT_EQ(reply.at("loginserver").as_string(), "127.0.0.1:7001");
+    const std::string assets(reply.at("assetsurl").as_string());
+    EXPECT_EQ(assets, server.baseUrl() + "/assets/");
+
+    EXPECT_EQ(client.Get("/assets/garage.pkg")->status, 200);
+    for (const char* bad : {"/assets/missing.pkg", "/assets/..%2Fbundles.json", "/assets/../CMakeCache.txt"})
+        EXPECT_EQ(client.Get(bad)->status, 404) << bad;
+
+    // The client's update runs against it.
+    engine::Debug::setConsoleEnabled(false);
+    TempDir folder;
+    engine::WebRequests poller;
+    game::AssetUpdate update(folder.path(), assets, {}, &poller);
+    EXPECT_TRUE(pumpUntil([&] { return update.done(); }, loopbackDeadline(),
+                          [&] {
+                              poller.poll(5);
+                              update.step();
+                          }));
+    EXPECT_EQ(update.state(), game::AssetUpdate::State::Ok);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "HttpServer.h"
+
+#include <httplib.h>
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/AssetBundle.h"
+
+namespace devserver {
+namespace {
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+}  // namespace
+
+struct HttpServer::Impl {
+    Options options;
+    httplib::Server server;
+    std::thread thread;
+};
+
+HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    auto& server = impl_->server;
+    server.Get("/version/check.php", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto& o = impl_->options;
+        boost::json::object reply{{"code", 0},
+                                  {"resversion", o.resVersion},
+                                  {"assetsurl", baseUrl() + "/assets/"},
+                                  {"loginserver", o.loginServer},
+                                  {"message", ""},
+                                  {"netalert", 500},
+                                  {"ip", req.remote_addr},
+                                  {"langs", boost::json::array{"en"}}};
+        res.set_content(boost::json::serialize(reply), "application/json");
+    });
+    // One file directly in the assets folder; a name that could leave it is not served.
+    server.Get(R"(/assets/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1];
+        auto bytes = engine::isSafeRelativeName(name) ? readFile(impl_->options.assets / name) : std::nullopt;
+        if (!bytes) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*bytes, "application/octet-stream");
+    });
+    server.Get("/conf.json", [this](const httplib::Request&, httplib::Response& res) {
+        auto bytes = readFile(impl_->options.assets / "conf.json");
+        if (!bytes) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*bytes, "application/json");
+    });
+}
+
+HttpServer::~HttpServer() {
+    stop();
+}
+
+int HttpServer::start(int port) {
+    auto& server = impl_->server;
+    port_ = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                      : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ <= 0) throw std::runtime_error("the HTTP port cannot be bound on 127.0.0.1");
+    impl_->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    return port_;
+}
+
+void HttpServer::stop() {
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+}  // namespace devserver
