@@ -40,7 +40,8 @@ public:
             ::poll(&p, 1, 50);
             read();
         }
-        std::sscanf(output_.c_str(), "tank-devserver ports login=%d logic=%d room=%d", &login, &logic, &room);
+        std::sscanf(output_.c_str(), "tank-devserver ports login=%d logic=%d room=%d http=%d", &login, &logic,
+                    &room, &http);
     }
     ~DevServerProcess() { stop(); }
     DevServerProcess(const DevServerProcess&) = delete;
@@ -62,7 +63,7 @@ public:
     void kill() { end(SIGKILL); }
     void stop() { end(SIGTERM); }
 
-    int login = 0, logic = 0, room = 0;
+    int login = 0, logic = 0, room = 0, http = 0;
 
 private:
     void read() {

@@ -15,6 +15,7 @@
 #include "AccountStore.h"
 #include "DevServer.h"
 #include "EnterGameSnapshot.h"
+#include "HttpServer.h"
 #include "LoginServers.h"
 
 namespace {
@@ -35,10 +36,12 @@ bool parsePort(const char* text, int& port) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--state DIR]\n"
-                 "                      [--game-data FILE]\n"
+                 "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
+                 "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
-                 "  the accounts live in DIR (default: a temporary folder removed at the end)\n");
+                 "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
+                 "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
+                 "  (default: the sample bundles of the build)\n");
     return 2;
 }
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
     devserver::Ports requested;
     std::string stateDir;
     std::string gameData = DEVSERVER_GAME_DATA;
+    std::string assets = SAMPLE_BUNDLE_DIR;
+    int httpPort = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return usage();
@@ -62,6 +67,10 @@ int main(int argc, char** argv) {
             stateDir = value;
         } else if (option == "--game-data") {
             gameData = value;
+        } else if (option == "--http-port") {
+            if (!parsePort(value, httpPort)) return usage();
+        } else if (option == "--assets") {
+            assets = value;
         } else {
             return usage();
         }
@@ -89,10 +98,13 @@ int main(int argc, char** argv) {
         if (!ports) throw std::runtime_error("the servers do not start");
         devserver::LoginServers logins(accounts, snapshot, "127.0.0.1", ports->logic);
         logins.install(server);
-        std::printf("tank-devserver ports login=%d logic=%d room=%d\n", ports->login, ports->logic,
-                    ports->room);
+        devserver::HttpServer http({assets, "127.0.0.1:" + std::to_string(ports->login)});
+        const int boundHttp = http.start(httpPort);
+        std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,
+                    ports->room, boundHttp);
         std::fflush(stdout);
         while (!g_stop) server.pump(50);
+        http.stop();
         server.stop();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tank-devserver: %s\n", error.what());
