@@ -43,7 +43,7 @@ const std::unordered_map<std::string_view, std::size_t>& fieldIndex(const Messag
 const MessageType* typeOf(const protocol::Message& message) {
     static const auto byType = [] {
         std::unordered_map<std::type_index, const MessageType*> map;
-        for (const auto& t : protocol::allMessageTypes()) map.emplace(t.type, &t);
+        for (const MessageType* t : protocol::allMessageTypes()) map.emplace(t->type, t);
         return map;
     }();
     const auto it = byType.find(typeid(message));
@@ -240,7 +240,8 @@ void LuaProtocol::bind(lua_State* L) {
     lua_pop(L, 1);
 
     // Outer types come before their nested ones ("Item" < "Item.ItemBuff" in the sorted table).
-    for (const MessageType& type : protocol::allMessageTypes()) {
+    for (const MessageType* entry : protocol::allMessageTypes()) {
+        const MessageType& type = *entry;
         LuaBinder::pushPath(L, std::string(kNamespace) + "." + std::string(type.name));
         for (const auto& [name, f] :
              {std::pair<const char*, LuaCFunction>{"New", classNew}, {"Decode", classDecode}}) {
