@@ -53,7 +53,7 @@ TEST_F(Records, CoreRecordsAreSharedWithTheScript) {
 
 TEST_F(Records, EveryTypeHasAnAccessRowPerFieldAndWrongValuesAreRefused) {
     for (const auto& type : protocol::allMessageTypes())
-        ASSERT_EQ(type.access.size(), type.fields.size()) << type.name;
+        ASSERT_EQ(type->access.size(), type->fields.size()) << type->name;
     start(R"(
         local P = com.qv.server.app.vandroket.protocol
         local function fails(f) local ok, e = pcall(f) return not ok and e or nil end
