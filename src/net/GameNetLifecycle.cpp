@@ -5,8 +5,8 @@
 #include <charconv>
 #include <memory>
 
-#include "core/ClientConfig.h"
 #include "base/Errors.h"
+#include "core/ClientConfig.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
 #include "net/GameNet.h"

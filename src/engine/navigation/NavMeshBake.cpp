@@ -51,7 +51,8 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 std::vector<std::uint8_t> NavMeshBake::bakeLevel(const std::string& levelFile,
                                                  const NavMeshBakeSettings& settings) {
-    SceneDocument::Staged staged = SceneDocument::loadScene(levelFile).build(nullptr, SceneDocument::Unknown::Skip);
+    SceneDocument::Staged staged =
+        SceneDocument::loadScene(levelFile).build(nullptr, SceneDocument::Unknown::Skip);
     std::vector<GameObject*> roots = staged.activate();
     std::vector<Ref<GameObject>> level(roots.begin(), roots.end());
     std::vector<glm::vec3> vertices;

@@ -38,8 +38,13 @@ void readErased(Message& message, WireReader& reader) {
 // The entry of a generated class (its Write and Read declared before).
 template <class T>
 constexpr MessageType messageTypeOf() {
-    return {T::kTypeName,           typeid(T), T::kFields, T::kAccess, &detail::newErased<T>,
-            &detail::writeErased<T>, &detail::readErased<T>};
+    return {T::kTypeName,
+            typeid(T),
+            T::kFields,
+            T::kAccess,
+            &detail::newErased<T>,
+            &detail::writeErased<T>,
+            &detail::readErased<T>};
 }
 
 // Every message type of the protocol, sorted by name with letters folded to lower case.
