@@ -1,0 +1,16 @@
+#include "ui/GameUiTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "ui/MaxWindow.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+
+namespace game {
+
+void registerGameUiTypes(engine::TypeRegistry& types) {
+    types.add<Window>("Window");
+    types.add<MaxWindow>("MaxWindow");
+    types.add<UIManager>("UIManager");
+}
+
+}  // namespace game
