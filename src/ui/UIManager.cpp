@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -25,15 +26,7 @@ UIManager* UIManager::instance() {
 }
 
 void UIManager::Awake() {
-    if (registered) return;
-    registered = this;
-    for (int t = 0; t <= 4; ++t) {
-        static const char* names[] = {"WT_BG", "WT_PANEL", "WT_WINDOW", "WT_TIP", "WT_LOADING"};
-        if (auto* go = engine::GameObject::Find(std::string("UIRoot/Canvas/") + names[t]))
-            windowTypeToRootMaps_[static_cast<WindowType>(t)] = go->transform();
-    }
-    if (auto* go = engine::GameObject::Find("UIRoot/EffectCanvas"))
-        windowTypeToRootMaps_[WindowType::WT_EFFECT] = go->transform();
+    if (!registered) registered = this;
 }
 
 void UIManager::OnDestroy() {
@@ -43,8 +36,15 @@ void UIManager::OnDestroy() {
 engine::Transform* UIManager::rootOf(WindowType type) {
     auto* m = instance();
     if (!m) return nullptr;
-    auto it = m->windowTypeToRootMaps_.find(type);
-    return it == m->windowTypeToRootMaps_.end() ? nullptr : it->second.get();
+    auto& root = m->windowTypeToRootMaps_[type];
+    if (!root) {
+        // Found on first use: a root built from a template gets its children after this component.
+        static const char* paths[] = {"UIRoot/Canvas/WT_BG",      "UIRoot/Canvas/WT_PANEL",
+                                      "UIRoot/Canvas/WT_WINDOW",  "UIRoot/Canvas/WT_TIP",
+                                      "UIRoot/Canvas/WT_LOADING", "UIRoot/EffectCanvas"};
+        if (auto* go = engine::GameObject::Find(paths[static_cast<int>(type)])) root = go->transform();
+    }
+    return root.get();
 }
 
 engine::GameObject* UIManager::UIMGetOpened(const std::string& name) {
@@ -327,8 +327,8 @@ void UIManager::onBackKey() {
     const std::string frame = m->host ? m->host->currentFrameKey() : std::string();
     if (frame != "gf_login" && m->host && m->host->noviceTaskRunning()) return;
     UiHost* host = m->host;
-    WindowParams quit{{"informtext", std::string("ui_quit_tip")},
-                      {"btntext", std::string("ui_makesure")},
+    WindowParams quit{{"informtext", Localization::Get("ui_quit_tip", true)},
+                      {"btntext", Localization::Get("ui_makesure", true)},
                       {"Method", std::function<void()>([host] {
                            if (host) host->quitApplication();
                        })},

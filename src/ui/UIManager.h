@@ -76,6 +76,17 @@ public:
     static void UIMGetChild(const std::string& requestPanelName, const std::string& windowName,
                             engine::Transform* parent, const OpenCallback& callback);
 
+    // Panels, the loading screen and the network-state window: one each, outside the stack.
+    static void UIMShowPanel(const std::string& panelName, const WindowParams* params,
+                             const OpenCallback& openCallback = {});
+    static bool UIMClosePanel();
+    static void UIMShowLoading(const std::string& loadingName, const WindowParams* params);
+    static void UIMCloseLoading(bool isPlayAnimation);
+    static void UIMShowNetWindow(int netState, const std::string& buttonText,
+                                 std::function<void()> btnMethod);
+    static void UIMCloseNetWindow(bool isPlayAnimation);
+    static void UIMShowReconnectWindow(int msg);
+
     static void describe(engine::TypeBuilder<UIManager>& t) {}
 
 private:
@@ -84,6 +95,9 @@ private:
     engine::GameObject* getTopOpend();
     void setWindowState(const std::string& name, Window& window, TweenType tween);
     void reshow(int closedLevel, const std::string& closedObjectName, bool byName);
+    // Loads `name` on a layer; on arrival, `still()` says whether it is still wanted.
+    void showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,
+                    const std::function<void(Window&)>& opened);
     void closeStacked(const std::string& name, Window* window, bool playTween);
 };
 

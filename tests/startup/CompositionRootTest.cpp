@@ -39,7 +39,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: resources, battle, script machine, local room, ui, helpers, "
+        log.contains("services absent: resources, battle, script machine, local room, helpers, "
                      "activities, network, session, social, ads"));
 }
 

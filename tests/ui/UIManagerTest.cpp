@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <filesystem>
+#include "base/Services.h"
 #include "engine/Animator.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -16,6 +17,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
+#include "startup/CompositionRoot.h"
 #include "support/TempDir.h"
 #include "ui/GameUiTypes.h"
 #include "ui/UIManager.h"
@@ -68,6 +70,7 @@ protected:
         registerGameUiTypes(types);
         types.add<RecWindow>("RecWindow");
         world = std::make_unique<engine::Engine>();
+        composeServices(world->facility<Services>());
         engine::Screen::SetResolution(1280, 720, true);
         auto* root = engine::GameObject::Create("UIRoot");
         auto* canvas = world->createObject("Canvas", root->transform());
