@@ -39,7 +39,7 @@ void InformWindow::apply(const WindowParams* params) {
     const bool closeBtn = paramOr(params, "IsCloseBtn", false);
     waitMs_ = paramOr<std::int64_t>(params, "waittime", 0);
     waiting_ = paramOr(params, "isshowtime", false) && waitMs_ > 0;
-    openedAt_ = gameObject()->engine().clock().time();
+    openedAt_ = gameObject()->engine().clock().realtimeSinceStartup();
     if (ConfirmBtn) ConfirmBtn->SetActive(!waiting_);
     if (CloseBtn) CloseBtn->SetActive(closeBtn && !waiting_);
     closeShown_ = closeBtn;
@@ -48,7 +48,7 @@ void InformWindow::apply(const WindowParams* params) {
 void InformWindow::Update() {
     if (!waiting_) return;
     // Whole seconds since opening, as the count-up shows them.
-    const double whole = std::floor(gameObject()->engine().clock().time() - openedAt_);
+    const double whole = std::floor(gameObject()->engine().clock().realtimeSinceStartup() - openedAt_);
     if (whole * 1000 < static_cast<double>(waitMs_)) return;
     waiting_ = false;
     if (ConfirmBtn) ConfirmBtn->SetActive(true);
