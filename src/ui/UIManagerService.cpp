@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -55,7 +57,11 @@ void UIManagerService::showPanel(const std::string& name, bool, bool) {
 }
 
 void UIManagerService::showInformWindow(const InformWindowRequest& r) {
-    if (!ensureRoot()) return;
+    // Without a window to show it in, the text still reaches the player as a toast.
+    if (!ensureRoot()) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), r.msgText, false);
+        return;
+    }
     const WindowParams params{
         {"informtext", r.msgText},       {"btntext", r.btnText},   {"isUseAnimat", r.isUseAnimat},
         {"IsCloseBtn", r.isCloseBtn},    {"isTur", r.isTur},       {"isshowtime", r.isshowtime},

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "UiWorld.h"
 
 #include <memory>
 #include <string>
@@ -27,28 +27,15 @@ using namespace game;
 namespace {
 
 // The sample asset folder's UI root and window templates on a fresh engine.
-class SampleUiTest : public ::testing::Test {
+class SampleUiTest : public UiWorld {
 protected:
     void SetUp() override {
-        engine::Debug::setConsoleEnabled(false);
-        engine::Clock::main().useManualTime(1767225600000);
-        auto& types = engine::TypeRegistry::global();
-        engine::ui::registerTypes(types);
-        engine::registerHostTypes(types);
-        registerGameUiTypes(types);
-        world = std::make_unique<engine::Engine>();
-        composeServices(world->facility<Services>());
-        engine::Screen::SetResolution(1280, 720, true);
+        UiWorld::SetUp();
         const std::string assets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
         ASSERT_NE(engine::ui::instantiatePrefab(assets + "/Prefab/UI/UIRoot.json"), nullptr);
         manager = UIManager::instance();
         ASSERT_NE(manager, nullptr);
         manager->assetFolder = assets;
-    }
-    void TearDown() override { world.reset(); }
-    void frame(double s) {
-        engine::Clock::main().advance(s);
-        world->step();
     }
     InformWindow* inform(const WindowParams& params) {
         UIManager::UIMShowInformWindow(params);
@@ -56,7 +43,6 @@ protected:
         return go ? go->GetComponent<InformWindow>() : nullptr;
     }
 
-    std::unique_ptr<engine::Engine> world;
     UIManager* manager = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "UiWorld.h"
 
 #include <fstream>
 #include <memory>
@@ -59,19 +59,11 @@ struct FakeHost : UiHost {
     void restartGame() override {}
 };
 
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public UiWorld {
 protected:
     void SetUp() override {
-        engine::Debug::setConsoleEnabled(false);
-        engine::Clock::main().useManualTime(1767225600000);
-        auto& types = engine::TypeRegistry::global();
-        engine::ui::registerTypes(types);
-        engine::registerHostTypes(types);
-        registerGameUiTypes(types);
-        types.add<RecWindow>("RecWindow");
-        world = std::make_unique<engine::Engine>();
-        composeServices(world->facility<Services>());
-        engine::Screen::SetResolution(1280, 720, true);
+        UiWorld::SetUp();
+        engine::TypeRegistry::global().add<RecWindow>("RecWindow");
         auto* root = engine::GameObject::Create("UIRoot");
         auto* canvas = world->createObject("Canvas", root->transform());
         canvas->AddComponent<engine::ui::RectTransform>();
@@ -83,8 +75,6 @@ protected:
         std::filesystem::create_directories(dir.str() + "/Prefab/UI/Panel");
         calls.clear();
     }
-    void TearDown() override { world.reset(); }
-
     void prefab(const std::string& name, int level, const std::string& extra = "") {
         std::ofstream(dir.str() + "/Prefab/UI/Panel/" + name + ".json")
             << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform"}, )" << extra
@@ -96,14 +86,9 @@ protected:
         auto* go = UIManager::UIMGetOpened(name);
         return go ? go->GetComponent<Window>() : nullptr;
     }
-    void frame(double s = 1.0 / 60) {
-        engine::Clock::main().advance(s);
-        world->step();
-    }
 
     TempDir dir;
     FakeHost host;
-    std::unique_ptr<engine::Engine> world;
     UIManager* manager = nullptr;
 };
 
