@@ -4,6 +4,7 @@
 #include "ui/InformWindow.h"
 #include "ui/MaxWindow.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "ui/Window.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<MaxWindow>("MaxWindow");
     types.add<InformWindow>("InformWindow");
     types.add<UIManager>("UIManager");
+    types.add<UIRoot>("UIRoot");
 }
 
 }  // namespace game
