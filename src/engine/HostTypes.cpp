@@ -1,5 +1,6 @@
 #include "engine/HostTypes.h"
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/TypeRegistry.h"
 #include "engine/navigation/NavMesh.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 void registerHostTypes(TypeRegistry& types) {
     types.add<Camera>("Camera");
+    types.add<Animator>("Animator");
     physics::registerTypes(types);
     render::registerTypes(types);
     navigation::registerTypes(types);

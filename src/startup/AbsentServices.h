@@ -5,7 +5,6 @@
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
 #include "data/HelperService.h"
-#include "data/UiService.h"
 #include "platform/AdService.h"
 #include "platform/SocialService.h"
 
@@ -46,18 +45,6 @@ class AbsentHelpers final : public HelperService, public AbsentService {
 public:
     std::string uiLanguage() override;
     std::int32_t discountPercent(const std::string&) override { return 100; }
-};
-
-// No UI: windows are neither shown nor closed; the inform window's text goes out as the
-// EVT_UI_MESSAGE_POP toast instead, so the player still sees it.
-class AbsentUi final : public UiService, public AbsentService {
-public:
-    void closeLoading(bool) override {}
-    void closeCurrentPanel() override {}
-    void closeNetWindow(bool) override {}
-    void showReconnectWindow(int, std::function<void()>) override {}
-    void showPanel(const std::string&, bool, bool) override {}
-    void showInformWindow(const InformWindowRequest& request) override;
 };
 
 // No resources subsystem: nothing is loaded or playing, nothing is shipped, no loader configuration.

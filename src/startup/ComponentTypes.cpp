@@ -8,6 +8,7 @@
 #include "platform/PlatformTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
+#include "ui/GameUiTypes.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void registerStartupTypes(engine::TypeRegistry& types) {
     types.add<GameManager>("GameManager");
     engine::registerHostTypes(types);
     engine::ui::registerTypes(types);
+    registerGameUiTypes(types);
 }
 
 void registerComponentTypes(engine::TypeRegistry& types) {

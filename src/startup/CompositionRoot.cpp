@@ -14,6 +14,7 @@
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
 #include "startup/StartupLoginHost.h"
+#include "ui/UIManagerService.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
     provideOr<LocalRoomService, AbsentLocalRoom>(services, std::move(given.localRoom));
     // data
-    provideOr<UiService, AbsentUi>(services, std::move(given.ui));
+    services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());
     provideOr<HelperService, AbsentHelpers>(services, std::move(given.helpers));
     provideOr<ActivityService, AbsentActivities>(services, std::move(given.activities));
     // platform

@@ -13,6 +13,7 @@
 #include "data/DataConfig.h"
 #include "data/HelperUtils.h"
 #include "data/Localization.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "protocol/codec/envelopes.h"
 #include "support/TestServices.h"
@@ -86,7 +87,11 @@ TEST_F(HelperFormulasResponseErrorTest, ParamsFillTheTextAndTheToastCarriesIt) {
 
 TEST_F(HelperFormulasResponseErrorTest, ModalWithoutWindowFallsBackToTheToast) {
     setText("function_7_3", "Server busy");
+    // No UI templates to build a window from.
+    const std::string assets = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath("/nonexistent");
     HelperFormulas::hlpResponseError(response(7, 3), true);
+    engine::Application::setStreamingAssetsPath(assets);
     EXPECT_EQ(toasts, std::vector<std::string>{"Server busy"});
 }
 

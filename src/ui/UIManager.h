@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/Window.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class UiHost;
+
+// Opens every window by name, keeps the stack of open windows by level, hides and re-shows windows as
+// others open and close, and turns the back key into a close of the top window or the quit prompt.
+// One instance sits on the persistent UI root; the static operations act on it.
+class UIManager : public engine::Component {
+public:
+    using OpenCallback = std::function<void(engine::GameObject*)>;
+
+    static constexpr int BASE_PANEL_DEPTH = 1;
+    static constexpr int BASE_WINDOW_DEPTH = 30;
+    static constexpr const char* netWindowName = "InformWindow";
+    static constexpr const char* gameMenuWindowName = "luaui_GameMenuWindow";
+
+    static UIManager* instance();
+
+    // Where built-in templates are read from ("<folder>/Prefab/UI/Panel/<name>.json").
+    std::string assetFolder;
+    UiHost* host = nullptr;
+
+    std::optional<std::string> currentPanel, currentLoading, currentNetWindow, currentGameMenu;
+    std::map<std::string, engine::Ref<engine::GameObject>> uiOpendObj;
+    std::vector<std::string> windowStack;
+    std::map<WindowType, engine::Ref<engine::Transform>> windowTypeToRootMaps_;
+    std::optional<std::string> lastRequestOpenWindowName;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    struct ShowRequest {
+        WindowType winType = WindowType::WT_WINDOW;
+        TweenType tweenType = TweenType::NONE;
+        bool closeAll = false;
+        bool showMask = true;
+        int updateIfExist = 0;
+        OpenCallback openCallback;
+        bool pointwhere = true;
+        bool isTur = false;
+    };
+    static void UIMShowWindow(const std::string& windowName, const WindowParams* params,
+                              const ShowRequest& request);
+    static void UIMCloseWindow(const std::string& windowName, bool playTween, bool closeonly);
+    static void UIMCloseTopWindow(bool closeAll, bool playTween, bool closeonly);
+    static void UIMCloseAllWindow(bool isFocusGameMenu);
+    static bool triggerWindowCancel();
+    // The back key released: the top windows may take it, else the quit prompt on the login frame.
+    static void onBackKey();
+    static void UIMShowInformWindow(const WindowParams& params);
+
+    static engine::GameObject* UIMGetOpened(const std::string& name);
+    static bool UIMIsOpened(const std::string& name) { return UIMGetOpened(name) != nullptr; }
+    static std::string UIMGetLastOpenWindowName();
+    static int getCurWindowCount();
+    static engine::GameObject* UIMGetCurrentTopUI(bool isOnlyWindow);
+    static void UIMRemoveFromCache(const std::string& name);
+    static engine::Transform* rootOf(WindowType type);
+    // Loads or reuses a UI object by name under `parent`; completes with it, or not at all.
+    static void UIMGetChild(const std::string& requestPanelName, const std::string& windowName,
+                            engine::Transform* parent, const OpenCallback& callback);
+
+    // Panels, the loading screen and the network-state window: one each, outside the stack.
+    static void UIMShowPanel(const std::string& panelName, const WindowParams* params,
+                             const OpenCallback& openCallback = {});
+    static bool UIMClosePanel();
+    static void UIMShowLoading(const std::string& loadingName, const WindowParams* params);
+    static void UIMCloseLoading(bool isPlayAnimation);
+    static void UIMShowNetWindow(int netState, const std::string& buttonText,
+                                 std::function<void()> btnMethod);
+    static void UIMCloseNetWindow(bool isPlayAnimation);
+    static void UIMShowReconnectWindow(int msg);
+
+    static void describe(engine::TypeBuilder<UIManager>& t) {}
+
+private:
+    Window* windowOf(const std::string& name) const;
+    Window* panelWindow() const;
+    engine::GameObject* getTopOpend();
+    void setWindowState(const std::string& name, Window& window, TweenType tween);
+    void reshow(int closedLevel, const std::string& closedObjectName, bool byName);
+    // Loads `name` on a layer; on arrival, `still()` says whether it is still wanted.
+    void showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,
+                    const std::function<void(Window&)>& opened);
+    void closeStacked(const std::string& name, Window* window, bool playTween);
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// UIManager's objects outside the window stack: the panel, the loading screen, the net window.
+#include "core/ClientConfig.h"
+#include "data/Localization.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "ui/UIManager.h"
+#include "ui/UiHost.h"
+
+namespace game {
+
+void UIManager::UIMShowPanel(const std::string& panelName, const WindowParams* params,
+                             const OpenCallback& openCallback) {
+    auto* m = instance();
+    if (!m || panelName.empty() || m->currentPanel == panelName) return;
+    UIMGetChild("", panelName, rootOf(WindowType::WT_PANEL), [&](engine::GameObject* go) {
+        auto* w = go->GetComponent<Window>();
+        if (!w) {
+            engine::Debug::LogError("panel without a Window component: " + panelName);
+            return;
+        }
+        // The old panel and its windows go only once the new panel has arrived.
+        UIMClosePanel();
+        m->currentPanel = panelName;
+        w->open(params);
+        if (openCallback) openCallback(go);
+    });
+}
+
+bool UIManager::UIMClosePanel() {
+    auto* m = instance();
+    if (!m) return true;
+    UIMCloseAllWindow(true);
+    if (m->currentPanel && !m->currentPanel->empty()) {
+        if (Window* w = m->windowOf(*m->currentPanel)) w->close(false);
+        m->uiOpendObj.erase(*m->currentPanel);
+    }
+    m->currentPanel.reset();
+    return true;
+}
+
+void UIManager::showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,
+                           const std::function<void(Window&)>& opened) {
+    UIMGetChild("", name, rootOf(layer), [&](engine::GameObject* go) {
+        auto* w = go->GetComponent<Window>();
+        // A close or another request while it loaded wins.
+        if (!still() || !w) {
+            uiOpendObj.erase(name);
+            engine::Object::Destroy(go);
+            return;
+        }
+        opened(*w);
+    });
+}
+
+void UIManager::UIMShowLoading(const std::string& loadingName, const WindowParams* params) {
+    auto* m = instance();
+    if (!m || loadingName.empty()) return;
+    m->currentLoading = loadingName;
+    m->showSingle(
+        loadingName, WindowType::WT_LOADING, [m, loadingName] { return m->currentLoading == loadingName; },
+        [params](Window& w) { w.open(params); });
+}
+
+void UIManager::UIMCloseLoading(bool isPlayAnimation) {
+    auto* m = instance();
+    if (!m) return;
+    if (m->currentLoading && !m->currentLoading->empty()) {
+        if (Window* w = m->windowOf(*m->currentLoading)) w->close(isPlayAnimation);
+        m->uiOpendObj.erase(*m->currentLoading);
+    }
+    m->currentLoading.reset();
+}
+
+void UIManager::UIMShowNetWindow(int netState, const std::string& buttonText,
+                                 std::function<void()> btnMethod) {
+    auto* m = instance();
+    if (!m) return;
+    const auto& keys = ClientConfig::SERVER_CONNECT_STATE_TO_STRING();
+    const auto key = keys.find(netState);
+    const std::string text = key == keys.end() ? std::string() : Localization::Get(key->second);
+    m->currentNetWindow = netWindowName;
+    m->showSingle(
+        netWindowName, WindowType::WT_TIP, [m] { return m->currentNetWindow == netWindowName; },
+        [&](Window& w) {
+            w.WindowTween = TweenType::ZOOM;
+            const WindowParams params{
+                {"informtext", text},          {"btntext", buttonText}, {"Method", btnMethod},
+                {"isUseAnimat", true},         {"IsCloseBtn", false},   {"isshowtime", false},
+                {"waittime", std::int64_t{0}}, {"uiOrder", 111},        {"netWindow", 1}};
+            w.open(&params);
+        });
+}
+
+void UIManager::UIMCloseNetWindow(bool isPlayAnimation) {
+    auto* m = instance();
+    if (!m || !m->currentNetWindow || m->currentNetWindow->empty()) return;
+    if (Window* w = m->windowOf(*m->currentNetWindow)) w->close(isPlayAnimation);
+    m->uiOpendObj.erase(*m->currentNetWindow);
+    m->currentNetWindow.reset();
+}
+
+void UIManager::UIMShowReconnectWindow(int msg) {
+    auto* m = instance();
+    if (!m || (m->host && m->host->currentFrameKey() == "gf_login")) return;
+    UiHost* host = m->host;
+    UIMShowNetWindow(msg, Localization::Get("ui_makesure"), [host] {
+        UIMCloseNetWindow(false);
+        if (host) host->restartGame();
+    });
+}
+
+}  // namespace game

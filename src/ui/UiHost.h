@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// What the window manager asks of the layers above it: the game frame, the scripts and the
+// application's life. Filled by the composition root.
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+    virtual std::string currentFrameKey() = 0;
+    // "SysNoviceTask.gettaskstate": a novice task is running.
+    virtual bool noviceTaskRunning() = 0;
+    // "LuaUIManager.ClearLuaWindow" with the window's name.
+    virtual void clearLuaWindow(const std::string& name) = 0;
+    virtual void quitApplication() = 0;
+    virtual void restartGame() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "UiWorld.h"
+
+#include <memory>
+#include <string>
+
+#include "base/Services.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HostTypes.h"
+#include "engine/Screen.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "startup/CompositionRoot.h"
+#include "ui/GameUiTypes.h"
+#include "ui/InformWindow.h"
+#include "ui/UIManager.h"
+
+using namespace game;
+
+namespace {
+
+// The sample asset folder's UI root and window templates on a fresh engine.
+class SampleUiTest : public UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        const std::string assets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+        ASSERT_NE(engine::ui::instantiatePrefab(assets + "/Prefab/UI/UIRoot.json"), nullptr);
+        manager = UIManager::instance();
+        ASSERT_NE(manager, nullptr);
+        manager->assetFolder = assets;
+    }
+    InformWindow* inform(const WindowParams& params) {
+        UIManager::UIMShowInformWindow(params);
+        auto* go = UIManager::UIMGetOpened("InformWindow");
+        return go ? go->GetComponent<InformWindow>() : nullptr;
+    }
+
+    UIManager* manager = nullptr;
+};
+
+TEST_F(SampleUiTest, TheTimedConfirmButtonAppearsOnTheFirstTickWithThreeWholeSecondsElapsed) {
+    int confirmed = 0;
+    InformWindow* w = inform({{"informtext", std::string("Wait")},
+                              {"isshowtime", true},
+                              {"waittime", std::int64_t{3000}},
+                              {"Method", std::function<void()>([&] { ++confirmed; })}});
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->ConfirmBtn);
+    frame(1.5);
+    frame(1.4);  // 2.9 s
+    EXPECT_FALSE(w->ConfirmBtn->activeSelf());
+    frame(0.1);  // 3.0 s
+    EXPECT_TRUE(w->ConfirmBtn->activeSelf());
+    frame(0.02);
+    EXPECT_TRUE(engine::ui::click(*w->ConfirmBtn));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(manager->windowStack.empty());
+}
+
+TEST_F(SampleUiTest, AScreenshotOfTheInformWindowShowsItsTitleAndBodyInsideTheWindow) {
+    InformWindow* w = inform({{"informtext", std::string("Body text here")}, {"btntext", std::string("OK")}});
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->InformText && w->TitleText);
+    EXPECT_EQ(w->InformText->text(), "Body text here");
+    frame(0.02);
+    const auto shot = engine::ui::UiSystem::of(*world).render();
+    const auto frameRect = engine::GameObject::Find("UIRoot/Canvas/WT_TIP/InformWindow/Frame")
+                               ->GetComponent<engine::ui::RectTransform>()
+                               ->screenRect();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const auto p = shot.pixel(x, y);
+            if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+            (frameRect.contains({x + 0.5f, shot.height - y - 0.5f}) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+    for (auto* text : {w->TitleText.get(), w->InformText.get()}) {
+        const auto r = text->gameObject()->GetComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_TRUE(frameRect.contains(r.center()));
+    }
+}
+
+TEST_F(SampleUiTest, NetWindowTextsByStateAndLoadingScreensThatAreNoLongerWanted) {
+    UIManager::UIMShowNetWindow(9, "OK", {});
+    auto* w = UIManager::UIMGetOpened("InformWindow")->GetComponent<InformWindow>();
+    EXPECT_EQ(w->InformText->text(), "");
+    UIManager::UIMCloseNetWindow(false);
+    EXPECT_FALSE(manager->currentNetWindow);
+
+    // Closed before the template arrived (here: the template is missing, so nothing arrives).
+    UIManager::UIMShowLoading("NoSuchLoading", nullptr);
+    EXPECT_EQ(manager->currentLoading, "NoSuchLoading");
+    UIManager::UIMShowLoading("InformWindow", nullptr);
+    EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
+    UIManager::UIMCloseLoading(false);
+    EXPECT_FALSE(manager->currentLoading);
+    EXPECT_EQ(UIManager::UIMGetOpened("InformWindow"), nullptr);
+}
+
+}  // namespace
