@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 #include "engine/WebRequest.h"
 #include "platform/StatisticsManager.h"
@@ -158,9 +159,8 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
         report("10_1_3_LOAD_UPDATE_FINISHED");
         if (curState == LoadState::LS_OK && settings.publicType != "dev") {
             localResVersion = remoteResVersion;
-            std::ofstream(settings.assetFolder / "version.pkg.tmp", std::ios::trunc) << localResVersion;
-            std::error_code ec;
-            fs::rename(settings.assetFolder / "version.pkg.tmp", settings.assetFolder / "version.pkg", ec);
+            engine::writeFileAtomically((settings.assetFolder / "version.pkg").string(),
+                                        std::to_string(localResVersion), 0644);
         }
         report("10_1_4_LOAD_UPDATE_VERSION_FINISHED");
         StatisticsManager::OnEvent(Events::EVENT_DOWNLOAD_UPDATE,
