@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "app/HeadlessUi.h"
 #include "base/Services.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "net/Account.h"
 #include "net/GameNet.h"
@@ -31,6 +31,8 @@
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "startup/LoginBootstrap.h"
+#include "ui/InformWindow.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -147,6 +149,36 @@ std::string currentFrame() {
     return frames ? frames->gfmGetCurFrameKey() : std::string();
 }
 
+// What the UI shows, as lines of the log when it changes: the loading screen, the panel, the stacked
+// windows (an inform window with its text) and the network-state window.
+class UiReport {
+public:
+    void frame() {
+        auto* m = game::UIManager::instance();
+        if (!m) return;
+        note(loading_, m->currentLoading.value_or(""), "loading screen ");
+        note(panel_, m->currentPanel.value_or(""), "panel ");
+        std::string net = m->currentNetWindow ? describe(*m->currentNetWindow) : std::string();
+        note(net_, net, "network window: ");
+        std::string windows;
+        for (const auto& name : m->windowStack) windows += (windows.empty() ? "" : ", ") + describe(name);
+        note(windows_, windows, "windows: ");
+    }
+
+private:
+    static std::string describe(const std::string& name) {
+        auto* go = game::UIManager::UIMGetOpened(name);
+        auto* inform = go ? go->GetComponent<game::InformWindow>() : nullptr;
+        return inform && inform->InformText ? name + " \"" + inform->InformText->text() + "\"" : name;
+    }
+    static void note(std::string& last, const std::string& now, const char* what) {
+        if (now == last) return;
+        last = now;
+        say(std::string(what) + (now.empty() ? "(none)" : now));
+    }
+    std::string loading_, panel_, net_, windows_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,10 +196,7 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
-    game::SubsystemServices subsystems;
-    // Against a server the windows the login opens are lines of the log.
-    if (!options->server.empty()) subsystems.ui = std::make_shared<game::HeadlessUi>(say);
-    game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
+    game::composeServices(engine.facility<game::Services>());
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");
@@ -193,6 +222,8 @@ int main(int argc, char** argv) {
     }
 
     long frames = 0;
+    UiReport uiReport;
+    uiReport.frame();  // what the first level showed as it loaded
     std::string frameName;
     std::optional<game::LoginState> loginState;
     std::optional<int> stopReason;
@@ -201,6 +232,7 @@ int main(int argc, char** argv) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
         ++frames;
+        uiReport.frame();
         if (options->screenshot && options->screenshotAt && frames == *options->screenshotAt)
             screenshot(*options->screenshot, frames);
         if (const std::string now = currentFrame(); now != frameName) {

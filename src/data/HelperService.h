@@ -1,8 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "data/GetItemsType.h"
+
 namespace game {
+
+// The icon and the text under it of a reward id (HelperUtils::GetUnKnowIdResourceAndDes); an id that
+// no table knows keeps the start values.
+struct RewardDescription {
+    std::string sourcekey = "icon_item";
+    std::optional<std::string> iconname;
+    std::optional<std::string> des;
+};
 
 // What the helper families (over data, services and UI) answer for the layers below them.
 class HelperService {
@@ -14,6 +26,12 @@ public:
     virtual std::string uiLanguage() = 0;
     // HelperUtils::hlpGetDisCount (shop number): the share of the full price to charge now, in percent.
     virtual std::int32_t discountPercent(const std::string& shopno) = 0;
+    virtual RewardDescription rewardDescription(const std::string& id, std::int32_t count,
+                                                std::int32_t lefttime) = 0;
+    // HelperUtils::hlpShowGetItem: compares the new totals with what the player holds and shows the
+    // gains in the got-items window; `method` runs after its confirm button.
+    virtual void showGetItem(const GetItemsType& gits, std::function<void()> method, bool isTur,
+                             const std::optional<std::string>& title, bool isshowexp) = 0;
 };
 
 }  // namespace game

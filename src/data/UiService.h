@@ -25,6 +25,8 @@ public:
     static constexpr const char* kServiceName = "ui";
     virtual ~UiService() = default;
 
+    // Shows a loading screen by name.
+    virtual void showLoading(const std::string& name) = 0;
     // Closes the loading screen (animated or not), the current panel, the network window.
     virtual void closeLoading(bool animated) = 0;
     virtual void closeCurrentPanel() = 0;

@@ -29,10 +29,16 @@ public:
                                               top ? false : original.activeSelf());
         if (top) top_ = go;
         map_[&original] = go;
-        map_[original.transform()] = go->transform();
         go->setTag(original.tag());
         go->setLayer(original.layer());
+        // A transform of a derived type (a UI rect) replaces the plain one, with its own fields.
+        const Transform* originalTransform = original.transform();
+        if (&originalTransform->type() != &go->transform()->type()) {
+            Component* made = go->AddComponent(originalTransform->type());
+            for (auto& f : originalTransform->type().fields) f.copy(*made, *originalTransform);
+        }
         Transform* t = go->transform();
+        map_[original.transform()] = t;
         t->setLocalPosition(original.transform()->localPosition());
         t->setLocalRotation(original.transform()->localRotation());
         t->setLocalScale(original.transform()->localScale());

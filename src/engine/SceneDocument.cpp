@@ -220,8 +220,12 @@ private:
         if (!v.is_string()) fail(doc_.name, where, "expected an object path or null");
         const std::string target(v.as_string());
         auto it = paths_.find(target);
-        if (it == paths_.end()) fail(doc_.name, where, "no object at path \"" + target + "\"");
-        return it->second.get();
+        if (it != paths_.end()) return it->second.get();
+        const std::string what = "no object at path \"" + target + "\"";
+        if (!tolerant_) fail(doc_.name, where, what);
+        // A template that lacks a named child keeps the rest working; the reference stays empty.
+        Debug::LogError(doc_.name + ": " + where + ": " + what);
+        return nullptr;
     }
 
     void writeValue(const FieldInfo& f, void* slot, const json::value& v, const std::string& where) {
@@ -274,11 +278,13 @@ private:
             case FieldKind::ComponentRef: {
                 if (v.is_null()) return f.setComponent(slot, nullptr);
                 GameObject* go = objectAt(v, where);
-                Component* c = f.findOn(*go);
-                if (!c)
-                    fail(doc_.name, where,
-                         "no " + f.referencedType + " component at path \"" + std::string(v.as_string()) +
-                             "\"");
+                Component* c = go ? f.findOn(*go) : nullptr;
+                if (!c && go) {
+                    const std::string what = "no " + f.referencedType + " component at path \"" +
+                                             std::string(v.as_string()) + "\"";
+                    if (!tolerant_) fail(doc_.name, where, what);
+                    Debug::LogError(doc_.name + ": " + where + ": " + what);
+                }
                 f.setComponent(slot, c);
                 return;
             }
@@ -297,6 +303,7 @@ private:
             if (!target || !method || !method->is_string())
                 fail(doc_.name, where, "a call needs a \"target\" path and a \"method\" name");
             GameObject* go = objectAt(*target, where);
+            if (!go) continue;  // logged; the other calls stay bound
             const std::string methodName(method->as_string());
             const json::value* component = o->if_contains("component");
             if (component && !component->is_string())

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Services.h"
 #include "core/HelperConversions.h"
 #include "core/ScriptBridge.h"
+#include "data/HelperService.h"
 #include "net/Player.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/envelopes.h"
@@ -64,6 +66,29 @@ void NetResponseBase::nrbResponseBasedelet(const protocol::DeleteData* delet, co
     if (!delet || !player || skipped(specials, "accessory")) return;
     const auto& record = delet->accessoryIds();
     if (record && !record->ids().empty()) player->modules().AccDelAccessorysByIds(record->ids());
+}
+
+void NetResponseBase::nrbGetItems(const protocol::ChangeData& change, std::function<void()> method,
+                                  bool isTur, const std::optional<std::string>& title, bool isshowexp) {
+    GetItemsType gits;
+    if (const auto& user = change.user()) {
+        gits.dollar = user->dollar();
+        gits.crystal = user->crystal();
+        gits.power = user->power();
+        gits.termscore = user->termscore();
+        gits.viptime = user->viptime();
+        gits.vipexp = user->vipexp();
+        gits.goldcup = user->goldcup();
+        gits.lgoldcup = user->lgoldcup();
+        gits.medal = user->medal();
+        gits.chestkey = user->chestkey();
+        gits.exp = user->exp();
+        gits.lv = user->lv();
+    }
+    gits.items = change.item();
+    gits.equips = change.equip();
+    gits.skins = change.skin();
+    Services::current().get<HelperService>().showGetItem(gits, std::move(method), isTur, title, isshowexp);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ public:
     // Nothing happens for a null set or while no player is logged in.
     static void nrbResponseBaseChange(const protocol::ChangeData* change, const Specials* specials = nullptr);
     static void nrbResponseBasedelet(const protocol::DeleteData* delet, const Specials* specials = nullptr);
+    // Shows what the change set gives (the user's new totals, the new items, equipment and skins) in
+    // the got-items window; applies nothing, so a handler that also applies calls this first.
+    static void nrbGetItems(const protocol::ChangeData& change, std::function<void()> method, bool isTur,
+                            const std::optional<std::string>& title, bool isshowexp);
 };
 
 }  // namespace game

@@ -47,6 +47,14 @@ LoadState stateOf(AssetUpdate::State s) {
 
 }  // namespace
 
+void TankLoader::Awake() {
+    instance_ = this;
+}
+
+void TankLoader::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
 void TankLoader::report(const std::string& stage) {
     stages.push_back(stage);
     engine::Debug::Log("[Loader] " + stage);

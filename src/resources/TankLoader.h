@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "resources/AssetLocator.h"
 #include "resources/BaseLoader.h"
 #include "resources/PlatformConfigInfo.h"
@@ -43,6 +44,11 @@ public:
     using PrepareCallback = std::function<void(bool ok, const std::string& message)>;
     using InitCallback = std::function<void(float progress, LoadState state)>;
 
+    // The live loader, registered when it is created; its version-check reply is read across the client.
+    static TankLoader* instance() { return instance_.get(); }
+    void Awake() override;
+    void OnDestroy() override;
+
     Settings settings;
     std::vector<std::string> stages;
     std::optional<PlatformConfigInfo> ptConfig;
@@ -64,6 +70,7 @@ private:
     void report(const std::string& stage);
     AssetLocator& locator();
     std::unique_ptr<AssetLocator> locator_;
+    static inline engine::Ref<TankLoader> instance_;
 };
 
 }  // namespace game

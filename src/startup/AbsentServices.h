@@ -45,6 +45,13 @@ class AbsentHelpers final : public HelperService, public AbsentService {
 public:
     std::string uiLanguage() override;
     std::int32_t discountPercent(const std::string&) override { return 100; }
+    // No reward tables to look ids up in: every id reads as unknown.
+    RewardDescription rewardDescription(const std::string&, std::int32_t, std::int32_t) override {
+        return {};
+    }
+    // Without the helper families the gains cannot be worked out: logged, nothing shown.
+    void showGetItem(const GetItemsType&, std::function<void()>, bool, const std::optional<std::string>&,
+                     bool) override;
 };
 
 // No resources subsystem: nothing is loaded or playing, nothing is shipped, no loader configuration.

@@ -14,6 +14,7 @@
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
 #include "startup/StartupLoginHost.h"
+#include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // startup
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());
+    services.provide<UiHost>(std::make_shared<StartupUiHost>());
 
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")

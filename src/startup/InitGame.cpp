@@ -7,6 +7,7 @@
 #include "core/ChannelHelper.h"
 #include "core/Config.h"
 #include "core/TimerManager.h"
+#include "data/UiService.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -48,6 +49,8 @@ void InitGame::Awake() {
     }
     ChannelHelper::instance().load(shipped + "/" + ChannelHelper::CHANNEL_FILE, channelPlatform());
     AddressTool::configure({Config::MAP_SERVICE_URL(), Config::BAIDU_APP_KEY(), Config::BAIDU_APP_SKEY()});
+    // Shown while the SDK, the expansion files and the loader start; the login frame takes it away.
+    Services::current().get<UiService>().showLoading("LoadingPanel");
     engine::Ref<InitGame> self(this);
     SDKLoader::instance().onInit(ChannelHelper::instance().chKey(), [self](bool success) {
         if (self) self->onSDKReady(success);

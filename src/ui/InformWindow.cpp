@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/UIManager.h"
 
@@ -43,6 +44,24 @@ void InformWindow::apply(const WindowParams* params) {
     if (ConfirmBtn) ConfirmBtn->SetActive(!waiting_);
     if (CloseBtn) CloseBtn->SetActive(closeBtn && !waiting_);
     closeShown_ = closeBtn;
+    applyOrder(paramOr(params, "uiOrder", 0));
+}
+
+void InformWindow::applyOrder(int uiOrder) {
+    auto* canvas = GetComponent<engine::ui::Canvas>();
+    if (uiOrder <= 0) {
+        if (canvas) canvas->setOverrideSorting(false);
+        return;
+    }
+    // Its own canvas puts it above the other windows of the layer.
+    if (!canvas) {
+        canvas = gameObject()->AddComponent<engine::ui::Canvas>();
+        if (!GetComponent<engine::ui::GraphicRaycaster>())
+            gameObject()->AddComponent<engine::ui::GraphicRaycaster>();
+    }
+    canvas->setOverrideSorting(true);
+    canvas->setSortingLayerName("UI");
+    canvas->setSortingOrder(uiOrder);
 }
 
 void InformWindow::Update() {

@@ -33,6 +33,8 @@ public:
 
 private:
     void apply(const WindowParams* params);
+    // "uiOrder" above 0: the window's own canvas at that order on the "UI" layer.
+    void applyOrder(int uiOrder);
     void wire();
 
     std::function<void()> method_, closeMethod_;

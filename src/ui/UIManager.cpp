@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Services.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "ui/UiHost.h"
 
@@ -27,6 +30,21 @@ UIManager* UIManager::instance() {
 
 void UIManager::Awake() {
     if (!registered) registered = this;
+    // The frames and the game manager above this layer, as the composition root provides them.
+    if (!host) {
+        try {
+            host = &Services::current().get<UiHost>();
+        } catch (const InvalidOperationError&) {
+            engine::Debug::LogWarning("UIManager without a UI host: no frame, novice task, quit or restart");
+        }
+    }
+}
+
+void UIManager::LateUpdate() {
+    // The back key, once per frame after the frame's updates.
+    if (registered.get() == this &&
+        engine::ui::UiSystem::of(gameObject()->engine()).input().GetKeyUp(engine::ui::Key::Escape))
+        onBackKey();
 }
 
 void UIManager::OnDestroy() {
@@ -96,6 +114,13 @@ engine::GameObject* UIManager::UIMGetCurrentTopUI(bool isOnlyWindow) {
     return m->getTopOpend();
 }
 
+engine::GameObject* UIManager::instantiateTemplate(const std::string& path, engine::Transform* parent) {
+    auto* m = instance();
+    if (!m) return nullptr;
+    const std::string file = m->assetFolder + "/" + path + ".json";
+    return std::filesystem::exists(file) ? engine::ui::instantiatePrefab(file, parent) : nullptr;
+}
+
 void UIManager::UIMGetChild(const std::string& requestPanelName, const std::string& windowName,
                             engine::Transform* parent, const OpenCallback& callback) {
     auto* m = instance();
@@ -111,9 +136,7 @@ void UIManager::UIMGetChild(const std::string& requestPanelName, const std::stri
         return;
     }
     const std::string path = "Prefab/UI/Panel/" + windowName;
-    const std::string file = m->assetFolder + "/" + path + ".json";
-    engine::GameObject* go =
-        std::filesystem::exists(file) ? engine::ui::instantiatePrefab(file, parent) : nullptr;
+    engine::GameObject* go = instantiateTemplate(path, parent);
     if (!requestPanelName.empty() && requestPanelName != m->currentPanel.value_or("")) {
         if (go) engine::Object::DestroyImmediate(go);
         return;

@@ -17,6 +17,7 @@ class Transform;
 namespace game {
 
 class UiHost;
+struct RewardBaseData;
 
 // Opens every window by name, keeps the stack of open windows by level, hides and re-shows windows as
 // others open and close, and turns the back key into a close of the top window or the quit prompt.
@@ -43,6 +44,7 @@ public:
     std::optional<std::string> lastRequestOpenWindowName;
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     struct ShowRequest {
@@ -64,6 +66,12 @@ public:
     // The back key released: the top windows may take it, else the quit prompt on the login frame.
     static void onBackKey();
     static void UIMShowInformWindow(const WindowParams& params);
+    // The reward list popup; an empty list shows nothing.
+    static void UIMShowShowContentWindow(const std::string& title,
+                                         const std::vector<RewardBaseData>& GetThings,
+                                         const std::string& ButtonText, const std::string& ButtonCountStr,
+                                         const std::optional<std::string>& ButtonSprite,
+                                         std::function<void()> method, bool IsUseCanel, bool IsKeepState);
 
     static engine::GameObject* UIMGetOpened(const std::string& name);
     static bool UIMIsOpened(const std::string& name) { return UIMGetOpened(name) != nullptr; }
@@ -72,6 +80,9 @@ public:
     static engine::GameObject* UIMGetCurrentTopUI(bool isOnlyWindow);
     static void UIMRemoveFromCache(const std::string& name);
     static engine::Transform* rootOf(WindowType type);
+    // A new copy of the built-in template at `path` ("Prefab/UI/Panel/getItems") under `parent`; null
+    // when the asset folder has no such template.
+    static engine::GameObject* instantiateTemplate(const std::string& path, engine::Transform* parent);
     // Loads or reuses a UI object by name under `parent`; completes with it, or not at all.
     static void UIMGetChild(const std::string& requestPanelName, const std::string& windowName,
                             engine::Transform* parent, const OpenCallback& callback);

@@ -30,6 +30,10 @@ bool UIManagerService::ensureRoot() {
     return UIManager::instance() != nullptr;
 }
 
+void UIManagerService::showLoading(const std::string& name) {
+    if (ensureRoot()) UIManager::UIMShowLoading(name, nullptr);
+}
+
 void UIManagerService::closeLoading(bool animated) {
     if (ensureRoot()) UIManager::UIMCloseLoading(animated);
 }

@@ -3,10 +3,11 @@
 
 namespace game {
 
-// What the window manager asks of the layers above it: the game frame, the scripts and the
-// application's life. Filled by the composition root.
+// What the window manager asks of the layers above it: the game frame, the novice task and the
+// application's life. Provided by the composition root; tests set a fake on UIManager::host.
 class UiHost {
 public:
+    static constexpr const char* kServiceName = "ui host";
     virtual ~UiHost() = default;
     virtual std::string currentFrameKey() = 0;
     // "SysNoviceTask.gettaskstate": a novice task is running.

@@ -107,13 +107,16 @@ void Window::justHiddenNow() {
 
 void Window::destroy() {
     // A dying window must not trigger a layout pass.
-    for (auto* group : gameObject()->GetComponentsInChildren<engine::ui::LayoutGroup>(true))
-        group->setEnabled(false);
+    layoutGroupsEnable(gameObject(), false);
     // Destruction is deferred to the end of the frame, except for the tutorial's overlay.
     if (gameObject()->name() == "TutorialWindow")
         engine::Object::DestroyImmediate(gameObject());
     else
         engine::Object::Destroy(gameObject());
+}
+
+void Window::layoutGroupsEnable(engine::GameObject* go, bool enable) {
+    for (auto* group : go->GetComponentsInChildren<engine::ui::LayoutGroup>(true)) group->setEnabled(enable);
 }
 
 void Window::describe(engine::TypeBuilder<Window>& t) {

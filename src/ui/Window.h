@@ -79,6 +79,9 @@ public:
     // Whether a close with animation will end: the animator knows the close state.
     bool canAnimateClose() const;
 
+    // Switches every layout group on the object and below it on or off.
+    static void layoutGroupsEnable(engine::GameObject* go, bool enable);
+
     static void describe(engine::TypeBuilder<Window>& t);
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "support/TempDir.h"
 
 using namespace engine::ui;
@@ -134,6 +135,34 @@ TEST_F(UiTest, BadPrefabsLogThePathAndTheNameAndShowAPlaceholder) {
     SpriteLibrary::of(*world).addFolder(dir.str());
     EXPECT_EQ(SpriteLibrary::of(*world).sprite("../etc/passwd"), nullptr);
     EXPECT_EQ(SpriteLibrary::of(*world).sprite("/etc/passwd"), nullptr);
+}
+
+struct Clicker : engine::Component {
+    int clicks = 0;
+    void Click() { ++clicks; }
+    static void describe(engine::TypeBuilder<Clicker>& t) { t.method("Click", &Clicker::Click); }
+};
+
+TEST_F(UiTest, AReferenceToAMissingChildIsLoggedWithItsPathAndTheRestKeepsWorking) {
+    engine::TypeRegistry::global().add<Clicker>("Clicker");
+    TempDir dir;
+    dir.write("window.json", R"({"name": "Win", "components": [{"type": "RectTransform"}], "children": [
+        {"name": "Check", "components": [{"type": "RectTransform"}, {"type": "Image"},
+            {"type": "Toggle", "fields": {"graphic": "Win/Gone/Mark", "isOn": true}}]},
+        {"name": "Ok", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Clicker"},
+            {"type": "Button", "fields": {"onClick": [{"target": "Win/Nobody", "method": "Click"},
+                                                      {"target": "Win/Ok", "method": "Click"}]}}]},
+        {"name": "Odd", "components": [{"type": "RectTransform"},
+            {"type": "Toggle", "fields": {"graphic": "Win"}}]}]})");
+    engine::LogCapture log;
+    engine::GameObject* win = instantiatePrefab(dir.str() + "/window.json");
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(logged(log, "Win/Check: Toggle.graphic", "\"Win/Gone/Mark\""));
+    EXPECT_TRUE(logged(log, "Win/Ok: Button.onClick", "\"Win/Nobody\""));
+    EXPECT_TRUE(logged(log, "Win/Odd: Toggle.graphic", "component at path \"Win\""));
+    EXPECT_NE(find("Win/Check")->GetComponent<engine::ui::Toggle>(), nullptr);
+    find("Win/Ok")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(find("Win/Ok")->GetComponent<Clicker>()->clicks, 1);
 }
 
 }  // namespace

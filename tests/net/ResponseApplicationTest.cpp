@@ -10,6 +10,7 @@
 #include "protocol/account_items/season.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/envelopes.h"
+#include "support/FakeServices.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,35 @@ TEST_F(ResponseApplicationTest, AnotherUsersRecordOnlyReachesThePowerService) {
     NetResponseBase::nrbResponseBaseChange(&change);
     EXPECT_EQ(player().user->lv(), 4);
     EXPECT_EQ(modules.journal, (std::vector<std::string>{"porUpdate 5", "socMailUpdate 0"}));
+}
+
+TEST_F(ResponseApplicationTest, GotItemsCarryTheNewTotalsAndListsAndApplyNothing) {
+    auto& helpers = fakes::standIn<HelperService, fakes::Helpers>(world->facility<Services>());
+    protocol::ChangeData change;
+    auto u = user(100001, "guest100001");
+    u->set_dollar(250);
+    u->set_medal(9);
+    u->set_lv(6);
+    change.set_user(u);
+    change.item().push_back(std::make_shared<protocol::Item>());
+    change.skin().push_back(std::make_shared<protocol::Skin>());
+    NetResponseBase::nrbGetItems(change, nullptr, false, std::string("Won"), true);
+    ASSERT_EQ(helpers.gotItems.size(), 1u);
+    const GetItemsType& gits = helpers.gotItems[0].first;
+    EXPECT_EQ(gits.dollar, 250);
+    EXPECT_EQ(gits.medal, 9);
+    EXPECT_EQ(gits.lv, 6);
+    EXPECT_EQ(gits.crystal, 0);
+    EXPECT_EQ(gits.items.size(), 1u);
+    EXPECT_TRUE(gits.equips.empty());
+    EXPECT_EQ(gits.skins.size(), 1u);
+    EXPECT_EQ(helpers.gotItems[0].second, "Won");
+    EXPECT_TRUE(modules.journal.empty());
+    EXPECT_EQ(player().user->lv(), 4);
+
+    // Without a user record the totals stay 0.
+    NetResponseBase::nrbGetItems(protocol::ChangeData(), nullptr, false, std::nullopt, false);
+    EXPECT_EQ(helpers.gotItems.at(1).first.dollar, 0);
 }
 
 TEST_F(ResponseApplicationTest, OnlyAccessoryDeletionsAreApplied) {

@@ -106,7 +106,9 @@ TEST_F(InitGameTest, SampleStartupSceneReachesTheLoginFrame) {
     EXPECT_EQ(GameManager::instance->gmmGetGameFrameMgr()->gfmGetCurFrameKey(), ClientConfig::GF_LOGIN);
     EXPECT_EQ(services().get<GameFlow>().currentFrameName(), ClientConfig::GF_LOGIN);
     EXPECT_EQ(engine::SceneManager::loadedSceneName(), ClientConfig::LEVEL_KEY_LOGIN);
-    EXPECT_EQ(ui->calls, std::vector<std::string>{"showPanel:LoginPanel:top"});
+    // The start-up's loading screen goes once the login panel is shown.
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"showLoading:LoadingPanel", "showPanel:LoginPanel:top",
+                                                   "closeLoading"}));
     // The manager arrived after the first level went live, so it saw only the login level.
     EXPECT_EQ(levels, std::vector<std::string>{"Login"});
     EXPECT_EQ(engine::GameObject::Find("InitGame"), nullptr);

@@ -87,12 +87,25 @@ struct Helpers : game::HelperService, Noted {
     std::int32_t discount = 100;
     std::string uiLanguage() override { return language; }
     std::int32_t discountPercent(const std::string&) override { return discount; }
+    std::map<std::string, game::RewardDescription> rewards;
+    game::RewardDescription rewardDescription(const std::string& id, std::int32_t, std::int32_t) override {
+        auto it = rewards.find(id);
+        return it == rewards.end() ? game::RewardDescription{} : it->second;
+    }
+    // What each hlpShowGetItem was asked to show, with its title.
+    std::vector<std::pair<game::GetItemsType, std::optional<std::string>>> gotItems;
+    void showGetItem(const game::GetItemsType& gits, std::function<void()>, bool,
+                     const std::optional<std::string>& title, bool) override {
+        note("showGetItem");
+        gotItems.emplace_back(gits, title);
+    }
 };
 
 struct Ui : game::UiService, Noted {
     std::vector<game::InformWindowRequest> informs;
     std::function<void()> reconnectConfirm;
     int reconnectState = -1;
+    void showLoading(const std::string& name) override { note("showLoading:" + name); }
     void closeLoading(bool animated) override { note(animated ? "closeLoading(animated)" : "closeLoading"); }
     void closeCurrentPanel() override { note("closeCurrentPanel"); }
     void closeNetWindow(bool) override { note("closeNetWindow"); }

@@ -1,4 +1,4 @@
-#include "UiWorld.h"
+#include "SampleUi.h"
 
 #include <memory>
 #include <string>
@@ -25,26 +25,6 @@
 using namespace game;
 
 namespace {
-
-// The sample asset folder's UI root and window templates on a fresh engine.
-class SampleUiTest : public UiWorld {
-protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        const std::string assets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
-        ASSERT_NE(engine::ui::instantiatePrefab(assets + "/Prefab/UI/UIRoot.json"), nullptr);
-        manager = UIManager::instance();
-        ASSERT_NE(manager, nullptr);
-        manager->assetFolder = assets;
-    }
-    InformWindow* inform(const WindowParams& params) {
-        UIManager::UIMShowInformWindow(params);
-        auto* go = UIManager::UIMGetOpened("InformWindow");
-        return go ? go->GetComponent<InformWindow>() : nullptr;
-    }
-
-    UIManager* manager = nullptr;
-};
 
 TEST_F(SampleUiTest, TheTimedConfirmButtonAppearsOnTheFirstTickWithThreeWholeSecondsElapsed) {
     int confirmed = 0;

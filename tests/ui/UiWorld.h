@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Services.h"
+#include "core/CoreTypes.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@ protected:
         auto& types = engine::TypeRegistry::global();
         engine::ui::registerTypes(types);
         engine::registerHostTypes(types);
+        game::registerCoreTypes(types);
         game::registerGameUiTypes(types);
         world = std::make_unique<engine::Engine>();
         game::composeServices(world->facility<game::Services>());

@@ -11,7 +11,10 @@ namespace game {
 void GFLogin::gfLoad() {
     if (GameNet* net = GameNet::instance()) net->CloseLogicServerConnection();
     engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_LOGIN);
-    Services::current().get<UiService>().showPanel("LoginPanel", true, false);
+    auto& ui = Services::current().get<UiService>();
+    ui.showPanel("LoginPanel", true, false);
+    // The login frame has no loading screen of its own; the one of the start-up goes now.
+    ui.closeLoading(false);
 }
 
 engine::Routine GFLogin::gfPreload(Callback<float> loadProcess) {

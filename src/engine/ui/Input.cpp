@@ -116,7 +116,14 @@ std::vector<InputEvent> Input::take() {
     std::vector<InputEvent> out(std::make_move_iterator(queue_.begin()),
                                 std::make_move_iterator(queue_.end()));
     queue_.clear();
+    released_.clear();
+    for (const InputEvent& e : out)
+        if (e.kind == InputEvent::Kind::KeyPress) released_.push_back(e.key);
     return out;
+}
+
+bool Input::GetKeyUp(Key key) const {
+    return std::find(released_.begin(), released_.end(), key) != released_.end();
 }
 
 }  // namespace engine::ui

@@ -54,6 +54,8 @@ public:
 
     // Used by the event system: moves the due script steps into the queue, then hands the queue over.
     std::vector<InputEvent> take();
+    // Whether `key` was released in the input of this frame (a key event is a press and its release).
+    bool GetKeyUp(Key key) const;
 
 private:
     struct Step {
@@ -62,6 +64,7 @@ private:
     };
     std::deque<InputEvent> queue_;
     std::deque<Step> script_;
+    std::vector<Key> released_;
     std::int64_t frame_ = 0;
 };
 

@@ -1,0 +1,52 @@
+#include "ui/GetItem.h"
+
+#include "base/Services.h"
+#include "data/HelperService.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+void GetItem::itemRefresh(const std::string& id, const GetItemsWindow::CountLeftTime& value) {
+    const RewardDescription d =
+        Services::current().get<HelperService>().rewardDescription(id, value.count, value.lefttime);
+    if (itemNameCount) itemNameCount->setText(d.des.value_or(""));
+    if (!iconImg) return;
+    iconImg->gameObject()->SetActive(false);
+    if (d.sourcekey.empty() || !d.iconname) return;
+    iconImg->setSprite(*d.iconname);
+    iconImg->gameObject()->SetActive(true);
+}
+
+void GetItem::fillRows(engine::Transform* content, const std::string& templatePath,
+                       const GetItemsWindow::ItemDic& goods) {
+    if (!content) return;
+    for (engine::Transform* row : content->children()) engine::Object::Destroy(row->gameObject());
+    for (const auto& [id, value] : goods) {
+        engine::GameObject* row = UIManager::instantiateTemplate(templatePath, content);
+        auto* item = row ? row->GetComponent<GetItem>() : nullptr;
+        if (!item) {
+            engine::Debug::LogError("load window failure " + templatePath);
+            if (row) engine::Object::Destroy(row);
+            return;
+        }
+        item->objEnable();
+        item->itemRefresh(id, value);
+    }
+}
+
+void GetItem::objEnable() {
+    ObjectCache::objEnable();
+    Window::layoutGroupsEnable(gameObject(), true);
+    transform()->setLocalScale(glm::vec3(1.0f));
+}
+
+void GetItem::describe(engine::TypeBuilder<GetItem>& t) {
+    t.field("iconImg", &GetItem::iconImg).field("itemNameCount", &GetItem::itemNameCount);
+}
+
+}  // namespace game
