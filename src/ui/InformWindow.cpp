@@ -83,8 +83,18 @@ void InformWindow::onConfirm() {
 
 void InformWindow::onClose() {
     auto closeMethod = closeMethod_;
+    auto method = method_;
+    const bool closeShown = closeShown_;
     UIManager::UIMCloseWindow(windowName(), false, false);
-    if (closeMethod) closeMethod();
+    if (closeMethod)
+        closeMethod();
+    else if (!closeShown && method)
+        method();
+}
+
+bool InformWindow::onCancelTriggerFunc() {
+    if (!waiting_) onClose();
+    return true;
 }
 
 void InformWindow::describe(engine::TypeBuilder<InformWindow>& t) {

@@ -27,7 +27,11 @@ public:
     void Update() override;
 
     void onConfirm();
+    // The close button: closes, then runs the close action, or the confirm action when there is no
+    // close action and no close button.
     void onClose();
+    // The back key does what the close button does once the buttons are released, and is always taken.
+    bool onCancelTriggerFunc() override;
 
     static void describe(engine::TypeBuilder<InformWindow>& t);
 

@@ -87,4 +87,21 @@ TEST_F(SampleUiTest, NetWindowTextsByStateAndLoadingScreensThatAreNoLongerWanted
     EXPECT_EQ(UIManager::UIMGetOpened("InformWindow"), nullptr);
 }
 
+TEST_F(SampleUiTest, TheBackKeyWaitsForTheTimedButtonsThenDoesWhatTheCloseButtonDoes) {
+    int confirmed = 0;
+    InformWindow* w = inform({{"informtext", std::string("Wait")},
+                              {"isshowtime", true},
+                              {"waittime", std::int64_t{3000}},
+                              {"Method", std::function<void()>([&] { ++confirmed; })}});
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(UIManager::triggerWindowCancel());  // taken, but held back
+    EXPECT_EQ(manager->windowStack.size(), 1u);
+    frame(1.5);
+    frame(1.5);
+    // No close button and no close action: the back key confirms after closing.
+    EXPECT_TRUE(UIManager::triggerWindowCancel());
+    EXPECT_TRUE(manager->windowStack.empty());
+    EXPECT_EQ(confirmed, 1);
+}
+
 }  // namespace
