@@ -97,6 +97,8 @@ public:
                                  std::function<void()> btnMethod);
     static void UIMCloseNetWindow(bool isPlayAnimation);
     static void UIMShowReconnectWindow(int msg);
+    // The network-state window for state 0 whose button quits the application.
+    static void UIMShowDisconnectWindow();
 
     static void describe(engine::TypeBuilder<UIManager>& t) {}
 

@@ -109,4 +109,13 @@ void UIManager::UIMShowReconnectWindow(int msg) {
     });
 }
 
+void UIManager::UIMShowDisconnectWindow() {
+    auto* m = instance();
+    if (!m) return;
+    UiHost* host = m->host;
+    UIMShowNetWindow(0, Localization::Get("ui_makesure"), [host] {
+        if (host) host->quitApplication();
+    });
+}
+
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "ui/GameUiTypes.h"
 #include "ui/InformWindow.h"
 #include "ui/UIManager.h"
+#include "ui/UiHost.h"
 
 using namespace game;
 
@@ -102,6 +103,25 @@ TEST_F(SampleUiTest, TheBackKeyWaitsForTheTimedButtonsThenDoesWhatTheCloseButton
     EXPECT_TRUE(UIManager::triggerWindowCancel());
     EXPECT_TRUE(manager->windowStack.empty());
     EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(SampleUiTest, TheDisconnectWindowsButtonQuitsWithoutClosingIt) {
+    struct Host : UiHost {
+        int quits = 0;
+        std::string currentFrameKey() override { return "gf_garage"; }
+        bool noviceTaskRunning() override { return false; }
+        void clearLuaWindow(const std::string&) override {}
+        void quitApplication() override { ++quits; }
+        void restartGame() override {}
+    } host;
+    manager->host = &host;
+    UIManager::UIMShowDisconnectWindow();
+    auto* w = UIManager::UIMGetOpened("InformWindow")->GetComponent<InformWindow>();
+    EXPECT_EQ(manager->currentNetWindow, "InformWindow");
+    w->onConfirm();
+    EXPECT_EQ(host.quits, 1);
+    EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
+    manager->host = nullptr;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FakeServices.h"
+#include "ui/ContentTitleWindow.h"
 #include "ui/DownUpMsgManager.h"
 #include "ui/GetItem.h"
 #include "ui/GetItemsWindow.h"
@@ -213,6 +214,20 @@ TEST_F(SampleWindowsTest, TheContentWindowsMainButtonKeepsItOpenOrRunsItsActionO
     w->MainBtnDown();
     EXPECT_EQ(ran, 12);
     EXPECT_TRUE(manager->windowStack.empty());
+}
+
+TEST_F(SampleWindowsTest, TheTitleWindowWritesItsTextsAtOnceWhenNoOpenStateWillEnd) {
+    auto* go = engine::GameObject::Create("ContentTitleWindow");
+    auto* w = go->AddComponent<ContentTitleWindow>();
+    w->Title = world->createObject("Title", go->transform())->AddComponent<engine::ui::Text>();
+    w->Content = world->createObject("Content", go->transform())->AddComponent<engine::ui::Text>();
+    w->WindowTween = TweenType::ZOOM;
+    const WindowParams params{{"title", std::string("Rules")}, {"content", std::string("Be kind")}};
+    w->open(&params);
+    EXPECT_EQ(w->Title->text(), "Rules");
+    EXPECT_EQ(w->Content->text(), "Be kind");
+    w->open(nullptr);  // no dictionary leaves them
+    EXPECT_EQ(w->title, "Rules");
 }
 
 }  // namespace
