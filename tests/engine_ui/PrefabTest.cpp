@@ -165,4 +165,21 @@ TEST_F(UiTest, AReferenceToAMissingChildIsLoggedWithItsPathAndTheRestKeepsWorkin
     EXPECT_EQ(find("Win/Ok")->GetComponent<Clicker>()->clicks, 1);
 }
 
+TEST_F(UiTest, ACloneOfAUiObjectKeepsItsRectAndItsChildrensRects) {
+    auto* original = world->createObject("Toast");
+    auto* rect = original->AddComponent<RectTransform>();
+    rect->setSizeDelta({640, 64});
+    rect->setPivot({0, 1});
+    world->createObject("Label", rect)->AddComponent<RectTransform>()->setAnchoredPosition({5, 6});
+    engine::GameObject* copy = engine::Object::Instantiate(*original);
+    auto* copied = copy->GetComponent<RectTransform>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->sizeDelta(), glm::vec2(640, 64));
+    EXPECT_EQ(copied->pivot(), glm::vec2(0, 1));
+    ASSERT_EQ(copied->children().size(), 1u);
+    auto* label = copied->children()[0]->gameObject()->GetComponent<RectTransform>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->anchoredPosition(), glm::vec2(5, 6));
+}
+
 }  // namespace
