@@ -2,9 +2,13 @@
 
 #include <lua.hpp>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
 #include "lua/LuaBinder.h"
 #include "lua/LuaConst.h"
 #include "lua/LuaHelper.h"
+#include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
 #include "lua/Util.h"
 
@@ -46,6 +50,18 @@ int utilUid(lua_State* L) {
 int utilGetTime(lua_State* L) {
     lua_pushinteger(L, Util::GetTime());
     return 1;
+}
+int utilChild(lua_State* L) {
+    LuaObjects::push(L, Util::Child(LuaObjects::to(L, 1), text(L, 2)));
+    return 1;
+}
+int utilPeer(lua_State* L) {
+    LuaObjects::push(L, Util::Peer(LuaObjects::to(L, 1), text(L, 2)));
+    return 1;
+}
+int utilClearChild(lua_State* L) {
+    Util::ClearChild(LuaObjects::transformOf(LuaObjects::to(L, 1)));
+    return 0;
 }
 int utilMd5(lua_State* L) {
     pushText(L, Util::md5(text(L, 1)));
@@ -182,6 +198,9 @@ void LuaBindings::bindAll(lua_State* L) {
         .function("Random", utilRandom)
         .function("Uid", utilUid)
         .function("GetTime", utilGetTime)
+        .function("Child", utilChild)
+        .function("Peer", utilPeer)
+        .function("ClearChild", utilClearChild)
         .function("md5", utilMd5)
         .function("md5file", utilMd5file)
         .function("ClearMemory", utilClearMemory)
@@ -224,6 +243,8 @@ void LuaBindings::bindAll(lua_State* L) {
         .constant("Disconnect", Protocal::Disconnect);
     b.endClass();
     LuaProtocol::bind(L);
+    LuaObjects::bind(L);
+    bindManagers(L);
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@ namespace game {
 class LuaBindings {
 public:
     static void bindAll(lua_State* L);
+
+private:
+    // The managers scripts fetch by name and the script windows (LuaBindingsManagers.cpp).
+    static void bindManagers(lua_State* L);
 };
 
 }  // namespace game

@@ -27,6 +27,9 @@ public:
     static void LuaDebug(std::string_view text);
     static int longtoint(std::int64_t count, int divisor);
     static float longtofloat(std::int64_t count, int divisor);
+    // Opens only http and https addresses; anything else is refused with an error log.
+    static bool OpenWeb(const std::string& link);
+    static float GetScreenRatio();
 };
 
 }  // namespace game

@@ -5,6 +5,9 @@
 #include "lua/InputFieldChangeCallLua.h"
 #include "lua/LuaLooper.h"
 #include "lua/LuaManager.h"
+#include "lua/LuaWindow.h"
+#include "lua/NetworkManager.h"
+#include "lua/PanelManager.h"
 
 namespace game {
 
@@ -13,6 +16,9 @@ void registerLuaTypes(engine::TypeRegistry& types) {
     types.add<LuaLooper>("LuaLooper");
     types.add<CsCallLua>("CsCallLua");
     types.add<InputFieldChangeCallLua>("InputFieldChangeCallLua");
+    types.add<NetworkManager>("NetworkManager");
+    types.add<PanelManager>("PanelManager");
+    types.add<LuaWindow>("LuaWindow");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "data/Localization.h"
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/UiTypes.h"
+#include "lua/LuaWindow.h"
+#include "lua/Util.h"
 #include "ui/UiHost.h"
 
 namespace game {
@@ -105,21 +108,25 @@ void UIManager::UIMGetChild(const std::string& requestPanelName, const std::stri
         callback(go);
         return;
     }
-    if (windowName.rfind("luaui_", 0) == 0) {
-        // Script-driven windows come from bundles, which this build does not load.
-        engine::Debug::LogError("[BUG]load window failure " + windowName);
-        return;
-    }
-    const std::string path = "Prefab/UI/Panel/" + windowName;
+    // Script-driven windows come from the bundle named after the window; until bundles hold templates,
+    // that bundle is a folder of the asset folder with the template "<name>.json", both lower-cased.
+    const bool script = windowName.rfind("luaui_", 0) == 0;
+    std::string lower = windowName;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string path = script ? lower + "/" + lower : "Prefab/UI/Panel/" + windowName;
     const std::string file = m->assetFolder + "/" + path + ".json";
+    // Names come from scripts too: one with a separator never reaches outside the template folders.
+    const bool plain = windowName.find_first_of("/\\") == std::string::npos;
     engine::GameObject* go =
-        std::filesystem::exists(file) ? engine::ui::instantiatePrefab(file, parent) : nullptr;
+        plain && std::filesystem::exists(file) ? engine::ui::instantiatePrefab(file, parent) : nullptr;
     if (!requestPanelName.empty() && requestPanelName != m->currentPanel.value_or("")) {
         if (go) engine::Object::DestroyImmediate(go);
         return;
     }
     if (!go) {
-        engine::Debug::LogError("load window failure " + path);
+        engine::Debug::LogError(script ? "[BUG]load window failure " + windowName
+                                       : "load window failure " + path);
         return;
     }
     go->setName(windowName);
@@ -141,10 +148,13 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
         if (!w) return;
         if (request.updateIfExist == 1) {
             stack.erase(std::find(stack.begin(), stack.end(), windowName));
-            m->setWindowState(windowName, *w, request.tweenType);
+            m->setWindowState(windowName, *w, request.tweenType, request.luaController);
             w->justShow();
         }
-        w->update(params);
+        if (request.luaParams)
+            w->updateLua(request.luaParams);
+        else
+            w->update(params);
         if (request.openCallback) request.openCallback(w->gameObject());
         return;
     }
@@ -166,15 +176,27 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
                     w->ShowMask = request.showMask;
                     w->pointwhere = request.pointwhere;
                     w->isTur = request.isTur;
-                    m->setWindowState(windowName, *w, request.tweenType);
-                    w->open(hasParams ? &copy : nullptr);
+                    m->setWindowState(windowName, *w, request.tweenType, request.luaController);
+                    if (request.luaParams)
+                        w->openLua(request.luaParams);
+                    else
+                        w->open(hasParams ? &copy : nullptr);
                     if (request.openCallback) request.openCallback(go);
                 });
     // A template that failed to load must not block later requests for it.
     if (!completed) m->lastRequestOpenWindowName = "";
+    if (!completed && request.luaController)
+        Util::CallMethodP("LuaUIManager.ClearLuaWindow", LuaValue(request.luaController));
 }
 
-void UIManager::setWindowState(const std::string& name, Window& window, TweenType tween) {
+void UIManager::setWindowState(const std::string& name, Window& window, TweenType tween,
+                               const std::shared_ptr<LuaTable>& luaController) {
+    if (luaController) {
+        if (auto* lw = dynamic_cast<LuaWindow*>(&window))
+            lw->SetLuaTable(luaController);
+        else
+            engine::Debug::LogError("a Lua controller for a window that is no LuaWindow: " + name);
+    }
     window.WindowTween = tween;
     engine::GameObject* top = getTopOpend();
     Window* t = top ? top->GetComponent<Window>() : nullptr;
@@ -228,6 +250,11 @@ void UIManager::setWindowState(const std::string& name, Window& window, TweenTyp
 void UIManager::closeStacked(const std::string& name, Window* window, bool playTween) {
     uiOpendObj.erase(name);
     window->close(playTween);
+    clearLuaWindow(name, window);
+}
+
+void UIManager::clearLuaWindow(const std::string& name, Window* window) {
+    if (host && dynamic_cast<LuaWindow*>(window)) host->clearLuaWindow(name);
 }
 
 void UIManager::UIMCloseWindow(const std::string& windowName, bool playTween, bool closeonly) {
@@ -307,7 +334,10 @@ void UIManager::UIMCloseAllWindow(bool isFocusGameMenu) {
             !isFocusGameMenu)
             return;
         m->windowStack.pop_back();
-        if (Window* w = m->windowOf(name)) w->close(false);
+        if (Window* w = m->windowOf(name)) {
+            w->close(false);
+            m->clearLuaWindow(name, w);
+        }
         if (!name.empty()) m->uiOpendObj.erase(name);
     }
 }

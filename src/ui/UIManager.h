@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "lua/LuaRef.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -54,6 +55,10 @@ public:
         OpenCallback openCallback;
         bool pointwhere = true;
         bool isTur = false;
+        // A script window's controller (attached before it opens) and the Lua parameters it opens or
+        // refreshes with instead of the dictionary.
+        std::shared_ptr<LuaTable> luaController;
+        std::shared_ptr<LuaTable> luaParams;
     };
     static void UIMShowWindow(const std::string& windowName, const WindowParams* params,
                               const ShowRequest& request);
@@ -93,12 +98,15 @@ private:
     Window* windowOf(const std::string& name) const;
     Window* panelWindow() const;
     engine::GameObject* getTopOpend();
-    void setWindowState(const std::string& name, Window& window, TweenType tween);
+    void setWindowState(const std::string& name, Window& window, TweenType tween,
+                        const std::shared_ptr<LuaTable>& luaController = {});
     void reshow(int closedLevel, const std::string& closedObjectName, bool byName);
     // Loads `name` on a layer; on arrival, `still()` says whether it is still wanted.
     void showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,
                     const std::function<void(Window&)>& opened);
     void closeStacked(const std::string& name, Window* window, bool playTween);
+    // "LuaUIManager.ClearLuaWindow" for a closed script window.
+    void clearLuaWindow(const std::string& name, Window* window);
 };
 
 }  // namespace game
