@@ -245,6 +245,7 @@ void LuaBindings::bindAll(lua_State* L) {
     LuaProtocol::bind(L);
     LuaObjects::bind(L);
     bindManagers(L);
+    bindWindows(L);
 }
 
 }  // namespace game

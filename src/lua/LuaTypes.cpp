@@ -1,12 +1,15 @@
 #include "lua/LuaTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "lua/CloneLuaPart.h"
 #include "lua/CsCallLua.h"
 #include "lua/InputFieldChangeCallLua.h"
+#include "lua/LuaCommonUI.h"
 #include "lua/LuaLooper.h"
 #include "lua/LuaManager.h"
 #include "lua/LuaWindow.h"
 #include "lua/NetworkManager.h"
+#include "lua/OpenLuaWindow.h"
 #include "lua/PanelManager.h"
 
 namespace game {
@@ -19,6 +22,10 @@ void registerLuaTypes(engine::TypeRegistry& types) {
     types.add<NetworkManager>("NetworkManager");
     types.add<PanelManager>("PanelManager");
     types.add<LuaWindow>("LuaWindow");
+    types.add<LuaCommonUI>("LuaCommonUI");
+    types.add<LuaUICacheObject>("LuaUICacheObject");
+    types.add<OpenLuaWindow>("OpenLuaWindow");
+    types.add<CloneLuaPart>("CloneLuaPart");
 }
 
 }  // namespace game

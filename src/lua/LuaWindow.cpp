@@ -1,10 +1,9 @@
 #include "lua/LuaWindow.h"
 
-#include "core/GameEvents.h"
-#include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "lua/LuaHelper.h"
 #include "lua/Util.h"
 
 namespace game {
@@ -12,10 +11,7 @@ namespace game {
 void LuaWindow::Awake() {
     if (!DestroyOnLoad) engine::Object::DontDestroyOnLoad(gameObject());
     mTrans = transform();
-    uiElements.clear();
-    for (std::size_t i = 0; i < uiElementNames.size(); ++i)
-        uiElements.push_back(UIElementInfo::of(
-            uiElementNames[i], i < uiElementObjects.size() ? uiElementObjects[i].get() : nullptr));
+    uiElements = UIElementInfo::build(uiElementNames, uiElementObjects);
 }
 
 void LuaWindow::OnApplicationPause(bool paused) {
@@ -71,7 +67,7 @@ void LuaWindow::SetLuaTable(std::shared_ptr<LuaTable> table) {
 }
 
 void LuaWindow::OnPlayUISound(const std::string& soundKey) {
-    Messenger::Broadcast<std::string>(gameEventName(GameEvents::EVT_PLAY_UI_AUDIO), soundKey, false);
+    LuaHelper::playUISound(soundKey);
 }
 
 void LuaWindow::CallLuaFunction(const std::string& functionName) {

@@ -21,6 +21,14 @@ UIElementInfo UIElementInfo::of(std::string name, engine::GameObject* go) {
     return info;
 }
 
+std::vector<UIElementInfo> UIElementInfo::build(const std::vector<std::string>& names,
+                                                const std::vector<engine::Ref<engine::GameObject>>& objects) {
+    std::vector<UIElementInfo> out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out.push_back(of(names[i], i < objects.size() ? objects[i].get() : nullptr));
+    return out;
+}
+
 LuaValue UIElementInfo::find(const std::vector<UIElementInfo>& elements, const std::string& name, int type) {
     if (type < 0 || type > 6) return {};
     LuaValue found;

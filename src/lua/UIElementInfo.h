@@ -29,6 +29,9 @@ struct UIElementInfo {
 
     // The element of an object: its transform, and the text, image and button it carries.
     static UIElementInfo of(std::string name, engine::GameObject* go);
+    // The elements of a template: a name and an object each, in the same order.
+    static std::vector<UIElementInfo> build(const std::vector<std::string>& names,
+                                            const std::vector<engine::Ref<engine::GameObject>>& objects);
     // The field by type, the last entry of that name winning: 0 or 1 the object, 2 the sprite, 3 the
     // text, 4 the image, 5 the button, 6 the transform; nil for another type or no entry.
     static LuaValue find(const std::vector<UIElementInfo>& elements, const std::string& name, int type);

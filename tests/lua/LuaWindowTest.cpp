@@ -4,9 +4,11 @@
 #include "engine/HostTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
+#include "lua/LuaCommonUI.h"
 #include "lua/LuaFixture.h"
 #include "lua/LuaTypes.h"
 #include "lua/LuaWindow.h"
+#include "lua/OpenLuaWindow.h"
 #include "lua/PanelManager.h"
 #include "lua/Util.h"
 #include "ui/GameUiTypes.h"
@@ -144,6 +146,40 @@ TEST_F(LuaWindowTest, ScriptsOpenAndCloseWindowsThroughThePanelManager) {
     eval<bool>(R"(Ostrevel.LuaHelper.GetPanelManager():ClosePanel("luaui_shop", false, false))");
     EXPECT_TRUE(manager->windowStack.empty());
     ManagerRegistry::Remove(PanelManager::kName);
+}
+
+TEST_F(LuaWindowTest, AScriptListItemMakesItsControllerAndReceivesThePoolAndListHooks) {
+    script("lua", "ItemMod.lua.bytes", R"(
+        ItemCtl = {}
+        function ItemCtl.New(go, tr, part) part:SetLuaTable(NewCtl()) Calls[#Calls + 1] = "New," .. go.name end)");
+    assets.write("item.json", R"({"name": "Item", "components": [{"type": "RectTransform"},
+        {"type": "LuaUICacheObject", "fields": {"LuaControllerClass": "ItemCtl"}},
+        {"type": "CloneLuaPart", "fields": {"datavalue": "d1", "requieStr": "ItemMod", "luapart": "Item"}}]})");
+    lua->Require("ItemMod");  // the class exists before its items are made
+    auto* go = engine::ui::instantiatePrefab(assets.str() + "/item.json");
+    ASSERT_TRUE(go);
+    auto* item = go->GetComponent<LuaUICacheObject>();
+    item->objInit("key1");
+    frame();  // the part refreshes the item with its data value before its first frame
+    item->objDisable(nullptr);
+    EXPECT_EQ(calls(), "New,Item;objEnable;objInit,key1;itemRefresh,d1;objDisable");
+
+    engine::LogCapture log;
+    assets.write("bare.json", R"({"name": "Bare", "components": [{"type": "LuaUICacheObject"}]})");
+    ASSERT_TRUE(engine::ui::instantiatePrefab(assets.str() + "/bare.json"));
+    EXPECT_TRUE(log.contains("[BUG] Miss LuaControllerClass in LuaUICacheObject"));
+}
+
+TEST_F(LuaWindowTest, ALauncherRequiresItsModuleAndOpensItsWindowThroughTheScripts) {
+    script("lua", "Launch.lua.bytes", R"(
+        LuaUIManager = { opened = "" }
+        function LuaUIManager.Open(name) LuaUIManager.opened = name end)");
+    assets.write("launch.json", R"({"name": "Launch", "components": [
+        {"type": "OpenLuaWindow", "fields": {"RequireStr": "Launch", "LuaWindowName": "luaui_shop"}}]})");
+    auto* go = engine::ui::instantiatePrefab(assets.str() + "/launch.json");
+    ASSERT_TRUE(go);
+    go->GetComponent<OpenLuaWindow>()->OpenWindow();
+    EXPECT_EQ(eval<std::string>("LuaUIManager.opened"), "luaui_shop");
 }
 
 }  // namespace
