@@ -175,6 +175,34 @@ int helperLongToFloat(lua_State* L) {
     lua_pushnumber(L, LuaHelper::longtofloat(integer(L, 1), static_cast<int>(integer(L, 2))));
     return 1;
 }
+int helperGetCurSeverTime(lua_State* L) {
+    lua_pushinteger(L, LuaHelper::GetCurSeverTime());
+    return 1;
+}
+int helperGetCurTryEquipNo(lua_State* L) {
+    luavalue::push(L, LuaValue(LuaHelper::GetCurTryEquipNo()));
+    return 1;
+}
+int helperSetCurTryEquipNo(lua_State* L) {
+    LuaHelper::SetCurTryEquipNo(optText(L, 1));
+    return 0;
+}
+int helperGetCanShowSignIn(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::GetCanShowSignIn());
+    return 1;
+}
+int helperSetCanShowSignIn(lua_State* L) {
+    LuaHelper::SetCanShowSignIn(boolean(L, 1));
+    return 0;
+}
+int helperGetLastRoomIsPk(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::GetLastRoomIsPk());
+    return 1;
+}
+int helperGetPlayerVip(lua_State* L) {
+    lua_pushinteger(L, LuaHelper::getPlayerVip());
+    return 1;
+}
 // Only classes bound into the state resolve; nothing else of the process is reachable by name.
 int helperGetType(lua_State* L) {
     const std::string name = text(L, 1);
@@ -228,7 +256,14 @@ void LuaBindings::bindAll(lua_State* L) {
         .function("LuaDebug", helperLuaDebug)
         .function("longtoint", helperLongToInt)
         .function("longtofloat", helperLongToFloat)
-        .function("GetType", helperGetType);
+        .function("GetType", helperGetType)
+        .function("GetCurSeverTime", helperGetCurSeverTime)
+        .function("GetCurTryEquipNo", helperGetCurTryEquipNo)
+        .function("SetCurTryEquipNo", helperSetCurTryEquipNo)
+        .function("GetCanShowSignIn", helperGetCanShowSignIn)
+        .function("SetCanShowSignIn", helperSetCanShowSignIn)
+        .function("GetLastRoomIsPk", helperGetLastRoomIsPk)
+        .function("getPlayerVip", helperGetPlayerVip);
     b.beginClass("Ostrevel.LuaConst", "LuaConst")
         .constant("osDir", LuaConst::osDir.c_str())
         .constant("testLuaPrefabDir", std::string(LuaConst::testLuaPrefabDir).c_str())

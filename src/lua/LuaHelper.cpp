@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "lua/Util.h"
+#include "net/Player.h"
 
 namespace game {
 
@@ -88,6 +89,35 @@ float LuaHelper::longtofloat(std::int64_t count, int divisor) {
 }  // namespace game
 
 namespace game {
+
+std::int64_t LuaHelper::GetCurSeverTime() {
+    return Player::instance().plyGetCurSeverTime();
+}
+
+std::optional<std::string> LuaHelper::GetCurTryEquipNo() {
+    return Player::instance().curtryequip;
+}
+
+void LuaHelper::SetCurTryEquipNo(const std::optional<std::string>& equipNo) {
+    Player::instance().curtryequip = equipNo;
+}
+
+bool LuaHelper::GetCanShowSignIn() {
+    return Player::canShowSignIn;
+}
+
+void LuaHelper::SetCanShowSignIn(bool canShow) {
+    Player::canShowSignIn = canShow;
+}
+
+bool LuaHelper::GetLastRoomIsPk() {
+    return Player::instance().lastispk;
+}
+
+int LuaHelper::getPlayerVip() {
+    const auto& user = Player::instance().user;
+    return user ? user->vip() : 0;
+}
 
 bool LuaHelper::OpenWeb(const std::string& link) {
     std::string scheme = link.substr(0, link.find("://"));

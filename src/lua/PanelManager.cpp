@@ -105,13 +105,8 @@ void PanelManager::CreateTurPanel(const std::string& windowName, const Table& co
 void PanelManager::ShowPanel(const std::string& panelName, const Table& controller, const TextParams* params,
                              const Table& luaParams, bool /*topBar*/, bool /*bottomBar*/) {
     const WindowParams converted = params ? windowParams(*params) : WindowParams();
-    auto released = releasing(luaParams);
-    UIManager::UIMShowPanel(panelName, params ? &converted : nullptr,
-                            [controller, released](engine::GameObject* go) {
-                                if (auto* window = go->GetComponent<LuaWindow>(); window && controller)
-                                    window->SetLuaTable(controller);
-                                if (released) released(go);
-                            });
+    UIManager::UIMShowPanel(panelName, params ? &converted : nullptr, releasing(luaParams), luaParams,
+                            controller);
 }
 
 void PanelManager::ClosePanel(const std::string& windowName, bool playTween, bool closeOnly) {

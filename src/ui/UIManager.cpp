@@ -191,12 +191,7 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
 
 void UIManager::setWindowState(const std::string& name, Window& window, TweenType tween,
                                const std::shared_ptr<LuaTable>& luaController) {
-    if (luaController) {
-        if (auto* lw = dynamic_cast<LuaWindow*>(&window))
-            lw->SetLuaTable(luaController);
-        else
-            engine::Debug::LogError("a Lua controller for a window that is no LuaWindow: " + name);
-    }
+    attachLuaController(window, luaController, name);
     window.WindowTween = tween;
     engine::GameObject* top = getTopOpend();
     Window* t = top ? top->GetComponent<Window>() : nullptr;
@@ -245,6 +240,15 @@ void UIManager::setWindowState(const std::string& name, Window& window, TweenTyp
         windowStack.insert(windowStack.begin(), name);
     else
         windowStack.push_back(name);
+}
+
+void UIManager::attachLuaController(Window& window, const std::shared_ptr<LuaTable>& controller,
+                                    const std::string& name) {
+    if (!controller) return;
+    if (auto* lw = dynamic_cast<LuaWindow*>(&window))
+        lw->SetLuaTable(controller);
+    else
+        engine::Debug::LogError("a Lua controller for a window that is no LuaWindow: " + name);
 }
 
 void UIManager::closeStacked(const std::string& name, Window* window, bool playTween) {

@@ -82,8 +82,11 @@ public:
                             engine::Transform* parent, const OpenCallback& callback);
 
     // Panels, the loading screen and the network-state window: one each, outside the stack.
+    // A Lua controller is attached before the panel opens; Lua params replace the dictionary.
     static void UIMShowPanel(const std::string& panelName, const WindowParams* params,
-                             const OpenCallback& openCallback = {});
+                             const OpenCallback& openCallback = {},
+                             const std::shared_ptr<LuaTable>& luaParams = {},
+                             const std::shared_ptr<LuaTable>& luaController = {});
     static bool UIMClosePanel();
     static void UIMShowLoading(const std::string& loadingName, const WindowParams* params);
     static void UIMCloseLoading(bool isPlayAnimation);
@@ -105,6 +108,9 @@ private:
     void showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,
                     const std::function<void(Window&)>& opened);
     void closeStacked(const std::string& name, Window* window, bool playTween);
+    // Hands a script window its controller (SetLuaTable); an error for any other window.
+    static void attachLuaController(Window& window, const std::shared_ptr<LuaTable>& controller,
+                                    const std::string& name);
     // "LuaUIManager.ClearLuaWindow" for a closed script window.
     void clearLuaWindow(const std::string& name, Window* window);
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/Services.h"
 #include "engine/Application.h"
 #include "lua/LuaFixture.h"
 #include "lua/LuaHelper.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
+#include "startup/CompositionRoot.h"
 
 namespace game {
 namespace {
@@ -40,6 +44,27 @@ TEST_F(LuaHelperTest, WindowEnumerationsAreReachedByNameAndConvertedFromInts) {
     EXPECT_EQ(eval<int>("WindowState.HIDE"), 2);
     EXPECT_FALSE(eval<bool>("pcall(WindowType.IntToEnum, 9)"));
     EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetType('WindowType') == WindowType"));
+}
+
+TEST_F(LuaHelperTest, PlayerValuesAreReadAndWrittenThroughThePlayerRoot) {
+    composeServices(world->facility<Services>());
+    start();
+    Player::instance().plyLogout();
+    EXPECT_EQ(eval<int>("Ostrevel.LuaHelper.getPlayerVip()"), 0);  // no user record
+    auto user = std::make_shared<protocol::User>();
+    user->set_vip(4);
+    Player::instance().user = user;
+    Player::instance().lastispk = true;
+    EXPECT_EQ(eval<int>("Ostrevel.LuaHelper.getPlayerVip()"), 4);
+    EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetLastRoomIsPk()"));
+    eval<bool>("Ostrevel.LuaHelper.SetCurTryEquipNo('e7') or Ostrevel.LuaHelper.SetCanShowSignIn(false)");
+    EXPECT_EQ(Player::instance().curtryequip, "e7");
+    EXPECT_FALSE(Player::canShowSignIn);
+    EXPECT_EQ(eval<std::string>("tostring(Ostrevel.LuaHelper.SetCurTryEquipNo(nil) or "
+                                "Ostrevel.LuaHelper.GetCurTryEquipNo())"),
+              "nil");
+    Player::canShowSignIn = true;
+    Player::instance().plyLogout();
 }
 
 }  // namespace

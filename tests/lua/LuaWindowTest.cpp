@@ -111,6 +111,15 @@ TEST_F(LuaWindowTest, AScriptWindowOpensFromItsBundleFolderWithItsControllerAndL
               "OnCreate,luaui_shop,luaui_shop,15;open,nil,table;update,table;cancel;close,true;OnDestroy");
 }
 
+TEST_F(LuaWindowTest, AScriptPanelGetsItsControllerBeforeItOpensWithTheLuaParameters) {
+    auto params = table("Params");
+    PanelManager::ShowPanel("luaui_shop", table("NewCtl"), nullptr, params, true, false);
+    EXPECT_EQ(manager->currentPanel, "luaui_shop");
+    EXPECT_EQ(calls(), "OnCreate,luaui_shop,luaui_shop,15;open,nil,table");
+    EXPECT_TRUE(params->released());
+    EXPECT_TRUE(manager->windowStack.empty());
+}
+
 TEST_F(LuaWindowTest, WithoutAControllerHooksWarnAndTheBackKeyIsNotTaken) {
     Logger::logEnable = true;
     engine::LogCapture log;
