@@ -1,5 +1,10 @@
 #include "lua/LuaWindow.h"
 
+#include <lua.hpp>
+
+#include <any>
+#include <cstdint>
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -31,10 +36,42 @@ bool LuaWindow::onCancelTriggerFunc() {
     return Util::CallMethodPRet<bool>(uiCtrlLuaTable, "OnCancelTriggerFunc");
 }
 
+namespace {
+
+// The dictionary's texts, numbers and flags as a script table the caller releases; null without one.
+std::shared_ptr<LuaTable> scriptParams(const WindowParams* params) {
+    auto* manager = Util::luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!params || !L) return nullptr;
+    lua_createtable(L, 0, static_cast<int>(params->size()));
+    for (const auto& [key, value] : *params) {
+        if (const auto* s = std::any_cast<std::string>(&value)) {
+            lua_pushlstring(L, s->data(), s->size());
+        } else if (const auto* i = std::any_cast<int>(&value)) {
+            lua_pushinteger(L, *i);
+        } else if (const auto* l = std::any_cast<std::int64_t>(&value)) {
+            lua_pushinteger(L, *l);
+        } else if (const auto* f = std::any_cast<float>(&value)) {
+            lua_pushnumber(L, *f);
+        } else if (const auto* d = std::any_cast<double>(&value)) {
+            lua_pushnumber(L, *d);
+        } else if (const auto* b = std::any_cast<bool>(&value)) {
+            lua_pushboolean(L, *b);
+        } else {
+            continue;  // core objects stay on the core's side
+        }
+        lua_setfield(L, -2, key.c_str());
+    }
+    return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
+}  // namespace
+
 void LuaWindow::open(const WindowParams* params) {
     Window::open(params);
-    // The dictionary stays the core's; scripts get it as nil until dictionaries cross.
-    call("open");
+    auto table = scriptParams(params);
+    call("open", LuaValue(table));
+    Util::SafeRelease(table);
 }
 
 void LuaWindow::openLua(const std::shared_ptr<LuaTable>& luaParams) {
@@ -44,7 +81,9 @@ void LuaWindow::openLua(const std::shared_ptr<LuaTable>& luaParams) {
 
 void LuaWindow::update(const WindowParams* params) {
     Window::update(params);
-    call("update");
+    auto table = scriptParams(params);
+    call("update", LuaValue(table));
+    Util::SafeRelease(table);
 }
 
 void LuaWindow::updateLua(const std::shared_ptr<LuaTable>& luaParams) {

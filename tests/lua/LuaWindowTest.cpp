@@ -120,6 +120,18 @@ TEST_F(LuaWindowTest, AScriptPanelGetsItsControllerBeforeItOpensWithTheLuaParame
     EXPECT_TRUE(manager->windowStack.empty());
 }
 
+TEST_F(LuaWindowTest, TheDictionaryReachesTheScriptAsATableOfItsPlainValues) {
+    script("lua", "Seen.lua.bytes", R"(
+        SeenCtl = { open = function(self, p) Seen = p.tab .. "," .. p.count .. "," .. tostring(p.cb) end }
+        function NewSeen() return setmetatable({}, { __index = SeenCtl }) end)");
+    lua->Require("Seen");
+    const WindowParams params{{"tab", std::string("2")}, {"count", 3}, {"cb", std::function<void()>()}};
+    UIManager::ShowRequest request;
+    request.luaController = table("NewSeen");
+    UIManager::UIMShowWindow("luaui_shop", &params, request);
+    EXPECT_EQ(eval<std::string>("Seen"), "2,3,nil");
+}
+
 TEST_F(LuaWindowTest, WithoutAControllerHooksWarnAndTheBackKeyIsNotTaken) {
     Logger::logEnable = true;
     engine::LogCapture log;
