@@ -46,6 +46,8 @@ class LuaWindowTest : public LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
+        savedLogEnable = Logger::logEnable;
+        Logger::logEnable = true;  // the warnings and errors under test
         auto& types = engine::TypeRegistry::global();
         engine::ui::registerTypes(types);
         engine::registerHostTypes(types);
@@ -67,6 +69,10 @@ protected:
                          {"name": "Icon", "components": [{"type": "RectTransform"}]}]})");
         start(kController);
     }
+    void TearDown() override {
+        LuaTest::TearDown();
+        Logger::logEnable = savedLogEnable;
+    }
     std::string calls() { return lua->CallFunctionPRet<std::string>("Joined"); }
     std::shared_ptr<LuaTable> table(const char* maker) { return Util::CallMethodPRetLuaTablle(maker); }
     LuaWindow* window() {
@@ -76,6 +82,7 @@ protected:
 
     ClearingHost host;
     UIManager* manager = nullptr;
+    bool savedLogEnable = false;
 };
 
 TEST_F(LuaWindowTest, AScriptWindowOpensFromItsBundleFolderWithItsControllerAndLuaParameters) {
@@ -133,7 +140,6 @@ TEST_F(LuaWindowTest, TheDictionaryReachesTheScriptAsATableOfItsPlainValues) {
 }
 
 TEST_F(LuaWindowTest, WithoutAControllerHooksWarnAndTheBackKeyIsNotTaken) {
-    Logger::logEnable = true;
     engine::LogCapture log;
     UIManager::UIMShowWindow("luaui_shop", nullptr, {});
     ASSERT_TRUE(window());
