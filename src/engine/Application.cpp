@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -75,6 +76,26 @@ const std::string& Application::version() {
 }
 void Application::setVersion(std::string version) {
     folders().version = std::move(version);
+}
+
+namespace {
+std::vector<std::string>& opened() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+}  // namespace
+
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("OpenURL: " + url);
+    opened().push_back(url);
+}
+
+const std::vector<std::string>& Application::openedURLs() {
+    return opened();
+}
+
+void Application::clearOpenedURLs() {
+    opened().clear();
 }
 
 void Application::Quit() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,11 @@ public:
     static const std::string& version();
     static void setVersion(std::string version);
 
+    // Hands an address to the system browser. The headless host has none: it logs the address and
+    // keeps it, in order, for whoever drives the host.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
+    static void clearOpenedURLs();
     // Asks the running engine to quit after the current frame.
     static void Quit();
     // The system sending the application to the background (true) or back (false).

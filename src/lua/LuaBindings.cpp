@@ -2,9 +2,13 @@
 
 #include <lua.hpp>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
 #include "lua/LuaBinder.h"
 #include "lua/LuaConst.h"
 #include "lua/LuaHelper.h"
+#include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
 #include "lua/Util.h"
 
@@ -46,6 +50,18 @@ int utilUid(lua_State* L) {
 int utilGetTime(lua_State* L) {
     lua_pushinteger(L, Util::GetTime());
     return 1;
+}
+int utilChild(lua_State* L) {
+    LuaObjects::push(L, Util::Child(LuaObjects::to(L, 1), text(L, 2)));
+    return 1;
+}
+int utilPeer(lua_State* L) {
+    LuaObjects::push(L, Util::Peer(LuaObjects::to(L, 1), text(L, 2)));
+    return 1;
+}
+int utilClearChild(lua_State* L) {
+    Util::ClearChild(LuaObjects::transformOf(LuaObjects::to(L, 1)));
+    return 0;
 }
 int utilMd5(lua_State* L) {
     pushText(L, Util::md5(text(L, 1)));
@@ -159,6 +175,34 @@ int helperLongToFloat(lua_State* L) {
     lua_pushnumber(L, LuaHelper::longtofloat(integer(L, 1), static_cast<int>(integer(L, 2))));
     return 1;
 }
+int helperGetCurSeverTime(lua_State* L) {
+    lua_pushinteger(L, LuaHelper::GetCurSeverTime());
+    return 1;
+}
+int helperGetCurTryEquipNo(lua_State* L) {
+    luavalue::push(L, LuaValue(LuaHelper::GetCurTryEquipNo()));
+    return 1;
+}
+int helperSetCurTryEquipNo(lua_State* L) {
+    LuaHelper::SetCurTryEquipNo(optText(L, 1));
+    return 0;
+}
+int helperGetCanShowSignIn(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::GetCanShowSignIn());
+    return 1;
+}
+int helperSetCanShowSignIn(lua_State* L) {
+    LuaHelper::SetCanShowSignIn(boolean(L, 1));
+    return 0;
+}
+int helperGetLastRoomIsPk(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::GetLastRoomIsPk());
+    return 1;
+}
+int helperGetPlayerVip(lua_State* L) {
+    lua_pushinteger(L, LuaHelper::getPlayerVip());
+    return 1;
+}
 // Only classes bound into the state resolve; nothing else of the process is reachable by name.
 int helperGetType(lua_State* L) {
     const std::string name = text(L, 1);
@@ -182,6 +226,9 @@ void LuaBindings::bindAll(lua_State* L) {
         .function("Random", utilRandom)
         .function("Uid", utilUid)
         .function("GetTime", utilGetTime)
+        .function("Child", utilChild)
+        .function("Peer", utilPeer)
+        .function("ClearChild", utilClearChild)
         .function("md5", utilMd5)
         .function("md5file", utilMd5file)
         .function("ClearMemory", utilClearMemory)
@@ -209,7 +256,14 @@ void LuaBindings::bindAll(lua_State* L) {
         .function("LuaDebug", helperLuaDebug)
         .function("longtoint", helperLongToInt)
         .function("longtofloat", helperLongToFloat)
-        .function("GetType", helperGetType);
+        .function("GetType", helperGetType)
+        .function("GetCurSeverTime", helperGetCurSeverTime)
+        .function("GetCurTryEquipNo", helperGetCurTryEquipNo)
+        .function("SetCurTryEquipNo", helperSetCurTryEquipNo)
+        .function("GetCanShowSignIn", helperGetCanShowSignIn)
+        .function("SetCanShowSignIn", helperSetCanShowSignIn)
+        .function("GetLastRoomIsPk", helperGetLastRoomIsPk)
+        .function("getPlayerVip", helperGetPlayerVip);
     b.beginClass("Ostrevel.LuaConst", "LuaConst")
         .constant("osDir", LuaConst::osDir.c_str())
         .constant("testLuaPrefabDir", std::string(LuaConst::testLuaPrefabDir).c_str())
@@ -224,6 +278,9 @@ void LuaBindings::bindAll(lua_State* L) {
         .constant("Disconnect", Protocal::Disconnect);
     b.endClass();
     LuaProtocol::bind(L);
+    LuaObjects::bind(L);
+    bindManagers(L);
+    bindWindows(L);
 }
 
 }  // namespace game

@@ -9,6 +9,12 @@ namespace game {
 class LuaBindings {
 public:
     static void bindAll(lua_State* L);
+
+private:
+    // The managers scripts fetch by name (LuaBindingsManagers.cpp).
+    static void bindManagers(lua_State* L);
+    // The script windows and parts, and the window enumerations (LuaBindingsWindows.cpp).
+    static void bindWindows(lua_State* L);
 };
 
 }  // namespace game

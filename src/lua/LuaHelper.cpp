@@ -1,6 +1,8 @@
 #include "lua/LuaHelper.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "base/Errors.h"
@@ -8,7 +10,10 @@
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/HelperTimeTexts.h"
+#include "engine/Application.h"
+#include "engine/Screen.h"
 #include "lua/Util.h"
+#include "net/Player.h"
 
 namespace game {
 
@@ -79,6 +84,58 @@ int LuaHelper::longtoint(std::int64_t count, int divisor) {
 
 float LuaHelper::longtofloat(std::int64_t count, int divisor) {
     return static_cast<float>(count) / static_cast<float>(divisor);
+}
+
+}  // namespace game
+
+namespace game {
+
+std::int64_t LuaHelper::GetCurSeverTime() {
+    return Player::instance().plyGetCurSeverTime();
+}
+
+std::optional<std::string> LuaHelper::GetCurTryEquipNo() {
+    return Player::instance().curtryequip;
+}
+
+void LuaHelper::SetCurTryEquipNo(const std::optional<std::string>& equipNo) {
+    Player::instance().curtryequip = equipNo;
+}
+
+bool LuaHelper::GetCanShowSignIn() {
+    return Player::canShowSignIn;
+}
+
+void LuaHelper::SetCanShowSignIn(bool canShow) {
+    Player::canShowSignIn = canShow;
+}
+
+bool LuaHelper::GetLastRoomIsPk() {
+    return Player::instance().lastispk;
+}
+
+int LuaHelper::getPlayerVip() {
+    const auto& user = Player::instance().user;
+    return user ? user->vip() : 0;
+}
+
+bool LuaHelper::OpenWeb(const std::string& link) {
+    std::string scheme = link.substr(0, link.find("://"));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool web = link.find("://") != std::string::npos && (scheme == "http" || scheme == "https") &&
+                     link.find_first_of(" \t\r\n") == std::string::npos;
+    if (!web) {
+        Logger::LogError("OpenWeb refused a link that is not http or https: " + link, "red");
+        return false;
+    }
+    engine::Application::OpenURL(link);
+    return true;
+}
+
+float LuaHelper::GetScreenRatio() {
+    const int height = engine::Screen::height();
+    return height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) : 0.0f;
 }
 
 }  // namespace game

@@ -27,6 +27,18 @@ public:
     static void LuaDebug(std::string_view text);
     static int longtoint(std::int64_t count, int divisor);
     static float longtofloat(std::int64_t count, int divisor);
+    // The logged-in player's state (Player).
+    static std::int64_t GetCurSeverTime();
+    static std::optional<std::string> GetCurTryEquipNo();
+    static void SetCurTryEquipNo(const std::optional<std::string>& equipNo);
+    static bool GetCanShowSignIn();
+    static void SetCanShowSignIn(bool canShow);
+    static bool GetLastRoomIsPk();
+    // 0 without a user record.
+    static int getPlayerVip();
+    // Opens only http and https addresses; anything else is refused with an error log.
+    static bool OpenWeb(const std::string& link);
+    static float GetScreenRatio();
 };
 
 }  // namespace game

@@ -40,16 +40,6 @@ const std::unordered_map<std::string_view, std::size_t>& fieldIndex(const Messag
     return it->second;
 }
 
-const MessageType* typeOf(const protocol::Message& message) {
-    static const auto byType = [] {
-        std::unordered_map<std::type_index, const MessageType*> map;
-        for (const MessageType* t : protocol::allMessageTypes()) map.emplace(t->type, t);
-        return map;
-    }();
-    const auto it = byType.find(typeid(message));
-    return it == byType.end() ? nullptr : it->second;
-}
-
 Record& self(lua_State* L) {
     auto* record = static_cast<Record*>(luaL_testudata(L, 1, kRecordMeta));
     if (!record) throw ArgumentError("a protocol record expected");
@@ -222,6 +212,16 @@ int classDecode(lua_State* L) {
 
 }  // namespace
 
+const MessageType* LuaProtocol::typeOf(const protocol::Message& message) {
+    static const auto byType = [] {
+        std::unordered_map<std::type_index, const MessageType*> map;
+        for (const MessageType* t : protocol::allMessageTypes()) map.emplace(t->type, t);
+        return map;
+    }();
+    const auto it = byType.find(typeid(message));
+    return it == byType.end() ? nullptr : it->second;
+}
+
 void LuaProtocol::bind(lua_State* L) {
     luaL_newmetatable(L, kRecordMeta);
     const std::pair<const char*, LuaCFunction> meta[] = {{"__index", recordIndex},
@@ -254,7 +254,7 @@ void LuaProtocol::bind(lua_State* L) {
 }
 
 void LuaProtocol::push(lua_State* L, std::shared_ptr<protocol::Message> record) {
-    const MessageType* type = record ? typeOf(*record) : nullptr;
+    const MessageType* type = record ? LuaProtocol::typeOf(*record) : nullptr;
     if (!type) {
         lua_pushnil(L);
         return;

@@ -24,6 +24,8 @@ public:
     static void push(lua_State* L, std::shared_ptr<protocol::Message> record);
     // The record at a stack index, or null when the value is no record.
     static std::shared_ptr<protocol::Message> to(lua_State* L, int index);
+    // The generated type of a record, or null for a message of no known type.
+    static const protocol::MessageType* typeOf(const protocol::Message& message);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "lua/NetworkManager.h"
+#include "lua/PanelManager.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void LuaScriptMachine::registerManagers() {
     engine::Object::DontDestroyOnLoad(object);
     manager_ = object->AddComponent<LuaManager>();
     ManagerRegistry::Add(std::string(LuaManager::kName), manager_.get());
+    ManagerRegistry::Add(std::string(NetworkManager::kName), object->AddComponent<NetworkManager>());
+    ManagerRegistry::Add(std::string(PanelManager::kName), object->AddComponent<PanelManager>());
     // The asset folder is the shipped one until remote updates exist, so the scripts start here rather
     // than after an update stage.
     manager_->startWithAssetBundles(platformConfig_);

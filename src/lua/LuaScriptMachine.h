@@ -11,7 +11,8 @@ namespace game {
 class LuaManager;
 
 // The Lua bridge as the layers below see it. Registering the managers puts a Lua manager on a
-// persistent object, enters it in the manager registry as "LuaManager" and starts it: the script
+// persistent object, enters it in the manager registry as "LuaManager" (with the scripts' socket manager
+// as "NetworkManager" and the panel manager as "PanelManager") and starts it: the script
 // bundles of the asset folder, "LuaEntry", then "GameSetting.Init" with the platform configuration.
 class LuaScriptMachine final : public ScriptMachine {
 public:

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
 
 namespace game {
@@ -46,6 +47,8 @@ void push(lua_State* L, const LuaValue& value) {
                 lua_pushlstring(L, v.data(), v.size());
             } else if constexpr (std::is_same_v<T, std::shared_ptr<protocol::Message>>) {
                 LuaProtocol::push(L, v);
+            } else if constexpr (std::is_same_v<T, engine::Ref<engine::Object>>) {
+                LuaObjects::push(L, v.get());
             } else {
                 // A released reference, or one of another state, crosses as nil.
                 if (!v->pushInto(L)) lua_pushnil(L);
@@ -80,6 +83,7 @@ LuaValue read(lua_State* L, int index, const std::weak_ptr<LuaStateHandle>& owne
             lua_pushvalue(L, index);
             return LuaValue(std::make_shared<LuaFunction>(owner, luaL_ref(L, LUA_REGISTRYINDEX)));
         case LUA_TUSERDATA:
+            if (LuaObjects::is(L, index)) return LuaValue(LuaObjects::to(L, index));
             return LuaValue(LuaProtocol::to(L, index));
         default:
             return readPlain(L, index);

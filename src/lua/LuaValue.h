@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ScriptMachine.h"
+#include "engine/Ref.h"
 #include "lua/LuaRef.h"
 
 struct lua_State;
@@ -21,12 +22,13 @@ class Message;
 }
 
 // A value crossing between the core and the scripts: nil, a boolean, an integer, a number, a text, a
-// function or table reference, or a protocol record (shared with the script, not copied).
+// function or table reference, a protocol record (shared with the script, not copied) or an engine
+// object (a weak handle: a destroyed one crosses as nil).
 class LuaValue {
 public:
-    using Variant =
-        std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<LuaFunction>,
-                     std::shared_ptr<LuaTable>, std::shared_ptr<protocol::Message>>;
+    using Variant = std::variant<std::monostate, bool, std::int64_t, double, std::string,
+                                 std::shared_ptr<LuaFunction>, std::shared_ptr<LuaTable>,
+                                 std::shared_ptr<protocol::Message>, engine::Ref<engine::Object>>;
 
     LuaValue() = default;
     LuaValue(std::nullptr_t) {}
@@ -53,6 +55,13 @@ public:
     requires std::is_base_of_v<protocol::Message, M> LuaValue(std::shared_ptr<M> record) {
         if (record) value_ = std::shared_ptr<protocol::Message>(std::move(record));
     }
+    template <class T>
+    requires std::is_base_of_v<engine::Object, T> LuaValue(T* object) {
+        if (object) value_ = engine::Ref<engine::Object>(object);
+    }
+    template <class T>
+    requires std::is_base_of_v<engine::Object, T> LuaValue(const engine::Ref<T>& object)
+        : LuaValue(object.get()) {}
     LuaValue(const ScriptValue& value);
 
     bool isNil() const { return std::holds_alternative<std::monostate>(value_); }
@@ -60,6 +69,11 @@ public:
     template <class T>
     const T* as() const {
         return std::get_if<T>(&value_);
+    }
+    // The engine object, null when there is none or it was destroyed.
+    engine::Object* object() const {
+        const auto* ref = as<engine::Ref<engine::Object>>();
+        return ref ? ref->get() : nullptr;
     }
     // A number of either kind as a double.
     std::optional<double> number() const;

@@ -17,6 +17,9 @@
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "lua/LuaObjects.h"
 #include "lua/ManagerRegistry.h"
 #include "platform/Digest.h"
 
@@ -77,7 +80,27 @@ std::optional<std::filesystem::path> resolved(const std::string& path) {
     return p;
 }
 
+engine::GameObject* found(engine::Transform* under, std::string_view path) {
+    auto* t = under ? under->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
 }  // namespace
+
+engine::GameObject* Util::Child(engine::Object* parent, std::string_view path) {
+    return found(LuaObjects::transformOf(parent), path);
+}
+
+engine::GameObject* Util::Peer(engine::Object* object, std::string_view path) {
+    auto* t = LuaObjects::transformOf(object);
+    return found(t ? t->parent() : nullptr, path);
+}
+
+void Util::ClearChild(engine::Transform* transform) {
+    if (!transform) return;
+    for (int i = transform->childCount() - 1; i >= 0; --i)
+        engine::Object::Destroy(transform->GetChild(i)->gameObject());
+}
 
 LuaManager* Util::luaManager() {
     auto* manager = ManagerRegistry::Get<LuaManager>(LuaManager::kName);

@@ -10,6 +10,12 @@
 #include "lua/LuaManager.h"
 #include "lua/LuaValue.h"
 
+namespace engine {
+class GameObject;
+class Object;
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 // The core's way into the scripts, and the small utilities that scripts call. Every call fetches the
@@ -87,6 +93,13 @@ public:
     static float Random(float min, float max);      // [min, max]
     static std::string Uid(std::string_view text);  // the text after the last "_"
     static std::int64_t GetTime();                  // ms since 1970 UTC
+    // The descendant of a game object or of its transform (any component stands for its object's
+    // transform) found by the path; null when the parent is null or nothing is there.
+    static engine::GameObject* Child(engine::Object* parent, std::string_view path);
+    // The object found by the path under the parent of the given one.
+    static engine::GameObject* Peer(engine::Object* object, std::string_view path);
+    // Destroys every child, last first; a null transform is skipped.
+    static void ClearChild(engine::Transform* transform);
     static std::string md5(std::string_view text);
     // Raises ScriptError "md5file() fail, error:..." for a file it cannot read or that lies outside the
     // application's folders.

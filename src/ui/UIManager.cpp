@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "base/Services.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "lua/LuaWindow.h"
+#include "lua/Util.h"
 #include "ui/UiHost.h"
 
 namespace game {
@@ -130,19 +133,23 @@ void UIManager::UIMGetChild(const std::string& requestPanelName, const std::stri
         callback(go);
         return;
     }
-    if (windowName.rfind("luaui_", 0) == 0) {
-        // Script-driven windows come from bundles, which this build does not load.
-        engine::Debug::LogError("[BUG]load window failure " + windowName);
-        return;
-    }
-    const std::string path = "Prefab/UI/Panel/" + windowName;
-    engine::GameObject* go = instantiateTemplate(path, parent);
+    // Script-driven windows come from the bundle named after the window; until bundles hold templates,
+    // that bundle is a folder of the asset folder with the template "<name>.json", both lower-cased.
+    const bool script = windowName.rfind("luaui_", 0) == 0;
+    std::string lower = windowName;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string path = script ? lower + "/" + lower : "Prefab/UI/Panel/" + windowName;
+    // Names come from scripts too: one with a separator never reaches outside the template folders.
+    const bool plain = windowName.find_first_of("/\\") == std::string::npos;
+    engine::GameObject* go = plain ? instantiateTemplate(path, parent) : nullptr;
     if (!requestPanelName.empty() && requestPanelName != m->currentPanel.value_or("")) {
         if (go) engine::Object::DestroyImmediate(go);
         return;
     }
     if (!go) {
-        engine::Debug::LogError("load window failure " + path);
+        engine::Debug::LogError(script ? "[BUG]load window failure " + windowName
+                                       : "load window failure " + path);
         return;
     }
     go->setName(windowName);
@@ -164,10 +171,13 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
         if (!w) return;
         if (request.updateIfExist == 1) {
             stack.erase(std::find(stack.begin(), stack.end(), windowName));
-            m->setWindowState(windowName, *w, request.tweenType);
+            m->setWindowState(windowName, *w, request.tweenType, request.luaController);
             w->justShow();
         }
-        w->update(params);
+        if (request.luaParams)
+            w->updateLua(request.luaParams);
+        else
+            w->update(params);
         if (request.openCallback) request.openCallback(w->gameObject());
         return;
     }
@@ -189,15 +199,22 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
                     w->ShowMask = request.showMask;
                     w->pointwhere = request.pointwhere;
                     w->isTur = request.isTur;
-                    m->setWindowState(windowName, *w, request.tweenType);
-                    w->open(hasParams ? &copy : nullptr);
+                    m->setWindowState(windowName, *w, request.tweenType, request.luaController);
+                    if (request.luaParams)
+                        w->openLua(request.luaParams);
+                    else
+                        w->open(hasParams ? &copy : nullptr);
                     if (request.openCallback) request.openCallback(go);
                 });
     // A template that failed to load must not block later requests for it.
     if (!completed) m->lastRequestOpenWindowName = "";
+    if (!completed && request.luaController)
+        Util::CallMethodP("LuaUIManager.ClearLuaWindow", LuaValue(request.luaController));
 }
 
-void UIManager::setWindowState(const std::string& name, Window& window, TweenType tween) {
+void UIManager::setWindowState(const std::string& name, Window& window, TweenType tween,
+                               const std::shared_ptr<LuaTable>& luaController) {
+    attachLuaController(window, luaController, name);
     window.WindowTween = tween;
     engine::GameObject* top = getTopOpend();
     Window* t = top ? top->GetComponent<Window>() : nullptr;
@@ -248,9 +265,23 @@ void UIManager::setWindowState(const std::string& name, Window& window, TweenTyp
         windowStack.push_back(name);
 }
 
+void UIManager::attachLuaController(Window& window, const std::shared_ptr<LuaTable>& controller,
+                                    const std::string& name) {
+    if (!controller) return;
+    if (auto* lw = dynamic_cast<LuaWindow*>(&window))
+        lw->SetLuaTable(controller);
+    else
+        engine::Debug::LogError("a Lua controller for a window that is no LuaWindow: " + name);
+}
+
 void UIManager::closeStacked(const std::string& name, Window* window, bool playTween) {
     uiOpendObj.erase(name);
     window->close(playTween);
+    clearLuaWindow(name, window);
+}
+
+void UIManager::clearLuaWindow(const std::string& name, Window* window) {
+    if (host && dynamic_cast<LuaWindow*>(window)) host->clearLuaWindow(name);
 }
 
 void UIManager::UIMCloseWindow(const std::string& windowName, bool playTween, bool closeonly) {
@@ -330,7 +361,10 @@ void UIManager::UIMCloseAllWindow(bool isFocusGameMenu) {
             !isFocusGameMenu)
             return;
         m->windowStack.pop_back();
-        if (Window* w = m->windowOf(name)) w->close(false);
+        if (Window* w = m->windowOf(name)) {
+            w->close(false);
+            m->clearLuaWindow(name, w);
+        }
         if (!name.empty()) m->uiOpendObj.erase(name);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "lua/LuaRef.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ public:
         OpenCallback openCallback;
         bool pointwhere = true;
         bool isTur = false;
+        // A script window's controller (attached before it opens) and the Lua parameters it opens or
+        // refreshes with instead of the dictionary.
+        std::shared_ptr<LuaTable> luaController;
+        std::shared_ptr<LuaTable> luaParams;
     };
     static void UIMShowWindow(const std::string& windowName, const WindowParams* params,
                               const ShowRequest& request);
@@ -88,8 +93,11 @@ public:
                             engine::Transform* parent, const OpenCallback& callback);
 
     // Panels, the loading screen and the network-state window: one each, outside the stack.
+    // A Lua controller is attached before the panel opens; Lua params replace the dictionary.
     static void UIMShowPanel(const std::string& panelName, const WindowParams* params,
-                             const OpenCallback& openCallback = {});
+                             const OpenCallback& openCallback = {},
+                             const std::shared_ptr<LuaTable>& luaParams = {},
+                             const std::shared_ptr<LuaTable>& luaController = {});
     static bool UIMClosePanel();
     static void UIMShowLoading(const std::string& loadingName, const WindowParams* params);
     static void UIMCloseLoading(bool isPlayAnimation);
@@ -106,12 +114,18 @@ private:
     Window* windowOf(const std::string& name) const;
     Window* panelWindow() const;
     engine::GameObject* getTopOpend();
-    void setWindowState(const std::string& name, Window& window, TweenType tween);
+    void setWindowState(const std::string& name, Window& window, TweenType tween,
+                        const std::shared_ptr<LuaTable>& luaController = {});
     void reshow(int closedLevel, const std::string& closedObjectName, bool byName);
     // Loads `name` on a layer; on arrival, `still()` says whether it is still wanted.
     void showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,
                     const std::function<void(Window&)>& opened);
     void closeStacked(const std::string& name, Window* window, bool playTween);
+    // Hands a script window its controller (SetLuaTable); an error for any other window.
+    static void attachLuaController(Window& window, const std::shared_ptr<LuaTable>& controller,
+                                    const std::string& name);
+    // "LuaUIManager.ClearLuaWindow" for a closed script window.
+    void clearLuaWindow(const std::string& name, Window* window);
 };
 
 }  // namespace game

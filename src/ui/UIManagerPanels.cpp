@@ -9,7 +9,8 @@
 namespace game {
 
 void UIManager::UIMShowPanel(const std::string& panelName, const WindowParams* params,
-                             const OpenCallback& openCallback) {
+                             const OpenCallback& openCallback, const std::shared_ptr<LuaTable>& luaParams,
+                             const std::shared_ptr<LuaTable>& luaController) {
     auto* m = instance();
     if (!m || panelName.empty() || m->currentPanel == panelName) return;
     UIMGetChild("", panelName, rootOf(WindowType::WT_PANEL), [&](engine::GameObject* go) {
@@ -21,7 +22,11 @@ void UIManager::UIMShowPanel(const std::string& panelName, const WindowParams* p
         // The old panel and its windows go only once the new panel has arrived.
         UIMClosePanel();
         m->currentPanel = panelName;
-        w->open(params);
+        attachLuaController(*w, luaController, panelName);
+        if (luaParams)
+            w->openLua(luaParams);
+        else
+            w->open(params);
         if (openCallback) openCallback(go);
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "lua/LuaRef.h"
 #include "ui/WindowParams.h"
 
 namespace engine {
@@ -53,10 +54,10 @@ public:
 
     virtual bool onCancelTriggerFunc();
     virtual void open(const WindowParams* params);
-    virtual void openLua() { open(nullptr); }
+    virtual void openLua(const std::shared_ptr<LuaTable>& luaParams) { open(nullptr); }
     virtual void resetDefaultSelected();
     virtual void update(const WindowParams* params) {}
-    virtual void updateLua() { update(nullptr); }
+    virtual void updateLua(const std::shared_ptr<LuaTable>& luaParams) { update(nullptr); }
     virtual void close(bool playTween);
     virtual void justShow() { justShowNow(); }
     virtual void noChangeShow() { justShow(); }

@@ -6,7 +6,11 @@
 #include <thread>
 
 #include "core/ClientConfig.h"
+#include "engine/Application.h"
 #include "engine/EngineFixture.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "lua/NetworkManager.h"
 #include "native/NetClient.h"
 #include "net/GameNet.h"
 #include "net/Net.h"
@@ -16,6 +20,7 @@
 #include "protocol/codec/envelopes.h"
 #include "support/DevServerProcess.h"
 #include "support/PumpUntil.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -149,6 +154,44 @@ TEST_F(DevServerNetTest, SilentDisconnectThenFailedAttemptsStopTheNetworkWithRea
     EXPECT_EQ(log.count("connect to type: 2"), 4u);  // four attempts, then the peer gives up
     EXPECT_EQ(log.count("SvcOnStopNet:4"), 1u);
     EXPECT_FALSE(net->isStartNet());
+}
+
+// Scripts send a record through the socket manager and receive the reply's bytes in "Network.OnSocket".
+TEST_F(DevServerNetTest, AScriptSendsARecordAndDecodesTheReply) {
+    TempDir scripts;
+    scripts.write("lua/Net.lua.bytes", R"(
+        local P = com.qv.server.app.vandroket.protocol
+        Network = { got = "" }
+        function Network.OnSocket(key, bytes)
+          local reply = P.ItemLvupResponse.Decode(bytes)
+          Network.got = key .. ":" .. reply.responseBase.code .. ":" .. tostring(reply.responseBase.seq > 0)
+        end
+        function Got() return Network.got end
+        function Lvup(cmd)
+          local net = Ostrevel.LuaHelper.GetNetManager()
+          net:Listen(cmd)
+          local request = P.ItemLvupRequest.New()
+          request.params = P.ItemLvupRequest.Params.New()
+          return net:SendMessage(cmd, request)
+        end)");
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(scripts.str());
+    auto* managers = world->createObject("Managers");
+    auto* lua = managers->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    ManagerRegistry::Add(std::string(NetworkManager::kName), managers->AddComponent<NetworkManager>());
+    lua->InitStart({"lua"});
+    lua->Require("Net");
+
+    connectLogic();
+    EXPECT_TRUE(lua->CallFunctionPRet<bool>("Lvup", static_cast<int>(C::MSG_ITEM_LVUP)));
+    const std::string expected = std::to_string(static_cast<int>(C::MSG_ITEM_LVUP)) + ":404:true";
+    EXPECT_TRUE(pumpUntil([&] { return lua->CallFunctionPRet<std::string>("Got") == expected; }))
+        << lua->CallFunctionPRet<std::string>("Got");
+    EXPECT_NE(server.output().find("logic MSG_ITEM_LVUP (203)"), std::string::npos) << server.output();
+    ManagerRegistry::Remove(NetworkManager::kName);
+    ManagerRegistry::Remove(LuaManager::kName);
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 }  // namespace

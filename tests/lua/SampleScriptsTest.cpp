@@ -43,6 +43,8 @@ TEST_F(SampleScripts, EntryAndSettingsLoadAndAnswerTheCore) {
     lua->CallFunctionP("DataAccessor.ParserData", R"({"item": {"1": {"name": "shell"}}})");
     lua->CallFunctionP("GameHelper.GameMenuWindow", true);
     lua->CallFunctionP("LuaEntry.Login", "42", "dev", "key", "", "");
+    lua->CallFunctionP("Network.OnSocket", 101, "");  // a socket event no script listens to
+    EXPECT_TRUE(log.contains("Network.OnSocket 101"));
     lua->CallFunctionP("DataAccessor.ParserData", "{broken");
     EXPECT_TRUE(log.contains("DataAccessor.ParserData:"));
     EXPECT_EQ(log.count("LuaException"), 0u);

@@ -1,0 +1,42 @@
+#include "lua/LuaArgs.h"
+
+#include <lua.hpp>
+
+#include <type_traits>
+
+#include "lua/LuaBinder.h"
+#include "lua/Util.h"
+
+namespace game::luaarg {
+namespace {
+
+template <class R>
+std::shared_ptr<R> reference(lua_State* L, int index) {
+    auto* manager = Util::luaManager();
+    if (!manager || lua_isnoneornil(L, index)) return nullptr;
+    const LuaValue read = luavalue::read(L, index, manager->handle());
+    if (const auto* ref = read.as<std::shared_ptr<R>>()) return *ref;
+    throw ArgumentError("argument #" + std::to_string(index) + ": a " +
+                        (std::is_same_v<R, LuaTable> ? "table" : "function") + " expected");
+}
+
+}  // namespace
+
+std::shared_ptr<LuaTable> table(lua_State* L, int index) {
+    return reference<LuaTable>(L, index);
+}
+
+std::shared_ptr<LuaFunction> function(lua_State* L, int index) {
+    return reference<LuaFunction>(L, index);
+}
+
+LuaValue value(lua_State* L, int index) {
+    auto* manager = Util::luaManager();
+    return manager ? luavalue::read(L, index, manager->handle()) : luavalue::readPlain(L, index);
+}
+
+int int32(lua_State* L, int index) {
+    return static_cast<int>(integer(L, index));
+}
+
+}  // namespace game::luaarg

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "base/Errors.h"
+#include "lua/LuaObjects.h"
+#include "lua/LuaValue.h"
+
+struct lua_State;
+
+namespace game {
+
+// Argument readers of the bound functions that take script references and engine objects (the plain
+// readers are in LuaBinder.h). They throw ArgumentError naming the position.
+namespace luaarg {
+// A table or function argument as a reference the caller owns; null for nil or without a Lua manager.
+std::shared_ptr<LuaTable> table(lua_State* L, int index);
+std::shared_ptr<LuaFunction> function(lua_State* L, int index);
+// Any argument as a value (tables and functions become references).
+LuaValue value(lua_State* L, int index);
+int int32(lua_State* L, int index);
+
+// The live engine object of type T at an index (the `self` of a method call).
+template <class T>
+T& object(lua_State* L, int index = 1) {
+    auto* found = dynamic_cast<T*>(LuaObjects::to(L, index));
+    if (!found) throw ArgumentError("argument #" + std::to_string(index) + ": a live object expected");
+    return *found;
+}
+}  // namespace luaarg
+
+}  // namespace game
