@@ -27,9 +27,15 @@ void LuaScriptMachine::registerManagers() {
     engine::Object::DontDestroyOnLoad(object);
     manager_ = object->AddComponent<LuaManager>();
     ManagerRegistry::Add(std::string(LuaManager::kName), manager_.get());
-    // The asset folder is the shipped one until remote updates exist, so the scripts start here rather
-    // than after an update stage.
-    manager_->startWithAssetBundles(platformConfig_);
+    if (platformConfig_) manager_->startWithAssetBundles(*platformConfig_);
+}
+
+bool LuaScriptMachine::startWithAssetBundles(const std::vector<std::string>& bundleNames,
+                                             const std::string& platformConfig) {
+    auto* m = manager();
+    if (!m) return false;
+    m->startWithAssetBundles(bundleNames, platformConfig);
+    return true;
 }
 
 void LuaScriptMachine::collectGarbage() {
