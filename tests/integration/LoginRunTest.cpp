@@ -101,6 +101,19 @@ TEST_F(LoginRunTest, ASecondClientOnTheSameAccountStopsTheFirstWithRepeat) {
     EXPECT_TRUE(has(server.output(), "kick guest100001")) << server.output();
 }
 
+TEST_F(LoginRunTest, TheSampleLevelLoadsFromTheDownloadedBundles) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    const CommandRun run = runCommand(clientCommand(home, server, "--level map_desert"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: level map_desert loaded with")) << run.output;
+    EXPECT_TRUE(fs::exists(home.path() / "data/tankclient/assets/map_desert.pkg"));
+
+    const CommandRun missing = runCommand(clientCommand(home, server, "--level map_nowhere"));
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_TRUE(has(missing.output, "tankclient: level map_nowhere failed")) << missing.output;
+}
+
 TEST_F(LoginRunTest, WithoutStateTheServerLeavesNothingBehind) {
     // The server's temporary folder goes under a folder of this test alone.
     TempDir tmp;
