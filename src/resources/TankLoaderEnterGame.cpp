@@ -41,24 +41,22 @@ std::optional<protocol::Commands> commandOf(const std::string& text) {
     return protocol::enumFromNumber<protocol::Commands>(number);
 }
 
-// One language's members of a language file, added to `map` in file order; false for a text that is
-// not a JSON object.
-bool addLanguage(const std::string& text, const std::string& language, Localization::Dictionary& map) {
+// A language file: one object of language code to an object of text key to text; nullopt for a text
+// of another shape.
+std::optional<json::object> languageFile(const std::string& text) {
     boost::system::error_code ec;
-    const json::value doc = json::parse(text, ec);
-    if (ec || !doc.is_object()) return false;
-    const auto* texts = doc.as_object().if_contains(language);
-    if (!texts || !texts->is_object()) return true;
+    json::value doc = json::parse(text, ec);
+    if (ec || !doc.is_object()) return std::nullopt;
+    return std::move(doc.as_object());
+}
+
+// One language's members of a language file, added to `map` in file order.
+void addLanguage(const json::object& file, const std::string& language, Localization::Dictionary& map) {
+    const auto* texts = file.if_contains(language);
+    if (!texts || !texts->is_object()) return;
     for (const auto& [key, value] : texts->as_object())
         map.try_emplace(std::string(key),
                         value.is_string() ? std::string(value.as_string()) : json::serialize(value));
-    return true;
-}
-
-bool holdsLanguage(const std::string& text, const std::string& language) {
-    boost::system::error_code ec;
-    const json::value doc = json::parse(text, ec);
-    return !ec && doc.is_object() && doc.as_object().contains(language);
 }
 
 }  // namespace
@@ -169,18 +167,21 @@ engine::Routine TankLoader::_loaderLang() {
         co_return;
     }
     const auto lang2 = assets->find("lang2");
-    const std::string second = lang2 == assets->end() ? "{}" : lang2->second;
-    std::string language = Services::current().get<HelperService>().uiLanguage();
-    if (!holdsLanguage(lang->second, language) && !holdsLanguage(second, language))
-        language = DeviceInterface::DevGetDefaultLanguage();
-    engine::PlayerPrefs::SetString("Lang", language);
-    if (auto* sdk = SDKLoader::instance().curActive.get()) sdk->sdkChangeLang(language);
-    Localization::Dictionary map;
-    if (!addLanguage(lang->second, language, map) || !addLanguage(second, language, map)) {
+    const auto first = languageFile(lang->second);
+    const auto second = languageFile(lang2 == assets->end() ? "{}" : lang2->second);
+    if (!first || !second) {
         enterGameFailure_ = "language texts are not JSON objects";
         Logger::LogError("[Tank Loader] load lang failure", "red");
         co_return;
     }
+    std::string language = Services::current().get<HelperService>().uiLanguage();
+    if (!first->contains(language) && !second->contains(language))
+        language = DeviceInterface::DevGetDefaultLanguage();
+    engine::PlayerPrefs::SetString("Lang", language);
+    if (auto* sdk = SDKLoader::instance().curActive.get()) sdk->sdkChangeLang(language);
+    Localization::Dictionary map;
+    addLanguage(*first, language, map);
+    addLanguage(*second, language, map);
     Localization::Set(language, std::move(map));
 }
 

@@ -94,7 +94,7 @@ void LoginBootstrap::Update() {
             break;
         case Step::StartNet:
             if (now < nextTry_) break;
-            if (net_->StartNet() || net_->isStartNet()) {
+            if (net_->isStartNet() || net_->StartNet()) {
                 net_->ConnectToLoginServer();
                 step_ = Step::WaitLoginPeer;
             } else if (++startTries_ >= START_NET_TRIES) {

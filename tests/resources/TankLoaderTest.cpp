@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include "base/Services.h"
+#include "core/ChannelHelper.h"
 #include "core/ClientConfig.h"
 #include "core/Logger.h"
 #include "data/Localization.h"
@@ -33,12 +34,14 @@ using game::LoadState;
 class UpdateServer : public LocalHttpServer {
 public:
     std::string resversion = "2";
+    int focuscleanres = 0;
     std::optional<std::string> reply;  // in place of the usual reply
     UpdateServer() {
         server.Get("/version/check.php", [this](const httplib::Request&, httplib::Response& res) {
             if (reply) return res.set_content(*reply, "application/json");
             res.set_content(R"({"code":0,"resversion":")" + resversion + R"(","assetsurl":")" +
-                                url("/assets/") + R"(","loginserver":"127.0.0.1:1","langs":["en","de"]})",
+                                url("/assets/") + R"(","loginserver":"127.0.0.1:1","focuscleanres":)" +
+                                std::to_string(focuscleanres) + R"(,"langs":["en","de"]})",
                             "application/json");
         });
         server.set_mount_point("/assets", folder.str());
@@ -189,6 +192,27 @@ TEST_F(TankLoaderTest, GameDataOrTextsThatDoNotLoadEndTheRunWithAFailure) {
         EXPECT_TRUE(host->calls.empty()) << c.error;
         fs::remove_all(data.path() / "assets");  // the next case downloads afresh
     }
+}
+
+TEST_F(TankLoaderTest, TheChannelFileStaysAndNewerShippedFilesCanClearTheDownloads) {
+    const std::string channelFile =
+        game::ChannelHelper::instance().ptName() + "_" + game::ChannelHelper::instance().chKey() + ".pkg";
+    data.write("assets/" + channelFile, "channel");
+    EXPECT_EQ(run().second, LoadState::LS_OK);
+    EXPECT_EQ(data.read("assets/" + channelFile), "channel") << "the update's stale removal keeps it";
+
+    // Shipped files of a newer resource version than the downloads: with "focuscleanres" the downloads
+    // go and the shipped version counts (no shipped bundles here: without a manifest the run ends before
+    // the network starts, which the caller hears as a network failure).
+    data.write("shipped/version.pkg", "7");
+    server.focuscleanres = 1;
+    auto [stages, state] = run();
+    EXPECT_FALSE(fs::exists(data.path() / "assets" / "garage.pkg"));
+    EXPECT_FALSE(fs::exists(data.path() / "assets" / channelFile));
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), "10_1_1_LOAD_UPDATE_ASSETURL"), 0)
+        << "7 is newer than 2";
+    EXPECT_EQ(state, LoadState::LS_NET_EXCEPTION);
+    EXPECT_EQ(library.count("startNet"), 1u) << "started by the first run only";
 }
 
 TEST_F(TankLoaderTest, VersionCheckThatIsNotAConfigurationFailsThePrepare) {
