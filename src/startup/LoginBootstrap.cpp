@@ -45,7 +45,7 @@ engine::Routine LoginBootstrap::runLoader() {
         if (!ok) failure = message;
     });
     if (failure) {
-        loaderFailed(Localization::Get("LS_DOWNLOAD_CONFIG_FAILURE"));
+        loaderFailed(Localization::Get("LS_DOWNLOAD_CONFIG_FAILURE", true));
         co_return;
     }
     const PlatformConfigInfo& config = *loader_->ptConfig;
@@ -63,9 +63,11 @@ engine::Routine LoginBootstrap::runLoader() {
     if (loaderState_ == LoadState::LS_OK) {
         step_ = Step::StartNet;
     } else {
+        // The loader's failures come before the language texts: the login phase's own texts tell them.
         loaderFailed(Localization::Get(loaderState_ == LoadState::LS_NET_EXCEPTION
                                            ? "ui_check_internet_tip"
-                                           : loadStateName(*loaderState_)));
+                                           : loadStateName(*loaderState_),
+                                       true));
     }
 }
 

@@ -15,13 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One tankclient against a dev server, its data folder (with its data key and downloaded bundles) in
-// `home`: the loader checks the version, updates the bundles and enters the game, then the login runs.
-std::string clientCommand(const TempDir& home, const DevServerProcess& server,
+// One tankclient against a version server, its data folder (with its data key and downloaded bundles)
+// in `home`: the loader checks the version, updates the bundles and enters the game, then the login runs.
+std::string clientCommand(const TempDir& home, const std::string& versionServer,
                           const std::string& extra = "") {
     return "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" + home.str() + "/cache' '" +
-           TANKCLIENT_PATH + "' --assets '" + GAME_SOURCE_DIR +
-           "/assets/sample' --update http://127.0.0.1:" + std::to_string(server.http) + " " + extra + " 2>&1";
+           TANKCLIENT_PATH + "' --assets '" + GAME_SOURCE_DIR + "/assets/sample' --update " + versionServer +
+           " " + extra + " 2>&1";
+}
+std::string clientCommand(const TempDir& home, const DevServerProcess& server,
+                          const std::string& extra = "") {
+    return clientCommand(home, "http://127.0.0.1:" + std::to_string(server.http), extra);
 }
 
 bool has(const std::string& text, const std::string& part) {
@@ -112,6 +116,18 @@ TEST_F(LoginRunTest, TheSampleLevelLoadsFromTheDownloadedBundles) {
     const CommandRun missing = runCommand(clientCommand(home, server, "--level map_nowhere"));
     EXPECT_EQ(missing.exitCode, 1) << missing.output;
     EXPECT_TRUE(has(missing.output, "tankclient: level map_nowhere failed")) << missing.output;
+}
+
+TEST_F(LoginRunTest, AVersionServerThatDoesNotAnswerEndsTheRunAtItsStage) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    // The login port takes no TCP connection.
+    const CommandRun run =
+        runCommand(clientCommand(home, "http://127.0.0.1:" + std::to_string(server.login)));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: loader stage 2_2WAIT_CHECK_URL_FAILURE")) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: inform window: The version check failed. Retry?")) << run.output;
+    EXPECT_FALSE(has(run.output, "frame gf_garage")) << run.output;
 }
 
 TEST_F(LoginRunTest, WithoutStateTheServerLeavesNothingBehind) {
