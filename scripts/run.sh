@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds release, starts the development server on free loopback ports and
-# runs the client on the sample assets against it; the server stops when the client ends, and the
-# client's exit code is the script's (0 once it has logged in). Further arguments go to the client.
+# runs the client against it: the version check, the download of the sample bundles into the client's
+# fresh data folder, the enter-game loading and the login; the server stops when the client ends, and
+# the client's exit code is the script's (0 once it has logged in). Further arguments go to the client.
 # RUN_STATE=DIR keeps the client's data (its data key among them) and the server's accounts in DIR across runs;
 # by default they live in a temporary folder removed at the end.
 set -euo pipefail
@@ -29,22 +30,24 @@ stop_server() {
 trap 'stop_server; [[ -n "${RUN_STATE:-}" ]] || rm -rf "$state"' EXIT
 
 login_port=""
+http_port=""
 for _ in $(seq 100); do
     login_port="$(sed -n 's/^tank-devserver ports login=\([0-9]*\) .*/\1/p' "$server_log")"
-    [[ -n "$login_port" ]] && break
+    http_port="$(sed -n 's/^tank-devserver ports .* http=\([0-9]*\).*/\1/p' "$server_log")"
+    [[ -n "$login_port" && -n "$http_port" ]] && break
     kill -0 "$server_pid" 2> /dev/null || break
     sleep 0.1
 done
-if [[ -z "$login_port" ]]; then
+if [[ -z "$login_port" || -z "$http_port" ]]; then
     echo "run.sh: the development server did not start:" >&2
     cat "$server_log" >&2
     exit 1
 fi
-echo "run.sh: development server on 127.0.0.1 (login port $login_port)"
+echo "run.sh: development server on 127.0.0.1 (login port $login_port, http port $http_port)"
 
 set +e
 XDG_DATA_HOME="$state/data" XDG_CACHE_HOME="$state/cache" \
-    "$build/src/app/tankclient" --assets "$root/assets/sample" --server "127.0.0.1:$login_port" "$@"
+    "$build/src/app/tankclient" --assets "$root/assets/sample" --update "http://127.0.0.1:$http_port" "$@"
 status=$?
 set -e
 exit "$status"

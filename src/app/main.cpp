@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "lua/LuaScriptMachine.h"
 #include "net/Account.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
+#include "platform/DeviceInterface.h"
+#include "resources/AssetBundleLoadOperation.h"
+#include "resources/TankLoader.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
@@ -49,6 +54,8 @@ struct Options {
     std::optional<long> screenshotAt;  // default: the last frame
     std::optional<std::string> inputScript;
     std::string server;  // HOST:PORT of the login server; empty: no network
+    std::string update;  // base URL of the version server: the loader runs, the reply names the login server
+    std::string level;   // with --update: once in the garage, this level is loaded from its bundle
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
@@ -58,7 +65,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 void usage() {
     std::fprintf(stderr,
                  "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
-                 "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT]\n");
+                 "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
+                 "NAME]]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -84,6 +92,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.inputScript = value;
         } else if (arg == "--server") {
             o.server = value;
+        } else if (arg == "--update") {
+            o.update = value;
+        } else if (arg == "--level") {
+            o.level = value;
         } else if (arg == "--seconds") {
             const double s = std::strtod(value, &end);
             if (*end || !(s >= 0)) return std::nullopt;
@@ -93,7 +105,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         }
     }
     if (o.screenshotAt && !o.screenshot) return std::nullopt;
-    if (!o.frames && !o.seconds && o.server.empty()) o.seconds = kDefaultSeconds;
+    if (!o.level.empty() && o.update.empty()) return std::nullopt;
+    if (!o.frames && !o.seconds && o.server.empty() && o.update.empty()) o.seconds = kDefaultSeconds;
     return o;
 }
 
@@ -142,6 +155,52 @@ const char* loginStateName(game::LoginState state) {
     }
     return "?";
 }
+
+// The loader keeps its downloads in the persistent folder and finds the shipped bundles beside the
+// client's asset folder.
+game::TankLoader::Settings loaderSettings(const std::string& url, const std::string& assets) {
+    game::TankLoader::Settings settings;
+    settings.hostUrl = url.ends_with('/') ? url.substr(0, url.size() - 1) : url;
+    settings.version = game::DeviceInterface::GetBundleVersion();
+    settings.assetFolder = std::filesystem::path(engine::Application::persistentDataPath()) / "assets";
+    settings.shippedFolder = assets;
+    return settings;
+}
+
+// A level of the downloaded bundles (the bundle of the level's name), loaded once the run is in the
+// garage; `done` once it is live or has failed.
+class LevelRun {
+public:
+    explicit LevelRun(std::string name) : name_(std::move(name)) {}
+    bool done() const { return loaded_ || failed_; }
+    bool loaded() const { return loaded_; }
+    void step(game::TankLoader& loader) {
+        if (done()) return;
+        if (!operation_) {
+            say("loading level " + name_ + " from its bundle");
+            loader.StartCoroutine(
+                loader.LoadLevel(name_, name_, false, [this](auto op) { operation_ = op; }));
+            if (!operation_) failed_ = true;
+            return;
+        }
+        if (!operation_->error().empty()) {
+            failed_ = true;
+            say("level " + name_ + " failed: " + operation_->error());
+        } else if (operation_->GetUpdateResult() == game::ABLO_UPDATE_RESULT::AUR_DONE && !activated_) {
+            activated_ = true;
+            operation_->SetSceneActiveation(true);
+        } else if (operation_->IsDone() && engine::SceneManager::loadedSceneName() == name_) {
+            loaded_ = true;
+            say(fmt::format("level {} loaded with {} root objects", name_,
+                            engine::Engine::current().roots().size()));
+        }
+    }
+
+private:
+    std::string name_;
+    std::shared_ptr<game::AssetBundleLoadLevelOperation> operation_;
+    bool activated_ = false, loaded_ = false, failed_ = false;
+};
 
 std::string currentFrame() {
     auto* manager = game::GameManager::instance;
@@ -196,7 +255,11 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
-    game::composeServices(engine.facility<game::Services>());
+    game::SubsystemServices subsystems;
+    const bool online = !options->server.empty() || !options->update.empty();
+    // With the loader the scripts start from the bundles it has checked.
+    if (!options->update.empty()) subsystems.scripts = std::make_shared<game::LuaScriptMachine>(std::nullopt);
+    game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");
@@ -212,13 +275,19 @@ int main(int argc, char** argv) {
     }
 
     game::LoginBootstrap* login = nullptr;
-    if (!options->server.empty()) {
-        game::ClientConfig::AddConfig("loginserver", "\"" + options->server + "\"");
+    if (online) {
         engine::GameObject* holder = engine.createObject("LoginBootstrap");
         engine::Object::DontDestroyOnLoad(holder);
         login = holder->AddComponent<game::LoginBootstrap>();
-        login->configure(nullptr);
-        say("login server " + options->server);
+        if (!options->update.empty()) {
+            login->configure(nullptr, loaderSettings(options->update, options->assets));
+            say("version server " + options->update);
+        } else {
+            game::ClientConfig::AddConfig("loginserver",
+                                          boost::json::serialize(boost::json::string(options->server)));
+            login->configure(nullptr);
+            say("login server " + options->server);
+        }
     }
 
     long frames = 0;
@@ -228,6 +297,10 @@ int main(int argc, char** argv) {
     std::optional<game::LoginState> loginState;
     std::optional<int> stopReason;
     bool loggedIn = false;
+    std::size_t stagesShown = 0;
+    bool loaderShown = false;
+    std::optional<LevelRun> level;
+    if (!options->level.empty()) level.emplace(options->level);
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
@@ -263,10 +336,21 @@ int main(int argc, char** argv) {
             // Without a limit of its own, a run against a server ends in the garage, or when the login
             // can no longer succeed.
             // A stopped network ends any run: nothing more can happen without a reconnect window.
-            const bool failed =
-                state == game::LoginState::LS_FAILED || state == game::LoginState::LS_VERIFY_FAILED;
+            if (const game::TankLoader* loader = login->loader()) {
+                for (; stagesShown < loader->stages.size(); ++stagesShown)
+                    say("loader stage " + loader->stages[stagesShown]);
+                if (login->loaderState() && !loaderShown) {
+                    loaderShown = true;
+                    say(std::string("loader ended with ") + game::loadStateName(*login->loaderState()));
+                }
+            }
+            const bool failed = state == game::LoginState::LS_FAILED ||
+                                state == game::LoginState::LS_VERIFY_FAILED ||
+                                (login->loaderState() && *login->loaderState() != game::LoadState::LS_OK);
+            const bool inGarage = loggedIn && frameName == "gf_garage";
+            if (inGarage && level && login->loader()) level->step(*login->loader());
             loginDone = stopReason.has_value() || (!options->frames && !options->seconds &&
-                                                   ((loggedIn && frameName == "gf_garage") || failed ||
+                                                   ((inGarage && (!level || level->done())) || failed ||
                                                     clock.realtimeSinceStartup() >= kLoginSeconds));
         }
         const bool limitReached = (options->frames && frames >= *options->frames) ||
@@ -283,5 +367,5 @@ int main(int argc, char** argv) {
     world.reset();  // the game's end-of-application steps run here
     say("clean exit");
     // A run against a server succeeds when it logged in.
-    return login && !loggedIn ? 1 : 0;
+    return (login && !loggedIn) || (level && !level->loaded()) ? 1 : 0;
 }

@@ -25,6 +25,11 @@ public:
     // Registers the Lua manager ("LuaManager") and the panel manager ("PanelManager") in the script
     // framework's manager registry.
     virtual void registerManagers() = 0;
+    // The loader's script start: the registered Lua manager mounts the script bundles (once; a running
+    // machine keeps the ones it has), requires "LuaEntry" and calls "GameSetting.Init" with the platform
+    // configuration. False when no Lua manager is registered.
+    virtual bool startWithAssetBundles(const std::vector<std::string>& bundleNames,
+                                       const std::string& platformConfig) = 0;
     // LuaManager::LuaGC and LuaManager::Close.
     virtual void collectGarbage() = 0;
     virtual void close() = 0;

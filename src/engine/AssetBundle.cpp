@@ -64,8 +64,23 @@ bool isSafeRelativeName(std::string_view name) {
     return true;
 }
 
+// An asset is found by its full name, or by its name without the extension ("data" for "data.json")
+// when one asset alone has that stem.
+std::map<std::string, std::string>::const_iterator AssetBundle::find(const std::string& assetName) const {
+    auto it = assets_.find(assetName);
+    if (it != assets_.end()) return it;
+    auto found = assets_.end();
+    for (auto at = assets_.lower_bound(assetName + ".");
+         at != assets_.end() && at->first.starts_with(assetName + "."); ++at) {
+        if (at->first.find('.', assetName.size() + 1) != std::string::npos) continue;
+        if (found != assets_.end()) return assets_.end();
+        found = at;
+    }
+    return found;
+}
+
 bool AssetBundle::Contains(const std::string& assetName) const {
-    return assets_.count(assetName) > 0;
+    return find(assetName) != assets_.end();
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -75,7 +90,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 std::optional<std::string> AssetBundle::LoadAsset(const std::string& assetName) const {
-    auto it = assets_.find(assetName);
+    auto it = find(assetName);
     if (it == assets_.end()) return std::nullopt;
     return it->second;
 }

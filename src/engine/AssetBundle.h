@@ -33,6 +33,8 @@ public:
     const std::string& name() const { return name_; }
     const std::string& variant() const { return variant_; }
     const std::vector<std::string>& dependencies() const { return dependencies_; }
+    // Assets are named by their path in the bundle ("Panel.prefab"); a name without the extension finds
+    // the one asset with that stem.
     bool Contains(const std::string& assetName) const;
     std::vector<std::string> GetAllAssetNames() const;
     // The bytes of an asset; nullopt when the bundle lacks it or has been unloaded.
@@ -42,6 +44,8 @@ public:
     bool unloaded() const { return unloaded_; }
 
 private:
+    std::map<std::string, std::string>::const_iterator find(const std::string& assetName) const;
+
     std::string name_, variant_;
     std::vector<std::string> dependencies_;
     std::map<std::string, std::string> assets_;

@@ -95,11 +95,12 @@ void checkName(std::string_view name) {
     if (bad) throw EngineError("'" + std::string(name) + "' is not a valid scene name");
 }
 
-PendingLoad prepare(std::string_view name) {
+PendingLoad prepare(std::string_view name, std::optional<std::string_view> text = std::nullopt) {
     checkName(name);
     SceneState& s = state();
     const std::string folder = s.folder.empty() ? Application::streamingAssetsPath() + "/scenes" : s.folder;
-    const auto document = SceneDocument::loadScene(folder + "/" + std::string(name) + ".json");
+    const auto document = text ? SceneDocument::parseScene(*text, std::string(name) + ".json")
+                               : SceneDocument::loadScene(folder + "/" + std::string(name) + ".json");
     return PendingLoad{std::string(name), document.build(), nullptr};
 }
 
@@ -113,6 +114,13 @@ void queue(PendingLoad load) {
     SceneState& s = state();
     dropPending(s);
     s.pending = std::move(load);
+}
+
+std::shared_ptr<AsyncOperation> queueAsync(PendingLoad load) {
+    auto operation = std::make_shared<LoadOperation>();
+    load.operation = operation;
+    queue(std::move(load));
+    return operation;
 }
 
 }  // namespace
@@ -135,11 +143,12 @@ void SceneManager::LoadScene(std::string_view name) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    PendingLoad load = prepare(name);
-    auto operation = std::make_shared<LoadOperation>();
-    load.operation = operation;
-    queue(std::move(load));
-    return operation;
+    return queueAsync(prepare(name));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             std::string_view document) {
+    return queueAsync(prepare(name, document));
 }
 
 }  // namespace engine

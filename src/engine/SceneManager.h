@@ -20,6 +20,8 @@ public:
     static void LoadScene(std::string_view name);
     // Always switches at the end of a frame; the operation is done once the level is live.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // The same from a level document in hand (a level that a bundle holds) instead of the folder's file.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, std::string_view document);
     // The name of the last level that went live; empty before the first.
     static const std::string& loadedSceneName();
 };

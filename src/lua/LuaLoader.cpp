@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Logger.h"
+#include "engine/AssetBundle.h"
+#include "resources/BundleFiles.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,13 @@ LuaLoader::LuaLoader(std::filesystem::path bundleFolder) : folder_(std::move(bun
 
 void LuaLoader::AddBundle(std::string_view name) {
     if (isMounted(name)) return;
+    if (plainName(name)) {
+        if (auto bundle = openLocatedBundle(std::string(name))) {
+            Logger::Log("AddBundle: " + std::string(name) + " from its bundle file", "white");
+            packed_.emplace(std::string(name), std::move(bundle));
+            return;
+        }
+    }
     const std::filesystem::path url = folder_ / std::string(name);
     Logger::Log("AddBundle: " + std::string(name) + ", url = " + url.string(), "white");
     std::error_code ec;
@@ -51,6 +60,8 @@ std::pair<std::string, std::string> LuaLoader::locate(std::string_view path) {
 
 std::optional<std::string> LuaLoader::ReadFile(std::string_view path) const {
     const auto [bundle, asset] = locate(path);
+    if (const auto packed = packed_.find(bundle); packed != packed_.end())
+        return packed->second->LoadAsset(asset);
     const auto it = bundles_.find(bundle);
     if (it == bundles_.end() || !plainName(asset)) return std::nullopt;
     std::ifstream in(it->second / asset, std::ios::binary);

@@ -1,26 +1,34 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+namespace engine {
+class AssetBundle;
+}
+
 namespace game {
 
 // Reads the scripts out of the mounted script bundles. A bundle "lua" holds the top-level scripts, a
 // bundle "lua_" + folder path (lower case, "/" as "_") the scripts of that folder; each script is an
-// asset named after its file with ".lua.bytes". Bundles are folders of that name in the shipped asset
-// folder, the only place scripts are run from.
+// asset named after its file with ".lua.bytes". A bundle is read from where the loader locates its
+// ".pkg" file (the checked download or the shipped copy), else from the folder of that name in the
+// shipped asset folder.
 class LuaLoader {
 public:
     explicit LuaLoader(std::filesystem::path bundleFolder);
 
     // Mounts one bundle; a name already mounted is left as it is.
     void AddBundle(std::string_view name);
-    bool isMounted(std::string_view name) const { return bundles_.find(name) != bundles_.end(); }
-    std::size_t mountedCount() const { return bundles_.size(); }
+    bool isMounted(std::string_view name) const {
+        return bundles_.find(name) != bundles_.end() || packed_.find(name) != packed_.end();
+    }
+    std::size_t mountedCount() const { return bundles_.size() + packed_.size(); }
 
     // The bytes of a script by its module path ("ui/main/Shop"), or nothing when its bundle is not
     // mounted or holds no such asset.
@@ -35,6 +43,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::map<std::string, std::filesystem::path, std::less<>> bundles_;
+    std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> packed_;
 };
 
 }  // namespace game

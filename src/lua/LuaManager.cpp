@@ -272,7 +272,12 @@ ScriptValues LuaManager::callScript(std::string_view function, const ScriptValue
 }
 
 void LuaManager::startWithAssetBundles(const std::string& platformConfig) {
-    InitStart(LuaLoader::bundlesIn(engine::Application::streamingAssetsPath()));
+    startWithAssetBundles(LuaLoader::bundlesIn(engine::Application::streamingAssetsPath()), platformConfig);
+}
+
+void LuaManager::startWithAssetBundles(const std::vector<std::string>& bundleNames,
+                                       const std::string& platformConfig) {
+    InitStart(bundleNames);
     Require("LuaEntry");
     CallFunctionP("GameSetting.Init", platformConfig);
 }

@@ -80,6 +80,9 @@ public:
     // The start-up's part: every script bundle of the asset folder, then "LuaEntry" and
     // "GameSetting.Init" with the platform configuration text (the version check's reply).
     void startWithAssetBundles(const std::string& platformConfig);
+    // The same with the script bundles the loader's asset list names.
+    void startWithAssetBundles(const std::vector<std::string>& bundleNames,
+                               const std::string& platformConfig);
 
     // A full garbage collection, when the state exists.
     void LuaGC();

@@ -31,9 +31,15 @@ void LuaScriptMachine::registerManagers() {
     ManagerRegistry::Add(std::string(LuaManager::kName), manager_.get());
     ManagerRegistry::Add(std::string(NetworkManager::kName), object->AddComponent<NetworkManager>());
     ManagerRegistry::Add(std::string(PanelManager::kName), object->AddComponent<PanelManager>());
-    // The asset folder is the shipped one until remote updates exist, so the scripts start here rather
-    // than after an update stage.
-    manager_->startWithAssetBundles(platformConfig_);
+    if (platformConfig_) manager_->startWithAssetBundles(*platformConfig_);
+}
+
+bool LuaScriptMachine::startWithAssetBundles(const std::vector<std::string>& bundleNames,
+                                             const std::string& platformConfig) {
+    auto* m = manager();
+    if (!m) return false;
+    m->startWithAssetBundles(bundleNames, platformConfig);
+    return true;
 }
 
 void LuaScriptMachine::collectGarbage() {

@@ -107,6 +107,13 @@ R AssetBundleLoadLevelOperation::Update() {
         return updateResult = R::AUR_FAILEDDOWNLOAD;
     }
     if (!record) return updateResult = R::AUR_WAIT;
+    // A level is the bundle's scene document of that name.
+    m_LevelDocument = record->getAsset(m_LevelName + ".json");
+    if (!m_LevelDocument) m_LevelDocument = record->getAsset(m_LevelName);
+    if (!m_LevelDocument) {
+        m_DownloadingError = "the bundle " + m_AssetBundleName + " holds no level " + m_LevelName;
+        return updateResult = R::AUR_FAILEDDOWNLOAD;
+    }
     // The level's bundle is in; the level itself is loaded once its activation is allowed.
     ready_ = true;
     return updateResult = R::AUR_DONE;
@@ -131,7 +138,13 @@ void AssetBundleLoadLevelOperation::SetSceneActiveation(bool active) {
         engine::Debug::LogError("LoadLevel miss Request");
         return;
     }
-    if (active && !m_Request) m_Request = engine::SceneManager::LoadSceneAsync(m_LevelName);
+    if (!active || m_Request) return;
+    try {
+        m_Request = engine::SceneManager::LoadSceneAsync(m_LevelName, *m_LevelDocument);
+    } catch (const engine::EngineError& e) {
+        // A level that does not build ends the operation with its error, the current level kept.
+        m_DownloadingError = e.what();
+    }
 }
 
 }  // namespace game

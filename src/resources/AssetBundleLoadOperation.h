@@ -51,7 +51,8 @@ public:
     bool IsDone() override;
 };
 
-// Waits for a level bundle, then holds the level until its activation is allowed.
+// Waits for a level bundle, then holds the level (the bundle's document of that name) until its
+// activation is allowed.
 class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(AssetBundleManager& manager, std::string bundleName, std::string levelName,
@@ -65,6 +66,7 @@ public:
 private:
     std::string m_AssetBundleName, m_LevelName, m_DownloadingError;
     bool m_IsAdditive, ready_ = false;
+    std::optional<std::string> m_LevelDocument;
     std::shared_ptr<engine::AsyncOperation> m_Request;
 };
 

@@ -42,6 +42,15 @@ void AssetLocator::scan() {
     assetDatas_raw_ = readList(shipped_ / AssetUpdate::kAssetList);
 }
 
+std::size_t AssetLocator::removeAll() {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (const auto& [name, path] : assetFileInfos_) removed += fs::remove(path, ec) ? 1 : 0;
+    assetFileInfos_.clear();
+    assetDatas_.reset();
+    return removed;
+}
+
 std::string AssetLocator::loaderGetBundleURL(const std::string& bundleName) {
     std::string name = bundleName;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });

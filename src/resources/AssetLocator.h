@@ -19,7 +19,10 @@ public:
     // shipped one (a list that cannot be read counts as none, and is logged).
     void scan();
     std::string loaderGetBundleURL(const std::string& bundleName) override;
+    // Deletes every file the last scan found, the committed list among them; how many went.
+    std::size_t removeAll();
     const std::optional<AssetList>& assetList() const { return assetDatas_; }
+    const std::optional<AssetList>& rawAssetList() const { return assetDatas_raw_; }
 
 private:
     std::filesystem::path folder_, shipped_;

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <boost/json.hpp>
 #include <charconv>
 #include <fstream>
 
+#include "core/ChannelHelper.h"
+#include "core/ClientConfig.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 #include "engine/WebRequest.h"
+#include "net/GameNet.h"
 #include "platform/StatisticsManager.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/AssetUpdate.h"
+#include "resources/ResourceManager.h"
 
 namespace game {
 namespace {
@@ -53,6 +58,24 @@ void TankLoader::Awake() {
 
 void TankLoader::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
+}
+
+const char* loadStateName(LoadState state) {
+    static constexpr const char* names[] = {"LS_OK",
+                                            "LS_PROCESS",
+                                            "LS_DOWNLOAD_CONFIG_FAILURE",
+                                            "LS_DOWNLOAD_ASSET_CONFIG_FAILURE",
+                                            "LS_DOWNLOAD_ASSET_CONFIG_RAW_FAILURE",
+                                            "LS_DOWNLOAD_ASSET_D_FAILURE",
+                                            "LS_DOWNLOAD_ASSET_DISK_FULL_FAILURE",
+                                            "LS_DOWNLOAD_ASSET_U_FAILURE",
+                                            "LS_FAILURE",
+                                            "LS_VERSON_MISMATCH",
+                                            "LS_SERVER_STOPPED",
+                                            "LS_NET_EXCEPTION",
+                                            "LS_SERVER_MAINTAINED"};
+    const auto i = static_cast<std::size_t>(state);
+    return i < std::size(names) ? names[i] : "LS_FAILURE";
 }
 
 void TankLoader::report(const std::string& stage) {
@@ -99,6 +122,10 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
             try {
                 auto config = PlatformConfigInfo::LoadConfig(platformConfigStr);
                 if (config.netalert == 0) config.netalert = 500;
+                // The network start dials the login server this reply names.
+                if (config.loginserver)
+                    ClientConfig::AddConfig("loginserver",
+                                            boost::json::serialize(boost::json::string(*config.loginserver)));
                 ptConfig = std::move(config);
                 report("2_1_WAIT_CHECK_URL_SUCCESS");
             } catch (const std::exception& e) {
@@ -124,10 +151,17 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
     rawResVersion = readVersion(settings.shippedFolder / "version.pkg");
     report("6_LOAD_LOCAL_RES_VERSION");
     localResVersion = readVersion(settings.assetFolder / "version.pkg");
-    if (settings.publicType == "dev")
+    if (settings.publicType == "dev") {
         localResVersion = 0;
-    else
+    } else if (ptConfig->focuscleanres != 0 && rawResVersion > localResVersion) {
+        // The shipped files are newer than what was downloaded: the downloads go, the shipped ones count.
+        engine::Debug::Log("---> raw is new version clean assets folder ");
+        engine::Debug::Log("remove asset all files: " + std::to_string(locator().removeAll()));
+        localResVersion = rawResVersion;
+        engine::Debug::Log("reset localResVersion = " + std::to_string(localResVersion));
+    } else {
         localResVersion = std::max(localResVersion, rawResVersion);
+    }
     report("7_LOAD_LOCAL_RES_MAP");
     if (ptConfig->code == static_cast<int>(PTCONFIGCODE::PTCC_SUCCESS) && ptConfig->resversion) {
         const auto& v = *ptConfig->resversion;
@@ -147,8 +181,12 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
     report("10_LOAD_CHECK_UPDATE");
     if (localResVersion < remoteResVersion) {
         report("10_1_1_LOAD_UPDATE_ASSETURL");
+        // The channel's own file in the asset folder is not the update's to remove.
+        auto keep = settings.keepFiles;
+        keep.push_back(ChannelHelper::instance().ptName() + "_" + ChannelHelper::instance().chKey() +
+                       AssetUpdate::kSuffix);
         AssetUpdate update(settings.assetFolder, ptConfig && ptConfig->assetsurl ? *ptConfig->assetsurl : "",
-                           settings.keepFiles);
+                           keep);
         bool started = false;
         while (!update.done()) {
             update.step();
@@ -178,10 +216,24 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
         if (loginPhase) loginPhase("APP_RES_LOADING");
         report("11_LOAD_INIT_ASSETS");
         locator().scan();
+        const auto& list = locator().assetList() ? locator().assetList() : locator().rawAssetList();
+        ResourceManager::Instance().installAssetMap(list, settings.assetFolder.string(),
+                                                    settings.shippedFolder.string());
         co_await Initialize();
         // Without the bundle layout nothing later can load: the run ends with the manifest's failure.
         if (!AssetBundleManager::current().manifest()) curState = LoadState::LS_DOWNLOAD_ASSET_D_FAILURE;
     }
+    if (curState == LoadState::LS_OK) {
+        report("12_LOAD_ENTERGAMELOAD");
+        enterGameFailure_.reset();
+        co_await loaderEnterGameLoad();
+        if (enterGameFailure_) curState = LoadState::LS_FAILURE;
+    }
+    report("13_LOAD_STARTNET");
+    if (const GameNet* net = GameNet::instance(); !net || !net->isStartNet())
+        curState = LoadState::LS_NET_EXCEPTION;
+    report("14_LOAD_READY");
+    engine::Debug::Log("** loader init finished");
     if (callback) callback(1.0f, curState);
 }
 

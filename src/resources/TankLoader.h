@@ -30,9 +30,12 @@ enum class LoadState {
     LS_SERVER_MAINTAINED = 12,
 };
 
-// The start-up loader's first stages: the version check, the local asset folder and the update from
-// the asset host, and the bundle manager's start on the updated folder. Each stage is sent as an
-// analytics event and kept in `stages` in the order reported.
+// The enumerator's name ("LS_NET_EXCEPTION"): the key of the text the login screen shows for it.
+const char* loadStateName(LoadState state);
+
+// The start-up loader: the version check, the local asset folder and the update from the asset host,
+// the bundle manager's start on the updated folder, then the enter-game loading (scripts, network, game
+// data, languages). Each stage is sent as an analytics event and kept in `stages` in the order reported.
 class TankLoader : public BaseLoader {
 public:
     struct Settings {
@@ -43,6 +46,8 @@ public:
     };
     using PrepareCallback = std::function<void(bool ok, const std::string& message)>;
     using InitCallback = std::function<void(float progress, LoadState state)>;
+    static constexpr int kStartNetAttemptMaxCount = 10;
+    static constexpr double kStartNetRetrySeconds = 1.0;
 
     // The live loader, registered when it is created; its version-check reply is read across the client.
     static TankLoader* instance() { return instance_.get(); }
@@ -54,12 +59,22 @@ public:
     std::optional<PlatformConfigInfo> ptConfig;
     std::string platformConfigStr;
     std::int64_t rawResVersion = 0, localResVersion = 0, remoteResVersion = 0;
+    float tankMoveFrequency = 0;  // seconds
 
     // Stages 1 to 8: calls back once, false with a reason when the version check fails.
     engine::Routine loaderPrepare(PrepareCallback callback);
-    // Stages 9 to 11: LS_PROCESS reports while files arrive, then one call with 1.0 and the state.
+    // Stages 9 to 14: LS_PROCESS reports while files arrive, then one call with 1.0 and the state.
     engine::Routine loaderInit(InitCallback callback,
                                std::function<void(const std::string&)> loginPhaseCallback);
+    // Stage 12: scripts, network (up to 11 starts a second apart), game data, languages, request limits,
+    // control mode, move frequency, UI root.
+    engine::Routine loaderEnterGameLoad();
+    engine::Routine _loaderDataFiles();
+    engine::Routine _loaderLang();
+    // Reloads the language texts (after the user chose another language), without waiting.
+    void loaderLang();
+    // The script bundles of the current asset list (of the shipped one while the current one is empty).
+    std::vector<std::string> scriptBundles();
 
     std::string loaderGetBundleURL(const std::string& bundleName) override;
     // The languages the version check offered; nullopt before an accepted check.
@@ -71,6 +86,7 @@ private:
     AssetLocator& locator();
     std::unique_ptr<AssetLocator> locator_;
     static inline engine::Ref<TankLoader> instance_;
+    std::optional<std::string> enterGameFailure_;  // why the game data or the texts did not load
 };
 
 }  // namespace game

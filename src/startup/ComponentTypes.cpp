@@ -6,6 +6,7 @@
 #include "engine/ui/UiTypes.h"
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
+#include "resources/ResourceTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -23,6 +24,7 @@ void registerStartupTypes(engine::TypeRegistry& types) {
 void registerComponentTypes(engine::TypeRegistry& types) {
     registerCoreTypes(types);
     registerPlatformTypes(types);
+    registerResourceTypes(types);
     registerLuaTypes(types);
     registerStartupTypes(types);
 }

@@ -13,6 +13,7 @@
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
+#include "startup/StartupLoaderHost.h"
 #include "startup/StartupLoginHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
@@ -52,6 +53,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // startup
+    services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());
     services.provide<UiHost>(std::make_shared<StartupUiHost>());
 

@@ -3,6 +3,7 @@
 #include "base/Services.h"
 #include "core/ClientConfig.h"
 #include "core/Logger.h"
+#include "data/Localization.h"
 #include "data/UiService.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -18,8 +19,9 @@ namespace game {
 LoginBootstrap::LoginBootstrap() = default;
 LoginBootstrap::~LoginBootstrap() = default;
 
-void LoginBootstrap::configure(INetLibrary* library) {
+void LoginBootstrap::configure(INetLibrary* library, std::optional<TankLoader::Settings> loader) {
     library_ = library;
+    loaderSettings_ = std::move(loader);
 }
 
 void LoginBootstrap::Start() {
@@ -31,6 +33,50 @@ void LoginBootstrap::Start() {
     net_->setLibrary(*library_);
     net_->setListener(this);
     LoginHandlers::bind(*net_);
+    if (loaderSettings_) {
+        loader_ = gameObject()->AddComponent<TankLoader>();
+        loader_->settings = *loaderSettings_;
+    }
+}
+
+engine::Routine LoginBootstrap::runLoader() {
+    std::optional<std::string> failure;
+    co_await loader_->loaderPrepare([&failure](bool ok, const std::string& message) {
+        if (!ok) failure = message;
+    });
+    if (failure) {
+        loaderFailed(Localization::Get("LS_DOWNLOAD_CONFIG_FAILURE", true));
+        co_return;
+    }
+    const PlatformConfigInfo& config = *loader_->ptConfig;
+    if (config.code != static_cast<int>(PTCONFIGCODE::PTCC_SUCCESS)) {
+        Logger::LogError(
+            "version check: code " + std::to_string(config.code) + " " + config.message.value_or(""), "red");
+        loaderFailed(config.message.value_or(""));
+        co_return;
+    }
+    co_await loader_->loaderInit(
+        [this](float, LoadState state) {
+            if (state != LoadState::LS_PROCESS) loaderState_ = state;
+        },
+        nullptr);
+    if (loaderState_ == LoadState::LS_OK) {
+        step_ = Step::StartNet;
+    } else {
+        // The loader's failures come before the language texts: the login phase's own texts tell them.
+        loaderFailed(Localization::Get(loaderState_ == LoadState::LS_NET_EXCEPTION
+                                           ? "ui_check_internet_tip"
+                                           : loadStateName(*loaderState_),
+                                       true));
+    }
+}
+
+void LoginBootstrap::loaderFailed(const std::string& text) {
+    if (!loaderState_) loaderState_ = LoadState::LS_FAILURE;
+    step_ = Step::Done;
+    InformWindowRequest request;
+    request.msgText = text;
+    Services::current().get<UiService>().showInformWindow(request);
 }
 
 void LoginBootstrap::OnDestroy() {
@@ -42,12 +88,15 @@ void LoginBootstrap::Update() {
     const double now = gameObject()->engine().clock().realtimeSinceStartup();
     switch (step_) {
         case Step::WaitLoginFrame:
-            if (Services::current().get<GameFlow>().currentFrameName() == ClientConfig::GF_LOGIN)
-                step_ = Step::StartNet;
+            if (Services::current().get<GameFlow>().currentFrameName() != ClientConfig::GF_LOGIN) break;
+            step_ = loader_ ? Step::Loading : Step::StartNet;
+            if (loader_) loader_->StartCoroutine(runLoader());
+            break;
+        case Step::Loading:
             break;
         case Step::StartNet:
             if (now < nextTry_) break;
-            if (net_->StartNet() || net_->isStartNet()) {
+            if (net_->isStartNet() || net_->StartNet()) {
                 net_->ConnectToLoginServer();
                 step_ = Step::WaitLoginPeer;
             } else if (++startTries_ >= START_NET_TRIES) {

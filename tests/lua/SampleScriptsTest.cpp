@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "lua/LuaLoader.h"
 #include "lua/LuaManager.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/BundleLocator.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -50,6 +54,27 @@ TEST_F(SampleScripts, EntryAndSettingsLoadAndAnswerTheCore) {
     EXPECT_EQ(log.count("LuaException"), 0u);
     EXPECT_EQ(lua->CallFunctionPRet<int>("Messenger.received.EVT_TEST"), 0);  // not a function: logged
     EXPECT_TRUE(log.contains("function not found: Messenger.received.EVT_TEST"));
+}
+
+// The loader names where each bundle lies; a script bundle it locates is read from that file.
+struct OneBundleLocator : BundleLocator {
+    std::string path;
+    std::string loaderGetBundleURL(const std::string& name) override { return name == "lua" ? path : ""; }
+};
+
+TEST_F(SampleScripts, AScriptBundleTheLoaderLocatesIsReadFromItsFile) {
+    TempDir dir;
+    OneBundleLocator locator;
+    locator.path = (dir.path() / "lua.pkg").string();
+    engine::AssetBundle::Write(
+        locator.path,
+        {"lua", "", {}, {{"LuaEntry.lua.bytes", "Ostrevel.Util.Log('entry of the bundle file')"}}});
+    world->facility<AssetBundleManager>().registerLoader = &locator;
+    engine::LogCapture log;
+    lua->startWithAssetBundles({"lua"}, "{}");
+    EXPECT_TRUE(log.contains("entry of the bundle file"));
+    EXPECT_FALSE(log.contains("LuaEntry loaded")) << "the shipped folder of that name is not read";
+    world->facility<AssetBundleManager>().registerLoader = nullptr;
 }
 
 }  // namespace

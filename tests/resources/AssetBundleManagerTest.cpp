@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/HostTypes.h"
+#include "engine/SceneManager.h"
+#include "engine/TypeRegistry.h"
+
 #include <map>
 
 #include "engine/AssetBundle.h"
@@ -189,6 +194,24 @@ TEST(AssetBundleManagerSampleTest, ManifestFromTheSampleBundlesThenALevelBundle)
     for (int i = 0; i < 5 && !op->IsDone(); ++i) world.step();
     EXPECT_NE(op->GetAsset()->find("LoginRoot"), std::string::npos);
     EXPECT_EQ(m.getLoadedAssetCount(), 4);  // manifests, garage, common, ui.hd
+
+    // A level comes from its bundle's document, not from the scene folder.
+    engine::registerHostTypes(engine::TypeRegistry::global());
+    engine::SceneManager::setSceneFolder("/nonexistent");
+    auto level = m.LoadLevelAsync("map_desert", "map_desert", false);
+    for (int i = 0; i < 5 && level->GetUpdateResult() != R::AUR_DONE; ++i) world.step();
+    ASSERT_EQ(level->GetUpdateResult(), R::AUR_DONE) << level->error();
+    level->SetSceneActiveation(true);
+    for (int i = 0; i < 5 && !level->IsDone(); ++i) world.step();
+    EXPECT_TRUE(level->IsDone());
+    EXPECT_EQ(engine::SceneManager::loadedSceneName(), "map_desert");
+    EXPECT_NE(engine::GameObject::Find("Camera"), nullptr);
+
+    // A bundle without the level fails the operation with its reason.
+    auto none = m.LoadLevelAsync("garage", "map_desert", false);
+    for (int i = 0; i < 5 && !none->IsDone(); ++i) world.step();
+    EXPECT_EQ(none->GetUpdateResult(), R::AUR_FAILEDDOWNLOAD);
+    EXPECT_NE(none->error().find("holds no level map_desert"), std::string::npos) << none->error();
 }
 
 }  // namespace

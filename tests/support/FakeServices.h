@@ -20,6 +20,7 @@
 #include "platform/NetworkService.h"
 #include "platform/SessionService.h"
 #include "platform/SocialService.h"
+#include "resources/LoaderHost.h"
 #include "startup/CompositionRoot.h"
 
 // Fakes of the services for tests: each answers from its public fields and notes what it was asked in
@@ -150,8 +151,22 @@ struct Scripts : game::ScriptMachine, Noted {
         return answer ? answer(function, args) : game::ScriptValues{};
     }
     void registerManagers() override { note("registerScriptManagers"); }
+    std::vector<std::string> startedBundles;
+    bool startWithAssetBundles(const std::vector<std::string>& bundles, const std::string&) override {
+        startedBundles = bundles;
+        note("startScripts");
+        return true;
+    }
     void collectGarbage() override { note("luaGC"); }
     void close() override { note("luaClose"); }
+};
+
+struct LoaderHost : game::LoaderHost, Noted {
+    std::string lastGameVersion;
+    int defaultOperate = -1;
+    void setLastGameVersion(const std::string& version) override { lastGameVersion = version; }
+    void setDefaultOperate(int mode) override { defaultOperate = mode; }
+    void initUiRoot() override { note("UIInit"); }
 };
 
 struct LocalRoom : game::LocalRoomService, Noted {

@@ -1,9 +1,12 @@
 // tank-bundle SOURCE OUT: packs the bundle folders of SOURCE into ".pkg" bundles in OUT, with the
 // bundle layout ("manifests") and the asset list (assets.json.pkg) that the loader checks downloads with.
+// bundles.json names the bundles in build order: {"bundles": [{"name", "dependencies", "source"}]}.
+#include <algorithm>
 #include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleManifest.h"
@@ -47,6 +50,40 @@ json::object listEntry(const fs::path& file, const std::vector<std::string>& dep
                         {"c", *engine::Sha256HexOfFile(file)}};
 }
 
+// A bundle's sources: the folder of its name beside bundles.json, or the folder its "source" names
+// relative to it (so the loose sample files and their bundle share one copy), limited to its "files"
+// when it lists them.
+struct Source {
+    fs::path folder;
+    std::vector<std::string> files;
+};
+
+std::map<std::string, Source> sourcesOf(const fs::path& source, const std::string& layoutText) {
+    std::map<std::string, Source> sources;
+    const json::value layout = json::parse(layoutText);
+    for (const auto& item : layout.at("bundles").as_array()) {
+        const auto& o = item.as_object();
+        const std::string name(o.at("name").as_string());
+        Source& s = sources[name];
+        const auto* from = o.if_contains("source");
+        s.folder = from ? source / std::string(from->as_string()) : source / name;
+        if (const auto* files = o.if_contains("files"))
+            for (const auto& file : files->as_array()) s.files.emplace_back(file.as_string());
+    }
+    return sources;
+}
+
+std::vector<std::pair<std::string, std::string>> assetsOf(const Source& source) {
+    auto assets = assetsOf(source.folder);
+    if (source.files.empty()) return assets;
+    std::erase_if(assets, [&](const auto& asset) {
+        return std::find(source.files.begin(), source.files.end(), asset.first) == source.files.end();
+    });
+    if (assets.size() != source.files.size())
+        throw std::runtime_error("a file listed for " + source.folder.string() + " is missing");
+    return assets;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,8 +94,9 @@ int main(int argc, char** argv) {
     try {
         const fs::path source = argv[1], out = argv[2];
         fs::create_directories(out);
-        // bundles.json lists the bundles in build order: {"bundles": [{"name", "dependencies"}]}.
-        auto layout = engine::AssetBundleManifest::Parse(readFile(source / "bundles.json"));
+        const std::string layoutText = readFile(source / "bundles.json");
+        auto layout = engine::AssetBundleManifest::Parse(layoutText);
+        const auto sources = sourcesOf(source, layoutText);
         std::vector<engine::AssetBundleManifest::Entry> built;
         json::object list;
         for (const auto& name : layout.GetAllAssetBundles()) {
@@ -68,7 +106,7 @@ int main(int argc, char** argv) {
             c.name = name;
             if (auto dot = name.find('.'); dot != std::string::npos) c.variant = name.substr(dot + 1);
             c.dependencies = layout.GetDirectDependencies(name);
-            c.assets = assetsOf(source / name);
+            c.assets = assetsOf(sources.at(name));
             const fs::path file = out / (name + ".pkg");
             engine::AssetBundle::Write(file, c);
             built.push_back({name, c.dependencies, *engine::Sha256HexOfFile(file)});

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +28,22 @@ bool Bitmap::writePng(const std::string& file) const {
 
 std::optional<Bitmap> Bitmap::readPng(const std::string& file) {
     CairoSurface surface(cairo_image_surface_create_from_png(file.c_str()));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return fromCairo(surface.get());
+}
+
+std::optional<Bitmap> Bitmap::decodePng(std::string_view bytes) {
+    struct Reader {
+        std::string_view rest;
+    } reader{bytes};
+    const auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& r = *static_cast<Reader*>(closure);
+        if (r.rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r.rest.data(), length);
+        r.rest.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    CairoSurface surface(cairo_image_surface_create_from_png_stream(read, &reader));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     return fromCairo(surface.get());
 }

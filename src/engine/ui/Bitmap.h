@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,8 @@ struct Bitmap {
     bool writePng(const std::string& file) const;
     // Empty when the file is missing or not a PNG.
     static std::optional<Bitmap> readPng(const std::string& file);
+    // A PNG image held in memory (a texture asset of a bundle).
+    static std::optional<Bitmap> decodePng(std::string_view bytes);
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/AssetBundle.h"
+
 namespace engine::ui {
 
 namespace {
@@ -42,18 +44,27 @@ void SpriteLibrary::addFolder(std::string folder) {
     folders_.push_back(std::move(folder));
 }
 
+void SpriteLibrary::addBundle(std::shared_ptr<const AssetBundle> bundle) {
+    if (bundle) bundles_.insert(bundles_.begin(), std::move(bundle));
+}
+
 std::shared_ptr<const Texture> SpriteLibrary::load(const std::string& name) {
     if (!staysInside(name)) return nullptr;
-    for (const auto& folder : folders_) {
-        auto bitmap = Bitmap::readPng(folder + "/" + name + ".png");
-        if (!bitmap) continue;
-        auto tex = std::make_shared<Texture>();
-        tex->name = name;
-        tex->pixels = std::move(*bitmap);
-        addTexture(tex);
-        return tex;
+    std::optional<Bitmap> bitmap;
+    for (const auto& bundle : bundles_) {
+        if (const auto bytes = bundle->LoadAsset(name + ".png")) bitmap = Bitmap::decodePng(*bytes);
+        if (bitmap) break;
     }
-    return nullptr;
+    for (const auto& folder : folders_) {
+        if (bitmap) break;
+        bitmap = Bitmap::readPng(folder + "/" + name + ".png");
+    }
+    if (!bitmap) return nullptr;
+    auto tex = std::make_shared<Texture>();
+    tex->name = name;
+    tex->pixels = std::move(*bitmap);
+    addTexture(tex);
+    return tex;
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::texture(const std::string& name) {

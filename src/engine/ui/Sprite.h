@@ -10,6 +10,10 @@
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Rect.h"
 
+namespace engine {
+class AssetBundle;
+}
+
 namespace engine::ui {
 
 // Pixels that graphics draw from. `native` caches the drawing backend's copy.
@@ -29,7 +33,8 @@ struct Sprite {
 };
 
 // The sprites and textures of one engine by name: added by code (the resource layer, tests, plain
-// colours) or read on first use as "<folder>/<name>.png" from the folders added.
+// colours) or read on first use as the asset "<name>.png" of a bundle added or the file
+// "<folder>/<name>.png" of a folder added.
 class SpriteLibrary : public Facility {
 public:
     explicit SpriteLibrary(Engine&) {}
@@ -40,6 +45,8 @@ public:
     // A one-colour sprite of 4x4 pixels.
     std::shared_ptr<const Sprite> addColour(const std::string& name, glm::vec4 colour);
     void addFolder(std::string folder);
+    // A bundle whose "<name>.png" assets are read on first use, before the folders; later bundles first.
+    void addBundle(std::shared_ptr<const AssetBundle> bundle);
 
     // Null when no sprite or texture has the name. Names that would leave the folders
     // (absolute, or with a ".." part) are never looked up on disk.
@@ -52,6 +59,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
     std::vector<std::string> folders_;
+    std::vector<std::shared_ptr<const AssetBundle>> bundles_;
 };
 
 }  // namespace engine::ui

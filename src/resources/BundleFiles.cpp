@@ -1,0 +1,47 @@
+#include "resources/BundleFiles.h"
+
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/AssetBundle.h"
+#include "engine/Debug.h"
+#include "engine/EngineError.h"
+#include "engine/Prefab.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/BundleLocator.h"
+
+namespace game {
+
+std::shared_ptr<engine::AssetBundle> openLocatedBundle(const std::string& name) {
+    auto* world = engine::Engine::currentOrNull();
+    BundleLocator* locator = world ? world->facility<AssetBundleManager>().registerLoader : nullptr;
+    if (!locator) return nullptr;
+    const std::string path = locator->loaderGetBundleURL(name);
+    if (path.empty()) return nullptr;
+    try {
+        return engine::AssetBundle::LoadFromFile(path);
+    } catch (const engine::EngineError& e) {
+        engine::Debug::LogError("bundle " + name + " cannot be read from " + path + ": " + e.what());
+        return nullptr;
+    }
+}
+
+std::optional<std::string> loadLocatedAsset(const std::string& bundleName, const std::string& assetName) {
+    const auto bundle = openLocatedBundle(bundleName);
+    return bundle ? bundle->LoadAsset(assetName) : std::nullopt;
+}
+
+std::shared_ptr<const engine::Prefab> loadBuiltInTemplate(const std::string& path) {
+    if (!engine::isSafeRelativeName(path)) return nullptr;
+    const std::string file = engine::Application::streamingAssetsPath() + "/" + path + ".json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    try {
+        return std::make_shared<const engine::Prefab>(engine::Prefab::load(file));
+    } catch (const engine::EngineError& e) {
+        engine::Debug::LogError(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace game
