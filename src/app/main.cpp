@@ -19,6 +19,7 @@
 #include "engine/FileText.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/render/TopDownView.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Sprite.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     // Against a server the windows the login opens are lines of the log.
     if (!options->server.empty()) subsystems.ui = std::make_shared<game::HeadlessUi>(say);
     game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
+    game::styleTopDownView(engine::TopDownView::of(engine));
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");
