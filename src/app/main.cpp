@@ -19,6 +19,7 @@
 #include "engine/FileText.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/render/TopDownView.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Sprite.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
     // With the loader the scripts start from the bundles it has checked.
     if (!options->update.empty()) subsystems.scripts = std::make_shared<game::LuaScriptMachine>(std::nullopt);
     game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
+    game::styleTopDownView(engine::TopDownView::of(engine));
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");

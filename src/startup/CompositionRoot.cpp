@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "base/Services.h"
+#include "core/ClientConfig.h"
 #include "engine/Debug.h"
+#include "engine/render/TopDownView.h"
 #include "lua/LuaScriptMachine.h"
 #include "net/AccountSession.h"
 #include "net/GameNetworkService.h"
@@ -60,6 +62,19 @@ void composeServices(Services& services, SubsystemServices given) {
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")
                                       : fmt::format("services absent: {}", fmt::join(absent, ", ")));
+}
+
+void styleTopDownView(engine::TopDownView& view) {
+    const glm::vec4 dark{0.1f, 0.1f, 0.1f, 1.0f};
+    view.setDefaultStyle({.fill = {0.45f, 0.45f, 0.48f, 1.0f}, .outline = dark});  // walls and props
+    view.setStyle(ClientConfig::LAYER_GROUND, {.fill = {0.76f, 0.70f, 0.50f, 1.0f}});
+    view.setStyle(ClientConfig::LAYER_PLAYER,
+                  {.fill = {0.20f, 0.75f, 0.30f, 1.0f}, .outline = dark, .facing = true});
+    const engine::TopDownStyle tank{.fill = {0.85f, 0.25f, 0.20f, 1.0f}, .outline = dark, .facing = true};
+    view.setStyle(ClientConfig::LAYER_AVATAR, tank);
+    view.setStyle(ClientConfig::LAYER_AIPLAYER, tank);
+    view.setStyle(ClientConfig::LAYER_BUILDING, {.fill = {0.55f, 0.40f, 0.30f, 1.0f}, .outline = dark});
+    view.setStyle(ClientConfig::LAYER_IGNORE_RAYCAST, {.fill = {1.0f, 0.85f, 0.20f, 1.0f}, .dot = true});
 }
 
 }  // namespace game

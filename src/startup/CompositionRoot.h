@@ -1,6 +1,10 @@
 #pragma once
 #include <memory>
 
+namespace engine {
+class TopDownView;
+}
+
 namespace game {
 
 class Services;
@@ -42,5 +46,8 @@ struct SubsystemServices {
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of
 // them are absent.
 void composeServices(Services& services, SubsystemServices given = {});
+
+// The battle's layers as the top-down view draws them: floor, walls, own tank, tanks, buildings, bullets.
+void styleTopDownView(engine::TopDownView& view);
 
 }  // namespace game

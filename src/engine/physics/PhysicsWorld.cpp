@@ -102,6 +102,14 @@ Bounds PhysicsWorld::boundsOf(const Collider& collider) {
     return Bounds::fromMinMax(gl(lo), gl(hi));
 }
 
+std::vector<Collider*> PhysicsWorld::colliders() const {
+    std::vector<Collider*> out;
+    out.reserve(impl_->entries.size());
+    for (const auto& e : impl_->entries)
+        if (e->collider) out.push_back(e->collider);
+    return out;
+}
+
 bool PhysicsWorld::inWorld(const Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e) return false;

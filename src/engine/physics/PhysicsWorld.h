@@ -66,6 +66,8 @@ public:
     void remove(Collider& collider);
     void bodyChanged(Rigidbody& body);
     Bounds boundsOf(const Collider& collider);
+    // The colliders in the world, in creation order.
+    std::vector<Collider*> colliders() const;
     bool inWorld(const Collider& collider);
 
     struct Impl;

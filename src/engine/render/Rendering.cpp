@@ -1,4 +1,5 @@
 #include "engine/render/Rendering.h"
+#include "engine/render/ViewMarker.h"
 
 #include <algorithm>
 
@@ -82,6 +83,7 @@ namespace render {
 void registerTypes(TypeRegistry& types) {
     types.add<MeshFilter>("MeshFilter");
     types.add<MeshRenderer>("MeshRenderer");
+    types.add<ViewMarker>("ViewMarker");
 }
 
 }  // namespace render

@@ -52,6 +52,13 @@ Painter::Painter(Bitmap& target, glm::vec4 background)
     cairo_set_operator(impl_->cr, CAIRO_OPERATOR_OVER);
 }
 
+Painter::Painter(Bitmap& target, KeepPixels) : impl_(std::make_unique<Impl>(target, toCairo(target))) {
+    impl_->cr = cairo_create(impl_->surface.get());
+    cairo_matrix_t flip;
+    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, target.height);
+    cairo_set_matrix(impl_->cr, &flip);
+}
+
 Painter::~Painter() {
     cairo_destroy(impl_->cr);
 }
@@ -92,6 +99,54 @@ void Painter::frame(const Rect& r, glm::vec4 c, float width) {
     cairo_set_line_width(impl_->cr, width);
     cairo_rectangle(impl_->cr, r.x + width / 2, r.y + width / 2, r.width - width, r.height - width);
     cairo_stroke(impl_->cr);
+}
+
+namespace {
+
+void tracePolygon(cairo_t* cr, const std::vector<glm::vec2>& points) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void Painter::fillPolygon(const std::vector<glm::vec2>& points, glm::vec4 c) {
+    if (points.size() < 3) return;
+    tracePolygon(impl_->cr, points);
+    cairo_set_source_rgba(impl_->cr, c.r, c.g, c.b, c.a);
+    cairo_fill(impl_->cr);
+}
+
+void Painter::strokePolygon(const std::vector<glm::vec2>& points, glm::vec4 c, float width) {
+    if (points.size() < 2 || width <= 0) return;
+    tracePolygon(impl_->cr, points);
+    cairo_set_source_rgba(impl_->cr, c.r, c.g, c.b, c.a);
+    cairo_set_line_width(impl_->cr, width);
+    cairo_set_line_join(impl_->cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(impl_->cr);
+}
+
+void Painter::line(glm::vec2 from, glm::vec2 to, glm::vec4 c, float width) {
+    if (width <= 0) return;
+    cairo_t* cr = impl_->cr;
+    cairo_new_path(cr);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void Painter::fillCircle(glm::vec2 centre, float radius, glm::vec4 c) {
+    if (radius <= 0) return;
+    cairo_new_path(impl_->cr);
+    cairo_arc(impl_->cr, centre.x, centre.y, radius, 0, 2 * 3.14159265358979);
+    cairo_set_source_rgba(impl_->cr, c.r, c.g, c.b, c.a);
+    cairo_fill(impl_->cr);
 }
 
 void Painter::image(const Texture& texture, const Rect& source, const Rect& dest, glm::vec4 c) {

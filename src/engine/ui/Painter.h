@@ -25,6 +25,9 @@ struct GlyphRun {
 class Painter {
 public:
     explicit Painter(Bitmap& target, glm::vec4 background = {0, 0, 0, 1});
+    // Draws over what the target already holds.
+    struct KeepPixels {};
+    Painter(Bitmap& target, KeepPixels);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -38,6 +41,11 @@ public:
     void fill(const Rect& r, glm::vec4 colour);
     void frame(const Rect& r, glm::vec4 colour, float width);
     // Part `source` of the texture (pixels, lower-left origin) stretched over `dest`, tinted.
+    // A closed polygon, filled or outlined; a line with round ends; a disc.
+    void fillPolygon(const std::vector<glm::vec2>& points, glm::vec4 colour);
+    void strokePolygon(const std::vector<glm::vec2>& points, glm::vec4 colour, float width);
+    void line(glm::vec2 from, glm::vec2 to, glm::vec4 colour, float width);
+    void fillCircle(glm::vec2 centre, float radius, glm::vec4 colour);
     void image(const Texture& texture, const Rect& source, const Rect& dest, glm::vec4 colour);
     void glyphs(const GlyphRun& run, glm::vec4 colour);
 

@@ -170,9 +170,23 @@ std::vector<RaycastResult> UiSystem::hits(glm::vec2 p, std::size_t most) {
 }
 
 Bitmap UiSystem::render(glm::vec4 background) {
-    ensureLayout();
     Bitmap out(Screen::width(), Screen::height());
     Painter painter(out, background);
+    drawCanvases(painter);
+    painter.finish();
+    return out;
+}
+
+Bitmap UiSystem::renderOver(Bitmap base) {
+    if (base.width != Screen::width() || base.height != Screen::height()) return render();
+    Painter painter(base, Painter::KeepPixels{});
+    drawCanvases(painter);
+    painter.finish();
+    return base;
+}
+
+void UiSystem::drawCanvases(Painter& painter) {
+    ensureLayout();
     for (const CanvasBatch& b : batches_) {
         for (const DrawItem& item : b.items) {
             if (!item.visible || item.clip.empty() || !item.clip.overlaps(item.screen)) continue;
@@ -184,8 +198,7 @@ Bitmap UiSystem::render(glm::vec4 background) {
                 item.graphic->draw(painter, ctx);
         }
     }
-    painter.finish();
-    return out;
+    painter.setClip(nullptr);
 }
 
 }  // namespace engine::ui

@@ -20,6 +20,7 @@ class Canvas;
 class EventSystem;
 class Graphic;
 class Input;
+class Painter;
 class RectTransform;
 
 // One drawn or hit-testable element of the last layout pass, in drawing order.
@@ -92,12 +93,15 @@ public:
 
     // The whole UI drawn over `background` at the screen's size.
     Bitmap render(glm::vec4 background = {0, 0, 0, 1});
+    // The canvases drawn over a picture of the screen's size.
+    Bitmap renderOver(Bitmap base);
 
     EventSystem& events() { return *events_; }
     Input& input() { return *input_; }
     Engine& engine() { return engine_; }
 
 private:
+    void drawCanvases(Painter& painter);
     void layoutCanvas(Canvas& canvas);
     std::vector<RaycastResult> hits(glm::vec2 p, std::size_t most);
     void collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale);

@@ -4,7 +4,9 @@
 #include "engine/EngineError.h"
 #include "engine/MissingComponent.h"
 #include "engine/SceneDocument.h"
+#include "engine/Screen.h"
 #include "engine/TypeRegistry.h"
+#include "engine/render/TopDownView.h"
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +74,10 @@ GameObject* instantiatePrefab(const std::string& file, Transform* parent) {
 }
 
 bool writeScreenshot(const std::string& file) {
-    return UiSystem::current().render().writePng(file);
+    // A level with colliders shows from above under the canvases.
+    const TopDownView& view = TopDownView::of(Engine::current());
+    if (!view.hasColliders()) return UiSystem::current().render().writePng(file);
+    return UiSystem::current().renderOver(view.renderLevel(Screen::width(), Screen::height())).writePng(file);
 }
 
 }  // namespace engine::ui

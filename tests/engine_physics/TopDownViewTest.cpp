@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/EngineFixture.h"
+#include "engine/HostTypes.h"
+#include "engine/SceneDocument.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/TopDownView.h"
+#include "engine/render/ViewMarker.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/UiTypes.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+const glm::vec4 kBackground{0, 0, 0, 1};
+const glm::vec4 kFloor{0, 0, 1, 1}, kWall{0.5f, 0.5f, 0.5f, 1}, kTank{1, 0, 0, 1}, kMark{1, 1, 1, 1},
+    kBullet{1, 1, 0, 1};
+
+glm::u8vec4 rgba(glm::vec4 c) {
+    return glm::u8vec4(glm::round(c * 255.0f));
+}
+
+class TopDownViewTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        registerHostTypes(TypeRegistry::global());
+        Application::setStreamingAssetsPath(kAssets);
+        view().setDefaultStyle({.fill = kWall});
+        view().setStyle(8, {.fill = kFloor});
+        view().setStyle(14, {.fill = kTank, .outline = kMark, .facing = true});
+        view().setStyle(2, {.fill = kBullet, .dot = true});
+    }
+    TopDownView& view() { return TopDownView::of(*world); }
+
+    GameObject* box(const char* name, glm::vec3 at, glm::vec3 size, int layer) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->setPosition(at);
+        go->setLayer(layer);
+        go->AddComponent<BoxCollider>()->size = size;
+        return go;
+    }
+    GameObject* ground() { return box("ground", {0, -0.5f, 0}, {20, 1, 10}, 8); }
+};
+
+// The pixel of a world x/z point when `area` fills a picture of the same aspect ratio.
+glm::u8vec4 at(const ui::Bitmap& b, const ui::Rect& area, glm::vec2 world) {
+    const float s = b.width / area.width;
+    const int x = static_cast<int>((world.x - area.x) * s);
+    const int yUp = static_cast<int>((world.y - area.y) * s);
+    return b.pixel(x, b.height - 1 - yUp);
+}
+
+TEST_F(TopDownViewTest, TheSampleLevelFitsItsGroundPlusTheMargin) {
+    SceneDocument::loadScene(kAssets + "/scenes/map_desert.json").build().activate();
+    ASSERT_TRUE(view().hasColliders());
+    const ui::Rect area = view().levelArea();
+    EXPECT_NEAR(area.x, -50, 0.1f);
+    EXPECT_NEAR(area.width, 100, 0.2f);
+    EXPECT_NEAR(area.y, -40, 0.1f);
+    EXPECT_NEAR(area.height, 80, 0.2f);
+
+    const ui::Bitmap picture = view().render(500, 400, area, kBackground);
+    EXPECT_EQ(at(picture, area, {0, 0}), rgba(kFloor));
+    // +x right, +z up: the block at (15, 12) sits right of and above the centre.
+    EXPECT_EQ(at(picture, area, {15, 12}), rgba(kWall));
+    EXPECT_EQ(at(picture, area, {-49, -39}), rgba(kBackground));
+}
+
+TEST_F(TopDownViewTest, BodiesDrawOverTheLevelWithTheirFacingMarkAndBulletsOnTop) {
+    ground();
+    GameObject* tank = box("tank", {0, 1, 0}, {2, 1, 3}, 14);
+    tank->AddComponent<Rigidbody>();
+    tank->transform()->setEulerAngles({0, 90, 0});  // facing +x
+    GameObject* bullet = GameObject::Create("bullet");
+    bullet->setLayer(2);
+    bullet->transform()->setPosition({-1, 1, 0});
+    bullet->AddComponent<SphereCollider>()->radius = 0.1f;
+    world->step();
+
+    const ui::Rect area{-12, -6, 24, 12};
+    const ui::Bitmap picture = view().render(480, 240, area, kBackground);
+    EXPECT_EQ(at(picture, area, {1.0f, 0.0f}), rgba(kMark));     // the mark runs to +x
+    EXPECT_EQ(at(picture, area, {-0.5f, 0.8f}), rgba(kTank));    // turned: 3 wide along x, 2 deep
+    EXPECT_EQ(at(picture, area, {-1.0f, 0.0f}), rgba(kBullet));  // a dot at least 2 pixels wide
+    EXPECT_EQ(at(picture, area, {0.0f, 1.4f}), rgba(kFloor));
+}
+
+TEST_F(TopDownViewTest, AMarkerOverridesTheLayerColourOfItsChildren) {
+    ground();
+    GameObject* parent = GameObject::Create("building");
+    parent->AddComponent<ViewMarker>()->colour = {0, 1, 0, 1};
+    parent->GetComponent<ViewMarker>()->label = "HQ";
+    box("wall", {5, 1, 0}, {2, 2, 2}, 15)->transform()->SetParent(parent->transform());
+    const ui::Rect area{-12, -6, 24, 12};
+    const ui::Bitmap picture = view().render(480, 240, area, kBackground);
+    EXPECT_EQ(at(picture, area, {4.5f, -0.5f}), rgba({0, 1, 0, 1}));
+}
+
+TEST_F(TopDownViewTest, ACameraShowsTheGroundItSees) {
+    ground();
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    Camera::setScreenSize(200, 100);
+    camera->fieldOfView = 90;
+    camera->transform()->setPosition({3, 10, 2});
+    camera->transform()->setEulerAngles({90, 0, 0});  // straight down
+    const ui::Rect seen = view().groundSeenBy(*camera);
+    EXPECT_NEAR(seen.center().x, 3, 0.01f);
+    EXPECT_NEAR(seen.center().y, 2, 0.01f);
+    EXPECT_NEAR(seen.height, 20, 0.05f);  // 90 degrees vertically from 10 up
+    EXPECT_NEAR(seen.width, 40, 0.1f);    // twice as wide
+
+    // Looking at the horizon, the far plane closes the view.
+    camera->farClipPlane = 50;
+    camera->transform()->setEulerAngles({0, 0, 0});
+    EXPECT_LE(view().groundSeenBy(*camera).yMax(), 2 + 50 + 0.01f);
+    EXPECT_EQ(view().renderSeenBy(*camera, 64, 32).width, 64);
+}
+
+TEST_F(TopDownViewTest, AScreenshotShowsTheLevelUnderTheCanvases) {
+    ground();
+    TempDir dir;
+    const std::string file = dir.str() + "/shot.png";
+    ASSERT_TRUE(ui::writeScreenshot(file));
+    const auto shot = ui::Bitmap::readPng(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->pixel(shot->width / 2, shot->height / 2), rgba(kFloor));
+}
+
+TEST_F(TopDownViewTest, NothingToDrawGivesAnEmptyAreaAndABlankPicture) {
+    EXPECT_FALSE(view().hasColliders());
+    EXPECT_TRUE(view().levelArea().empty());
+    const ui::Bitmap picture = view().renderLevel(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) ASSERT_EQ(picture.pixel(x, y), picture.pixel(0, 0));
+    EXPECT_EQ(view().renderLevel(0, 5).width, 0);
+}
+
+}  // namespace
