@@ -43,8 +43,8 @@ public:
 
     void open(const WindowParams* params) override;
     void update(const WindowParams* params) override;
-    void openLua() override { Window::open(nullptr); }
-    void updateLua() override {}
+    void openLua(const std::shared_ptr<LuaTable>&) override { Window::open(nullptr); }
+    void updateLua(const std::shared_ptr<LuaTable>&) override {}
     // Goes at once, with or without the animation asked for.
     void close(bool) override { Window::close(false); }
 

@@ -79,7 +79,7 @@ TEST_F(LoginRunTest, AnAccountTheServerRefusesShowsTheFailureAndStaysOnTheLogin)
     EXPECT_EQ(refused.exitCode, 1) << refused.output;
     // The failure's text comes from the languages the loader loaded.
     EXPECT_TRUE(has(refused.output, "tankclient: login state LS_VERIFY_FAILED")) << refused.output;
-    EXPECT_TRUE(has(refused.output, "inform window: Login failed: wrong account or password."))
+    EXPECT_TRUE(has(refused.output, "windows: InformWindow \"Login failed: wrong account or password.\""))
         << refused.output;
     EXPECT_FALSE(has(refused.output, "frame gf_garage")) << refused.output;
     EXPECT_TRUE(fs::exists(accountFile()));  // a refusal is no reason to drop the saved account
@@ -126,7 +126,8 @@ TEST_F(LoginRunTest, AVersionServerThatDoesNotAnswerEndsTheRunAtItsStage) {
         runCommand(clientCommand(home, "http://127.0.0.1:" + std::to_string(server.login)));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: loader stage 2_2WAIT_CHECK_URL_FAILURE")) << run.output;
-    EXPECT_TRUE(has(run.output, "tankclient: inform window: The version check failed. Retry?")) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: windows: InformWindow \"The version check failed. Retry?\""))
+        << run.output;
     EXPECT_FALSE(has(run.output, "frame gf_garage")) << run.output;
 }
 
