@@ -12,6 +12,7 @@
 #include "net/LoginHandlers.h"
 #include "net/Net.h"
 #include "platform/GameFlow.h"
+#include "services/ModuleServices.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void LoginBootstrap::Start() {
     net_->setLibrary(*library_);
     net_->setListener(this);
     LoginHandlers::bind(*net_);
+    ModuleServices::bindHandlers(*net_);
 }
 
 void LoginBootstrap::OnDestroy() {
