@@ -3,6 +3,7 @@
 #include "InventoryFixture.h"
 #include "core/HelperConversions.h"
 #include "data/Localization.h"
+#include "protocol/account_items/accessory.h"
 #include "protocol/account_items/accessory_messages.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/driver_messages.h"
@@ -151,6 +152,26 @@ TEST_F(InventoryServicesTest, ARemovedSeatedDriverLeavesItsPlaceEmpty) {
     ASSERT_EQ(s().drcHandle.drcGetDriverByPlace(2), d);
     s().drcHandle.drcRmoveDriver({"seated"});
     EXPECT_EQ(s().drcHandle.drcGetDriverByPlace(2), nullptr);
+}
+
+TEST_F(InventoryServicesTest, SuiteLookupsCompareWholeIdsAndMergesKeepTheSelectionMark) {
+    auto accessory = [](const std::string& id, const std::string& no, const std::string& suite) {
+        auto a = std::make_shared<protocol::Accessory>();
+        a->set_id(id);
+        a->set_accessoryno(no);
+        a->set_suiteids(suite);
+        return a;
+    };
+    Accessory_Caster& acc = s().accHandle;
+    acc.AccessoryChange(
+        {accessory("a", "6001", "su1"), accessory("b", "6002", "su11"), accessory("c", "9999", "su1")});
+    const auto suite = acc.AccGetAccBySuite("su1");
+    ASSERT_EQ(suite.size(), 1u);  // "su11" is another suite; an accessory without a row is left out
+    EXPECT_EQ(*suite[0]->accessoryinfo->id(), "a");
+    acc.AccSetBaseSelectState("a", "sale");
+    acc.AccessoryChange({accessory("a", "6001", "su1")});
+    EXPECT_EQ(acc.AccGetAccessory("a")->sign, "sale");
+    EXPECT_EQ(acc.AccGetOwnSlipAccessorys().size(), 2u);
 }
 
 TEST_F(InventoryServicesTest, AFailedReplyShowsItsTextAndChangesNothing) {

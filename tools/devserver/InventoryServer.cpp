@@ -84,6 +84,7 @@ void InventoryServer::install(DevServer& server) {
     server.setHandler(Role::Logic, Commands::MSG_ITEM_BUY, bind(&InventoryServer::buyItem));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_USE, bind(&InventoryServer::wearEquip));
     server.setHandler(Role::Logic, Commands::MSG_DRIVER_LVUP, bind(&InventoryServer::driverLevelUp));
+    server.setHandler(Role::Logic, Commands::MSG_PLATFORM_BUG_UPLOAD, bind(&InventoryServer::problemReport));
     server.setHandler(Role::Logic, Commands::MSG_LOGIC_USER_REPORT, bind(&InventoryServer::report));
     // The relays of the operators' tools never come from a client.
     for (const Commands relay : {Commands::MSG_GM_USER_DATA_CHANGE_DEAL, Commands::MSG_GM_USER_DATA_RESULT,
@@ -205,6 +206,26 @@ void InventoryServer::driverLevelUp(DevServer& server, const Session& session, c
     change->set_user(std::make_shared<User>(user));
     change->driver().push_back(std::make_shared<Driver>(*driver));
     replyCode<DriverLvUpResponse>(server, session, frame, kOk, change);
+}
+
+void InventoryServer::problemReport(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const std::int64_t accountId = logins_.accountOf(session.netId);
+    const auto request = ProtocolSerializerTable::DeserializeData<UploadBugRequest>(frame.payload);
+    if (!accountId || !request->params())
+        return replyCode<UploadBugResponse>(server, session, frame, kBadInput);
+    std::string text = request->params()->content().value_or("");
+    // Counted in characters of UTF-8 text, not bytes; a cut never splits one.
+    std::size_t chars = 0, end = 0;
+    while (end < text.size() && chars < kReportChars) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ++chars;
+    }
+    text.resize(end);
+    problemReports_.emplace_back(accountId, text);
+    logLine("problem report from " + std::to_string(accountId) + ", " + std::to_string(chars) +
+            " characters");
+    replyCode<UploadBugResponse>(server, session, frame, kOk);
 }
 
 void InventoryServer::report(DevServer& server, const Session& session, const DecodedFrame& frame) {

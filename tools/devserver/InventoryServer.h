@@ -21,6 +21,8 @@ public:
     static constexpr std::int32_t kCannotPay = 3;
     static constexpr std::int32_t kForbidden = 4;
     static constexpr std::int32_t kUnmet = 5;
+    // The longest problem report kept; the rest is cut off.
+    static constexpr std::size_t kReportChars = 1000;
 
     // Raises std::runtime_error when the game data cannot be read.
     InventoryServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
@@ -49,12 +51,14 @@ private:
     void wearEquip(DevServer& server, const Session& session, const DecodedFrame& frame);
     void driverLevelUp(DevServer& server, const Session& session, const DecodedFrame& frame);
     void report(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void problemReport(DevServer& server, const Session& session, const DecodedFrame& frame);
 
     AccountStore& accounts_;
     PlayerStates& states_;
     const LoginServers& logins_;
     std::map<std::string, ShopRow> shop_;
     std::map<std::string, std::vector<DriverLevel>> driverLevels_;
+    std::vector<std::pair<std::int64_t, std::string>> problemReports_;  // account, text
 };
 
 }  // namespace devserver

@@ -6,8 +6,9 @@
 
 namespace game {
 
-// The player's stamina: the count, the server second of the last automatic refill and today's
-// purchases; sends the refill claim (106) and the power purchase (107).
+// The player's stamina: the count, the server second of the last automatic refill and the purchases
+// still open in the current allowance (negative: buying is closed); sends the refill claim (106) and
+// the power purchase (107).
 class PowerCaster {
 public:
     void porLogin(std::int32_t PowerCount, std::int32_t PowerUpdateTime, std::int32_t BuyPowerCount);
