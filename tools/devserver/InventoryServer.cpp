@@ -82,6 +82,7 @@ void InventoryServer::install(DevServer& server) {
         };
     };
     server.setHandler(Role::Logic, Commands::MSG_ITEM_BUY, bind(&InventoryServer::buyItem));
+    server.setHandler(Role::Logic, Commands::MSG_EQUIP_BUY, bind(&InventoryServer::buyEquip));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_USE, bind(&InventoryServer::wearEquip));
     server.setHandler(Role::Logic, Commands::MSG_DRIVER_LVUP, bind(&InventoryServer::driverLevelUp));
     server.setHandler(Role::Logic, Commands::MSG_PLATFORM_BUG_UPLOAD, bind(&InventoryServer::problemReport));
@@ -140,6 +141,55 @@ void InventoryServer::buyItem(DevServer& server, const Session& session, const D
     change->item().push_back(std::make_shared<Item>(*item));
     logLine("buy " + row->first + " x" + std::to_string(count) + " by " + account->name);
     replyCode<BuyItemResponse>(server, session, frame, kOk, change);
+}
+
+void InventoryServer::buyEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const PlayerAccount* account = accounts_.byId(logins_.accountOf(session.netId));
+    const auto request = ProtocolSerializerTable::DeserializeData<BuyEquipRequest>(frame.payload);
+    const auto& params = request->params();
+    if (!account || !params) return replyCode<BuyEquipResponse>(server, session, frame, kBadInput);
+    const auto row = shop_.find(params->productid().value_or(""));
+    if (row == shop_.end()) return replyCode<BuyEquipResponse>(server, session, frame, kBadInput);
+    // The option bought is the one whose validity is the buy type; fragments (-1) are not sold here.
+    const Price* price = nullptr;
+    for (const Price& p : row->second.prices)
+        if (p.validTime == params->buytype()) price = &p;
+    if (!price || (price->type != 1 && price->type != 2))
+        return replyCode<BuyEquipResponse>(server, session, frame, kBadInput);
+    auto state = states_.get(*account);
+    User& user = *state->user();
+    if (user.lv() < row->second.userlv) return replyCode<BuyEquipResponse>(server, session, frame, kUnmet);
+    std::shared_ptr<Equip> owned;
+    for (const auto& e : state->equip())
+        if (e->equipno() == row->second.itemid) owned = e;
+    const std::int64_t now = nowMs() / 1000;
+    const bool timed = price->validTime > 0;
+    if (owned && (!timed || owned->lefttime() < 0))
+        return replyCode<BuyEquipResponse>(server, session, frame, kForbidden);  // owned for ever
+    const std::int64_t held = price->type == 1 ? user.dollar() : user.crystal();
+    if (held < price->amount) return replyCode<BuyEquipResponse>(server, session, frame, kCannotPay);
+    (price->type == 1 ? static_cast<void>(user.set_dollar(held - price->amount))
+                      : static_cast<void>(user.set_crystal(held - price->amount)));
+    if (!owned) {
+        owned = std::make_shared<Equip>();
+        owned->set_id(std::to_string(account->id) + "-" + row->second.itemid);
+        owned->set_guid(account->id);
+        owned->set_equipno(row->second.itemid);
+        owned->set_lv(1);
+        owned->set_star(1);
+        owned->set_lefttime(timed ? 0 : -1);
+        state->equip().push_back(owned);
+    }
+    // Timed goods run from now, or on from the time still left.
+    if (timed)
+        owned->set_lefttime(
+            static_cast<std::int32_t>(std::max<std::int64_t>(owned->lefttime(), now) + price->validTime));
+    states_.save(account->id);
+    auto change = std::make_shared<ChangeData>();
+    change->set_user(std::make_shared<User>(user));
+    change->equip().push_back(std::make_shared<Equip>(*owned));
+    logLine("buy " + row->first + " by " + account->name);
+    replyCode<BuyEquipResponse>(server, session, frame, kOk, change);
 }
 
 void InventoryServer::wearEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {

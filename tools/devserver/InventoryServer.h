@@ -48,6 +48,7 @@ private:
     };
 
     void buyItem(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void buyEquip(DevServer& server, const Session& session, const DecodedFrame& frame);
     void wearEquip(DevServer& server, const Session& session, const DecodedFrame& frame);
     void driverLevelUp(DevServer& server, const Session& session, const DecodedFrame& frame);
     void report(DevServer& server, const Session& session, const DecodedFrame& frame);
