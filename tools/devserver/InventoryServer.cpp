@@ -28,6 +28,18 @@ int kindOf(const std::string& equipno) {
     return static_cast<int>(n / 1000);
 }
 
+// Takes the cost in the option's currency (1 dollar, 2 crystal); false, taking nothing, when the
+// player holds less.
+bool pay(User& user, const InventoryServerPrice& price, std::int64_t cost) {
+    const std::int64_t held = price.type == 1 ? user.dollar() : user.crystal();
+    if (held < cost) return false;
+    if (price.type == 1)
+        user.set_dollar(held - cost);
+    else
+        user.set_crystal(held - cost);
+    return true;
+}
+
 }  // namespace
 
 InventoryServer::InventoryServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
@@ -116,12 +128,7 @@ void InventoryServer::buyItem(DevServer& server, const Session& session, const D
     User& user = *state->user();
     if (user.lv() < row->second.userlv) return replyCode<BuyItemResponse>(server, session, frame, kUnmet);
     const std::int64_t cost = price->amount * count;
-    const std::int64_t held = price->type == 1 ? user.dollar() : user.crystal();
-    if (held < cost) return replyCode<BuyItemResponse>(server, session, frame, kCannotPay);
-    if (price->type == 1)
-        user.set_dollar(held - cost);
-    else
-        user.set_crystal(held - cost);
+    if (!pay(user, *price, cost)) return replyCode<BuyItemResponse>(server, session, frame, kCannotPay);
     std::shared_ptr<Item> item;
     for (const auto& i : state->item())
         if (i->itemno() == row->second.itemid) item = i;
@@ -166,10 +173,8 @@ void InventoryServer::buyEquip(DevServer& server, const Session& session, const 
     const bool timed = price->validTime > 0;
     if (owned && (!timed || owned->lefttime() < 0))
         return replyCode<BuyEquipResponse>(server, session, frame, kForbidden);  // owned for ever
-    const std::int64_t held = price->type == 1 ? user.dollar() : user.crystal();
-    if (held < price->amount) return replyCode<BuyEquipResponse>(server, session, frame, kCannotPay);
-    (price->type == 1 ? static_cast<void>(user.set_dollar(held - price->amount))
-                      : static_cast<void>(user.set_crystal(held - price->amount)));
+    if (!pay(user, *price, price->amount))
+        return replyCode<BuyEquipResponse>(server, session, frame, kCannotPay);
     if (!owned) {
         owned = std::make_shared<Equip>();
         owned->set_id(std::to_string(account->id) + "-" + row->second.itemid);

@@ -11,6 +11,13 @@
 
 namespace devserver {
 
+// One price option of a shop row: the validity bought (seconds, 0 for ever), the amount and currency.
+struct InventoryServerPrice {
+    std::int64_t validTime = 0;
+    std::int64_t amount = 0;
+    int type = 1;  // 1 dollar, 2 crystal
+};
+
 // The logic server's inventory answers: purchases and wearing against the player's own records, prices
 // from the server's game data (never from the request), and the reports. Codes: 2 unknown or malformed
 // input, 3 the player cannot pay, 4 another player's record or a forbidden state, 5 a requirement not met.
@@ -30,11 +37,7 @@ public:
     void install(DevServer& server);
 
 private:
-    struct Price {
-        std::int64_t validTime = 0;
-        std::int64_t amount = 0;
-        int type = 1;  // 1 dollar, 2 crystal
-    };
+    using Price = InventoryServerPrice;
     // One level of a driver: what it costs (currency key to amount) and how long it trains.
     struct DriverLevel {
         std::map<std::string, std::int64_t> cost;
