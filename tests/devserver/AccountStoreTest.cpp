@@ -56,8 +56,8 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
     EXPECT_EQ(data->user()->dollar(), 400);
     ASSERT_EQ(data->item().size(), 1u);
     EXPECT_EQ(data->item()[0]->total(), 3);
-    EXPECT_EQ(states.equipOwner("t1"), id);
-    EXPECT_EQ(states.equipOwner("nobody's"), 0);
+    EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "t1"), id);
+    EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "nobody's"), 0);
     data->user()->set_dollar(100);
     states.save(id);
     AccountStore reread(state.str());

@@ -220,5 +220,17 @@ TEST_F(InventoryRunTest, ATimedSuperWeaponRunsFromNowAndASecondPurchaseAddsToIt)
     Localization::Set("", Localization::Dictionary{});
 }
 
+TEST_F(InventoryRunTest, UsingASkinPutsItAloneInUse) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ASSERT_FALSE(s().skinHandle.GetSkinList().empty());
+    const auto skin = s().skinHandle.GetSkinList().front();
+    EXPECT_EQ(s().skinHandle.getSkinCurUsing(), nullptr);
+    s().skinHandle.sevUseSkinRequest(*skin->id());
+    ASSERT_TRUE(pumpUntil([this] { return s().skinHandle.getSkinCurUsing() != nullptr; })) << server.output();
+    EXPECT_EQ(s().skinHandle.getSkinCurUsing()->skinno(), skin->skinno());
+}
+
 }  // namespace
 }  // namespace game

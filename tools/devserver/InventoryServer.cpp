@@ -12,6 +12,7 @@
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/reports.h"
+#include "protocol/account_items/skin_messages.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
 
@@ -96,6 +97,7 @@ void InventoryServer::install(DevServer& server) {
     server.setHandler(Role::Logic, Commands::MSG_ITEM_BUY, bind(&InventoryServer::buyItem));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_BUY, bind(&InventoryServer::buyEquip));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_USE, bind(&InventoryServer::wearEquip));
+    server.setHandler(Role::Logic, Commands::MSG_SKIN_USE, bind(&InventoryServer::useSkin));
     server.setHandler(Role::Logic, Commands::MSG_DRIVER_LVUP, bind(&InventoryServer::driverLevelUp));
     server.setHandler(Role::Logic, Commands::MSG_PLATFORM_BUG_UPLOAD, bind(&InventoryServer::problemReport));
     server.setHandler(Role::Logic, Commands::MSG_LOGIC_USER_REPORT, bind(&InventoryServer::report));
@@ -197,33 +199,60 @@ void InventoryServer::buyEquip(DevServer& server, const Session& session, const 
     replyCode<BuyEquipResponse>(server, session, frame, kOk, change);
 }
 
+namespace {
+
+// Wearing one record of the player's own that has not run out: it becomes the only one in use of its
+// group. The reply code; the records that changed go whole into `changed`.
+template <class R, class Expired, class Group>
+std::int32_t wearAlone(std::vector<std::shared_ptr<R>>& records, const std::string& id, bool anothers,
+                       Expired expired, Group group, std::vector<std::shared_ptr<R>>& changed) {
+    std::shared_ptr<R> chosen;
+    for (const auto& r : records)
+        if (r->id() == id) chosen = r;
+    if (!chosen) return anothers ? InventoryServer::kForbidden : InventoryServer::kBadInput;
+    if (expired(*chosen)) return InventoryServer::kForbidden;
+    for (const auto& r : records) {
+        const bool use = r == chosen;
+        if (group(*r) != group(*chosen) || (r->used() == 1) == use) continue;
+        r->set_used(use ? 1 : 0);
+        changed.push_back(std::make_shared<R>(*r));
+    }
+    return InventoryServer::kOk;
+}
+
+}  // namespace
+
 void InventoryServer::wearEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const PlayerAccount* account = accounts_.byId(logins_.accountOf(session.netId));
     const auto request = ProtocolSerializerTable::DeserializeData<WareEquipRequest>(frame.payload);
     const auto& params = request->params();
     if (!account || !params) return replyCode<WareEquipResponse>(server, session, frame, kBadInput);
     const std::string id = params->equipid().value_or("");
-    auto state = states_.get(*account);
-    std::shared_ptr<Equip> worn;
-    for (const auto& e : state->equip())
-        if (e->id() == id) worn = e;
-    if (!worn) {
-        const bool another = states_.equipOwner(id) != 0;
-        return replyCode<WareEquipResponse>(server, session, frame, another ? kForbidden : kBadInput);
-    }
-    const std::int64_t nowSeconds = nowMs() / 1000;
-    if (worn->lefttime() > 0 && worn->lefttime() <= nowSeconds)
-        return replyCode<WareEquipResponse>(server, session, frame, kForbidden);
+    const std::int64_t now = nowMs() / 1000;
     auto change = std::make_shared<ChangeData>();
-    const int kind = kindOf(worn->equipno().value_or(""));
-    for (const auto& e : state->equip()) {
-        const bool wear = e == worn;
-        if (kindOf(e->equipno().value_or("")) != kind || (e->used() == 1) == wear) continue;
-        e->set_used(wear ? 1 : 0);
-        change->equip().push_back(std::make_shared<Equip>(*e));
-    }
-    states_.save(account->id);
-    replyCode<WareEquipResponse>(server, session, frame, kOk, change);
+    const std::int32_t code = wearAlone(
+        states_.get(*account)->equip(), id, states_.owner(PlayerStates::Record::Equip, id) != 0,
+        [now](const Equip& e) { return e.lefttime() > 0 && e.lefttime() <= now; },
+        [](const Equip& e) { return kindOf(e.equipno().value_or("")); }, change->equip());
+    if (code == kOk) states_.save(account->id);
+    replyCode<WareEquipResponse>(server, session, frame, code, code == kOk ? change : nullptr);
+}
+
+void InventoryServer::useSkin(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const PlayerAccount* account = accounts_.byId(logins_.accountOf(session.netId));
+    const auto request = ProtocolSerializerTable::DeserializeData<UseSkinRequest>(frame.payload);
+    const auto& params = request->params();
+    if (!account || !params) return replyCode<UseSkinResponse>(server, session, frame, kBadInput);
+    const std::string id = params->skinid().value_or("");
+    const std::int64_t now = nowMs() / 1000;
+    auto change = std::make_shared<ChangeData>();
+    // A skin's lefttime of -1 is for ever; one skin is in use at a time.
+    const std::int32_t code = wearAlone(
+        states_.get(*account)->skin(), id, states_.owner(PlayerStates::Record::Skin, id) != 0,
+        [now](const Skin& k) { return k.lefttime() >= 0 && k.lefttime() <= now; },
+        [](const Skin&) { return 0; }, change->skin());
+    if (code == kOk) states_.save(account->id);
+    replyCode<UseSkinResponse>(server, session, frame, code, code == kOk ? change : nullptr);
 }
 
 void InventoryServer::driverLevelUp(DevServer& server, const Session& session, const DecodedFrame& frame) {

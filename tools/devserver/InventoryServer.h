@@ -53,6 +53,7 @@ private:
     void buyItem(DevServer& server, const Session& session, const DecodedFrame& frame);
     void buyEquip(DevServer& server, const Session& session, const DecodedFrame& frame);
     void wearEquip(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void useSkin(DevServer& server, const Session& session, const DecodedFrame& frame);
     void driverLevelUp(DevServer& server, const Session& session, const DecodedFrame& frame);
     void report(DevServer& server, const Session& session, const DecodedFrame& frame);
     void problemReport(DevServer& server, const Session& session, const DecodedFrame& frame);

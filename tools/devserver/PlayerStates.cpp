@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 namespace devserver {
 namespace {
 
@@ -75,11 +77,17 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(const PlayerAccount& accou
     return states_[account.id] = data;
 }
 
-std::int64_t PlayerStates::equipOwner(const std::string& equipId) {
+std::int64_t PlayerStates::owner(Record kind, const std::string& id) {
     // Every account's state, those not logged in since the start included.
+    const auto holds = [&](const Data& data) {
+        if (kind == Record::Equip)
+            return std::any_of(data.equip().begin(), data.equip().end(),
+                               [&](const auto& e) { return e->id() == id; });
+        return std::any_of(data.skin().begin(), data.skin().end(),
+                           [&](const auto& s) { return s->id() == id; });
+    };
     for (const auto& [accountId, account] : accounts_.all())
-        for (const auto& e : get(account)->equip())
-            if (e->id() == equipId) return accountId;
+        if (holds(*get(account))) return accountId;
     return 0;
 }
 

@@ -18,8 +18,9 @@ public:
     PlayerStates(AccountStore& accounts, const EnterGameSnapshot& snapshot);
 
     std::shared_ptr<Data> get(const PlayerAccount& account);
-    // The account whose state holds an equipment record of that id; 0 for none.
-    std::int64_t equipOwner(const std::string& equipId);
+    enum class Record { Equip, Skin };
+    // The account whose state holds a record of that kind and id; 0 for none.
+    std::int64_t owner(Record kind, const std::string& id);
     void save(std::int64_t accountId);
 
 private:
