@@ -207,10 +207,39 @@ std::optional<LuaValues> LuaManager::callByName(std::string_view name, const Lua
     }
     if (!lua_isfunction(L, -1)) {
         lua_pop(L, 1);
+        if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
+            return callMethodByName(name, colon, args, results);
         engine::Debug::LogError("[Lua] function not found: " + std::string(name));
         return std::nullopt;
     }
     return callTop(name, args, results);
+}
+
+std::optional<LuaValues> LuaManager::callMethodByName(std::string_view name, std::size_t colon,
+                                                      const LuaValues& args, int results) {
+    // "Module:method" is the script's method form: the module table goes first.
+    lua_State* L = state();
+    const std::string table(name.substr(0, colon));
+    lua_getglobal(L, table.c_str());
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        engine::Debug::LogError("[Lua] function not found: " + std::string(name));
+        return std::nullopt;
+    }
+    const std::string method(name.substr(colon + 1));
+    lua_getfield(L, -1, method.c_str());
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 2);
+        engine::Debug::LogError("[Lua] function not found: " + std::string(name));
+        return std::nullopt;
+    }
+    lua_insert(L, -2);  // the function below its table
+    LuaValues withSelf;
+    withSelf.reserve(args.size());
+    const int self = luaL_ref(L, LUA_REGISTRYINDEX);
+    withSelf.emplace_back(std::make_shared<LuaTable>(weakHandle_, self));
+    withSelf.insert(withSelf.end(), args.begin(), args.end());
+    return callTop(name, withSelf, results);
 }
 
 std::optional<LuaValues> LuaManager::callByRef(const std::shared_ptr<LuaFunction>& function,

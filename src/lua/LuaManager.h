@@ -97,6 +97,9 @@ public:
     // Calls by name and by reference with the arguments as given; the results, or nothing when the call
     // did not run (no state, no function, a script error).
     std::optional<LuaValues> callByName(std::string_view name, const LuaValues& args, int results);
+    // "Module:method": the module's function called with the module table first.
+    std::optional<LuaValues> callMethodByName(std::string_view name, std::size_t colon, const LuaValues& args,
+                                              int results);
     std::optional<LuaValues> callByRef(const std::shared_ptr<LuaFunction>& function, const LuaValues& args,
                                        int results);
     // Calls the function that is on top of the stack; `what` names it in the logs.

@@ -1,6 +1,5 @@
 #include "engine/Debug.h"
 #include "net/LoginHost.h"
-#include "net/PlayerModules.h"
 
 namespace game {
 
@@ -14,10 +13,6 @@ void AbsentLoginHost::loginFinished(bool success) {
 
 void AbsentLoginHost::startRoutine(engine::Routine) {
     engine::Debug::Log("routine not started: no game manager");
-}
-
-std::unique_ptr<PlayerModules> AbsentPlayerModulesFactory::create() {
-    return std::make_unique<PlayerModules>();
 }
 
 }  // namespace game

@@ -4,12 +4,14 @@
 
 #include "core/Logger.h"
 #include "net/GameNet.h"
+#include "net/Player.h"
 #include "net/RequestEnvelope.h"
 #include "platform/BaseSDKGameObject.h"
 #include "platform/SDKLoader.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/reports.h"
+#include "protocol/account_items/user.h"
 
 namespace game {
 namespace {
@@ -82,8 +84,15 @@ bool GameLogicProtocolRequest::logicUserReportRequest(std::int64_t userId, std::
                                                       std::int32_t reportType,
                                                       const std::string& reportContent,
                                                       const std::string& reportExt) {
+    // The reporter is the logged-in player, whatever id the script passes.
+    const Player* player = Player::current();
+    if (!player || !player->user) {
+        Logger::Log("no player logged in: the report is not sent", "red");
+        return false;
+    }
+    if (userId != player->user->id()) Logger::Log("the report's reporter is the logged-in player", "yellow");
     auto request = std::make_shared<protocol::UserReportRequest>();
-    request->set_guid(userId);
+    request->set_guid(player->user->id());
     request->set_targetguid(targetId);
     request->set_reportType(reportType);
     request->set_reportContent(reportContent);

@@ -28,8 +28,8 @@ using Records = std::vector<std::shared_ptr<T>>;
 
 // The fourteen module services of one logged-in player, as the player root calls them: their login
 // steps, the parts of a change set and their logout steps. One object per Player; a fresh Player gets a
-// fresh one. Each operation's default is the absent service (it holds nothing), so a service that has
-// not landed yet is skipped visibly in one place: the services layer overrides what it provides.
+// fresh one. Each operation's default stands for a service that has not landed yet (it holds nothing):
+// the services layer overrides what it provides.
 class PlayerModules {
 public:
     virtual ~PlayerModules() = default;
@@ -91,12 +91,6 @@ public:
     static constexpr const char* kServiceName = "player modules";
     virtual ~PlayerModulesFactory() = default;
     virtual std::unique_ptr<PlayerModules> create() = 0;
-};
-
-// While no services layer exists: module services that hold nothing.
-class AbsentPlayerModulesFactory final : public PlayerModulesFactory, public AbsentService {
-public:
-    std::unique_ptr<PlayerModules> create() override;
 };
 
 }  // namespace game

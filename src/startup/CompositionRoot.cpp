@@ -12,6 +12,7 @@
 #include "net/LoginHost.h"
 #include "net/PlayerModules.h"
 #include "resources/AssetBundleService.h"
+#include "services/ModuleServices.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
@@ -48,7 +49,9 @@ void composeServices(Services& services, SubsystemServices given) {
                                                    : std::make_shared<GameNetworkService>());
     // net
     provideOr<SessionService, AccountSession>(services, std::move(given.session));
-    provideOr<PlayerModulesFactory, AbsentPlayerModulesFactory>(services, std::move(given.playerModules));
+    // services
+    services.provide<PlayerModulesFactory>(given.playerModules ? std::move(given.playerModules)
+                                                               : std::make_shared<ModuleServicesFactory>());
     services.provide<LoginHost>(given.loginHost ? std::move(given.loginHost)
                                                 : std::make_shared<StartupLoginHost>());
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));

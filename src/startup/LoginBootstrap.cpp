@@ -13,6 +13,7 @@
 #include "net/LoginHandlers.h"
 #include "net/Net.h"
 #include "platform/GameFlow.h"
+#include "services/ModuleServices.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void LoginBootstrap::Start() {
     net_->setLibrary(*library_);
     net_->setListener(this);
     LoginHandlers::bind(*net_);
+    ModuleServices::bindHandlers(*net_);
     if (loaderSettings_) {
         loader_ = gameObject()->AddComponent<TankLoader>();
         loader_->settings = *loaderSettings_;

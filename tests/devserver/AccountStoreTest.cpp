@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "EnterGameSnapshot.h"
+#include "PlayerStates.h"
+#include "protocol/account_items/user.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -36,6 +38,31 @@ TEST(AccountStore, GuestsKeepOnlyAPasswordHashAndSurviveARestart) {
     EXPECT_TRUE(loaded->named);
     EXPECT_TRUE(AccountStore::passwordMatches(*loaded, "Ab3dEf6hIj9kLm2nOp5q"));
     EXPECT_GT(again.createGuest("x", "device-3").id, id);  // ids are never handed out twice
+}
+
+TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
+    TempDir state;
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    std::int64_t id = 0;
+    {
+        AccountStore store(state.str());
+        id = store.createGuest("pw", "device-1").id;
+        store.setInventory(
+            id, R"({"dollar":400,"items":{"4001":3},"equips":[{"id":"t1","equipno":"1001","used":1}]})");
+    }
+    AccountStore store(state.str());
+    PlayerStates states(store, snapshot);
+    auto data = states.get(*store.byId(id));
+    EXPECT_EQ(data->user()->dollar(), 400);
+    ASSERT_EQ(data->item().size(), 1u);
+    EXPECT_EQ(data->item()[0]->total(), 3);
+    EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "t1"), id);
+    EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "nobody's"), 0);
+    data->user()->set_dollar(100);
+    states.save(id);
+    AccountStore reread(state.str());
+    PlayerStates again(reread, snapshot);
+    EXPECT_EQ(again.get(*reread.byId(id))->user()->dollar(), 100);
 }
 
 TEST(AccountStore, AFileThatIsNotOursStopsTheServer) {

@@ -113,11 +113,11 @@ protected:
     std::vector<std::pair<int, int>> replies;  // seq, code
 };
 
-TEST_F(DevServerNetTest, UnknownCommandIsAnsweredWithACodeAndTheSequenceWraps) {
+TEST_F(DevServerNetTest, ABuyOnASessionWithoutAPlayerIsRefusedAndTheSequenceWraps) {
     connectLogic();
     const int first = buyItem();
     ASSERT_TRUE(pumpUntil([this] { return replies.size() == 1; }));
-    EXPECT_EQ(replies[0], std::make_pair(first, 404));
+    EXPECT_EQ(replies[0], std::make_pair(first, 2));  // no player entered the game on this session
     EXPECT_NE(server.output().find("logic MSG_ITEM_BUY (200)"), std::string::npos) << server.output();
 
     while (net->SvcGetRequestSeq() < GameNet::MAX_REQUEST_SEQ - 1) {

@@ -77,5 +77,21 @@ TEST_F(SampleScripts, AScriptBundleTheLoaderLocatesIsReadFromItsFile) {
     world->facility<AssetBundleManager>().registerLoader = nullptr;
 }
 
+TEST_F(SampleScripts, TheBattleItemChoiceAnswersDotAndMethodCalls) {
+    engine::LogCapture log;
+    lua->startWithAssetBundles(R"({"loginserver": "127.0.0.1:7000"})");
+    lua->CallFunctionP("ItemCaster.itmParserTakeItemConfig", "common_item:s1,s2,s3;weapon_item:w1", false);
+    EXPECT_TRUE(lua->CallFunctionPRetBool("ItemCaster.itmIsTokenFightItem", "s2"));
+    EXPECT_FALSE(lua->CallFunctionPRetBool("GameHelper.itmCanTakeFightItem", "w1"));
+    // "Module:method" passes the module first.
+    EXPECT_TRUE(lua->CallFunctionPRetBool("ItemCaster:itmIsFightItemTypeMax", true));
+    EXPECT_TRUE(lua->CallFunctionPRet<bool>("ItemCaster:itmIsFightItemTypeMax", false));
+    lua->CallFunctionP("ItemCaster.itmParserTakeItemConfig", "common_item:s1", false);
+    EXPECT_FALSE(lua->CallFunctionPRet<bool>("ItemCaster:itmIsFightItemTypeMax", false));
+    EXPECT_FALSE(lua->CallFunctionPRet<bool>("SysNoviceTask.gettaskstate"));
+    EXPECT_EQ(log.count("LuaException"), 0u) << (log.entries().empty() ? "" : log.entries().back().message);
+    EXPECT_EQ(log.count("function not found"), 0u);
+}
+
 }  // namespace
 }  // namespace game

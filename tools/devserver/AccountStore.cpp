@@ -36,6 +36,8 @@ AccountStore::AccountStore(std::string stateDir) : file_(std::move(stateDir) + "
         account.passwordHash = json::value_to<std::string>(o.at("passwordHash"));
         account.deviceId = json::value_to<std::string>(o.at("deviceId"));
         account.named = o.at("named").as_bool();
+        if (const json::value* inventory = o.if_contains("inventory"); inventory && inventory->is_object())
+            account.inventory = json::serialize(*inventory);
         nextId_ = std::max(nextId_, account.id + 1);
         accounts_[account.id] = std::move(account);
     }
@@ -83,6 +85,13 @@ void AccountStore::markNamed(std::int64_t id) {
     save();
 }
 
+void AccountStore::setInventory(std::int64_t id, std::string inventoryJson) {
+    const auto it = accounts_.find(id);
+    if (it == accounts_.end()) return;
+    it->second.inventory = std::move(inventoryJson);
+    save();
+}
+
 bool AccountStore::passwordMatches(const PlayerAccount& account, const std::string& password) {
     return crypto_pwhash_str_verify(account.passwordHash.c_str(), password.c_str(), password.size()) == 0;
 }
@@ -90,12 +99,14 @@ bool AccountStore::passwordMatches(const PlayerAccount& account, const std::stri
 void AccountStore::save() const {
     json::array list;
     for (const auto& [id, a] : accounts_) {
-        list.push_back(json::object{{"id", a.id},
-                                    {"name", a.name},
-                                    {"nickname", a.nickname},
-                                    {"passwordHash", a.passwordHash},
-                                    {"deviceId", a.deviceId},
-                                    {"named", a.named}});
+        json::object entry{{"id", a.id},
+                           {"name", a.name},
+                           {"nickname", a.nickname},
+                           {"passwordHash", a.passwordHash},
+                           {"deviceId", a.deviceId},
+                           {"named", a.named}};
+        if (!a.inventory.empty()) entry["inventory"] = json::parse(a.inventory);
+        list.push_back(std::move(entry));
     }
     const std::string text = json::serialize(json::object{{"accounts", std::move(list)}});
     const std::string temporary = file_ + ".tmp";

@@ -14,6 +14,7 @@ struct PlayerAccount {
     std::string passwordHash;  // libsodium's password hash string, never the password
     std::string deviceId;      // the device that created a guest account
     bool named = false;        // the client has seen the name (an enter-game reply went out)
+    std::string inventory;     // JSON text of what the player owns; empty until the first change or seed
 };
 
 // The accounts, kept in "accounts.json" in the state folder, rewritten by temporary file and rename
@@ -25,10 +26,12 @@ public:
 
     const PlayerAccount* byName(const std::string& name) const;
     const PlayerAccount* byId(std::int64_t id) const;
+    const std::map<std::int64_t, PlayerAccount>& all() const { return accounts_; }
     // A guest account made by this device whose name the client never learnt, with this password.
     const PlayerAccount* unnamedGuest(const std::string& deviceId, const std::string& password) const;
     const PlayerAccount& createGuest(const std::string& password, const std::string& deviceId);
     void markNamed(std::int64_t id);
+    void setInventory(std::int64_t id, std::string inventoryJson);
     static bool passwordMatches(const PlayerAccount& account, const std::string& password);
 
 private:

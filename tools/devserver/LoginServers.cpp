@@ -2,9 +2,7 @@
 
 #include <sodium.h>
 
-#include <chrono>
-#include <cstdio>
-
+#include "Replies.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/account_items/login_relays.h"
@@ -17,38 +15,6 @@ namespace {
 using namespace game::protocol;
 constexpr std::int64_t kTokenLifeMs = 60'000;
 
-std::int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-void logLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-// Every reply carries the server time.
-std::shared_ptr<ResponseBase> envelope(const DecodedFrame& frame, std::int32_t code) {
-    auto base = std::make_shared<ResponseBase>();
-    base->set_act(frame.cmd);
-    base->set_seq(frame.seq);
-    base->set_code(code);
-    base->set_time(nowMs());
-    return base;
-}
-
-template <class Response>
-void reply(DevServer& server, const Session& session, const DecodedFrame& frame, const Response& response) {
-    server.send(session, frame.cmd, ProtocolSerializerTable::SerializeData(response));
-}
-
-template <class Response>
-void replyCode(DevServer& server, const Session& session, const DecodedFrame& frame, std::int32_t code) {
-    Response response;
-    response.set_responseBase(envelope(frame, code));
-    reply(server, session, frame, response);
-}
-
 std::string newToken() {
     unsigned char bytes[24];
     randombytes_buf(bytes, sizeof bytes);
@@ -59,9 +25,13 @@ std::string newToken() {
 
 }  // namespace
 
-LoginServers::LoginServers(AccountStore& accounts, const EnterGameSnapshot& snapshot, std::string logicHost,
-                           int logicPort)
-    : accounts_(accounts), snapshot_(snapshot), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
+LoginServers::LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort)
+    : accounts_(accounts), states_(states), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
+
+std::int64_t LoginServers::accountOf(std::int64_t netId) const {
+    const auto it = sessions_.find(netId);
+    return it == sessions_.end() ? 0 : it->second;
+}
 
 void LoginServers::install(DevServer& server) {
     auto bind = [this](auto method) {
@@ -142,7 +112,7 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     accounts_.markNamed(accountId);
     EnterGameResponse response;
     response.set_responseBase(envelope(frame, kOk));
-    response.set_data(snapshot_.data(*account));
+    response.set_data(states_.get(*account));
     logLine("enter game " + account->name);
     reply(server, session, frame, response);
 }
@@ -154,7 +124,7 @@ void LoginServers::reconnect(DevServer& server, const Session& session, const De
     response.set_responseBase(envelope(frame, account ? kOk : kBadToken));
     if (account) {
         auto data = std::make_shared<ReconnectUserDataResponse::Data>();
-        data->set_user(snapshot_.user(*account));
+        data->set_user(states_.get(*account)->user());
         response.set_data(data);
     }
     reply(server, session, frame, response);

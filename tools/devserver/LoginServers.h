@@ -5,7 +5,7 @@
 
 #include "AccountStore.h"
 #include "DevServer.h"
-#include "EnterGameSnapshot.h"
+#include "PlayerStates.h"
 
 namespace devserver {
 
@@ -19,9 +19,10 @@ public:
     static constexpr std::int32_t kVerifyFailed = 3;
     static constexpr std::int32_t kBadToken = 4;
 
-    LoginServers(AccountStore& accounts, const EnterGameSnapshot& snapshot, std::string logicHost,
-                 int logicPort);
+    LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort);
     void install(DevServer& server);
+    // The account entered on a logic session; 0 for none.
+    std::int64_t accountOf(std::int64_t netId) const;
 
 private:
     struct Pending {
@@ -35,7 +36,7 @@ private:
     void logout(DevServer& server, const Session& session, const DecodedFrame& frame);
 
     AccountStore& accounts_;
-    const EnterGameSnapshot& snapshot_;
+    PlayerStates& states_;
     std::string logicHost_;
     int logicPort_;
     std::map<std::string, Pending> tokens_;

@@ -16,6 +16,7 @@
 #include "DevServer.h"
 #include "EnterGameSnapshot.h"
 #include "HttpServer.h"
+#include "InventoryServer.h"
 #include "LoginServers.h"
 
 namespace {
@@ -96,8 +97,11 @@ int main(int argc, char** argv) {
         devserver::DevServer server;
         const auto ports = server.start("127.0.0.1", requested);
         if (!ports) throw std::runtime_error("the servers do not start");
-        devserver::LoginServers logins(accounts, snapshot, "127.0.0.1", ports->logic);
+        devserver::PlayerStates states(accounts, snapshot);
+        devserver::LoginServers logins(accounts, states, "127.0.0.1", ports->logic);
         logins.install(server);
+        devserver::InventoryServer inventory(accounts, states, logins, gameData);
+        inventory.install(server);
         devserver::HttpServer http({assets, "127.0.0.1:" + std::to_string(ports->login)});
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,

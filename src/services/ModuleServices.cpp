@@ -1,0 +1,85 @@
+#include "services/ModuleServices.h"
+
+#include "core/ScriptBridge.h"
+#include "net/GameNet.h"
+#include "net/Player.h"
+#include "protocol/codec/change_sets.h"
+#include "protocol/codec/commands.h"
+
+namespace game {
+
+ModuleServices* ModuleServices::current() {
+    Player* player = Player::current();
+    return player ? dynamic_cast<ModuleServices*>(&player->modules()) : nullptr;
+}
+
+ModuleServices* ModuleServices::loggedIn() {
+    Player* player = Player::current();
+    return player && player->user ? current() : nullptr;
+}
+
+void ModuleServices::apply(const protocol::ChangeData& change, std::initializer_list<ChangePart> order) {
+    for (const ChangePart part : order) {
+        switch (part) {
+            case ChangePart::user:
+                if (change.user())
+                    if (Player* player = Player::current()) player->plyUpdateUser(change.user(), 0);
+                break;
+            case ChangePart::item:
+                itmHandle.itmUpdate(change.item());
+                break;
+            case ChangePart::equip:
+                eqcHandle.eqcUpdate(change.equip());
+                break;
+            case ChangePart::skin:
+                skinHandle.skinlUpdate(change.skin());
+                break;
+            case ChangePart::accessory:
+                accHandle.AccessoryChange(change.accessory());
+                break;
+            case ChangePart::driver:
+                drcHandle.drcUpdate(change.driver());
+                break;
+            case ChangePart::quest:
+                if (change.quest()) QuestUpdate(change.quest());
+                break;
+            case ChangePart::active:
+                ActiveUpdate(change.active());
+                break;
+            case ChangePart::chest:
+                if (!change.chest().empty())
+                    ScriptBridge::call("ChestCaster.Update",
+                                       {static_cast<std::int64_t>(change.chest().size())});
+                break;
+        }
+    }
+}
+
+void ModuleServices::bindHandlers(GameNet& net) {
+    using C = protocol::Commands;
+    net.bindResponseHandler(C::MSG_EQUIP_BUY, EquipCaster::eqphBuyEquipResponse);
+    net.bindResponseHandler(C::MSG_EQUIP_USE, EquipCaster::eqphWareEquipResponse);
+    net.bindResponseHandler(C::MSG_EQUIP_LVUP, EquipCaster::eqphEquipLvUpResponse);
+    net.bindResponseHandler(C::MSG_EQUIP_LVSPEED, EquipCaster::eqphEquipLvSpeedResponse);
+    net.bindResponseHandler(C::MSG_EQUIP_PART_LVUP, EquipCaster::eqphEquipPartLvUpResponse);
+    net.bindResponseHandler(C::MSG_EQUIP_PART_LVSPEED, EquipCaster::eqphEquipPartLvSpeedResponse);
+    net.bindResponseHandler(C::MSG_EQUIP_STARUP, EquipCaster::eqphEquipStarUpResponse);
+    net.bindResponseHandler(C::MSG_PRIZE_GET, ItemCaster::sevPrizeResponse);
+    net.bindResponseHandler(C::MSG_TACTICS_LVUP, ItemCaster::sevTacticsLvupResponse);
+    net.bindResponseHandler(C::MSG_ITEM_BUY, ItemCaster::sevBuyItemResponse);
+    net.bindResponseHandler(C::MSG_ACTIVE_BUYLIMIT, ItemCaster::sevBuyLimitResponse);
+    net.bindResponseHandler(C::MSG_ACTIVE_BUYLIMIT_REFRESH, ItemCaster::sevBuyLimitRefreshResponse);
+    net.bindResponseHandler(C::MSG_GET_AUTO_POWER, PowerCaster::PorGetAutoPowerResponse);
+    net.bindResponseHandler(C::MSG_BUY_POWER, PowerCaster::PorBuyPowerResponse);
+    net.bindResponseHandler(C::MSG_DRIVER_LVSPEED, DriverCaster::drcDriverLvSpeedResponse);
+    net.bindResponseHandler(C::MSG_DRIVER_LVUP, DriverCaster::drcDriverLvUpResponse);
+    net.bindResponseHandler(C::MSG_DRIVER_CHANGE, DriverCaster::drcChangeDriverResponse);
+    net.bindResponseHandler(C::MSG_DRIVER_BUY, DriverCaster::drcBuyDriverResponse);
+    net.bindResponseHandler(C::MSG_ACCESSORY_CHANGE, Accessory_Caster::accChangeAccessoryResponse);
+    net.bindResponseHandler(C::MSG_ACCESSORY_LVUP, Accessory_Caster::accAccessoryLvUpResponse);
+    net.bindResponseHandler(C::MSG_ACCESSORY_RECYCLE, Accessory_Caster::accRecycleAccessoryResponse);
+    net.bindResponseHandler(C::MSG_SKIN_USE, SkinCaster::sevUseSkinResponse);
+    net.bindResponseHandler(C::MSG_SKIN_BUY, SkinCaster::sevBuySkinResponse);
+}
+
+}  // namespace game

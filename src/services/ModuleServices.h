@@ -1,0 +1,91 @@
+#pragma once
+#include <initializer_list>
+#include <memory>
+
+#include "net/PlayerModules.h"
+#include "services/inventory/Accessory_Caster.h"
+#include "services/inventory/DriverCaster.h"
+#include "services/inventory/EconomicCaster.h"
+#include "services/inventory/EquipCaster.h"
+#include "services/inventory/ItemCaster.h"
+#include "services/inventory/PowerCaster.h"
+#include "services/inventory/SkinCaster.h"
+
+namespace game::protocol {
+class ChangeData;
+}
+
+namespace game {
+
+// The parts of a change set that a handler hands on itself.
+enum class ChangePart { user, item, equip, skin, accessory, driver, quest, active, chest };
+
+class GameNet;
+
+// The module services of one Player, in the player's order of creation; the player calls them through
+// PlayerModules, and each service reaches the others through the player's handles here.
+class ModuleServices final : public PlayerModules {
+public:
+    // The services of the current Player; null while there is none.
+    static ModuleServices* current();
+    // The same, only while a player is logged in: replies after logout reach nobody.
+    static ModuleServices* loggedIn();
+    // Binds the reply handlers of these services to the network service's dispatch.
+    static void bindHandlers(GameNet& net);
+
+    // Hands the parts to their services in the order given: lists always, the user and quest when
+    // present, the chests when there are some.
+    void apply(const protocol::ChangeData& change, std::initializer_list<ChangePart> order);
+
+    void eqcLogin(const Records<protocol::Equip>& equips) override { eqcHandle.eqcLogin(equips); }
+    void eccUpdate(const std::string& key, std::int64_t value, bool withEvent, float isDelay) override {
+        eccHandle.eccUpdate(key, value, withEvent, isDelay);
+    }
+    void setPower(std::int32_t count, std::int32_t updateTime, std::int32_t buyCount) override {
+        powerHandle.porLogin(count, updateTime, buyCount);
+    }
+    void drcLogin(const Records<protocol::Driver>& drivers) override { drcHandle.drcLogin(drivers); }
+    void AccessoryLogin(const Records<protocol::Accessory>& accessories) override {
+        accHandle.AccessoryLogin(accessories);
+    }
+    void skinGameLogin(const Records<protocol::Skin>& skins) override { skinHandle.gameLogin(skins); }
+    void itemGameLogin(const Records<protocol::Item>& items) override {
+        itmHandle.gameLogin(items, std::nullopt);
+    }
+
+    void itmUpdate(const Records<protocol::Item>& items) override { itmHandle.itmUpdate(items); }
+    void porUpdate(std::int32_t power, std::int32_t powertime, std::int32_t buypower) override {
+        powerHandle.porUpdate(power, powertime, buypower);
+    }
+    void eqcUpdate(const Records<protocol::Equip>& equips) override { eqcHandle.eqcUpdate(equips); }
+    void skinlUpdate(const Records<protocol::Skin>& skins) override { skinHandle.skinlUpdate(skins); }
+    void AccessoryChange(const Records<protocol::Accessory>& accessories) override {
+        accHandle.AccessoryChange(accessories);
+    }
+    void drcUpdate(const Records<protocol::Driver>& drivers) override { drcHandle.drcUpdate(drivers); }
+    void AccDelAccessorysByIds(const std::vector<std::string>& ids) override {
+        accHandle.AccDelAccessorysByIds(ids);
+    }
+
+    void eqcLogout() override { eqcHandle.eqcLogout(); }
+    void itemGameLogout() override { itmHandle.gameLogout(); }
+    void drcLogout() override { drcHandle.drcLogout(); }
+    void AccessoryLogout() override { accHandle.AccessoryLogout(); }
+    void skinGameLogout() override { skinHandle.gameLogout(); }
+
+    EconomicCaster eccHandle;
+    EquipCaster eqcHandle;
+    ItemCaster itmHandle;
+    PowerCaster powerHandle;
+    DriverCaster drcHandle;
+    Accessory_Caster accHandle;
+    SkinCaster skinHandle;
+};
+
+// Makes the module services of each new Player.
+class ModuleServicesFactory final : public PlayerModulesFactory {
+public:
+    std::unique_ptr<PlayerModules> create() override { return std::make_unique<ModuleServices>(); }
+};
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include "../net/LoginFixture.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/Localization.h"
+#include "engine/Phone.h"
+#include "net/Net.h"
+#include "protocol/account_items/item.h"
+#include "protocol/account_items/user.h"
+#include "services/ModuleServices.h"
+#include "support/DevServerProcess.h"
+#include "support/PumpUntil.h"
+
+namespace game {
+namespace {
+
+namespace json = boost::json;
+
+// The start-up's part: the enter-game request once the logic server is up.
+class EnterOnLogic : public AbsentGameNetListener {
+public:
+    void onLogicConnected() override { Account::instance().accLogicConnected(); }
+};
+
+// The client's login and module services in this process, on the real native library, against
+// tank-devserver; the server's state folder is kept so that a test can seed the player between runs.
+class InventoryRunTest : public EngineWorld {
+protected:
+    void SetUp() override {
+        EngineWorld::SetUp();
+        ::setUpdateTimeout(300);
+        GameNet::queues().clear();
+        DeviceInterface::DevSetDataKey("inventory-run-key");
+        LoginCaster::setAccountFilePath((home.path() / "molvenix.acc").string());
+        SubsystemServices given;
+        given.ui = ui;
+        given.loginHost = host;
+        composeServices(services(), given);
+        flow->frame = "gf_login";
+        services().provide<GameFlow>(flow);
+        DataAccessor::instance().loadDataText(readSampleData());
+        net = world->createObject("GameNet")->AddComponent<GameNet>();
+        net->setLibrary(library);
+        net->setListener(&listener);
+        LoginHandlers::bind(*net);
+        ModuleServices::bindHandlers(*net);
+        frame();
+    }
+    void TearDown() override {
+        Account::instance().accLogout();
+        if (net->isStartNet()) net->StopNet(0);
+        frame();
+        Account::Release();
+        LoginCaster::setAccountFilePath("");
+        ::setUpdateTimeout(0);
+        ClientConfig::ConfigClean();
+        EngineWorld::TearDown();
+    }
+    static std::string readSampleData() {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool pumpUntil(const std::function<bool()>& condition) {
+        return ::pumpUntil(condition, loopbackDeadline(), [this] {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+    }
+    // Logs in with the saved account (a new guest the first time) and waits for the snapshot.
+    void logIn(const DevServerProcess& server) {
+        ClientConfig::ConfigClean();
+        ClientConfig::AddConfig("loginserver", "\"127.0.0.1:" + std::to_string(server.login) + "\"");
+        ASSERT_TRUE(net->StartNet() || net->isStartNet());
+        net->ConnectToLoginServer();
+        ASSERT_TRUE(pumpUntil([this] { return net->isLoginServerConnect(); }));
+        Account::instance().loginHandle.lghQuickLogin();
+        ASSERT_TRUE(pumpUntil([] { return ModuleServices::loggedIn() != nullptr; }));
+    }
+    void logOut() {
+        Account::instance().accLogout();
+        net->StopNet(0);
+        frame();
+    }
+    // Rewrites the accounts file: the first account gets the inventory, and one more account owning
+    // the equipment "other-tank" is added.
+    void seed(const std::string& inventory) {
+        const auto file = serverState.path() / "accounts.json";
+        json::object root = json::parse(serverState.read("accounts.json")).as_object();
+        json::array& accounts = root["accounts"].as_array();
+        accounts.at(0).as_object()["inventory"] = json::parse(inventory);
+        json::object other = accounts.at(0).as_object();
+        other["id"] = 900001;
+        other["name"] = "other";
+        other["inventory"] = json::parse(R"({"equips":[{"id":"other-tank","equipno":"1001","used":0}]})");
+        accounts.push_back(other);
+        std::ofstream(file, std::ios::trunc) << json::serialize(root);
+    }
+    ModuleServices& s() { return *ModuleServices::loggedIn(); }
+    std::int64_t count(const std::string& itemno) {
+        const auto item = s().itmHandle.itmGetItem(itemno);
+        return item ? item->total() : 0;
+    }
+
+    TempDir home;
+    TempDir serverState;
+    Net library;
+    EnterOnLogic listener;
+    std::shared_ptr<RecordingLoginHost> host = std::make_shared<RecordingLoginHost>();
+    std::shared_ptr<fakes::Ui> ui = std::make_shared<fakes::Ui>();
+    std::shared_ptr<fakes::Flow> flow = std::make_shared<fakes::Flow>();
+    GameNet* net = nullptr;
+};
+
+TEST_F(InventoryRunTest, ABuyARefusedPaymentAndAnotherPlayersRecordAgainstTheDevServer) {
+    {
+        DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
+        ASSERT_TRUE(first.started()) << first.output();
+        ASSERT_NO_FATAL_FAILURE(logIn(first));
+        logOut();
+    }
+    seed(R"({"dollar":400,"items":{"4001":3}})");
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ASSERT_EQ(count("4001"), 3);
+    ASSERT_EQ(s().eccHandle.eccGetValue("dollar"), 400);
+    engine::Phone::main().analytics().reset();
+
+    std::vector<std::int64_t> coins;
+    std::vector<std::string> toasts;
+    Callback<std::int64_t> onCoin([&](std::int64_t diff) { coins.push_back(diff); });
+    Callback<std::string> onToast([&](std::string text) { toasts.push_back(std::move(text)); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_PLY_COIN_UPDATE), onCoin);
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    Localization::Set("en", Localization::Dictionary{{"ui_shop_successbuy_add1", "Purchase complete"},
+                                                     {"function_200_3", "You cannot pay for this."},
+                                                     {"function_302_4", "This cannot be done now."}});
+
+    s().itmHandle.sevBuyItemRequest("s4001", 2, 150, false);
+    ASSERT_TRUE(pumpUntil([this] { return count("4001") == 5; })) << server.output();
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), 100);
+    EXPECT_EQ(coins, std::vector<std::int64_t>{-300});
+    EXPECT_EQ(toasts, std::vector<std::string>{"Purchase complete"});
+    std::vector<std::map<std::string, std::string>> buys;
+    for (const auto& e : engine::Phone::main().analytics().events())
+        if (e.name == "EVENT_BUY_ITEM") buys.push_back(e.data);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0].at("shopno"), "s4001");
+    EXPECT_EQ(buys[0].at("count"), "2");
+    EXPECT_EQ(buys[0].at("coin"), "150");
+    EXPECT_EQ(buys[0].at("isGold"), "false");
+
+    s().itmHandle.sevBuyItemRequest("s4001", 3, 150, false);
+    ASSERT_TRUE(pumpUntil([this] { return ui->informs.size() == 1; })) << server.output();
+    EXPECT_EQ(ui->informs[0].msgText, "You cannot pay for this.");
+    EXPECT_EQ(count("4001"), 5);
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), 100);
+
+    s().eqcHandle.eqphWareEquipRequest("other-tank", false);
+    ASSERT_TRUE(pumpUntil([this] { return ui->informs.size() == 2; })) << server.output();
+    EXPECT_EQ(ui->informs[1].msgText, "This cannot be done now.");
+
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_PLY_COIN_UPDATE), onCoin);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(InventoryRunTest, ADriverLevelUpIsPaidAndASecondOneWaitsForIt) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const auto driver = s().drcHandle.drcGetDriver("5001");
+    ASSERT_TRUE(driver);
+    const std::int64_t dollars = s().eccHandle.eccGetValue("dollar");
+    s().drcHandle.drcDriverLvUpRequest(*driver->id());
+    ASSERT_TRUE(pumpUntil([this] { return s().drcHandle.drcGetDriver("5001")->lv() == 2; }))
+        << server.output();
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 1000);  // the row's first level cost
+    EXPECT_GT(s().drcHandle.drcGetDriver("5001")->lvtime(), 0);
+
+    Localization::Set("en", Localization::Dictionary{{"function_901_5", "A requirement is not met."}});
+    s().drcHandle.drcDriverLvUpRequest(*driver->id());
+    ASSERT_TRUE(pumpUntil([this] { return ui->informs.size() == 1; })) << server.output();
+    EXPECT_EQ(ui->informs[0].msgText, "A requirement is not met.");
+    EXPECT_EQ(s().drcHandle.drcGetDriver("5001")->lv(), 2);
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(InventoryRunTest, ATimedSuperWeaponRunsFromNowAndASecondPurchaseAddsToIt) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const std::int64_t crystals = s().eccHandle.eccGetValue("crystal");
+    s().eqcHandle.eqphBuyEquipRequest("s2600", 86400, 50, true);
+    ASSERT_TRUE(pumpUntil([this] { return s().eqcHandle.eqcGetEquip("2600") != nullptr; }))
+        << server.output();
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 50);
+    const int left = s().eqcHandle.eqcGetLeftTime("2600");
+    EXPECT_GT(left, 86400 - 60);
+    EXPECT_LE(left, 86400);
+    s().eqcHandle.eqphBuyEquipRequest("s2600", 86400, 50, true);
+    ASSERT_TRUE(pumpUntil([this] { return s().eqcHandle.eqcGetLeftTime("2600") > 2 * 86400 - 60; }))
+        << server.output();
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 100);
+    // An option the row does not sell is refused, and nothing is paid.
+    Localization::Set("en", Localization::Dictionary{{"function_300_2", "The request is not valid."}});
+    s().eqcHandle.eqphBuyEquipRequest("s2600", 3600, 50, true);
+    ASSERT_TRUE(pumpUntil([this] { return ui->informs.size() == 1; })) << server.output();
+    EXPECT_EQ(ui->informs[0].msgText, "The request is not valid.");
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 100);
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(InventoryRunTest, UsingASkinPutsItAloneInUse) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ASSERT_FALSE(s().skinHandle.GetSkinList().empty());
+    const auto skin = s().skinHandle.GetSkinList().front();
+    EXPECT_EQ(s().skinHandle.getSkinCurUsing(), nullptr);
+    s().skinHandle.sevUseSkinRequest(*skin->id());
+    ASSERT_TRUE(pumpUntil([this] { return s().skinHandle.getSkinCurUsing() != nullptr; })) << server.output();
+    EXPECT_EQ(s().skinHandle.getSkinCurUsing()->skinno(), skin->skinno());
+}
+
+}  // namespace
+}  // namespace game

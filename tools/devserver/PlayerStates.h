@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "AccountStore.h"
+#include "EnterGameSnapshot.h"
+
+namespace devserver {
+
+// What each player owns while the server runs: made from the enter-game snapshot at first use, with
+// the account's stored inventory (currencies, items, equipment, drivers) laid over it; every change is
+// written back to the account file, so a test can seed a player by writing its account.
+class PlayerStates {
+public:
+    using Data = game::protocol::EnterGameResponse::Data;
+
+    PlayerStates(AccountStore& accounts, const EnterGameSnapshot& snapshot);
+
+    std::shared_ptr<Data> get(const PlayerAccount& account);
+    enum class Record { Equip, Skin };
+    // The account whose state holds a record of that kind and id; 0 for none.
+    std::int64_t owner(Record kind, const std::string& id);
+    void save(std::int64_t accountId);
+
+private:
+    AccountStore& accounts_;
+    const EnterGameSnapshot& snapshot_;
+    std::map<std::int64_t, std::shared_ptr<Data>> states_;
+};
+
+}  // namespace devserver
