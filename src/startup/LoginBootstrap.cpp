@@ -11,7 +11,9 @@
 #include "net/GameNet.h"
 #include "net/LoginHandlers.h"
 #include "net/Net.h"
+#include "net/Player.h"
 #include "platform/GameFlow.h"
+#include "services/room_team/RoomTeam.h"
 
 namespace game {
 
@@ -31,6 +33,7 @@ void LoginBootstrap::Start() {
     net_->setLibrary(*library_);
     net_->setListener(this);
     LoginHandlers::bind(*net_);
+    RoomTeam::bind(*net_);
 }
 
 void LoginBootstrap::OnDestroy() {
@@ -74,7 +77,7 @@ void LoginBootstrap::onLogicConnected() {
 }
 
 void LoginBootstrap::onRoomConnected() {
-    engine::Debug::Log("room server up: no room service to ask for the room info");
+    if (Player* player = Player::current()) player->roomTeam().sevRoomInfoRequest();
 }
 
 void LoginBootstrap::showReconnectWindow(int stopReason) {
