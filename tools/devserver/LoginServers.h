@@ -22,6 +22,12 @@ public:
     LoginServers(AccountStore& accounts, const EnterGameSnapshot& snapshot, std::string logicHost,
                  int logicPort);
     void install(DevServer& server);
+    // The account logged in on a logic session; 0 for none.
+    std::int64_t accountOf(std::int64_t logicSession) const {
+        const auto it = sessions_.find(logicSession);
+        return it == sessions_.end() ? 0 : it->second;
+    }
+    const PlayerAccount* account(std::int64_t id) const { return accounts_.byId(id); }
 
 private:
     struct Pending {

@@ -16,6 +16,7 @@
 #include "DevServer.h"
 #include "EnterGameSnapshot.h"
 #include "HttpServer.h"
+#include "LogicRoomAnswers.h"
 #include "LoginServers.h"
 
 namespace {
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         if (!ports) throw std::runtime_error("the servers do not start");
         devserver::LoginServers logins(accounts, snapshot, "127.0.0.1", ports->logic);
         logins.install(server);
+        devserver::LogicRoomAnswers roomAnswers(gameData, logins, snapshot);
+        roomAnswers.install(server);
         devserver::HttpServer http({assets, "127.0.0.1:" + std::to_string(ports->login)});
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,
