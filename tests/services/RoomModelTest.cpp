@@ -121,6 +121,24 @@ TEST_F(RoomModelTest, RoomOverTakesTheSidesAndThenNoOverResultIsAsked) {
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_OVER), onOver);
 }
 
+// Only the legion room's over takes the winning team (the reset keeps the last outcome).
+TEST_F(RoomModelTest, ALegionRoomOverTurnsTheWinningTeamIntoTheLocalOutcome) {
+    for (const auto& [roomno, expected] : {std::pair{"teamfight", 0}, {"legionteamfreebattle", 2}}) {
+        room().rmClean();
+        bringRoomUp();
+        room().rmDistribute("r1", "scene_desert", roomno, 7);
+        room().sevRoomInRequest();
+        enter(roomOf({1001, 2002}));
+        protocol::RoomOverBroadcast over;
+        over.set_roomid(std::string("r1"));
+        over.set_winteam(1);  // the local player is on team 2
+        inject(kLogic, C::MSG_ROOM_OVER, over);
+        EXPECT_EQ(room().winTeam, expected) << roomno;
+        EXPECT_EQ(scripts->named("LuaRoom.UpdateScore").back(),
+                  "LuaRoom.UpdateScore(0, 0, " + std::to_string(expected) + ")");
+    }
+}
+
 TEST_F(RoomModelTest, ABuildingMovesToItsMergedPosition) {
     auto r = roomOf({1001});
     auto b = std::make_shared<protocol::RoomBuilding>();

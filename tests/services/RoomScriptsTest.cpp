@@ -1,4 +1,5 @@
 #include "lua/LuaFixture.h"
+#include "protocol/team/team_duel_online.h"
 #include "protocol/team/team_members.h"
 #include "services/room_team/RoomScripts.h"
 
@@ -31,6 +32,19 @@ TEST_F(RoomScriptsTest, ListsAndTablesReachTheScriptsAsArraysOfRecords) {
     EXPECT_EQ(eval<int>("Seen.members"), 1);
     EXPECT_TRUE(scripts->callBool("Seen.ask", {}));
     EXPECT_FALSE(scripts->callBool("Seen.missing", {}));
+}
+
+TEST_F(RoomScriptsTest, ADuelNoticeShowsTheScriptsNoLegionId) {
+    start(R"(
+        Duel = {}
+        function Duel.show(n) Duel.name = n.invitename; Duel.legion = n.legionid; Duel.legionSet = n.legionidSpecified end
+    )");
+    auto notice = std::make_shared<protocol::PKInvitePKNotice>();
+    notice->set_invitename(std::string("anna"));
+    notice->set_legionid(77);
+    RoomScripts::lua()->call("Duel.show", {LuaValue(notice)});
+    EXPECT_EQ(eval<std::string>("Duel.name"), "anna");
+    EXPECT_TRUE(eval<bool>("Duel.legion == nil and Duel.legionSet == nil"));
 }
 
 }  // namespace

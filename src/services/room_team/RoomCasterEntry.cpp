@@ -69,7 +69,10 @@ void RoomCaster::setRoomno(const std::optional<std::string>& value) {
     roomno_ = lastroomno_ = value;
     const auto rooms = DataAccessor::instance().roomGetData();
     const auto battleType = rooms && value ? rooms->dtrGetRoomBattleType(*value) : std::nullopt;
-    if (!battleType) return;
+    if (!battleType) {
+        log("no battle type for the room type " + value.value_or(""), "yellow");
+        return;
+    }
     std::string frame;
     if (*battleType == "TEAM_BATLE")
         frame = "gf_battleTeamFree";

@@ -58,10 +58,7 @@ void RoomCaster::applySideScores(const protocol::Room& room) {
     if (const auto& legion = room.legionbattle()) {
         const std::int64_t t = RumGetPlayerTeamId();
         take(legion->scoreRed(), legion->scoreBlue(), t);
-        if (legion->winteamSpecified()) {
-            const std::int64_t w = legion->winteam();
-            winTeam = w == 1 ? (t == 1 ? 1 : 2) : w == 2 ? (t != 1 ? 1 : 2) : w;
-        }
+        if (legion->winteamSpecified()) winTeam = TeamSides::result(legion->winteam(), t);
     }
 }
 

@@ -58,9 +58,7 @@ void RoomCaster::sevRoomOverBroadcast(const std::optional<Bytes>& data) {
     const auto rooms = DataAccessor::instance().roomGetData();
     const auto battleType = rooms && roomno_ ? rooms->dtrGetRoomBattleType(*roomno_) : std::nullopt;
     if (message->winteamSpecified() && battleType == "TEAM_BATLE" && roomno_ == "legionteamfreebattle") {
-        const std::int64_t w = message->winteam();
-        const std::int64_t p = RumGetPlayerTeamId();
-        winTeam = w == 1 ? (p == 1 ? 1 : 2) : w == 2 ? (p != 1 ? 1 : 2) : w;
+        winTeam = protocol::TeamSides::result(message->winteam(), RumGetPlayerTeamId());
     }
     scripts_->call("LuaRoom.UpdateScore", {LuaValue(usScore), LuaValue(themScore), LuaValue(winTeam)});
     if (Player* player = Player::current())
