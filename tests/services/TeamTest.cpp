@@ -157,5 +157,44 @@ TEST_F(TeamTest, RoomTypesNoviceStepsAndRewardsFromTheLogicPeer) {
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_GET_OVER_REWARD), 0u);
 }
 
+TEST_F(TeamTest, AJoinedTeamKeepsItsQueueForTheNextTeamInfoRequest) {
+    screens->panel = "OtherPanel";  // the member is told through the garage, not by a window of its own
+    team().sevAddTeamRequest("t1", 55, "", 0);
+    protocol::GetTeamInfoResponse info;
+    info.set_responseBase(base(C::MSG_ROOM_TEAM_GETINFO, 1));
+    auto data = std::make_shared<protocol::GetTeamInfoResponse::Data>();
+    data->set_teamid(std::string("t1"));
+    data->set_queue(55);
+    data->set_create(2002);
+    data->set_room(std::string("teamfight"));
+    data->set_bigtype(std::string("TEAM"));
+    data->set_scene(std::string("scene_desert"));
+    info.set_data(data);
+    inject(kLogic, C::MSG_ROOM_TEAM_GETINFO, info);
+    ASSERT_EQ(team().leader(), 2002);
+    EXPECT_EQ(team().lastTeamId, "t1");
+    team().sevGetTeamInfoRequest();
+    const auto asked = peer.last<protocol::GetTeamInfoRequest>(C::MSG_ROOM_TEAM_GETINFO);
+    EXPECT_EQ(asked->params()->queue(), 55);
+}
+
+TEST_F(TeamTest, RepliesWithoutATimeLeaveTheServerClockAndClaimsWithoutARewardChangeNothing) {
+    Player::current()->severTime = 777;
+    protocol::GetBattleWinRewardResponse claim;
+    claim.set_responseBase(base(C::MSG_GET_BATTLEWIN_REWARD, 1));
+    claim.set_data(std::make_shared<protocol::GetBattleWinRewardResponse::Data>());
+    inject(kLogic, C::MSG_GET_BATTLEWIN_REWARD, claim);
+    protocol::RoomTypeListResponse types;
+    types.set_responseBase(base(C::MSG_ROOM_TYPE_LIST, 1));
+    inject(kLogic, C::MSG_ROOM_TYPE_LIST, types);
+    EXPECT_EQ(Player::current()->severTime, 777);
+    EXPECT_FALSE(room().isShowWinReward);
+    auto timed = base(C::MSG_ROOM_TYPE_LIST, 1);
+    timed->set_time(123456);
+    types.set_responseBase(timed);
+    inject(kLogic, C::MSG_ROOM_TYPE_LIST, types);
+    EXPECT_EQ(Player::current()->severTime, 123456);
+}
+
 }  // namespace
 }  // namespace game
