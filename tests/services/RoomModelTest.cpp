@@ -139,6 +139,26 @@ TEST_F(RoomModelTest, ALegionRoomOverTurnsTheWinningTeamIntoTheLocalOutcome) {
     }
 }
 
+TEST_F(RoomModelTest, OnlyATemporaryTurretOfTheLocalTankStartsTheWeaponCooldown) {
+    enter(roomOf({1001, 2002}));
+    int cooldowns = 0;
+    Callback<bool> onCooldown([&](bool) { ++cooldowns; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_WEAPON_CD), onCooldown);
+    const auto equip = [&](std::int64_t id, const char* turret) {
+        auto t = tank(id);
+        t->set_turretEquipno(std::string(turret));
+        t->set_turretdrop(0);
+        room().rmUpdateTank(t, false, false, false, true);
+    };
+    equip(1001, "2001");
+    equip(2002, "2501");
+    EXPECT_EQ(cooldowns, 0);
+    equip(1001, "2501");
+    EXPECT_EQ(cooldowns, 1);
+    EXPECT_EQ(room().rmGetTank(1001)->turretEquipno(), "2501");
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_WEAPON_CD), onCooldown);
+}
+
 TEST_F(RoomModelTest, ABuildingMovesToItsMergedPosition) {
     auto r = roomOf({1001});
     auto b = std::make_shared<protocol::RoomBuilding>();

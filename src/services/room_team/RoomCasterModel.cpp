@@ -6,6 +6,7 @@
 #include "data/DataNpc.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
+#include "protocol/room/BattleWinReceives.h"
 #include "protocol/room/RoomRecordMerge.h"
 #include "protocol/room/TeamSides.h"
 #include "protocol/room/room_entry.h"
@@ -280,7 +281,10 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
         updatePD && !rmTank->turretEquipno().empty() && rmTank->turretEquipno() != stored->turretEquipno();
     const auto change = protocol::RoomRecordMerge::tank(
         *stored, *rmTank, {.buffs = !isIgnoreBuff, .equipment = updatePD, .bullets = updateBulletCount});
-    if (turretChange && local && rmTank->turretdrop() == 0) broadcast(GameEvents::EVT_WEAPON_CD, false, true);
+    using protocol::BattleWinReceives;
+    if (turretChange && local && BattleWinReceives::isTemporaryWeapon(rmTank->turretEquipno()) &&
+        rmTank->turretdrop() == 0)
+        broadcast(GameEvents::EVT_WEAPON_CD, false, true);
     if (rmTank->curHealthpointSpecified())
         broadcast(GameEvents::EVT_BATTLE_BLOOD_UPDATE, true, rmTank->id(), stored->curHealthpoint(),
                   stored->healthpoint());
@@ -288,6 +292,9 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
         battle.resetBulletCount(
             id, stored->turretEquipno(), stored->bullet(),
             rmTank->turretdropSpecified() ? std::optional<float>(rmTank->turretdrop()) : std::nullopt);
+    if (change.bulletsApplied && local && BattleWinReceives::isTemporaryWeapon(rmTank->turretEquipno()) &&
+        rmTank->turretdrop() == 0)
+        broadcast(GameEvents::EVT_WEAPON_CD, false, true);
     if (rmTank->fireprepareSpecified() && rmTank->fireprepare() != 0 && users.contains(id)) {
         const std::int64_t controller = users.get(id)->controlby();
         if ((!local || (controller != 0 && controller != localUserId())) && entity)
