@@ -86,6 +86,51 @@ float LuaHelper::longtofloat(std::int64_t count, int divisor) {
     return static_cast<float>(count) / static_cast<float>(divisor);
 }
 
+namespace {
+
+RoomTeamModules* teamOfPlayer() {
+    Player* player = Player::current();
+    return player ? &player->roomTeam() : nullptr;
+}
+
+}  // namespace
+
+void LuaHelper::CreateTeamRequest(const std::string& type, const std::string& bigtype) {
+    if (auto* t = teamOfPlayer()) t->sevCreateTeamRequest(type, bigtype);
+}
+bool LuaHelper::GetIsInQueue(std::int64_t guid) {
+    const auto* t = teamOfPlayer();
+    return t && t->teamGetIsInQueue(guid);
+}
+bool LuaHelper::Getqueueisprepare(std::int64_t guid) {
+    return isPrepare(guid);
+}
+bool LuaHelper::isPrepare(std::int64_t guid) {
+    const auto* t = teamOfPlayer();
+    return t && t->isPrepare(guid);
+}
+bool LuaHelper::IsQueueAllPrepare() {
+    const auto* t = teamOfPlayer();
+    return !t || t->isAllPrepare();
+}
+bool LuaHelper::GetTeamSuccessList(std::int64_t guid) {
+    const auto* t = teamOfPlayer();
+    return t && t->inSuccessList(guid);
+}
+std::string LuaHelper::GetCurRoomId() {
+    const auto* t = teamOfPlayer();
+    return t ? t->teamRoomId() : std::string();
+}
+void LuaHelper::StopWaitDistributeInfo() {
+    if (auto* t = teamOfPlayer()) t->stopWaitDistributeInfo();
+}
+void LuaHelper::SetIsGoGar(int value) {
+    if (auto* t = teamOfPlayer()) t->setIsGoGar(value);
+}
+void LuaHelper::SetinitiativeHost(bool value) {
+    if (auto* t = teamOfPlayer()) t->setInitiativeHost(value);
+}
+
 }  // namespace game
 
 namespace game {

@@ -39,6 +39,19 @@ public:
     // Opens only http and https addresses; anything else is refused with an error log.
     static bool OpenWeb(const std::string& link);
     static float GetScreenRatio();
+
+    // The team service of the logged-in player, as the scripts read and drive it (false, empty or
+    // nothing without one).
+    static void CreateTeamRequest(const std::string& type, const std::string& bigtype);
+    static bool GetIsInQueue(std::int64_t guid);
+    static bool Getqueueisprepare(std::int64_t guid);
+    static bool isPrepare(std::int64_t guid);
+    static bool IsQueueAllPrepare();
+    static bool GetTeamSuccessList(std::int64_t guid);
+    static std::string GetCurRoomId();
+    static void StopWaitDistributeInfo();
+    static void SetIsGoGar(int value);
+    static void SetinitiativeHost(bool value);
 };
 
 }  // namespace game

@@ -31,12 +31,18 @@ struct Record {
     const MessageType* type;
 };
 
+// Fields kept from the scripts: a duel notice's legion id is the server's business.
+bool hiddenFromScripts(const MessageType& type, std::string_view field) {
+    return type.name == "PKInvitePKNotice" && field == "legionid";
+}
+
 // The fields of a type by name, built on first use.
 const std::unordered_map<std::string_view, std::size_t>& fieldIndex(const MessageType& type) {
     static std::map<const MessageType*, std::unordered_map<std::string_view, std::size_t>> cache;
     auto [it, added] = cache.try_emplace(&type);
     if (added)
-        for (std::size_t i = 0; i < type.fields.size(); ++i) it->second.emplace(type.fields[i].name, i);
+        for (std::size_t i = 0; i < type.fields.size(); ++i)
+            if (!hiddenFromScripts(type, type.fields[i].name)) it->second.emplace(type.fields[i].name, i);
     return it->second;
 }
 

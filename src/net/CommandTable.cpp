@@ -40,6 +40,51 @@ constexpr std::array kRoomCmds{
     C::MSG_ROOM_TEAM_CAPTURE_BROADCAST,
 };
 
+template <std::size_t N>
+bool contains(const std::array<C, N>& set, C cmd) {
+    return std::find(set.begin(), set.end(), cmd) != set.end();
+}
+
+// Handled broadcasts and answers only the room server sends, besides the room send set.
+constexpr std::array kRoomOnlyReplies{
+    C::MSG_ROOM_IN_BROADCAST,   C::MSG_ROOM_OUT_BROADCAST,       C::MSG_ROOM_RESTART,
+    C::MSG_ROOM_SET_AI_CONTROL, C::MSG_ROOM_SHOW_BUFF_BROADCAST, C::MSG_ROOM_BOSS_UPDATE_BROADCAST,
+};
+// Handled ids only the logic server sends: the distribution, the logic-side room answers and the team,
+// duel, online-state and random-user ids.
+constexpr std::array kLogicOnlyReplies{
+    C::MSG_ROOM_DISTRIBUTE_FROMROOM,
+    C::MSG_NEW_FINISH,
+    C::MSG_ROOM_USER_DATA_CHANGE,
+    C::MSG_GET_BATTLEWIN_REWARD,
+    C::MSG_ROOM_TYPE_LIST,
+    C::MSG_BATTLE_WIN_REWARD,
+    C::MSG_ONLINE_STATE,
+    C::MSG_RANDOM_USER_LIST,
+    C::MSG_ROOM_TEAM_ADD_BROADCAST,
+    C::MSG_ROOM_TEAM_GETINFO,
+    C::MSG_ROOM_TEAM_CREATE,
+    C::MSG_ROOM_TEAM_INVITE,
+    C::MSG_ROOM_TEAM_INVITE_NOTICE,
+    C::MSG_ROOM_TEAM_OUT,
+    C::MSG_ROOM_TEAM_MATE,
+    C::MSG_ROOM_TEAM_PREPARE_BROADCAST,
+    C::MSG_ROOM_TEAM_KICKOUT,
+    C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE,
+    C::MSG_ROOM_TEAM_MATE_BROADCAST,
+    C::MSG_ROOM_TEAM_ADD,
+    C::MSG_ROOM_TEAM_EXIST,
+    C::MSG_ROOM_TEAM_CREATER_CHANGE,
+    C::MSG_ROOM_PKINVITE_ASK,
+    C::MSG_ROOM_PKINVITE_ANSWER,
+};
+
+// The battle ids 2000 to 2012, 2015 to 2030 and 2100 to 2103 belong to the room server.
+bool isRoomBattleId(C cmd) {
+    const int id = static_cast<int>(cmd);
+    return (id >= 2000 && id <= 2012) || (id >= 2015 && id <= 2030) || (id >= 2100 && id <= 2103);
+}
+
 constexpr CommandHandlerEntry kHandlers[] = {
     {C::MSG_LOGIN, "LoginCaster", "lghLoginRespond"},
     {C::MSG_USER_POSITION_OPEN, "LoginCaster", "sevUserPositionOpenResponse"},
@@ -210,11 +255,6 @@ constexpr CommandHandlerEntry kHandlers[] = {
     {C::MSG_QUEST_GET_REWARD, "QuestCaster", "qstGetQuestRewardResponse"},
 };
 
-template <std::size_t N>
-bool contains(const std::array<C, N>& set, C cmd) {
-    return std::find(set.begin(), set.end(), cmd) != set.end();
-}
-
 }  // namespace
 
 bool CommandTable::isLoginCmd(protocol::Commands cmd) {
@@ -237,7 +277,9 @@ const CommandHandlerEntry* CommandTable::handlerEntry(protocol::Commands cmd) {
 
 bool CommandTable::acceptsFrom(protocol::Commands cmd, PeerType sender) {
     if (isLoginCmd(cmd)) return sender == PeerType::PEER_TYPE_LOGIN;
-    if (isRoomCmd(cmd)) return sender == PeerType::PEER_TYPE_ROOM;
+    if (isRoomCmd(cmd) || contains(kRoomOnlyReplies, cmd) || isRoomBattleId(cmd))
+        return sender == PeerType::PEER_TYPE_ROOM;
+    if (contains(kLogicOnlyReplies, cmd)) return sender == PeerType::PEER_TYPE_LOGIC;
     return sender == PeerType::PEER_TYPE_LOGIC || sender == PeerType::PEER_TYPE_ROOM;
 }
 

@@ -25,8 +25,9 @@ public:
     // The 166 response handlers, in the order of their owners.
     static std::span<const CommandHandlerEntry> handlerEntries();
     static const CommandHandlerEntry* handlerEntry(protocol::Commands cmd);
-    // A login command only from the login server, a room command only from the room server, any other
-    // from the logic or the room server (the room server's broadcasts are not in the room send set).
+    // A login command only from the login server; a room command, a room broadcast and the battle ids
+    // only from the room server; the distribution, the logic-side room answers and the team ids only
+    // from the logic server; any other (1303, 1307, 2013, 2014, ...) from the logic or the room server.
     static bool acceptsFrom(protocol::Commands cmd, PeerType sender);
     // The enumeration name, or the number for a value that is no member.
     static std::string commandName(protocol::Commands cmd);

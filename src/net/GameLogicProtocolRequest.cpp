@@ -121,4 +121,46 @@ bool GameLogicProtocolRequest::sevLogicUseItemRequest(const std::string& itemid)
                                                          [&](auto& params) { params.set_itemid(itemid); });
 }
 
+namespace {
+
+RoomTeamModules* roomTeam() {
+    Player* player = Player::current();
+    return player ? &player->roomTeam() : nullptr;
+}
+
+}  // namespace
+
+void GameLogicProtocolRequest::sevNewFinishRequest(double idx, std::int32_t reward) {
+    if (auto* r = roomTeam()) r->sevNewFinishRequest(idx, reward);
+}
+void GameLogicProtocolRequest::sevAddTeamRequest(const std::string& teamid, std::int64_t queueid,
+                                                 const std::string& roomtype, std::int32_t vgroup) {
+    if (auto* r = roomTeam()) r->sevAddTeamRequest(teamid, queueid, roomtype, vgroup);
+}
+void GameLogicProtocolRequest::sevOnLineStateRequest(const std::vector<std::int64_t>& guids) {
+    if (auto* r = roomTeam()) r->sevOnLineStateRequest(guids);
+}
+void GameLogicProtocolRequest::sevInviteTeamRequest(std::int64_t guid) {
+    if (auto* r = roomTeam()) r->sevInviteTeamRequest(guid);
+}
+void GameLogicProtocolRequest::sevRandomUserRequest(const std::string& sceneId) {
+    if (auto* r = roomTeam()) r->sevRandomUserRequest(sceneId);
+}
+void GameLogicProtocolRequest::sevMateTeamRequest() {
+    if (auto* r = roomTeam()) r->sevMateTeamRequest();
+}
+void GameLogicProtocolRequest::sevOutTeamRequest() {
+    if (auto* r = roomTeam()) r->sevOutTeamRequest();
+}
+void GameLogicProtocolRequest::sevPrepareTeamRequest(std::int32_t prepare) {
+    if (auto* r = roomTeam()) r->sevPrepareTeamRequest(prepare);
+}
+void GameLogicProtocolRequest::sevKickOutTeamRequest(std::int64_t kickId) {
+    if (auto* r = roomTeam()) r->sevKickOutTeamRequest(kickId);
+}
+void GameLogicProtocolRequest::sevPKInviteAnswerRequest(std::int64_t acceptGuid, bool isAccept,
+                                                        const std::string& inviteCode) {
+    if (auto* r = roomTeam()) r->sevPKInviteAnswerRequest(acceptGuid, isAccept, inviteCode);
+}
+
 }  // namespace game

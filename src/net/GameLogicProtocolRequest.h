@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -25,6 +26,21 @@ public:
     static bool sevOpenChestRequest(const std::string& chestId, std::int32_t openType);
     static bool sevItemLvupRequest(const std::string& item_guid);
     static bool sevLogicUseItemRequest(const std::string& itemid);
+
+    // The room and team services' requests, forwarded unchanged to those of the logged-in player
+    // (nothing without one).
+    static void sevNewFinishRequest(double idx, std::int32_t reward);
+    static void sevAddTeamRequest(const std::string& teamid, std::int64_t queueid,
+                                  const std::string& roomtype, std::int32_t vgroup);
+    static void sevOnLineStateRequest(const std::vector<std::int64_t>& guids);
+    static void sevInviteTeamRequest(std::int64_t guid);
+    static void sevRandomUserRequest(const std::string& sceneId);
+    static void sevMateTeamRequest();
+    static void sevOutTeamRequest();
+    static void sevPrepareTeamRequest(std::int32_t prepare);
+    static void sevKickOutTeamRequest(std::int64_t kickId);
+    static void sevPKInviteAnswerRequest(std::int64_t acceptGuid, bool isAccept,
+                                         const std::string& inviteCode);
 };
 
 }  // namespace game

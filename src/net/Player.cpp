@@ -48,6 +48,8 @@ Player& Player::instance() {
 Player::Player() {
     modules_ = Services::current().get<PlayerModulesFactory>().create();
     if (!modules_) modules_ = std::make_unique<PlayerModules>();
+    roomTeam_ = Services::current().get<RoomTeamFactory>().create();
+    if (!roomTeam_) roomTeam_ = std::make_unique<RoomTeamModules>();
 }
 
 Player::~Player() = default;
@@ -76,7 +78,7 @@ void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
         m.eccUpdate("chestkey", static_cast<std::int64_t>(user->chestkey()), false, 0);
     }
     m.socLogin(false, loginData.mail(), loginData.rewardonce(), loginData.relation());
-    m.rmLogin();
+    roomTeam_->rmLogin();
     m.lhLogin(loginData.ulegion());
     if (user) m.setPower(user->power(), user->powertime(), user->buypower());
     m.drcLogin(loginData.driver());
@@ -84,7 +86,7 @@ void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
     m.QuestUpdate(loginData.quest());
     m.onInitActive(loginData.activecfgs());
     m.ActiveUpdate(loginData.active());
-    m.teamGameLogin();
+    roomTeam_->gameLogin();
     m.skinGameLogin(loginData.skin());
     m.chatGameLogin();
     ScriptBridge::call("ChestCaster.Update", {static_cast<std::int64_t>(loginData.chest().size())});
@@ -118,11 +120,11 @@ void Player::plyLogout() {
     Logger::Log("plyLogout start........", "white");
     ScriptBridge::call("LuaEntry.Logout");
     PlayerModules& m = *modules_;
-    m.teamGameLogout();
+    roomTeam_->gameLogout();
     m.eqcLogout();
     m.socLogout();
     m.itemGameLogout();
-    m.rmLogout();
+    roomTeam_->rmLogout();
     m.lhLogout();
     m.setPower(0, 0, 0);
     m.drcLogout();

@@ -6,6 +6,7 @@
 
 #include "net/GameMessage.h"
 #include "net/PlayerModules.h"
+#include "net/RoomTeamModules.h"
 #include "protocol/account_items/enter_game.h"
 
 namespace game {
@@ -39,6 +40,8 @@ public:
     void sevTermLvResponse(const std::optional<Bytes>& data);
 
     PlayerModules& modules() { return *modules_; }
+    // The room and team services of this login.
+    RoomTeamModules& roomTeam() { return *roomTeam_; }
 
     std::shared_ptr<protocol::User> user;
     std::int64_t severTime = 0;
@@ -69,6 +72,7 @@ private:
 
     static inline std::unique_ptr<Player> instance_;
     std::unique_ptr<PlayerModules> modules_;
+    std::unique_ptr<RoomTeamModules> roomTeam_;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ namespace game {
 template <class T>
 using Records = std::vector<std::shared_ptr<T>>;
 
-// The fourteen module services of one logged-in player, as the player root calls them: their login
+// The module services of one logged-in player, as the player root calls them: their login
 // steps, the parts of a change set and their logout steps. One object per Player; a fresh Player gets a
 // fresh one. Each operation's default stands for a service that has not landed yet (it holds nothing):
 // the services layer overrides what it provides.
@@ -41,14 +41,12 @@ public:
     virtual void socLogin(bool /*isFirstLogin*/, const Records<protocol::Mail>&,
                           const std::vector<std::string>& /*rewardonce*/,
                           const std::shared_ptr<protocol::Relation>&) {}
-    virtual void rmLogin() {}
     virtual void lhLogin(const std::shared_ptr<protocol::Ulegion>&) {}
     // The stamina fields set directly, without an event.
     virtual void setPower(std::int32_t /*count*/, std::int32_t /*updateTime*/, std::int32_t /*buyCount*/) {}
     virtual void drcLogin(const Records<protocol::Driver>&) {}
     virtual void AccessoryLogin(const Records<protocol::Accessory>&) {}
     virtual void onInitActive(const Records<protocol::ClientActive>&) {}
-    virtual void teamGameLogin() {}
     virtual void skinGameLogin(const Records<protocol::Skin>&) {}
     virtual void chatGameLogin() {}
     virtual void sevGetGmNoticeListRequest(const std::string& /*langKey*/) {}
@@ -71,11 +69,9 @@ public:
     virtual void sevPlatFormShareRequest() {}
 
     // Logout, in the player's order.
-    virtual void teamGameLogout() {}
     virtual void eqcLogout() {}
     virtual void socLogout() {}
     virtual void itemGameLogout() {}
-    virtual void rmLogout() {}
     virtual void lhLogout() {}
     virtual void drcLogout() {}
     virtual void AccessoryLogout() {}

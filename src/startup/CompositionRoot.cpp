@@ -13,9 +13,12 @@
 #include "net/PlayerModules.h"
 #include "resources/AssetBundleService.h"
 #include "services/ModuleServices.h"
+#include "services/room_team/RoomTeam.h"
+#include "startup/AbsentRoomTeamServices.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
+#include "startup/RoomFlowService.h"
 #include "startup/StartupLoaderHost.h"
 #include "startup/StartupLoginHost.h"
 #include "startup/StartupUiHost.h"
@@ -57,6 +60,14 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
+    // services: the room and team services and what they need of the subsystems above
+    services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
+    services.provide<RoomFlow>(std::make_shared<RoomFlowService>());
+    provideOr<RoomInventory, AbsentRoomInventory>(services, std::move(given.roomInventory));
+    provideOr<RoomChat, AbsentRoomChat>(services, std::move(given.roomChat));
+    provideOr<RoomSocial, AbsentRoomSocial>(services, std::move(given.roomSocial));
+    provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
+    provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // startup
     services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());

@@ -22,6 +22,11 @@ class ScriptMachine;
 class LocalRoomService;
 class PlayerModulesFactory;
 class LoginHost;
+class RoomInventory;
+class RoomChat;
+class RoomSocial;
+class RoomBattle;
+class RoomScreens;
 
 // Implementations of the subsystems that are not part of the client yet (tests stand fakes in for
 // them); each one left empty is filled by its absent stand-in.
@@ -41,6 +46,12 @@ struct SubsystemServices {
     // The module services of each Player (the services layer); the login's host (tests).
     std::shared_ptr<PlayerModulesFactory> playerModules;
     std::shared_ptr<LoginHost> loginHost;
+    // What the room and team services need of the inventory, chat, social, battle and screens.
+    std::shared_ptr<RoomInventory> roomInventory;
+    std::shared_ptr<RoomChat> roomChat;
+    std::shared_ptr<RoomSocial> roomSocial;
+    std::shared_ptr<RoomBattle> roomBattle;
+    std::shared_ptr<RoomScreens> roomScreens;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

@@ -12,8 +12,10 @@
 #include "net/GameNet.h"
 #include "net/LoginHandlers.h"
 #include "net/Net.h"
+#include "net/Player.h"
 #include "platform/GameFlow.h"
 #include "services/ModuleServices.h"
+#include "services/room_team/RoomTeam.h"
 
 namespace game {
 
@@ -35,6 +37,7 @@ void LoginBootstrap::Start() {
     net_->setListener(this);
     LoginHandlers::bind(*net_);
     ModuleServices::bindHandlers(*net_);
+    RoomTeam::bind(*net_);
     if (loaderSettings_) {
         loader_ = gameObject()->AddComponent<TankLoader>();
         loader_->settings = *loaderSettings_;
@@ -125,7 +128,7 @@ void LoginBootstrap::onLogicConnected() {
 }
 
 void LoginBootstrap::onRoomConnected() {
-    engine::Debug::Log("room server up: no room service to ask for the room info");
+    if (Player* player = Player::current()) player->roomTeam().sevRoomInfoRequest();
 }
 
 void LoginBootstrap::showReconnectWindow(int stopReason) {

@@ -11,6 +11,7 @@
 #include "net/LoginHost.h"
 #include "net/Player.h"
 #include "net/PlayerModules.h"
+#include "net/RoomTeamModules.h"
 #include "platform/DeviceInterface.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
@@ -74,7 +75,6 @@ public:
                   const std::shared_ptr<protocol::Relation>&) override {
         j.push_back("socLogin");
     }
-    void rmLogin() override { j.push_back("rmLogin"); }
     void setPower(std::int32_t c, std::int32_t, std::int32_t) override {
         j.push_back("setPower " + std::to_string(c));
     }
@@ -95,7 +95,6 @@ public:
     void AccDelAccessorysByIds(const std::vector<std::string>& ids) override {
         j.push_back("AccDel " + std::to_string(ids.size()));
     }
-    void teamGameLogout() override { j.push_back("teamGameLogout"); }
     void chatGameLogout() override { j.push_back("chatGameLogout"); }
     std::vector<std::string>& j;
 };
@@ -104,6 +103,22 @@ class JournalModulesFactory : public PlayerModulesFactory {
 public:
     std::unique_ptr<PlayerModules> create() override { return std::make_unique<JournalModules>(journal); }
     std::vector<std::string> journal;
+};
+
+// Room and team services that write their login and logout steps into the same journal.
+class JournalRoomTeam : public RoomTeamModules {
+public:
+    explicit JournalRoomTeam(std::vector<std::string>& journal) : j(journal) {}
+    void rmLogin() override { j.push_back("rmLogin"); }
+    void gameLogout() override { j.push_back("teamGameLogout"); }
+    std::vector<std::string>& j;
+};
+
+class JournalRoomTeamFactory : public RoomTeamFactory {
+public:
+    explicit JournalRoomTeamFactory(std::vector<std::string>& journal) : j(journal) {}
+    std::unique_ptr<RoomTeamModules> create() override { return std::make_unique<JournalRoomTeam>(j); }
+    std::vector<std::string>& j;
 };
 
 // A started GameNet with the login replies bound, a data key, and the account file in a fresh folder.
@@ -122,6 +137,8 @@ protected:
         given.loginHost = hostFake;
         composeServices(world->facility<Services>(), given);
         Services::current().provide<GameFlow>(flowFake);
+        Services::current().provide<RoomTeamFactory>(
+            std::make_shared<JournalRoomTeamFactory>(modules.journal));
         flowFake->frame = "gf_login";
         LoginHandlers::bind(*net);
         ASSERT_TRUE(net->StartNet());

@@ -29,13 +29,16 @@ TEST(RoomTextsTest, RewardPickKeepsKeyAndStarOnly) {
     EXPECT_EQ(RoomTexts::rewardPick(std::string("exp_"))->star, "");
 }
 
-TEST(RoomTextsTest, TutorialStepIndexIsTheGeneralFormOfASingle) {
+TEST(RoomTextsTest, TutorialStepIndexKeepsWholeStepsWhole) {
     EXPECT_EQ(RoomTexts::tutorialStepIndex(12), "12");
     EXPECT_EQ(RoomTexts::tutorialStepIndex(0), "0");
     EXPECT_EQ(RoomTexts::tutorialStepIndex(-3), "-3");
     EXPECT_EQ(RoomTexts::tutorialStepIndex(9999999), "9999999");
-    EXPECT_EQ(RoomTexts::tutorialStepIndex(10000000), "1E+07");
-    EXPECT_EQ(RoomTexts::tutorialStepIndex(123456789), "1.234568E+08");
+    EXPECT_EQ(RoomTexts::tutorialStepIndex(10000000), "10000000");
+    EXPECT_EQ(RoomTexts::tutorialStepIndex(123456789), "123456789");
+    EXPECT_EQ(RoomTexts::tutorialStepIndex(2.5), "2.5");
+    EXPECT_EQ(RoomTexts::tutorialStepIndex(3.0), "3");
+    EXPECT_EQ(RoomTexts::tutorialStepIndex(123456789.0), "123456789");
 }
 
 TEST(RoomTextsTest, OwnAndOtherScoresAndTheResult) {

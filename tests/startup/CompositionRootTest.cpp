@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "net/PlayerModules.h"
 #include "startup/GameManagerFixture.h"
+#include "support/FakeRoomTeamServices.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,12 @@ SubsystemServices everySubsystem() {
             .battle = std::make_shared<fakes::Battle>(),
             .scripts = std::make_shared<fakes::Scripts>(),
             .localRoom = std::make_shared<fakes::LocalRoom>(),
-            .playerModules = std::make_shared<EmptyPlayerModules>()};
+            .playerModules = std::make_shared<EmptyPlayerModules>(),
+            .roomInventory = std::make_shared<fakes::RoomInventoryFake>(),
+            .roomChat = std::make_shared<fakes::RoomChatFake>(),
+            .roomSocial = std::make_shared<fakes::RoomSocialFake>(),
+            .roomBattle = std::make_shared<fakes::RoomBattleFake>(),
+            .roomScreens = std::make_shared<fakes::RoomScreensFake>()};
 }
 
 std::size_t absentLines(const engine::LogCapture& log) {
@@ -48,7 +54,8 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: resources, battle, local room, helpers, "
-                     "activities, social, ads"));
+                     "activities, social, ads, room inventory, room chat, room social, "
+                     "room battle, room screens"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -23,6 +23,7 @@ public:
     void install(DevServer& server);
     // The account entered on a logic session; 0 for none.
     std::int64_t accountOf(std::int64_t netId) const;
+    const PlayerAccount* account(std::int64_t id) const { return accounts_.byId(id); }
 
 private:
     struct Pending {

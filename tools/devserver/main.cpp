@@ -17,6 +17,7 @@
 #include "EnterGameSnapshot.h"
 #include "HttpServer.h"
 #include "InventoryServer.h"
+#include "LogicRoomAnswers.h"
 #include "LoginServers.h"
 
 namespace {
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
         logins.install(server);
         devserver::InventoryServer inventory(accounts, states, logins, gameData);
         inventory.install(server);
+        devserver::LogicRoomAnswers roomAnswers(gameData, logins, snapshot);
+        roomAnswers.install(server);
         devserver::HttpServer http({assets, "127.0.0.1:" + std::to_string(ports->login)});
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,

@@ -10,12 +10,12 @@ namespace {
 constexpr std::int64_t kFirstTemporaryWeapon = 2500;
 constexpr std::int64_t kLastTemporaryWeapon = 2999;
 
-bool isTemporaryWeapon(std::string_view kind) {
+}  // namespace
+
+bool BattleWinReceives::isTemporaryWeapon(std::string_view kind) {
     const auto number = RoomTexts::toInt64(kind);
     return number && *number >= kFirstTemporaryWeapon && *number <= kLastTemporaryWeapon;
 }
-
-}  // namespace
 
 std::optional<WinRewardPair> BattleWinReceives::parse(std::string_view entry, const IsCoating& isCoating) {
     const auto parts = RoomTexts::split(entry);

@@ -22,6 +22,9 @@ struct BattleWinReceives {
     // the item table.
     using IsCoating = std::function<bool(std::string_view itemno)>;
 
+    // The temporary weapons (super weapons), equipment numbers 2500 to 2999.
+    static bool isTemporaryWeapon(std::string_view equipno);
+
     // The pair of one entry: the count is the duration for kinds that last a limited time ("vip",
     // coatings, the temporary weapons 2500 to 2999) and the amount otherwise; a count that is not a decimal
     // integer reads as 0. nullopt for an entry of fewer than four parts, which the caller skips.

@@ -1,5 +1,7 @@
 #include "protocol/room/RoomTexts.h"
 
+#include <cmath>
+
 #include <charconv>
 #include <cstdio>
 
@@ -51,8 +53,14 @@ std::optional<RoomTexts::RewardPick> RoomTexts::rewardPick(const std::optional<s
 }
 
 std::string RoomTexts::tutorialStepIndex(std::int32_t step) {
-    // %G with precision 7 writes what the general format of a single gives: plain digits below 1e7, else
-    // a mantissa and a signed exponent of at least two digits.
+    // Whole digits: an exponent form would lose the digits of large steps.
+    return std::to_string(step);
+}
+
+std::string RoomTexts::tutorialStepIndex(double step) {
+    if (std::isfinite(step) && step == std::trunc(step) && std::abs(step) < 2147483648.0)
+        return tutorialStepIndex(static_cast<std::int32_t>(step));
+    // A step between whole numbers: at most seven significant digits.
     char text[32];
     std::snprintf(text, sizeof text, "%.7G", static_cast<double>(static_cast<float>(step)));
     return text;

@@ -32,9 +32,11 @@ struct RoomTexts {
     };
     static std::optional<RewardPick> rewardPick(const std::optional<std::string>& itemno);
 
-    // `NewFinishRequest.Params.index`: the step as a single-precision number in its general form with at
-    // most seven significant digits (12 gives "12", 123456789 gives "1.234568E+08").
+    // `NewFinishRequest.Params.index`: a whole step in decimal digits (123456789 gives "123456789"); a step
+    // between whole numbers as a single-precision number with at most seven significant digits (2.5 gives
+    // "2.5").
     static std::string tutorialStepIndex(std::int32_t step);
+    static std::string tutorialStepIndex(double step);
 };
 
 }  // namespace game::protocol

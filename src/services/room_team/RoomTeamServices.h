@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Services.h"
+#include "engine/Routine.h"
+
+namespace game::protocol {
+class RoomTank;
+class User;
+}  // namespace game::protocol
+
+namespace game {
+
+// What the room and team services need of the subsystems above them or not built yet, one small
+// interface each. The composition root provides them; an absent one carries the fallback named here.
+
+// The game manager: frames, its memory release and the routines that survive level loads.
+// Absent: no frame loads, nothing is released, no routine runs.
+class RoomFlow {
+public:
+    static constexpr const char* kServiceName = "room flow";
+    virtual ~RoomFlow() = default;
+    virtual void loadFrame(const std::string& frameName) = 0;
+    virtual void gc(bool unloadUnusedAssets, bool gc, float delayTime) = 0;
+    // Starts a routine on the game manager's object; false when it could not start.
+    virtual bool startRoutine(engine::Routine routine, engine::RoutineHandle& handle) = 0;
+    virtual void stopRoutine(engine::RoutineHandle& handle) = 0;
+    // The player's simple-operation setting and the version check's slow-connection ping (ms).
+    virtual bool isSimpleOperate() = 0;
+    virtual int netAlert() = 0;
+};
+
+// The inventory's part in a battle. Absent: no fight items and no equipment.
+class RoomInventory {
+public:
+    static constexpr const char* kServiceName = "room inventory";
+    virtual ~RoomInventory() = default;
+    virtual void itmBattleEnter() = 0;
+    virtual void itmBattleOutLeave() = 0;
+    virtual std::vector<std::string> itmGetFightItemForServer() = 0;
+    // The equipment numbers of the current tank (chassis, turret, paint, ...).
+    virtual std::vector<std::string> eqcGetCurTankEquips() = 0;
+};
+
+// The chat service's team flags. Absent: nothing is kept.
+class RoomChat {
+public:
+    static constexpr const char* kServiceName = "room chat";
+    virtual ~RoomChat() = default;
+    virtual void setInvited(bool invited) = 0;
+    virtual bool isInvited() = 0;
+    virtual void ClearChatTeamData() = 0;
+};
+
+// The social service and its friend cache. Absent: no friend cache exists.
+class RoomSocial {
+public:
+    static constexpr const char* kServiceName = "room social";
+    virtual ~RoomSocial() = default;
+    virtual void ClearAllRankUpdateState() = 0;
+    virtual bool hasFriendCache() = 0;
+    virtual void setCacheUsers(const std::vector<std::shared_ptr<protocol::User>>& users, int state) = 0;
+    virtual void updateUserOnlineState(const std::string& userId, int state) = 0;
+};
+
+// The battle's entities, their fire control, the statistics recorder, the camera and the sounds.
+// Absent: no entity exists (every entity step is skipped), nothing is recorded, no sound loads.
+class RoomBattle {
+public:
+    static constexpr const char* kServiceName = "room battle";
+    virtual ~RoomBattle() = default;
+    virtual bool hasEntity(std::int64_t id) = 0;
+    virtual std::string entityType(std::int64_t id) = 0;  // "aitank", "npc", ...
+    virtual bool hasAvatar() = 0;
+    virtual void disableAI(std::int64_t id) = 0;
+    virtual void activeAI(std::int64_t id) = 0;
+    virtual void onInit(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) = 0;
+    virtual void onUpdateTank(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) = 0;
+    virtual void destroyEntity(std::int64_t id) = 0;
+    virtual void setDirectionY(std::int64_t id, float angle) = 0;
+    virtual void setPosition(std::int64_t id, float x, float y, float z) = 0;
+    virtual void clientFirePrepare(std::int64_t id) = 0;
+    virtual void resetBulletCount(std::int64_t id, const std::string& equipno, std::int32_t bullets,
+                                  std::optional<float> turretdrop) = 0;
+    virtual void switchScopeOff() = 0;
+    virtual void closeMessageNotice() = 0;
+    // Statistics recorder.
+    virtual void recordStart() = 0;
+    virtual void recordBeforeBattleScore(std::int64_t id, std::int32_t termscore) = 0;
+    virtual void recordAfterBattleScore(std::int64_t id, std::int32_t termscore) = 0;
+    virtual void recordFinished() = 0;
+    virtual void pushBulletInfo(const std::string& bulletId, std::int32_t harmIndex) = 0;
+    // One accepted hit on a tank (the recorder's damage entry).
+    virtual void recordHit(std::int64_t targetId, std::int64_t shotId, std::int32_t damage,
+                           std::int32_t targetHp, bool critical, const std::string& bulletId) = 0;
+    // Plays a sound of the battle holder ("room_battle_over", ...) through EVT_AUDIO_PLAY once loaded;
+    // false when it cannot load.
+    virtual bool playBattleSound(const std::string& name) = 0;
+};
+
+// The screens: panels and windows the team and room services open and read.
+// Absent: no panel is current, the garage is not ready, windows open nowhere.
+class RoomScreens {
+public:
+    static constexpr const char* kServiceName = "room screens";
+    virtual ~RoomScreens() = default;
+    virtual std::string currentPanelName() = 0;
+    virtual std::string topWindowName() = 0;  // empty when none
+    virtual bool garageWindowReady() = 0;
+    virtual void openFormTeamWindow(bool isHost) = 0;
+    virtual void closeWindow(const std::string& name, bool animated) = 0;
+    // A question with one button; the close button gives up.
+    virtual void askQuestion(const std::string& text, const std::string& button,
+                             std::function<void()> onConfirm, std::function<void()> onClose) = 0;
+};
+
+}  // namespace game
