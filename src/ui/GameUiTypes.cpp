@@ -1,10 +1,33 @@
 #include "ui/GameUiTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "ui/CDComponent.h"
+#include "ui/CardUI.h"
+#include "ui/CardsPanel.h"
+#include "ui/GameObjectEventHelper.h"
+#include "ui/ImageSP.h"
 #include "ui/InformWindow.h"
+#include "ui/IprefabScript.h"
+#include "ui/ItemBuyRunCountBtn.h"
+#include "ui/ItemPanel.h"
 #include "ui/MaxWindow.h"
+#include "ui/PointAnywhere.h"
+#include "ui/Rotate.h"
+#include "ui/RotationTween.h"
+#include "ui/ScrollPageHelper.h"
+#include "ui/ScrollSelectControl.h"
+#include "ui/SliderSP.h"
+#include "ui/TextSP.h"
+#include "ui/TimeNotice.h"
+#include "ui/TransRotation.h"
+#include "ui/TransformHelper.h"
 #include "ui/UIManager.h"
+#include "ui/UINoticeBase.h"
 #include "ui/UIRoot.h"
+#include "ui/UITimeTick.h"
+#include "ui/UITop.h"
+#include "ui/UITweenRotate.h"
+#include "ui/UITweenRunner.h"
 #include "ui/Window.h"
 
 namespace game {
@@ -15,6 +38,33 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<InformWindow>("InformWindow");
     types.add<UIManager>("UIManager");
     types.add<UIRoot>("UIRoot");
+    types.add<UITweenRunner>("UITweenRunner");
+    types.add<UITweenRotate>("UITweenRotate");
+    types.add<RotationTween>("RotationTween");
+    types.add<Rotate>("Rotate");
+    types.add<ItemPanel>("ItemPanel");
+    types.add<IprefabScript>("IprefabScript");
+    types.add<ItemBuyRunCountBtn>("ItemBuyRunCountBtn");
+    types.add<CardUI>("CardUI");
+    types.add<CardsPanel>("CardsPanel");
+    types.add<CDComponent>("CDComponent");
+    types.add<TimeNotice>("TimeNotice");
+    types.add<UINoticeBase>("UINoticeBase");
+    types.add<UITop>("UITop");
+    types.add<ScrollPageHelper>("ScrollPageHelper");
+    types.add<ScrollSelectControl>("ScrollSelectControl");
+    types.add<ScrollSelectControlV>("ScrollSelectControlV");
+    types.add<TextSP>("TextSP");
+    types.add<ImageSP>("ImageSP");
+    types.add<SliderSP>("SliderSP");
+    types.add<UISliderRun>("UISliderRun");
+    types.add<UITimeTick>("UITimeTick");
+    types.add<TransformHelper>("TransformHelper");
+    types.add<TransRotation>("TransRotation");
+    types.add<GameObjectEventHelper>("GameObjectEventHelper");
+    types.add<Setactivefalse>("Setactivefalse");
+    types.add<FinishAniPop>("FinishAniPop");
+    types.add<PointAnywhere>("PointAnywhere");
 }
 
 }  // namespace game
