@@ -49,8 +49,8 @@ void composeServices(Services& services, SubsystemServices given) {
                                                 : std::make_shared<StartupLoginHost>());
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
-    services.provide<TimeNoticeSource>(std::make_shared<AbsentTimeNoticeSource>());
-    services.provide<UiPlayerValues>(std::make_shared<AbsentPlayerValues>());
+    provideOr<TimeNoticeSource, AbsentTimeNoticeSource>(services, std::move(given.timeNotices));
+    provideOr<UiPlayerValues, AbsentPlayerValues>(services, std::move(given.playerValues));
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // startup
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());

@@ -18,6 +18,8 @@ class ScriptMachine;
 class LocalRoomService;
 class PlayerModulesFactory;
 class LoginHost;
+class TimeNoticeSource;
+class UiPlayerValues;
 
 // Implementations of the subsystems that are not part of the client yet (tests stand fakes in for
 // them); each one left empty is filled by its absent stand-in.
@@ -37,6 +39,9 @@ struct SubsystemServices {
     // The module services of each Player (the services layer); the login's host (tests).
     std::shared_ptr<PlayerModulesFactory> playerModules;
     std::shared_ptr<LoginHost> loginHost;
+    // What the UI's timed notices and top bar read of the module services.
+    std::shared_ptr<TimeNoticeSource> timeNotices;
+    std::shared_ptr<UiPlayerValues> playerValues;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

@@ -35,7 +35,9 @@ SubsystemServices everySubsystem() {
             .battle = std::make_shared<fakes::Battle>(),
             .scripts = std::make_shared<fakes::Scripts>(),
             .localRoom = std::make_shared<fakes::LocalRoom>(),
-            .playerModules = std::make_shared<EmptyPlayerModules>()};
+            .playerModules = std::make_shared<EmptyPlayerModules>(),
+            .timeNotices = std::make_shared<fakes::TimeNotices>(),
+            .playerValues = std::make_shared<fakes::PlayerValues>()};
 }
 
 std::size_t absentLines(const engine::LogCapture& log) {
@@ -48,7 +50,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: resources, battle, local room, helpers, "
-                     "activities, player modules, social, ads"));
+                     "activities, player modules, social, ads, timed notice sources, player values"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/FakeServices.h"
 #include "ui/UINoticeBase.h"
 #include "ui/UINoticePoint.h"
 #include "ui/UITop.h"
@@ -81,19 +82,11 @@ TEST(NoticeHolderTest, PopReturnsEveryTextInOrderAndEmptiesTheInbox) {
     EXPECT_TRUE(NoticeHolder::nthPopNotice().empty());
 }
 
-class FakeValues final : public UiPlayerValues {
-public:
-    std::int64_t currency(const std::string& key) override { return amounts[key]; }
-    std::int64_t itemCount(const std::string&) override { return 0; }
-    std::map<std::string, std::int64_t> amounts;
-};
-
 class TopBarTest : public ListWorld {
 protected:
     void SetUp() override {
         ListWorld::SetUp();
-        values = std::make_shared<FakeValues>();
-        world->facility<Services>().provide<UiPlayerValues>(values);
+        values = &fakes::standIn<UiPlayerValues, fakes::PlayerValues>(world->facility<Services>());
         auto* strip = world->createObject("Top");
         strip->SetActive(false);
         top = strip->AddComponent<UITop>();
@@ -131,7 +124,7 @@ protected:
             t.push_back(c->gameObject()->GetComponentInChildren<engine::ui::Text>()->text());
         return t;
     }
-    std::shared_ptr<FakeValues> values;
+    fakes::PlayerValues* values = nullptr;
     UITop* top = nullptr;
 };
 

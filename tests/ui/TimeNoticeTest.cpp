@@ -11,27 +11,12 @@
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "net/Player.h"
+#include "support/FakeServices.h"
 #include "ui/TimeNotice.h"
 #include "ui/TimeNoticeSource.h"
 
 namespace game {
 namespace {
-
-class FakeSource final : public TimeNoticeSource {
-public:
-    Records<protocol::Equip> equips() override { return {}; }
-    Records<protocol::Driver> drivers() override { return {}; }
-    Records<protocol::Skin> skins() override { return {}; }
-    std::vector<Activity> activities() override { return {}; }
-    std::vector<MatchActivity> matchActivities() override { return {}; }
-    std::optional<Power> power() override { return std::nullopt; }
-    bool tutorialRunning() override { return false; }
-    void activeStart(const std::string& id) override { calls.push_back("start " + id); }
-    void activeOver(const std::string& id) override { calls.push_back("over " + id); }
-    void requestAutoPower() override { calls.push_back("power"); }
-    void requestActiveConfigList() override { calls.push_back("config"); }
-    std::vector<std::string> calls;
-};
 
 const std::string kSkin(gameEventName(GameEvents::EVT_TIME_NOTICE_SKIN_OVER));
 const std::string kStart(gameEventName(GameEvents::EVT_TIME_NOTICE_ACTIVE_START));
@@ -40,8 +25,7 @@ class TimeNoticeTest : public UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
-        source = std::make_shared<FakeSource>();
-        world->facility<Services>().provide<TimeNoticeSource>(source);
+        source = &fakes::standIn<TimeNoticeSource, fakes::TimeNotices>(world->facility<Services>());
         Player& p = Player::instance();
         p.severTime = p.severTimeUpdateTime = HelperConversions::hlpGetMilliseconds();
         notice = world->createObject("TimeNotice")->AddComponent<TimeNotice>();
@@ -61,7 +45,7 @@ protected:
     }
     std::int64_t now() const { return Player::instance().plyGetCurSeverTime(); }
 
-    std::shared_ptr<FakeSource> source;
+    fakes::TimeNotices* source = nullptr;
     TimeNotice* notice = nullptr;
     std::vector<std::string> heard;
 };
