@@ -4,6 +4,8 @@
 #include "ui/CDComponent.h"
 #include "ui/CardUI.h"
 #include "ui/CardsPanel.h"
+#include "ui/FollowScrollRect.h"
+#include "ui/FollowTarget.h"
 #include "ui/GameObjectEventHelper.h"
 #include "ui/ImageSP.h"
 #include "ui/InformWindow.h"
@@ -11,16 +13,21 @@
 #include "ui/ItemBuyRunCountBtn.h"
 #include "ui/ItemPanel.h"
 #include "ui/MaxWindow.h"
+#include "ui/MoveScorllView.h"
 #include "ui/PointAnywhere.h"
+#include "ui/PrtXLine.h"
 #include "ui/Rotate.h"
 #include "ui/RotationTween.h"
 #include "ui/ScrollPageHelper.h"
 #include "ui/ScrollSelectControl.h"
 #include "ui/SliderSP.h"
+#include "ui/TextHelper.h"
 #include "ui/TextSP.h"
 #include "ui/TimeNotice.h"
 #include "ui/TransRotation.h"
 #include "ui/TransformHelper.h"
+#include "ui/UIAdsorptionDragable.h"
+#include "ui/UIFollow3D.h"
 #include "ui/UIManager.h"
 #include "ui/UINoticeBase.h"
 #include "ui/UIRoot.h"
@@ -65,6 +72,15 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<Setactivefalse>("Setactivefalse");
     types.add<FinishAniPop>("FinishAniPop");
     types.add<PointAnywhere>("PointAnywhere");
+    types.add<PrtXLine>("PrtXLine");
+    types.add<TextHelper>("TextHelper");
+    types.add<TextColorChange>("TextColorChange");
+    types.add<UISort>("UISort");
+    types.add<UIAdsorptionDragable>("UIAdsorptionDragable");
+    types.add<MoveScorllView>("MoveScorllView");
+    types.add<FollowScrollRect>("FollowScrollRect");
+    types.add<FollowTarget>("FollowTarget");
+    types.add<UIFollow3D>("UIFollow3D");
 }
 
 }  // namespace game
