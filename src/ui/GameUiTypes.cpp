@@ -1,6 +1,7 @@
 #include "ui/GameUiTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "ui/AutoPanelWidth.h"
 #include "ui/CDComponent.h"
 #include "ui/CardUI.h"
 #include "ui/CardsPanel.h"
@@ -14,6 +15,8 @@
 #include "ui/ItemPanel.h"
 #include "ui/MaxWindow.h"
 #include "ui/MoveScorllView.h"
+#include "ui/MutiCircleSlider.h"
+#include "ui/NoticeManager.h"
 #include "ui/PointAnywhere.h"
 #include "ui/PrtXLine.h"
 #include "ui/Rotate.h"
@@ -81,6 +84,9 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<FollowScrollRect>("FollowScrollRect");
     types.add<FollowTarget>("FollowTarget");
     types.add<UIFollow3D>("UIFollow3D");
+    types.add<NoticeManager>("NoticeManager");
+    types.add<MutiCircleSlider>("MutiCircleSlider");
+    types.add<AutoPanelWidth>("AutoPanelWidth");
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "ui/GameObjectEventHelper.h"
+#include "ui/ImageSP.h"
+#include "ui/MutiCircleSlider.h"
 #include "ui/SliderSP.h"
 #include "ui/TextSP.h"
 #include "ui/TransRotation.h"
@@ -138,6 +140,24 @@ TEST_F(AnimatedWidgetTest, AnimationEventsCallTheNamedMethodWithOrWithoutTheWord
     helper->animationFinished("Bare");
     helper->animationFinished("Missing|x");
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"hello", "bare"}));
+}
+
+TEST_F(AnimatedWidgetTest, RingSegmentsFillInTurnSkippingEmptyOnesWithTheGapCutFromEach) {
+    auto* ring = make<MutiCircleSlider>();
+    for (int i = 0; i < 3; ++i)
+        ring->sliders.emplace_back(world->createObject("Seg", ring->transform())->AddComponent<ImageSP>());
+    ring->Reset();
+    ring->Run({0.5, 0, 0.25}, false, false);
+    for (int i = 0; i < 25; ++i) frame(0.02);
+    EXPECT_GT(ring->sliders[0]->fillAmount(), 0.2f);
+    EXPECT_EQ(ring->sliders[2]->fillAmount(), 0);
+    for (int i = 0; i < 30; ++i) frame(0.02);
+    EXPECT_NEAR(ring->sliders[0]->fillAmount(), 0.495f, 1e-5);
+    EXPECT_NEAR(ring->sliders[2]->transform()->localEulerAngles().z, 180, 1e-3);  // -180
+    EXPECT_EQ(ring->sliders[1]->fillAmount(), 0);
+    for (int i = 0; i < 30; ++i) frame(0.02);
+    EXPECT_NEAR(ring->sliders[2]->fillAmount(), 0.245f, 1e-5);
+    EXPECT_FALSE(ring->isRunning);
 }
 
 }  // namespace

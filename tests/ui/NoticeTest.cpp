@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/FakeServices.h"
+#include "ui/NoticeManager.h"
 #include "ui/UINoticeBase.h"
 #include "ui/UINoticePoint.h"
 #include "ui/UITop.h"
@@ -73,6 +74,27 @@ TEST_F(NoticePointTest, MarkersShowForTheirOwnKeysFirstThenTheirGroups) {
     EXPECT_EQ(marker->showkey, "questnotice");
     for (const char* k : {"a", "b", "questnotice"}) UINoticePoint::NoticeMapUpdate(k, false, "common");
     EXPECT_FALSE(dot->activeSelf());
+}
+
+TEST_F(NoticePointTest, TheBannerQueueKeepsTheShowingEntryAndDropsTheOldestWaiting) {
+    auto* banner = world->createObject("Banner")->AddComponent<NoticeManager>();
+    auto first = std::make_shared<NoticeInfo>("t", "first");
+    banner->AddNotice(first);
+    EXPECT_TRUE(banner->DataList.empty());  // closed: no texts accepted
+    banner->ShowNotice();
+    banner->AddNotice(first);
+    banner->AddNotice(first);
+    EXPECT_EQ(banner->DataList.size(), 1u);
+    for (int i = 1; i <= 20; ++i) banner->AddNotice(std::make_shared<NoticeInfo>("t", std::to_string(i)));
+    ASSERT_EQ(banner->DataList.size(), 20u);
+    EXPECT_EQ(banner->GetNoticeContentByIndex(1), "first");
+    EXPECT_EQ(banner->GetNoticeContentByIndex(2), "2");
+    EXPECT_EQ(banner->GetNoticeContentByIndex(20), "20");
+    EXPECT_EQ(banner->GetNoticeContentByIndex(21), std::nullopt);
+    Messenger::Broadcast(gameEventName(GameEvents::EVT_NOTICE_CANNEXT), false);
+    EXPECT_EQ(banner->GetNoticeContentByIndex(1), "2");
+    banner->CloseNotice();
+    EXPECT_TRUE(banner->DataList.empty());
 }
 
 TEST(NoticeHolderTest, PopReturnsEveryTextInOrderAndEmptiesTheInbox) {
