@@ -1,4 +1,5 @@
 #include <functional>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/Component.h"
@@ -29,10 +30,16 @@ public:
                                               top ? false : original.activeSelf());
         if (top) top_ = go;
         map_[&original] = go;
-        map_[original.transform()] = go->transform();
         go->setTag(original.tag());
         go->setLayer(original.layer());
+        const Transform& from = *original.transform();
+        // A specialised transform (a UI rect) is copied as what it is, with its fields.
+        if (typeid(from) != typeid(Transform) && from.type().create) {
+            Component* made = go->AddComponent(from.type());
+            for (auto& f : from.type().fields) f.copy(*made, from);
+        }
         Transform* t = go->transform();
+        map_[original.transform()] = t;
         t->setLocalPosition(original.transform()->localPosition());
         t->setLocalRotation(original.transform()->localRotation());
         t->setLocalScale(original.transform()->localScale());

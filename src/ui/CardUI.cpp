@@ -1,6 +1,7 @@
 #include "ui/CardUI.h"
 
 #include "engine/Transform.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void CardUI::objDisable(engine::Transform* poolroot) {
 }
 
 void CardUI::onPositionChanged(float x, float y, float z, float percent) {
-    mTrans->setPosition({x, y, z});
+    placeWorld(*mTrans, {x, y, z});
     if (percent == 1.0f) onMoveFinished();
 }
 
@@ -48,7 +49,7 @@ void CardUI::onRefresh(const std::any&, engine::Transform* targetTrans, CardsPan
     focusPosIdx = focusIdx;
     dataMaxLengthIdx = dataLength;
     if (!targetTrans) return;
-    mTrans->setLocalPosition(targetTrans->localPosition());
+    placeLocal(*mTrans, targetTrans->localPosition());
     mTrans->setLocalScale(targetTrans->localScale());
     mTrans->setEulerAngles(targetTrans->eulerAngles());
 }

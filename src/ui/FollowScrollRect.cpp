@@ -1,6 +1,7 @@
 #include "ui/FollowScrollRect.h"
 
 #include "engine/ui/RectTransform.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void FollowScrollRect::ScorllRectChange(glm::vec2) {
     glm::vec3 p = move->localPosition();
     const int axis = arrow == FollowArrow::H ? 0 : 1;
     p[axis] = target->localPosition()[axis];
-    move->setLocalPosition(p);
+    placeLocal(*move, p);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/IPanelItem.h"
 #include "ui/ScrollSelectControl.h"
+#include "ui/UiPlacement.h"
 #include "ui/UiTemplates.h"
 
 namespace game {
@@ -28,6 +29,7 @@ float engineTime() {
 void ItemPanel::describe(engine::TypeBuilder<ItemPanel>& t) {
     t.field("cellWidth", &ItemPanel::cellWidth)
         .field("cellHeight", &ItemPanel::cellHeight)
+        .field("pivot", &ItemPanel::pivot_)
         .field("autoLayout", &ItemPanel::autoLayout)
         .field("itpScr", &ItemPanel::itpScr)
         .field("defaultSelectIdx", &ItemPanel::defaultSelectIdx)
@@ -69,7 +71,7 @@ void ItemPanel::itpRefreshItem(std::shared_ptr<PanelData> datas, const std::stri
     callBottomCallbackTime = 0;
     itemDatas = std::move(datas);
     if (auto* scr = itpScr.get(); scr && !isHoldPosition) {
-        if (pivot == Pivot::Vertical)
+        if (pivot() == Pivot::Vertical)
             scr->setVerticalNormalizedPosition(1);
         else
             scr->setHorizontalNormalizedPosition(0);
@@ -105,9 +107,9 @@ ObjectCache* ItemPanel::newItem(engine::GameObject* templ, int index, int layout
     ObjectCache* item = pool->ocpNewDefault(templ->name(), templ, transform(), glm::vec3(0.0f));
     item->gameObject()->setName(itemSlotName + std::to_string(index));
     if (layout && autoLayout) {
-        const glm::vec3 at = pivot == Pivot::Horizontal ? glm::vec3(cellWidth * layoutIndex, 0, 1)
-                                                        : glm::vec3(0, -cellHeight * layoutIndex, 1);
-        item->transform()->setLocalPosition(at);
+        const glm::vec3 at = pivot() == Pivot::Horizontal ? glm::vec3(cellWidth * layoutIndex, 0, 1)
+                                                          : glm::vec3(0, -cellHeight * layoutIndex, 1);
+        placeLocal(*item->transform(), at);
     }
     return item;
 }
@@ -155,8 +157,8 @@ void ItemPanel::refresh(const PanelData& page, const std::string& key, Report do
     }
     const int children = transform()->childCount();
     if (autoLayout && mTrans_)
-        mTrans_->setSizeDelta(pivot == Pivot::Vertical ? glm::vec2(0, cellHeight * children)
-                                                       : glm::vec2(cellWidth * children, 0));
+        mTrans_->setSizeDelta(pivot() == Pivot::Vertical ? glm::vec2(0, cellHeight * children)
+                                                         : glm::vec2(cellWidth * children, 0));
     if (gameObject()->activeInHierarchy())
         StartCoroutine(reportAtEndOfFrame(std::move(done), true, page.size()));
 }
@@ -195,7 +197,7 @@ engine::Routine ItemPanel::reportAtEndOfFrame(Report done, bool select, std::siz
 
 void ItemPanel::itpOnScrollChanged(glm::vec2 position) {
     if (!itemDatas || static_cast<int>(itemDatas->size()) < pageCount || !_isInit) return;
-    const bool atEnd = pivot == Pivot::Vertical ? position.y <= 0 : position.x >= 1;
+    const bool atEnd = pivot() == Pivot::Vertical ? position.y <= 0 : position.x >= 1;
     if (!atEnd || loadingNextPart || curLastIdx == 0) return;
     loadingNextPart = true;
     const int count = static_cast<int>(itemDatas->size());

@@ -39,7 +39,8 @@ public:
 
     int cellWidth = 0;
     int cellHeight = 0;
-    Pivot pivot = Pivot::Horizontal;
+    Pivot pivot() const { return static_cast<Pivot>(pivot_); }
+    void setPivot(Pivot p) { pivot_ = static_cast<int>(p); }
     bool autoLayout = true;
     engine::Ref<engine::ui::ScrollRect> itpScr;
     bool canRefresh = false;
@@ -85,6 +86,7 @@ private:
     void cacheRect();
     engine::Routine reportAtEndOfFrame(Report done, bool select, std::size_t pageSize);
 
+    int pivot_ = 0;  // a Pivot, kept as its number for templates
     std::uint64_t scrollListener_ = 0;
 };
 

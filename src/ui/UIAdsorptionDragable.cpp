@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIRoot.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void UIAdsorptionDragable::describe(engine::TypeBuilder<UIAdsorptionDragable>& t
 
 void UIAdsorptionDragable::place(glm::vec2 local) {
     tmpUIPos = local;
-    if (auto* button = ownterTrans.get()) button->setLocalPosition({local.x, local.y, 0});
+    if (auto* button = ownterTrans.get()) placeLocal(*button, {local.x, local.y, 0});
 }
 
 void UIAdsorptionDragable::Start() {
@@ -46,7 +47,7 @@ void UIAdsorptionDragable::OnDrag(engine::ui::PointerEventData& e) {
     auto* button = ownterTrans.get();
     if (!button) return;
     // The UI's world space is the screen's pixel space.
-    button->setPosition({e.position.x, e.position.y, button->position().z});
+    placeWorld(*button, {e.position.x, e.position.y, button->position().z});
     const glm::vec3 local = button->localPosition();
     place(
         {std::clamp(local.x, -limitRange.x, limitRange.x), std::clamp(local.y, -limitRange.y, limitRange.y)});

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void UIFollow3D::Update() {
     }
     auto* target = targetTrans.get();
     if (!target) {
-        mTrans_->setLocalPosition(glm::mix(mTrans_->localPosition(), glm::vec3(0.0f), step));
+        placeLocal(*mTrans_, glm::mix(mTrans_->localPosition(), glm::vec3(0.0f), step));
         return;
     }
     if (!camera) return;
@@ -46,7 +47,7 @@ void UIFollow3D::Update() {
     // The UI's world space is the screen's pixel space.
     targetWPos = targetScreenPos;
     destPosition = tracking_ ? targetWPos : glm::vec3(own.x, targetWPos.y, own.z);
-    mTrans_->setPosition(glm::mix(own, destPosition, step));
+    placeWorld(*mTrans_, glm::mix(own, destPosition, step));
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ListWorld::SetUp();
         panel = world->createObject("Content")->AddComponent<ItemPanel>();
-        panel->pivot = ItemPanel::Pivot::Vertical;
+        panel->setPivot(ItemPanel::Pivot::Vertical);
         panel->cellHeight = 40;
     }
     std::vector<std::string> childNames() const {
