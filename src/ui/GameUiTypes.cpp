@@ -23,6 +23,8 @@
 #include "ui/RotationTween.h"
 #include "ui/ScrollPageHelper.h"
 #include "ui/ScrollSelectControl.h"
+#include "ui/ScrollSelectVTest.h"
+#include "ui/ShowSelf.h"
 #include "ui/SliderSP.h"
 #include "ui/TextHelper.h"
 #include "ui/TextSP.h"
@@ -87,6 +89,8 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<NoticeManager>("NoticeManager");
     types.add<MutiCircleSlider>("MutiCircleSlider");
     types.add<AutoPanelWidth>("AutoPanelWidth");
+    types.add<ScrollSelectVTest>("ScrollSelectVTest");
+    types.add<ShowSelf>("ShowSelf");
 }
 
 }  // namespace game

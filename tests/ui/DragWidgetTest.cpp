@@ -5,9 +5,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/FollowTarget.h"
 #include "ui/PrtXLine.h"
+#include "ui/ShowSelf.h"
 #include "ui/UIAdsorptionDragable.h"
 
 namespace game {
@@ -74,6 +76,23 @@ TEST_F(DragWidgetTest, ABeamGrowsUntilItHitsAndIsThenTenTimesTheHitDistance) {
     frame(0.1);
     EXPECT_NEAR(beam->Line->transform()->localScale().y, 10 * 3.2f, 0.1f);
     EXPECT_TRUE(beam->FXef->activeSelf());
+}
+
+TEST_F(DragWidgetTest, TheLocationToggleKeepsItsStateInThePreferences) {
+    engine::PlayerPrefs::SetInt("PPF_ADDRESS_USE", 1);
+    auto* toggle = world->createObject("Toggle")->AddComponent<ShowSelf>();
+    toggle->ShowSelfIsonIcon =
+        world->createObject("Mark", toggle->transform())->AddComponent<engine::ui::Image>();
+    frame();
+    EXPECT_TRUE(toggle->isShowSelf);
+    toggle->ShowSelfBtn();
+    EXPECT_FALSE(toggle->isShowSelf);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PPF_ADDRESS_USE", 1), 0);
+    EXPECT_FALSE(toggle->ShowSelfIsonIcon->gameObject()->activeSelf());
+    toggle->ShowSelfBtn();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PPF_ADDRESS_USE", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PPF_ADDRESS_POSITION_EXIST", 1), 0);
+    EXPECT_TRUE(toggle->ShowSelfIsonIcon->gameObject()->activeSelf());
 }
 
 }  // namespace

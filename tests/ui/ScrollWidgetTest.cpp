@@ -99,5 +99,30 @@ TEST_F(ScrollWidgetTest, SelectionScrollsJustEnoughToShowTheCell) {
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 20.0f / 700, 1e-4);
 }
 
+TEST_F(ScrollWidgetTest, TheVerticalSelectionCentresACellAndIgnoresTheSameCellAgain) {
+    auto* canvasGo = engine::GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<engine::ui::Canvas>();
+    auto* viewGo = world->createObject("View", canvasGo->transform());
+    viewGo->AddComponent<RectTransform>()->setSizeDelta({100, 200});
+    scroll = viewGo->AddComponent<engine::ui::ScrollRect>();
+    auto* content = world->createObject("Content", viewGo->transform())->AddComponent<RectTransform>();
+    content->setSizeDelta({100, 1000});
+    scroll->setContent(content);
+    scroll->setViewport(viewGo->GetComponent<RectTransform>());
+    frame();
+    auto* control = viewGo->AddComponent<ScrollSelectControlV>();
+    control->scrollRect = scroll;
+    control->onClean(1);
+    control->UpdateScrollRectPositionV(-500);  // MID: the cell's centre to the middle of the view
+    EXPECT_FLOAT_EQ(control->hideLength, 500 - 100 + 50);
+    EXPECT_NEAR(control->toPos, 1 - 450.0f / 800, 1e-5);
+    const float before = control->toPos;
+    control->hideLength = 7;  // a second call for the same cell changes nothing
+    control->UpdateScrollRectPositionV(-500);
+    EXPECT_EQ(control->toPos, before);
+    EXPECT_EQ(control->hideLength, 7);
+}
+
 }  // namespace
 }  // namespace game
