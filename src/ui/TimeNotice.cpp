@@ -45,8 +45,10 @@ const std::pair<E, void (TimeNotice::*)()> kRecomputations[] = {
 
 }  // namespace
 
+// Before a login there is no server clock: nothing is due.
 std::int64_t TimeNotice::nowMs() {
-    return Player::instance().plyGetCurSeverTime();
+    const Player* player = Player::current();
+    return player ? player->plyGetCurSeverTime() : 0;
 }
 
 TimeNoticeSource& TimeNotice::source() {
@@ -211,11 +213,11 @@ void TimeNotice::updateSystemTime() {
 }
 
 void TimeNotice::dayRollOver() {
-    Player& player = Player::instance();
+    Player* player = Player::current();
     const std::int64_t today = dayStart(HelperConversions::hlpGetMilliseconds() / 1000);
-    if (today <= player.loginday) return;
+    if (!player || today <= player->loginday) return;
     source().requestActiveConfigList();
-    player.loginday = today;
+    player->loginday = today;
     SetTimeNotice(key(E::EVT_TIME_NOTICE_SYSTEM_TIME_OVER), "system_time", (today + kDaySeconds) * 1000);
 }
 
