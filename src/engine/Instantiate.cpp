@@ -1,4 +1,5 @@
 #include <functional>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/Component.h"

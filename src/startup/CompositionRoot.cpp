@@ -59,6 +59,8 @@ void composeServices(Services& services, SubsystemServices given) {
                                                 : std::make_shared<StartupLoginHost>());
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
+    provideOr<TimeNoticeSource, AbsentTimeNoticeSource>(services, std::move(given.timeNotices));
+    provideOr<UiPlayerValues, AbsentPlayerValues>(services, std::move(given.playerValues));
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());

@@ -27,6 +27,8 @@ class RoomChat;
 class RoomSocial;
 class RoomBattle;
 class RoomScreens;
+class TimeNoticeSource;
+class UiPlayerValues;
 
 // Implementations of the subsystems that are not part of the client yet (tests stand fakes in for
 // them); each one left empty is filled by its absent stand-in.
@@ -52,6 +54,9 @@ struct SubsystemServices {
     std::shared_ptr<RoomSocial> roomSocial;
     std::shared_ptr<RoomBattle> roomBattle;
     std::shared_ptr<RoomScreens> roomScreens;
+    // What the UI's timed notices and top bar read of the module services.
+    std::shared_ptr<TimeNoticeSource> timeNotices;
+    std::shared_ptr<UiPlayerValues> playerValues;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

@@ -41,7 +41,10 @@ SubsystemServices everySubsystem() {
             .roomChat = std::make_shared<fakes::RoomChatFake>(),
             .roomSocial = std::make_shared<fakes::RoomSocialFake>(),
             .roomBattle = std::make_shared<fakes::RoomBattleFake>(),
-            .roomScreens = std::make_shared<fakes::RoomScreensFake>()};
+            .roomScreens = std::make_shared<fakes::RoomScreensFake>(),
+
+            .timeNotices = std::make_shared<fakes::TimeNotices>(),
+            .playerValues = std::make_shared<fakes::PlayerValues>()};
 }
 
 std::size_t absentLines(const engine::LogCapture& log) {
@@ -54,8 +57,8 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: resources, battle, local room, helpers, "
-                     "activities, social, ads, room inventory, room chat, room social, "
-                     "room battle, room screens"));
+                     "activities, social, ads, timed notice sources, player values, room inventory, "
+                     "room chat, room social, room battle, room screens"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -22,6 +22,8 @@
 #include "platform/SocialService.h"
 #include "resources/LoaderHost.h"
 #include "startup/CompositionRoot.h"
+#include "ui/TimeNoticeSource.h"
+#include "ui/UiPlayerValues.h"
 
 // Fakes of the services for tests: each answers from its public fields and notes what it was asked in
 // `calls`. A fake lives in the Services of the test's own engine, so nothing outlives the test.
@@ -174,6 +176,28 @@ struct LocalRoom : game::LocalRoomService, Noted {
     void initOfflineModules() override { note("initOffline"); }
     void finiOfflineModules() override { note("finiOffline"); }
     void update() override { ++updates; }
+};
+
+struct TimeNotices : game::TimeNoticeSource, Noted {
+    game::Records<game::protocol::Equip> equipList;
+    std::optional<Power> powerState;
+    game::Records<game::protocol::Equip> equips() override { return equipList; }
+    game::Records<game::protocol::Driver> drivers() override { return {}; }
+    game::Records<game::protocol::Skin> skins() override { return {}; }
+    std::vector<Activity> activities() override { return {}; }
+    std::vector<MatchActivity> matchActivities() override { return {}; }
+    std::optional<Power> power() override { return powerState; }
+    bool tutorialRunning() override { return false; }
+    void activeStart(const std::string& id) override { note("start " + id); }
+    void activeOver(const std::string& id) override { note("over " + id); }
+    void requestAutoPower() override { note("power"); }
+    void requestActiveConfigList() override { note("config"); }
+};
+
+struct PlayerValues : game::UiPlayerValues, Noted {
+    std::map<std::string, std::int64_t> amounts, items;
+    std::int64_t currency(const std::string& key) override { return amounts[key]; }
+    std::int64_t itemCount(const std::string& id) override { return items[id]; }
 };
 
 }  // namespace fakes
