@@ -6,6 +6,7 @@
 #include "engine/ui/UiTypes.h"
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
+#include "resources/ResourceTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -24,6 +25,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerCoreTypes(types);
     registerPlatformTypes(types);
     registerLuaTypes(types);
+    registerResourceTypes(types);
     registerStartupTypes(types);
 }
 

@@ -1,0 +1,28 @@
+#include "resources/ResourceTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "resources/AtlasManager.h"
+#include "resources/AudioManager.h"
+#include "resources/AudioTrigger.h"
+#include "resources/AudioVolume.h"
+#include "resources/CacheParticle.h"
+#include "resources/ImageDynamic.h"
+#include "resources/ParticleManager.h"
+#include "resources/SceneAudioCache.h"
+
+namespace game {
+
+void registerResourceTypes(engine::TypeRegistry& types) {
+    types.add<AudioManager>("AudioManager");
+    types.add<AudioVolume>("AudioVolume");
+    types.add<AudioTrigger>("AudioTrigger");
+    types.add<UIAudioPlay>("UIAudioPlay");
+    types.add<AnimationTriggerAudioClip>("AnimationTriggerAudioClip");
+    types.add<SceneAudioCache>("SceneAudioCache");
+    types.add<CacheParticle>("CacheParticle");
+    types.add<ParticleManager>("ParticleManager");
+    types.add<GameAtlas::AtlasManager>("AtlasManager");
+    types.add<ImageDynamic>("ImageDynamic");
+}
+
+}  // namespace game
