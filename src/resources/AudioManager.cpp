@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
@@ -66,7 +67,12 @@ void AudioManager::subscribe(bool on) {
 
 void AudioManager::loadClip(const std::string& bundle, const std::string& asset, ClipCallback done) {
     if (clipLoader) return clipLoader(bundle, asset, std::move(done));
-    done(engine::AudioClipLibrary::of(gameObject()->engine()).clip(asset));
+    auto& library = engine::AudioClipLibrary::of(gameObject()->engine());
+    if (!soundFolderAdded_) {
+        library.addFolder(engine::Application::streamingAssetsPath() + "/sound");
+        soundFolderAdded_ = true;
+    }
+    done(library.clip(asset));
 }
 
 void AudioManager::admInit() {

@@ -56,7 +56,7 @@ public:
     std::uint32_t sourceIdentify = 0;
     engine::Ref<engine::GameObject> audioHolder;
     engine::Ref<engine::GameObject> ScenePlayPrefab;
-    // Set by the resources subsystem; until then clips come from the engine's clip library.
+    // Set by the resources subsystem; until then clips are WAVE files in the asset folder's "sound".
     ClipLoader clipLoader;
 
     void admInit();
@@ -117,6 +117,7 @@ private:
     };
     std::vector<Displaced> displaced_;
     bool listening_ = false;
+    bool soundFolderAdded_ = false;
     Callback<std::string> uiAudioListener_;
     Callback<std::string, AudioClipPtr, bool, bool, bool> playListener_;
     Callback<std::string, glm::vec3, AudioClipPtr, engine::Transform*, Callback<SceneAudioCache*>>

@@ -1,45 +1,17 @@
 #include "resources/ParticleManager.h"
 
-#include <filesystem>
-
 #include <fmt/format.h>
 
 #include "core/DelayDestroyManual.h"
 #include "core/Logger.h"
 #include "core/ObjectCachePool.h"
 #include "data/DataParticle.h"
-#include "engine/Application.h"
-#include "engine/AssetBundle.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Prefab.h"
 #include "engine/Transform.h"
 #include "resources/CacheParticle.h"
+#include "resources/TemplateLibrary.h"
 
 namespace game {
-
-void ParticleEffects::load(const std::string& bundle, const std::string& asset, TemplateCallback done) {
-    if (loader) return loader(bundle, asset, std::move(done));
-    const std::string key = bundle + "/" + asset;
-    if (auto it = templates_.find(key); it != templates_.end() && it->second) return done(it->second.get());
-    const bool safe =
-        engine::isSafeRelativeName(asset) && (bundle.empty() || engine::isSafeRelativeName(bundle));
-    const std::string file = engine::Application::streamingAssetsPath() + "/" +
-                             (bundle.empty() ? asset : bundle + "/" + asset) + ".json";
-    if (!safe || !std::filesystem::exists(file)) return done(nullptr);
-    engine::GameObject* made = nullptr;
-    try {
-        // Templates stay switched off: only their copies run.
-        made = engine::Object::Instantiate(engine::Prefab::load(file));
-        made->SetActive(false);
-        engine::Object::DontDestroyOnLoad(made);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what());
-        return done(nullptr);
-    }
-    templates_[key] = engine::Ref<engine::GameObject>(made);
-    done(made);
-}
 
 CacheParticle* ParticleManager::place(engine::GameObject* prefab, glm::vec3 spawnPos, glm::vec3 euler,
                                       engine::Transform* target) {
@@ -101,24 +73,25 @@ std::uint32_t ParticleManager::ptmAttach(const std::string& name, glm::vec3 spaw
     const std::uint32_t handle = ++fx.indentifyId;
     engine::Ref<engine::Transform> targetRef(target);
     fx.loading_.insert(handle);
-    fx.load(name, name,
-            [handle, spawnPos, euler, delay, targetRef, targetExist, name](engine::GameObject* prefab) {
-                auto& fx = ParticleEffects::current();
-                fx.loading_.erase(handle);
-                if (fx.poppedEarly_.erase(handle)) return;
-                if (!prefab) {
-                    Logger::Log(fmt::format("ptmAttach -> particleId{0} is null", name), "white");
-                    return;
-                }
-                if (targetExist && !targetRef) {
-                    Logger::Log("ptmAttach -> target is null", "white");
-                    return;
-                }
-                CacheParticle* effect = place(prefab, spawnPos, euler, targetRef.get());
-                if (!effect) return;
-                fx.patHandle_[handle] = engine::Ref<engine::GameObject>(effect->gameObject());
-                timedReturn(*effect, delay, handle);
-            });
+    TemplateLibrary::current().load(
+        name, name,
+        [handle, spawnPos, euler, delay, targetRef, targetExist, name](engine::GameObject* prefab) {
+            auto& fx = ParticleEffects::current();
+            fx.loading_.erase(handle);
+            if (fx.poppedEarly_.erase(handle)) return;
+            if (!prefab) {
+                Logger::Log(fmt::format("ptmAttach -> particleId{0} is null", name), "white");
+                return;
+            }
+            if (targetExist && !targetRef) {
+                Logger::Log("ptmAttach -> target is null", "white");
+                return;
+            }
+            CacheParticle* effect = place(prefab, spawnPos, euler, targetRef.get());
+            if (!effect) return;
+            fx.patHandle_[handle] = engine::Ref<engine::GameObject>(effect->gameObject());
+            timedReturn(*effect, delay, handle);
+        });
     return handle;
 }
 
@@ -136,23 +109,24 @@ std::uint32_t ParticleManager::ptmAttach(const std::string& effectId, bool follo
     if (!row) return handle;
     const ParticleInfo info = *row;
     fx.loading_.insert(handle);
-    fx.load({}, info.resId, [handle, info, follow, owner](engine::GameObject* prefab) {
-        auto& fx = ParticleEffects::current();
-        fx.loading_.erase(handle);
-        if (fx.poppedEarly_.erase(handle) || !prefab) return;
-        engine::GameObject* made = engine::Object::Instantiate(*prefab);
-        made->SetActive(true);
-        if (follow)
-            if (engine::GameObject* mount = engine::GameObject::Find(info.hp))
-                made->transform()->setPosition(mount->transform()->position() + info.offset);
-        // Registered too, so that a pop of this handle takes the effect away.
-        fx.patHandle_[handle] = engine::Ref<engine::GameObject>(made);
-        if (info.destroyTime != 0) {
-            auto* ddm = made->AddComponent<DelayDestroyManual>();
-            ddm->ddmStart(info.destroyTime, handle);
-        }
-        if (owner) owner->ipoSetParticle(made);
-    });
+    TemplateLibrary::current().load(
+        {}, info.resId, [handle, info, follow, owner](engine::GameObject* prefab) {
+            auto& fx = ParticleEffects::current();
+            fx.loading_.erase(handle);
+            if (fx.poppedEarly_.erase(handle) || !prefab) return;
+            engine::GameObject* made = engine::Object::Instantiate(*prefab);
+            made->SetActive(true);
+            if (follow)
+                if (engine::GameObject* mount = engine::GameObject::Find(info.hp))
+                    made->transform()->setPosition(mount->transform()->position() + info.offset);
+            // Registered too, so that a pop of this handle takes the effect away.
+            fx.patHandle_[handle] = engine::Ref<engine::GameObject>(made);
+            if (info.destroyTime != 0) {
+                auto* ddm = made->AddComponent<DelayDestroyManual>();
+                ddm->ddmStart(info.destroyTime, handle);
+            }
+            if (owner) owner->ipoSetParticle(made);
+        });
     return handle;
 }
 

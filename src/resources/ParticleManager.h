@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -38,15 +37,8 @@ public:
     std::uint32_t indentifyId = 0;
     // Handles popped before their effect had loaded: it is not placed when it arrives.
     std::set<std::uint32_t> poppedEarly_;
-    std::set<std::uint32_t> loading_;  // handles whose template has not answered yet
-    // Set by the resources subsystem; until then templates are prefab files of the asset folder.
-    TemplateLoader loader;
+    std::set<std::uint32_t> loading_;             // handles whose template has not answered yet
     const DataParticle* particleTable = nullptr;  // the "particle_res" rows, when loaded
-
-    void load(const std::string& bundle, const std::string& asset, TemplateCallback done);
-
-private:
-    std::map<std::string, engine::Ref<engine::GameObject>> templates_;
 };
 
 // Places pooled effects at a point or under a target and takes them back by handle. 0 is never a handle.

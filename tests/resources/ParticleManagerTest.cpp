@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "resources/CacheParticle.h"
 #include "resources/ParticleManager.h"
+#include "resources/TemplateLibrary.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ protected:
         engine::GameObject::Create("Pool")->AddComponent<ObjectCachePool>();
         spark = engine::GameObject::Create("spark");
         spark->SetActive(false);
-        ParticleEffects::current().loader = [this](const std::string&, const std::string& asset,
+        TemplateLibrary::current().loader = [this](const std::string&, const std::string& asset,
                                                    TemplateCallback done) {
             pending[asset] = std::move(done);
         };
