@@ -1,6 +1,7 @@
 #include "resources/ResourceTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "resources/AnimationEventManager.h"
 #include "resources/AtlasManager.h"
 #include "resources/AudioManager.h"
 #include "resources/AudioTrigger.h"
@@ -9,6 +10,8 @@
 #include "resources/ImageDynamic.h"
 #include "resources/ParticleManager.h"
 #include "resources/SceneAudioCache.h"
+#include "resources/SpriteAnimation.h"
+#include "resources/Trail.h"
 
 namespace game {
 
@@ -23,6 +26,9 @@ void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<ParticleManager>("ParticleManager");
     types.add<GameAtlas::AtlasManager>("AtlasManager");
     types.add<ImageDynamic>("ImageDynamic");
+    types.add<SpriteAnimation>("SpriteAnimation");
+    types.add<AnimationEventTrigger>("AnimationEventTrigger");
+    types.add<Trail>("Trail");
 }
 
 }  // namespace game
