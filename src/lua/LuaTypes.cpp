@@ -5,6 +5,7 @@
 #include "lua/InputFieldChangeCallLua.h"
 #include "lua/LuaLooper.h"
 #include "lua/LuaManager.h"
+#include "lua/SoundManager.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerLuaTypes(engine::TypeRegistry& types) {
     types.add<LuaLooper>("LuaLooper");
     types.add<CsCallLua>("CsCallLua");
     types.add<InputFieldChangeCallLua>("InputFieldChangeCallLua");
+    types.add<SoundManager>("SoundManager");
 }
 
 }  // namespace game

@@ -67,12 +67,13 @@ void AudioManager::subscribe(bool on) {
 
 void AudioManager::loadClip(const std::string& bundle, const std::string& asset, ClipCallback done) {
     if (clipLoader) return clipLoader(bundle, asset, std::move(done));
-    auto& library = engine::AudioClipLibrary::of(gameObject()->engine());
-    if (!soundFolderAdded_) {
-        library.addFolder(engine::Application::streamingAssetsPath() + "/sound");
-        soundFolderAdded_ = true;
-    }
-    done(library.clip(asset));
+    done(shippedClips(gameObject()->engine()).clip(asset));
+}
+
+engine::AudioClipLibrary& AudioManager::shippedClips(engine::Engine& engine) {
+    auto& library = engine::AudioClipLibrary::of(engine);
+    library.addFolder(engine::Application::streamingAssetsPath() + "/sound");
+    return library;
 }
 
 void AudioManager::admInit() {

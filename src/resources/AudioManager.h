@@ -15,6 +15,8 @@
 
 namespace engine {
 class AudioClip;
+class AudioClipLibrary;
+class Engine;
 class AudioSource;
 class GameObject;
 class Transform;
@@ -87,6 +89,8 @@ public:
     void msgScenePlay(std::string poolKey, glm::vec3 position, AudioClipPtr clip, engine::Transform* parent,
                       Callback<SceneAudioCache*> callback);
     static std::vector<std::string> GetNeedLoadAudios();
+    // The engine's clips, with the asset folder's "sound" folder among its folders.
+    static engine::AudioClipLibrary& shippedClips(engine::Engine& engine);
     void AddAudioClips(const std::map<std::string, AudioClipPtr>& loaded);
     void admAutoReleaseSource();
 
@@ -117,7 +121,6 @@ private:
     };
     std::vector<Displaced> displaced_;
     bool listening_ = false;
-    bool soundFolderAdded_ = false;
     Callback<std::string> uiAudioListener_;
     Callback<std::string, AudioClipPtr, bool, bool, bool> playListener_;
     Callback<std::string, glm::vec3, AudioClipPtr, engine::Transform*, Callback<SceneAudioCache*>>

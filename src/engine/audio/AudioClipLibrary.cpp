@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include <algorithm>
+
 #include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/EngineError.h"
@@ -13,7 +15,8 @@ void AudioClipLibrary::add(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioClipLibrary::addFolder(std::string folder) {
-    folders_.push_back(std::move(folder));
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end())
+        folders_.push_back(std::move(folder));
 }
 
 std::shared_ptr<AudioClip> AudioClipLibrary::clip(const std::string& name) {

@@ -18,7 +18,7 @@ public:
     static AudioClipLibrary& of(Engine& engine) { return engine.facility<AudioClipLibrary>(); }
 
     void add(std::shared_ptr<AudioClip> clip);
-    void addFolder(std::string folder);
+    void addFolder(std::string folder);  // once per folder
     // Null when no clip has the name, or its file is not a readable WAVE file. Names that would leave
     // the folders are never looked up on disk.
     std::shared_ptr<AudioClip> clip(const std::string& name);
