@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         EngineWorld::SetUp();
         registerComponentTypes(engine::TypeRegistry::global());
+        saved = engine::Application::streamingAssetsPath();
         engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
         const auto data = boost::json::parse(readSampleData()).as_object();
         tanks = tableFrom<DataPveNpc>("pvenpc", boost::json::serialize(data.at("pvenpc")));
@@ -35,6 +36,12 @@ protected:
         master->transform()->setPosition({5, 0, 0});
     }
 
+    void TearDown() override {
+        EngineWorld::TearDown();
+        engine::Application::setStreamingAssetsPath(saved);
+    }
+
+    std::string saved;
     std::shared_ptr<DataPveNpc> tanks;
     std::shared_ptr<DataEquip> equips;
     engine::GameObject* master = nullptr;
