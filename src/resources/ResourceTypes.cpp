@@ -7,8 +7,11 @@
 #include "resources/AudioTrigger.h"
 #include "resources/AudioVolume.h"
 #include "resources/CacheParticle.h"
+#include "resources/EffectRotate.h"
 #include "resources/ImageDynamic.h"
+#include "resources/ParticleActive.h"
 #include "resources/ParticleManager.h"
+#include "resources/ParticleSort.h"
 #include "resources/SceneAudioCache.h"
 #include "resources/SpriteAnimation.h"
 #include "resources/Trail.h"
@@ -29,6 +32,11 @@ void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<SpriteAnimation>("SpriteAnimation");
     types.add<AnimationEventTrigger>("AnimationEventTrigger");
     types.add<Trail>("Trail");
+    types.add<EffectRotate>("EffectRotate");
+    types.add<Freezerotation>("Freezerotation");
+    types.add<TrailRendererHelper>("TrailRendererHelper");
+    types.add<ParticleActive>("ParticleActive");
+    types.add<ParticleSort>("ParticleSort");
 }
 
 }  // namespace game
