@@ -6,6 +6,7 @@
 #include "resources/AudioManager.h"
 #include "resources/AudioTrigger.h"
 #include "resources/AudioVolume.h"
+#include "resources/BillboardObject.h"
 #include "resources/CacheParticle.h"
 #include "resources/EffectRotate.h"
 #include "resources/ImageDynamic.h"
@@ -15,6 +16,7 @@
 #include "resources/SceneAudioCache.h"
 #include "resources/SpriteAnimation.h"
 #include "resources/Trail.h"
+#include "resources/UVAnimation.h"
 
 namespace game {
 
@@ -37,6 +39,8 @@ void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<TrailRendererHelper>("TrailRendererHelper");
     types.add<ParticleActive>("ParticleActive");
     types.add<ParticleSort>("ParticleSort");
+    types.add<UVAnimation>("UVAnimation");
+    types.add<BillboardObject>("BillboardObject");
 }
 
 }  // namespace game

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineWorld.h"
+#include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "resources/BillboardObject.h"
 #include "resources/EffectRotate.h"
 #include "resources/ParticleActive.h"
 #include "resources/ParticleSort.h"
+#include "resources/UVAnimation.h"
 
 namespace game {
 namespace {
@@ -73,6 +78,43 @@ TEST_F(EngineWorld, TrailHelperClearsTheTrailWhenSwitchedOn) {
     go->SetActive(true);
     EXPECT_EQ(trail->positionCount(), 0);
     EXPECT_FLOAT_EQ(trail->time, 2.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EngineWorld, TextureScrollWrapsItsOffsetWithinOne) {
+    engine::GameObject* go = engine::GameObject::Create("water");
+    go->SetActive(false);
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->sharedMaterials = {std::make_shared<engine::Material>()};
+    auto* uv = go->AddComponent<UVAnimation>();
+    uv->uvOffsetSpeed = {3.5f, -3.5f};
+    go->SetActive(true);
+    frame(0.3);  // 1.05 and -1.05
+    EXPECT_NEAR(uv->m_offset.x, 0.05f, 1e-4);
+    EXPECT_NEAR(uv->m_offset.y, -0.05f, 1e-4);
+    EXPECT_NEAR(renderer->material()->GetVector(UVAnimation::kMainTexST).z, 0.05f, 1e-4);
+
+    engine::GameObject* bare = engine::GameObject::Create("bare");
+    EXPECT_FALSE(bare->AddComponent<UVAnimation>()->enabled());  // no renderer
+}
+
+TEST_F(EngineWorld, ABillboardOnTheVerticalAxisTurnsOnlyAboutIt) {
+    engine::GameObject* cam = engine::GameObject::Create("cam");
+    cam->setTag(engine::Camera::MainCameraTag);
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->setPosition({10, 10, 0});
+    engine::GameObject* sign = engine::GameObject::Create("sign");
+    sign->AddComponent<BillboardObject>();
+    frame();
+    const glm::vec3 e = sign->transform()->eulerAngles();
+    EXPECT_NEAR(e.x, 0.0f, 1e-3);
+    EXPECT_NEAR(e.z, 0.0f, 1e-3);
+    EXPECT_NEAR(e.y, 90.0f, 1e-3);
 }
 
 }  // namespace
