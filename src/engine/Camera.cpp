@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -141,6 +143,14 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
     return ViewportPointToRay(ScreenToViewportPoint(screenPoint));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Camera::Render() {
+    if (auto target = targetTexture ? targetTexture : RenderTexture::active()) ++target->framesRendered;
 }
 
 }  // namespace engine

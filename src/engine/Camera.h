@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -6,6 +8,8 @@
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
+
+class RenderTexture;
 
 // A camera: which layers it sees (bit n = layer n), its projection and the conversions between world,
 // viewport (0..1 from the bottom-left) and screen pixels (from the bottom-left; z is the distance ahead).
@@ -22,6 +26,10 @@ public:
     float orthographicSize = 5.0f;           // half the view height
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport x, y, width, height
     float depth = 0.0f;
+    std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
+
+    // Draws one frame now: headless, a frame counted on the target texture.
+    void Render();
 
     // The first enabled camera, in the order they were enabled, on an object tagged "MainCamera"; null
     // when there is none.

@@ -11,6 +11,7 @@
 #include "lua/NetworkManager.h"
 #include "lua/OpenLuaWindow.h"
 #include "lua/PanelManager.h"
+#include "lua/SoundManager.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerLuaTypes(engine::TypeRegistry& types) {
     types.add<LuaUICacheObject>("LuaUICacheObject");
     types.add<OpenLuaWindow>("OpenLuaWindow");
     types.add<CloneLuaPart>("CloneLuaPart");
+    types.add<SoundManager>("SoundManager");
 }
 
 }  // namespace game

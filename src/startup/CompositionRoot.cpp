@@ -12,6 +12,7 @@
 #include "net/LoginHost.h"
 #include "net/PlayerModules.h"
 #include "resources/AssetBundleService.h"
+#include "resources/EffectsResourceService.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/AbsentRoomTeamServices.h"
@@ -36,7 +37,10 @@ void provideOr(Services& services, std::shared_ptr<I> given) {
 
 void composeServices(Services& services, SubsystemServices given) {
     // core
-    provideOr<ResourceService, AbsentResources>(services, std::move(given.resources));
+    // Audio, effects and atlases answer their calls; the loader's calls are still absent.
+    services.provide<ResourceService>(
+        given.resources ? std::move(given.resources)
+                        : std::make_shared<EffectsResourceService>(std::make_shared<AbsentResources>()));
     // resources
     services.provide<BundleService>(given.bundles ? std::move(given.bundles)
                                                   : std::make_shared<AssetBundleService>());

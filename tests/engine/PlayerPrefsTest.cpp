@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "support/TempDir.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

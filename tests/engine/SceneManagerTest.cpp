@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "support/TempDir.h"
 #include "engine/EngineError.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

@@ -17,6 +17,8 @@ public:
     std::string name;
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
+    std::vector<glm::vec4> colors;  // per vertex, or empty
+    std::vector<glm::vec2> uv;      // per vertex, or empty
     Bounds bounds;
 
     void RecalculateBounds();

@@ -18,6 +18,9 @@ class Renderer : public Component {
 public:
     std::vector<std::string> materialNames;  // assets loaded on Awake
     std::vector<std::shared_ptr<Material>> sharedMaterials;
+    // Draw order among renderers: by sorting layer, then by order within it.
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     std::shared_ptr<Material> sharedMaterial() const {
         return sharedMaterials.empty() ? nullptr : sharedMaterials[0];
@@ -28,7 +31,11 @@ public:
     // World box around what is drawn; a unit box at the object for renderers without a mesh.
     virtual Bounds bounds() const;
 
-    static void describe(TypeBuilder<Renderer>& t) { t.field("materials", &Renderer::materialNames); }
+    static void describe(TypeBuilder<Renderer>& t) {
+        t.field("materials", &Renderer::materialNames)
+            .field("sortingLayerName", &Renderer::sortingLayerName)
+            .field("sortingOrder", &Renderer::sortingOrder);
+    }
 
 protected:
     void Awake() override;

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+class AudioClip;
+
+// The clips of one engine by name: added by code (bundles, tests) or read on first use as
+// "<folder>/<name>.wav" from the folders added.
+class AudioClipLibrary : public Facility {
+public:
+    explicit AudioClipLibrary(Engine&) {}
+    static AudioClipLibrary& of(Engine& engine) { return engine.facility<AudioClipLibrary>(); }
+
+    void add(std::shared_ptr<AudioClip> clip);
+    void addFolder(std::string folder);  // once per folder
+    // Null when no clip has the name, or its file is not a readable WAVE file. Names that would leave
+    // the folders are never looked up on disk.
+    std::shared_ptr<AudioClip> clip(const std::string& name);
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::vector<std::string> folders_;
+};
+
+}  // namespace engine

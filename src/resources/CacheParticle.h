@@ -1,0 +1,28 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "core/ObjectCache.h"
+#include "engine/TypeRegistry.h"
+
+namespace game {
+
+// A pooled effect object: back to its first local scale, at its parent's origin, on every reuse.
+class CacheParticle : public ObjectCache {
+public:
+    glm::vec3 mScale{1.0f};
+
+    void Awake() override;
+    void objEnable() override;
+    void objDisable(engine::Transform* poolroot) override;
+
+    static void describe(engine::TypeBuilder<CacheParticle>& t) {}
+};
+
+// What receives an effect placed by effect id.
+class IParticleOwner {
+public:
+    virtual ~IParticleOwner() = default;
+    virtual void ipoSetParticle(engine::GameObject* particle) = 0;
+};
+
+}  // namespace game

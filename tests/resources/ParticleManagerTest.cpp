@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/EngineWorld.h"
+#include "core/ObjectCachePool.h"
+#include "engine/Transform.h"
+#include "resources/CacheParticle.h"
+#include "resources/ParticleManager.h"
+#include "resources/TemplateLibrary.h"
+
+namespace game {
+namespace {
+
+// Effects from templates of the test's own; a load answers when the test says so.
+class ParticleManagerTest : public EngineWorld {
+protected:
+    void SetUp() override {
+        EngineWorld::SetUp();
+        engine::GameObject::Create("Pool")->AddComponent<ObjectCachePool>();
+        spark = engine::GameObject::Create("spark");
+        spark->SetActive(false);
+        TemplateLibrary::current().loader = [this](const std::string&, const std::string& asset,
+                                                   TemplateCallback done) {
+            pending[asset] = std::move(done);
+        };
+    }
+    void answer(const std::string& asset, engine::GameObject* templ) {
+        auto done = std::move(pending.at(asset));
+        pending.erase(asset);
+        done(templ);
+    }
+
+    engine::GameObject* spark = nullptr;
+    std::map<std::string, TemplateCallback> pending;
+};
+
+TEST_F(ParticleManagerTest, HandlesRiseOverEveryFormAndNeverStartAtZero) {
+    const auto a = ParticleManager::ptmAttachByPrefab(spark, {}, {}, 0, nullptr);
+    ParticleManager::ptmAttach(spark, {}, {}, 0, nullptr);  // uses a number, registers none
+    const auto b = ParticleManager::ptmAttach("spark", {}, {}, 0, nullptr, false);
+    EXPECT_GT(a, 0u);
+    EXPECT_EQ(b, a + 2);
+    EXPECT_EQ(ParticleManager::ptmAttachByPrefab(nullptr, {}, {}, 0, nullptr), 0u);
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(0), nullptr);
+}
+
+TEST_F(ParticleManagerTest, AHandleDiesAtItsTimedReturnAndAStaleOneCannotStopAnother) {
+    const auto first = ParticleManager::ptmAttachByPrefab(spark, {1, 2, 3}, {}, 0.5f, nullptr);
+    CacheParticle* effect = ParticleManager::ptmGetParticleObj(first);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform()->position(), glm::vec3(1, 2, 3));
+    const auto other = ParticleManager::ptmAttachByPrefab(spark, {}, {}, 5.0f, nullptr);
+    run(0.6);
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(first), nullptr);
+    EXPECT_NE(ParticleManager::ptmGetParticleObj(other), nullptr);  // its own handle only
+    // The pool hands the returned object to a new effect; the old handle stays dead.
+    const auto second = ParticleManager::ptmAttachByPrefab(spark, {}, {}, 0, nullptr);
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(second), effect);
+    ParticleManager::ptmPop(first);
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(second), effect);
+    EXPECT_TRUE(effect->isUsing);
+    ParticleManager::ptmPop(second);
+    EXPECT_FALSE(effect->isUsing);
+}
+
+TEST_F(ParticleManagerTest, ByNameWaitsForItsTemplateAndAnEarlyPopIsKept) {
+    engine::GameObject* tank = engine::GameObject::Create("tank");
+    const auto onTank = ParticleManager::ptmAttach("smoke", {}, {}, 0, tank->transform(), true);
+    const auto popped = ParticleManager::ptmAttach("fire", {}, {}, 0, nullptr, false);
+    ParticleManager::ptmPop(popped);
+    answer("fire", spark);
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(popped), nullptr);
+    engine::Object::Destroy(tank);
+    frame();
+    answer("smoke", spark);  // the target went meanwhile
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(onTank), nullptr);
+
+    const auto timed = ParticleManager::ptmAttach("dust", {4, 0, 0}, {}, 0.3f, nullptr, false);
+    answer("dust", spark);
+    ASSERT_NE(ParticleManager::ptmGetParticleObj(timed), nullptr);
+    run(0.4);
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(timed), nullptr);
+}
+
+}  // namespace
+}  // namespace game
