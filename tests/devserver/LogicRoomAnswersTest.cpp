@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "AccountStore.h"
+#include "PlayerStates.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -21,7 +22,8 @@ TEST(LogicRoomAnswers, OnlyTheTimedRoomsOfTheSampleAreListed) {
     TempDir state;
     AccountStore accounts(state.str());
     const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
-    LoginServers logins(accounts, snapshot, "127.0.0.1", 1);
+    PlayerStates states(accounts, snapshot);
+    LoginServers logins(accounts, states, "127.0.0.1", 1);
     const LogicRoomAnswers answers(DEVSERVER_GAME_DATA, logins, snapshot);
     ASSERT_EQ(answers.timedRooms().size(), 1u);
     EXPECT_EQ(answers.timedRooms()[0].id, "nightfight");
