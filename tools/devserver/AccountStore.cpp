@@ -36,6 +36,10 @@ AccountStore::AccountStore(std::string stateDir) : file_(std::move(stateDir) + "
         account.passwordHash = json::value_to<std::string>(o.at("passwordHash"));
         account.deviceId = json::value_to<std::string>(o.at("deviceId"));
         account.named = o.at("named").as_bool();
+        // Files written before the currencies were kept start from the defaults.
+        if (const auto* v = o.if_contains("exp")) account.exp = v->to_number<std::int64_t>();
+        if (const auto* v = o.if_contains("dollar")) account.dollar = v->to_number<std::int64_t>();
+        if (const auto* v = o.if_contains("crystal")) account.crystal = v->to_number<std::int64_t>();
         nextId_ = std::max(nextId_, account.id + 1);
         accounts_[account.id] = std::move(account);
     }
@@ -83,6 +87,14 @@ void AccountStore::markNamed(std::int64_t id) {
     save();
 }
 
+bool AccountStore::change(std::int64_t id, const std::function<void(PlayerAccount&)>& edit) {
+    const auto it = accounts_.find(id);
+    if (it == accounts_.end()) return false;
+    edit(it->second);
+    save();
+    return true;
+}
+
 bool AccountStore::passwordMatches(const PlayerAccount& account, const std::string& password) {
     return crypto_pwhash_str_verify(account.passwordHash.c_str(), password.c_str(), password.size()) == 0;
 }
@@ -95,7 +107,10 @@ void AccountStore::save() const {
                                     {"nickname", a.nickname},
                                     {"passwordHash", a.passwordHash},
                                     {"deviceId", a.deviceId},
-                                    {"named", a.named}});
+                                    {"named", a.named},
+                                    {"exp", a.exp},
+                                    {"dollar", a.dollar},
+                                    {"crystal", a.crystal}});
     }
     const std::string text = json::serialize(json::object{{"accounts", std::move(list)}});
     const std::string temporary = file_ + ".tmp";

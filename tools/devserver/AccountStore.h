@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ struct PlayerAccount {
     std::string passwordHash;  // libsodium's password hash string, never the password
     std::string deviceId;      // the device that created a guest account
     bool named = false;        // the client has seen the name (an enter-game reply went out)
+    // What battles change; a new account starts with these.
+    std::int64_t exp = 1200;
+    std::int64_t dollar = 20000;
+    std::int64_t crystal = 500;
 };
 
 // The accounts, kept in "accounts.json" in the state folder, rewritten by temporary file and rename
@@ -29,6 +34,8 @@ public:
     const PlayerAccount* unnamedGuest(const std::string& deviceId, const std::string& password) const;
     const PlayerAccount& createGuest(const std::string& password, const std::string& deviceId);
     void markNamed(std::int64_t id);
+    // Changes one account and saves; false for an unknown id.
+    bool change(std::int64_t id, const std::function<void(PlayerAccount&)>& edit);
     static bool passwordMatches(const PlayerAccount& account, const std::string& password);
 
 private:

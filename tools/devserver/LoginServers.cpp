@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Replies.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/account_items/login_relays.h"
@@ -18,43 +19,11 @@ using namespace game::protocol;
 constexpr std::int64_t kTokenLifeMs = 60'000;
 
 std::int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-void logLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-// Every reply carries the server time.
-std::shared_ptr<ResponseBase> envelope(const DecodedFrame& frame, std::int32_t code) {
-    auto base = std::make_shared<ResponseBase>();
-    base->set_act(frame.cmd);
-    base->set_seq(frame.seq);
-    base->set_code(code);
-    base->set_time(nowMs());
-    return base;
-}
-
-template <class Response>
-void reply(DevServer& server, const Session& session, const DecodedFrame& frame, const Response& response) {
-    server.send(session, frame.cmd, ProtocolSerializerTable::SerializeData(response));
-}
-
-template <class Response>
-void replyCode(DevServer& server, const Session& session, const DecodedFrame& frame, std::int32_t code) {
-    Response response;
-    response.set_responseBase(envelope(frame, code));
-    reply(server, session, frame, response);
+    return wallClockMs();
 }
 
 std::string newToken() {
-    unsigned char bytes[24];
-    randombytes_buf(bytes, sizeof bytes);
-    char hex[sizeof bytes * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
-    return hex;
+    return randomHex(24);
 }
 
 }  // namespace
@@ -64,15 +33,21 @@ LoginServers::LoginServers(AccountStore& accounts, const EnterGameSnapshot& snap
     : accounts_(accounts), snapshot_(snapshot), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
 
 void LoginServers::install(DevServer& server) {
-    auto bind = [this](auto method) {
-        return [this, method](DevServer& s, const Session& session, const DecodedFrame& frame) {
-            (this->*method)(s, session, frame);
-        };
-    };
+    const auto bind = [this](auto method) { return handlerOf(this, method); };
     server.setHandler(Role::Login, Commands::MSG_LOGIN, bind(&LoginServers::login));
     server.setHandler(Role::Logic, Commands::MSG_ENTER_GAME, bind(&LoginServers::enterGame));
     server.setHandler(Role::Logic, Commands::MSG_RECONNECT_USEDATA, bind(&LoginServers::reconnect));
     server.setHandler(Role::Logic, Commands::MSG_LOGOUT, bind(&LoginServers::logout));
+}
+
+std::int64_t LoginServers::accountOn(std::int64_t logicNetId) const {
+    const auto it = sessions_.find(logicNetId);
+    return it == sessions_.end() ? 0 : it->second;
+}
+
+std::int64_t LoginServers::logicSessionOf(std::int64_t accountId) const {
+    const auto it = online_.find(accountId);
+    return it == online_.end() ? 0 : it->second;
 }
 
 void LoginServers::login(DevServer& server, const Session& session, const DecodedFrame& frame) {

@@ -23,6 +23,12 @@ public:
                  int logicPort);
     void install(DevServer& server);
 
+    // The account logged in on a logic connection, or 0.
+    std::int64_t accountOn(std::int64_t logicNetId) const;
+    // The logic connection of a logged-in account, or 0.
+    std::int64_t logicSessionOf(std::int64_t accountId) const;
+    const std::map<std::int64_t, std::int64_t>& online() const { return online_; }  // account -> session
+
 private:
     struct Pending {
         std::int64_t accountId = 0;

@@ -1,0 +1,149 @@
+#include "OverRewards.h"
+
+#include <sodium.h>
+
+#include "Replies.h"
+#include "RoomServer.h"
+#include "protocol/codec/change_sets.h"
+#include "protocol/room/room_battle_win_reward.h"
+#include "protocol/room/room_over.h"
+
+namespace devserver {
+
+using namespace game::protocol;
+
+namespace {
+
+constexpr std::int32_t kFirstCard = 1;
+constexpr std::int32_t kLastCard = 8;
+constexpr std::int32_t kDrawAgain = 0;
+constexpr std::int32_t kTakeAll = 1;
+
+}  // namespace
+
+OverRewards::OverRewards(AccountStore& accounts, const LoginServers& logins,
+                         const EnterGameSnapshot& snapshot, const BattleRules& rules, RoomServer& rooms)
+    : accounts_(accounts), logins_(logins), snapshot_(snapshot), rules_(rules), rooms_(rooms) {}
+
+void OverRewards::install(DevServer& server) {
+    server.setHandler(
+        Role::Logic, Commands::MSG_ROOM_GET_OVER_REWARD,
+        [this](DevServer& s, const Session& session, const DecodedFrame& frame) { pick(s, session, frame); },
+        false);
+    server.setHandler(
+        Role::Logic, Commands::MSG_GET_BATTLEWIN_REWARD,
+        [this](DevServer& s, const Session& session, const DecodedFrame& frame) { buy(s, session, frame); });
+}
+
+void OverRewards::ended(std::int64_t account, const std::string& roomId) {
+    lastRoom_[account] = roomId;
+}
+
+void OverRewards::won(DevServer& server, std::int64_t account) {
+    WinReward& reward = pending_[account] = WinReward{rules_.reward(kWinReward), 0, 0};
+    BattleWinRewardNotice notice;
+    auto record = std::make_shared<BattleWinReward>();
+    record->set_id(std::string(kWinReward));
+    record->receives() = receives(reward);
+    record->set_timeout(0);
+    notice.set_reward(record);
+    const std::int64_t netId = logins_.logicSessionOf(account);
+    if (const Session* session = netId ? server.session(netId) : nullptr)
+        sendTo(server, *session, Commands::MSG_BATTLE_WIN_REWARD, notice);
+}
+
+void OverRewards::grant(PlayerAccount& account, const RewardEntry& entry) {
+    if (entry.kind == "exp") account.exp += entry.count;
+    if (entry.kind == "dollar") account.dollar += entry.count;
+    if (entry.kind == "crystal") account.crystal += entry.count;
+}
+
+std::vector<std::string> OverRewards::receives(const WinReward& reward) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < reward.received && i < reward.entries.size(); ++i)
+        out.push_back(reward.entries[i].kind + "_" + std::to_string(reward.entries[i].count) + "_0_0");
+    return out;
+}
+
+void OverRewards::pick(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomOverRewardRequest>(frame);
+    const std::int64_t me = logins_.accountOn(session.netId);
+    const auto room = lastRoom_.find(me);
+    const std::int32_t index = request->index();
+    const std::int64_t cost = rules_.setting("battle.over.cost", 0);
+    const PlayerAccount* account = accounts_.byId(me);
+    const std::vector<RewardEntry> cards = rules_.reward(kCardReward);
+    RoomOverRewardResponse response;
+    if (!account || room == lastRoom_.end() || index < kFirstCard || index > kLastCard || cards.empty() ||
+        picked_.count({room->second, me}) || account->crystal < cost) {
+        logLine("no room-over card for " + std::to_string(me) + " at index " + std::to_string(index));
+        reply(server, session, frame, response);
+        return;
+    }
+    picked_.insert({room->second, me});
+    const RewardEntry card = cards[randombytes_uniform(static_cast<std::uint32_t>(cards.size()))];
+    accounts_.change(me, [&](PlayerAccount& a) {
+        a.crystal -= cost;
+        grant(a, card);
+    });
+    auto change = std::make_shared<ChangeData>();
+    change->set_user(snapshot_.user(*accounts_.byId(me)));
+    response.set_change(change);
+    reply(server, session, frame, response);
+    RoomOverRewardBroadcast shown;
+    shown.set_itemno(card.kind + "_0");
+    shown.set_count(card.count);
+    shown.set_guid(me);
+    shown.set_index(index);
+    rooms_.broadcast(server, room->second, Commands::MSG_ROOM_GET_OVER_REWARD_BROADCAST,
+                     ProtocolSerializerTable::SerializeData(shown));
+}
+
+void OverRewards::buy(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<GetBattleWinRewardRequest>(frame);
+    const std::int64_t me = logins_.accountOn(session.netId);
+    const auto it = pending_.find(me);
+    const PlayerAccount* account = accounts_.byId(me);
+    const std::int32_t type = request->params() ? request->params()->type() : -1;
+    const std::vector<std::int64_t> prices =
+        rules_.settingList(type == kTakeAll ? "battle.win.cost2" : "battle.win.cost1");
+    std::int32_t code = kOk;
+    std::int64_t price = 0;
+    if (!account || it == pending_.end()) {
+        code = kNothingPending;
+    } else if (type != kDrawAgain && type != kTakeAll) {
+        code = kBadType;
+    } else if (it->second.received >= it->second.entries.size() || it->second.purchases >= prices.size()) {
+        code = kNothingLeft;
+    } else if (account->crystal < (price = prices[it->second.purchases])) {
+        code = kTooFewCrystals;
+    }
+    if (code != kOk) {
+        replyCode<GetBattleWinRewardResponse>(server, session, frame, code);
+        return;
+    }
+    WinReward& reward = it->second;
+    const std::size_t until = type == kTakeAll ? reward.entries.size() : reward.received + 1;
+    accounts_.change(me, [&](PlayerAccount& a) {
+        a.crystal -= price;
+        for (std::size_t i = reward.received; i < until; ++i) grant(a, reward.entries[i]);
+    });
+    reward.received = until;
+    ++reward.purchases;
+    GetBattleWinRewardResponse response;
+    auto base = envelope(frame, kOk);
+    auto change = std::make_shared<ChangeData>();
+    change->set_user(snapshot_.user(*accounts_.byId(me)));
+    base->set_change(change);
+    response.set_responseBase(base);
+    auto data = std::make_shared<GetBattleWinRewardResponse::Data>();
+    auto record = std::make_shared<BattleWinReward>();
+    record->set_id(std::string(kWinReward));
+    record->receives() = receives(reward);
+    record->set_timeout(0);
+    data->set_reward(record);
+    response.set_data(data);
+    reply(server, session, frame, response);
+}
+
+}  // namespace devserver
