@@ -199,9 +199,40 @@ TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->x(), -27);
     EXPECT_EQ(back->z(), -5);
-    move(a, -26, -5, b.id);  // a tank it does not drive
+    move(a, -26, -5, b.id);                                              // a tank it does not drive
+    a.sendBytes(L::Room, C::MSG_ROOM_MOVE, std::string("\x08\xff", 2));  // cut short
     barrier(a, L::Room);
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+    now += 100;
+    move(a, -26, -5);  // the connection stays
+    EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
+}
+
+TEST_F(RoomServerTest, LeavingMembersAreAnnouncedAndAnEmptyRoomClosesWithoutResults) {
+    start();
+    const auto out = [&](LoopbackPlayer& p, std::int64_t guid) {
+        RoomOutRequest request;
+        auto params = std::make_shared<RoomOutRequest::Params>();
+        params->set_guid(guid);
+        params->set_roomid(roomId);
+        request.set_params(params);
+        p.request(L::Room, C::MSG_ROOM_OUT, request);
+    };
+    out(a, b.id);  // not its own id
+    expectNone(b, L::Room, {C::MSG_ROOM_OUT_BROADCAST});
+    out(a, a.id);
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto left = await<RoomOutBroadcast>(*p, C::MSG_ROOM_OUT_BROADCAST);
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->userid(), a.id);
+        EXPECT_EQ(left->roomid(), roomId);
+    }
+    EXPECT_EQ(info(b)->room()->user().size(), 1u);
+    out(b, b.id);
+    ASSERT_TRUE(await<RoomOutBroadcast>(b, C::MSG_ROOM_OUT_BROADCAST));
+    now += 8000;
+    expectNone(a, L::Logic, {C::MSG_ROOM_OVER});
+    expectNone(b, L::Logic, {C::MSG_ROOM_OVER});
 }
 
 TEST_F(RoomServerTest, TheServerChargesEachTargetOfAShotOnceAndRefusesOthersShots) {

@@ -42,11 +42,7 @@ void OverRewards::ended(std::int64_t account, const std::string& roomId) {
 void OverRewards::won(DevServer& server, std::int64_t account) {
     WinReward& reward = pending_[account] = WinReward{rules_.reward(kWinReward), 0, 0};
     BattleWinRewardNotice notice;
-    auto record = std::make_shared<BattleWinReward>();
-    record->set_id(std::string(kWinReward));
-    record->receives() = receives(reward);
-    record->set_timeout(0);
-    notice.set_reward(record);
+    notice.set_reward(record(reward));
     const std::int64_t netId = logins_.logicSessionOf(account);
     if (const Session* session = netId ? server.session(netId) : nullptr)
         sendTo(server, *session, Commands::MSG_BATTLE_WIN_REWARD, notice);
@@ -58,10 +54,14 @@ void OverRewards::grant(PlayerAccount& account, const RewardEntry& entry) {
     if (entry.kind == "crystal") account.crystal += entry.count;
 }
 
-std::vector<std::string> OverRewards::receives(const WinReward& reward) const {
-    std::vector<std::string> out;
+std::shared_ptr<BattleWinReward> OverRewards::record(const WinReward& reward) {
+    auto out = std::make_shared<BattleWinReward>();
+    out->set_id(std::string(kWinReward));
+    // "{kind}_{amount}_{unused}_{duration}"; exp and currencies last for ever.
     for (std::size_t i = 0; i < reward.received && i < reward.entries.size(); ++i)
-        out.push_back(reward.entries[i].kind + "_" + std::to_string(reward.entries[i].count) + "_0_0");
+        out->receives().push_back(reward.entries[i].kind + "_" + std::to_string(reward.entries[i].count) +
+                                  "_0_0");
+    out->set_timeout(0);
     return out;
 }
 
@@ -137,11 +137,7 @@ void OverRewards::buy(DevServer& server, const Session& session, const DecodedFr
     base->set_change(change);
     response.set_responseBase(base);
     auto data = std::make_shared<GetBattleWinRewardResponse::Data>();
-    auto record = std::make_shared<BattleWinReward>();
-    record->set_id(std::string(kWinReward));
-    record->receives() = receives(reward);
-    record->set_timeout(0);
-    data->set_reward(record);
+    data->set_reward(record(reward));
     response.set_data(data);
     reply(server, session, frame, response);
 }

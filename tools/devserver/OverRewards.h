@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +12,10 @@
 #include "DevServer.h"
 #include "EnterGameSnapshot.h"
 #include "LoginServers.h"
+
+namespace game::protocol {
+class BattleWinReward;
+}
 
 namespace devserver {
 
@@ -49,7 +54,7 @@ private:
     void buy(DevServer& server, const Session& session, const DecodedFrame& frame);
     // Adds an entry to the account; kinds the accounts do not keep change nothing.
     static void grant(PlayerAccount& account, const RewardEntry& entry);
-    std::vector<std::string> receives(const WinReward& reward) const;
+    static std::shared_ptr<game::protocol::BattleWinReward> record(const WinReward& reward);
 
     AccountStore& accounts_;
     const LoginServers& logins_;

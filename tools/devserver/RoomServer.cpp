@@ -23,8 +23,11 @@ constexpr std::int64_t kRealStartFallbackMs = 3000;
 
 // Room commands of modes no sample room has: refused with a log line.
 constexpr Commands kModesNotServed[] = {
-    Commands::MSG_ROOM_TRIGGER,      Commands::MSG_ROOM_USE_ITEM,      Commands::MSG_ROOM_BUILDING_FIRE,
-    Commands::MSG_ROOM_BUILDING_HIT, Commands::MSG_ROOM_BUILDING_MOVE, Commands::MSG_ROOM_FIRE_PREPARE,
+    Commands::MSG_ROOM_TRIGGER,       Commands::MSG_ROOM_USE_ITEM,
+    Commands::MSG_ROOM_BUILDING_FIRE, Commands::MSG_ROOM_BUILDING_HIT,
+    Commands::MSG_ROOM_BUILDING_MOVE, Commands::MSG_ROOM_FIRE_PREPARE,
+    Commands::MSG_ROOM_GET_FLAG,      Commands::MSG_ROOM_SAVE_FLAG,
+    Commands::MSG_ROOM_WIN_FLAG,      Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST,
 };
 
 template <class Message>

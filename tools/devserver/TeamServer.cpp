@@ -258,8 +258,9 @@ void TeamServer::removeMember(DevServer& server, Team& team, std::int64_t member
     teamOf_.erase(member);
     matchmaker_.cancel(team.id);
     if (team.members.empty()) {
-        logLine("team " + team.id + " ends");
-        teams_.erase(team.id);
+        const std::string id = team.id;  // the key must outlive the erase
+        logLine("team " + id + " ends");
+        teams_.erase(id);
         return;
     }
     if (team.leader == member || team.leaderB == member) {
