@@ -12,6 +12,7 @@
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "protocol/team/team_duel_online.h"
 
 namespace devserver {
 namespace {
@@ -159,6 +160,13 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
     EXPECT_EQ(await<DistributeRoomResponse>(a, C::MSG_ROOM_DISTRIBUTE_FROMROOM)->roomid(), roomId);
     a.sendBytes(L::Logic, C::MSG_ROOM_EXIST_CHECK, "");
     EXPECT_EQ(await<DistributeRoomResponse>(a, C::MSG_ROOM_DISTRIBUTE_FROMROOM)->server(), 1);
+    OnLineStateRequest states;
+    auto stateParams = std::make_shared<OnLineStateRequest::Params>();
+    stateParams->guids() = {b.id};
+    states.set_params(stateParams);
+    a.request(L::Logic, C::MSG_ONLINE_STATE, states);
+    EXPECT_EQ(await<OnLineStateResponse>(a, C::MSG_ONLINE_STATE)->data()->states(),
+              std::vector<std::string>{std::to_string(b.id) + "_2"});  // in a room
 
     now += 2999;
     expectNone(a, L::Room, {C::MSG_ROOM_REAL_START_BROADCAST});

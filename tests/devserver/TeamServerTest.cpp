@@ -98,6 +98,7 @@ TEST_F(TeamServerTest, InviteJoinReadyKickAndLeaveReachTheMembersAndRefusalsReac
         EXPECT_EQ(readyList->guids(), std::vector<std::int64_t>{a.id});
     }
     EXPECT_EQ(match(a), TeamServer::kNotReady);  // b is not ready
+    EXPECT_EQ(match(b), TeamServer::kNotLeader);
     EXPECT_EQ(kick(b, team, a.id), TeamServer::kNotLeader);
     expectNone(a, {C::MSG_ROOM_TEAM_MATE_BROADCAST, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE});
     expectNone(b, {C::MSG_ROOM_TEAM_MATE_BROADCAST, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE});
