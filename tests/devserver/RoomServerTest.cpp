@@ -216,6 +216,24 @@ TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected)
     EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
 }
 
+TEST_F(RoomServerTest, AMemberWhoseConnectionDropsStaysAndComesBackOnANewOne) {
+    start();
+    b.close(L::Room);
+    now += 100;
+    move(a, -29, -5);
+    barrier(a, L::Room);
+    b.connect(L::Room, ports->room);
+    ASSERT_TRUE(until([&] { return b.up(L::Room); }));
+    const auto room = info(b);
+    ASSERT_TRUE(room && room->room());
+    EXPECT_EQ(room->room()->user().size(), 2u);
+    now += 100;
+    move(a, -28, -5);
+    const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), -28);
+}
+
 TEST_F(RoomServerTest, LeavingMembersAreAnnouncedAndAnEmptyRoomClosesWithoutResults) {
     start();
     const auto out = [&](LoopbackPlayer& p, std::int64_t guid) {
