@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "AccountStore.h"
-#include "PlayerStates.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -24,7 +23,7 @@ TEST(LogicRoomAnswers, OnlyTheTimedRoomsOfTheSampleAreListed) {
     const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
     PlayerStates states(accounts, snapshot);
     LoginServers logins(accounts, states, "127.0.0.1", 1);
-    const LogicRoomAnswers answers(DEVSERVER_GAME_DATA, logins, snapshot);
+    const LogicRoomAnswers answers(DEVSERVER_GAME_DATA, logins, states);
     ASSERT_EQ(answers.timedRooms().size(), 1u);
     EXPECT_EQ(answers.timedRooms()[0].id, "nightfight");
     EXPECT_EQ(answers.timedRooms()[0].showtimeMs, 72'000'000);
