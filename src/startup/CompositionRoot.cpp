@@ -16,6 +16,7 @@
 #include "services/ModuleServices.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
+#include "services/inventory/RoomInventoryService.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/AbsentRoomTeamServices.h"
 #include "startup/AbsentServices.h"
@@ -72,7 +73,7 @@ void composeServices(Services& services, SubsystemServices given) {
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
     services.provide<RoomFlow>(std::make_shared<RoomFlowService>());
-    provideOr<RoomInventory, AbsentRoomInventory>(services, std::move(given.roomInventory));
+    provideOr<RoomInventory, RoomInventoryService>(services, std::move(given.roomInventory));
     provideOr<RoomChat, AbsentRoomChat>(services, std::move(given.roomChat));
     provideOr<RoomSocial, AbsentRoomSocial>(services, std::move(given.roomSocial));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));

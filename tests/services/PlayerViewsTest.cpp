@@ -11,6 +11,7 @@
 #include "protocol/social_activity/activity_quest_power.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
+#include "services/inventory/RoomInventoryService.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,14 @@ TEST_F(PlayerViewsTest, WithoutALoggedInPlayerThereIsNoPowerToWatch) {
     const std::size_t sent = bytes.sent.size();
     source.requestAutoPower();
     EXPECT_EQ(bytes.sent.size(), sent);
+}
+
+TEST_F(PlayerViewsTest, TheRoomReportsTheBattleTanksNumbersWithEmptySlots) {
+    RoomInventoryService inventory;
+    s().eqcHandle.eqcLogout();
+    EXPECT_TRUE(inventory.eqcGetCurTankEquips().empty());
+    s().eqcHandle.eqcUpdate({equip("2001", 1), equip("1001", 1)});
+    EXPECT_EQ(inventory.eqcGetCurTankEquips(), (std::vector<std::string>{"1001", "2001", ""}));
 }
 
 class MatchActivitiesTest : public RoomTeamTest {};
