@@ -16,6 +16,7 @@
 #include "services/ModuleServices.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
+#include "services/UiTankService.h"
 #include "services/inventory/RoomInventoryService.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/AbsentRoomTeamServices.h"
@@ -69,6 +70,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
     provideOr<TimeNoticeSource, TimeNoticeService>(services, std::move(given.timeNotices));
     provideOr<UiPlayerValues, PlayerValuesService>(services, std::move(given.playerValues));
+    services.provide<UiTankSource>(std::make_shared<UiTankService>());
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());

@@ -11,6 +11,7 @@
 #include "protocol/social_activity/activity_quest_power.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
+#include "services/UiTankService.h"
 #include "services/inventory/RoomInventoryService.h"
 
 namespace game {
@@ -83,7 +84,7 @@ TEST_F(PlayerViewsTest, TheRoomReportsTheBattleTanksNumbersWithEmptySlots) {
     EXPECT_EQ(inventory.eqcGetCurTankEquips(), (std::vector<std::string>{"1001", "2001", ""}));
 }
 
-class MatchActivitiesTest : public RoomTeamTest {};
+class RoomViewsTest : public RoomTeamTest {};
 
 // The sample data with a PvE room "pk2" sharing the activity "pkmatchbattle", and a team room "pk3".
 std::string withMatchRooms() {
@@ -102,7 +103,7 @@ std::string withMatchRooms() {
     return boost::json::serialize(data);
 }
 
-TEST_F(MatchActivitiesTest, OnlyPveRoomTypesWithAnActivityCount) {
+TEST_F(RoomViewsTest, OnlyPveRoomTypesWithAnActivityCount) {
     DataAccessor::instance().loadDataText(withMatchRooms());
     TimeNoticeService source;
     EXPECT_TRUE(source.matchActivities().empty());
@@ -126,6 +127,15 @@ TEST_F(MatchActivitiesTest, OnlyPveRoomTypesWithAnActivityCount) {
     EXPECT_EQ(matches[0].roomTypeId, "pk2");
     EXPECT_EQ(matches[0].startMs, 5000);
     EXPECT_EQ(matches[0].endMs, 9000);
+}
+
+TEST_F(RoomViewsTest, TheTankModelReadsTheCurrentRoomsBattleType) {
+    UiTankService tanks;
+    EXPECT_EQ(tanks.currentRoomBattleType(), "");  // no room yet
+    room().setRoomno(std::string("training"));
+    EXPECT_EQ(tanks.currentRoomBattleType(), "TUTORIAL_FB");
+    room().setRoomno(std::string("nosuchroom"));
+    EXPECT_EQ(tanks.currentRoomBattleType(), "");
 }
 
 }  // namespace
