@@ -54,11 +54,10 @@ TankModelParts UIAvatar::equippedParts() {
 void UIAvatar::avtResetEquip() {
     const auto& data = DataAccessor::instance();
     const std::string battleType = Services::current().get<UiTankSource>().currentRoomBattleType();
-    const TankModelParts parts =
-        TankModelParts::forBattleType(battleType, *data.pveNpcGetData(), *data.eqpGetData())
-            .value_or(equippedParts());
-    parts.applyTo(*paperdoll_);
-    coatingAsset = parts.paint;
+    auto parts = TankModelParts::forBattleType(battleType, *data.pveNpcGetData(), *data.eqpGetData());
+    if (!parts) parts = equippedParts();
+    parts->applyTo(*paperdoll_);
+    coatingAsset = parts->paint;
     bUpdatePapderdoll_ = true;
     chrUpdatePaperdoll();
 }
