@@ -1,0 +1,14 @@
+#include "battle/flow/BattleFlowTypes.h"
+
+#include "battle/flow/SceneBattle.h"
+#include "battle/flow/TutorialEventTrigger.h"
+#include "engine/TypeRegistry.h"
+
+namespace game {
+
+void registerBattleFlowTypes(engine::TypeRegistry& types) {
+    types.add<SceneBattle>("SceneBattle");
+    types.add<TutorialEventTrigger>("TutorialEventTrigger");
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+namespace game {
+
+// What the game frames need of the start-up layer: the settings and the object preloads.
+class FrameHost {
+public:
+    static constexpr const char* kServiceName = "frame host";
+    virtual ~FrameHost() = default;
+    // SettingUtil::reloadBattleAIInfo: the level-dependent settings of the computer tanks.
+    virtual void reloadBattleAIInfo() = 0;
+    // SettingUtil::GetQualityLow.
+    virtual bool qualityLow() = 0;
+    // Preloads the battle's (or the garage's) objects, reporting finished / total as it goes.
+    virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
+};
+
+}  // namespace game
