@@ -81,6 +81,8 @@ public:
     std::optional<glm::vec3> lastPosition(std::int64_t) override { return std::nullopt; }
     void plyEnterGarage() override {}
     void placePlayerAvatarUnder(engine::Transform&) override {}
+    void lockPlayer(bool) override {}
+    std::optional<std::int64_t> tankEntityOf(const engine::GameObject&) override { return std::nullopt; }
     void plyEnterBattle(const std::shared_ptr<protocol::RoomTank>&) override {}
     bool createTank(TankKind, const std::string&, std::int64_t) override { return false; }
     void activeAI(std::int64_t, bool) override {}

@@ -23,6 +23,7 @@
 #include "startup/RoomFlowService.h"
 #include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
+#include "startup/StartupLoadingHost.h"
 #include "startup/StartupLoginHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
@@ -83,6 +84,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());
     services.provide<UiHost>(std::make_shared<StartupUiHost>());
     services.provide<FrameHost>(std::make_shared<StartupFrameHost>());
+    services.provide<LoadingHost>(std::make_shared<StartupLoadingHost>());
 
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")

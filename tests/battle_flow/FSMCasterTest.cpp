@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "battle/flow/FSMCaster.h"
 #include "core/Callback.h"
 #include "core/EngineWorld.h"
@@ -182,6 +183,31 @@ TEST_F(FSMTest, AnActionWithAnObjectIsSentToThatObjectByName) {
     fsm.fsmTrigger({p});
     EXPECT_EQ(handler->got, std::vector<std::string>{"wave1"});
     EXPECT_EQ(owner.log, std::vector<std::string>{"register"});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using namespace CFSM;
+
+TEST_F(FSMTest, LevelTextGivesTheNodesOrANamedError) {
+    const auto nodes = CFSM::fsmNodesFromText(R"([
+        {"state": "guard", "default": true, "enter": [{"trigger": "FSM_TRIGGER_LOCK", "param": "p"}],
+         "to": [{"state": "attack", "conditions": [
+             {"id": "FSM_CONDITION_HP", "type": "LESS", "valueType": "FLOAT", "value": "30"}]}]},
+        {"state": "attack", "leave": [{"trigger": "FSM_TRIGGER_MESSAGE", "param": "EVT_AI_STOP"}]}])");
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_TRUE(nodes[0].isDefault);
+    EXPECT_EQ(nodes[0].enterFSMTriggerId[0].fsmTriggerId, FSMTriggerType::FSM_TRIGGER_LOCK);
+    EXPECT_EQ(nodes[0].otherFSMNodes[0].conditions[0].valueType, FSMConditionValueType::FLOAT);
+    EXPECT_EQ(nodes[1].leaveFSMTriggerId[0].fsmTriggerParam, "EVT_AI_STOP");
+    EXPECT_TRUE(CFSM::fsmNodesFromText("").empty());
+    for (const char* bad : {"{", "{}", "[1]", R"([{"enter": 3}])", R"([{"enter": [{"trigger": "FLY"}]}])",
+                            R"([{"to": [{"conditions": [{"type": "MORE"}]}]}])"})
+        EXPECT_THROW(CFSM::fsmNodesFromText(bad), MalformedInputError) << bad;
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_F(FramesTest, TheGarageAndFlagPreloadsEndAtExactlyOne) {
     net->CloseRoomServerConnection();
     GFBattleTeamFlag flag;
     const auto waiting = preload(flag, 600);
+    ASSERT_GE(waiting.size(), 400u);
     EXPECT_LE(*std::max_element(waiting.begin(), waiting.begin() + 400), 0.5f + 1e-4f);
     bringRoomUp();
     const auto connected = preload(flag);

@@ -186,6 +186,12 @@ struct BattleEntitiesFake : game::BattleEntities, Noted {
     }
     void plyEnterGarage() override { note("plyEnterGarage"); }
     void placePlayerAvatarUnder(engine::Transform& parent) override { avatarParent = &parent; }
+    std::map<const engine::GameObject*, std::int64_t> tanksOn;
+    void lockPlayer(bool locked) override { note(locked ? "lock" : "unlock"); }
+    std::optional<std::int64_t> tankEntityOf(const engine::GameObject& object) override {
+        const auto it = tanksOn.find(&object);
+        return it == tanksOn.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+    }
     void plyEnterBattle(const std::shared_ptr<game::protocol::RoomTank>&) override { note("plyEnterBattle"); }
     bool createTank(TankKind kind, const std::string& name, std::int64_t) override {
         note(std::string(kind == TankKind::Remote     ? "remote "

@@ -8,8 +8,9 @@
 #include <glm/vec3.hpp>
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::protocol {
 class RoomTank;
@@ -31,6 +32,10 @@ public:
     virtual void plyEnterGarage() = 0;
     // Puts the player's avatar under `parent`, keeping its local placement.
     virtual void placePlayerAvatarUnder(engine::Transform& parent) = 0;
+    // The player's tank's control and fire switches, off to lock it, on to unlock it.
+    virtual void lockPlayer(bool locked) = 0;
+    // The entity id of the tank among the object's parents (the object included), if any.
+    virtual std::optional<std::int64_t> tankEntityOf(const engine::GameObject& object) = 0;
 
     // The battle's entities, each made on a scene object of the given name and initialised with the
     // room's record of its id at the moment it exists.

@@ -2,6 +2,7 @@
 
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialEventTrigger.h"
+#include "battle/flow/TutorialScene.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<SceneBattle>("SceneBattle");
     types.add<TutorialEventTrigger>("TutorialEventTrigger");
+    types.add<TutorialScene>("TutorialScene");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -71,5 +72,15 @@ public:
     virtual void FSMOnLeave(const std::string& fsmStateId) = 0;
     virtual void FSMTrigger(FSMTriggerType fsmTriggerType, const std::string& triggerParam) = 0;
 };
+
+}  // namespace game::CFSM
+
+namespace game::CFSM {
+
+// State nodes written as level data: a JSON array of
+//   {"state", "default", "enter": [action], "leave": [action], "to": [{"state", "conditions": [condition]}]}
+// with action {"trigger": "FSM_TRIGGER_MOVE", "param", "param2", "object": scene path} and condition
+// {"id", "type": "LESS", "valueType": "INT", "value"}. Raises MalformedInputError naming what is wrong.
+std::vector<FSMNode> fsmNodesFromText(std::string_view text);
 
 }  // namespace game::CFSM
