@@ -10,6 +10,7 @@ public:
     void reloadBattleAIInfo() override;
     bool qualityLow() override;
     void preloadObjects(bool, std::function<void(float)>) override {}
+    void collectGarbage(bool unloadUnusedAssets, bool gc) override;
 };
 
 }  // namespace game

@@ -28,6 +28,8 @@ struct FrameHostFake : FrameHost {
     void reloadBattleAIInfo() override {}
     bool qualityLow() override { return low; }
     void preloadObjects(bool, std::function<void(float)> r) override { report = std::move(r); }
+    int collections = 0;
+    void collectGarbage(bool, bool) override { ++collections; }
 };
 
 class FramesTest : public RoomTeamTest {

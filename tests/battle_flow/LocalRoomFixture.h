@@ -106,6 +106,8 @@ protected:
         copyRow("room", "freefight", "freefour", {{"scenes", "[\"scene_four\"]"}});
         copyRow("buff", "201", "harm200", {{"value", "200"}, {"last", 5000}});
         copyRow("item", "4001", "4050", {{"buffs", boost::json::array{"harm200"}}});
+        // A finish experience above the first level's, so the tutorial's result gains some.
+        data["config"].as_object()["new.finish.exp"].as_object()["value"] = 150;
         return boost::json::serialize(data);
     }
 

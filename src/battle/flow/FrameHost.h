@@ -3,7 +3,8 @@
 
 namespace game {
 
-// What the game frames need of the start-up layer: the settings and the object preloads.
+// What the game frames and game plays need of the start-up layer: the settings, the object preloads
+// and the game manager's memory release.
 class FrameHost {
 public:
     static constexpr const char* kServiceName = "frame host";
@@ -14,6 +15,8 @@ public:
     virtual bool qualityLow() = 0;
     // Preloads the battle's (or the garage's) objects, reporting finished / total as it goes.
     virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
+    // GameManager::gmmGC (at most once per 20 s of game time).
+    virtual void collectGarbage(bool unloadUnusedAssets, bool gc) = 0;
 };
 
 }  // namespace game
