@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The game room of the offline loop-back, which the game manager starts, ticks and ends (the game
-// manager empties the offline package's handlers itself, before the start and after the end).
+// The game room of the offline loop-back, which the offline package starts and ends with the game's
+// modules (after it has emptied its handlers at the start, before it empties them at the end).
 class LocalRoomService {
 public:
     static constexpr const char* kServiceName = "local room";
@@ -12,8 +12,6 @@ public:
     // GameRoom::onInit / onFini: the game room registers and removes its local handlers.
     virtual void initOfflineModules() = 0;
     virtual void finiOfflineModules() = 0;
-    // GameRoom::onUpdate of the local-room holder's instance, once a frame.
-    virtual void update() = 0;
 };
 
 }  // namespace game

@@ -25,6 +25,11 @@ const SceneInfo& DataScene::row(Id sceneId) const {
 
 std::optional<std::string> DataScene::dtsGetAsset(std::string_view sceneId) const {
     if (auto scene = dataScenes_.find(sceneId)) return scene->asset;
+    // A plain level name (the garage's) stands for itself; nothing that reaches into other folders does.
+    const bool plain = !sceneId.empty() && sceneId.find('/') == std::string_view::npos &&
+                       sceneId.find('\\') == std::string_view::npos &&
+                       sceneId.find("..") == std::string_view::npos;
+    if (plain) return std::string(sceneId);
     engine::Debug::LogError("scene table has no scene '" + std::string(sceneId) + "': no level to load");
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ public:
     std::string dtcGetLoadingIcon(std::string_view sceneId) const {
         return dataScenes_.findField(sceneId, &SceneInfo::loadingicon).value_or(std::string());
     }
-    // The level to load for the map. A scene id that no row knows names no level: none, and an error log.
+    // The level to load for the map. A scene id that no row knows is a level name itself when it is a
+    // plain name; anything with a path in it names no level: none, and an error log.
     std::optional<std::string> dtsGetAsset(std::string_view sceneId) const;
     std::string dtsGetName(Id sceneId) const;
     std::string dtsGetThumb(Id sceneId) const;

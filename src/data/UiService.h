@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace game {
@@ -25,8 +26,8 @@ public:
     static constexpr const char* kServiceName = "ui";
     virtual ~UiService() = default;
 
-    // Shows a loading screen by name.
-    virtual void showLoading(const std::string& name) = 0;
+    // Shows a loading screen by name, opened with the parameters (texts by key).
+    virtual void showLoading(const std::string& name, const std::map<std::string, std::string>& params) = 0;
     // Closes the loading screen (animated or not), the current panel, the network window.
     virtual void closeLoading(bool animated) = 0;
     virtual void closeCurrentPanel() = 0;

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "base/Services.h"
+#include "core/LocalRoomService.h"
+#include "engine/Engine.h"
+
 namespace game {
 
 OfflinePackage& OfflinePackage::instance() {
@@ -26,9 +30,11 @@ void OfflinePackage::sendEvent(protocol::Commands cmd, const std::shared_ptr<pro
 
 void OfflinePackage::onInitModules() {
     if (instance_) instance_->requestMap_.clear();
+    if (engine::Engine::currentOrNull()) Services::current().get<LocalRoomService>().initOfflineModules();
 }
 
 void OfflinePackage::onFiniModules() {
+    if (engine::Engine::currentOrNull()) Services::current().get<LocalRoomService>().finiOfflineModules();
     if (instance_) instance_->requestMap_.clear();
 }
 

@@ -27,7 +27,7 @@ public:
     bool hasHandler(protocol::Commands cmd) const { return requestMap_.count(cmd) != 0; }
 
     // Empty the handlers at game start and release; the game room registers its own after the first
-    // and removes them before the second.
+    // and removes them before the second (the local-room service).
     static void onInitModules();
     static void onFiniModules();
 

@@ -1,5 +1,6 @@
 #include "startup/ComponentTypes.h"
 
+#include "battle/flow/BattleFlowTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
@@ -26,6 +27,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerPlatformTypes(types);
     registerResourceTypes(types);
     registerLuaTypes(types);
+    registerBattleFlowTypes(types);
     registerStartupTypes(types);
 }
 

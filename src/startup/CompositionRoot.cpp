@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Services.h"
+#include "battle/flow/GameRoom.h"
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
 #include "engine/render/TopDownView.h"
@@ -24,7 +25,9 @@
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
 #include "startup/RoomFlowService.h"
+#include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
+#include "startup/StartupLoadingHost.h"
 #include "startup/StartupLoginHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
@@ -51,7 +54,7 @@ void composeServices(Services& services, SubsystemServices given) {
                                                   : std::make_shared<AssetBundleService>());
     provideOr<BattleService, AbsentBattle>(services, std::move(given.battle));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
-    provideOr<LocalRoomService, AbsentLocalRoom>(services, std::move(given.localRoom));
+    provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());
     provideOr<HelperService, AbsentHelpers>(services, std::move(given.helpers));
@@ -80,10 +83,14 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomSocial, AbsentRoomSocial>(services, std::move(given.roomSocial));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
+    // battle
+    provideOr<BattleEntities, AbsentBattleEntities>(services, std::move(given.battleEntities));
     // startup
     services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());
     services.provide<UiHost>(std::make_shared<StartupUiHost>());
+    services.provide<FrameHost>(std::make_shared<StartupFrameHost>());
+    services.provide<LoadingHost>(std::make_shared<StartupLoadingHost>());
 
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")

@@ -20,6 +20,7 @@ class BundleService;
 class BattleService;
 class ScriptMachine;
 class LocalRoomService;
+class BattleEntities;
 class PlayerModulesFactory;
 class LoginHost;
 class RoomInventory;
@@ -58,6 +59,8 @@ struct SubsystemServices {
     // when not given).
     std::shared_ptr<TimeNoticeSource> timeNotices;
     std::shared_ptr<UiPlayerValues> playerValues;
+    // What the battle flow needs of the battle entities.
+    std::shared_ptr<BattleEntities> battleEntities;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

@@ -18,13 +18,13 @@
 #include "battle/flow/GFBattleTeamFree.h"
 #include "battle/flow/GFGarage.h"
 #include "battle/flow/GFLogin.h"
+#include "battle/flow/GameRoom.h"
 #include "core/BattleService.h"
 #include "core/BundleService.h"
 #include "core/ChannelHelper.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "core/HelperConversions.h"
-#include "core/LocalRoomService.h"
 #include "core/Logger.h"
 #include "core/ResourceService.h"
 #include "core/SceneManager.h"
@@ -97,7 +97,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     if (instance != this) return;
-    Services::current().get<LocalRoomService>().update();
+    GameRoom::instance().onUpdate();
 }
 
 void GameManager::OnLevelWasLoaded(std::string_view) {
@@ -144,7 +144,6 @@ void GameManager::gmmGameInit() {
     auto& services = Services::current();
     if (GameNet* net = GameNet::instance()) net->userOfflineSend = false;
     OfflinePackage::onInitModules();
-    services.get<LocalRoomService>().initOfflineModules();
     if (!gfmHandle_) gfmHandle_ = std::make_unique<GameFrameManager>();
     gfmHandle_->gfmPushFrame(ClientConfig::GF_LOGIN, std::make_shared<GFLogin>());
     gfmHandle_->gfmPushFrame(ClientConfig::GF_GARAGE, std::make_shared<GFGarage>());
@@ -217,7 +216,6 @@ void GameManager::gmmRelease() {
         ui.closeCurrentPanel();
         ui.closeNetWindow(false);
     }
-    services.get<LocalRoomService>().finiOfflineModules();
     OfflinePackage::onFiniModules();
     services.get<SessionService>().logout();
     TimerManager::tmmPopAll();

@@ -50,7 +50,7 @@ void InitGame::Awake() {
     ChannelHelper::instance().load(shipped + "/" + ChannelHelper::CHANNEL_FILE, channelPlatform());
     AddressTool::configure({Config::MAP_SERVICE_URL(), Config::BAIDU_APP_KEY(), Config::BAIDU_APP_SKEY()});
     // Shown while the SDK, the expansion files and the loader start; the login frame takes it away.
-    Services::current().get<UiService>().showLoading("LoadingPanel");
+    Services::current().get<UiService>().showLoading("LoadingPanel", {});
     engine::Ref<InitGame> self(this);
     SDKLoader::instance().onInit(ChannelHelper::instance().chKey(), [self](bool success) {
         if (self) self->onSDKReady(success);

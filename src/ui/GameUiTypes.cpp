@@ -18,6 +18,7 @@
 #include "ui/IprefabScript.h"
 #include "ui/ItemBuyRunCountBtn.h"
 #include "ui/ItemPanel.h"
+#include "ui/LoadLevelPanel.h"
 #include "ui/MaxWindow.h"
 #include "ui/MessageContainer.h"
 #include "ui/MessagePop.h"
@@ -63,6 +64,7 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<Window>("Window");
     types.add<MaxWindow>("MaxWindow");
     types.add<InformWindow>("InformWindow");
+    types.add<LoadLevelPanel>("LoadLevelPanel");
     types.add<UIManager>("UIManager");
     types.add<UIRoot>("UIRoot");
     types.add<GetItemsWindow>("GetItemsWindow");

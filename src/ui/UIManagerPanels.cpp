@@ -61,9 +61,12 @@ void UIManager::UIMShowLoading(const std::string& loadingName, const WindowParam
     auto* m = instance();
     if (!m || loadingName.empty()) return;
     m->currentLoading = loadingName;
+    // The window may be made after this call returns: it opens with its own copy of the parameters.
+    std::optional<WindowParams> copy;
+    if (params) copy = *params;
     m->showSingle(
         loadingName, WindowType::WT_LOADING, [m, loadingName] { return m->currentLoading == loadingName; },
-        [params](Window& w) { w.open(params); });
+        [copy](Window& w) { w.open(copy ? &*copy : nullptr); });
 }
 
 void UIManager::UIMCloseLoading(bool isPlayAnimation) {

@@ -30,8 +30,12 @@ bool UIManagerService::ensureRoot() {
     return UIManager::instance() != nullptr;
 }
 
-void UIManagerService::showLoading(const std::string& name) {
-    if (ensureRoot()) UIManager::UIMShowLoading(name, nullptr);
+void UIManagerService::showLoading(const std::string& name,
+                                   const std::map<std::string, std::string>& params) {
+    if (!ensureRoot()) return;
+    WindowParams open;
+    for (const auto& [key, value] : params) open[key] = value;
+    UIManager::UIMShowLoading(name, params.empty() ? nullptr : &open);
 }
 
 void UIManagerService::closeLoading(bool animated) {

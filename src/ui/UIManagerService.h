@@ -7,7 +7,7 @@ namespace game {
 // UI root from the asset folder's "Prefab/UI/UIRoot" when there is none.
 class UIManagerService final : public UiService {
 public:
-    void showLoading(const std::string& name) override;
+    void showLoading(const std::string& name, const std::map<std::string, std::string>& params) override;
     void closeLoading(bool animated) override;
     void closeCurrentPanel() override;
     void closeNetWindow(bool animated) override;

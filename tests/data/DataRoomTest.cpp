@@ -102,8 +102,10 @@ TEST(DataRoomTest, ScenesAndTheRandomMap) {
     engine::LogCapture logs;
     EXPECT_EQ(scenes->dtsGetAsset("s1"), "map_s1");
     EXPECT_TRUE(logs.entries().empty());
-    // An unknown scene id is no level name: nothing to load, and the fault is logged.
-    EXPECT_FALSE(scenes->dtsGetAsset("../Login"));
+    // An unknown plain id is a level name itself; one with a path in it is none, and logged.
+    EXPECT_EQ(scenes->dtsGetAsset("garage_02"), "garage_02");
+    EXPECT_TRUE(logs.entries().empty());
+    for (const char* bad : {"../Login", "a/b", "", "x\\..\\y"}) EXPECT_FALSE(scenes->dtsGetAsset(bad)) << bad;
     EXPECT_TRUE(logs.contains("no scene '../Login'"));
 
     auto pve = tableFrom<DataPveScene>("pvescene", R"({"s1":{"id":" s1 ","fightItems":" items_[] "}})");

@@ -44,7 +44,8 @@ SubsystemServices everySubsystem() {
             .roomScreens = std::make_shared<fakes::RoomScreensFake>(),
 
             .timeNotices = std::make_shared<fakes::TimeNotices>(),
-            .playerValues = std::make_shared<fakes::PlayerValues>()};
+            .playerValues = std::make_shared<fakes::PlayerValues>(),
+            .battleEntities = std::make_shared<fakes::BattleEntitiesFake>()};
 }
 
 std::size_t absentLines(const engine::LogCapture& log) {
@@ -56,9 +57,9 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: battle, local room, helpers, "
+        log.contains("services absent: battle, helpers, "
                      "activities, social, ads, "
-                     "room chat, room social, room battle, room screens"));
+                     "room chat, room social, room battle, room screens, battle entities"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Services.h"
+#include "battle/flow/BattleEntities.h"
 #include "core/BattleService.h"
 #include "core/BundleService.h"
 #include "core/LocalRoomService.h"
@@ -108,7 +109,11 @@ struct Ui : game::UiService, Noted {
     std::vector<game::InformWindowRequest> informs;
     std::function<void()> reconnectConfirm;
     int reconnectState = -1;
-    void showLoading(const std::string& name) override { note("showLoading:" + name); }
+    void showLoading(const std::string& name, const std::map<std::string, std::string>& params) override {
+        std::string text = "showLoading:" + name;
+        for (const auto& [key, value] : params) text += ":" + key + "=" + value;
+        note(text);
+    }
     void closeLoading(bool animated) override { note(animated ? "closeLoading(animated)" : "closeLoading"); }
     void closeCurrentPanel() override { note("closeCurrentPanel"); }
     void closeNetWindow(bool) override { note("closeNetWindow"); }
@@ -171,11 +176,50 @@ struct LoaderHost : game::LoaderHost, Noted {
     void initUiRoot() override { note("UIInit"); }
 };
 
+// Entities seen at given places; the garage calls are noted.
+struct BattleEntitiesFake : game::BattleEntities, Noted {
+    std::map<std::int64_t, glm::vec3> seen;
+    engine::Transform* avatarParent = nullptr;
+    std::optional<glm::vec3> lastPosition(std::int64_t id) override {
+        const auto it = seen.find(id);
+        return it == seen.end() ? std::nullopt : std::optional<glm::vec3>(it->second);
+    }
+    void plyEnterGarage() override { note("plyEnterGarage"); }
+    void placePlayerAvatarUnder(engine::Transform& parent) override { avatarParent = &parent; }
+    std::map<const engine::GameObject*, std::int64_t> tanksOn;
+    void lockPlayer(bool locked) override { note(locked ? "lock" : "unlock"); }
+    std::optional<std::int64_t> tankEntityOf(const engine::GameObject& object) override {
+        const auto it = tanksOn.find(&object);
+        return it == tanksOn.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+    }
+    void plyEnterBattle(const std::shared_ptr<game::protocol::RoomTank>&) override { note("plyEnterBattle"); }
+    bool createTank(TankKind kind, const std::string& name, std::int64_t) override {
+        note(std::string(kind == TankKind::Remote     ? "remote "
+                         : kind == TankKind::Computer ? "computer "
+                                                      : "scripted ") +
+             name);
+        return true;
+    }
+    void activeAI(std::int64_t id, bool agentOn) override {
+        note("activeAI " + std::to_string(id) + (agentOn ? " on" : " off"));
+    }
+    bool createBuilding(bool boss, const std::string& name, std::int64_t) override {
+        note((boss ? "boss " : "building ") + name);
+        return true;
+    }
+    void createTrigger(const game::protocol::RoomTrigger&, const std::string& bundle, bool) override {
+        note("trigger " + bundle);
+    }
+    bool fireTarget(std::int64_t id, const std::vector<std::shared_ptr<game::protocol::RoomBullet>>&,
+                    const std::string&) override {
+        note("fire " + std::to_string(id));
+        return true;
+    }
+};
+
 struct LocalRoom : game::LocalRoomService, Noted {
-    int updates = 0;
     void initOfflineModules() override { note("initOffline"); }
     void finiOfflineModules() override { note("finiOffline"); }
-    void update() override { ++updates; }
 };
 
 struct TimeNotices : game::TimeNoticeSource, Noted {

@@ -3,6 +3,11 @@
 
 namespace game {
 
-class GFBattleCoin : public BattleGameFrame {};
+// The coin battle frame keeps whatever bundle variant was active.
+class GFBattleCoin : public BattleGameFrame {
+public:
+    void gfLoad() override { battleLoad(false); }
+    void OnLevelWasLoaded(const std::string& levelName) override { battleSceneStart(levelName); }
+};
 
 }  // namespace game

@@ -3,6 +3,10 @@
 
 namespace game {
 
-class GFBattleFree : public BattleGameFrame {};
+// A battle frame: the common battle load, the battle scene with its debug line, the battle preload.
+class GFBattleFree : public BattleGameFrame {
+public:
+    void gfLoad() override { battleLoad(); }
+};
 
 }  // namespace game

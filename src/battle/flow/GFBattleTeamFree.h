@@ -3,6 +3,10 @@
 
 namespace game {
 
-class GFBattleTeamFree : public BattleGameFrame {};
+// A battle frame: the common battle load, the battle scene with its debug line, the battle preload.
+class GFBattleTeamFree : public BattleGameFrame {
+public:
+    void gfLoad() override { battleLoad(); }
+};
 
 }  // namespace game

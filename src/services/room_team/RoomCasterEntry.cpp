@@ -121,7 +121,9 @@ void RoomCaster::sevDistributeRoomResponse(const std::optional<Bytes>& data) {
     }
     const std::string host = message->roomserverip().value_or("");
     const int port = message->roomserverport();
-    if (host.empty() || port < 1 || port > 65535) {
+    // A local room answers offline; its distribution names no room server.
+    const bool offline = GameNet::instance() && GameNet::instance()->userOfflineSend;
+    if (!offline && (host.empty() || port < 1 || port > 65535)) {
         // A room server nobody can reach: keep waiting for a usable distribution.
         log("distribution without a usable room server address ignored", "yellow");
         return;
@@ -137,7 +139,7 @@ void RoomCaster::sevDistributeRoomResponse(const std::optional<Bytes>& data) {
                                       : ">60";
         stat("EVENT_BATTLE_MATCH_TIME", {{"result", bucket}});
     }
-    if (GameNet* net = GameNet::instance()) net->SetRoomServerInfo(host, port);
+    if (GameNet* net = GameNet::instance(); net && !offline) net->SetRoomServerInfo(host, port);
     if (Player* player = Player::current()) player->lastispk = message->isinvitepk() == 1;
     need<RoomChat>().setInvited(false);
     team_.teamClean(true);

@@ -1,0 +1,16 @@
+#include "battle/flow/BattleFlowTypes.h"
+
+#include "battle/flow/SceneBattle.h"
+#include "battle/flow/TutorialEventTrigger.h"
+#include "battle/flow/TutorialScene.h"
+#include "engine/TypeRegistry.h"
+
+namespace game {
+
+void registerBattleFlowTypes(engine::TypeRegistry& types) {
+    types.add<SceneBattle>("SceneBattle");
+    types.add<TutorialEventTrigger>("TutorialEventTrigger");
+    types.add<TutorialScene>("TutorialScene");
+}
+
+}  // namespace game

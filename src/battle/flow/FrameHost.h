@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+namespace game {
+
+// What the game frames and game plays need of the start-up layer: the settings, the object preloads
+// and the game manager's memory release.
+class FrameHost {
+public:
+    static constexpr const char* kServiceName = "frame host";
+    virtual ~FrameHost() = default;
+    // SettingUtil::reloadBattleAIInfo: the level-dependent settings of the computer tanks.
+    virtual void reloadBattleAIInfo() = 0;
+    // SettingUtil::GetQualityLow.
+    virtual bool qualityLow() = 0;
+    // Preloads the battle's (or the garage's) objects, reporting finished / total as it goes.
+    virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
+    // GameManager::gmmGC (at most once per 20 s of game time).
+    virtual void collectGarbage(bool unloadUnusedAssets, bool gc) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "startup/StartupFrameHost.h"
+
+#include "startup/GameManager.h"
+#include "startup/SettingUtil.h"
+
+namespace game {
+
+void StartupFrameHost::reloadBattleAIInfo() {
+    SettingUtil::reloadBattleAIInfo();
+}
+
+void StartupFrameHost::collectGarbage(bool unloadUnusedAssets, bool gc) {
+    if (GameManager::instance) GameManager::instance->gmmGC(unloadUnusedAssets, gc);
+}
+
+bool StartupFrameHost::qualityLow() {
+    return SettingUtil::GetQualityLow();
+}
+
+}  // namespace game

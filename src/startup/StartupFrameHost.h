@@ -1,0 +1,16 @@
+#pragma once
+#include "battle/flow/FrameHost.h"
+
+namespace game {
+
+// The frames' settings from SettingUtil. No preload list of battle or garage objects exists in this
+// client, so a preload reports nothing and the frames' own steps carry the progress.
+class StartupFrameHost final : public FrameHost {
+public:
+    void reloadBattleAIInfo() override;
+    bool qualityLow() override;
+    void preloadObjects(bool, std::function<void(float)>) override {}
+    void collectGarbage(bool unloadUnusedAssets, bool gc) override;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "core/Callback.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/TypeRegistry.h"
+#include "ui/Window.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Slider;
+class Text;
+class Image;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+// The loading screen of every change into the garage or a battle: it closes the screens, passes
+// through the empty level, loads the target level, runs the new frame's preload and shows one bar for
+// both, tells the frame when the level is live and when everything is loaded, and goes when the player
+// has entered the scene.
+class LoadLevelPanel : public Window {
+public:
+    static constexpr const char* kTransitionLevel = "LoadLevel";
+
+    engine::Ref<engine::ui::Slider> uiProccessObj;
+    engine::Ref<engine::ui::Text> uiTextObj;
+    engine::Ref<engine::ui::Text> uiLoadTextObj;
+    engine::Ref<engine::ui::Image> loadingIcon;
+    engine::Ref<engine::GameObject> processObj;
+    engine::Ref<engine::ui::Text> waitOtherClientObj;
+
+    float progress = 0;
+    float sceneProgress = 0;
+    float preloadProgress = 0;
+    bool showProcess = true;
+    bool isshowprocess = true;
+    bool isClose = false;
+    std::string sceneId;
+    bool isAllFinished = false;
+    bool sceneReady = false;
+
+    LoadLevelPanel();
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void open(const WindowParams* params) override;
+    void close(bool playTween) override;
+
+    void CloseDoorAnimaFinish();
+    void cbLoadFinished();
+
+    static void describe(engine::TypeBuilder<LoadLevelPanel>& t);
+
+private:
+    engine::Routine loading();
+    engine::Routine sceneLoad();
+    // Pooled objects, cached materials, the runtime atlas and the bundles go, and a memory clean.
+    void releaseResources();
+    void showBar(float value);
+
+    Callback<> enterScene_;
+    Callback<std::string, bool> buildingInit_;
+    bool listening_ = false;
+    std::string levelLoading_;
+};
+
+}  // namespace game
