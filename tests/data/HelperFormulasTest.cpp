@@ -11,7 +11,7 @@
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/DataConfig.h"
-#include "data/HelperUtils.h"
+#include "helpers/HelperUtils.h"
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"

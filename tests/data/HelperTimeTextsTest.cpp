@@ -6,7 +6,7 @@
 #include <ctime>
 #include <map>
 
-#include "data/HelperUtils.h"
+#include "helpers/HelperUtils.h"
 #include "data/Localization.h"
 #include "engine/Clock.h"
 

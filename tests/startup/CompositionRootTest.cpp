@@ -56,7 +56,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: battle, local room, helpers, "
+        log.contains("services absent: battle, local room, "
                      "activities, social, ads, timed notice sources, player values, room inventory, "
                      "room chat, room social, room battle, room screens"));
 }

@@ -89,10 +89,12 @@ void SkinCaster::sevBuySkinResponse(const std::optional<Bytes>& datas) {
     if (!services) return;
     inventory::handleReply<protocol::BuySkinResponse>(
         datas, "sevBuySkinResponse", [&](const auto&, const protocol::ResponseBase& base) {
-            // The reward pop-up belongs to the response applier's get-items window, not built yet.
-            if (const auto& change = base.change())
-                services->apply(*change, {P::item, P::user, P::equip, P::skin, P::accessory, P::driver,
-                                          P::quest, P::active});
+            const auto& change = base.change();
+            if (!change) return;
+            NetResponseBase::nrbGetItems(*change, inventory::closeSignIn("SignInBigWindow"), false,
+                                         std::nullopt, false);
+            services->apply(
+                *change, {P::item, P::user, P::equip, P::skin, P::accessory, P::driver, P::quest, P::active});
         });
 }
 
