@@ -70,8 +70,9 @@ std::int64_t HelperCosts::hlpGetCostByTime(std::int64_t Mseconds) {
 double HelperCosts::hlpGetCostByTime(std::int32_t seconds) {
     if (seconds < 0) return 0;
     const std::string& text = configValue("time.acceler.formula");
-    const json::value parsed = json::parse(text);
-    if (!parsed.is_object() || parsed.as_object().empty())
+    json::error_code ec;
+    const json::value parsed = json::parse(text, ec);
+    if (ec || !parsed.is_object() || parsed.as_object().empty())
         throw MalformedInputError("time.acceler.formula: not a JSON object with at least one member");
     const json::value* formula = nullptr;
     for (const auto& member : parsed.as_object()) {

@@ -30,8 +30,10 @@ const std::string& configValue(std::string_view key) {
 }
 
 json::array configArray(std::string_view key) {
-    const json::value v = json::parse(configValue(key));
-    if (!v.is_array()) throw MalformedInputError(fmt::format("configuration '{}' is not a JSON array", key));
+    json::error_code ec;
+    const json::value v = json::parse(configValue(key), ec);
+    if (ec || !v.is_array())
+        throw MalformedInputError(fmt::format("configuration '{}' is not a JSON array", key));
     return v.as_array();
 }
 
