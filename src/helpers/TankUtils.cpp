@@ -190,6 +190,16 @@ void TankUtils::tkuGetObjectHolderRes(std::string_view MixName, AssetCallback ca
                           unload);
 }
 
+void TankUtils::tkuGetSpriteHolderRes(const std::string& bundleKey, const std::string& resName,
+                                      SpriteCallback callback, bool unload) {
+    tkuGetObjectHolderRes(
+        bundleKey, resName,
+        [callback, name = lower(bundleKey) + "/" + resName](const Asset& bytes) {
+            if (callback) callback(spriteOf(bytes, name));
+        },
+        unload);
+}
+
 TankUtils::SpritePtr TankUtils::tkuGetLocalObjectHolderRes(const std::string& bundleKey,
                                                            const std::string& resName) {
     return engine::ui::SpriteLibrary::of(engine::Engine::current()).sprite(bundleKey + resName);
@@ -213,9 +223,7 @@ void TankUtils::tkuLoadFlag(const std::optional<std::string>& country, SpriteCal
     const bool twoLetters = code.size() == 2 && std::all_of(code.begin(), code.end(),
                                                             [](unsigned char c) { return std::isalpha(c); });
     if (!twoLetters) return fallback(nullptr);
-    tkuGetObjectHolderRes(
-        std::string("flags"), code,
-        [code, fallback](const Asset& bytes) { fallback(spriteOf(bytes, "flags/" + code)); }, false);
+    tkuGetSpriteHolderRes("flags", code, fallback, false);
 }
 
 void TankUtils::tkuPreloadObjects(std::function<void(float)> callback) {

@@ -48,6 +48,9 @@ struct TankUtils {
                                       bool unload);
     // The same with "bundle:asset".
     static void tkuGetObjectHolderRes(std::string_view MixName, AssetCallback callback, bool unload);
+    // The holder for a sprite: the asset's PNG image, kept in the sprite library as "<bundle>/<name>".
+    static void tkuGetSpriteHolderRes(const std::string& bundleKey, const std::string& resName,
+                                      SpriteCallback callback, bool unload);
     // A sprite shipped with the application at `bundleKey` + `resName`, or null.
     static SpritePtr tkuGetLocalObjectHolderRes(const std::string& bundleKey, const std::string& resName);
     // The sprite of a country's flag: a two-letter code names an asset of "flags"; anything else, and a

@@ -8,20 +8,15 @@
 #include <tuple>
 
 #include "../services/InventoryFixture.h"
-#include "core/CoreTypes.h"
 #include "data/Localization.h"
-#include "engine/HostTypes.h"
-#include "engine/Screen.h"
-#include "engine/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/UiTypes.h"
 #include "helpers/HelperFamilies.h"
 #include "helpers/HelperUtils.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "resources/AudioManager.h"
 #include "support/FakeServices.h"
-#include "ui/GameUiTypes.h"
+#include "support/SampleUiRoot.h"
 #include "ui/GetItemsWindow.h"
 #include "ui/InformWindow.h"
 #include "ui/UIManager.h"
@@ -34,12 +29,6 @@ class HelperWorld : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        auto& types = engine::TypeRegistry::global();
-        engine::ui::registerTypes(types);
-        engine::registerHostTypes(types);
-        registerCoreTypes(types);
-        registerGameUiTypes(types);
-        engine::Screen::SetResolution(1280, 720, true);
         Services::current().provide<HelperService>(std::make_shared<HelperFamilies>());
         Services::current().provide<ActivityService>(activities);
         Services::current().provide<SocialService>(social);
@@ -55,10 +44,9 @@ protected:
     }
     // The sample UI root with its window manager.
     UIManager& withUi() {
-        const std::string assets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
-        if (!UIManager::instance()) engine::ui::instantiatePrefab(assets + "/Prefab/UI/UIRoot.json");
-        UIManager::instance()->assetFolder = assets;
-        return *UIManager::instance();
+        auto* manager = openSampleUiRoot();
+        EXPECT_NE(manager, nullptr);
+        return *manager;
     }
     // The sample data again with these configuration values (JSON texts) in place.
     static void loadWithConfig(const std::map<std::string, std::string>& values,

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/DataSkin.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleManifest.h"
 #include "engine/Debug.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "helpers/TankUtils.h"
 #include "protocol/account_items/equip.h"
@@ -36,21 +38,27 @@ std::string fileBytes(const std::string& path) {
 
 class TankUtilsTest : public HelperWorld {
 protected:
-    // The sample flags as a loaded bundle of the bundle manager, and the shipped sprites.
-    void loadFlags() {
+    // Bundles of one PNG image each, loaded in the bundle manager, and the shipped sprites.
+    void loadBundles(const std::vector<std::pair<std::string, std::string>>& bundleAndAsset) {
         const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
         engine::ui::SpriteLibrary::of(*world).addFolder(sample + "/sprites");
-        engine::AssetBundle::Write(
-            bundles.path() / "flags.pkg",
-            {"flags", "", {}, {{"gb.png", fileBytes(sample + "/bundles/flags/gb.png")}}});
+        const std::string png = fileBytes(sample + "/bundles/flags/gb.png");
+        std::vector<engine::AssetBundleManifest::Entry> entries;
+        for (const auto& [bundle, asset] : bundleAndAsset) {
+            engine::AssetBundle::Write(bundles.path() / (bundle + ".pkg"),
+                                       {bundle, "", {}, {{asset + ".png", png}}});
+            entries.push_back({bundle, {}, ""});
+        }
         auto& manager = world->facility<AssetBundleManager>();
         manager.registerLoader = &locator;
-        manager.setManifest(std::make_shared<engine::AssetBundleManifest>(
-            std::vector<engine::AssetBundleManifest::Entry>{{"flags", {}, ""}}));
-        manager.LoadAssetBundle("flags", false, false);
-        for (int i = 0; i < 20 && !manager.loaded("flags"); ++i) frame();
-        ASSERT_NE(manager.loaded("flags"), nullptr);
+        manager.setManifest(std::make_shared<engine::AssetBundleManifest>(entries));
+        for (const auto& [bundle, asset] : bundleAndAsset) {
+            manager.LoadAssetBundle(bundle, false, false);
+            for (int i = 0; i < 20 && !manager.loaded(bundle); ++i) frame();
+            ASSERT_NE(manager.loaded(bundle), nullptr) << bundle;
+        }
     }
+    void loadFlags() { loadBundles({{"flags", "gb"}}); }
     std::vector<std::map<std::string, std::string>> flagEvents() {
         return analytics("EVENT_LOADER_FLAG_FAILED");
     }
@@ -137,6 +145,21 @@ TEST_F(TankUtilsTest, PropertySumsCountAShortOrMissingListAsZeroWithOneWarning) 
     const std::vector<std::shared_ptr<protocol::EquipPart>> far{part("9001", 7)};
     EXPECT_EQ(TankUtils::tkuGetattack("1001", 3, &far), 0);
     EXPECT_EQ(log.count("counted as 0"), 1u);
+}
+
+TEST_F(TankUtilsTest, APortraitShowsTheSkinIconOnceItArrives) {
+    ASSERT_NO_FATAL_FAILURE(loadBundles({{"icon_skin", "icon_skin_8001"}}));
+    auto* image = world->createObject("portrait")->AddComponent<engine::ui::Image>();
+    const auto row = DataAccessor::instance().skinGetData()->skinGet("8001");
+    s().skinHandle.skinImageUpdate(image, row, true);
+    EXPECT_TRUE(image->gameObject()->activeSelf());
+    EXPECT_EQ(image->sprite(), "icon_skin/icon_skin_8001");
+
+    s().skinHandle.skinImageUpdate(image, nullptr, true);
+    EXPECT_FALSE(image->gameObject()->activeSelf());
+    image->gameObject()->SetActive(true);
+    s().skinHandle.skinImageUpdate(image, DataAccessor::instance().skinGetData()->skinGet("8002"), true);
+    EXPECT_FALSE(image->gameObject()->activeSelf());  // its icon is in no bundle
 }
 
 }  // namespace
