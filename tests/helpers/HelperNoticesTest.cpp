@@ -1,5 +1,6 @@
 #include "HelperWorld.h"
 
+#include "base/Errors.h"
 #include "engine/PlayerPrefs.h"
 
 namespace game {
@@ -55,6 +56,33 @@ TEST_F(HelperNoticesTest, AnAdvertIsOverOnceItsEndTimeHasPassed) {
     EXPECT_EQ(H::GetAdClickInfo("ad1").clickextr, "");
     EXPECT_EQ(H::GetAdClickInfo("no-such-ad").clicktype, std::nullopt);
     EXPECT_FALSE(H::hlpIsMatchActiveOverTime("no-such-room"));
+}
+
+TEST_F(HelperNoticesTest, TheLargestTeamOfARoomOrOfEveryRoomOfItsKind) {
+    EXPECT_EQ(H::GetMaxTeamPeople("random", "TEAM"), 10);
+    EXPECT_EQ(H::GetMaxTeamPeople("bossroom", ""), 4);
+    EXPECT_EQ(H::GetMaxTeamPeople("random", "NO-SUCH-KIND"), 0);
+    loadWithConfig({}, [](boost::json::object& data) {
+        data["room"].as_object()["bossroom"].as_object()["scenes"] = R"(["scene_boss", "scene_gone"])";
+    });
+    EXPECT_THROW(H::GetMaxTeamPeople("bossroom", ""), KeyNotFoundError);
+}
+
+TEST_F(HelperNoticesTest, OnlyAnAdvertThatOpensAKnownWindowHasAnAction) {
+    EXPECT_EQ(H::hlpGetActiveGoToMethod("newbag", 1), nullptr);  // a recharge advert
+    EXPECT_EQ(H::hlpGetActiveGoToMethod("no-such-activity", 1), nullptr);
+    loadWithConfig({}, [](boost::json::object& data) {
+        auto& ad = data["ad"].as_object()["ad1"].as_object();
+        ad["clicktype"] = "openwindow";
+        ad["extr"] = R"(["w_missing"])";
+    });
+    EXPECT_EQ(H::hlpGetActiveGoToMethod("newbag", 1), nullptr);
+    loadWithConfig({}, [](boost::json::object& data) {
+        auto& ad = data["ad"].as_object()["ad1"].as_object();
+        ad["clicktype"] = "openwindow";
+        ad["extr"] = R"(["w_shop", {"tab": "ITEM"}])";
+    });
+    EXPECT_NE(H::hlpGetActiveGoToMethod("newbag", 1), nullptr);
 }
 
 }  // namespace
