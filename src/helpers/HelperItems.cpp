@@ -15,6 +15,7 @@
 #include "data/Localization.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperStanding.h"
+#include "helpers/ItemTypes.h"
 #include "lua/Util.h"
 #include "net/Player.h"
 #include "platform/SocialService.h"
@@ -103,6 +104,16 @@ bool HelperItems::hlpIsTempEquip(std::int32_t equipno) {
 
 bool HelperItems::hlpIsValidItem(std::string_view itemno) {
     return !itemno.starts_with("ITM_INVALID_PREFIX") && itemno != "INVALID_ITM";
+}
+
+std::shared_ptr<ItemSpace::ItemTypes> HelperItems::hlpItmCreateItem(const std::string& itemId,
+                                                                    const std::string& itemno,
+                                                                    std::int32_t stack) {
+    auto item = std::make_shared<ItemSpace::ItemTypes>();
+    item->record.set_id(itemId);
+    item->record.set_itemno(itemno);
+    item->record.set_total(stack);
+    return item;
 }
 
 std::int64_t HelperItems::GetItemCount(const std::string& itemno) {

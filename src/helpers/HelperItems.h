@@ -9,6 +9,10 @@
 
 #include <glm/vec4.hpp>
 
+namespace game::ItemSpace {
+class ItemTypes;
+}
+
 namespace game {
 
 class LuaFunction;
@@ -34,6 +38,10 @@ struct HelperItems {
     // Trial equipment: equipment numbers 2500 to 2999.
     static bool hlpIsTempEquip(std::int32_t equipno);
     static bool hlpIsValidItem(std::string_view itemno);
+    // A new item record of the client's own making.
+    static std::shared_ptr<ItemSpace::ItemTypes> hlpItmCreateItem(const std::string& itemId,
+                                                                  const std::string& itemno,
+                                                                  std::int32_t stack);
     // The total held of an item number, 0 when none is owned.
     static std::int64_t GetItemCount(const std::string& itemno);
 

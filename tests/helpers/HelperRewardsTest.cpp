@@ -93,6 +93,15 @@ TEST_F(HelperRewardsTest, TheWindowOpensWithItsEntriesAndNeverEmpty) {
     H::hlpShowGetItem(unchanged(), nullptr, false, std::nullopt, false);
     EXPECT_EQ(UIManager::UIMGetOpened(GetItemsWindow::kWindowName), nullptr);
 
+    // An owned timed piece whose expiry does not move is no entry: still no window.
+    auto owned = equip("2600", 0);
+    owned->set_lefttime(static_cast<int>(nowSeconds() + 3600));
+    s().eqcHandle.eqcUpdate({owned});
+    auto same = unchanged();
+    same.equips = {owned};
+    H::hlpShowGetItem(same, nullptr, false, std::nullopt, false);
+    EXPECT_EQ(UIManager::UIMGetOpened(GetItemsWindow::kWindowName), nullptr);
+
     s().eccHandle.eccUpdate("dollar", 100, false, 0);
     auto g = unchanged();
     g.dollar = 250;

@@ -7,6 +7,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleManifest.h"
 #include "engine/Debug.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "helpers/TankUtils.h"
@@ -145,6 +146,15 @@ TEST_F(TankUtilsTest, PropertySumsCountAShortOrMissingListAsZeroWithOneWarning) 
     const std::vector<std::shared_ptr<protocol::EquipPart>> far{part("9001", 7)};
     EXPECT_EQ(TankUtils::tkuGetattack("1001", 3, &far), 0);
     EXPECT_EQ(log.count("counted as 0"), 1u);
+}
+
+TEST_F(TankUtilsTest, TheGroundPointLiesJustAboveWhatIsWithinEightUnitsBelow) {
+    world->createObject("ground")->AddComponent<engine::BoxCollider>();  // top face at y = 0.5
+    const glm::vec3 above = TankUtils::tkuGetCurrentGroupPoint({0, 5, 0});
+    EXPECT_NEAR(above.y, 0.501f, 1e-4f);
+    EXPECT_NEAR(above.x, 0.0f, 1e-4f);
+    EXPECT_EQ(TankUtils::tkuGetCurrentGroupPoint({0, 20, 0}), glm::vec3(0, 20, 0));
+    EXPECT_EQ(TankUtils::tkuGetCurrentGroupPoint({40, 5, 0}), glm::vec3(40, 5, 0));
 }
 
 TEST_F(TankUtilsTest, APortraitShowsTheSkinIconOnceItArrives) {
