@@ -1,6 +1,8 @@
 #include "HelperWorld.h"
 
 #include "base/Errors.h"
+#include "engine/PlayerPrefs.h"
+#include "resources/TankLoader.h"
 
 namespace game {
 namespace {
@@ -66,6 +68,20 @@ TEST_F(HelperNumbersTest, NumbersFromTheThresholdOnAreCutToWholeOnes) {
     loadWithConfig({},
                    [](boost::json::object& data) { data["config"].as_object().erase("number.reset.count"); });
     EXPECT_THROW(H::NumberReset(1.0f), KeyNotFoundError);
+}
+
+TEST_F(HelperNumbersTest, TheUiLanguageIsTheStoredOneWhileTheServerOffersIt) {
+    engine::PlayerPrefs::SetString("Lang", "de");
+    EXPECT_EQ(H::hlpGetUILanguage(), "de");
+    auto* loader = world->createObject("TankLoader")->AddComponent<TankLoader>();
+    loader->ptConfig.emplace();
+    EXPECT_EQ(H::hlpGetUILanguage(), "de");  // no list: any language
+    loader->ptConfig->langs = {"en", "fr"};
+    EXPECT_EQ(H::hlpGetUILanguage(), "en");
+    loader->ptConfig->langs = {"de"};
+    EXPECT_EQ(H::hlpGetUILanguage(), "de");
+    EXPECT_EQ(Services::current().get<HelperService>().uiLanguage(), "de");
+    engine::PlayerPrefs::DeleteKey("Lang");
 }
 
 }  // namespace

@@ -157,6 +157,26 @@ TEST_F(TankUtilsTest, TheGroundPointLiesJustAboveWhatIsWithinEightUnitsBelow) {
     EXPECT_EQ(TankUtils::tkuGetCurrentGroupPoint({40, 5, 0}), glm::vec3(40, 5, 0));
 }
 
+TEST_F(TankUtilsTest, ABattleStartsOnlyWithThreePiecesThatAllHaveTimeLeft) {
+    auto piece = [&](const std::string& no, std::int64_t lefttime) {
+        auto e = equip(no, 1);
+        e->set_lefttime(static_cast<int>(lefttime));
+        return e;
+    };
+    int started = 0;
+    auto start = [&] { ++started; };
+    s().eqcHandle.eqcLogout();
+    s().eqcHandle.eqcUpdate({piece("1001", -1), piece("2001", -1)});  // no coating
+    TankUtils::tkuGoBattleLimitByUseEquip(start);
+    EXPECT_EQ(started, 0);
+    s().eqcHandle.eqcUpdate({piece("3001", nowSeconds() + 600)});
+    TankUtils::tkuGoBattleLimitByUseEquip(start);
+    EXPECT_EQ(started, 1);
+    s().eqcHandle.eqcUpdate({piece("3001", nowSeconds() - 1)});  // the coating ran out
+    TankUtils::tkuGoBattleLimitByUseEquip(start);
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(TankUtilsTest, APortraitShowsTheSkinIconOnceItArrives) {
     ASSERT_NO_FATAL_FAILURE(loadBundles({{"icon_skin", "icon_skin_8001"}}));
     auto* image = world->createObject("portrait")->AddComponent<engine::ui::Image>();
