@@ -1,6 +1,10 @@
 #include <lua.hpp>
 
+#include <glm/vec3.hpp>
+#include <new>
+
 #include "base/Errors.h"
+#include "engine/audio/AudioClip.h"
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaBindings.h"
@@ -10,6 +14,7 @@
 #include "lua/ManagerRegistry.h"
 #include "lua/NetworkManager.h"
 #include "lua/PanelManager.h"
+#include "lua/SoundManager.h"
 #include "lua/Util.h"
 
 namespace game {
@@ -25,7 +30,7 @@ int helperGetPanelManager(lua_State* L) {
     return pushManager(L, PanelManager::kName);
 }
 int helperGetSoundManager(lua_State* L) {
-    return pushManager(L, "SoundManager");
+    return pushManager(L, SoundManager::kName);
 }
 int helperGetNetManager(lua_State* L) {
     return pushManager(L, NetworkManager::kName);
@@ -96,6 +101,81 @@ int pmInform(lua_State* L) {
     return 0;
 }
 
+// An audio clip as scripts hold it: a userdata sharing the clip, offering `name` and `length`.
+constexpr const char* kClipMeta = "game.AudioClip";
+struct ClipBox {
+    std::shared_ptr<engine::AudioClip> clip;
+};
+
+int clipGc(lua_State* L) {
+    static_cast<ClipBox*>(lua_touserdata(L, 1))->~ClipBox();
+    return 0;
+}
+int clipIndex(lua_State* L) {
+    const auto& clip = *static_cast<ClipBox*>(lua_touserdata(L, 1))->clip;
+    const char* key = lua_tostring(L, 2);
+    if (key && std::string_view(key) == "name")
+        lua_pushlstring(L, clip.name.data(), clip.name.size());
+    else if (key && std::string_view(key) == "length")
+        lua_pushnumber(L, clip.length());
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+void pushClip(lua_State* L, std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) return lua_pushnil(L);
+    new (lua_newuserdatauv(L, sizeof(ClipBox), 0)) ClipBox{std::move(clip)};
+    if (luaL_newmetatable(L, kClipMeta)) {
+        lua_pushcfunction(L, clipGc);
+        lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, clipIndex);
+        lua_setfield(L, -2, "__index");
+    }
+    lua_setmetatable(L, -2);
+}
+std::shared_ptr<engine::AudioClip> clipArg(lua_State* L, int index) {
+    if (isNil(L, index)) return nullptr;
+    auto* box = static_cast<ClipBox*>(luaL_testudata(L, index, kClipMeta));
+    if (!box) throw ArgumentError("argument #" + std::to_string(index) + ": an audio clip expected");
+    return box->clip;
+}
+// A world point as a table {x = .., y = .., z = ..}; a missing coordinate is 0.
+glm::vec3 pointArg(lua_State* L, int index) {
+    if (!lua_istable(L, index))
+        throw ArgumentError("argument #" + std::to_string(index) + ": a point expected");
+    glm::vec3 point{0.0f};
+    const char* axes[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        lua_getfield(L, index, axes[i]);
+        point[i] = static_cast<float>(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    return point;
+}
+
+// Scripts call these as methods of the manager; the preference checks ignore their `self`.
+int smLoadAudioClip(lua_State* L) {
+    pushClip(L, object<SoundManager>(L).LoadAudioClip(text(L, 2)));
+    return 1;
+}
+int smCanPlayBackSound(lua_State* L) {
+    lua_pushboolean(L, SoundManager::CanPlayBackSound());
+    return 1;
+}
+int smCanPlaySoundEffect(lua_State* L) {
+    lua_pushboolean(L, SoundManager::CanPlaySoundEffect());
+    return 1;
+}
+int smPlayBacksound(lua_State* L) {
+    object<SoundManager>(L).PlayBacksound(text(L, 2), boolean(L, 3));
+    return 0;
+}
+int smPlay(lua_State* L) {
+    object<SoundManager>(L).Play(clipArg(L, 2), pointArg(L, 3));
+    return 0;
+}
+
 }  // namespace
 
 void LuaBindings::bindManagers(lua_State* L) {
@@ -116,6 +196,12 @@ void LuaBindings::bindManagers(lua_State* L) {
         .function("ShowPanel", pmShowPanel)
         .function("ClosePanel", pmClosePanel)
         .function("UIMShowInformWindow", pmInform);
+    b.beginClass("Ostrevel.SoundManager", "SoundManager")
+        .function("LoadAudioClip", smLoadAudioClip)
+        .function("CanPlayBackSound", smCanPlayBackSound)
+        .function("PlayBacksound", smPlayBacksound)
+        .function("CanPlaySoundEffect", smCanPlaySoundEffect)
+        .function("Play", smPlay);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "lua/ManagerRegistry.h"
 #include "lua/NetworkManager.h"
 #include "lua/PanelManager.h"
+#include "lua/SoundManager.h"
 
 namespace game {
 
@@ -31,6 +32,10 @@ void LuaScriptMachine::registerManagers() {
     ManagerRegistry::Add(std::string(LuaManager::kName), manager_.get());
     ManagerRegistry::Add(std::string(NetworkManager::kName), object->AddComponent<NetworkManager>());
     ManagerRegistry::Add(std::string(PanelManager::kName), object->AddComponent<PanelManager>());
+    // The sound player's music source lives on an object of its own.
+    auto* sound = engine::GameObject::Create("SoundManager");
+    engine::Object::DontDestroyOnLoad(sound);
+    ManagerRegistry::Add(std::string(SoundManager::kName), sound->AddComponent<SoundManager>());
     if (platformConfig_) manager_->startWithAssetBundles(*platformConfig_);
 }
 

@@ -12,9 +12,10 @@ class LuaManager;
 
 // The Lua bridge as the layers below see it. Registering the managers puts a Lua manager on a
 // persistent object and enters it in the manager registry as "LuaManager" (with the scripts' socket
-// manager as "NetworkManager" and the panel manager as "PanelManager"). Without a loader it also
-// starts it: the script bundles of the asset folder, "LuaEntry", then "GameSetting.Init" with the
-// platform configuration; with one, the loader's enter-game stage starts it.
+// manager as "NetworkManager", the panel manager as "PanelManager" and the scripts' sound player as
+// "SoundManager"). Without a loader it also starts it: the script bundles of the asset folder,
+// "LuaEntry", then "GameSetting.Init" with the platform configuration; with one, the loader's
+// enter-game stage starts it.
 class LuaScriptMachine final : public ScriptMachine {
 public:
     // The platform configuration text that "GameSetting.Init" receives at registration; nullopt leaves

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -20,6 +21,7 @@ namespace game {
 // each behind its preference switch. It keeps every clip it loads.
 class SoundManager : public engine::Component {
 public:
+    static constexpr std::string_view kName = "SoundManager";
     static constexpr const char* kBackSoundKey = "Ostrevel_BackSound";
     static constexpr const char* kSoundEffectKey = "Ostrevel_SoundEffect";
 

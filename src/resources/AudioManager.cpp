@@ -4,12 +4,14 @@
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "resources/BundleFiles.h"
 #include "resources/SceneAudioCache.h"
 
 namespace game {
@@ -67,7 +69,16 @@ void AudioManager::subscribe(bool on) {
 
 void AudioManager::loadClip(const std::string& bundle, const std::string& asset, ClipCallback done) {
     if (clipLoader) return clipLoader(bundle, asset, std::move(done));
-    done(shippedClips(gameObject()->engine()).clip(asset));
+    const bool fromBundle = loadListedBundleAsset(bundle, asset, [asset, done](const auto& bytes) {
+        AudioClipPtr clip;
+        try {
+            if (bytes) clip = engine::AudioClip::decodeWav(*bytes, asset);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(e.what());
+        }
+        done(std::move(clip));
+    });
+    if (!fromBundle) done(shippedClips(gameObject()->engine()).clip(asset));
 }
 
 engine::AudioClipLibrary& AudioManager::shippedClips(engine::Engine& engine) {

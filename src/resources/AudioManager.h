@@ -58,7 +58,8 @@ public:
     std::uint32_t sourceIdentify = 0;
     engine::Ref<engine::GameObject> audioHolder;
     engine::Ref<engine::GameObject> ScenePlayPrefab;
-    // Set by the resources subsystem; until then clips are WAVE files in the asset folder's "sound".
+    // Clips come from the bundle named when the bundle layout lists it, else from the built-in "sound"
+    // folder (`shippedClips`); a test may set `clipLoader` to answer in their place.
     ClipLoader clipLoader;
 
     void admInit();

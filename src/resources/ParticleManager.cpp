@@ -5,6 +5,7 @@
 #include "core/DelayDestroyManual.h"
 #include "core/Logger.h"
 #include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
 #include "data/DataParticle.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -97,36 +98,36 @@ std::uint32_t ParticleManager::ptmAttach(const std::string& name, glm::vec3 spaw
 
 std::uint32_t ParticleManager::ptmAttach(const std::string& effectId, bool follow, IParticleOwner* owner) {
     auto& fx = ParticleEffects::current();
-    const ParticleInfo* row = nullptr;
-    if (fx.particleTable) {
-        try {
-            row = &fx.particleTable->ptcGetParticle(effectId);
-        } catch (const std::exception&) {
-            row = nullptr;
-        }
+    // The effect table ("particle_res") is read like every other game-data table; an id it lacks, or a
+    // client without game data, attaches nothing.
+    std::optional<ParticleInfo> row;
+    try {
+        row = DataAccessor::instance().tutGetParticle()->ptcGetParticle(effectId);
+    } catch (const std::exception&) {
+        row.reset();
     }
     const std::uint32_t handle = ++fx.indentifyId;
     if (!row) return handle;
     const ParticleInfo info = *row;
+    const std::string path = DataAccessor::instance().resGetResPath(info.resId).value_or(info.resId);
     fx.loading_.insert(handle);
-    TemplateLibrary::current().load(
-        {}, info.resId, [handle, info, follow, owner](engine::GameObject* prefab) {
-            auto& fx = ParticleEffects::current();
-            fx.loading_.erase(handle);
-            if (fx.poppedEarly_.erase(handle) || !prefab) return;
-            engine::GameObject* made = engine::Object::Instantiate(*prefab);
-            made->SetActive(true);
-            if (follow)
-                if (engine::GameObject* mount = engine::GameObject::Find(info.hp))
-                    made->transform()->setPosition(mount->transform()->position() + info.offset);
-            // Registered too, so that a pop of this handle takes the effect away.
-            fx.patHandle_[handle] = engine::Ref<engine::GameObject>(made);
-            if (info.destroyTime != 0) {
-                auto* ddm = made->AddComponent<DelayDestroyManual>();
-                ddm->ddmStart(info.destroyTime, handle);
-            }
-            if (owner) owner->ipoSetParticle(made);
-        });
+    TemplateLibrary::current().load({}, path, [handle, info, follow, owner](engine::GameObject* prefab) {
+        auto& fx = ParticleEffects::current();
+        fx.loading_.erase(handle);
+        if (fx.poppedEarly_.erase(handle) || !prefab) return;
+        engine::GameObject* made = engine::Object::Instantiate(*prefab);
+        made->SetActive(true);
+        if (follow)
+            if (engine::GameObject* mount = engine::GameObject::Find(info.hp))
+                made->transform()->setPosition(mount->transform()->position() + info.offset);
+        // Registered too, so that a pop of this handle takes the effect away.
+        fx.patHandle_[handle] = engine::Ref<engine::GameObject>(made);
+        if (info.destroyTime != 0) {
+            auto* ddm = made->AddComponent<DelayDestroyManual>();
+            ddm->ddmStart(info.destroyTime, handle);
+        }
+        if (owner) owner->ipoSetParticle(made);
+    });
     return handle;
 }
 

@@ -18,7 +18,6 @@ class Transform;
 namespace game {
 
 class CacheParticle;
-class DataParticle;
 class IParticleOwner;
 
 // Hands a loaded effect template (null on failure) to its requester.
@@ -37,8 +36,7 @@ public:
     std::uint32_t indentifyId = 0;
     // Handles popped before their effect had loaded: it is not placed when it arrives.
     std::set<std::uint32_t> poppedEarly_;
-    std::set<std::uint32_t> loading_;             // handles whose template has not answered yet
-    const DataParticle* particleTable = nullptr;  // the "particle_res" rows, when loaded
+    std::set<std::uint32_t> loading_;  // handles whose template has not answered yet
 };
 
 // Places pooled effects at a point or under a target and takes them back by handle. 0 is never a handle.

@@ -1,12 +1,12 @@
 #include "resources/TemplateLibrary.h"
 
-#include <filesystem>
+#include <memory>
 
-#include "engine/Application.h"
-#include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "resources/BundleFiles.h"
+#include "resources/ResourceManager.h"
 
 namespace game {
 
@@ -14,19 +14,30 @@ void TemplateLibrary::load(const std::string& bundle, const std::string& asset, 
     if (loader) return loader(bundle, asset, std::move(done));
     const std::string name = bundle.empty() || bundle == asset ? asset : bundle + "/" + asset;
     if (auto it = templates_.find(name); it != templates_.end() && it->second) return done(it->second.get());
-    const std::string file = engine::Application::streamingAssetsPath() + "/" + name + ".json";
-    if (!engine::isSafeRelativeName(name) || !std::filesystem::exists(file)) return done(nullptr);
-    engine::GameObject* made = nullptr;
-    try {
-        made = engine::Object::Instantiate(engine::Prefab::load(file));
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(file + ": " + e.what());
-        return done(nullptr);
-    }
+    const bool fromBundle = loadListedBundleAsset(bundle, asset, [this, name, done](const auto& text) {
+        engine::GameObject* made = nullptr;
+        try {
+            if (text) made = keep(name, engine::Prefab::parse(*text, name));
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(name + ": " + e.what());
+        }
+        done(made);
+    });
+    if (fromBundle) return;
+    ResourceManager::Instance().GetSignleAsset(
+        name, [this, done](const std::string& key, const ResourceObject& res) {
+            done(res.prefab ? keep(key, *res.prefab) : nullptr);
+        });
+}
+
+engine::GameObject* TemplateLibrary::keep(const std::string& name, const engine::Prefab& prefab) {
+    // Two requests in flight for one name share the first template made.
+    if (auto it = templates_.find(name); it != templates_.end() && it->second) return it->second.get();
+    engine::GameObject* made = engine::Object::Instantiate(prefab);
     made->SetActive(false);
     engine::Object::DontDestroyOnLoad(made);
     templates_[name] = engine::Ref<engine::GameObject>(made);
-    done(made);
+    return made;
 }
 
 }  // namespace game

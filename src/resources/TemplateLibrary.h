@@ -8,7 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Prefab;
+}  // namespace engine
 
 namespace game {
 
@@ -18,9 +19,10 @@ using TemplateCallback = std::function<void(engine::GameObject*)>;
 using TemplateLoader =
     std::function<void(const std::string& bundle, const std::string& asset, TemplateCallback)>;
 
-// Where the templates of effects and model parts come from. Until the resources subsystem sets `loader`,
-// they are prefab files of the asset folder ("<asset>.json", or "<bundle>/<asset>.json" when the two
-// differ), made once and kept switched off.
+// Where the templates of effects and model parts come from: the asset of a bundle that the bundle layout
+// lists, through the bundle manager; otherwise the built-in template of `ResourceManager` ("<asset>", or
+// "<bundle>/<asset>" when the two differ). Each is made once and kept switched off. A test may set
+// `loader` to answer in their place.
 class TemplateLibrary : public engine::Facility {
 public:
     explicit TemplateLibrary(engine::Engine&) {}
@@ -30,6 +32,8 @@ public:
     void load(const std::string& bundle, const std::string& asset, TemplateCallback done);
 
 private:
+    engine::GameObject* keep(const std::string& name, const engine::Prefab& prefab);
+
     std::map<std::string, engine::Ref<engine::GameObject>> templates_;
 };
 

@@ -6,15 +6,6 @@ namespace game {
 // The stand-ins for what the room and team services need of subsystems not built yet; each issue that
 // builds one provides its interface in the composition root and deletes its stand-in here.
 
-// No inventory: no fight items and no equipment to report.
-class AbsentRoomInventory final : public RoomInventory, public AbsentService {
-public:
-    void itmBattleEnter() override {}
-    void itmBattleOutLeave() override {}
-    std::vector<std::string> itmGetFightItemForServer() override { return {}; }
-    std::vector<std::string> eqcGetCurTankEquips() override { return {}; }
-};
-
 // No chat service: its invitation flag is not kept.
 class AbsentRoomChat final : public RoomChat, public AbsentService {
 public:

@@ -6,8 +6,6 @@
 #include "data/ActivityService.h"
 #include "platform/AdService.h"
 #include "platform/SocialService.h"
-#include "ui/TimeNoticeSource.h"
-#include "ui/UiPlayerValues.h"
 
 namespace game {
 
@@ -77,29 +75,6 @@ public:
     void initOfflineModules() override {}
     void finiOfflineModules() override {}
     void update() override {}
-};
-
-// No module services for the timed notices: nothing to watch, nothing to tell.
-class AbsentTimeNoticeSource final : public TimeNoticeSource, public AbsentService {
-public:
-    Records<protocol::Equip> equips() override { return {}; }
-    Records<protocol::Driver> drivers() override { return {}; }
-    Records<protocol::Skin> skins() override { return {}; }
-    std::vector<Activity> activities() override { return {}; }
-    std::vector<MatchActivity> matchActivities() override { return {}; }
-    std::optional<Power> power() override { return std::nullopt; }
-    bool tutorialRunning() override { return false; }
-    void activeStart(const std::string&) override {}
-    void activeOver(const std::string&) override {}
-    void requestAutoPower() override {}
-    void requestActiveConfigList() override {}
-};
-
-// No economy or item service: every amount is 0.
-class AbsentPlayerValues final : public UiPlayerValues, public AbsentService {
-public:
-    std::int64_t currency(const std::string&) override { return 0; }
-    std::int64_t itemCount(const std::string&) override { return 0; }
 };
 
 }  // namespace game

@@ -15,6 +15,10 @@
 #include "resources/AssetBundleService.h"
 #include "resources/EffectsResourceService.h"
 #include "services/ModuleServices.h"
+#include "services/PlayerValuesService.h"
+#include "services/TimeNoticeService.h"
+#include "services/UiTankService.h"
+#include "services/inventory/RoomInventoryService.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/AbsentRoomTeamServices.h"
 #include "startup/AbsentServices.h"
@@ -29,9 +33,10 @@
 namespace game {
 namespace {
 
-template <class I, class Absent>
+// The given implementation, else the made one (the client's own, or an absent stand-in).
+template <class I, class Made>
 void provideOr(Services& services, std::shared_ptr<I> given) {
-    services.provide<I>(given ? std::move(given) : std::make_shared<Absent>());
+    services.provide<I>(given ? std::move(given) : std::make_shared<Made>());
 }
 
 }  // namespace
@@ -65,13 +70,14 @@ void composeServices(Services& services, SubsystemServices given) {
                                                 : std::make_shared<StartupLoginHost>());
     provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
-    provideOr<TimeNoticeSource, AbsentTimeNoticeSource>(services, std::move(given.timeNotices));
-    provideOr<UiPlayerValues, AbsentPlayerValues>(services, std::move(given.playerValues));
+    provideOr<TimeNoticeSource, TimeNoticeService>(services, std::move(given.timeNotices));
+    provideOr<UiPlayerValues, PlayerValuesService>(services, std::move(given.playerValues));
+    services.provide<UiTankSource>(std::make_shared<UiTankService>());
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
     services.provide<RoomFlow>(std::make_shared<RoomFlowService>());
-    provideOr<RoomInventory, AbsentRoomInventory>(services, std::move(given.roomInventory));
+    provideOr<RoomInventory, RoomInventoryService>(services, std::move(given.roomInventory));
     provideOr<RoomChat, AbsentRoomChat>(services, std::move(given.roomChat));
     provideOr<RoomSocial, AbsentRoomSocial>(services, std::move(given.roomSocial));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));

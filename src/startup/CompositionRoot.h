@@ -54,7 +54,8 @@ struct SubsystemServices {
     std::shared_ptr<RoomSocial> roomSocial;
     std::shared_ptr<RoomBattle> roomBattle;
     std::shared_ptr<RoomScreens> roomScreens;
-    // What the UI's timed notices and top bar read of the module services.
+    // What the UI's timed notices and top bar read of the module services (the services' own views
+    // when not given).
     std::shared_ptr<TimeNoticeSource> timeNotices;
     std::shared_ptr<UiPlayerValues> playerValues;
 };

@@ -43,6 +43,7 @@
 #include "ui/TransRotation.h"
 #include "ui/TransformHelper.h"
 #include "ui/UIAdsorptionDragable.h"
+#include "ui/UIAvatar.h"
 #include "ui/UIFollow3D.h"
 #include "ui/UIManager.h"
 #include "ui/UINoticeBase.h"
@@ -118,6 +119,7 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<FollowScrollRect>("FollowScrollRect");
     types.add<FollowTarget>("FollowTarget");
     types.add<UIFollow3D>("UIFollow3D");
+    types.add<UIAvatar>("UIAvatar");
     types.add<NoticeManager>("NoticeManager");
     types.add<MutiCircleSlider>("MutiCircleSlider");
     types.add<AutoPanelWidth>("AutoPanelWidth");

@@ -48,21 +48,26 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
         AccountStore store(state.str());
         id = store.createGuest("pw", "device-1").id;
         store.setInventory(
-            id, R"({"dollar":400,"items":{"4001":3},"equips":[{"id":"t1","equipno":"1001","used":1}]})");
+            id,
+            R"({"exp":1700,"dollar":400,"items":{"4001":3},"equips":[{"id":"t1","equipno":"1001","used":1}]})");
     }
     AccountStore store(state.str());
     PlayerStates states(store, snapshot);
     auto data = states.get(*store.byId(id));
+    EXPECT_EQ(data->user()->exp(), 1700);
     EXPECT_EQ(data->user()->dollar(), 400);
     ASSERT_EQ(data->item().size(), 1u);
     EXPECT_EQ(data->item()[0]->total(), 3);
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "t1"), id);
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "nobody's"), 0);
     data->user()->set_dollar(100);
+    data->user()->set_exp(1900);
     states.save(id);
     AccountStore reread(state.str());
     PlayerStates again(reread, snapshot);
     EXPECT_EQ(again.get(*reread.byId(id))->user()->dollar(), 100);
+    EXPECT_EQ(again.get(id)->user()->exp(), 1900);
+    EXPECT_EQ(again.get(id + 1), nullptr);
 }
 
 TEST(AccountStore, AFileThatIsNotOursStopsTheServer) {

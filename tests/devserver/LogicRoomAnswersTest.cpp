@@ -21,8 +21,9 @@ TEST(LogicRoomAnswers, OnlyTheTimedRoomsOfTheSampleAreListed) {
     TempDir state;
     AccountStore accounts(state.str());
     const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
-    LoginServers logins(accounts, snapshot, "127.0.0.1", 1);
-    const LogicRoomAnswers answers(DEVSERVER_GAME_DATA, logins, snapshot);
+    PlayerStates states(accounts, snapshot);
+    LoginServers logins(accounts, states, "127.0.0.1", 1);
+    const LogicRoomAnswers answers(DEVSERVER_GAME_DATA, logins, states);
     ASSERT_EQ(answers.timedRooms().size(), 1u);
     EXPECT_EQ(answers.timedRooms()[0].id, "nightfight");
     EXPECT_EQ(answers.timedRooms()[0].showtimeMs, 72'000'000);

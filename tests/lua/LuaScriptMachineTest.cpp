@@ -9,6 +9,7 @@
 #include "lua/LuaManager.h"
 #include "lua/LuaScriptMachine.h"
 #include "lua/ManagerRegistry.h"
+#include "lua/SoundManager.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         ManagerRegistry::Remove(LuaManager::kName);
+        ManagerRegistry::Remove(SoundManager::kName);
         EngineTest::TearDown();
         engine::Application::setStreamingAssetsPath(saved);
     }
@@ -39,6 +41,7 @@ TEST_F(ScriptMachineTest, RegisteringStartsTheScriptsAndTheBridgeCallsThemUntilC
     EXPECT_TRUE(log.contains("GameSetting.Init"));
     EXPECT_EQ(log.count("LuaException"), 0u);
     EXPECT_NE(ManagerRegistry::Get<LuaManager>(LuaManager::kName), nullptr);
+    EXPECT_NE(ManagerRegistry::Get<SoundManager>(SoundManager::kName), nullptr);
     EXPECT_TRUE(ScriptBridge::available());
     EXPECT_TRUE(ScriptBridge::callBool("GameSetting.IsUseKeyCodeMove", {}, false));
 

@@ -83,7 +83,8 @@ protected:
 TEST_F(AssetUpdateTest, FirstRunFetchesEverythingSecondRunNothing) {
     std::vector<std::string> fetched;
     ASSERT_EQ(update(&fetched), State::Ok);
-    EXPECT_EQ(fetched.size(), 8u);  // common, ui.hd, ui.sd, garage, datafiles, lua, map_desert, manifests
+    // common, ui.hd, ui.sd, garage, datafiles, lua, sound_ui, sound_battle, map_desert, manifests
+    EXPECT_EQ(fetched.size(), 10u);
     EXPECT_EQ(slurp(asset("garage.pkg")), host.files["garage.pkg"]);
     EXPECT_TRUE(fs::exists(asset("assets.json.pkg")));
     EXPECT_FALSE(fs::exists(asset("assets.json.pkg.tmp")));

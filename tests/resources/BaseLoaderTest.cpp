@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FolderLoader.h"
 #include "engine/AssetBundle.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-// Names a bundle's file in a folder and counts how often each was asked for.
-class FolderLoader : public game::BaseLoader {
-public:
-    std::filesystem::path folder;
-    std::map<std::string, int> asked;
-    std::string loaderGetBundleURL(const std::string& name) override {
-        ++asked[name];
-        return (folder / (name + ".pkg")).string();
-    }
-};
+using game::FolderLoader;
 
 class BaseLoaderTest : public ::testing::Test {
 protected:

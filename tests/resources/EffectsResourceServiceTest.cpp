@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EngineWorld.h"
 #include "core/ObjectCachePool.h"
 #include "core/ResourceService.h"
 #include "engine/Application.h"
@@ -13,26 +12,15 @@
 #include "resources/AudioManager.h"
 #include "resources/CacheParticle.h"
 #include "resources/ParticleManager.h"
-#include "startup/ComponentTypes.h"
+#include "support/SampleWorld.h"
 
 namespace game {
 namespace {
 
 // The composition root's resource service, with the sample asset folder.
-class EffectsResourceServiceTest : public EngineWorld {
+class EffectsResourceServiceTest : public SampleWorld {
 protected:
-    void SetUp() override {
-        EngineWorld::SetUp();
-        registerComponentTypes(engine::TypeRegistry::global());
-        saved = engine::Application::streamingAssetsPath();
-        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
-    }
-    void TearDown() override {
-        EngineWorld::TearDown();
-        engine::Application::setStreamingAssetsPath(saved);
-    }
     ResourceService& resources() { return services().get<ResourceService>(); }
-    std::string saved;
 };
 
 TEST_F(EffectsResourceServiceTest, StopsTheBackgroundMusicAndReleasesTheAtlas) {

@@ -4,30 +4,25 @@
 
 #include <boost/json.hpp>
 
-#include "core/EngineWorld.h"
 #include "data/DataEquip.h"
 #include "data/DataPveNpc.h"
 #include "data/TableFixture.h"
-#include "engine/Application.h"
 #include "engine/Transform.h"
 #include "resources/PaperdollCaster.h"
 #include "resources/PaperdollSettingType.h"
 #include "resources/TankModelParts.h"
 #include "resources/TemplateLibrary.h"
-#include "startup/ComponentTypes.h"
+#include "support/SampleWorld.h"
 
 namespace game {
 namespace {
 
 using namespace PaperdollSpace;
 
-class PaperdollTest : public EngineWorld {
+class PaperdollTest : public SampleWorld {
 protected:
     void SetUp() override {
-        EngineWorld::SetUp();
-        registerComponentTypes(engine::TypeRegistry::global());
-        saved = engine::Application::streamingAssetsPath();
-        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        SampleWorld::SetUp();
         const auto data = boost::json::parse(readSampleData()).as_object();
         tanks = tableFrom<DataPveNpc>("pvenpc", boost::json::serialize(data.at("pvenpc")));
         equips = tableFrom<DataEquip>("equip", boost::json::serialize(data.at("equip")));
@@ -36,12 +31,6 @@ protected:
         master->transform()->setPosition({5, 0, 0});
     }
 
-    void TearDown() override {
-        EngineWorld::TearDown();
-        engine::Application::setStreamingAssetsPath(saved);
-    }
-
-    std::string saved;
     std::shared_ptr<DataPveNpc> tanks;
     std::shared_ptr<DataEquip> equips;
     engine::GameObject* master = nullptr;

@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "../data/TableFixture.h"
 #include "core/EngineWorld.h"
 #include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
 #include "engine/Transform.h"
 #include "resources/CacheParticle.h"
 #include "resources/ParticleManager.h"
@@ -82,6 +84,25 @@ TEST_F(ParticleManagerTest, ByNameWaitsForItsTemplateAndAnEarlyPopIsKept) {
     ASSERT_NE(ParticleManager::ptmGetParticleObj(timed), nullptr);
     run(0.4);
     EXPECT_EQ(ParticleManager::ptmGetParticleObj(timed), nullptr);
+}
+
+TEST_F(ParticleManagerTest, ByEffectIdTheEffectTableNamesTemplateMountOffsetAndLifetime) {
+    DataAccessor::instance().loadDataText(readSampleData());
+    engine::GameObject::Create("turret_fire")->transform()->setPosition({10, 0, 0});
+    const auto unknown = ParticleManager::ptmAttach("nosucheffect", true, nullptr);
+    EXPECT_GT(unknown, 0u);
+    EXPECT_TRUE(pending.empty());  // nothing to load
+
+    const auto handle = ParticleManager::ptmAttach("explosion_big", true, nullptr);
+    ASSERT_TRUE(pending.count("Effect/explosion_big"));
+    answer("Effect/explosion_big", spark);
+    const auto& placed = ParticleEffects::current().patHandle_;
+    ASSERT_TRUE(placed.count(handle));
+    const engine::Ref<engine::GameObject> made = placed.at(handle);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->transform()->position(), glm::vec3(10, 0.5f, 1));
+    run(2.6);  // its lifetime of 2.5 s
+    EXPECT_FALSE(made);
 }
 
 }  // namespace

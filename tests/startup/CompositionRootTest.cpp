@@ -57,7 +57,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: battle, local room, "
-                     "activities, social, ads, timed notice sources, player values, room inventory, "
+                     "activities, social, ads, "
                      "room chat, room social, room battle, room screens"));
 }
 

@@ -69,8 +69,32 @@ void DevServer::stop() {
     shutdownNet(0);
 }
 
-void DevServer::setHandler(Role role, Commands cmd, Handler handler) {
+void DevServer::setHandler(Role role, Commands cmd, Handler handler, bool enveloped) {
     handlers_[{role, cmd}] = std::move(handler);
+    if (enveloped) {
+        bare_.erase({role, cmd});
+    } else {
+        bare_.insert({role, cmd});
+    }
+}
+
+void DevServer::setConnectHandler(Role role, ConnectionHandler handler) {
+    connectHandlers_[role] = std::move(handler);
+}
+
+void DevServer::setGoneHandler(Role role, ConnectionHandler handler) {
+    goneHandlers_[role] = std::move(handler);
+}
+
+const Session* DevServer::session(std::int64_t netId) const {
+    const auto it = sessions_.find(netId);
+    return it == sessions_.end() ? nullptr : &it->second;
+}
+
+const Session* DevServer::sessionFrom(Role role, const std::string& address) const {
+    for (const auto& [id, session] : sessions_)
+        if (session.role == role && session.address == address) return &session;
+    return nullptr;
 }
 
 void DevServer::onNewConnection(int type, long long, long long netId, const char* privateIp, int privatePort,
@@ -111,15 +135,31 @@ void DevServer::pump(int waitMs) {
             const Role role = up->localPort == ports_.login  ? Role::Login
                               : up->localPort == ports_.room ? Role::Room
                                                              : Role::Logic;
-            sessions_[up->netId] = Session{up->netId, role, up->remote};
+            const Session& session = sessions_[up->netId] = Session{up->netId, role, up->remote};
             logLine(std::string(roleName(role)) + " connect " + up->remote + " peer " +
                     std::to_string(up->netId));
+            notify(connectHandlers_, session);
         } else if (const auto* gone = std::get_if<Gone>(&record)) {
-            sessions_.erase(gone->netId);
             logLine("disconnect peer " + std::to_string(gone->netId) + " " + gone->reason);
+            if (const auto it = sessions_.find(gone->netId); it != sessions_.end()) {
+                const Session session = it->second;
+                sessions_.erase(it);
+                notify(goneHandlers_, session);
+            }
         } else {
             handle(std::get<Received>(record));
         }
+    }
+}
+
+void DevServer::notify(const std::map<Role, ConnectionHandler>& handlers, const Session& session) {
+    const auto it = handlers.find(session.role);
+    if (it == handlers.end()) return;
+    try {
+        it->second(*this, session);
+    } catch (const std::exception& error) {
+        logLine(std::string("connection handler of peer ") + std::to_string(session.netId) +
+                " failed: " + error.what());
     }
 }
 
@@ -134,7 +174,8 @@ void DevServer::handle(const Received& received) {
     DecodedFrame frame;
     try {
         // Login and logic requests all carry an envelope; of the room's only some do.
-        frame = FrameCodec::decode(cmd, received.bytes, session.role != Role::Room);
+        frame = FrameCodec::decode(cmd, received.bytes,
+                                   session.role != Role::Room && !bare_.count({session.role, cmd}));
     } catch (const game::GameError& error) {
         logLine("refused " + where + ": " + error.what());
         return;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -37,6 +39,7 @@ struct Session {
 class DevServer {
 public:
     using Handler = std::function<void(DevServer& server, const Session& session, const DecodedFrame& frame)>;
+    using ConnectionHandler = std::function<void(DevServer& server, const Session& session)>;
     static constexpr std::int32_t kCodeNotHandled = 404;
 
     DevServer();
@@ -46,7 +49,15 @@ public:
 
     // Starts the library and listens; the bound ports, or nothing (logged) when it cannot.
     std::optional<Ports> start(const std::string& host, const Ports& requested);
-    void setHandler(Role role, Commands cmd, Handler handler);
+    // `enveloped`: the request carries its RequestBase (some login and logic requests do not).
+    void setHandler(Role role, Commands cmd, Handler handler, bool enveloped = true);
+    // Told of each new connection to, and each loss of a connection from, the port of `role`.
+    void setConnectHandler(Role role, ConnectionHandler handler);
+    void setGoneHandler(Role role, ConnectionHandler handler);
+    const Session* session(std::int64_t netId) const;
+    // The connection to the port of `role` that comes from `address` (host:port); a client's connections
+    // all leave from one socket, so this finds a player's other connection.
+    const Session* sessionFrom(Role role, const std::string& address) const;
     // Handles what has arrived, waiting up to `waitMs` for something to arrive.
     void pump(int waitMs);
     void stop();
@@ -80,6 +91,7 @@ private:
     static void onDisconnect(long long netId, const char* reason);
     void push(Record record);
     void handle(const Received& received);
+    void notify(const std::map<Role, ConnectionHandler>& handlers, const Session& session);
 
     static inline DevServer* instance_ = nullptr;
     std::mutex lock_;
@@ -89,6 +101,18 @@ private:
     bool started_ = false;
     std::map<std::int64_t, Session> sessions_;
     std::map<std::pair<Role, Commands>, Handler> handlers_;
+    std::set<std::pair<Role, Commands>> bare_;
+    std::map<Role, ConnectionHandler> connectHandlers_;
+    std::map<Role, ConnectionHandler> goneHandlers_;
 };
+
+// A handler that calls a member function of one of the servers.
+template <class Server>
+DevServer::Handler handlerOf(Server* self,
+                             void (Server::*method)(DevServer&, const Session&, const DecodedFrame&)) {
+    return [self, method](DevServer& server, const Session& session, const DecodedFrame& frame) {
+        (self->*method)(server, session, frame);
+    };
+}
 
 }  // namespace devserver

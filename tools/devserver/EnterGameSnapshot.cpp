@@ -1,8 +1,7 @@
 #include "EnterGameSnapshot.h"
 
-#include <boost/json.hpp>
-#include <fstream>
-#include <sstream>
+#include "GameDataFile.h"
+
 #include <stdexcept>
 
 #include "protocol/account_items/enter_game.h"
@@ -31,14 +30,8 @@ std::vector<std::string> ids(const json::object& root, const char* table) {
 }  // namespace
 
 EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile) {
-    std::ifstream in(gameDataFile, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the game data " + gameDataFile);
-    std::stringstream content;
-    content << in.rdbuf();
-    boost::system::error_code ec;
-    const json::value root = json::parse(content.str(), ec);
-    if (ec || !root.is_object()) throw std::runtime_error(gameDataFile + " is not JSON");
-    const json::object& tables = root.as_object();
+    const json::object root = readGameData(gameDataFile);
+    const json::object& tables = root;
     for (const std::string& id : ids(tables, "equip")) {
         const long number = std::strtol(id.c_str(), nullptr, 10);
         if (number >= 1000 && number < 2000) chassis_.push_back(id);
@@ -77,6 +70,10 @@ std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) cons
     user->set_buypower(0);
     user->set_userposition(1);
     return user;
+}
+
+EnterGameSnapshot::Tank EnterGameSnapshot::usedTank() const {
+    return Tank{chassis_[0], turrets_[0], 1};
 }
 
 std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAccount& account) const {

@@ -17,6 +17,13 @@ public:
     // Raises std::runtime_error when the file cannot be read or lacks the tables used.
     explicit EnterGameSnapshot(const std::string& gameDataFile);
 
+    // The tank every account drives (the first of the two, marked used), at its level.
+    struct Tank {
+        std::string chassis;
+        std::string turret;
+        int lv = 1;
+    };
+    Tank usedTank() const;
     std::shared_ptr<game::protocol::User> user(const PlayerAccount& account) const;
     std::shared_ptr<game::protocol::EnterGameResponse::Data> data(const PlayerAccount& account) const;
 

@@ -1,12 +1,8 @@
 #include "InventoryServer.h"
 
-#include <boost/json.hpp>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
+#include "GameDataFile.h"
 #include "Replies.h"
 #include "protocol/account_items/driver_messages.h"
 #include "protocol/account_items/equip_messages.h"
@@ -46,12 +42,8 @@ bool pay(User& user, const InventoryServerPrice& price, std::int64_t cost) {
 InventoryServer::InventoryServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
                                  const std::string& gameDataFile)
     : accounts_(accounts), states_(states), logins_(logins) {
-    std::ifstream in(gameDataFile, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the game data " + gameDataFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    const json::value root = json::parse(text.str());
-    if (const json::value* shop = root.as_object().if_contains("shop"); shop && shop->is_object()) {
+    const json::object root = readGameData(gameDataFile);
+    if (const json::value* shop = root.if_contains("shop"); shop && shop->is_object()) {
         for (const auto& [id, value] : shop->as_object()) {
             const json::object& o = value.as_object();
             ShopRow row;
@@ -67,8 +59,7 @@ InventoryServer::InventoryServer(AccountStore& accounts, PlayerStates& states, c
             shop_[std::string(id)] = std::move(row);
         }
     }
-    if (const json::value* drivers = root.as_object().if_contains("driver");
-        drivers && drivers->is_object()) {
+    if (const json::value* drivers = root.if_contains("driver"); drivers && drivers->is_object()) {
         for (const auto& [id, value] : drivers->as_object()) {
             const json::object& o = value.as_object();
             const json::value* costs = o.if_contains("lvcost");
@@ -89,11 +80,7 @@ InventoryServer::InventoryServer(AccountStore& accounts, PlayerStates& states, c
 }
 
 void InventoryServer::install(DevServer& server) {
-    auto bind = [this](void (InventoryServer::*method)(DevServer&, const Session&, const DecodedFrame&)) {
-        return [this, method](DevServer& s, const Session& session, const DecodedFrame& frame) {
-            (this->*method)(s, session, frame);
-        };
-    };
+    const auto bind = [this](auto method) { return handlerOf(this, method); };
     server.setHandler(Role::Logic, Commands::MSG_ITEM_BUY, bind(&InventoryServer::buyItem));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_BUY, bind(&InventoryServer::buyEquip));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_USE, bind(&InventoryServer::wearEquip));
@@ -171,7 +158,7 @@ void InventoryServer::buyEquip(DevServer& server, const Session& session, const 
     std::shared_ptr<Equip> owned;
     for (const auto& e : state->equip())
         if (e->equipno() == row->second.itemid) owned = e;
-    const std::int64_t now = nowMs() / 1000;
+    const std::int64_t now = wallClockMs() / 1000;
     const bool timed = price->validTime > 0;
     if (owned && (!timed || owned->lefttime() < 0))
         return replyCode<BuyEquipResponse>(server, session, frame, kForbidden);  // owned for ever
@@ -228,7 +215,7 @@ void InventoryServer::wearEquip(DevServer& server, const Session& session, const
     const auto& params = request->params();
     if (!account || !params) return replyCode<WareEquipResponse>(server, session, frame, kBadInput);
     const std::string id = params->equipid().value_or("");
-    const std::int64_t now = nowMs() / 1000;
+    const std::int64_t now = wallClockMs() / 1000;
     auto change = std::make_shared<ChangeData>();
     const std::int32_t code = wearAlone(
         states_.get(*account)->equip(), id, states_.owner(PlayerStates::Record::Equip, id) != 0,
@@ -244,7 +231,7 @@ void InventoryServer::useSkin(DevServer& server, const Session& session, const D
     const auto& params = request->params();
     if (!account || !params) return replyCode<UseSkinResponse>(server, session, frame, kBadInput);
     const std::string id = params->skinid().value_or("");
-    const std::int64_t now = nowMs() / 1000;
+    const std::int64_t now = wallClockMs() / 1000;
     auto change = std::make_shared<ChangeData>();
     // A skin's lefttime of -1 is for ever; one skin is in use at a time.
     const std::int32_t code = wearAlone(
@@ -266,7 +253,7 @@ void InventoryServer::driverLevelUp(DevServer& server, const Session& session, c
     for (const auto& d : state->driver())
         if (d->id() == id) driver = d;
     if (!driver) return replyCode<DriverLvUpResponse>(server, session, frame, kForbidden);
-    const std::int64_t now = nowMs() / 1000;
+    const std::int64_t now = wallClockMs() / 1000;
     // One level-up runs at a time.
     for (const auto& d : state->driver())
         if (d->lvtime() > now) return replyCode<DriverLvUpResponse>(server, session, frame, kUnmet);

@@ -1,18 +1,12 @@
 #include "LogicRoomAnswers.h"
 
-#include <boost/json.hpp>
-
 #include <charconv>
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
+#include "GameDataFile.h"
+#include "Replies.h"
 #include "protocol/account_items/user.h"
-#include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
-#include "protocol/codec/envelopes.h"
 #include "protocol/room/room_battle_win_reward.h"
 #include "protocol/room/room_type_list.h"
 
@@ -21,20 +15,6 @@ namespace {
 
 using namespace game::protocol;
 namespace json = boost::json;
-
-std::int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::shared_ptr<ResponseBase> envelope(const DecodedFrame& frame, std::int32_t code) {
-    auto base = std::make_shared<ResponseBase>();
-    base->set_act(frame.cmd);
-    base->set_seq(frame.seq);
-    base->set_code(code);
-    base->set_time(nowMs());
-    return base;
-}
 
 std::int64_t number(const json::value* v) {
     if (!v) return 0;
@@ -89,15 +69,9 @@ std::int32_t LogicRoomAnswers::stepCode(const std::set<std::int64_t>& reported,
 }
 
 LogicRoomAnswers::LogicRoomAnswers(const std::string& gameDataFile, const LoginServers& logins,
-                                   const EnterGameSnapshot& snapshot)
-    : logins_(logins), snapshot_(snapshot) {
-    std::ifstream in(gameDataFile);
-    std::stringstream content;
-    content << in.rdbuf();
-    json::error_code ec;
-    const json::value root = json::parse(content.str(), ec);
-    if (ec || !root.is_object()) throw std::runtime_error("the game data " + gameDataFile + " does not read");
-    const json::object& tables = root.as_object();
+                                   PlayerStates& states)
+    : logins_(logins), states_(states) {
+    const json::object tables = readGameData(gameDataFile);
     if (const auto* rooms = tables.if_contains("room"); rooms && rooms->is_object()) {
         for (const auto& [id, row] : rooms->as_object()) {
             if (!row.is_object() || number(row.as_object().if_contains("istimer")) != 1) continue;
@@ -114,12 +88,9 @@ LogicRoomAnswers::LogicRoomAnswers(const std::string& gameDataFile, const LoginS
 }
 
 void LogicRoomAnswers::install(DevServer& server) {
-    server.setHandler(
-        Role::Logic, Commands::MSG_ROOM_TYPE_LIST,
-        [this](DevServer& s, const Session& session, const DecodedFrame& f) { roomTypes(s, session, f); });
-    server.setHandler(
-        Role::Logic, Commands::MSG_NEW_FINISH,
-        [this](DevServer& s, const Session& session, const DecodedFrame& f) { newFinish(s, session, f); });
+    server.setHandler(Role::Logic, Commands::MSG_ROOM_TYPE_LIST,
+                      handlerOf(this, &LogicRoomAnswers::roomTypes));
+    server.setHandler(Role::Logic, Commands::MSG_NEW_FINISH, handlerOf(this, &LogicRoomAnswers::newFinish));
 }
 
 void LogicRoomAnswers::roomTypes(DevServer& server, const Session& session, const DecodedFrame& frame) {
@@ -127,7 +98,7 @@ void LogicRoomAnswers::roomTypes(DevServer& server, const Session& session, cons
         server.replyCode(session, frame, kNotLoggedIn);
         return;
     }
-    const std::int64_t now = nowMs();
+    const std::int64_t now = wallClockMs();
     const std::int64_t day = now - now % 86'400'000;
     RoomTypeListResponse response;
     response.set_responseBase(envelope(frame, kOk));
@@ -140,7 +111,7 @@ void LogicRoomAnswers::roomTypes(DevServer& server, const Session& session, cons
         data->roomtype().push_back(type);
     }
     response.set_data(data);
-    server.send(session, frame.cmd, ProtocolSerializerTable::SerializeData(response));
+    reply(server, session, frame, response);
 }
 
 void LogicRoomAnswers::newFinish(DevServer& server, const Session& session, const DecodedFrame& frame) {
@@ -150,24 +121,22 @@ void LogicRoomAnswers::newFinish(DevServer& server, const Session& session, cons
         server.replyCode(session, frame, kNotLoggedIn);
         return;
     }
-    const auto request = ProtocolSerializerTable::DeserializeData<NewFinishRequest>(frame.payload);
+    const auto request = decode<NewFinishRequest>(frame);
     const auto& params = request->params();
-    Progress& progress = progress_[accountId];
-    const std::int32_t code = params ? stepCode(progress.steps, params->index(), params->reward())
-                                     : static_cast<std::int32_t>(kBadStep);
-    NewFinishResponse response;
-    auto base = envelope(frame, code);
-    if (code == kOk) {
-        progress.steps.insert(*wholeStep(*params->index()));
-        if (params->reward() == 1) progress.exp += finishExp_;
-        auto user = snapshot_.user(*account);
-        user->set_exp(user->exp() + progress.exp);
-        auto change = std::make_shared<ChangeData>();
-        change->set_user(user);
-        base->set_change(change);
+    std::set<std::int64_t>& steps = steps_[accountId];
+    const std::int32_t code =
+        params ? stepCode(steps, params->index(), params->reward()) : static_cast<std::int32_t>(kBadStep);
+    if (code != kOk) return replyCode<NewFinishResponse>(server, session, frame, code);
+    steps.insert(*wholeStep(*params->index()));
+    const auto state = states_.get(*account);
+    User& user = *state->user();
+    if (params->reward() == 1) {
+        user.set_exp(user.exp() + finishExp_);
+        states_.save(accountId);
     }
-    response.set_responseBase(base);
-    server.send(session, frame.cmd, ProtocolSerializerTable::SerializeData(response));
+    auto change = std::make_shared<ChangeData>();
+    change->set_user(std::make_shared<User>(user));
+    replyCode<NewFinishResponse>(server, session, frame, kOk, change);
 }
 
 }  // namespace devserver

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "DevServer.h"
-#include "EnterGameSnapshot.h"
 #include "LoginServers.h"
+#include "PlayerStates.h"
 
 namespace devserver {
 
 // The logic server's room-side answers: the list of timed room types open today (800) and the
-// novice-step report with its experience reward (114). The reported steps and the experience they
-// earned live in memory for the run.
+// novice-step report with its experience reward (114). The reported steps live in memory for the run;
+// the experience they earn goes to the player's state.
 class LogicRoomAnswers {
 public:
     static constexpr std::int32_t kOk = 1;
@@ -30,8 +30,7 @@ public:
     };
 
     // Raises std::runtime_error when the game data cannot be read.
-    LogicRoomAnswers(const std::string& gameDataFile, const LoginServers& logins,
-                     const EnterGameSnapshot& snapshot);
+    LogicRoomAnswers(const std::string& gameDataFile, const LoginServers& logins, PlayerStates& states);
     void install(DevServer& server);
 
     const std::vector<TimedRoom>& timedRooms() const { return timed_; }
@@ -47,14 +46,10 @@ private:
     void newFinish(DevServer& server, const Session& session, const DecodedFrame& frame);
 
     const LoginServers& logins_;
-    const EnterGameSnapshot& snapshot_;
+    PlayerStates& states_;
     std::vector<TimedRoom> timed_;
     std::int64_t finishExp_ = 0;
-    struct Progress {
-        std::set<std::int64_t> steps;
-        std::int64_t exp = 0;  // earned by reported steps
-    };
-    std::map<std::int64_t, Progress> progress_;
+    std::map<std::int64_t, std::set<std::int64_t>> steps_;  // account -> the steps it reported
 };
 
 }  // namespace devserver

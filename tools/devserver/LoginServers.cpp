@@ -1,7 +1,5 @@
 #include "LoginServers.h"
 
-#include <sodium.h>
-
 #include "Replies.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
@@ -16,11 +14,7 @@ using namespace game::protocol;
 constexpr std::int64_t kTokenLifeMs = 60'000;
 
 std::string newToken() {
-    unsigned char bytes[24];
-    randombytes_buf(bytes, sizeof bytes);
-    char hex[sizeof bytes * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
-    return hex;
+    return randomHex(24);
 }
 
 }  // namespace
@@ -28,21 +22,22 @@ std::string newToken() {
 LoginServers::LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort)
     : accounts_(accounts), states_(states), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
 
-std::int64_t LoginServers::accountOf(std::int64_t netId) const {
-    const auto it = sessions_.find(netId);
+std::int64_t LoginServers::accountOf(std::int64_t logicNetId) const {
+    const auto it = sessions_.find(logicNetId);
     return it == sessions_.end() ? 0 : it->second;
 }
 
 void LoginServers::install(DevServer& server) {
-    auto bind = [this](auto method) {
-        return [this, method](DevServer& s, const Session& session, const DecodedFrame& frame) {
-            (this->*method)(s, session, frame);
-        };
-    };
+    const auto bind = [this](auto method) { return handlerOf(this, method); };
     server.setHandler(Role::Login, Commands::MSG_LOGIN, bind(&LoginServers::login));
     server.setHandler(Role::Logic, Commands::MSG_ENTER_GAME, bind(&LoginServers::enterGame));
     server.setHandler(Role::Logic, Commands::MSG_RECONNECT_USEDATA, bind(&LoginServers::reconnect));
     server.setHandler(Role::Logic, Commands::MSG_LOGOUT, bind(&LoginServers::logout));
+}
+
+std::int64_t LoginServers::logicSessionOf(std::int64_t accountId) const {
+    const auto it = online_.find(accountId);
+    return it == online_.end() ? 0 : it->second;
 }
 
 void LoginServers::login(DevServer& server, const Session& session, const DecodedFrame& frame) {
@@ -71,9 +66,9 @@ void LoginServers::login(DevServer& server, const Session& session, const Decode
         return;
     }
     for (auto it = tokens_.begin(); it != tokens_.end();)
-        it = it->second.expiresAt < nowMs() ? tokens_.erase(it) : ++it;
+        it = it->second.expiresAt < wallClockMs() ? tokens_.erase(it) : ++it;
     const std::string token = newToken();
-    tokens_[token] = Pending{account->id, nowMs() + kTokenLifeMs};
+    tokens_[token] = Pending{account->id, wallClockMs() + kTokenLifeMs};
     LoginResponse response;
     response.set_responseBase(envelope(frame, kOk));
     auto data = std::make_shared<LoginResponse::Data>();
@@ -90,7 +85,7 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     const auto request = ProtocolSerializerTable::DeserializeData<EnterGameRequest>(frame.payload);
     const auto& params = request->params();
     const auto pending = params && params->token() ? tokens_.find(*params->token()) : tokens_.end();
-    if (pending == tokens_.end() || pending->second.expiresAt < nowMs()) {
+    if (pending == tokens_.end() || pending->second.expiresAt < wallClockMs()) {
         if (pending != tokens_.end()) tokens_.erase(pending);
         replyCode<EnterGameResponse>(server, session, frame, kBadToken);
         return;

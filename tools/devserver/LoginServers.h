@@ -21,9 +21,12 @@ public:
 
     LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort);
     void install(DevServer& server);
-    // The account entered on a logic session; 0 for none.
-    std::int64_t accountOf(std::int64_t netId) const;
+    // The account entered on a logic connection, or 0.
+    std::int64_t accountOf(std::int64_t logicNetId) const;
     const PlayerAccount* account(std::int64_t id) const { return accounts_.byId(id); }
+    // The logic connection of a logged-in account, or 0.
+    std::int64_t logicSessionOf(std::int64_t accountId) const;
+    const std::map<std::int64_t, std::int64_t>& online() const { return online_; }  // account -> session
 
 private:
     struct Pending {

@@ -17,6 +17,7 @@ std::int64_t number(const json::object& o, const char* key, std::int64_t fallbac
 
 void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int64_t& guid) {
     User& user = *data.user();
+    user.set_exp(number(inventory, "exp", user.exp()));
     user.set_dollar(number(inventory, "dollar", user.dollar()));
     user.set_crystal(number(inventory, "crystal", user.crystal()));
     if (const json::value* items = inventory.if_contains("items"); items && items->is_object()) {
@@ -77,6 +78,11 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(const PlayerAccount& accou
     return states_[account.id] = data;
 }
 
+std::shared_ptr<PlayerStates::Data> PlayerStates::get(std::int64_t accountId) {
+    const PlayerAccount* account = accounts_.byId(accountId);
+    return account ? get(*account) : nullptr;
+}
+
 std::int64_t PlayerStates::owner(Record kind, const std::string& id) {
     // Every account's state, those not logged in since the start included.
     const auto holds = [&](const Data& data) {
@@ -103,6 +109,7 @@ void PlayerStates::save(std::int64_t accountId) {
                                       {"equipno", e->equipno().value_or("")},
                                       {"used", e->used()},
                                       {"lefttime", e->lefttime()}});
+    inventory["exp"] = data.user()->exp();
     inventory["dollar"] = data.user()->dollar();
     inventory["crystal"] = data.user()->crystal();
     inventory["items"] = std::move(items);

@@ -9,8 +9,9 @@
 namespace devserver {
 
 // What each player owns while the server runs: made from the enter-game snapshot at first use, with
-// the account's stored inventory (currencies, items, equipment, drivers) laid over it; every change is
-// written back to the account file, so a test can seed a player by writing its account.
+// the account's stored inventory (exp, currencies, items, equipment, drivers) laid over it; every change
+// is written back to the account file, so a test can seed a player by writing its account. The one
+// record of a player's exp and currencies: purchases, battles and their rewards all change it here.
 class PlayerStates {
 public:
     using Data = game::protocol::EnterGameResponse::Data;
@@ -18,6 +19,8 @@ public:
     PlayerStates(AccountStore& accounts, const EnterGameSnapshot& snapshot);
 
     std::shared_ptr<Data> get(const PlayerAccount& account);
+    // The state of an account by its id; null for an unknown one.
+    std::shared_ptr<Data> get(std::int64_t accountId);
     enum class Record { Equip, Skin };
     // The account whose state holds a record of that kind and id; 0 for none.
     std::int64_t owner(Record kind, const std::string& id);

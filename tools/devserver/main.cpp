@@ -14,11 +14,8 @@
 
 #include "AccountStore.h"
 #include "DevServer.h"
-#include "EnterGameSnapshot.h"
 #include "HttpServer.h"
-#include "InventoryServer.h"
-#include "LogicRoomAnswers.h"
-#include "LoginServers.h"
+#include "ServerStack.h"
 
 namespace {
 
@@ -28,10 +25,17 @@ void requestStop(int) {
     g_stop = 1;
 }
 
-bool parsePort(const char* text, int& port) {
+bool parseNumber(const char* text, long low, long high, long& number) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || value < 0 || value > 65535) return false;
+    if (!end || end == text || *end != '\0' || value < low || value > high) return false;
+    number = value;
+    return true;
+}
+
+bool parsePort(const char* text, int& port) {
+    long value = 0;
+    if (!parseNumber(text, 0, 65535, value)) return false;
     port = static_cast<int>(value);
     return true;
 }
@@ -40,10 +44,12 @@ int usage() {
     std::fprintf(stderr,
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
+                 "                      [--room-size N] [--room-seconds S]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
                  "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
-                 "  (default: the sample bundles of the build)\n");
+                 "  (default: the sample bundles of the build)\n"
+                 "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n");
     return 2;
 }
 
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
     std::string gameData = DEVSERVER_GAME_DATA;
     std::string assets = SAMPLE_BUNDLE_DIR;
     int httpPort = 0;
+    devserver::ServerStack::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return usage();
@@ -73,6 +80,14 @@ int main(int argc, char** argv) {
             if (!parsePort(value, httpPort)) return usage();
         } else if (option == "--assets") {
             assets = value;
+        } else if (option == "--room-size") {
+            long n = 0;
+            if (!parseNumber(value, 1, 100, n)) return usage();
+            options.roomSize = static_cast<int>(n);
+        } else if (option == "--room-seconds") {
+            long n = 0;
+            if (!parseNumber(value, 0, 86400, n)) return usage();
+            options.roomSeconds = n;
         } else {
             return usage();
         }
@@ -94,23 +109,16 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(stateDir);
         devserver::AccountStore accounts(stateDir);
-        const devserver::EnterGameSnapshot snapshot(gameData);
         devserver::DevServer server;
         const auto ports = server.start("127.0.0.1", requested);
         if (!ports) throw std::runtime_error("the servers do not start");
-        devserver::PlayerStates states(accounts, snapshot);
-        devserver::LoginServers logins(accounts, states, "127.0.0.1", ports->logic);
-        logins.install(server);
-        devserver::InventoryServer inventory(accounts, states, logins, gameData);
-        inventory.install(server);
-        devserver::LogicRoomAnswers roomAnswers(gameData, logins, snapshot);
-        roomAnswers.install(server);
+        devserver::ServerStack servers(server, *ports, accounts, gameData, options);
         devserver::HttpServer http({assets, "127.0.0.1:" + std::to_string(ports->login)});
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,
                     ports->room, boundHttp);
         std::fflush(stdout);
-        while (!g_stop) server.pump(50);
+        while (!g_stop) servers.pump(20);
         http.stop();
         server.stop();
     } catch (const std::exception& error) {

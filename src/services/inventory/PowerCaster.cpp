@@ -66,10 +66,14 @@ void PowerCaster::porUpdate(std::int32_t powercount) {
     powerUpdated();
 }
 
+std::int32_t PowerCaster::PorGetPowerBetweenTime() const {
+    return HelperStanding::GetPowerBetweenTime();
+}
+
 std::int32_t PowerCaster::PorGetMaxLeftTime() const {
     const Player* player = Player::current();
     if (!player || !player->user) return 0;
-    const std::int64_t between = HelperStanding::GetPowerBetweenTime();
+    const std::int64_t between = PorGetPowerBetweenTime();
     const std::int64_t now = player->plyGetCurSeverTime() / 1000;
     const std::int64_t next = std::max<std::int64_t>(0, _PowerUpdateTime + between - now);
     const std::int32_t limit = player->user->powerlimit();

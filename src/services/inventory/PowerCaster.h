@@ -21,6 +21,8 @@ public:
     std::int32_t PorGetPowerUpdateTime() const { return _PowerUpdateTime; }
     std::int32_t PorGetPowerCurBuyConut() const { return _BuyPowerCount; }
     std::int32_t PorGetPowerMaxAdd() const { return 0; }
+    // Seconds between two automatic refills for this player (shorter for a VIP).
+    std::int32_t PorGetPowerBetweenTime() const;
     // Seconds until power is full.
     std::int32_t PorGetMaxLeftTime() const;
 

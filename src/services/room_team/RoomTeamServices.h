@@ -35,7 +35,8 @@ public:
     virtual int netAlert() = 0;
 };
 
-// The inventory's part in a battle. Absent: no fight items and no equipment.
+// The inventory's part in a battle. Without a player holding module services: no fight items and no
+// equipment.
 class RoomInventory {
 public:
     static constexpr const char* kServiceName = "room inventory";

@@ -1,0 +1,422 @@
+#include "RoomServer.h"
+
+#include "OverRewards.h"
+#include "ServerFixture.h"
+#include "protocol/account_items/user.h"
+#include "protocol/room/room_battle_win_reward.h"
+#include "protocol/room/room_combat.h"
+#include "protocol/room/room_entry.h"
+#include "protocol/room/room_movement.h"
+#include "protocol/room/room_over.h"
+#include "protocol/room/room_records.h"
+#include "protocol/room/room_relay.h"
+#include "protocol/room/room_snapshot.h"
+#include "protocol/room/room_tank.h"
+#include "protocol/room/room_user.h"
+#include "protocol/team/team_duel_online.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+
+// Two players, each a one-player "teamfight" team, matched into one room and entered.
+class RoomServerTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        login(a);
+        login(b);
+        for (LoopbackPlayer* p : {&a, &b}) {
+            const std::string team = createTeam(*p, "teamfight")->data()->teamid();
+            ready(*p, team);
+            ASSERT_TRUE(await<PrepareTeamBroadcast>(*p, C::MSG_ROOM_TEAM_PREPARE_BROADCAST));
+            ASSERT_EQ(match(*p), 1);
+        }
+        distribution = await<DistributeRoomResponse>(a, C::MSG_ROOM_DISTRIBUTE_FROMROOM);
+        ASSERT_TRUE(distribution);
+        roomId = distribution->roomid().value_or("");
+    }
+    std::shared_ptr<RoomInResponse> enter(LoopbackPlayer& p) {
+        p.connect(L::Room, ports->room);
+        EXPECT_TRUE(until([&] { return p.up(L::Room); }));
+        EXPECT_TRUE(await<RoomReSyncTime>(p, C::MSG_ROOM_RESYNC_TIME));
+        return roomIn(p, roomId);
+    }
+    std::shared_ptr<RoomInResponse> roomIn(LoopbackPlayer& p, const std::string& room) {
+        RoomInRequest request;
+        auto params = std::make_shared<RoomInRequest::Params>();
+        params->set_roomserver(1);
+        params->set_roomid(room);
+        params->set_type("teamfight");
+        params->set_scene("scene_desert");
+        params->set_teamid("");
+        request.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_IN, request);
+        return await<RoomInResponse>(p, C::MSG_ROOM_IN);
+    }
+    // Both players in, the battle started.
+    void start() {
+        ASSERT_TRUE(enter(a));
+        ASSERT_TRUE(enter(b));
+        now += 3000;
+        for (LoopbackPlayer* p : {&a, &b})
+            ASSERT_TRUE(await<RoomRealStartBroadcast>(*p, C::MSG_ROOM_REAL_START_BROADCAST));
+        a.inbox.clear();
+        b.inbox.clear();
+    }
+    // The room as it stands, asked on the room connection (the answer comes under 1303).
+    std::shared_ptr<RoomInResponse> info(LoopbackPlayer& p) {
+        RoomInfoRequest request;
+        auto params = std::make_shared<RoomInfoRequest::Params>();
+        params->set_guid(p.id);
+        params->set_roomid(roomId);
+        request.set_params(params);
+        p.request(L::Room, C::MSG_ROOM_INFO, request);
+        return await<RoomInResponse>(p, C::MSG_ROOM_IN);
+    }
+    void move(LoopbackPlayer& p, float x, float z, std::optional<std::int64_t> moveid = std::nullopt) {
+        RoomMoveRequest report;
+        if (moveid) report.set_moveid(*moveid);
+        report.set_x(x);
+        report.set_y(0);
+        report.set_z(z);
+        report.set_chassisAngle(90);
+        report.set_turretAngle(0);
+        report.set_gunAngle(0);
+        p.send(L::Room, C::MSG_ROOM_MOVE, report);
+    }
+    std::string fire(LoopbackPlayer& p, std::int64_t fireid) {
+        const std::string shot = std::to_string(p.id) + "_" + std::to_string(++shots) + "_2001";
+        RoomFireRequest request;
+        auto bullet = std::make_shared<RoomBullet>();
+        bullet->set_id(shot);
+        bullet->set_equipno("2001");
+        request.bullets().push_back(bullet);
+        request.set_fireid(fireid);
+        p.send(L::Room, C::MSG_ROOM_FIRE, request);
+        return shot;
+    }
+    void hit(LoopbackPlayer& p, const std::string& shot, std::vector<std::int64_t> targets) {
+        RoomHitRequest request;
+        request.set_bulletid(shot);
+        request.targetid() = std::move(targets);
+        request.set_hittime(now);
+        request.set_hitid(0);
+        request.set_equipno("2001");
+        request.set_harmindex(0);
+        p.send(L::Room, C::MSG_ROOM_HIT, request);
+    }
+    // Fires and hits `target` until it is destroyed; the kill as both players saw it.
+    std::shared_ptr<RoomKilledBroadcast> kill(LoopbackPlayer& shooter, LoopbackPlayer& target) {
+        for (int i = 0; i < 13; ++i) hit(shooter, fire(shooter, shooter.id), {target.id});
+        await<RoomKilledBroadcast>(target, C::MSG_ROOM_KILLED);
+        return await<RoomKilledBroadcast>(shooter, C::MSG_ROOM_KILLED);
+    }
+    void expectNone(LoopbackPlayer& p, L link, std::initializer_list<C> cmds) {
+        barrier(p, link);
+        for (const C cmd : cmds) EXPECT_FALSE(p.has(cmd)) << enumName(cmd) << " for " << p.id;
+    }
+
+    LoopbackPlayer a, b;
+    std::shared_ptr<DistributeRoomResponse> distribution;
+    std::string roomId;
+    int shots = 0;
+};
+
+TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheBattleClock) {
+    const auto other = await<DistributeRoomResponse>(b, C::MSG_ROOM_DISTRIBUTE_FROMROOM);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(distribution->server(), 1);
+    EXPECT_EQ(distribution->roomserverport(), ports->room);
+    EXPECT_EQ(other->roomid(), distribution->roomid());
+    EXPECT_EQ(distribution->type(), "teamfight");
+    EXPECT_EQ(distribution->scene(), "scene_desert");
+    EXPECT_EQ(distribution->user().size(), 2u);
+
+    const auto entered = enter(a);
+    ASSERT_TRUE(entered && entered->room());
+    const Room& room = *entered->room();
+    EXPECT_EQ(room.starttime(), now);
+    EXPECT_FALSE(room.endtimeSpecified());
+    ASSERT_TRUE(room.teamfreebattle());
+    ASSERT_EQ(room.user().size(), 2u);
+    ASSERT_EQ(room.tank().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::int64_t side = room.user()[i]->id() == a.id ? 1 : 2;  // the first to match plays on team 1
+        EXPECT_EQ(room.user()[i]->teamid(), side);
+        EXPECT_EQ(room.tank()[i]->curHealthpoint(), 1500);
+        EXPECT_EQ(room.tank()[i]->attack(), 120);
+        ASSERT_EQ(room.tank()[i]->movePoint().size(), 1u);
+        EXPECT_EQ(room.tank()[i]->movePoint()[0]->x(), side == 1 ? -30 : 30);
+    }
+    EXPECT_FALSE(roomIn(b, "room-of-others")->room());  // another room's entry has no room
+    ASSERT_TRUE(enter(b));
+    const auto arrived = await<RoomInBroadcast>(a, C::MSG_ROOM_IN_BROADCAST);
+    ASSERT_TRUE(arrived && arrived->user());
+    EXPECT_EQ(arrived->user()->id(), b.id);
+
+    // The distribution again, and the running room after a restart of the client.
+    a.request(L::Logic, C::MSG_ROOM_TEAM_DISTRIBUTE, *std::make_shared<DistributeInfoRequest>());
+    EXPECT_EQ(await<DistributeRoomResponse>(a, C::MSG_ROOM_DISTRIBUTE_FROMROOM)->roomid(), roomId);
+    a.sendBytes(L::Logic, C::MSG_ROOM_EXIST_CHECK, "");
+    EXPECT_EQ(await<DistributeRoomResponse>(a, C::MSG_ROOM_DISTRIBUTE_FROMROOM)->server(), 1);
+    OnLineStateRequest states;
+    auto stateParams = std::make_shared<OnLineStateRequest::Params>();
+    stateParams->guids() = {b.id};
+    states.set_params(stateParams);
+    a.request(L::Logic, C::MSG_ONLINE_STATE, states);
+    EXPECT_EQ(await<OnLineStateResponse>(a, C::MSG_ONLINE_STATE)->data()->states(),
+              std::vector<std::string>{std::to_string(b.id) + "_2"});  // in a room
+
+    now += 2999;
+    expectNone(a, L::Room, {C::MSG_ROOM_REAL_START_BROADCAST});
+    now += 1;
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto started = await<RoomRealStartBroadcast>(*p, C::MSG_ROOM_REAL_START_BROADCAST);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(started->endtime(), now + 8000);
+    }
+    const auto again = info(a);
+    ASSERT_TRUE(again && again->room());
+    EXPECT_EQ(again->room()->endtime(), now + 8000);
+
+    // A room connection from an address without a player gets the clock demand and nothing else.
+    LoopbackPlayer stranger;
+    players.push_back(&stranger);
+    stranger.connect(L::Room, ports->room);
+    ASSERT_TRUE(await<RoomReSyncTime>(stranger, C::MSG_ROOM_RESYNC_TIME));
+    move(stranger, 0, 0);
+    expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+}
+
+TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected) {
+    start();
+    for (const float x : {-29.f, -28.f, -27.f}) {
+        now += 100;
+        move(a, x, -5);
+        const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
+        ASSERT_TRUE(moved && moved->tanks().size() == 1);
+        EXPECT_EQ(moved->tanks()[0]->id(), a.id);
+        ASSERT_EQ(moved->tanks()[0]->movePoint().size(), 1u);
+        EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), x);
+        EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->lastMoveTime(), now);
+    }
+    now += 100;
+    move(a, 473, -5);  // 500 units in 0.1 s
+    const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->x(), -27);
+    EXPECT_EQ(back->z(), -5);
+    move(a, -26, -5, b.id);                                              // a tank it does not drive
+    a.sendBytes(L::Room, C::MSG_ROOM_MOVE, std::string("\x08\xff", 2));  // cut short
+    barrier(a, L::Room);
+    expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+    now += 100;
+    move(a, -26, -5);  // the connection stays
+    EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
+}
+
+TEST_F(RoomServerTest, AMemberWhoseConnectionDropsStaysAndComesBackOnANewOne) {
+    start();
+    b.close(L::Room);
+    now += 100;
+    move(a, -29, -5);
+    barrier(a, L::Room);
+    b.connect(L::Room, ports->room);
+    ASSERT_TRUE(until([&] { return b.up(L::Room); }));
+    const auto room = info(b);
+    ASSERT_TRUE(room && room->room());
+    EXPECT_EQ(room->room()->user().size(), 2u);
+    now += 100;
+    move(a, -28, -5);
+    const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), -28);
+}
+
+TEST_F(RoomServerTest, LeavingMembersAreAnnouncedAndAnEmptyRoomClosesWithoutResults) {
+    start();
+    const auto out = [&](LoopbackPlayer& p, std::int64_t guid) {
+        RoomOutRequest request;
+        auto params = std::make_shared<RoomOutRequest::Params>();
+        params->set_guid(guid);
+        params->set_roomid(roomId);
+        request.set_params(params);
+        p.request(L::Room, C::MSG_ROOM_OUT, request);
+    };
+    out(a, b.id);  // not its own id
+    expectNone(b, L::Room, {C::MSG_ROOM_OUT_BROADCAST});
+    out(a, a.id);
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto left = await<RoomOutBroadcast>(*p, C::MSG_ROOM_OUT_BROADCAST);
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->userid(), a.id);
+        EXPECT_EQ(left->roomid(), roomId);
+    }
+    EXPECT_EQ(info(b)->room()->user().size(), 1u);
+    out(b, b.id);
+    ASSERT_TRUE(await<RoomOutBroadcast>(b, C::MSG_ROOM_OUT_BROADCAST));
+    now += 8000;
+    expectNone(a, L::Logic, {C::MSG_ROOM_OVER});
+    expectNone(b, L::Logic, {C::MSG_ROOM_OVER});
+}
+
+TEST_F(RoomServerTest, TheServerChargesEachTargetOfAShotOnceAndRefusesOthersShots) {
+    start();
+    const std::string shot = fire(a, a.id);
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto fired = await<RoomFireBroadcast>(*p, C::MSG_ROOM_FIRE);
+        ASSERT_TRUE(fired);
+        EXPECT_EQ(fired->guid(), a.id);
+        ASSERT_EQ(fired->bullets().size(), 1u);
+        EXPECT_EQ(fired->bullets()[0]->id(), shot);
+    }
+    fire(a, b.id);  // as b's tank
+    const auto refused = await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION);
+    ASSERT_TRUE(refused && refused->tank());
+    EXPECT_EQ(refused->code(), RoomServer::kRefused);
+    EXPECT_EQ(refused->tank()->id(), a.id);
+    expectNone(b, L::Room, {C::MSG_ROOM_FIRE});
+
+    hit(a, shot, {b.id, b.id});
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto damage = await<RoomHitBroadcast>(*p, C::MSG_ROOM_HIT);
+        ASSERT_TRUE(damage && damage->hitBroadcasts().size() == 1);  // the repeated id is charged once
+        EXPECT_EQ(damage->hitBroadcasts()[0]->targetid(), b.id);
+        EXPECT_EQ(damage->hitBroadcasts()[0]->harm(), 120);
+        EXPECT_EQ(damage->hitBroadcasts()[0]->targethp(), 1380);
+    }
+    hit(a, shot, {b.id});              // the same shot again
+    hit(a, fire(a, a.id), {0, a.id});  // nothing, and the shooter itself
+    hit(a, "424242_1_2001", {b.id});   // a shot nobody fired
+    EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));
+    hit(b, shot, {a.id});  // a's shot reported by b
+    EXPECT_TRUE(await<RoomExceptionResponse>(b, C::MSG_ROOM_EXCEPTION));
+    expectNone(a, L::Room, {C::MSG_ROOM_HIT});
+    const auto room = info(b);
+    ASSERT_TRUE(room && room->room());
+    for (const auto& tank : room->room()->tank())
+        EXPECT_EQ(tank->curHealthpoint(), tank->id() == b.id ? 1380 : 1500);
+}
+
+TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
+    start();
+    a.inbox.clear();
+    const auto killed = kill(a, b);
+    ASSERT_TRUE(killed && killed->killeds().size() == 1);
+    const auto& entry = *killed->killeds()[0];
+    ASSERT_TRUE(entry.killer() && entry.killed());
+    EXPECT_EQ(entry.killer()->id(), a.id);
+    EXPECT_EQ(entry.killer()->kill(), 1);
+    EXPECT_EQ(entry.killed()->id(), b.id);
+    EXPECT_EQ(entry.killed()->killed(), 1);
+    EXPECT_EQ(entry.killerscore(), 1);
+    EXPECT_EQ(entry.equipno(), "2001");
+
+    b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
+    expectNone(b, L::Room, {C::MSG_ROOM_BORN});
+    now += 5000;
+    b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto born = await<RoomBornBroadcast>(*p, C::MSG_ROOM_BORN);
+        ASSERT_TRUE(born && born->tank().size() == 1);
+        EXPECT_EQ(born->tank()[0]->id(), b.id);
+        EXPECT_EQ(born->tank()[0]->curHealthpoint(), 1500);
+        ASSERT_EQ(born->tank()[0]->movePoint().size(), 1u);
+        EXPECT_EQ(born->tank()[0]->movePoint()[0]->x(), 30);
+    }
+}
+
+TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePaidInCrystals) {
+    start();
+    kill(a, b);
+    RoomOverResultRequest result;
+    result.set_roomid(roomId);
+    a.send(L::Logic, C::MSG_ROOM_OVER_RESULT, result);
+    expectNone(a, L::Logic, {C::MSG_ROOM_OVER});
+
+    now += 8000;
+    std::shared_ptr<RoomOverBroadcast> over;
+    for (LoopbackPlayer* p : {&a, &b}) {
+        over = await<RoomOverBroadcast>(*p, C::MSG_ROOM_OVER);
+        ASSERT_TRUE(over);
+        EXPECT_EQ(over->winteam(), 1);
+        EXPECT_EQ(over->redscore(), 1);
+        EXPECT_EQ(over->bluescore(), 0);
+        EXPECT_EQ(over->mvp(), a.id);
+    }
+    for (const auto& user : over->users()) {
+        ASSERT_TRUE(user->reward());
+        EXPECT_EQ(user->reward()->texp(), 500);
+        EXPECT_EQ(user->reward()->tdollar(), user->id() == a.id ? 1000 : 0);
+    }
+    const auto changedA = await<RoomUserDataChangeResponse>(a, C::MSG_ROOM_USER_DATA_CHANGE);
+    ASSERT_TRUE(changedA && changedA->responseBase()->change() && changedA->responseBase()->change()->user());
+    EXPECT_EQ(changedA->responseBase()->change()->user()->exp(), 1700);
+    EXPECT_EQ(changedA->responseBase()->change()->user()->dollar(), 21000);
+    const auto changedB = await<RoomUserDataChangeResponse>(b, C::MSG_ROOM_USER_DATA_CHANGE);
+    ASSERT_TRUE(changedB && changedB->responseBase()->change());
+    EXPECT_EQ(changedB->responseBase()->change()->user()->exp(), 1700);
+    EXPECT_EQ(changedB->responseBase()->change()->user()->dollar(), 20000);
+    {
+        // The battle's gains are kept with the account: a restarted server reads them back.
+        const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+        AccountStore reread(state.str());
+        PlayerStates restarted(reread, snapshot);
+        EXPECT_EQ(restarted.get(a.id)->user()->exp(), 1700);
+        EXPECT_EQ(restarted.get(a.id)->user()->dollar(), 21000);
+    }
+    const auto win = await<BattleWinRewardNotice>(a, C::MSG_BATTLE_WIN_REWARD);
+    ASSERT_TRUE(win && win->reward());
+    EXPECT_EQ(win->reward()->id(), "r_win");
+    a.send(L::Logic, C::MSG_ROOM_OVER_RESULT, result);
+    EXPECT_EQ(await<RoomOverBroadcast>(a, C::MSG_ROOM_OVER)->roomid(), roomId);
+
+    // A result card: once, from 1 to 8, for "battle.over.cost" crystals.
+    const auto pick = [&](LoopbackPlayer& p, std::int32_t index) {
+        RoomOverRewardRequest request;
+        request.set_index(index);
+        p.send(L::Logic, C::MSG_ROOM_GET_OVER_REWARD, request);
+        return await<RoomOverRewardResponse>(p, C::MSG_ROOM_GET_OVER_REWARD);
+    };
+    for (const std::int32_t index : {9, 0, -1}) EXPECT_FALSE(pick(b, index)->change()) << index;
+    const auto card = pick(b, 3);
+    ASSERT_TRUE(card->change() && card->change()->user());
+    EXPECT_EQ(card->change()->user()->crystal(), 500 - stack->rules().setting("battle.over.cost", 0));
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto shown = await<RoomOverRewardBroadcast>(*p, C::MSG_ROOM_GET_OVER_REWARD_BROADCAST);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->guid(), b.id);
+        EXPECT_EQ(shown->index(), 3);
+    }
+    EXPECT_FALSE(pick(b, 4)->change());
+    expectNone(a, L::Logic, {C::MSG_ROOM_GET_OVER_REWARD_BROADCAST});
+
+    // The win reward: the next entry for "battle.win.cost1"[0] = 10 crystals.
+    const auto buy = [&](LoopbackPlayer& p, std::int32_t type) {
+        GetBattleWinRewardRequest request;
+        auto params = std::make_shared<GetBattleWinRewardRequest::Params>();
+        params->set_type(type);
+        request.set_params(params);
+        p.request(L::Logic, C::MSG_GET_BATTLEWIN_REWARD, request);
+        return await<GetBattleWinRewardResponse>(p, C::MSG_GET_BATTLEWIN_REWARD);
+    };
+    User& stateOfA = *stack->states().get(a.id)->user();
+    stateOfA.set_crystal(5);
+    EXPECT_EQ(buy(a, 0)->responseBase()->code(), OverRewards::kTooFewCrystals);
+    EXPECT_EQ(stateOfA.crystal(), 5);
+    EXPECT_EQ(buy(b, 0)->responseBase()->code(), OverRewards::kNothingPending);  // b lost
+    EXPECT_EQ(buy(a, 2)->responseBase()->code(), OverRewards::kBadType);
+    stateOfA.set_crystal(500);
+    const auto bought = buy(a, 0);
+    ASSERT_EQ(bought->responseBase()->code(), OverRewards::kOk);
+    ASSERT_TRUE(bought->data() && bought->data()->reward());
+    EXPECT_EQ(bought->data()->reward()->receives(), std::vector<std::string>{"exp_500_0_0"});
+    EXPECT_EQ(bought->responseBase()->change()->user()->crystal(), 490);
+    EXPECT_EQ(bought->responseBase()->change()->user()->exp(), 2200);
+    EXPECT_EQ(buy(a, 1)->responseBase()->code(), OverRewards::kNothingLeft);  // take-all only as the first
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,144 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AccountStore.h"
+#include "DevServer.h"
+#include "LoopbackPlayer.h"
+#include "ServerStack.h"
+#include "protocol/account_items/enter_game.h"
+#include "protocol/account_items/login.h"
+#include "protocol/room/room_clock.h"
+#include "protocol/team/team_formation.h"
+#include "protocol/team/team_lifecycle.h"
+#include "support/PumpUntil.h"
+#include "support/TempDir.h"
+
+namespace devserver {
+
+// The development server in this process on free loopback ports, its room clock in the test's hands,
+// with players that log in through the login and logic servers.
+class ServerFixture : public ::testing::Test {
+protected:
+    using C = game::protocol::Commands;
+    using L = LoopbackPlayer::Link;
+
+    void SetUp() override {
+        accounts = std::make_unique<AccountStore>(state.str());
+        server = std::make_unique<DevServer>();
+        ports = server->start("127.0.0.1", Ports{});
+        ASSERT_TRUE(ports);
+        ServerStack::Options options;
+        options.roomSeconds = 8;
+        options.clock = [this] { return now; };
+        stack = std::make_unique<ServerStack>(*server, *ports, *accounts, DEVSERVER_GAME_DATA, options);
+    }
+    void TearDown() override {
+        stack.reset();
+        server->stop();
+    }
+
+    // Pumps the server and services the players until `done` holds (false once the deadline passed).
+    bool until(const std::function<bool()>& done) {
+        return pumpUntil(done, loopbackDeadline(), [this] {
+            stack->pump(1);
+            for (LoopbackPlayer* p : players) p->service();
+        });
+    }
+    // The next message under `cmd`, decoded; null (and a failure) when none comes.
+    template <class Message>
+    std::shared_ptr<Message> await(LoopbackPlayer& p, C cmd) {
+        std::optional<std::string> bytes;
+        EXPECT_TRUE(until([&] { return (bytes = p.take(cmd)).has_value(); }))
+            << "no " << game::protocol::enumName(cmd) << " for player " << p.id;
+        return bytes ? game::protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
+    }
+    // Everything the server sent `p` on `link` before now has arrived: a request answered on the same
+    // connection comes after it.
+    void barrier(LoopbackPlayer& p, L link) {
+        if (link == L::Room) {
+            game::protocol::RoomSyncTimeRequest sync;
+            sync.set_clienttime(1);
+            p.send(L::Room, C::MSG_ROOM_SYNC_TIME, sync);
+            await<game::protocol::RoomSyncTimeResponse>(p, C::MSG_ROOM_SYNC_TIME);
+        } else {
+            game::protocol::TeamExistCheckRequest check;
+            p.request(L::Logic, C::MSG_ROOM_TEAM_EXIST_CHECK, check);
+            await<game::protocol::TeamExistResponse>(p, C::MSG_ROOM_TEAM_EXIST);
+        }
+    }
+
+    // A new guest account, logged in through the login server and entered on the logic server.
+    void login(LoopbackPlayer& p) {
+        players.push_back(&p);
+        const PlayerAccount& account =
+            accounts->createGuest("secret-" + std::to_string(players.size()), "device");
+        p.id = account.id;
+        p.connect(L::Login, ports->login);
+        ASSERT_TRUE(until([&] { return p.up(L::Login); }));
+        game::protocol::LoginRequest login;
+        auto params = std::make_shared<game::protocol::LoginRequest::Params>();
+        params->set_username(account.name);
+        params->set_passwd("secret-" + std::to_string(players.size()));
+        params->set_deviceid("device");
+        login.set_params(params);
+        p.request(L::Login, C::MSG_LOGIN, login);
+        const auto token = await<game::protocol::LoginResponse>(p, C::MSG_LOGIN);
+        ASSERT_TRUE(token && token->data());
+        p.connect(L::Logic, ports->logic);
+        ASSERT_TRUE(until([&] { return p.up(L::Logic); }));
+        game::protocol::EnterGameRequest enter;
+        auto enterParams = std::make_shared<game::protocol::EnterGameRequest::Params>();
+        enterParams->set_token(token->data()->token());
+        enter.set_params(enterParams);
+        p.request(L::Logic, C::MSG_ENTER_GAME, enter);
+        const auto entered = await<game::protocol::EnterGameResponse>(p, C::MSG_ENTER_GAME);
+        ASSERT_TRUE(entered && entered->responseBase());
+        ASSERT_EQ(entered->responseBase()->code(), 1);
+    }
+
+    // Team steps as the client sends them; each returns the reply's code (0 for none).
+    std::shared_ptr<game::protocol::CreateTeamResponse> createTeam(LoopbackPlayer& p,
+                                                                   const std::string& type) {
+        game::protocol::CreateTeamRequest create;
+        auto params = std::make_shared<game::protocol::CreateTeamRequest::Params>();
+        params->set_bigtype("TEAM");
+        params->set_type(type);
+        create.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_TEAM_CREATE, create);
+        return await<game::protocol::CreateTeamResponse>(p, C::MSG_ROOM_TEAM_CREATE);
+    }
+    // The code of a reply that holds an envelope only.
+    int code(LoopbackPlayer& p, C cmd) {
+        const auto reply = await<game::protocol::AddTeamResponse>(p, cmd);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    void ready(LoopbackPlayer& p, const std::string& teamId, int prepare = 1) {
+        game::protocol::PrepareTeamRequest request;
+        auto params = std::make_shared<game::protocol::PrepareTeamRequest::Params>();
+        params->set_teamId(teamId);
+        params->set_prepare(prepare);
+        request.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_TEAM_PREPARE, request);
+    }
+    int match(LoopbackPlayer& p) {
+        game::protocol::MateTeamRequest request;
+        p.request(L::Logic, C::MSG_ROOM_TEAM_MATE, request);
+        return code(p, C::MSG_ROOM_TEAM_MATE);
+    }
+
+    TempDir state;
+    std::unique_ptr<AccountStore> accounts;
+    std::unique_ptr<DevServer> server;
+    std::optional<Ports> ports;
+    std::unique_ptr<ServerStack> stack;
+    std::int64_t now = 1'000'000;  // room time
+    std::vector<LoopbackPlayer*> players;
+};
+
+}  // namespace devserver

@@ -1,0 +1,188 @@
+#include "TeamServer.h"
+
+#include "ServerFixture.h"
+#include "protocol/team/team_duel_online.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+
+class TeamServerTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        login(a);
+        login(b);
+    }
+    int join(LoopbackPlayer& p, const std::string& team, std::int64_t queue) {
+        AddTeamRequest request;
+        auto params = std::make_shared<AddTeamRequest::Params>();
+        params->set_queue(queue);
+        params->set_team(team);
+        params->set_bigtype("TEAM");
+        params->set_vgroup(0);
+        request.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_TEAM_ADD, request);
+        return code(p, C::MSG_ROOM_TEAM_ADD);
+    }
+    int invite(LoopbackPlayer& p, std::int64_t guid) {
+        InviteTeamRequest request;
+        auto params = std::make_shared<InviteTeamRequest::Params>();
+        params->set_guid(guid);
+        params->set_roomtype("teamfight");
+        params->set_bigtype("TEAM");
+        request.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_TEAM_INVITE, request);
+        return code(p, C::MSG_ROOM_TEAM_INVITE);
+    }
+    int kick(LoopbackPlayer& p, const std::string& team, std::int64_t target) {
+        KickOutTeamRequest request;
+        auto params = std::make_shared<KickOutTeamRequest::Params>();
+        params->set_kickid(target);
+        params->set_teamid(team);
+        request.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_TEAM_KICKOUT, request);
+        return code(p, C::MSG_ROOM_TEAM_KICKOUT);
+    }
+    // Nothing under these commands has reached `p` by now.
+    void expectNone(LoopbackPlayer& p, std::initializer_list<C> cmds) {
+        barrier(p, L::Logic);
+        for (const C cmd : cmds) EXPECT_FALSE(p.has(cmd)) << enumName(cmd);
+    }
+
+    LoopbackPlayer a, b;
+};
+
+TEST_F(TeamServerTest, ATeamIsCreatedOnceForAKnownRoomAndScene) {
+    const auto created = createTeam(a, "teamfight.scene_desert");
+    ASSERT_TRUE(created && created->data());
+    EXPECT_EQ(created->responseBase()->code(), TeamServer::kOk);
+    EXPECT_EQ(created->data()->create(), a.id);
+    ASSERT_EQ(created->data()->users().size(), 1u);
+    EXPECT_EQ(created->data()->users()[0]->guid(), a.id);
+    EXPECT_EQ(created->data()->users()[0]->chassisEquipNo(), "1001");
+    EXPECT_FALSE(created->data()->createBSpecified());
+    EXPECT_EQ(createTeam(a, "teamfight")->responseBase()->code(), TeamServer::kAlreadyInTeam);
+    for (const char* type : {"nosuchroom", "teamfight.scene_arena", "teamfight.nosuchscene", ""})
+        EXPECT_EQ(createTeam(b, type)->responseBase()->code(), TeamServer::kUnknownRoom) << type;
+    stack->teams().setRoomWindow("freefight", 0, 1);
+    EXPECT_EQ(createTeam(b, "freefight")->responseBase()->code(), TeamServer::kRoomClosed);
+}
+
+TEST_F(TeamServerTest, InviteJoinReadyKickAndLeaveReachTheMembersAndRefusalsReachNobody) {
+    const std::string team = createTeam(a, "teamfight")->data()->teamid();
+    EXPECT_EQ(invite(a, 999999), TeamServer::kUnknownPlayer);
+    EXPECT_EQ(invite(a, -5), TeamServer::kUnknownPlayer);
+    EXPECT_EQ(invite(a, a.id), TeamServer::kBadRequest);
+    expectNone(b, {C::MSG_ROOM_TEAM_INVITE_NOTICE});
+    EXPECT_EQ(invite(a, b.id), TeamServer::kOk);
+    const auto notice = await<InviteTeamNotice>(b, C::MSG_ROOM_TEAM_INVITE_NOTICE);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->guid(), a.id);
+    EXPECT_EQ(notice->teamid(), team);
+
+    EXPECT_EQ(join(b, team, notice->queue() + 1), TeamServer::kWrongTeam);
+    EXPECT_EQ(join(b, "team-none", notice->queue()), TeamServer::kWrongTeam);
+    expectNone(a, {C::MSG_ROOM_TEAM_ADD_BROADCAST});
+    EXPECT_EQ(join(b, team, notice->queue()), TeamServer::kOk);
+    const auto joined = await<QueueAddTeamBroadcast>(a, C::MSG_ROOM_TEAM_ADD_BROADCAST);
+    ASSERT_TRUE(joined && joined->user());
+    EXPECT_EQ(joined->user()->guid(), b.id);
+    EXPECT_EQ(invite(a, b.id), TeamServer::kBadRequest);  // already a member
+
+    ready(a, team);
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto readyList = await<PrepareTeamBroadcast>(*p, C::MSG_ROOM_TEAM_PREPARE_BROADCAST);
+        ASSERT_TRUE(readyList);
+        EXPECT_EQ(readyList->guids(), std::vector<std::int64_t>{a.id});
+    }
+    EXPECT_EQ(match(a), TeamServer::kNotReady);  // b is not ready
+    EXPECT_EQ(match(b), TeamServer::kNotLeader);
+    EXPECT_EQ(kick(b, team, a.id), TeamServer::kNotLeader);
+    expectNone(a, {C::MSG_ROOM_TEAM_MATE_BROADCAST, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE});
+    expectNone(b, {C::MSG_ROOM_TEAM_MATE_BROADCAST, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE});
+
+    // The leader leaves: the other member hears it and leads.
+    OutTeamRequest out;
+    auto params = std::make_shared<OutTeamRequest::Params>();
+    params->set_teamid(team);
+    out.set_params(params);
+    a.request(L::Logic, C::MSG_ROOM_TEAM_OUT, out);
+    EXPECT_EQ(code(a, C::MSG_ROOM_TEAM_OUT), TeamServer::kOk);
+    const auto left = await<BeKickOutTeamNotice>(b, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->guid(), 0);
+    EXPECT_EQ(left->target(), a.id);
+    const auto lead = await<TeamCreaterChangeNotice>(b, C::MSG_ROOM_TEAM_CREATER_CHANGE);
+    ASSERT_TRUE(lead);
+    EXPECT_EQ(lead->guid(), b.id);
+    EXPECT_EQ(kick(b, team, a.id), TeamServer::kUnknownPlayer);  // no longer a member
+}
+
+TEST_F(TeamServerTest, AnAcceptedDuelFormsOneTeamWithTwoLeadersAndABadAskIsANotice) {
+    const auto ask = [](LoopbackPlayer& from, std::int64_t target) {
+        PKInviteAskRequest request;
+        auto params = std::make_shared<PKInviteAskRequest::Params>();
+        params->set_target(target);
+        request.set_params(params);
+        from.request(L::Logic, C::MSG_ROOM_PKINVITE_ASK, request);
+    };
+    ask(a, a.id);
+    const auto self = await<PKInvitePKNotice>(a, C::MSG_ROOM_PKINVITE_ASK);
+    ASSERT_TRUE(self);
+    EXPECT_NE(self->agree(), TeamServer::kDuelInvite);
+    ask(a, 424242);
+    EXPECT_EQ(await<PKInvitePKNotice>(a, C::MSG_ROOM_PKINVITE_ASK)->agree(), TeamServer::kDuelUnknownPlayer);
+    expectNone(b, {C::MSG_ROOM_PKINVITE_ASK});
+
+    ask(a, b.id);
+    const auto invitation = await<PKInvitePKNotice>(b, C::MSG_ROOM_PKINVITE_ASK);
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(invitation->agree(), TeamServer::kDuelInvite);
+    EXPECT_EQ(invitation->inviter(), a.id);
+    EXPECT_FALSE(invitation->invitecode().empty());
+    PKInviteAnswerRequest answer;
+    auto params = std::make_shared<PKInviteAnswerRequest::Params>();
+    params->set_invitecode(invitation->invitecode());
+    params->set_agreed(1);
+    answer.set_params(params);
+    a.request(L::Logic, C::MSG_ROOM_PKINVITE_ANSWER, answer);  // only the invited may answer
+    EXPECT_NE(await<PKInvitePKNotice>(a, C::MSG_ROOM_PKINVITE_ANSWER)->agree(), TeamServer::kDuelInvite);
+    b.request(L::Logic, C::MSG_ROOM_PKINVITE_ANSWER, answer);
+    for (LoopbackPlayer* p : {&a, &b}) {
+        const auto team = await<CreateTeamResponse>(*p, C::MSG_ROOM_TEAM_CREATE);
+        ASSERT_TRUE(team && team->data());
+        EXPECT_EQ(team->data()->create(), a.id);
+        EXPECT_EQ(team->data()->createB(), b.id);
+        EXPECT_EQ(team->data()->users().size(), 2u);
+    }
+}
+
+TEST_F(TeamServerTest, OnlineStatesAndRandomUsersNameOnlyLoggedInPlayers) {
+    OnLineStateRequest states;
+    auto params = std::make_shared<OnLineStateRequest::Params>();
+    params->guids() = {a.id, b.id, 777, -1};
+    states.set_params(params);
+    a.request(L::Logic, C::MSG_ONLINE_STATE, states);
+    const auto online = await<OnLineStateResponse>(a, C::MSG_ONLINE_STATE);
+    ASSERT_TRUE(online && online->data());
+    EXPECT_EQ(online->data()->states(),
+              (std::vector<std::string>{std::to_string(a.id) + "_1", std::to_string(b.id) + "_1", "777_0",
+                                        "-1_0"}));
+
+    RandomUserRequest random;
+    auto randomParams = std::make_shared<RandomUserRequest::Params>();
+    randomParams->set_room("");
+    randomParams->set_scene("");
+    randomParams->set_bigtype("");
+    random.set_params(randomParams);
+    a.request(L::Logic, C::MSG_RANDOM_USER_LIST, random);
+    const auto users = await<RandomUserResponse>(a, C::MSG_RANDOM_USER_LIST);
+    ASSERT_TRUE(users && users->data());
+    ASSERT_EQ(users->data()->users().size(), 1u);
+    EXPECT_EQ(users->data()->users()[0]->id(), b.id);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,198 @@
+#include "BattleRules.h"
+
+#include "GameDataFile.h"
+
+#include <stdexcept>
+
+namespace devserver {
+namespace {
+
+namespace json = boost::json;
+
+// The game data keeps some lists and objects as JSON text; either form reads the same.
+json::value unwrap(const json::value& v) {
+    if (!v.is_string()) return v;
+    boost::system::error_code ec;
+    json::value parsed = json::parse(v.as_string(), ec);
+    return ec ? v : parsed;
+}
+
+double number(const json::value& v, double fallback = 0) {
+    const json::value u = unwrap(v);
+    if (u.is_int64()) return static_cast<double>(u.as_int64());
+    if (u.is_uint64()) return static_cast<double>(u.as_uint64());
+    if (u.is_double()) return u.as_double();
+    return fallback;
+}
+
+const json::object& table(const json::object& root, const char* name) {
+    const json::value* rows = root.if_contains(name);
+    if (!rows || !rows->is_object())
+        throw std::runtime_error(std::string("the game data has no table ") + name);
+    return rows->as_object();
+}
+
+std::vector<SpawnPoint> points(const json::value& list) {
+    std::vector<SpawnPoint> out;
+    const json::value u = unwrap(list);
+    if (!u.is_array()) return out;
+    for (const json::value& p : u.as_array()) {
+        const json::value q = unwrap(p);
+        if (!q.is_array() || q.as_array().size() < 3) continue;
+        const json::array& a = q.as_array();
+        out.push_back({static_cast<float>(number(a[0])), static_cast<float>(number(a[1])),
+                       static_cast<float>(number(a[2])),
+                       a.size() > 4 ? static_cast<float>(number(a[4])) : 0.f});
+    }
+    return out;
+}
+
+}  // namespace
+
+BattleRules::BattleRules(const std::string& gameDataFile) {
+    const json::object root = readGameData(gameDataFile);
+
+    for (const auto& [key, value] : table(root, "room")) {
+        if (!value.is_object()) continue;
+        const json::object& o = value.as_object();
+        RoomRow row;
+        row.id = std::string(key);
+        if (const auto* v = o.if_contains("battletype"); v && v->is_string()) row.battletype = v->as_string();
+        if (const auto* v = o.if_contains("scenes")) {
+            const json::value list = unwrap(*v);
+            if (list.is_array())
+                for (const json::value& s : list.as_array())
+                    if (s.is_string()) row.scenes.emplace_back(s.as_string());
+        }
+        if (const auto* v = o.if_contains("time")) row.timeSeconds = static_cast<std::int64_t>(number(*v));
+        if (const auto* v = o.if_contains("reborntime")) row.rebornMs = static_cast<std::int64_t>(number(*v));
+        if (const auto* v = o.if_contains("overCondition")) {
+            const json::value c = unwrap(*v);
+            if (c.is_object() && c.as_object().contains("kill"))
+                row.overKills = static_cast<std::int32_t>(number(c.at("kill")));
+        }
+        rooms_[row.id] = std::move(row);
+    }
+    for (const auto& [key, value] : table(root, "scene")) {
+        if (!value.is_object()) continue;
+        const json::object& o = value.as_object();
+        SceneRow row;
+        row.id = std::string(key);
+        if (const auto* v = o.if_contains("people")) row.people = static_cast<std::int32_t>(number(*v));
+        if (const auto* v = o.if_contains("positions")) {
+            const json::value positions = unwrap(*v);
+            if (positions.is_object()) {
+                const json::object& p = positions.as_object();
+                if (const auto* f = p.if_contains("freepoints")) row.free = points(*f);
+                if (const auto* t = p.if_contains("teambattle")) {
+                    const json::value sides = unwrap(*t);
+                    if (sides.is_array())
+                        for (const json::value& side : sides.as_array()) {
+                            if (!side.is_object()) continue;
+                            if (const auto* r = side.as_object().if_contains("redpoints"))
+                                row.red = points(*r);
+                            if (const auto* b = side.as_object().if_contains("bluepoints"))
+                                row.blue = points(*b);
+                        }
+                }
+            }
+        }
+        scenes_[row.id] = std::move(row);
+    }
+    for (const auto& [key, value] : table(root, "equip")) {
+        if (!value.is_object()) continue;
+        auto& stats = equipStats_[std::string(key)];
+        for (const auto& [field, v] : value.as_object()) {
+            const json::value list = unwrap(v);
+            if (!list.is_array()) continue;
+            std::vector<double> levels;
+            for (const json::value& level : list.as_array()) levels.push_back(number(level));
+            stats[std::string(field)] = std::move(levels);
+        }
+    }
+    const json::object& bases = table(root, "rewardbase");
+    for (const auto& [key, value] : table(root, "reward")) {
+        if (!value.is_object() || !value.as_object().contains("rewardbase")) continue;
+        const json::value names = unwrap(value.at("rewardbase"));
+        if (!names.is_array()) continue;
+        auto& entries = rewards_[std::string(key)];
+        for (const json::value& name : names.as_array()) {
+            if (!name.is_string()) continue;
+            const json::value* base = bases.if_contains(name.as_string());
+            if (!base || !base->is_array()) continue;
+            for (const json::value& e : base->as_array()) {
+                if (!e.is_object() || !e.as_object().contains("type")) continue;
+                const json::value& kind = e.at("type");
+                const std::int32_t count =
+                    e.as_object().contains("count") ? static_cast<std::int32_t>(number(e.at("count"))) : 0;
+                if (kind.is_string() && count > 0) entries.push_back({std::string(kind.as_string()), count});
+            }
+        }
+    }
+    for (const auto& [key, value] : table(root, "config")) {
+        if (!value.is_object() || !value.as_object().contains("value")) continue;
+        const json::value v = unwrap(value.at("value"));
+        std::vector<std::int64_t> numbers;
+        if (v.is_array()) {
+            for (const json::value& n : v.as_array())
+                if (n.is_number()) numbers.push_back(static_cast<std::int64_t>(number(n)));
+        } else if (v.is_number()) {
+            numbers.push_back(static_cast<std::int64_t>(number(v)));
+        }
+        if (!numbers.empty()) settings_[std::string(key)] = std::move(numbers);
+    }
+}
+
+const RoomRow* BattleRules::room(const std::string& id) const {
+    const auto it = rooms_.find(id);
+    return it == rooms_.end() ? nullptr : &it->second;
+}
+
+const SceneRow* BattleRules::scene(const std::string& id) const {
+    const auto it = scenes_.find(id);
+    return it == scenes_.end() ? nullptr : &it->second;
+}
+
+std::vector<SpawnPoint> BattleRules::spawns(const SceneRow& scene, std::int64_t side) const {
+    const std::vector<SpawnPoint>& own = side == 1 ? scene.red : side == 2 ? scene.blue : scene.free;
+    if (!own.empty()) return own;
+    if (!scene.free.empty()) return scene.free;
+    return {SpawnPoint{}};
+}
+
+TankStats BattleRules::tank(const std::string& chassis, const std::string& turret, int lv) const {
+    const auto value = [&](const std::string& equip, const char* field) {
+        const auto row = equipStats_.find(equip);
+        if (row == equipStats_.end()) return 0.0;
+        const auto levels = row->second.find(field);
+        if (levels == row->second.end() || levels->second.empty()) return 0.0;
+        const std::size_t index = lv < 1 ? 0 : std::min<std::size_t>(lv - 1, levels->second.size() - 1);
+        return levels->second[index];
+    };
+    TankStats stats;
+    stats.healthpoint = static_cast<std::int32_t>(value(chassis, "healthpoint"));
+    stats.armor = static_cast<float>(value(chassis, "armor"));
+    stats.speed = static_cast<float>(value(chassis, "speed"));
+    stats.attack = static_cast<float>(value(turret, "attack"));
+    stats.firerange = static_cast<float>(value(turret, "firerange"));
+    stats.fireinterval = static_cast<float>(value(turret, "fireinterval"));
+    stats.bullet = static_cast<std::int32_t>(value(turret, "initbullet"));
+    return stats;
+}
+
+std::vector<RewardEntry> BattleRules::reward(const std::string& id) const {
+    const auto it = rewards_.find(id);
+    return it == rewards_.end() ? std::vector<RewardEntry>{} : it->second;
+}
+
+std::int64_t BattleRules::setting(const std::string& key, std::int64_t fallback) const {
+    const auto it = settings_.find(key);
+    return it == settings_.end() ? fallback : it->second.front();
+}
+
+std::vector<std::int64_t> BattleRules::settingList(const std::string& key) const {
+    const auto it = settings_.find(key);
+    return it == settings_.end() ? std::vector<std::int64_t>{} : it->second;
+}
+
+}  // namespace devserver

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// A spawn point of a scene: a position and the chassis heading.
+struct SpawnPoint {
+    float x = 0, y = 0, z = 0;
+    float heading = 0;
+};
+
+// The room-table row of a room type, as the servers use it.
+struct RoomRow {
+    std::string id;
+    std::string battletype;
+    std::vector<std::string> scenes;
+    std::int64_t timeSeconds = 0;
+    std::int32_t overKills = 0;  // 0: no kill limit
+    std::int64_t rebornMs = 0;
+};
+
+struct SceneRow {
+    std::string id;
+    std::int32_t people = 0;
+    std::vector<SpawnPoint> red, blue, free;
+};
+
+// The battle values of a tank made of a chassis and a turret row at one level: the chassis gives the
+// hull (health, armor, speed), the turret the gun.
+struct TankStats {
+    std::int32_t healthpoint = 0;
+    float attack = 0, armor = 0, speed = 0, firerange = 0, fireinterval = 0;
+    std::int32_t bullet = 0;
+};
+
+// One entry of a reward row: a kind ("exp", "dollar", "crystal", an item number) and a count.
+struct RewardEntry {
+    std::string kind;
+    std::int32_t count = 0;
+};
+
+// What the team, match and room servers read of the game data: room and scene rows, equipment stats,
+// reward rows and the few settings of a battle.
+class BattleRules {
+public:
+    // Raises std::runtime_error when the file cannot be read or lacks a table used.
+    explicit BattleRules(const std::string& gameDataFile);
+
+    const RoomRow* room(const std::string& id) const;
+    const SceneRow* scene(const std::string& id) const;
+    // Spawn points of a side (1 red, 2 blue; anything else the free points), never empty.
+    std::vector<SpawnPoint> spawns(const SceneRow& scene, std::int64_t side) const;
+    TankStats tank(const std::string& chassis, const std::string& turret, int lv) const;
+    std::vector<RewardEntry> reward(const std::string& id) const;
+    // A setting of the config table: a number, or a list of numbers.
+    std::int64_t setting(const std::string& key, std::int64_t fallback) const;
+    std::vector<std::int64_t> settingList(const std::string& key) const;
+
+private:
+    std::map<std::string, RoomRow> rooms_;
+    std::map<std::string, SceneRow> scenes_;
+    std::map<std::string, std::map<std::string, std::vector<double>>> equipStats_;
+    std::map<std::string, std::vector<RewardEntry>> rewards_;
+    std::map<std::string, std::vector<std::int64_t>> settings_;
+};
+
+}  // namespace devserver

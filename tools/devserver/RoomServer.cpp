@@ -1,0 +1,429 @@
+#include "RoomServer.h"
+
+#include "OverRewards.h"
+#include "Replies.h"
+#include "protocol/codec/change_sets.h"
+#include "protocol/room/room_clock.h"
+#include "protocol/room/room_combat.h"
+#include "protocol/room/room_entry.h"
+#include "protocol/room/room_movement.h"
+#include "protocol/room/room_over.h"
+#include "protocol/room/room_relay.h"
+#include "protocol/room/room_snapshot.h"
+#include "protocol/room/room_tank.h"
+#include "protocol/room/room_user.h"
+
+namespace devserver {
+
+using namespace game::protocol;
+
+namespace {
+
+constexpr std::int64_t kRealStartFallbackMs = 3000;
+
+// Room commands of modes no sample room has: refused with a log line.
+constexpr Commands kModesNotServed[] = {
+    Commands::MSG_ROOM_TRIGGER,       Commands::MSG_ROOM_USE_ITEM,
+    Commands::MSG_ROOM_BUILDING_FIRE, Commands::MSG_ROOM_BUILDING_HIT,
+    Commands::MSG_ROOM_BUILDING_MOVE, Commands::MSG_ROOM_FIRE_PREPARE,
+    Commands::MSG_ROOM_GET_FLAG,      Commands::MSG_ROOM_SAVE_FLAG,
+    Commands::MSG_ROOM_WIN_FLAG,      Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST,
+};
+
+template <class Message>
+std::string bytes(const Message& message) {
+    return ProtocolSerializerTable::SerializeData(message);
+}
+
+}  // namespace
+
+RoomServer::RoomServer(PlayerStates& states, const LoginServers& logins, const EnterGameSnapshot& snapshot,
+                       const BattleRules& rules, Clock now, std::int64_t roomSeconds)
+    : states_(states),
+      logins_(logins),
+      snapshot_(snapshot),
+      rules_(rules),
+      now_(std::move(now)),
+      roomSeconds_(roomSeconds),
+      rewards_(std::make_unique<OverRewards>(states, logins, rules, *this)) {}
+
+RoomServer::~RoomServer() = default;
+
+void RoomServer::install(DevServer& server) {
+    const auto bind = [this](auto method) { return handlerOf(this, method); };
+    server.setHandler(Role::Logic, Commands::MSG_ROOM_IN, bind(&RoomServer::roomIn));
+    server.setHandler(Role::Logic, Commands::MSG_ROOM_OVER_RESULT, bind(&RoomServer::overResult), false);
+    server.setHandler(Role::Room, Commands::MSG_ROOM_SYNC_TIME, bind(&RoomServer::syncTime));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_INFO, bind(&RoomServer::info));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_USER_INFO, bind(&RoomServer::userInfo));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_OUT, bind(&RoomServer::out));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_MOVE, bind(&RoomServer::move));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE, bind(&RoomServer::fire));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_HIT, bind(&RoomServer::hit));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_REBORN, bind(&RoomServer::reborn));
+    // The tank finished loading: the battle starts by the clock, from the first room-in.
+    server.setHandler(Role::Room, Commands::MSG_ROOM_IN_FINISH,
+                      [](DevServer&, const Session&, const DecodedFrame&) {});
+    server.setHandler(Role::Room, Commands::MSG_ROOM_USE_WEAPON,
+                      [](DevServer& s, const Session& session, const DecodedFrame&) {
+                          sendTo(s, session, Commands::MSG_ROOM_USE_WEAPON, RoomUseWeaponResponse{});
+                      });
+    for (const Commands cmd : kModesNotServed) server.setHandler(Role::Room, cmd, bind(&RoomServer::refused));
+    server.setConnectHandler(Role::Room,
+                             [this](DevServer& s, const Session& session) { connected(s, session); });
+    server.setGoneHandler(Role::Room, [this](DevServer& s, const Session& session) { gone(s, session); });
+    rewards_->install(server);
+}
+
+std::string RoomServer::open(const std::string& type, const std::string& scene,
+                             const std::vector<RoomSeat>& seats) {
+    const RoomRow* row = rules_.room(type);
+    const SceneRow* sceneRow = rules_.scene(scene);
+    if (!row || !sceneRow || seats.empty()) return {};
+    const std::string id = "room" + std::to_string(nextRoom_++);
+    auto room = std::make_unique<BattleRoom>(id, *row, *sceneRow, rules_);
+    const EnterGameSnapshot::Tank tank = snapshot_.usedTank();
+    for (const RoomSeat& seat : seats) {
+        const auto state = states_.get(seat.account);
+        if (!state) continue;
+        const User& profile = *state->user();
+        auto user = std::make_shared<RoomUser>();
+        user->set_id(seat.account);
+        user->set_name(profile.nickname());
+        user->set_exp(profile.exp());
+        user->set_lv(profile.lv());
+        user->set_photo(profile.photo());
+        user->set_crystal(profile.crystal());
+        user->set_dollar(profile.dollar());
+        user->set_chassisno(tank.chassis);
+        user->set_turretno(tank.turret);
+        room->seat(seat.account, seat.side, user, rules_.tank(tank.chassis, tank.turret, tank.lv),
+                   tank.chassis, tank.turret, tank.lv);
+        seatOf_[seat.account] = id;
+    }
+    rooms_[id] = std::move(room);
+    return id;
+}
+
+std::string RoomServer::roomOf(std::int64_t account) const {
+    const auto it = seatOf_.find(account);
+    if (it == seatOf_.end()) return {};
+    const auto room = rooms_.find(it->second);
+    if (room == rooms_.end() || room->second->over) return {};
+    const auto& members = room->second->members();
+    const auto m = members.find(account);
+    return m == members.end() || m->second.left ? std::string() : it->second;
+}
+
+std::shared_ptr<RoomOverBroadcast> RoomServer::resultOf(const std::string& roomId,
+                                                        std::int64_t account) const {
+    const auto room = rooms_.find(roomId);
+    const auto result = results_.find(roomId);
+    if (room == rooms_.end() || result == results_.end()) return nullptr;
+    return room->second->members().count(account) ? result->second : nullptr;
+}
+
+const Session* RoomServer::logicSession(const DevServer& server, std::int64_t account) const {
+    const std::int64_t netId = logins_.logicSessionOf(account);
+    return netId ? server.session(netId) : nullptr;
+}
+
+void RoomServer::sendToMember(DevServer& server, std::int64_t account, Commands cmd, const std::string& body,
+                              bool logicToo) {
+    const auto link = roomSessionOf_.find(account);
+    if (const Session* session = link == roomSessionOf_.end() ? nullptr : server.session(link->second)) {
+        server.send(*session, cmd, body);
+    } else if (const Session* logic = logicToo ? logicSession(server, account) : nullptr) {
+        server.send(*logic, cmd, body);
+    }
+}
+
+void RoomServer::sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,
+                            std::int64_t except) {
+    for (const auto& [id, member] : room.members())
+        if (id != except && !member.left) sendToMember(server, id, cmd, body, false);
+}
+
+void RoomServer::broadcast(DevServer& server, const std::string& roomId, Commands cmd,
+                           const std::string& body) {
+    const auto room = rooms_.find(roomId);
+    if (room == rooms_.end()) return;
+    for (const auto& [id, member] : room->second->members()) sendToMember(server, id, cmd, body, true);
+}
+
+void RoomServer::connected(DevServer& server, const Session& session) {
+    sendTo(server, session, Commands::MSG_ROOM_RESYNC_TIME, RoomReSyncTime{});
+    const Session* logic = server.sessionFrom(Role::Logic, session.address);
+    const std::int64_t account = logic ? logins_.accountOf(logic->netId) : 0;
+    if (account == 0 || roomOf(account).empty()) {
+        logLine("room connection " + session.address + " belongs to no player in a room");
+        return;
+    }
+    if (const auto old = roomSessionOf_.find(account); old != roomSessionOf_.end()) links_.erase(old->second);
+    links_[session.netId] = account;
+    roomSessionOf_[account] = session.netId;
+    logLine("room connection " + session.address + " is player " + std::to_string(account));
+}
+
+void RoomServer::gone(DevServer&, const Session& session) {
+    const auto it = links_.find(session.netId);
+    if (it == links_.end()) return;
+    roomSessionOf_.erase(it->second);
+    links_.erase(it);
+}
+
+std::optional<RoomServer::Bound> RoomServer::bound(const Session& session, const DecodedFrame& frame) {
+    const auto link = links_.find(session.netId);
+    const std::string roomId = link == links_.end() ? std::string() : roomOf(link->second);
+    if (roomId.empty()) {
+        logLine("room " + std::string(game::protocol::enumName(frame.cmd)) + " from " + session.address +
+                ": bound to no player in a running room");
+        return std::nullopt;
+    }
+    BattleRoom& room = *rooms_.at(roomId);
+    return Bound{link->second, &room, room.member(link->second)};
+}
+
+void RoomServer::roomIn(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomInRequest>(frame);
+    const std::int64_t account = logins_.accountOf(session.netId);
+    const std::string roomId = account ? roomOf(account) : std::string();
+    RoomInResponse response;
+    response.set_roomservertime(now_());
+    if (roomId.empty() || !request->params() || text(request->params()->roomid()) != roomId) {
+        logLine("room-in of " + std::to_string(account) + " refused: not this player's room");
+        reply(server, session, frame, response);
+        return;
+    }
+    BattleRoom& room = *rooms_.at(roomId);
+    BattleRoom::Member& member = *room.member(account);
+    if (room.starttime == 0) room.starttime = now_();
+    const bool first = !member.entered;
+    if (first) {
+        member.entered = true;
+        member.movedAt = now_();
+    }
+    response.set_room(room.snapshot());
+    reply(server, session, frame, response);
+    if (!first) return;
+    RoomInBroadcast entered;
+    entered.set_user(member.user);
+    entered.set_tank(member.tank);
+    sendToRoom(server, room, Commands::MSG_ROOM_IN_BROADCAST, bytes(entered), account);
+}
+
+void RoomServer::overResult(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomOverResultRequest>(frame);
+    const auto result = resultOf(text(request->roomid()), logins_.accountOf(session.netId));
+    if (!result) {
+        logLine("no result yet for room " + text(request->roomid()));
+        return;
+    }
+    sendTo(server, session, Commands::MSG_ROOM_OVER, *result);
+}
+
+void RoomServer::syncTime(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomSyncTimeRequest>(frame);
+    RoomSyncTimeResponse response;
+    response.set_clienttime(request->clienttime());
+    response.set_servertime(now_());
+    response.set_handletime(0);
+    sendTo(server, session, Commands::MSG_ROOM_SYNC_TIME, response);
+}
+
+void RoomServer::info(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomInfoRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    RoomInResponse response;
+    response.set_roomservertime(now_());
+    if (request->params() && request->params()->guid() == who->account &&
+        text(request->params()->roomid()) == who->room->id())
+        response.set_room(who->room->snapshot());
+    sendTo(server, session, Commands::MSG_ROOM_IN, response);
+}
+
+void RoomServer::userInfo(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomUserInfoRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    const BattleRoom::Member* asked =
+        request->params() && text(request->params()->roomid()) == who->room->id()
+            ? who->room->member(request->params()->guid())
+            : nullptr;
+    if (!asked) {
+        logLine("room user info: no such member in " + who->room->id());
+        return;
+    }
+    RoomUserInfoResponse response;
+    response.set_user(asked->user);
+    response.set_tank(asked->tank);
+    sendTo(server, session, Commands::MSG_ROOM_USER_INFO, response);
+}
+
+void RoomServer::out(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomOutRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    if (!request->params() || request->params()->guid() != who->account ||
+        request->params()->roomid() != who->room->id()) {
+        logLine("room out refused: not the sender's own id and room");
+        return;
+    }
+    RoomOutBroadcast left;
+    left.set_userid(who->account);
+    left.set_roomid(who->room->id());
+    sendToRoom(server, *who->room, Commands::MSG_ROOM_OUT_BROADCAST, bytes(left));
+    who->member->left = true;
+    for (const auto& [id, member] : who->room->members())
+        if (!member.left) return;
+    // Everybody has gone: the room closes without results.
+    logLine("room " + who->room->id() + " closes empty");
+    who->room->over = true;
+}
+
+void RoomServer::move(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto report = decode<RoomMoveRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    if (report->moveidSpecified() && report->moveid() != who->account) {
+        logLine("move of tank " + std::to_string(report->moveid()) + " refused: not driven by " +
+                std::to_string(who->account));
+        return;
+    }
+    const std::int64_t now = now_();
+    if (const auto correction = who->room->move(*who->member, *report, now)) {
+        sendTo(server, session, Commands::MSG_ROOM_MOVE, *correction);
+        return;
+    }
+    RoomMoveBroadcast moved;
+    auto tank = std::make_shared<RoomTank>();
+    tank->set_id(who->account);
+    auto point = std::make_shared<RoomTank::RoomMovePoint>();
+    point->set_lastMoveTime(now);
+    point->set_x(who->member->x);
+    point->set_y(who->member->y);
+    point->set_z(who->member->z);
+    point->set_chassisAngle(who->member->heading);
+    point->set_turretAngle(who->member->turret);
+    point->set_gunAngle(who->member->gun);
+    tank->movePoint().push_back(point);
+    moved.tanks().push_back(tank);
+    sendToRoom(server, *who->room, Commands::MSG_ROOM_MOVE_BROADCAST, bytes(moved), who->account);
+}
+
+void RoomServer::refuse(DevServer& server, const Session& session, const Bound& who,
+                        const std::string& what) {
+    logLine(what + " of " + std::to_string(who.account) + " refused");
+    RoomExceptionResponse refusal;
+    refusal.set_code(kRefused);
+    refusal.set_tank(who.member->tank);
+    sendTo(server, session, Commands::MSG_ROOM_EXCEPTION, refusal);
+}
+
+void RoomServer::fire(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomFireRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    if (!who->room->fire(*who->member, *request)) {
+        refuse(server, session, *who, "fire as " + std::to_string(request->fireid()));
+        return;
+    }
+    RoomFireBroadcast fired;
+    fired.bullets() = request->bullets();
+    fired.set_guid(request->fireid());
+    sendToRoom(server, *who->room, Commands::MSG_ROOM_FIRE, bytes(fired));
+}
+
+void RoomServer::hit(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomHitRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    const auto outcome = who->room->hit(*who->member, *request, now_());
+    if (!outcome) {
+        refuse(server, session, *who, "hit of shot " + text(request->bulletid()));
+        return;
+    }
+    if (outcome->hit) sendToRoom(server, *who->room, Commands::MSG_ROOM_HIT, bytes(*outcome->hit));
+    if (outcome->killed) sendToRoom(server, *who->room, Commands::MSG_ROOM_KILLED, bytes(*outcome->killed));
+    if (who->room->killLimitReached()) end(server, *who->room);
+}
+
+void RoomServer::reborn(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto who = bound(session, frame);
+    if (!who) return;
+    const auto tank = who->room->reborn(*who->member, now_());
+    if (!tank) {
+        logLine("reborn of " + std::to_string(who->account) + " refused: alive or too early");
+        return;
+    }
+    RoomBornBroadcast born;
+    born.tank().push_back(tank);
+    sendToRoom(server, *who->room, Commands::MSG_ROOM_BORN, bytes(born));
+}
+
+void RoomServer::refused(DevServer&, const Session& session, const DecodedFrame& frame) {
+    logLine("room " + std::string(game::protocol::enumName(frame.cmd)) + " from " + session.address +
+            " refused: no room here has triggers, items, flags or buildings");
+}
+
+void RoomServer::tick(DevServer& server) {
+    const std::int64_t now = now_();
+    const std::int64_t realStart = rules_.setting("room.real.start", kRealStartFallbackMs);
+    for (auto& [id, room] : rooms_) {
+        if (room->over || room->starttime == 0) continue;
+        if (room->endtime == 0 && now >= room->starttime + realStart) {
+            const std::int64_t seconds = roomSeconds_ > 0 ? roomSeconds_ : room->row().timeSeconds;
+            room->endtime = now + seconds * 1000;
+            RoomRealStartBroadcast started;
+            started.set_endtime(room->endtime);
+            logLine("room " + id + " starts, ends at " + std::to_string(room->endtime));
+            sendToRoom(server, *room, Commands::MSG_ROOM_REAL_START_BROADCAST, bytes(started));
+        } else if (room->endtime != 0 && now >= room->endtime) {
+            end(server, *room);
+        }
+    }
+}
+
+void RoomServer::end(DevServer& server, BattleRoom& room) {
+    if (room.over) return;
+    const auto result = room.finish(rules_);
+    results_[room.id()] = result;
+    logLine("room " + room.id() + " over: " + std::to_string(result->redscore()) + " to " +
+            std::to_string(result->bluescore()));
+    for (const auto& user : result->users()) {
+        const auto state = states_.get(user->id());
+        if (!state) continue;
+        const RoomReward& reward = *user->reward();
+        User& player = *state->user();
+        player.set_exp(player.exp() + reward.texp());
+        player.set_dollar(player.dollar() + reward.tdollar());
+        player.set_crystal(player.crystal() + reward.tcrystal());
+        states_.save(user->id());
+        user->set_exp(player.exp());
+        user->set_dollar(player.dollar());
+        user->set_crystal(player.crystal());
+    }
+    for (const auto& user : result->users()) {
+        const std::int64_t id = user->id();
+        sendToMember(server, id, Commands::MSG_ROOM_OVER, bytes(*result), true);
+        rewards_->ended(id, room.id());
+        const auto state = states_.get(id);
+        const Session* logic = logicSession(server, id);
+        if (!state || !logic) continue;
+        RoomUserDataChangeResponse changed;
+        DecodedFrame pushed;
+        pushed.cmd = Commands::MSG_ROOM_USER_DATA_CHANGE;
+        auto base = envelope(pushed, 1);
+        auto change = std::make_shared<ChangeData>();
+        change->set_user(std::make_shared<User>(*state->user()));
+        base->set_change(change);
+        changed.set_responseBase(base);
+        sendTo(server, *logic, Commands::MSG_ROOM_USER_DATA_CHANGE, changed);
+        if (room.row().battletype == "TEAM_BATLE" && result->winteam() != 0 &&
+            room.member(id)->side == result->winteam())
+            rewards_->won(server, id);
+    }
+}
+
+}  // namespace devserver

@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BattleRoom.h"
+#include "BattleRules.h"
+#include "DevServer.h"
+#include "EnterGameSnapshot.h"
+#include "LoginServers.h"
+#include "PlayerStates.h"
+
+namespace game::protocol {
+class RoomOverBroadcast;
+}
+
+namespace devserver {
+
+class OverRewards;
+
+// The room server: a battle room per distribution, its entry (on the logic port) and clock, the relay
+// of moves, fires and hits checked against the room's rules, respawn, and the end with its rewards.
+// A room connection acts for the player whose logic connection comes from the same address and port.
+class RoomServer {
+public:
+    using Clock = std::function<std::int64_t()>;  // room time in ms
+    // The code of a refused fire or hit.
+    static constexpr std::int32_t kRefused = 3;
+
+    // `roomSeconds` above 0 replaces the battle time of the room rows.
+    RoomServer(PlayerStates& states, const LoginServers& logins, const EnterGameSnapshot& snapshot,
+               const BattleRules& rules, Clock now, std::int64_t roomSeconds);
+    ~RoomServer();
+    void install(DevServer& server);
+    // Starts and ends the battles whose time has come.
+    void tick(DevServer& server);
+
+    // A new room for these seats; its id, or empty for an unknown room type or scene.
+    std::string open(const std::string& type, const std::string& scene, const std::vector<RoomSeat>& seats);
+    // The room a player is seated in while it has not ended, or empty.
+    std::string roomOf(std::int64_t account) const;
+    // The result of an ended room the player was in, or null.
+    std::shared_ptr<game::protocol::RoomOverBroadcast> resultOf(const std::string& roomId,
+                                                                std::int64_t account) const;
+    // Sends to every member of a room (ended ones too), on its room connection or else its logic one.
+    void broadcast(DevServer& server, const std::string& roomId, Commands cmd, const std::string& body);
+
+private:
+    struct Bound {
+        std::int64_t account = 0;
+        BattleRoom* room = nullptr;
+        BattleRoom::Member* member = nullptr;
+    };
+
+    void connected(DevServer& server, const Session& session);
+    void gone(DevServer& server, const Session& session);
+    // The player and room of a room connection; logs and gives nothing for one bound to no member.
+    std::optional<Bound> bound(const Session& session, const DecodedFrame& frame);
+    const Session* logicSession(const DevServer& server, std::int64_t account) const;
+    void sendToMember(DevServer& server, std::int64_t account, Commands cmd, const std::string& body,
+                      bool logicToo);
+    void sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,
+                    std::int64_t except = 0);
+
+    void roomIn(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void overResult(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void syncTime(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void info(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void userInfo(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void out(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void move(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void fire(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void hit(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void reborn(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // A fire or hit the sender may not make: 2021 with its own tank.
+    void refuse(DevServer& server, const Session& session, const Bound& who, const std::string& what);
+    void refused(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void end(DevServer& server, BattleRoom& room);
+
+    PlayerStates& states_;
+    const LoginServers& logins_;
+    const EnterGameSnapshot& snapshot_;
+    const BattleRules& rules_;
+    Clock now_;
+    std::int64_t roomSeconds_;
+    std::int64_t nextRoom_ = 1;
+    std::map<std::string, std::unique_ptr<BattleRoom>> rooms_;
+    std::map<std::int64_t, std::string> seatOf_;          // account -> its latest room
+    std::map<std::int64_t, std::int64_t> links_;          // room connection -> account
+    std::map<std::int64_t, std::int64_t> roomSessionOf_;  // account -> room connection
+    std::map<std::string, std::shared_ptr<game::protocol::RoomOverBroadcast>> results_;
+    std::unique_ptr<OverRewards> rewards_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,33 @@
+#include "ServerStack.h"
+
+#include "Replies.h"
+
+namespace devserver {
+
+ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& accounts,
+                         const std::string& gameData, const Options& options)
+    : server_(server),
+      snapshot_(gameData),
+      rules_(gameData),
+      states_(accounts, snapshot_),
+      logins_(accounts, states_, options.host, ports.logic),
+      inventory_(accounts, states_, logins_, gameData),
+      roomAnswers_(gameData, logins_, states_),
+      rooms_(states_, logins_, snapshot_, rules_,
+             options.clock ? options.clock : RoomServer::Clock(wallClockMs), options.roomSeconds),
+      matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
+      teams_(accounts, states_, logins_, snapshot_, rules_, matchmaker_, rooms_) {
+    logins_.install(server);
+    inventory_.install(server);
+    roomAnswers_.install(server);
+    rooms_.install(server);
+    matchmaker_.install(server);
+    teams_.install(server);
+}
+
+void ServerStack::pump(int waitMs) {
+    server_.pump(waitMs);
+    rooms_.tick(server_);
+}
+
+}  // namespace devserver
