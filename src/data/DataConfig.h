@@ -106,7 +106,7 @@ using FormulaParams = std::vector<std::pair<std::string, std::string>>;
 class DataConfig : public JsonDataObjBase {
 public:
     static constexpr Color kWhite{1, 1, 1, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kMagenta{1, 0, 1, 1},
-        kGold{0.95f, 0.84f, 0.48f, 1};
+        kOrange{1, 0.5f, 0, 1}, kGold{0.95f, 0.84f, 0.48f, 1};
 
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
 

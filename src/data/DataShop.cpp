@@ -87,6 +87,8 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     goldcuplimit = integer("goldcup");
     lgoldcuplimit = integer("lgoldcup");
     star = integer("star");
+    legionlimit = integer("legionlv");
+    achievement = row.rawText("achievement");
     frag = row.rawText("frag");
     animationShow = row.rawText("show");
     particles = row.rawText("particle");

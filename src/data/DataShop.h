@@ -31,6 +31,8 @@ struct ShopItemInfo {
     std::int32_t userLvlimit, viplimit, usertermlv;
     std::string militaryid;
     std::int32_t activelimit, goldcuplimit, lgoldcuplimit, star;
+    std::int32_t legionlimit;                    // the legion level the entry asks for; 0 for none
+    std::string achievement;                     // the quest the entry asks to have finished; empty for none
     std::string frag, animationShow, particles;  // not trimmed
 
     // 0 for an empty or blank text, else the text as a 32-bit integer (FormatError when it is not one).

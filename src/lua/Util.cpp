@@ -102,6 +102,19 @@ void Util::ClearChild(engine::Transform* transform) {
         engine::Object::Destroy(transform->GetChild(i)->gameObject());
 }
 
+std::shared_ptr<LuaTable> Util::NewTextTable(
+    const std::vector<std::pair<std::string, std::string>>& entries) {
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L) return nullptr;
+    lua_createtable(L, 0, static_cast<int>(entries.size()));
+    for (const auto& [key, value] : entries) {
+        lua_pushlstring(L, value.data(), value.size());
+        lua_setfield(L, -2, key.c_str());
+    }
+    return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
 LuaManager* Util::luaManager() {
     auto* manager = ManagerRegistry::Get<LuaManager>(LuaManager::kName);
     return manager && manager->running() ? manager : nullptr;

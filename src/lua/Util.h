@@ -81,6 +81,10 @@ public:
         SafeRelease(table);
         return out;
     }
+    // A new script table of text keys and text values, for calls that take a parameter table; null
+    // without a running state.
+    static std::shared_ptr<LuaTable> NewTextTable(
+        const std::vector<std::pair<std::string, std::string>>& entries);
     static void SafeRelease(std::shared_ptr<LuaTable>& table);
 
     // ---- utilities for scripts

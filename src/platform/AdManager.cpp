@@ -2,7 +2,7 @@
 
 #include "base/Services.h"
 #include "core/ClientConfig.h"
-#include "data/HelperUtils.h"
+#include "core/HelperConversions.h"
 #include "platform/AdService.h"
 
 namespace game {
@@ -24,7 +24,7 @@ AdService& provider() {
 
 void AdManager::CheckAD() {
     const std::string provider = ClientConfig::GetAd();
-    AD = provider.empty() ? provider : std::string(HelperUtils::hlpTrim(provider));
+    AD = provider.empty() ? provider : std::string(HelperConversions::hlpTrim(provider));
 }
 
 void AdManager::ShowFullScreenAd() {

@@ -1,6 +1,6 @@
 #include "platform/AddressTool.h"
 
-#include "data/HelperUtils.h"
+#include "core/HelperConversions.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/WebRequest.h"
@@ -25,13 +25,13 @@ AddressTool::Settings& stored() {
 // not the 0 of success.
 std::optional<std::int32_t> statusOf(const boost::json::value& value) {
     if (value.is_null() || value.is_bool() || value.is_structured()) return std::nullopt;
-    return HelperUtils::parseInt(HelperUtils::hlpTextForm(value));
+    return HelperConversions::parseInt(HelperConversions::hlpTextForm(value));
 }
 
 // Coordinates read leniently: a value whose text is not a number reads as 0.
 float floatOf(const boost::json::value& value) {
     if (value.is_null()) return 0;
-    return HelperUtils::hlpObjectToFloat(value);
+    return HelperConversions::hlpObjectToFloat(value);
 }
 
 void finish(const AddressTool::Callback& callback, float longitude, float latitude, bool success) {

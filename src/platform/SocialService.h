@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -13,6 +16,13 @@ public:
     virtual void platformInviteRequest() = 0;
     // sevGetPlayformFriendIdsRequest of a platform ("facebook").
     virtual void platformFriendIdsRequest(const std::string& platform) = 0;
+
+    // sysnoticeList: the ids of the current system notices.
+    virtual std::vector<std::int32_t> systemNoticeIds() = 0;
+    // curLegin: the level of the player's legion; none without one.
+    virtual std::optional<std::int32_t> currentLegionLevel() = 0;
+    // IsFinishQuest.
+    virtual bool isQuestFinished(const std::string& questno) = 0;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "core/BattleService.h"
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
-#include "data/HelperService.h"
 #include "platform/AdService.h"
 #include "platform/SocialService.h"
 
@@ -18,6 +17,10 @@ class AbsentSocial final : public SocialService, public AbsentService {
 public:
     void platformInviteRequest() override {}
     void platformFriendIdsRequest(const std::string&) override {}
+    // No notices, no legion, no quest finished.
+    std::vector<std::int32_t> systemNoticeIds() override { return {}; }
+    std::optional<std::int32_t> currentLegionLevel() override { return std::nullopt; }
+    bool isQuestFinished(const std::string&) override { return false; }
 };
 
 // No advert provider: nothing is shown and no full-screen advert is available.
@@ -38,20 +41,13 @@ public:
     TimeMap nextStartTimes() override { return {}; }
     TimeMap nextFinishTimes() override { return {}; }
     std::optional<std::string> monthSignInRewardKey() override { return std::nullopt; }
-};
-
-// No helper families: the device's language, no discount (100).
-class AbsentHelpers final : public HelperService, public AbsentService {
-public:
-    std::string uiLanguage() override;
-    std::int32_t discountPercent(const std::string&) override { return 100; }
-    // No reward tables to look ids up in: every id reads as unknown.
-    RewardDescription rewardDescription(const std::string&, std::int32_t, std::int32_t) override {
-        return {};
-    }
-    // Without the helper families the gains cannot be worked out: logged, nothing shown.
-    void showGetItem(const GetItemsType&, std::function<void()>, bool, const std::optional<std::string>&,
-                     bool) override;
+    // No discounts, no festival sale, no advert end times.
+    DiscountGroups discountGroups() override { return {}; }
+    float equipSpeedDiscount(const std::string&) override { return 100.0f; }
+    float driverSpeedDiscount(const std::string&) override { return 100.0f; }
+    float driverLvUpDiscount(const std::string&) override { return 100.0f; }
+    bool canBuyFestivalTime(const std::string&) override { return false; }
+    TimeMap adEndTimes() override { return {}; }
 };
 
 // No resources subsystem: nothing is loaded or playing, nothing is shipped, no loader configuration.

@@ -7,6 +7,7 @@
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
 #include "engine/render/TopDownView.h"
+#include "helpers/HelperFamilies.h"
 #include "lua/LuaScriptMachine.h"
 #include "net/AccountSession.h"
 #include "net/GameNetworkService.h"
@@ -57,7 +58,8 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());
-    provideOr<HelperService, AbsentHelpers>(services, std::move(given.helpers));
+    services.provide<HelperService>(given.helpers ? std::move(given.helpers)
+                                                  : std::make_shared<HelperFamilies>());
     provideOr<ActivityService, AbsentActivities>(services, std::move(given.activities));
     // platform
     services.provide<NetworkService>(given.network ? std::move(given.network)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/AutoLoginType.h"
+#include "helpers/HelperNotices.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ public:
     static constexpr const char* PPF_KEY_AUTO_LOGIN = "PPF_KEY_AUTO_LOGIN";
     static constexpr const char* PPF_SET_LAST_SHARE_USER = "PPF_SET_LAST_SHARE_USER";
     static constexpr const char* PPF_SET_LAST_GAME_VERSION = "PPF_SET_LAST_GAME_VERSION";
-    static constexpr const char* PPF_READ_GM_NOTICE = "ReadGMNotice";
+    static constexpr const char* PPF_READ_GM_NOTICE = HelperNotices::kReadGMNoticeKey;
     static constexpr const char* PPF_CHAT_RULE = "ChatRule";
 
     // Tuning, with the values before the first login.

@@ -6,7 +6,7 @@
 #include "data/DataShop.h"
 #include "data/DataSkin.h"
 #include "engine/Random.h"
-#include "startup/AbsentServices.h"
+#include "helpers/HelperFamilies.h"
 #include "support/TestServices.h"
 
 using namespace game;
@@ -49,8 +49,8 @@ TEST(DataShopTest, PricesRoundToSevenDigitsBeforeTheCeiling) {
             << c.shopno << " " << c.percent;
     }
     EXPECT_EQ(shop->datGetPrice("c", false).front().second.price, 12345680);
-    // No helper families: no discount is active.
-    world.services().provide<HelperService>(std::make_shared<AbsentHelpers>());
+    // No discount group is active: the full price.
+    world.services().provide<HelperService>(std::make_shared<HelperFamilies>());
     EXPECT_EQ(shop->datGetPrice("b", true).front().second.price, 99);
 
     const auto options = shop->datGetPrice("d", false);

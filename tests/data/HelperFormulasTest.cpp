@@ -11,10 +11,10 @@
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/DataConfig.h"
-#include "data/HelperUtils.h"
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "helpers/HelperUtils.h"
 #include "protocol/codec/envelopes.h"
 #include "support/TestServices.h"
 

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <map>
 
-#include "data/HelperUtils.h"
 #include "data/Localization.h"
 #include "engine/Clock.h"
+#include "helpers/HelperUtils.h"
 
 using namespace game;
 using LocalDateTime = HelperTimeTexts::LocalDateTime;

@@ -10,6 +10,7 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/Localization.h"
+#include "engine/GameObject.h"
 #include "engine/Phone.h"
 #include "net/Net.h"
 #include "protocol/account_items/item.h"
@@ -17,6 +18,9 @@
 #include "services/ModuleServices.h"
 #include "support/DevServerProcess.h"
 #include "support/PumpUntil.h"
+#include "support/SampleUiRoot.h"
+#include "ui/GetItemsWindow.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -230,6 +234,28 @@ TEST_F(InventoryRunTest, UsingASkinPutsItAloneInUse) {
     s().skinHandle.sevUseSkinRequest(*skin->id());
     ASSERT_TRUE(pumpUntil([this] { return s().skinHandle.getSkinCurUsing() != nullptr; })) << server.output();
     EXPECT_EQ(s().skinHandle.getSkinCurUsing()->skinno(), skin->skinno());
+}
+
+TEST_F(InventoryRunTest, APurchaseShowsWhatItGaveInTheGotItemsWindow) {
+    ASSERT_NE(openSampleUiRoot(), nullptr);
+    Localization::Set("en", Localization::Dictionary{{"ui_getitem_title", "You received"}});
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const std::int64_t held = count("4001");
+    s().itmHandle.sevBuyItemRequest("s4001", 2, 150, false);
+    ASSERT_TRUE(pumpUntil([] { return UIManager::UIMGetOpened(GetItemsWindow::kWindowName) != nullptr; }))
+        << server.output();
+    const auto* window = UIManager::UIMGetOpened(GetItemsWindow::kWindowName)->GetComponent<GetItemsWindow>();
+    EXPECT_EQ(window->title, "You received");
+    // The coins went down: only the items are a gain.
+    ASSERT_EQ(window->itemDic.size(), 1u);
+    EXPECT_EQ(window->itemDic[0].first, "4001");
+    EXPECT_EQ(window->itemDic[0].second.count, 2);
+    EXPECT_EQ(window->itemDic[0].second.lefttime, 0);
+    EXPECT_EQ(count("4001"), held + 2);
+    Localization::Set("", Localization::Dictionary{});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: battle, helpers, "
+        log.contains("services absent: battle, "
                      "activities, social, ads, "
                      "room chat, room social, room battle, room screens, battle entities"));
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ struct Flow : game::GameFlow, Noted {
 struct Social : game::SocialService, Noted {
     void platformInviteRequest() override { note("invite"); }
     void platformFriendIdsRequest(const std::string& platform) override { note("friendIds:" + platform); }
+    std::vector<std::int32_t> noticeIds;
+    std::optional<std::int32_t> legionLevel;
+    std::set<std::string> finishedQuests;
+    std::vector<std::int32_t> systemNoticeIds() override { return noticeIds; }
+    std::optional<std::int32_t> currentLegionLevel() override { return legionLevel; }
+    bool isQuestFinished(const std::string& questno) override { return finishedQuests.count(questno) > 0; }
 };
 
 struct Ads : game::AdService, Noted {
@@ -84,6 +91,20 @@ struct Activities : game::ActivityService, Noted {
     TimeMap nextStartTimes() override { return starts; }
     TimeMap nextFinishTimes() override { return finishes; }
     std::optional<std::string> monthSignInRewardKey() override { return monthKey; }
+    DiscountGroups discounts;
+    std::map<std::string, float> equipSpeed, driverSpeed, driverLvUp;
+    std::set<std::string> festival;
+    TimeMap adEnds;
+    DiscountGroups discountGroups() override { return discounts; }
+    static float percent(const std::map<std::string, float>& m, const std::string& key) {
+        auto it = m.find(key);
+        return it == m.end() ? 100.0f : it->second;
+    }
+    float equipSpeedDiscount(const std::string& key) override { return percent(equipSpeed, key); }
+    float driverSpeedDiscount(const std::string& key) override { return percent(driverSpeed, key); }
+    float driverLvUpDiscount(const std::string& key) override { return percent(driverLvUp, key); }
+    bool canBuyFestivalTime(const std::string& shopno) override { return festival.count(shopno) > 0; }
+    TimeMap adEndTimes() override { return adEnds; }
 };
 
 struct Helpers : game::HelperService, Noted {

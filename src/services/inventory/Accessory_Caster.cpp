@@ -255,7 +255,8 @@ void Accessory_Caster::accRecycleAccessoryResponse(const std::optional<Bytes>& d
     if (!ModuleServices::loggedIn()) return;
     inventory::handleReply<protocol::RecycleAccessoryResponse>(
         datas, "accRecycleAccessoryResponse", [](const auto&, const protocol::ResponseBase& base) {
-            // The get-items window of the granted goods belongs to the response applier, not built yet.
+            if (const auto& change = base.change())
+                NetResponseBase::nrbGetItems(*change, nullptr, false, std::nullopt, false);
             NetResponseBase::nrbResponseBaseChange(base.change().get());
             NetResponseBase::nrbResponseBasedelet(base.delete_().get());
         });

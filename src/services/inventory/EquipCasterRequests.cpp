@@ -2,6 +2,7 @@
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ScriptBridge.h"
 #include "core/TurManger.h"
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
@@ -148,8 +149,9 @@ void EquipCaster::eqphBuyEquipResponse(const std::optional<Bytes>& datas) {
             }
             if (change) {
                 services->apply(*change, {P::active});
-                // The reward pop-up (skipped while the novice task runs) belongs to the response
-                // applier's get-items window, not built yet.
+                if (!ScriptBridge::callBool("SysNoviceTask.gettaskstate", {}, false))
+                    NetResponseBase::nrbGetItems(*change, inventory::closeSignIn("SignInDayWindow"), false,
+                                                 std::nullopt, false);
                 services->apply(*change,
                                 {P::item, P::user, P::equip, P::skin, P::accessory, P::driver, P::quest});
             }

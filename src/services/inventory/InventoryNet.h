@@ -1,11 +1,14 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Errors.h"
+#include "core/GameEvents.h"
 #include "core/Logger.h"
+#include "core/Messenger.h"
 #include "data/HelperFormulas.h"
 #include "net/GameMessage.h"
 #include "net/GameNet.h"
@@ -15,6 +18,13 @@
 #include "protocol/codec/envelopes.h"
 
 namespace game::inventory {
+
+// The got-items window's close action: it also closes the sign-in window it may stand over.
+inline std::function<void()> closeSignIn(std::string windowName) {
+    return [windowName = std::move(windowName)] {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), windowName, false);
+    };
+}
 
 // A record's text field as text; an absent one reads empty.
 inline const std::string& str(const std::optional<std::string>& field) {

@@ -6,6 +6,7 @@
 #include "data/DataLimitItem.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "net/Player.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/chest_messages.h"
@@ -94,7 +95,11 @@ void ItemCaster::sevBuyItemResponse(const std::optional<Bytes>& datas) {
             confirmPurchase(base.seq(), true);
             if (const auto& change = base.change()) {
                 services->apply(*change, {P::active});
-                // The reward pop-up belongs to the response applier of the UI issue; not built yet.
+                // The gains are measured against what is held, so before the change is applied.
+                const auto* top = UIManager::UIMGetCurrentTopUI(false);
+                if (!top || top->name() != "FormTeamWindow")
+                    NetResponseBase::nrbGetItems(*change, inventory::closeSignIn("SignInDayWindow"), false,
+                                                 std::nullopt, false);
                 services->apply(*change, {P::item, P::user, P::equip, P::skin, P::accessory, P::driver,
                                           P::quest, P::chest});
             }

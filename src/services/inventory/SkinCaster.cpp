@@ -6,6 +6,13 @@
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataSkin.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "helpers/TankUtils.h"
 #include "net/Player.h"
 #include "protocol/account_items/DriverSkinRules.h"
 #include "protocol/account_items/skin.h"
@@ -64,6 +71,36 @@ int SkinCaster::skinGetLeftTime(const std::string& skinno) const {
     return static_cast<int>(protocol::DriverSkinRules::skinSecondsLeft(skinList_, skinno, nowSeconds()));
 }
 
+void SkinCaster::skinImageUpdate(engine::ui::Image* img, const std::shared_ptr<SkinInfo>& skifo2,
+                                 bool iswatch) const {
+    if (!img) return;
+    std::string icon;
+    if (iswatch) {
+        img->gameObject()->SetActive(false);
+        if (!skifo2) return;
+        icon = skifo2->iconName;
+    } else {
+        const auto using_ = getSkinCurUsing();
+        if (!using_) {
+            img->gameObject()->SetActive(false);
+            return;
+        }
+        const auto row = DataAccessor::instance().skinGetData()->skinGet(using_->skinno().value_or(""));
+        if (!row) return;
+        img->gameObject()->SetActive(false);
+        icon = row->iconName;
+    }
+    engine::Ref<engine::ui::Image> image(img);
+    TankUtils::tkuGetSpriteHolderRes(
+        "icon_skin", icon,
+        [image](const TankUtils::SpritePtr& sprite) {
+            if (!image || !sprite) return;
+            image->setSprite(sprite->name);
+            image->gameObject()->SetActive(true);
+        },
+        false);
+}
+
 std::shared_ptr<protocol::Skin> SkinCaster::getSkinCurUsing() const {
     return protocol::DriverSkinRules::skinInUse(skinList_, nowSeconds());
 }
@@ -89,10 +126,12 @@ void SkinCaster::sevBuySkinResponse(const std::optional<Bytes>& datas) {
     if (!services) return;
     inventory::handleReply<protocol::BuySkinResponse>(
         datas, "sevBuySkinResponse", [&](const auto&, const protocol::ResponseBase& base) {
-            // The reward pop-up belongs to the response applier's get-items window, not built yet.
-            if (const auto& change = base.change())
-                services->apply(*change, {P::item, P::user, P::equip, P::skin, P::accessory, P::driver,
-                                          P::quest, P::active});
+            const auto& change = base.change();
+            if (!change) return;
+            NetResponseBase::nrbGetItems(*change, inventory::closeSignIn("SignInBigWindow"), false,
+                                         std::nullopt, false);
+            services->apply(
+                *change, {P::item, P::user, P::equip, P::skin, P::accessory, P::driver, P::quest, P::active});
         });
 }
 

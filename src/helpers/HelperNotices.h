@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/DataRewardBase.h"
+
+namespace game::protocol {
+class RoomType;
+}
+
+namespace game {
+
+// Which system notices the player has read, the quests the quest screens hide, whether timed matches
+// are open and what an activity advert's tap does.
+struct HelperNotices {
+    // The preference holding the read notice ids joined by '_'.
+    static constexpr const char* kReadGMNoticeKey = "ReadGMNotice";
+
+    struct clickinfo {
+        std::optional<std::string> clicktype;
+        std::optional<std::string> clickextr;
+    };
+
+    // Keeps only the read ids that are still current.
+    static void hlpInitReadGMNotce(const std::vector<std::string>& allgmnoticeid);
+    static std::vector<std::string> hlpGetReadGMNotce();
+    static bool hlpIsGMNoticeRead(std::string_view GMNoticeId);
+    static void hlpAddReadGMNotice(const std::string& GMNoticeId);
+    static bool hlpIsAllReadGMNotice();
+    static std::string hlpGetCurPtfrom();
+
+    static std::vector<std::string> hlpGetHidQuest();
+
+    // Whether the timed match `roomno` has not opened yet or has closed.
+    static bool hlpIsMatchActiveOverTime(std::string_view roomno);
+    static bool GetMatchIsOpen();
+    // The advertised match that opens next; none when none is coming.
+    static std::shared_ptr<protocol::RoomType> GetWillOpenMatch();
+
+    // The largest player count of the room's scenes ("random": of every room of the kind); 0 for none.
+    static std::int32_t GetMaxTeamPeople(std::string_view roomid, std::string_view roomtype);
+
+    static bool hlpGetIsADActiveOver(std::string_view activeno);
+    static clickinfo GetAdClickInfo(std::string_view adid);
+    // The reward ids that the first rank-score advert's activity lists.
+    static std::vector<std::string> AdGetScoreRankReward();
+    // What tapping the advert of type `adtype` for the activity does: open its window; none when the
+    // advert names no window.
+    static std::function<void()> hlpGetActiveGoToMethod(std::string_view activeno, std::int32_t adtype);
+    // Invite count to the rewards of the social invite activity.
+    static std::map<std::int32_t, std::vector<RewardBaseData>> GetFriendFacebookInviteMap();
+};
+
+}  // namespace game

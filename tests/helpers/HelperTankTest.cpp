@@ -1,0 +1,66 @@
+#include "HelperWorld.h"
+
+#include "base/Errors.h"
+#include "data/DataEquip.h"
+#include "engine/Application.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "protocol/account_items/equip.h"
+
+namespace game {
+namespace {
+
+using H = HelperUtils;
+
+TEST(HelperTankPairsTest, ChassisAndTurretOfATankNumber) {
+    std::optional<std::string> turret, chassis;
+    H::hlpGetTankUpDownPart("2015", turret, chassis);
+    EXPECT_EQ(turret, "2015");
+    EXPECT_EQ(chassis, "1015");
+    H::hlpGetTankUpDownPart("1015", turret, chassis);
+    EXPECT_EQ(turret, "2015");
+    EXPECT_EQ(chassis, "1015");
+    H::hlpGetTankUpDownPart("2600", turret, chassis);  // a temporary turret has no halves
+    EXPECT_EQ(turret, std::nullopt);
+    EXPECT_EQ(chassis, std::nullopt);
+    EXPECT_EQ(H::GetEquipNoByOrder(std::string("1015")), (std::array<std::string, 2>{"1015", "2015"}));
+    EXPECT_EQ(H::GetEquipNoByOrder(std::string("2015")), (std::array<std::string, 2>{"1015", "2015"}));
+}
+
+// The sample scripts running over the sample data.
+class HelperTankTest : public HelperWorld {
+protected:
+    void SetUp() override {
+        HelperWorld::SetUp();
+        saved = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        lua = engine::GameObject::Create("LuaGameManager")->AddComponent<LuaManager>();
+        ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+        lua->startWithAssetBundles("{}");
+        lua->CallFunctionP("DataAccessor.ParserData", readSampleData());
+    }
+    void TearDown() override {
+        ManagerRegistry::Remove(LuaManager::kName);
+        engine::Application::setStreamingAssetsPath(saved);
+        HelperWorld::TearDown();
+    }
+    std::string saved;
+    LuaManager* lua = nullptr;
+};
+
+TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
+    // 1001 lists parts 9001 and 9002 and the scripts use both: 120 + 10 + 10.
+    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("ui_property_attack", "1001"), 140.0f);
+    auto owned = equip("1001", 1);
+    owned->set_star(1);
+    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("attack", *owned), 120.0f);  // no fitted parts
+    EXPECT_THROW(H::hlpGetTankPropertyDefault("attack", "1999"), KeyNotFoundError);
+
+    EXPECT_EQ(H::hlpGetUseEquipPart("1001"), (std::vector<std::string>{"9001", "9002"}));
+    EXPECT_EQ(H::GetPropertyKeys("chassis").size(), 3u);
+    EXPECT_EQ(H::hlpGetTankPropertyUnit("ui_property_speed"), "km/h");
+    EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 360);  // (120 + 120) * 1.5
+}
+
+}  // namespace
+}  // namespace game
