@@ -1,0 +1,241 @@
+#include <functional>
+
+#include "EnterGameSnapshot.h"
+#include "InventoryKit.h"
+#include "ServerFixture.h"
+#include "protocol/account_items/accessory_messages.h"
+#include "protocol/account_items/chest_messages.h"
+#include "protocol/account_items/driver_messages.h"
+#include "protocol/account_items/equip_messages.h"
+#include "protocol/account_items/item_messages.h"
+#include "protocol/account_items/prize.h"
+#include "protocol/account_items/skin_messages.h"
+#include "protocol/social_activity/activity_quest_power.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+
+class InventoryAnswersTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(login(me));
+        ASSERT_NO_FATAL_FAILURE(login(other));
+    }
+    std::shared_ptr<PlayerStates::Data> state(LoopbackPlayer& p) { return stack->states().get(p.id); }
+    User& user() { return *state(me)->user(); }
+    template <class Response, class Request>
+    std::shared_ptr<Response> ask(C cmd, Request& request, LoopbackPlayer* p = nullptr) {
+        LoopbackPlayer& who = p ? *p : me;
+        who.request(L::Logic, cmd, request);
+        return await<Response>(who, cmd);
+    }
+    template <class Response, class Request>
+    int codeOf(C cmd, Request& request) {
+        const auto reply = ask<Response>(cmd, request);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    std::shared_ptr<Equip> equip(LoopbackPlayer& p, const std::string& equipno) {
+        for (const auto& e : state(p)->equip())
+            if (e->equipno() == equipno) return e;
+        return nullptr;
+    }
+    std::shared_ptr<Item> item(const std::string& itemno) {
+        for (const auto& i : state(me)->item())
+            if (i->itemno() == itemno) return i;
+        return nullptr;
+    }
+    void give(const std::string& itemno, int total) {
+        auto i = item(itemno);
+        if (!i) {
+            i = std::make_shared<Item>();
+            i->set_id("it-" + itemno);
+            i->set_itemno(itemno);
+            i->set_lv(1);
+            state(me)->item().push_back(i);
+        }
+        i->set_total(total);
+    }
+    static std::int64_t now() { return nowSeconds(); }
+
+    LoopbackPlayer me, other;
+};
+
+template <class Request>
+std::shared_ptr<typename Request::Params> paramsOf(Request& request) {
+    auto params = std::make_shared<typename Request::Params>();
+    request.set_params(params);
+    return params;
+}
+
+TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
+    const std::string mine = *equip(me, "1001")->id();
+    const std::string theirs = *equip(other, "1001")->id();
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<int()> send;
+        int code;
+    };
+    const auto partUp = [&](const std::string& id, const std::string& part) {
+        EquipPartLvUpRequest r;
+        auto p = paramsOf(r);
+        p->set_equipid(id);
+        p->set_partid(part);
+        return codeOf<EquipPartLvUpResponse>(C::MSG_EQUIP_PART_LVUP, r);
+    };
+    const auto partSpeed = [&](const std::string& itemno, int num) {
+        EquipPartLvSpeedRequest r;
+        auto p = paramsOf(r);
+        p->set_equipid(mine);
+        p->set_partid("9002");
+        if (num != 0) {
+            p->set_itemno(itemno);
+            p->set_itemnum(num);
+        }
+        return codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, r);
+    };
+    const auto starUp = [&](const std::string& id) {
+        EquipStarUpRequest r;
+        paramsOf(r)->set_equipid(id);
+        return codeOf<EquipStarUpResponse>(C::MSG_EQUIP_STARUP, r);
+    };
+    const auto prize = [&](int type, int num) {
+        PrizeRequest r;
+        auto p = paramsOf(r);
+        p->set_type(type);
+        p->set_num(num);
+        return codeOf<PrizeResponse>(C::MSG_PRIZE_GET, r);
+    };
+    const auto buyItem = [&](const std::string& shopno, int num) {
+        BuyItemRequest r;
+        auto p = paramsOf(r);
+        p->set_productid(shopno);
+        p->set_num(num);
+        return codeOf<BuyItemResponse>(C::MSG_ITEM_BUY, r);
+    };
+    const auto buyDriver = [&](const std::string& driverno, int buytype) {
+        BuyDriverRequest r;
+        auto p = paramsOf(r);
+        p->set_productid(driverno);
+        p->set_buytype(buytype);
+        return codeOf<BuyDriverResponse>(C::MSG_DRIVER_BUY, r);
+    };
+    const auto seat = [&](const std::string& up, const std::string& down, int place) {
+        ChangeDriverRequest r;
+        auto p = paramsOf(r);
+        p->set_upid(up);
+        p->set_downid(down);
+        p->set_place(place);
+        return codeOf<ChangeDriverResponse>(C::MSG_DRIVER_CHANGE, r);
+    };
+    const auto driverId = [&](LoopbackPlayer& p) { return *state(p)->driver().front()->id(); };
+    const auto buyLimit = [&](const std::string& id) {
+        BuyLimitRequest r;
+        paramsOf(r)->set_limitid(id);
+        return codeOf<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, r);
+    };
+    const auto useItem = [&](const std::string& id) {
+        LogicUseItemRequest r;
+        paramsOf(r)->set_itemid(id);
+        return codeOf<LogicUseItemResponse>(C::MSG_ITEM_USE_LOGIC, r);
+    };
+    const auto buyPower = [&] {
+        BuyPowerRequest r;
+        return codeOf<BuyPowerResponse>(C::MSG_BUY_POWER, r);
+    };
+    const auto buySkin = [&](const std::string& shopno, int buytype) {
+        BuySkinRequest r;
+        auto p = paramsOf(r);
+        p->set_productid(shopno);
+        p->set_buytype(buytype);
+        return codeOf<BuySkinResponse>(C::MSG_SKIN_BUY, r);
+    };
+    const auto none = [] {};
+    const std::vector<Case> cases = {
+        {"part of another's tank", none, [&] { return partUp(theirs, "9001"); }, 4},
+        {"unknown part", none, [&] { return partUp(mine, "9003"); }, 2},
+        {"part level-up unpaid", [&] { user().set_dollar(10); }, [&] { return partUp(mine, "9001"); }, 3},
+        {"part at its cap", [&] { equip(me, "1001")->part().front()->set_lv(10); },
+         [&] { return partUp(mine, "9001"); }, 4},
+        {"second level-up while one runs",
+         [&] { equip(me, "2001")->part().front()->set_uptime(static_cast<std::int32_t>(now() + 500)); },
+         [&] { return partUp(mine, "9001"); }, 5},
+        {"speed-up of an idle part", none, [&] { return partSpeed("", 0); }, 4},
+        {"speed-up item count above 999",
+         [&] { equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 500)); },
+         [&] { return partSpeed("4001", 1000); }, 2},
+        {"speed-up unpaid",
+         [&] {
+             equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 500));
+             user().set_crystal(0);
+         },
+         [&] { return partSpeed("", 0); }, 3},
+        {"star-up at the highest star", [&] { equip(me, "1001")->set_star(5); }, [&] { return starUp(mine); }, 4},
+        {"star-up without the items", [&] { give("4001", 1); }, [&] { return starUp(mine); }, 3},
+        {"prize of an unknown type", none, [&] { return prize(2, 1); }, 2},
+        {"prize count 0", none, [&] { return prize(1, 0); }, 2},
+        {"prize count 1000", none, [&] { return prize(1, 1000); }, 2},
+        {"item buy below the row's level", [&] { user().set_lv(1); }, [&] { return buyItem("s1002", 1); }, 5},
+        {"item buy of an unknown row", none, [&] { return buyItem("s9999", 1); }, 2},
+        {"driver buy below the row's level", [&] {
+             state(me)->driver().erase(state(me)->driver().begin());
+             user().set_lv(1);
+         },
+         [&] { return buyDriver("5001", 0); }, 5},
+        {"driver held already", none, [&] { return buyDriver("5001", 0); }, 4},
+        {"driver for fragments not held", [&] { state(me)->driver().erase(state(me)->driver().begin()); },
+         [&] { return buyDriver("5001", -1); }, 3},
+        {"another's driver", none, [&] { return seat(driverId(other), "", 1); }, 4},
+        {"place beyond the limit", none, [&] { return seat(driverId(me), "", 5); }, 2},
+        {"locked place", none, [&] { return seat(driverId(me), "", 4); }, 5},
+        {"unknown offer", none, [&] { return buyLimit("bl9"); }, 2},
+        {"offer unpaid", [&] { user().set_crystal(0); }, [&] { return buyLimit("bl1"); }, 3},
+        {"offer bought twice", [&] { stack->states().offersBought(me.id).insert("bl1"); },
+         [&] { return buyLimit("bl1"); }, 5},
+        {"using an item without a reward", none, [&] { return useItem("4001"); }, 5},
+        {"using another's item", none, [&] { return useItem(*state(other)->item().front()->id()); }, 4},
+        {"power with no purchase left", [&] { user().set_buypower(0); }, buyPower, 5},
+        {"power buying closed", [&] { user().set_buypower(-1); }, buyPower, 4},
+        {"power bought unpaid",
+         [&] {
+             user().set_buypower(20);
+             user().set_crystal(0);
+         },
+         buyPower, 3},
+        {"skin owned for ever", none, [&] { return buySkin("s8001", 0); }, 4},
+        {"skin option not sold", none, [&] { return buySkin("s8002", 0); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto saved = std::make_shared<PlayerStates::Data>(*state(me));
+        const User savedUser = user();
+        std::vector<std::shared_ptr<Equip>> equips;
+        const auto deep = [](const Equip& e) {
+            auto copy = std::make_shared<Equip>(e);
+            copy->part().clear();
+            for (const auto& p : e.part()) copy->part().push_back(std::make_shared<EquipPart>(*p));
+            return copy;
+        };
+        for (const auto& e : state(me)->equip()) equips.push_back(deep(*e));
+        std::vector<std::shared_ptr<Item>> items;
+        for (const auto& i : state(me)->item()) items.push_back(std::make_shared<Item>(*i));
+        c.setUp();
+        const std::int64_t dollars = user().dollar(), crystals = user().crystal();
+        EXPECT_EQ(c.send(), c.code);
+        EXPECT_EQ(user().dollar(), dollars);
+        EXPECT_EQ(user().crystal(), crystals);
+        // Back to the start for the next case.
+        *state(me) = *saved;
+        state(me)->set_user(std::make_shared<User>(savedUser));
+        state(me)->equip().clear();
+        for (const auto& e : equips) state(me)->equip().push_back(deep(*e));
+        state(me)->item() = items;
+        stack->states().offersBought(me.id).clear();
+    }
+}
+
+}  // namespace
+}  // namespace devserver
