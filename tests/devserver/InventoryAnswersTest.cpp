@@ -237,5 +237,104 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
     }
 }
 
+TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviveARestart) {
+    const std::string chassis = *equip(me, "1001")->id();
+    const std::int64_t dollars = user().dollar(), crystals = user().crystal();
+    EquipPartLvUpRequest up;
+    auto upParams = paramsOf(up);
+    upParams->set_equipid(chassis);
+    upParams->set_partid("9002");
+    const auto levelled = ask<EquipPartLvUpResponse>(C::MSG_EQUIP_PART_LVUP, up);
+    ASSERT_EQ(levelled->responseBase()->code(), 1);
+    const auto& change = *levelled->responseBase()->change();
+    ASSERT_EQ(change.equip().size(), 1u);
+    EXPECT_EQ(change.equip()[0]->part().size(), 2u);  // the whole piece
+    EXPECT_EQ(change.user()->dollar(), dollars - 500);
+    EXPECT_GE(equip(me, "1001")->part()[1]->uptime(), now() + 59);
+
+    // 60 s left cost one crystal; once the time is over the speed-up is free.
+    EquipPartLvSpeedRequest speed;
+    auto speedParams = paramsOf(speed);
+    speedParams->set_equipid(chassis);
+    speedParams->set_partid("9002");
+    EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
+    EXPECT_EQ(user().crystal(), crystals - 1);
+    EXPECT_EQ(equip(me, "1001")->part()[1]->uptime(), 0);
+    equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() - 5));
+    EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
+    EXPECT_EQ(user().crystal(), crystals - 1);
+
+    // 4201 gives its reward: 1000 dollars and coating 3001 for a week.
+    give("4201", 1);
+    LogicUseItemRequest use;
+    paramsOf(use)->set_itemid("4201");
+    const std::int64_t before = user().dollar();
+    EXPECT_EQ(codeOf<LogicUseItemResponse>(C::MSG_ITEM_USE_LOGIC, use), 1);
+    EXPECT_EQ(user().dollar(), before + 1000);
+    EXPECT_EQ(item("4201")->total(), 0);
+    ASSERT_TRUE(equip(me, "3001"));
+    EXPECT_NEAR(equip(me, "3001")->lefttime(), now() + 604800, 5);
+
+    PrizeRequest prize;
+    auto prizeParams = paramsOf(prize);
+    prizeParams->set_type(1);
+    prizeParams->set_num(3);
+    const auto prizes = ask<PrizeResponse>(C::MSG_PRIZE_GET, prize);
+    ASSERT_EQ(prizes->responseBase()->code(), 1);
+    ASSERT_TRUE(prizes->data());
+    EXPECT_EQ(prizes->data()->result().size(), 3u);
+
+    // A chest granted by the test control is announced, and opens once for a chest key.
+    const std::string chestId = stack->chests().grantChest(*server, me.id, "r_chest", now() + 3600);
+    const auto notice = await<ChestNotice>(me, C::MSG_CHEST_NOTICE);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->id(), chestId);
+    OpenChestRequest open;
+    auto openParams = paramsOf(open);
+    openParams->set_id(chestId);
+    openParams->set_type(0);
+    EXPECT_EQ(codeOf<OpenChestResponse>(C::MSG_OPEN_CHEST, open), 5);  // its time has not come
+    openParams->set_type(1);
+    const std::int32_t keys = user().chestkey();
+    const auto opened = ask<OpenChestResponse>(C::MSG_OPEN_CHEST, open);
+    ASSERT_EQ(opened->responseBase()->code(), 1);
+    ASSERT_TRUE(opened->data());
+    EXPECT_EQ(opened->data()->reward(), "dollar:1000,3001:1:604800");
+    EXPECT_EQ(user().chestkey(), keys - 1);
+    EXPECT_EQ(codeOf<OpenChestResponse>(C::MSG_OPEN_CHEST, open), 4);
+
+    // An offer sells once per paid refresh.
+    BuyLimitRequest offer;
+    paramsOf(offer)->set_limitid("bl2");
+    const auto bought = ask<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, offer);
+    ASSERT_EQ(bought->responseBase()->code(), 1);
+    EXPECT_EQ(bought->data()->limitid(), "bl2");
+    EXPECT_EQ(item("4002")->total() >= 10, true);
+    EXPECT_EQ(codeOf<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, offer), 5);
+    BuyLimitRefreshRequest refresh;
+    const std::int64_t beforeRefresh = user().crystal();
+    EXPECT_EQ(codeOf<BuyLimitRefreshResponse>(C::MSG_ACTIVE_BUYLIMIT_REFRESH, refresh), 1);
+    EXPECT_EQ(user().crystal(), beforeRefresh - 20);
+    EXPECT_EQ(codeOf<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, offer), 1);
+
+    // A restart reads back what changed.
+    EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    PlayerStates restarted(*accounts, snapshot);
+    const auto again = restarted.get(me.id);
+    std::shared_ptr<Equip> chassisAgain, coating;
+    for (const auto& e : again->equip()) {
+        if (e->equipno() == "1001") chassisAgain = e;
+        if (e->equipno() == "3001") coating = e;
+    }
+    ASSERT_TRUE(chassisAgain && coating);
+    EXPECT_EQ(chassisAgain->part()[1]->lv(), 2);
+    EXPECT_EQ(coating->lefttime(), equip(me, "3001")->lefttime());
+    ASSERT_EQ(again->chest().size(), 1u);
+    EXPECT_EQ(again->chest()[0]->used(), 1);
+    EXPECT_EQ(again->skin().size(), state(me)->skin().size());
+    EXPECT_EQ(restarted.offersBought(me.id).count("bl2"), 1u);
+    EXPECT_EQ(again->user()->chestkey(), keys - 1);
+}
+
 }  // namespace
 }  // namespace devserver
