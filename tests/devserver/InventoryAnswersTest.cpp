@@ -173,14 +173,16 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
              user().set_crystal(0);
          },
          [&] { return partSpeed("", 0); }, 3},
-        {"star-up at the highest star", [&] { equip(me, "1001")->set_star(5); }, [&] { return starUp(mine); }, 4},
+        {"star-up at the highest star", [&] { equip(me, "1001")->set_star(5); }, [&] { return starUp(mine); },
+         4},
         {"star-up without the items", [&] { give("4001", 1); }, [&] { return starUp(mine); }, 3},
         {"prize of an unknown type", none, [&] { return prize(2, 1); }, 2},
         {"prize count 0", none, [&] { return prize(1, 0); }, 2},
         {"prize count 1000", none, [&] { return prize(1, 1000); }, 2},
         {"item buy below the row's level", [&] { user().set_lv(1); }, [&] { return buyItem("s1002", 1); }, 5},
         {"item buy of an unknown row", none, [&] { return buyItem("s9999", 1); }, 2},
-        {"driver buy below the row's level", [&] {
+        {"driver buy below the row's level",
+         [&] {
              state(me)->driver().erase(state(me)->driver().begin());
              user().set_lv(1);
          },
@@ -334,6 +336,142 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EXPECT_EQ(again->skin().size(), state(me)->skin().size());
     EXPECT_EQ(restarted.offersBought(me.id).count("bl2"), 1u);
     EXPECT_EQ(again->user()->chestkey(), keys - 1);
+}
+
+TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
+    // A driver takes a place; the one already there leaves it; finishing a level-up past its time is free.
+    auto& drivers = state(me)->driver();
+    ASSERT_EQ(drivers.size(), 2u);
+    const std::string first = *drivers[0]->id(), second = *drivers[1]->id();
+    const auto seat = [&](const std::string& up, const std::string& down, int place) {
+        ChangeDriverRequest r;
+        auto p = paramsOf(r);
+        p->set_upid(up);
+        p->set_downid(down);
+        p->set_place(place);
+        return ask<ChangeDriverResponse>(C::MSG_DRIVER_CHANGE, r);
+    };
+    ASSERT_EQ(seat(first, "", 1)->responseBase()->code(), 1);
+    const auto swapped = seat(second, "", 1);
+    ASSERT_EQ(swapped->responseBase()->code(), 1);
+    EXPECT_EQ(swapped->responseBase()->change()->driver().size(), 2u);
+    EXPECT_EQ(drivers[0]->used(), 0);
+    EXPECT_EQ(drivers[1]->used(), 1);
+    drivers[0]->set_lvtime(static_cast<std::int32_t>(now() - 1));
+    DriverLvSpeedRequest speed;
+    paramsOf(speed)->set_id(first);
+    const std::int64_t crystals = user().crystal();
+    EXPECT_EQ(codeOf<DriverLvSpeedResponse>(C::MSG_DRIVER_LVSPEED, speed), 1);
+    EXPECT_EQ(drivers[0]->lvtime(), 0);
+    EXPECT_EQ(user().crystal(), crystals);
+
+    // A driver bought by its shop row, for crystals.
+    drivers.erase(drivers.begin());
+    BuyDriverRequest buy;
+    auto buyParams = paramsOf(buy);
+    buyParams->set_productid("5001");
+    buyParams->set_buytype(0);
+    EXPECT_EQ(codeOf<BuyDriverResponse>(C::MSG_DRIVER_BUY, buy), 1);
+    EXPECT_EQ(user().crystal(), crystals - 500);
+    EXPECT_EQ(drivers.back()->driverno(), "5001");
+
+    // Power: a due point comes back; a purchase fills power up and counts down the purchases left.
+    user().set_crystal(1000);
+    user().set_power(10);
+    user().set_powertime(static_cast<std::int32_t>(now() - 730));  // two points of 360 s and a part
+    GetAutoPowerRequest autoPower;
+    EXPECT_EQ(codeOf<GetAutoPowerResponse>(C::MSG_GET_AUTO_POWER, autoPower), 1);
+    EXPECT_EQ(user().power(), 12);
+    EXPECT_NEAR(user().powertime(), now() - 10, 2);
+    const std::int32_t left = user().buypower();
+    ASSERT_GT(left, 0);
+    BuyPowerRequest buyPower;
+    EXPECT_EQ(codeOf<BuyPowerResponse>(C::MSG_BUY_POWER, buyPower), 1);
+    EXPECT_EQ(user().power(), user().powerlimit());
+    EXPECT_EQ(user().buypower(), left - 1);
+    EXPECT_EQ(user().crystal(), 1000 - 43);  // first purchase: (1*10+40) at 85 %, rounded up
+
+    // An accessory goes into its kind's slot, levels up and, taken off, is recycled.
+    auto accessory = std::make_shared<Accessory>();
+    accessory->set_id("acc-1");
+    accessory->set_accessoryno("6001");
+    accessory->set_lv(1);
+    state(me)->accessory().push_back(accessory);
+    const std::string tank = *equip(me, "1001")->id();
+    ChangeAccessoryRequest wear;
+    auto wearParams = paramsOf(wear);
+    wearParams->set_upid("acc-1");
+    wearParams->set_tankid(tank);
+    wearParams->set_place(2);
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 2);  // "gun" is slot 1
+    wearParams->set_place(1);
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 1);
+    EXPECT_EQ(accessory->equipid(), tank);
+    EXPECT_EQ(accessory->slotIdx(), 1);
+    AccessoryLvUpRequest lvup;
+    paramsOf(lvup)->set_id("acc-1");
+    const std::int64_t before = user().crystal();
+    EXPECT_EQ(codeOf<AccessoryLvUpResponse>(C::MSG_ACCESSORY_LVUP, lvup), 1);
+    EXPECT_EQ(accessory->lv(), 2);
+    EXPECT_EQ(user().crystal(), before - 5);  // star 2, level 1
+    RecycleAccessoryRequest recycle;
+    paramsOf(recycle)->ids().push_back("acc-1");
+    EXPECT_EQ(codeOf<RecycleAccessoryResponse>(C::MSG_ACCESSORY_RECYCLE, recycle), 4);  // worn
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 1);       // taken off
+    const auto recycled = ask<RecycleAccessoryResponse>(C::MSG_ACCESSORY_RECYCLE, recycle);
+    ASSERT_EQ(recycled->responseBase()->code(), 1);
+    ASSERT_TRUE(recycled->responseBase()->delete_() && recycled->responseBase()->delete_()->accessoryIds());
+    EXPECT_EQ(recycled->responseBase()->delete_()->accessoryIds()->ids(), std::vector<std::string>{"acc-1"});
+    EXPECT_TRUE(state(me)->accessory().empty());
+    EXPECT_EQ(recycled->responseBase()->change()->user()->dollar(), user().dollar());
+
+    // A timed skin runs from now; wearing it puts it alone in use, naming it again takes it off.
+    auto& skins = state(me)->skin();
+    skins.erase(
+        std::remove_if(skins.begin(), skins.end(), [](const auto& k) { return k->skinno() == "8002"; }),
+        skins.end());
+    BuySkinRequest skin;
+    auto skinParams = paramsOf(skin);
+    skinParams->set_productid("s8002");
+    skinParams->set_buytype(2592000);
+    user().set_crystal(1000);
+    EXPECT_EQ(codeOf<BuySkinResponse>(C::MSG_SKIN_BUY, skin), 1);
+    EXPECT_EQ(user().crystal(), 700);
+    std::shared_ptr<Skin> timed;
+    for (const auto& k : state(me)->skin())
+        if (k->skinno() == "8002") timed = k;
+    ASSERT_TRUE(timed);
+    EXPECT_NEAR(timed->lefttime(), now() + 2592000, 5);
+    UseSkinRequest useSkin;
+    paramsOf(useSkin)->set_skinid(*timed->id());
+    EXPECT_EQ(codeOf<UseSkinResponse>(C::MSG_SKIN_USE, useSkin), 1);
+    EXPECT_EQ(timed->used(), 1);
+    EXPECT_EQ(codeOf<UseSkinResponse>(C::MSG_SKIN_USE, useSkin), 1);
+    EXPECT_EQ(timed->used(), 0);
+
+    // A star costs the row's money and items for the current star.
+    give("4001", 5);
+    user().set_dollar(6000);
+    EquipStarUpRequest star;
+    paramsOf(star)->set_equipid(tank);
+    EXPECT_EQ(codeOf<EquipStarUpResponse>(C::MSG_EQUIP_STARUP, star), 1);
+    EXPECT_EQ(equip(me, "1001")->star(), 2);
+    EXPECT_EQ(user().dollar(), 1000);
+    EXPECT_EQ(item("4001")->total(), 3);
+
+    // A super weapon is worn beside the turret and taken off by naming it again.
+    auto weapon = std::make_shared<Equip>();
+    weapon->set_id("sw-1");
+    weapon->set_equipno("2600");
+    weapon->set_lefttime(static_cast<std::int32_t>(now() + 3600));
+    state(me)->equip().push_back(weapon);
+    WareEquipRequest wearWeapon;
+    paramsOf(wearWeapon)->set_equipid("sw-1");
+    EXPECT_EQ(codeOf<WareEquipResponse>(C::MSG_EQUIP_USE, wearWeapon), 1);
+    EXPECT_EQ(weapon->used(), 1);
+    EXPECT_EQ(equip(me, "2001")->used(), 1);
+    EXPECT_EQ(codeOf<WareEquipResponse>(C::MSG_EQUIP_USE, wearWeapon), 1);
+    EXPECT_EQ(weapon->used(), 0);
 }
 
 }  // namespace
