@@ -181,6 +181,17 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         {"prize count 1000", none, [&] { return prize(1, 1000); }, 2},
         {"item buy below the row's level", [&] { user().set_lv(1); }, [&] { return buyItem("s1002", 1); }, 5},
         {"item buy of an unknown row", none, [&] { return buyItem("s9999", 1); }, 2},
+        {"item buy of none", none, [&] { return buyItem("s4001", 0); }, 2},
+        {"item buy of 1000", none, [&] { return buyItem("s4001", 1000); }, 2},
+        {"equipment below the row's military rank", none,
+         [&] {
+             BuyEquipRequest r;
+             auto p = paramsOf(r);
+             p->set_productid("s1002");
+             p->set_buytype(0);
+             return codeOf<BuyEquipResponse>(C::MSG_EQUIP_BUY, r);
+         },
+         5},
         {"driver buy below the row's level",
          [&] {
              state(me)->driver().erase(state(me)->driver().begin());

@@ -65,9 +65,11 @@ void AccessoryServer::change(DevServer& server, const Session& session, const De
                                              PlayerStates::Record::Accessory, code);
             if (!accessory) return code;
             const std::string tankid = params->tankid().value_or("");
-            const auto tank = ownRecord(ledger.data().equip(), tankid, states_, PlayerStates::Record::Equip, code);
+            const auto tank =
+                ownRecord(ledger.data().equip(), tankid, states_, PlayerStates::Record::Equip, code);
             if (!tank) return code;
-            if (accessory->used() >= 1 && accessory->equipid() == tankid && accessory->slotIdx() == params->place()) {
+            if (accessory->used() >= 1 && accessory->equipid() == tankid &&
+                accessory->slotIdx() == params->place()) {
                 takeOff(ledger, accessory);
                 return kOk;
             }
@@ -75,13 +77,16 @@ void AccessoryServer::change(DevServer& server, const Session& session, const De
             if (!base) return kBadInput;
             const std::vector<json::value> slots = listOf(data_.config("accessory.slot.type"));
             const std::string type = field(base, "type") ? textOf(*field(base, "type")) : "";
-            const auto slot = std::find_if(slots.begin(), slots.end(), [&](const json::value& s) { return textOf(s) == type; });
+            const auto slot = std::find_if(slots.begin(), slots.end(),
+                                           [&](const json::value& s) { return textOf(s) == type; });
             if (slot == slots.end() || params->place() != static_cast<std::int32_t>(slot - slots.begin()) + 1)
                 return kBadInput;
             const json::object* tankRow = data_.row("equip", tank->equipno().value_or(""));
-            const std::string tankType = tankRow && field(tankRow, "tank_type") ? textOf(*field(tankRow, "tank_type")) : "";
+            const std::string tankType =
+                tankRow && field(tankRow, "tank_type") ? textOf(*field(tankRow, "tank_type")) : "";
             const std::vector<json::value> allowed = listOf(field(base, "tank_type"));
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const json::value& t) { return textOf(t) == tankType; }) ||
+            if (std::none_of(allowed.begin(), allowed.end(),
+                             [&](const json::value& t) { return textOf(t) == tankType; }) ||
                 tank->star() < number(field(base, "tank_lv")))
                 return kUnmet;
             // One accessory per slot of a tank.
@@ -140,8 +145,8 @@ void AccessoryServer::recycle(DevServer& server, const Session& session, const D
             const std::int64_t now = nowSeconds();
             for (const auto& accessory : recycled) {
                 const json::object* base = data_.row("accessory_base", accessory->accessoryno().value_or(""));
-                const Cost reward =
-                    byStarAndLevel(data_, "accessory.sell.reward", number(field(base, "star"), 1), accessory->lv());
+                const Cost reward = byStarAndLevel(data_, "accessory.sell.reward",
+                                                   number(field(base, "star"), 1), accessory->lv());
                 for (const auto& [key, amount] : reward.amounts) ledger.grant(key, amount, 0, now);
                 ledger.removeAccessory(accessory->id().value_or(""));
             }

@@ -182,7 +182,8 @@ void ChestServer::useItem(DevServer& server, const Session& session, const Decod
             const auto item = ownItem(ledger, states_, request.params()->itemid().value_or(""), code);
             if (!item) return code;
             const json::value* reward = field(data_.row("item", item->itemno().value_or("")), "reward");
-            const std::vector<RewardRow> rows = reward ? rewardRows(data_, textOf(*reward)) : std::vector<RewardRow>{};
+            const std::vector<RewardRow> rows =
+                reward ? rewardRows(data_, textOf(*reward)) : std::vector<RewardRow>{};
             if (rows.empty()) return kUnmet;  // the item gives nothing when used
             if (item->total() < 1) return kCannotPay;
             item->set_total(item->total() - 1);
@@ -203,7 +204,8 @@ void ChestServer::tacticsLevelUp(DevServer& server, const Session& session, cons
             if (!item) return code;
             const std::string buffno = params->buffno().value_or("");
             const auto buffs = listOf(field(data_.row("item", item->itemno().value_or("")), "buffs"));
-            if (std::none_of(buffs.begin(), buffs.end(), [&](const json::value& b) { return textOf(b) == buffno; }))
+            if (std::none_of(buffs.begin(), buffs.end(),
+                             [&](const json::value& b) { return textOf(b) == buffno; }))
                 return kBadInput;  // not a buff of this item
             if (item->total() < 2) return kCannotPay;
             std::shared_ptr<Item::ItemBuff> buff;
@@ -235,8 +237,8 @@ void ChestServer::buyLimit(DevServer& server, const Session& session, const Deco
             Cost cost;
             cost.add(textOf(*field(row, "costtype")), number(field(row, "cost")));
             if (!ledger.pay(cost)) return kCannotPay;
-            ledger.grant(textOf(*field(row, "itemno")), std::max<std::int64_t>(number(field(row, "num"), 1), 1), 0,
-                         nowSeconds());
+            ledger.grant(textOf(*field(row, "itemno")),
+                         std::max<std::int64_t>(number(field(row, "num"), 1), 1), 0, nowSeconds());
             bought.insert(limitid);
             ledger.change()->active().push_back(offerRecord(limitid, 1));
             auto data = std::make_shared<BuyLimitResponse::Data>();
@@ -256,7 +258,8 @@ void ChestServer::refreshLimit(DevServer& server, const Session& session, const 
             ledger.userChanged();
             states_.offersBought(ledger.accountId()).clear();
             if (const json::object* offers = data_.table("buylimit"))
-                for (const auto& [id, row] : *offers) ledger.change()->active().push_back(offerRecord(std::string(id), 0));
+                for (const auto& [id, row] : *offers)
+                    ledger.change()->active().push_back(offerRecord(std::string(id), 0));
             return kOk;
         });
 }

@@ -52,7 +52,8 @@ void DriverServer::levelUp(DevServer& server, const Session& session, const Deco
             if (index >= costs.size() || index >= times.size()) return kForbidden;  // at the cap
             Cost cost;
             if (costs[index].is_object())
-                for (const auto& [key, amount] : costs[index].as_object()) cost.add(std::string(key), number(&amount));
+                for (const auto& [key, amount] : costs[index].as_object())
+                    cost.add(std::string(key), number(&amount));
             if (!ledger.pay(cost)) return kCannotPay;
             driver->set_lv(driver->lv() + 1);
             driver->set_lvtime(static_cast<std::int32_t>(now + number(&times[index])));
@@ -67,14 +68,16 @@ void DriverServer::levelSpeed(DevServer& server, const Session& session, const D
         [&](const DriverLvSpeedRequest& request, PlayerLedger& ledger, DriverLvSpeedResponse&) {
             if (!request.params()) return kBadInput;
             std::int32_t code = kOk;
-            const auto driver = ownRecord(ledger.data().driver(), request.params()->id().value_or(""), states_,
-                                          PlayerStates::Record::Driver, code);
+            const auto driver = ownRecord(ledger.data().driver(), request.params()->id().value_or(""),
+                                          states_, PlayerStates::Record::Driver, code);
             if (!driver) return code;
             if (driver->lvtime() < 1) return kForbidden;  // no level-up to finish
             const std::int64_t now = nowSeconds();
             const json::value* free = data_.config("driver.free.speedup");
             const std::int64_t freeLevel =
-                free && free->is_object() ? number(free->as_object().if_contains(driver->driverno().value_or(""))) : 0;
+                free && free->is_object()
+                    ? number(free->as_object().if_contains(driver->driverno().value_or("")))
+                    : 0;
             Cost cost;
             if (driver->lvtime() > now && driver->lv() > freeLevel)
                 cost.add("crystal", data_.speedUpCost(driver->lvtime() - now));
@@ -94,15 +97,16 @@ void DriverServer::change(DevServer& server, const Session& session, const Decod
             const std::int32_t place = params->place();
             const std::string upid = params->upid().value_or("");
             const std::string downid = params->downid().value_or("");
-            if (place < 1 || place > data_.configInt("driver.up.limit", 0) || (upid.empty() && downid.empty()))
+            if (place < 1 || place > data_.configInt("driver.up.limit", 0) ||
+                (upid.empty() && downid.empty()))
                 return kBadInput;
             std::int32_t code = kOk;
             std::shared_ptr<Driver> up, down;
             if (!upid.empty() &&
                 !(up = ownRecord(ledger.data().driver(), upid, states_, PlayerStates::Record::Driver, code)))
                 return code;
-            if (!downid.empty() &&
-                !(down = ownRecord(ledger.data().driver(), downid, states_, PlayerStates::Record::Driver, code)))
+            if (!downid.empty() && !(down = ownRecord(ledger.data().driver(), downid, states_,
+                                                      PlayerStates::Record::Driver, code)))
                 return code;
             if (down && down->used() != place) return kForbidden;  // not seated there
             const auto index = static_cast<std::size_t>(place - 1);

@@ -28,7 +28,8 @@ struct PartLevel {
     bool known = false;
 };
 
-PartLevel partLevel(const InventoryData& data, const std::string& partno, std::int32_t lv, std::int32_t star) {
+PartLevel partLevel(const InventoryData& data, const std::string& partno, std::int32_t lv,
+                    std::int32_t star) {
     PartLevel level;
     const json::object* row = data.row("equippart", partno);
     if (!row) return level;
@@ -79,7 +80,8 @@ std::int64_t freeLevel(const InventoryData& data, const std::string& partno) {
 
 }  // namespace
 
-EquipmentUpgrades::EquipmentUpgrades(const InventoryData& data, PlayerStates& states, const LoginServers& logins)
+EquipmentUpgrades::EquipmentUpgrades(const InventoryData& data, PlayerStates& states,
+                                     const LoginServers& logins)
     : data_(data), states_(states), logins_(logins) {}
 
 void EquipmentUpgrades::install(DevServer& server) {
@@ -87,7 +89,8 @@ void EquipmentUpgrades::install(DevServer& server) {
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_LVUP, bind(&EquipmentUpgrades::levelUp));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_LVSPEED, bind(&EquipmentUpgrades::levelSpeed));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_PART_LVUP, bind(&EquipmentUpgrades::partLevelUp));
-    server.setHandler(Role::Logic, Commands::MSG_EQUIP_PART_LVSPEED, bind(&EquipmentUpgrades::partLevelSpeed));
+    server.setHandler(Role::Logic, Commands::MSG_EQUIP_PART_LVSPEED,
+                      bind(&EquipmentUpgrades::partLevelSpeed));
     server.setHandler(Role::Logic, Commands::MSG_EQUIP_STARUP, bind(&EquipmentUpgrades::starUp));
 }
 
@@ -104,7 +107,8 @@ void EquipmentUpgrades::levelUp(DevServer& server, const Session& session, const
             if (equip->part().empty()) return kUnmet;
             const std::int64_t now = nowSeconds();
             if (levellingNow(ledger, now)) return kUnmet;
-            const PartLevel level = partLevel(data_, equip->part().front()->id().value_or(""), equip->lv(), equip->star());
+            const PartLevel level =
+                partLevel(data_, equip->part().front()->id().value_or(""), equip->lv(), equip->star());
             if (!level.known) return kUnmet;
             if (equip->lv() >= level.cap) return kForbidden;
             if (!ledger.pay(level.cost)) return kCannotPay;
@@ -126,7 +130,8 @@ void EquipmentUpgrades::levelSpeed(DevServer& server, const Session& session, co
             if (!equip) return code;
             if (equip->uptime() < 1) return kForbidden;  // nothing to finish
             const std::string partno = equip->part().empty() ? "" : equip->part().front()->id().value_or("");
-            const Cost cost = speedCost(data_, equip->uptime(), nowSeconds(), equip->lv() <= freeLevel(data_, partno));
+            const Cost cost =
+                speedCost(data_, equip->uptime(), nowSeconds(), equip->lv() <= freeLevel(data_, partno));
             if (!ledger.pay(cost)) return kCannotPay;
             equip->set_uptime(0);
             ledger.changed(equip);
@@ -209,7 +214,8 @@ void EquipmentUpgrades::starUp(DevServer& server, const Session& session, const 
             Cost cost;
             for (const auto* list : {&money, &items})
                 if (index < list->size() && (*list)[index].is_object())
-                    for (const auto& [key, amount] : (*list)[index].as_object()) cost.add(std::string(key), number(&amount));
+                    for (const auto& [key, amount] : (*list)[index].as_object())
+                        cost.add(std::string(key), number(&amount));
             if (!ledger.pay(cost)) return kCannotPay;
             equip->set_star(equip->star() + 1);
             ledger.changed(equip);

@@ -20,12 +20,14 @@ struct Currency {
 };
 std::optional<Currency> currency(const std::string& key) {
     if (key == "dollar" || key == "coin")
-        return Currency{[](const User& u) { return u.dollar(); }, [](User& u, std::int64_t v) { u.set_dollar(v); }};
+        return Currency{[](const User& u) { return u.dollar(); },
+                        [](User& u, std::int64_t v) { u.set_dollar(v); }};
     if (key == "crystal" || key == "dd")
         return Currency{[](const User& u) { return u.crystal(); },
                         [](User& u, std::int64_t v) { u.set_crystal(v); }};
     if (key == "medal")
-        return Currency{[](const User& u) { return u.medal(); }, [](User& u, std::int64_t v) { u.set_medal(v); }};
+        return Currency{[](const User& u) { return u.medal(); },
+                        [](User& u, std::int64_t v) { u.set_medal(v); }};
     if (key == "chestkey")
         return Currency{[](const User& u) { return static_cast<std::int64_t>(u.chestkey()); },
                         [](User& u, std::int64_t v) { u.set_chestkey(static_cast<std::int32_t>(v)); }};
@@ -35,7 +37,8 @@ std::optional<Currency> currency(const std::string& key) {
 }
 
 bool isNumber(const std::string& key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !key.empty() &&
+           std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 long rangeOf(const std::string& key) {
@@ -97,7 +100,8 @@ private:
             pos_ += used;
         } else {
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
+            while (pos_ < text_.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
                 ++pos_;
             const auto it = params_.find(text_.substr(start, pos_ - start));
             if (it != params_.end()) v = it->second;
@@ -114,7 +118,8 @@ private:
 
 }  // namespace
 
-std::optional<double> evaluateFormula(const std::string& formula, const std::map<std::string, double>& params) {
+std::optional<double> evaluateFormula(const std::string& formula,
+                                      const std::map<std::string, double>& params) {
     try {
         return FormulaParser(formula, params).parse();
     } catch (const std::exception&) {
@@ -191,7 +196,8 @@ std::int64_t InventoryData::speedUpCost(std::int64_t seconds) const {
             const auto comma = k.find(',');
             if (comma == std::string::npos || comma == 0 || comma + 1 >= k.size()) continue;
             const std::int64_t low = std::strtoll(k.substr(1, comma - 1).c_str(), nullptr, 10);
-            const std::int64_t high = std::strtoll(k.substr(comma + 1, k.size() - comma - 2).c_str(), nullptr, 10);
+            const std::int64_t high =
+                std::strtoll(k.substr(comma + 1, k.size() - comma - 2).c_str(), nullptr, 10);
             const bool above = k.front() == '(' ? seconds > low : seconds >= low;
             const bool below = k.back() == ')' ? seconds < high : seconds <= high;
             if (above && below) break;
@@ -204,7 +210,8 @@ std::int64_t InventoryData::speedUpCost(std::int64_t seconds) const {
     return std::min(upside, static_cast<std::int64_t>(std::ceil(cost - 1e-9)));
 }
 
-ShopOffer shopOffer(const InventoryData& data, const User& user, const std::string& shopno, std::int64_t buytype) {
+ShopOffer shopOffer(const InventoryData& data, const User& user, const std::string& shopno,
+                    std::int64_t buytype) {
     ShopOffer offer;
     const json::object* row = data.row("shop", shopno);
     if (!row || !field(row, "itemid")) {
@@ -217,8 +224,8 @@ ShopOffer shopOffer(const InventoryData& data, const User& user, const std::stri
     if (buytype == -1) {
         const json::value* frag = field(row, "frag");
         boost::system::error_code ec;
-        const json::value parts = frag && frag->is_string() ? json::parse(frag->as_string(), ec)
-                                                            : (frag ? *frag : json::value());
+        const json::value parts =
+            frag && frag->is_string() ? json::parse(frag->as_string(), ec) : (frag ? *frag : json::value());
         if (!ec && parts.is_object())
             for (const auto& [itemno, count] : parts.as_object()) {
                 offer.cost.add(std::string(itemno), number(&count));
@@ -243,7 +250,8 @@ ShopOffer shopOffer(const InventoryData& data, const User& user, const std::stri
     }
     const std::string military = field(row, "militaryrank") ? textOf(*field(row, "militaryrank")) : "0";
     const json::object* rank = military == "0" || military.empty() ? nullptr : data.row("military", military);
-    if (user.lv() < number(field(row, "userlv")) || (rank && user.militaryrank() < number(field(rank, "min"))))
+    if (user.lv() < number(field(row, "userlv")) ||
+        (rank && user.militaryrank() < number(field(rank, "min"))))
         offer.code = codes::kUnmet;
     return offer;
 }
@@ -368,7 +376,8 @@ bool PlayerLedger::grant(const std::string& type, std::int64_t count, std::int64
 
 namespace {
 template <class R>
-void listOnce(std::vector<const void*>& listed, std::vector<std::shared_ptr<R>>& list, const std::shared_ptr<R>& r) {
+void listOnce(std::vector<const void*>& listed, std::vector<std::shared_ptr<R>>& list,
+              const std::shared_ptr<R>& r) {
     // The change set holds each record once, in its latest state.
     const auto it = std::find(listed.begin(), listed.end(), r.get());
     if (it == listed.end()) {
@@ -381,16 +390,29 @@ void listOnce(std::vector<const void*>& listed, std::vector<std::shared_ptr<R>>&
 }
 }  // namespace
 
-void PlayerLedger::changed(const std::shared_ptr<Item>& r) { listOnce(listed_, change_->item(), r); }
-void PlayerLedger::changed(const std::shared_ptr<Equip>& r) { listOnce(listed_, change_->equip(), r); }
-void PlayerLedger::changed(const std::shared_ptr<Driver>& r) { listOnce(listed_, change_->driver(), r); }
-void PlayerLedger::changed(const std::shared_ptr<Skin>& r) { listOnce(listed_, change_->skin(), r); }
-void PlayerLedger::changed(const std::shared_ptr<Accessory>& r) { listOnce(listed_, change_->accessory(), r); }
-void PlayerLedger::changed(const std::shared_ptr<Chest>& r) { listOnce(listed_, change_->chest(), r); }
+void PlayerLedger::changed(const std::shared_ptr<Item>& r) {
+    listOnce(listed_, change_->item(), r);
+}
+void PlayerLedger::changed(const std::shared_ptr<Equip>& r) {
+    listOnce(listed_, change_->equip(), r);
+}
+void PlayerLedger::changed(const std::shared_ptr<Driver>& r) {
+    listOnce(listed_, change_->driver(), r);
+}
+void PlayerLedger::changed(const std::shared_ptr<Skin>& r) {
+    listOnce(listed_, change_->skin(), r);
+}
+void PlayerLedger::changed(const std::shared_ptr<Accessory>& r) {
+    listOnce(listed_, change_->accessory(), r);
+}
+void PlayerLedger::changed(const std::shared_ptr<Chest>& r) {
+    listOnce(listed_, change_->chest(), r);
+}
 
 void PlayerLedger::removeAccessory(const std::string& id) {
     auto& list = data_.accessory();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& a) { return a->id() == id; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& a) { return a->id() == id; }),
+               list.end());
     if (!deleted_) {
         deleted_ = std::make_shared<DeleteData>();
         deleted_->set_accessoryIds(std::make_shared<DeleteData::DeleteRecord>());

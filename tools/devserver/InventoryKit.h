@@ -57,7 +57,8 @@ std::vector<boost::json::value> listOf(const boost::json::value* v);
 std::string textOf(const boost::json::value& v);
 
 // +, -, *, / and parentheses over numbers and named parameters; nullopt when it does not parse.
-std::optional<double> evaluateFormula(const std::string& formula, const std::map<std::string, double>& params);
+std::optional<double> evaluateFormula(const std::string& formula,
+                                      const std::map<std::string, double>& params);
 
 // What a request costs: currencies by key ("dollar", "coin", "crystal", "dd", "medal", "chestkey") and
 // items by item number.

@@ -96,13 +96,13 @@ void InventoryServer::buyTimed(DevServer& server, const Session& session, const 
 
 void InventoryServer::buyEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {
     buyTimed<BuyEquipRequest, BuyEquipResponse, Equip>(
-        server, session, frame, [](PlayerStates::Data& d) -> auto& { return d.equip(); },
+        server, session, frame, [](PlayerStates::Data & d) -> auto& { return d.equip(); },
         [](const Equip& e) { return e.equipno(); });
 }
 
 void InventoryServer::buySkin(DevServer& server, const Session& session, const DecodedFrame& frame) {
     buyTimed<BuySkinRequest, BuySkinResponse, Skin>(
-        server, session, frame, [](PlayerStates::Data& d) -> auto& { return d.skin(); },
+        server, session, frame, [](PlayerStates::Data & d) -> auto& { return d.skin(); },
         [](const Skin& k) { return k.skinno(); });
 }
 
@@ -112,7 +112,8 @@ namespace {
 // group. The reply code; the records that changed go whole into `changed`.
 template <class R, class Expired, class Group, class Toggles>
 std::int32_t wearAlone(std::vector<std::shared_ptr<R>>& records, const std::string& id, bool anothers,
-                       Expired expired, Group group, Toggles toggles, std::vector<std::shared_ptr<R>>& changed) {
+                       Expired expired, Group group, Toggles toggles,
+                       std::vector<std::shared_ptr<R>>& changed) {
     std::shared_ptr<R> chosen;
     for (const auto& r : records)
         if (r->id() == id) chosen = r;

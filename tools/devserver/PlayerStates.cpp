@@ -40,6 +40,7 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
     user.set_vip(int32(inventory, "vip", user.vip()));
     user.set_militaryrank(number(inventory, "militaryrank", user.militaryrank()));
     user.set_chestkey(int32(inventory, "chestkey", user.chestkey()));
+    user.set_medal(number(inventory, "medal", user.medal()));
     user.set_power(int32(inventory, "power", user.power()));
     user.set_powertime(int32(inventory, "powertime", user.powertime()));
     user.set_buypower(int32(inventory, "buypower", user.buypower()));
@@ -184,12 +185,18 @@ std::int64_t PlayerStates::owner(Record kind, const std::string& id) {
     };
     const auto holds = [&](const Data& data) {
         switch (kind) {
-            case Record::Equip: return in(data.equip());
-            case Record::Skin: return in(data.skin());
-            case Record::Item: return in(data.item());
-            case Record::Driver: return in(data.driver());
-            case Record::Accessory: return in(data.accessory());
-            case Record::Chest: return in(data.chest());
+            case Record::Equip:
+                return in(data.equip());
+            case Record::Skin:
+                return in(data.skin());
+            case Record::Item:
+                return in(data.item());
+            case Record::Driver:
+                return in(data.driver());
+            case Record::Accessory:
+                return in(data.accessory());
+            case Record::Chest:
+                return in(data.chest());
         }
         return false;
     };
@@ -205,7 +212,8 @@ void PlayerStates::save(std::int64_t accountId) {
     json::object items, inventory;
     for (const auto& item : data.item()) {
         json::array buffs;
-        for (const auto& b : item->buffs()) buffs.push_back(json::object{{"buffid", b->buffid().value_or("")}, {"lv", b->lv()}});
+        for (const auto& b : item->buffs())
+            buffs.push_back(json::object{{"buffid", b->buffid().value_or("")}, {"lv", b->lv()}});
         items[item->itemno().value_or("")] =
             json::object{{"total", item->total()}, {"lv", item->lv()}, {"buffs", std::move(buffs)}};
     }
@@ -213,7 +221,8 @@ void PlayerStates::save(std::int64_t accountId) {
     for (const auto& e : data.equip()) {
         json::array parts;
         for (const auto& p : e->part())
-            parts.push_back(json::object{{"id", p->id().value_or("")}, {"lv", p->lv()}, {"uptime", p->uptime()}});
+            parts.push_back(
+                json::object{{"id", p->id().value_or("")}, {"lv", p->lv()}, {"uptime", p->uptime()}});
         equips.push_back(json::object{{"id", e->id().value_or("")},
                                       {"equipno", e->equipno().value_or("")},
                                       {"lv", e->lv()},
@@ -231,6 +240,7 @@ void PlayerStates::save(std::int64_t accountId) {
     inventory["vip"] = user.vip();
     inventory["militaryrank"] = user.militaryrank();
     inventory["chestkey"] = user.chestkey();
+    inventory["medal"] = user.medal();
     inventory["power"] = user.power();
     inventory["powertime"] = user.powertime();
     inventory["buypower"] = user.buypower();
@@ -254,12 +264,9 @@ void PlayerStates::save(std::int64_t accountId) {
     inventory["skins"] = std::move(skins);
     json::array accessories;
     for (const auto& a : data.accessory()) {
-        json::object o{{"id", a->id().value_or("")},
-                       {"accessoryno", a->accessoryno().value_or("")},
-                       {"used", a->used()},
-                       {"lv", a->lv()},
-                       {"slotIdx", a->slotIdx()},
-                       {"suiteids", a->suiteids().value_or("")}};
+        json::object o{{"id", a->id().value_or("")}, {"accessoryno", a->accessoryno().value_or("")},
+                       {"used", a->used()},          {"lv", a->lv()},
+                       {"slotIdx", a->slotIdx()},    {"suiteids", a->suiteids().value_or("")}};
         if (a->equipidSpecified()) o["equipid"] = a->equipid();
         accessories.push_back(std::move(o));
     }

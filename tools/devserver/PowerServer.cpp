@@ -68,10 +68,13 @@ void PowerServer::buyPower(DevServer& server, const Session& session, const Deco
                     vipEntry(data_, user, "vip.power.buylimit", data_.configInt("user.power.buybase", 0));
                 const double times = static_cast<double>(allowance - user.buypower() + 1);
                 const json::value* formula = data_.config("power.upadd.cost");
-                const auto price = formula ? evaluateFormula(textOf(*formula), {{"TIMES", times}}) : std::nullopt;
+                const auto price =
+                    formula ? evaluateFormula(textOf(*formula), {{"TIMES", times}}) : std::nullopt;
                 if (!price) return kUnmet;
-                const double discount = static_cast<double>(data_.configInt("power.buy.discount", 100)) / 100.0;
-                cost.add("crystal", static_cast<std::int64_t>(std::ceil(std::trunc(*price) * discount - 1e-9)));
+                const double discount =
+                    static_cast<double>(data_.configInt("power.buy.discount", 100)) / 100.0;
+                cost.add("crystal",
+                         static_cast<std::int64_t>(std::ceil(std::trunc(*price) * discount - 1e-9)));
             }
             if (!ledger.pay(cost)) return kCannotPay;
             if (user.powerfree() == 1)

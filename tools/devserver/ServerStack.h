@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "AccessoryServer.h"
 #include "AccountStore.h"
 #include "BattleRules.h"
-#include "DevServer.h"
-#include "EnterGameSnapshot.h"
-#include "AccessoryServer.h"
 #include "ChestServer.h"
+#include "DevServer.h"
 #include "DriverServer.h"
+#include "EnterGameSnapshot.h"
 #include "EquipmentUpgrades.h"
 #include "InventoryKit.h"
 #include "InventoryServer.h"
