@@ -1,11 +1,7 @@
 #include "InventoryServer.h"
 
-#include <algorithm>
-
-#include "GameDataFile.h"
 #include "InventoryAnswer.h"
 #include "Replies.h"
-#include "protocol/account_items/driver_messages.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/reports.h"
@@ -16,7 +12,6 @@
 namespace devserver {
 namespace {
 
-namespace json = boost::json;
 using namespace game::protocol;
 
 // The kind of an equipment number by its range: one worn piece per kind.
