@@ -220,6 +220,51 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
          buyPower, 3},
         {"skin owned for ever", none, [&] { return buySkin("s8001", 0); }, 4},
         {"skin option not sold", none, [&] { return buySkin("s8002", 0); }, 2},
+        {"whole level-up of a piece without parts", none,
+         [&] {
+             auto coating = std::make_shared<Equip>();
+             coating->set_id("coat-1");
+             coating->set_equipno("3001");
+             coating->set_lv(1);
+             coating->set_star(1);
+             coating->set_lefttime(-1);
+             state(me)->equip().push_back(coating);
+             EquipLvUpRequest r;
+             paramsOf(r)->set_equipid("coat-1");
+             return codeOf<EquipLvUpResponse>(C::MSG_EQUIP_LVUP, r);
+         },
+         5},
+        {"refresh unpaid", [&] { user().set_crystal(5); },
+         [&] {
+             BuyLimitRefreshRequest r;
+             return codeOf<BuyLimitRefreshResponse>(C::MSG_ACTIVE_BUYLIMIT_REFRESH, r);
+         },
+         3},
+        {"item level-up of the last one", [&] { give("4002", 1); },
+         [&] {
+             ItemLvupRequest r;
+             paramsOf(r)->set_guid("4002");
+             return codeOf<ItemLvupResponse>(C::MSG_ITEM_LVUP, r);
+         },
+         3},
+        {"tactics of a buff the item lacks", [&] { give("4002", 5); },
+         [&] {
+             TacticsLvupRequest r;
+             auto p = paramsOf(r);
+             p->set_ownerguid("4002");
+             p->set_buffno("101");
+             return codeOf<TacticsLvupResponse>(C::MSG_TACTICS_LVUP, r);
+         },
+         2},
+        {"another's chest", [&] { stack->chests().grantChest(*server, other.id, "r_chest", 0); },
+         [&] {
+             OpenChestRequest r;
+             auto p = paramsOf(r);
+             p->set_id(*state(other)->chest().back()->id());
+             p->set_type(0);
+             return codeOf<OpenChestResponse>(C::MSG_OPEN_CHEST, r);
+         },
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -469,6 +514,35 @@ TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     EXPECT_EQ(equip(me, "1001")->star(), 2);
     EXPECT_EQ(user().dollar(), 1000);
     EXPECT_EQ(item("4001")->total(), 3);
+
+    // The whole piece levels by its first part's table; its speed-up is free at a free level (9001: 3).
+    EquipLvUpRequest whole;
+    paramsOf(whole)->set_equipid(tank);
+    user().set_dollar(1000);
+    EXPECT_EQ(codeOf<EquipLvUpResponse>(C::MSG_EQUIP_LVUP, whole), 1);
+    EXPECT_EQ(equip(me, "1001")->lv(), 2);
+    EXPECT_EQ(user().dollar(), 500);
+    EquipLvSpeedRequest wholeSpeed;
+    paramsOf(wholeSpeed)->set_equipid(tank);
+    const std::int64_t crystalsBefore = user().crystal();
+    EXPECT_EQ(codeOf<EquipLvSpeedResponse>(C::MSG_EQUIP_LVSPEED, wholeSpeed), 1);
+    EXPECT_EQ(equip(me, "1001")->uptime(), 0);
+    EXPECT_EQ(user().crystal(), crystalsBefore);
+
+    // Levelling an item or one of its buffs spends one of it.
+    give("4002", 4);
+    ItemLvupRequest itemUp;
+    paramsOf(itemUp)->set_guid("4002");
+    EXPECT_EQ(codeOf<ItemLvupResponse>(C::MSG_ITEM_LVUP, itemUp), 1);
+    EXPECT_EQ(item("4002")->lv(), 2);
+    TacticsLvupRequest tactics;
+    auto tacticsParams = paramsOf(tactics);
+    tacticsParams->set_ownerguid("4002");
+    tacticsParams->set_buffno("103");
+    EXPECT_EQ(codeOf<TacticsLvupResponse>(C::MSG_TACTICS_LVUP, tactics), 1);
+    ASSERT_EQ(item("4002")->buffs().size(), 1u);
+    EXPECT_EQ(item("4002")->buffs()[0]->lv(), 2);
+    EXPECT_EQ(item("4002")->total(), 2);
 
     // A super weapon is worn beside the turret and taken off by naming it again.
     auto weapon = std::make_shared<Equip>();
