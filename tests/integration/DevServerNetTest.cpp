@@ -185,7 +185,8 @@ TEST_F(DevServerNetTest, AScriptSendsARecordAndDecodesTheReply) {
 
     connectLogic();
     EXPECT_TRUE(lua->CallFunctionPRet<bool>("Lvup", static_cast<int>(C::MSG_ITEM_LVUP)));
-    const std::string expected = std::to_string(static_cast<int>(C::MSG_ITEM_LVUP)) + ":404:true";
+    // No player entered on this connection: the server refuses the level-up as bad input.
+    const std::string expected = std::to_string(static_cast<int>(C::MSG_ITEM_LVUP)) + ":2:true";
     EXPECT_TRUE(pumpUntil([&] { return lua->CallFunctionPRet<std::string>("Got") == expected; }))
         << lua->CallFunctionPRet<std::string>("Got");
     EXPECT_NE(server.output().find("logic MSG_ITEM_LVUP (203)"), std::string::npos) << server.output();

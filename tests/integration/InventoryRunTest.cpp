@@ -12,7 +12,9 @@
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Phone.h"
+#include "net/GameLogicProtocolRequest.h"
 #include "net/Net.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
 #include "services/ModuleServices.h"
@@ -256,6 +258,75 @@ TEST_F(InventoryRunTest, APurchaseShowsWhatItGaveInTheGotItemsWindow) {
     EXPECT_EQ(window->itemDic[0].second.lefttime, 0);
     EXPECT_EQ(count("4001"), held + 2);
     Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(InventoryRunTest, APartLevelUpIsPaidSpedUpAndKeptOverARestart) {
+    const auto part = [this]() -> std::shared_ptr<protocol::EquipPart> {
+        const auto chassis = s().eqcHandle.eqcGetEquip("1001");
+        if (!chassis) return nullptr;
+        for (const auto& p : chassis->part())
+            if (p->id() == "9002") return p;
+        return nullptr;
+    };
+    {
+        DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+        ASSERT_TRUE(server.started()) << server.output();
+        ASSERT_NO_FATAL_FAILURE(logIn(server));
+        ASSERT_TRUE(part());
+        ASSERT_EQ(part()->lv(), 1);
+        const std::string chassis = *s().eqcHandle.eqcGetEquip("1001")->id();
+        const std::int64_t dollars = s().eccHandle.eccGetValue("dollar");
+        const std::int64_t crystals = s().eccHandle.eccGetValue("crystal");
+        s().eqcHandle.eqphEquipPartLvUpRequest(chassis, "9002", 0);
+        ASSERT_TRUE(pumpUntil([&] { return part()->lv() == 2; })) << server.output();
+        EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 500);  // the part row's first level
+        EXPECT_GT(part()->uptime(), 0);
+        // About a minute left: one crystal finishes it.
+        s().eqcHandle.eqphEquipPartLvSpeedRequest(chassis, "9002", "", 0);
+        ASSERT_TRUE(pumpUntil([&] { return part()->uptime() == 0; })) << server.output();
+        EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 1);
+        logOut();
+    }
+    DevServerProcess again(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(again.started()) << again.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(again));
+    ASSERT_TRUE(part());
+    EXPECT_EQ(part()->lv(), 2);
+    EXPECT_EQ(part()->uptime(), 0);
+}
+
+TEST_F(InventoryRunTest, AChestOpensOnceForItsRewardAndAnItemGivesItsOwn) {
+    {
+        DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
+        ASSERT_TRUE(first.started()) << first.output();
+        ASSERT_NO_FATAL_FAILURE(logIn(first));
+        logOut();
+    }
+    seed(R"({"dollar":100,"items":{"4201":1},"chests":[{"id":"c1","chestno":"r_chest","time":0,"used":0}]})");
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ASSERT_EQ(s().eccHandle.eccGetValue("dollar"), 100);
+
+    // The chest's time has come: it opens without a key and gives 1000 dollars and a week of coating 3001.
+    ASSERT_TRUE(GameLogicProtocolRequest::sevOpenChestRequest("c1", 0));
+    ASSERT_TRUE(pumpUntil([this] { return s().eccHandle.eccGetValue("dollar") == 1100; })) << server.output();
+    ASSERT_TRUE(s().eqcHandle.eqcGetEquip("3001"));
+    const int week = s().eqcHandle.eqcGetLeftTime("3001");
+    EXPECT_GT(week, 604800 - 60);
+    EXPECT_LE(week, 604800);
+
+    Localization::Set("en", Localization::Dictionary{{"function_157_4", "This cannot be done now."}});
+    ASSERT_TRUE(GameLogicProtocolRequest::sevOpenChestRequest("c1", 0));
+    ASSERT_TRUE(pumpUntil([this] { return ui->informs.size() == 1; })) << server.output();
+    EXPECT_EQ(ui->informs[0].msgText, "This cannot be done now.");
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), 1100);
+
+    // Using 4201 spends it for the same reward; the coating's week runs on from the time left.
+    ASSERT_TRUE(GameLogicProtocolRequest::sevLogicUseItemRequest("4201"));
+    ASSERT_TRUE(pumpUntil([this] { return s().eccHandle.eccGetValue("dollar") == 2100; })) << server.output();
+    EXPECT_EQ(count("4201"), 0);
+    EXPECT_GT(s().eqcHandle.eqcGetLeftTime("3001"), 2 * 604800 - 60);
 }
 
 }  // namespace

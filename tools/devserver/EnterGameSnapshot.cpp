@@ -45,6 +45,10 @@ EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile) {
     items_ = ids(tables, "item");
     drivers_ = ids(tables, "driver");
     skins_ = ids(tables, "skin");
+    if (const auto* config = tables.if_contains("config"); config && config->is_object())
+        if (const auto* row = config->as_object().if_contains("user.power.buybase"); row && row->is_object())
+            if (const auto* value = row->as_object().if_contains("value"); value && value->is_number())
+                buyPower_ = static_cast<std::int32_t>(value->to_number<std::int64_t>());
     if (chassis_.size() < 2 || turrets_.size() < 2)
         throw std::runtime_error("the game data has fewer than two tanks");
 }
@@ -67,9 +71,23 @@ std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) cons
     user->set_chestkey(2);
     user->set_power(60);
     user->set_powertime(0);
-    user->set_buypower(0);
+    user->set_buypower(buyPower_);
+    user->set_powerlimit(100);
     user->set_userposition(1);
     return user;
+}
+
+void EnterGameSnapshot::addParts(Equip& equip) const {
+    const auto it = parts_.find(equip.equipno().value_or(""));
+    if (it == parts_.end()) return;
+    for (const std::string& partId : it->second) {
+        auto part = std::make_shared<EquipPart>();
+        part->set_id(partId);
+        part->set_lv(1);
+        part->set_uptime(-1);  // idle
+        part->set_actived(1);
+        equip.part().push_back(part);
+    }
 }
 
 EnterGameSnapshot::Tank EnterGameSnapshot::usedTank() const {
@@ -91,15 +109,7 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
             equip->set_star(1);
             equip->set_used(tank == 0 ? 1 : 0);
             equip->set_lefttime(-1);
-            if (const auto it = parts_.find(equipno); it != parts_.end()) {
-                for (const std::string& partId : it->second) {
-                    auto part = std::make_shared<EquipPart>();
-                    part->set_id(partId);
-                    part->set_lv(1);
-                    part->set_actived(1);
-                    equip->part().push_back(part);
-                }
-            }
+            addParts(*equip);
             data.equip().push_back(equip);
         }
     }

@@ -26,10 +26,13 @@ public:
     Tank usedTank() const;
     std::shared_ptr<game::protocol::User> user(const PlayerAccount& account) const;
     std::shared_ptr<game::protocol::EnterGameResponse::Data> data(const PlayerAccount& account) const;
+    // One idle part at level 1 per part number of the piece's row.
+    void addParts(game::protocol::Equip& equip) const;
 
 private:
     std::vector<std::string> chassis_, turrets_, items_, drivers_, skins_;
     std::map<std::string, std::vector<std::string>> parts_;
+    std::int32_t buyPower_ = 0;  // the power purchases a new player has left
 };
 
 }  // namespace devserver

@@ -15,11 +15,39 @@ std::int64_t number(const json::object& o, const char* key, std::int64_t fallbac
     return v && v->is_number() ? v->to_number<std::int64_t>() : fallback;
 }
 
-void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int64_t& guid) {
+std::string str(const json::object& o, const char* key) {
+    const json::value* v = o.if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+std::int32_t int32(const json::object& o, const char* key, std::int64_t fallback) {
+    return static_cast<std::int32_t>(number(o, key, fallback));
+}
+
+// The entries of an array field; none when it is missing or no array.
+const json::array* entries(const json::object& o, const char* key) {
+    const json::value* v = o.if_contains(key);
+    return v && v->is_array() ? &v->as_array() : nullptr;
+}
+
+void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int64_t& guid,
+          const EnterGameSnapshot& snapshot, std::set<std::string>& offersBought) {
     User& user = *data.user();
     user.set_exp(number(inventory, "exp", user.exp()));
     user.set_dollar(number(inventory, "dollar", user.dollar()));
     user.set_crystal(number(inventory, "crystal", user.crystal()));
+    user.set_lv(int32(inventory, "lv", user.lv()));
+    user.set_vip(int32(inventory, "vip", user.vip()));
+    user.set_militaryrank(number(inventory, "militaryrank", user.militaryrank()));
+    user.set_chestkey(int32(inventory, "chestkey", user.chestkey()));
+    user.set_medal(number(inventory, "medal", user.medal()));
+    user.set_power(int32(inventory, "power", user.power()));
+    user.set_powertime(int32(inventory, "powertime", user.powertime()));
+    user.set_buypower(int32(inventory, "buypower", user.buypower()));
+    user.set_powerfree(int32(inventory, "powerfree", user.powerfree()));
+    if (const json::array* bought = entries(inventory, "offersbought"))
+        for (const json::value& id : *bought)
+            if (id.is_string()) offersBought.insert(std::string(id.as_string()));
     if (const json::value* items = inventory.if_contains("items"); items && items->is_object()) {
         data.item().clear();
         for (const auto& [itemno, total] : items->as_object()) {
@@ -27,8 +55,21 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
             item->set_id(std::to_string(++guid));
             item->set_guid(guid);
             item->set_itemno(std::string(itemno));
-            item->set_total(static_cast<std::int32_t>(total.to_number<std::int64_t>()));
-            item->set_lv(1);
+            if (total.is_object()) {
+                const json::object& o = total.as_object();
+                item->set_total(int32(o, "total", 0));
+                item->set_lv(int32(o, "lv", 1));
+                if (const json::array* buffs = entries(o, "buffs"))
+                    for (const json::value& b : *buffs) {
+                        auto buff = std::make_shared<Item::ItemBuff>();
+                        buff->set_buffid(str(b.as_object(), "buffid"));
+                        buff->set_lv(int32(b.as_object(), "lv", 1));
+                        item->buffs().push_back(buff);
+                    }
+            } else {
+                item->set_total(static_cast<std::int32_t>(total.to_number<std::int64_t>()));
+                item->set_lv(1);
+            }
             data.item().push_back(item);
         }
     }
@@ -40,10 +81,23 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
             equip->set_id(json::value_to<std::string>(o.at("id")));
             equip->set_guid(++guid);
             equip->set_equipno(json::value_to<std::string>(o.at("equipno")));
-            equip->set_lv(1);
-            equip->set_star(1);
+            equip->set_lv(int32(o, "lv", 1));
+            equip->set_star(int32(o, "star", 1));
+            equip->set_uptime(int32(o, "uptime", 0));
             equip->set_used(static_cast<std::int32_t>(number(o, "used", 0)));
             equip->set_lefttime(static_cast<std::int32_t>(number(o, "lefttime", -1)));
+            if (const json::array* parts = entries(o, "parts")) {
+                for (const json::value& p : *parts) {
+                    auto part = std::make_shared<EquipPart>();
+                    part->set_id(str(p.as_object(), "id"));
+                    part->set_lv(int32(p.as_object(), "lv", 1));
+                    part->set_uptime(int32(p.as_object(), "uptime", -1));
+                    part->set_actived(1);
+                    equip->part().push_back(part);
+                }
+            } else {
+                snapshot.addParts(*equip);
+            }
             data.equip().push_back(equip);
         }
     }
@@ -61,6 +115,47 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
             data.driver().push_back(driver);
         }
     }
+    if (const json::array* skins = entries(inventory, "skins")) {
+        data.skin().clear();
+        for (const json::value& entry : *skins) {
+            const json::object& o = entry.as_object();
+            auto skin = std::make_shared<Skin>();
+            skin->set_id(str(o, "id"));
+            skin->set_guid(++guid);
+            skin->set_skinno(str(o, "skinno"));
+            skin->set_used(int32(o, "used", 0));
+            skin->set_lefttime(int32(o, "lefttime", -1));
+            data.skin().push_back(skin);
+        }
+    }
+    if (const json::array* accessories = entries(inventory, "accessories")) {
+        data.accessory().clear();
+        for (const json::value& entry : *accessories) {
+            const json::object& o = entry.as_object();
+            auto accessory = std::make_shared<Accessory>();
+            accessory->set_id(str(o, "id"));
+            accessory->set_guid(++guid);
+            accessory->set_accessoryno(str(o, "accessoryno"));
+            if (o.contains("equipid")) accessory->set_equipid(str(o, "equipid"));
+            accessory->set_used(int32(o, "used", 0));
+            accessory->set_lv(int32(o, "lv", 1));
+            accessory->set_slotIdx(int32(o, "slotIdx", 0));
+            accessory->set_suiteids(str(o, "suiteids"));
+            data.accessory().push_back(accessory);
+        }
+    }
+    if (const json::array* chests = entries(inventory, "chests")) {
+        data.chest().clear();
+        for (const json::value& entry : *chests) {
+            const json::object& o = entry.as_object();
+            auto chest = std::make_shared<Chest>();
+            chest->set_id(str(o, "id"));
+            chest->set_chestno(str(o, "chestno"));
+            chest->set_time(int32(o, "time", 0));
+            chest->set_used(int32(o, "used", 0));
+            data.chest().push_back(chest);
+        }
+    }
 }
 
 }  // namespace
@@ -73,7 +168,7 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(const PlayerAccount& accou
     auto data = snapshot_.data(account);
     if (!account.inventory.empty()) {
         std::int64_t guid = account.id * 1000 + 500;  // above the snapshot's own record ids
-        seed(*data, json::parse(account.inventory).as_object(), guid);
+        seed(*data, json::parse(account.inventory).as_object(), guid, snapshot_, offersBought_[account.id]);
     }
     return states_[account.id] = data;
 }
@@ -85,12 +180,25 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(std::int64_t accountId) {
 
 std::int64_t PlayerStates::owner(Record kind, const std::string& id) {
     // Every account's state, those not logged in since the start included.
+    const auto in = [&](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& r) { return r->id() == id; });
+    };
     const auto holds = [&](const Data& data) {
-        if (kind == Record::Equip)
-            return std::any_of(data.equip().begin(), data.equip().end(),
-                               [&](const auto& e) { return e->id() == id; });
-        return std::any_of(data.skin().begin(), data.skin().end(),
-                           [&](const auto& s) { return s->id() == id; });
+        switch (kind) {
+            case Record::Equip:
+                return in(data.equip());
+            case Record::Skin:
+                return in(data.skin());
+            case Record::Item:
+                return in(data.item());
+            case Record::Driver:
+                return in(data.driver());
+            case Record::Accessory:
+                return in(data.accessory());
+            case Record::Chest:
+                return in(data.chest());
+        }
+        return false;
     };
     for (const auto& [accountId, account] : accounts_.all())
         if (holds(*get(account))) return accountId;
@@ -102,16 +210,41 @@ void PlayerStates::save(std::int64_t accountId) {
     if (it == states_.end()) return;
     const Data& data = *it->second;
     json::object items, inventory;
-    for (const auto& item : data.item()) items[item->itemno().value_or("")] = item->total();
+    for (const auto& item : data.item()) {
+        json::array buffs;
+        for (const auto& b : item->buffs())
+            buffs.push_back(json::object{{"buffid", b->buffid().value_or("")}, {"lv", b->lv()}});
+        items[item->itemno().value_or("")] =
+            json::object{{"total", item->total()}, {"lv", item->lv()}, {"buffs", std::move(buffs)}};
+    }
     json::array equips;
-    for (const auto& e : data.equip())
+    for (const auto& e : data.equip()) {
+        json::array parts;
+        for (const auto& p : e->part())
+            parts.push_back(
+                json::object{{"id", p->id().value_or("")}, {"lv", p->lv()}, {"uptime", p->uptime()}});
         equips.push_back(json::object{{"id", e->id().value_or("")},
                                       {"equipno", e->equipno().value_or("")},
+                                      {"lv", e->lv()},
+                                      {"star", e->star()},
+                                      {"uptime", e->uptime()},
                                       {"used", e->used()},
-                                      {"lefttime", e->lefttime()}});
-    inventory["exp"] = data.user()->exp();
-    inventory["dollar"] = data.user()->dollar();
-    inventory["crystal"] = data.user()->crystal();
+                                      {"lefttime", e->lefttime()},
+                                      {"parts", std::move(parts)}});
+    }
+    const User& user = *data.user();
+    inventory["exp"] = user.exp();
+    inventory["dollar"] = user.dollar();
+    inventory["crystal"] = user.crystal();
+    inventory["lv"] = user.lv();
+    inventory["vip"] = user.vip();
+    inventory["militaryrank"] = user.militaryrank();
+    inventory["chestkey"] = user.chestkey();
+    inventory["medal"] = user.medal();
+    inventory["power"] = user.power();
+    inventory["powertime"] = user.powertime();
+    inventory["buypower"] = user.buypower();
+    inventory["powerfree"] = user.powerfree();
     inventory["items"] = std::move(items);
     inventory["equips"] = std::move(equips);
     json::array drivers;
@@ -122,6 +255,32 @@ void PlayerStates::save(std::int64_t accountId) {
                                        {"used", d->used()},
                                        {"lvtime", d->lvtime()}});
     inventory["drivers"] = std::move(drivers);
+    json::array skins;
+    for (const auto& k : data.skin())
+        skins.push_back(json::object{{"id", k->id().value_or("")},
+                                     {"skinno", k->skinno().value_or("")},
+                                     {"used", k->used()},
+                                     {"lefttime", k->lefttime()}});
+    inventory["skins"] = std::move(skins);
+    json::array accessories;
+    for (const auto& a : data.accessory()) {
+        json::object o{{"id", a->id().value_or("")}, {"accessoryno", a->accessoryno().value_or("")},
+                       {"used", a->used()},          {"lv", a->lv()},
+                       {"slotIdx", a->slotIdx()},    {"suiteids", a->suiteids().value_or("")}};
+        if (a->equipidSpecified()) o["equipid"] = a->equipid();
+        accessories.push_back(std::move(o));
+    }
+    inventory["accessories"] = std::move(accessories);
+    json::array chests;
+    for (const auto& c : data.chest())
+        chests.push_back(json::object{{"id", c->id().value_or("")},
+                                      {"chestno", c->chestno().value_or("")},
+                                      {"time", c->time()},
+                                      {"used", c->used()}});
+    inventory["chests"] = std::move(chests);
+    json::array bought;
+    for (const std::string& id : offersBought_[accountId]) bought.push_back(json::string(id));
+    inventory["offersbought"] = std::move(bought);
     accounts_.setInventory(accountId, json::serialize(inventory));
 }
 

@@ -11,7 +11,13 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       rules_(gameData),
       states_(accounts, snapshot_),
       logins_(accounts, states_, options.host, ports.logic),
-      inventory_(accounts, states_, logins_, gameData),
+      inventoryData_(gameData),
+      inventory_(states_, logins_, inventoryData_),
+      equipmentUpgrades_(inventoryData_, states_, logins_),
+      drivers_(inventoryData_, states_, logins_),
+      power_(inventoryData_, states_, logins_),
+      chests_(inventoryData_, states_, logins_),
+      accessories_(inventoryData_, states_, logins_),
       roomAnswers_(gameData, logins_, states_),
       rooms_(states_, logins_, snapshot_, rules_,
              options.clock ? options.clock : RoomServer::Clock(wallClockMs), options.roomSeconds),
@@ -19,6 +25,11 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       teams_(accounts, states_, logins_, snapshot_, rules_, matchmaker_, rooms_) {
     logins_.install(server);
     inventory_.install(server);
+    equipmentUpgrades_.install(server);
+    drivers_.install(server);
+    power_.install(server);
+    chests_.install(server);
+    accessories_.install(server);
     roomAnswers_.install(server);
     rooms_.install(server);
     matchmaker_.install(server);

@@ -3,15 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "AccessoryServer.h"
 #include "AccountStore.h"
 #include "BattleRules.h"
+#include "ChestServer.h"
 #include "DevServer.h"
+#include "DriverServer.h"
 #include "EnterGameSnapshot.h"
+#include "EquipmentUpgrades.h"
+#include "InventoryKit.h"
 #include "InventoryServer.h"
 #include "LogicRoomAnswers.h"
 #include "LoginServers.h"
 #include "Matchmaker.h"
 #include "PlayerStates.h"
+#include "PowerServer.h"
 #include "RoomServer.h"
 #include "TeamServer.h"
 
@@ -36,6 +42,7 @@ public:
     const BattleRules& rules() const { return rules_; }
     PlayerStates& states() { return states_; }
     TeamServer& teams() { return teams_; }
+    ChestServer& chests() { return chests_; }
 
 private:
     DevServer& server_;
@@ -43,7 +50,13 @@ private:
     const BattleRules rules_;
     PlayerStates states_;
     LoginServers logins_;
+    const InventoryData inventoryData_;
     InventoryServer inventory_;
+    EquipmentUpgrades equipmentUpgrades_;
+    DriverServer drivers_;
+    PowerServer power_;
+    ChestServer chests_;
+    AccessoryServer accessories_;
     LogicRoomAnswers roomAnswers_;
     RoomServer rooms_;
     Matchmaker matchmaker_;
