@@ -14,10 +14,10 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       logins_(accounts, states_, options.host, ports.logic),
       inventory_(accounts, states_, logins_, gameData),
       roomAnswers_(gameData, logins_, states_, schedule_),
-      rooms_(states_, logins_, snapshot_, rules_,
-             options.clock ? options.clock : RoomServer::Clock(wallClockMs), options.roomSeconds),
+      rooms_(states_, logins_, rules_, options.clock ? options.clock : RoomServer::Clock(wallClockMs),
+             options.roomSeconds),
       matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
-      teams_(accounts, states_, logins_, snapshot_, rules_, schedule_, matchmaker_, rooms_) {
+      teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_) {
     logins_.install(server);
     inventory_.install(server);
     roomAnswers_.install(server);

@@ -28,12 +28,11 @@ std::string inviteCode() {
 }  // namespace
 
 TeamServer::TeamServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
-                       const EnterGameSnapshot& snapshot, const BattleRules& rules,
-                       const RoomSchedule& schedule, Matchmaker& matchmaker, const RoomServer& rooms)
+                       const BattleRules& rules, const RoomSchedule& schedule, Matchmaker& matchmaker,
+                       const RoomServer& rooms)
     : accounts_(accounts),
       states_(states),
       logins_(logins),
-      snapshot_(snapshot),
       rules_(rules),
       schedule_(schedule),
       matchmaker_(matchmaker),
@@ -60,8 +59,9 @@ std::shared_ptr<QueueUser> TeamServer::queueUser(std::int64_t accountId, const s
     auto user = std::make_shared<QueueUser>();
     const PlayerAccount* account = accounts_.byId(accountId);
     if (!account) return user;
-    const auto profile = states_.get(*account)->user();
-    const EnterGameSnapshot::Tank tank = snapshot_.usedTank();
+    const auto state = states_.get(*account);
+    const auto profile = state->user();
+    const TankBuild tank = states_.wornTank(*state);
     user->set_guid(accountId);
     user->set_lv(profile->lv());
     user->set_nickname(account->nickname);
@@ -70,9 +70,9 @@ std::shared_ptr<QueueUser> TeamServer::queueUser(std::int64_t accountId, const s
     user->set_termscore(profile->termscore());
     user->set_termlv(profile->termlv());
     user->set_chassisEquipNo(tank.chassis);
-    user->set_chassisLv(tank.lv);
+    user->set_chassisLv(tank.chassisLv);
     user->set_turretEquipNo(tank.turret);
-    user->set_turretLv(tank.lv);
+    user->set_turretLv(tank.turretLv);
     user->set_teamid(teamId);
     return user;
 }

@@ -10,7 +10,6 @@
 #include "AccountStore.h"
 #include "BattleRules.h"
 #include "DevServer.h"
-#include "EnterGameSnapshot.h"
 #include "LoginServers.h"
 #include "PlayerStates.h"
 #include "RoomSchedule.h"
@@ -61,8 +60,8 @@ public:
     static constexpr const char* kDuelRoom = "pvproom";
 
     TeamServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
-               const EnterGameSnapshot& snapshot, const BattleRules& rules, const RoomSchedule& schedule,
-               Matchmaker& matchmaker, const RoomServer& rooms);
+               const BattleRules& rules, const RoomSchedule& schedule, Matchmaker& matchmaker,
+               const RoomServer& rooms);
     void install(DevServer& server);
 
     std::shared_ptr<game::protocol::QueueUser> queueUser(std::int64_t accountId,
@@ -105,7 +104,6 @@ private:
     AccountStore& accounts_;
     PlayerStates& states_;
     const LoginServers& logins_;
-    const EnterGameSnapshot& snapshot_;
     const BattleRules& rules_;
     const RoomSchedule& schedule_;
     Matchmaker& matchmaker_;
