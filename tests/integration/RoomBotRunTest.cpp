@@ -51,8 +51,9 @@ TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
         << log;  // A's side is the first to match
 }
 
-// A script that waits for what never comes ends with a time-out and a failure.
-TEST(RoomBotRun, ABotThatWaitsInVainFailsWithATimeout) {
+// A script that waits for what never comes ends with a time-out and a failure; one that cannot be played
+// does not start.
+TEST(RoomBotRun, ABotThatWaitsInVainFailsAndABadScriptIsRefused) {
     DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
@@ -61,6 +62,12 @@ TEST(RoomBotRun, ABotThatWaitsInVainFailsWithATimeout) {
     const CommandRun run = runCommand(botCommand(home, server, "C", home.str() + "/alone.json"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(has(run.output, "room-bot C: failed: time-out at step 4 (wait frame)")) << run.output;
+
+    // A script the bot cannot play is refused before anything runs.
+    home.write("bad.json", R"({"steps": [{"do": "hit", "targets": ["nobody"]}]})");
+    const CommandRun bad = runCommand(botCommand(home, server, "C", home.str() + "/bad.json"));
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_TRUE(has(bad.output, "names no tank")) << bad.output;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
+#include <charconv>
 #include <cmath>
 
 #include "base/Services.h"
@@ -109,6 +110,16 @@ const std::map<std::string, std::vector<std::string>>& actions() {
 
 void readSteps(const json::value& list, std::vector<Step>& out, const std::string& where);
 
+// A tank the script names: "self", "enemy" or an id.
+std::string tankIn(const std::string& text, const std::string& where) {
+    if (text == "self" || text == "enemy") return text;
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ScriptError(where + ": \"" + text + "\" names no tank (self, enemy or an id)");
+    return text;
+}
+
 void readStep(const json::object& o, std::vector<Step>& out, const std::string& where) {
     Step step;
     step.action = textIn(o, "do", where, true);
@@ -148,13 +159,15 @@ void readStep(const json::object& o, std::vector<Step>& out, const std::string& 
     } else if (step.action == "cheat") {
         step.jump = static_cast<float>(numberIn(o, "jump", 0, where));
         step.fireAs = textIn(o, "fire-as", where, false);
+        if (!step.fireAs.empty()) tankIn(step.fireAs, where);
         if ((step.jump == 0) == step.fireAs.empty())
             throw ScriptError(where + ": \"cheat\" takes one of \"jump\" and \"fire-as\"");
     } else if (step.action == "hit") {
         const json::value* targets = o.if_contains("targets");
         if (!targets || !targets->is_array())
             throw ScriptError(where + ": \"hit\" needs a list of \"targets\"");
-        for (const json::value& t : targets->as_array()) step.targets.push_back(textOf(valueOf(t, where)));
+        for (const json::value& t : targets->as_array())
+            step.targets.push_back(tankIn(textOf(valueOf(t, where)), where));
     } else if (step.action == "wait") {
         step.text = textIn(o, "for", where, false);
         step.seconds = numberIn(o, "seconds", 0, where);
@@ -162,7 +175,7 @@ void readStep(const json::object& o, std::vector<Step>& out, const std::string& 
         if (step.text.empty() == (step.seconds <= 0))
             throw ScriptError(where + ": \"wait\" takes one of \"for\" and \"seconds\"");
     } else if (step.action == "expect") {
-        step.text = o.contains("of") ? textIn(o, "of", where, true) : "self";
+        step.text = o.contains("of") ? tankIn(textIn(o, "of", where, true), where) : "self";
     }
     out.push_back(std::move(step));
 }
@@ -482,6 +495,12 @@ std::optional<Value> RoomBot::resolve(const Value& value) const {
     return value;
 }
 
+std::int64_t RoomBot::idOf(const std::string& tank) const {
+    if (tank == "self") return selfId();
+    if (tank == "enemy") return enemyId();
+    return std::stoll(tank);  // a whole number, as the script was checked to give
+}
+
 bool RoomBot::matches(const Event& event, const std::vector<Step::Match>& matches) const {
     for (const Step::Match& m : matches) {
         const Value* got = event.field(m.field);
@@ -525,7 +544,7 @@ bool RoomBot::waitFor(const Step& step) {
 bool RoomBot::expect(const Step& step, std::string& unmet) const {
     const auto* s = services();
     const auto& user = game::Player::current()->user;
-    const std::int64_t of = std::get<std::int64_t>(*resolve(Value(step.text)));
+    const std::int64_t of = idOf(step.text);
     Event now{"state", {}};
     now.fields.emplace_back("state", std::string(stateName(game::RoomCaster::roomState)));
     if (s) {
@@ -580,12 +599,7 @@ void RoomBot::hit(const std::vector<std::string>& targets) {
     hit.roomid = room.roomId.value_or("");
     hit.hittime = room.rmGetCurSevRmTime();
     hit.shooterid = selfId();
-    for (const std::string& t : targets) {
-        const Value id = *resolve(Value(t));
-        hit.targetid.push_back(std::holds_alternative<std::int64_t>(id)
-                                   ? std::get<std::int64_t>(id)
-                                   : std::stoll(std::get<std::string>(id)));
-    }
+    for (const std::string& t : targets) hit.targetid.push_back(idOf(t));
     room.sevRoomHitRequest(hit, 0);
 }
 
@@ -638,7 +652,7 @@ bool RoomBot::run(const Step& step, double now) {
         return true;
     }
     if (a == "cheat") {
-        fire(std::get<std::int64_t>(*resolve(Value(step.fireAs))));
+        fire(idOf(step.fireAs));
         return true;
     }
     if (a == "fire") {

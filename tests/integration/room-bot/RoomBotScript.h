@@ -203,6 +203,7 @@ private:
     bool expect(const Step& step, std::string& unmet) const;
     bool matches(const Event& event, const std::vector<Step::Match>& matches) const;
     std::optional<Value> resolve(const Value& value) const;
+    std::int64_t idOf(const std::string& tank) const;
     void sendMove(const Pose& pose);
     void fire(std::int64_t as);
     void hit(const std::vector<std::string>& targets);
