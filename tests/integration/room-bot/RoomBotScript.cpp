@@ -604,9 +604,9 @@ void RoomBot::hit(const std::vector<std::string>& targets) {
 }
 
 bool RoomBot::run(const Step& step, double now) {
-    const bool first = std::exchange(firstRun_, false);
     game::RoomTeam* s = services();
     if (!s) return false;
+    const bool first = std::exchange(firstRun_, false);
     const std::string& a = step.action;
     if (a == "team") {
         if (first) s->team.sevCreateTeamRequest(step.text, step.bigtype);
