@@ -33,6 +33,7 @@ public:
     void activeAI(std::int64_t) override {}
     void onInit(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
     void onUpdateTank(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
+    void addMovePoints(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
     void destroyEntity(std::int64_t) override {}
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t, float, float, float) override {}

@@ -2,32 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <tuple>
 
-#include "AccountStore.h"
+#include "RoomSchedule.h"
 #include "support/TempDir.h"
 
 namespace devserver {
 namespace {
 
 TEST(LogicRoomAnswers, DayTimesReadHoursMinutesAndSeconds) {
-    EXPECT_EQ(LogicRoomAnswers::dayTimeMs("20:00"), 72'000'000);
-    EXPECT_EQ(LogicRoomAnswers::dayTimeMs("00:00:30"), 30'000);
+    EXPECT_EQ(RoomSchedule::dayTimeMs("20:00"), 72'000'000);
+    EXPECT_EQ(RoomSchedule::dayTimeMs("00:00:30"), 30'000);
     for (const char* bad : {"", "24:00", "12:60", "noon", "12:00x", "-1:00"})
-        EXPECT_EQ(LogicRoomAnswers::dayTimeMs(bad), -1) << bad;
+        EXPECT_EQ(RoomSchedule::dayTimeMs(bad), -1) << bad;
 }
 
-TEST(LogicRoomAnswers, OnlyTheTimedRoomsOfTheSampleAreListed) {
-    TempDir state;
-    AccountStore accounts(state.str());
-    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
-    PlayerStates states(accounts, snapshot);
-    LoginServers logins(accounts, states, "127.0.0.1", 1);
-    const LogicRoomAnswers answers(DEVSERVER_GAME_DATA, logins, states);
-    ASSERT_EQ(answers.timedRooms().size(), 1u);
-    EXPECT_EQ(answers.timedRooms()[0].id, "nightfight");
-    EXPECT_EQ(answers.timedRooms()[0].showtimeMs, 72'000'000);
-    EXPECT_EQ(answers.timedRooms()[0].openDurationMs, 3'600'000);
+TEST(LogicRoomAnswers, OnlyTheTimedRoomsOfTheSampleAreScheduled) {
+    const RoomSchedule schedule(DEVSERVER_GAME_DATA, [] { return std::int64_t{0}; });
+    ASSERT_EQ(schedule.timedRooms().size(), 1u);
+    EXPECT_EQ(schedule.timedRooms()[0].id, "nightfight");
+    EXPECT_EQ(schedule.timedRooms()[0].showtimeMs, 72'000'000);
+    EXPECT_EQ(schedule.timedRooms()[0].openDurationMs, 3'600'000);
+}
+
+// A timed room whose show time cannot be read is never open and never listed.
+TEST(LogicRoomAnswers, ATimedRoomWithoutAUsableTimeIsNeverOpen) {
+    TempDir folder;
+    const std::string file = folder.str() + "/data.json";
+    std::ofstream(file) << R"({"room": {"late": {"istimer": 1, "showtime": "25:00", "openduration": 3600000},
+                                         "plain": {"istimer": 0}}})";
+    for (const std::int64_t now : {std::int64_t{0}, std::int64_t{90'000'000}}) {
+        const RoomSchedule schedule(file, [now] { return now; });
+        EXPECT_FALSE(schedule.open("late"));
+        EXPECT_TRUE(schedule.open("plain"));
+        EXPECT_TRUE(schedule.today().empty());
+    }
 }
 
 TEST(LogicRoomAnswers, NoviceStepsArePositiveWholeNumbersReportedOnceWithAKnownReward) {

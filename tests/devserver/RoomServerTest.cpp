@@ -2,6 +2,7 @@
 
 #include "OverRewards.h"
 #include "ServerFixture.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_battle_win_reward.h"
 #include "protocol/room/room_combat.h"
@@ -14,6 +15,7 @@
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
 #include "protocol/team/team_duel_online.h"
+#include "protocol/team/team_members.h"
 
 namespace devserver {
 namespace {
@@ -416,6 +418,112 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
     EXPECT_EQ(bought->responseBase()->change()->user()->crystal(), 490);
     EXPECT_EQ(bought->responseBase()->change()->user()->exp(), 2200);
     EXPECT_EQ(buy(a, 1)->responseBase()->code(), OverRewards::kNothingLeft);  // take-all only as the first
+}
+
+// A team and its room seat each player in the tank its state wears, not the snapshot's first one.
+class WornTankTest : public ServerFixture {};
+
+TEST_F(WornTankTest, TeamsAndRoomsCarryTheChassisTurretAndPaintInUseWithTheirLevels) {
+    LoopbackPlayer a, b;
+    login(a);
+    login(b);
+    auto& equips = stack->states().get(a.id)->equip();
+    const auto wear = [&](const std::string& equipno, std::int32_t lv) {
+        for (const auto& e : equips) {
+            if (e->equipno() != equipno) continue;
+            e->set_used(1);
+            e->set_lv(lv);
+            return;
+        }
+        auto e = std::make_shared<Equip>();
+        e->set_id(std::to_string(a.id) + "-" + equipno);
+        e->set_equipno(equipno);
+        e->set_lv(lv);
+        e->set_used(1);
+        e->set_lefttime(-1);
+        equips.push_back(e);
+    };
+    for (const auto& e : equips) e->set_used(0);
+    wear("1002", 2);
+    wear("2002", 3);
+    wear("3001", 4);
+
+    const auto created = createTeam(a, "teamfight");
+    ASSERT_TRUE(created && created->data() && created->data()->users().size() == 1);
+    const QueueUser& queued = *created->data()->users()[0];
+    EXPECT_EQ(queued.chassisEquipNo(), "1002");
+    EXPECT_EQ(queued.chassisLv(), 2);
+    EXPECT_EQ(queued.turretEquipNo(), "2002");
+    EXPECT_EQ(queued.turretLv(), 3);
+    ready(a, created->data()->teamid());
+    ASSERT_TRUE(await<PrepareTeamBroadcast>(a, C::MSG_ROOM_TEAM_PREPARE_BROADCAST));
+    ASSERT_EQ(match(a), 1);
+    const std::string other = createTeam(b, "teamfight")->data()->teamid();
+    ready(b, other);
+    ASSERT_TRUE(await<PrepareTeamBroadcast>(b, C::MSG_ROOM_TEAM_PREPARE_BROADCAST));
+    ASSERT_EQ(match(b), 1);
+    const auto distribution = await<DistributeRoomResponse>(b, C::MSG_ROOM_DISTRIBUTE_FROMROOM);
+    ASSERT_TRUE(distribution);
+    for (const auto& user : distribution->user())
+        EXPECT_EQ(user->turretEquipNo(), user->guid() == a.id ? "2002" : "2001") << user->guid();
+
+    RoomInRequest request;
+    auto params = std::make_shared<RoomInRequest::Params>();
+    params->set_roomid(distribution->roomid().value_or(""));
+    request.set_params(params);
+    b.request(L::Logic, C::MSG_ROOM_IN, request);
+    const auto entered = await<RoomInResponse>(b, C::MSG_ROOM_IN);
+    ASSERT_TRUE(entered && entered->room());
+    for (const auto& tank : entered->room()->tank()) {
+        const bool worn = tank->id() == a.id;
+        EXPECT_EQ(tank->chassisEquipno(), worn ? "1002" : "1001");
+        EXPECT_EQ(tank->chassisLv(), worn ? 2 : 1);
+        EXPECT_EQ(tank->turretEquipno(), worn ? "2002" : "2001");
+        EXPECT_EQ(tank->turretLv(), worn ? 3 : 1);
+        EXPECT_EQ(tank->paintEquipno(), worn ? "3001" : "");  // the snapshot wears no paint
+        EXPECT_EQ(tank->paintLvSpecified(), worn);
+        EXPECT_EQ(tank->paintLv(), worn ? 4 : 0);
+        EXPECT_EQ(tank->curHealthpoint(), 1500);
+    }
+    for (const auto& user : entered->room()->user())
+        if (user->id() == a.id) EXPECT_EQ(user->chassisno(), "1002");
+}
+
+// The hull comes from the chassis row and the gun from the turret row, each at its own level (the last
+// level past the end); the paint adds nothing.
+TEST(BattleRules, ATankTakesItsValuesFromItsChassisAndTurretRowsAtTheirLevels) {
+    TempDir folder;
+    folder.write("data.json", R"({"room": {}, "scene": {}, "rewardbase": {}, "reward": {}, "config": {},
+        "equip": {
+            "1001": {"healthpoint": [1000, 1100, 1200], "armor": [10, 20, 30], "speed": [40, 45, 50],
+                     "attack": [999]},
+            "2001": {"attack": [100, 150], "firerange": [60, 70], "fireinterval": [1500, 1400],
+                     "initbullet": [30, 35], "healthpoint": [9999]},
+            "3001": {"healthpoint": [5000], "attack": [5000]}}})");
+    const BattleRules rules((folder.path() / "data.json").string());
+    const struct {
+        TankBuild build;
+        std::int32_t health;
+        float armor, speed, attack, firerange, fireinterval;
+        std::int32_t bullet;
+    } cases[] = {
+        {{"1001", "2001", "", 1, 1, 0}, 1000, 10, 40, 100, 60, 1500, 30},
+        {{"1001", "2001", "3001", 3, 2, 1}, 1200, 30, 50, 150, 70, 1400, 35},
+        {{"1001", "2001", "", 9, 0, 0}, 1200, 30, 50, 100, 60, 1500, 30},
+        {{"1009", "2009", "", 1, 1, 0}, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TankStats stats = rules.tank(c.build);
+        const std::string name = c.build.chassis + "@" + std::to_string(c.build.chassisLv) + " " +
+                                 c.build.turret + "@" + std::to_string(c.build.turretLv);
+        EXPECT_EQ(stats.healthpoint, c.health) << name;
+        EXPECT_EQ(stats.armor, c.armor) << name;
+        EXPECT_EQ(stats.speed, c.speed) << name;
+        EXPECT_EQ(stats.attack, c.attack) << name;
+        EXPECT_EQ(stats.firerange, c.firerange) << name;
+        EXPECT_EQ(stats.fireinterval, c.fireinterval) << name;
+        EXPECT_EQ(stats.bullet, c.bullet) << name;
+    }
 }
 
 }  // namespace

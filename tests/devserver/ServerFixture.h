@@ -36,6 +36,7 @@ protected:
         ServerStack::Options options;
         options.roomSeconds = 8;
         options.clock = [this] { return now; };
+        options.logicClock = [this] { return logicNow; };
         stack = std::make_unique<ServerStack>(*server, *ports, *accounts, DEVSERVER_GAME_DATA, options);
     }
     void TearDown() override {
@@ -138,6 +139,9 @@ protected:
     std::optional<Ports> ports;
     std::unique_ptr<ServerStack> stack;
     std::int64_t now = 1'000'000;  // room time
+    // The logic server's clock, which the timed rooms follow: 2026-12-28 12:00 UTC.
+    static constexpr std::int64_t kDay = 1'798'416'000'000;
+    std::int64_t logicNow = kDay + 12 * 3'600'000;
     std::vector<LoopbackPlayer*> players;
 };
 

@@ -1,6 +1,7 @@
 #include "TeamServer.h"
 
 #include "ServerFixture.h"
+#include "protocol/room/room_type_list.h"
 #include "protocol/team/team_duel_online.h"
 
 namespace devserver {
@@ -45,6 +46,14 @@ protected:
         p.request(L::Logic, C::MSG_ROOM_TEAM_KICKOUT, request);
         return code(p, C::MSG_ROOM_TEAM_KICKOUT);
     }
+    void leave(LoopbackPlayer& p, const std::string& team) {
+        OutTeamRequest out;
+        auto params = std::make_shared<OutTeamRequest::Params>();
+        params->set_teamid(team);
+        out.set_params(params);
+        p.request(L::Logic, C::MSG_ROOM_TEAM_OUT, out);
+        EXPECT_EQ(code(p, C::MSG_ROOM_TEAM_OUT), TeamServer::kOk);
+    }
     // Nothing under these commands has reached `p` by now.
     void expectNone(LoopbackPlayer& p, std::initializer_list<C> cmds) {
         barrier(p, L::Logic);
@@ -66,8 +75,51 @@ TEST_F(TeamServerTest, ATeamIsCreatedOnceForAKnownRoomAndScene) {
     EXPECT_EQ(createTeam(a, "teamfight")->responseBase()->code(), TeamServer::kAlreadyInTeam);
     for (const char* type : {"nosuchroom", "teamfight.scene_arena", "teamfight.nosuchscene", ""})
         EXPECT_EQ(createTeam(b, type)->responseBase()->code(), TeamServer::kUnknownRoom) << type;
-    stack->teams().setRoomWindow("freefight", 0, 1);
-    EXPECT_EQ(createTeam(b, "freefight")->responseBase()->code(), TeamServer::kRoomClosed);
+}
+
+// "nightfight" opens at 20:00 UTC for an hour, both ends included; untimed rooms are always open. The
+// room-type list gives the window that the team server judges by.
+TEST_F(TeamServerTest, ATimedRoomTakesTeamsAndMatchesOnlyInsideItsWindow) {
+    constexpr std::int64_t hour = 3'600'000;
+    const struct {
+        const char* type;
+        std::int64_t at;
+        int code;
+    } cases[] = {
+        {"nightfight", 20 * hour - 1, TeamServer::kRoomClosed},
+        {"nightfight", 20 * hour, TeamServer::kOk},
+        {"nightfight", 21 * hour, TeamServer::kOk},
+        {"nightfight", 21 * hour + 1, TeamServer::kRoomClosed},
+        {"nightfight", 3 * hour, TeamServer::kRoomClosed},
+        {"teamfight", 3 * hour, TeamServer::kOk},
+    };
+    for (const auto& c : cases) {
+        logicNow = kDay + c.at;
+        const auto created = createTeam(a, c.type);
+        ASSERT_TRUE(created && created->responseBase());
+        EXPECT_EQ(created->responseBase()->code(), c.code) << c.type << " at " << c.at;
+        if (c.code == TeamServer::kOk) leave(a, created->data()->teamid());
+    }
+    expectNone(a, {C::MSG_ROOM_TEAM_MATE_BROADCAST});
+
+    // A team made while the room is open cannot match once it has closed.
+    logicNow = kDay + 20 * hour + 30 * 60'000;
+    const std::string team = createTeam(a, "nightfight")->data()->teamid();
+    ready(a, team);
+    await<PrepareTeamBroadcast>(a, C::MSG_ROOM_TEAM_PREPARE_BROADCAST);
+    logicNow = kDay + 22 * hour;
+    EXPECT_EQ(match(a), TeamServer::kRoomClosed);
+    expectNone(a, {C::MSG_ROOM_TEAM_MATE_BROADCAST, C::MSG_ROOM_DISTRIBUTE_FROMROOM});
+
+    RoomTypeListRequest list;
+    a.request(L::Logic, C::MSG_ROOM_TYPE_LIST, list);
+    const auto types = await<RoomTypeListResponse>(a, C::MSG_ROOM_TYPE_LIST);
+    ASSERT_TRUE(types && types->data() && types->responseBase());
+    ASSERT_EQ(types->data()->roomtype().size(), 1u);
+    EXPECT_EQ(types->data()->roomtype()[0]->id(), std::optional<std::string>("nightfight"));
+    EXPECT_EQ(types->data()->roomtype()[0]->start(), kDay + 20 * hour);
+    EXPECT_EQ(types->data()->roomtype()[0]->end(), kDay + 21 * hour);
+    EXPECT_EQ(types->responseBase()->time(), logicNow);
 }
 
 TEST_F(TeamServerTest, InviteJoinReadyKickAndLeaveReachTheMembersAndRefusalsReachNobody) {
@@ -104,12 +156,7 @@ TEST_F(TeamServerTest, InviteJoinReadyKickAndLeaveReachTheMembersAndRefusalsReac
     expectNone(b, {C::MSG_ROOM_TEAM_MATE_BROADCAST, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE});
 
     // The leader leaves: the other member hears it and leads.
-    OutTeamRequest out;
-    auto params = std::make_shared<OutTeamRequest::Params>();
-    params->set_teamid(team);
-    out.set_params(params);
-    a.request(L::Logic, C::MSG_ROOM_TEAM_OUT, out);
-    EXPECT_EQ(code(a, C::MSG_ROOM_TEAM_OUT), TeamServer::kOk);
+    leave(a, team);
     const auto left = await<BeKickOutTeamNotice>(b, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE);
     ASSERT_TRUE(left);
     EXPECT_EQ(left->guid(), 0);

@@ -176,6 +176,28 @@ TEST_F(RoomModelTest, ABuildingMovesToItsMergedPosition) {
     EXPECT_EQ(battle->notes.back(), "position -5 9 2 3");
 }
 
+// The move points of a move broadcast go to the moving tanks' entities; the local tank, which the
+// player drives, takes none.
+TEST_F(RoomModelTest, AMoveBroadcastHandsTheOtherTanksMovePointsToTheirEntities) {
+    enter(roomOf({1001, 2002}));
+    battle->entities = {{1001, "tank"}, {2002, "tank"}};
+    battle->notes.clear();
+    protocol::RoomMoveBroadcast move;
+    for (const std::int64_t id : {1001, 2002}) {
+        auto t = std::make_shared<protocol::RoomTank>();
+        t->set_id(id);
+        for (const std::int64_t time : {5, 6}) {
+            auto point = std::make_shared<protocol::RoomTank::RoomMovePoint>();
+            point->set_lastMoveTime(time);
+            point->set_x(static_cast<float>(time));
+            t->movePoint().push_back(point);
+        }
+        move.tanks().push_back(t);
+    }
+    inject(kRoom, C::MSG_ROOM_MOVE_BROADCAST, move);
+    EXPECT_EQ(battle->notes, std::vector<std::string>{"move points 2002 2"});
+}
+
 TEST_F(RoomModelTest, AKillWithoutVictimIsSkippedAndTheOthersApply) {
     enter(roomOf({1001, 2002}));
     std::vector<std::int64_t> kills;

@@ -83,6 +83,10 @@ struct RoomBattleFake : RoomBattle {
         notes.push_back("onInit " + std::to_string(id));
     }
     void onUpdateTank(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
+    void addMovePoints(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& received) override {
+        notes.push_back("move points " + std::to_string(id) + " " +
+                        std::to_string(received->movePoint().size()));
+    }
     void destroyEntity(std::int64_t id) override { notes.push_back("destroy " + std::to_string(id)); }
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t id, float x, float y, float z) override {

@@ -58,7 +58,7 @@ void BattleRoom::spawn(Member& m, std::int64_t now) {
 }
 
 void BattleRoom::seat(std::int64_t id, std::int64_t side, std::shared_ptr<RoomUser> user,
-                      const TankStats& stats, const std::string& chassis, const std::string& turret, int lv) {
+                      const TankBuild& build, const TankStats& stats) {
     Member m;
     m.id = id;
     m.side = side;
@@ -68,10 +68,14 @@ void BattleRoom::seat(std::int64_t id, std::int64_t side, std::shared_ptr<RoomUs
     m.user = std::move(user);
     auto tank = std::make_shared<RoomTank>();
     tank->set_id(id);
-    tank->set_chassisEquipno(chassis);
-    tank->set_chassisLv(lv);
-    tank->set_turretEquipno(turret);
-    tank->set_turretLv(lv);
+    tank->set_chassisEquipno(build.chassis);
+    tank->set_chassisLv(build.chassisLv);
+    tank->set_turretEquipno(build.turret);
+    tank->set_turretLv(build.turretLv);
+    if (!build.paint.empty()) {
+        tank->set_paintEquipno(build.paint);
+        tank->set_paintLv(build.paintLv);
+    }
     tank->set_healthpoint(static_cast<float>(stats.healthpoint));
     tank->set_curHealthpoint(stats.healthpoint);
     tank->set_attack(stats.attack);

@@ -60,7 +60,7 @@ public:
     Member* member(std::int64_t id);
     const std::map<std::int64_t, Member>& members() const { return members_; }
     void seat(std::int64_t id, std::int64_t side, std::shared_ptr<game::protocol::RoomUser> user,
-              const TankStats& stats, const std::string& chassis, const std::string& turret, int lv);
+              const TankBuild& build, const TankStats& stats);
 
     // The room as it stands, for a room-in answer.
     std::shared_ptr<game::protocol::Room> snapshot() const;

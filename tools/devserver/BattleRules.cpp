@@ -160,8 +160,8 @@ std::vector<SpawnPoint> BattleRules::spawns(const SceneRow& scene, std::int64_t 
     return {SpawnPoint{}};
 }
 
-TankStats BattleRules::tank(const std::string& chassis, const std::string& turret, int lv) const {
-    const auto value = [&](const std::string& equip, const char* field) {
+TankStats BattleRules::tank(const TankBuild& build) const {
+    const auto value = [&](const std::string& equip, int lv, const char* field) {
         const auto row = equipStats_.find(equip);
         if (row == equipStats_.end()) return 0.0;
         const auto levels = row->second.find(field);
@@ -170,13 +170,15 @@ TankStats BattleRules::tank(const std::string& chassis, const std::string& turre
         return levels->second[index];
     };
     TankStats stats;
-    stats.healthpoint = static_cast<std::int32_t>(value(chassis, "healthpoint"));
-    stats.armor = static_cast<float>(value(chassis, "armor"));
-    stats.speed = static_cast<float>(value(chassis, "speed"));
-    stats.attack = static_cast<float>(value(turret, "attack"));
-    stats.firerange = static_cast<float>(value(turret, "firerange"));
-    stats.fireinterval = static_cast<float>(value(turret, "fireinterval"));
-    stats.bullet = static_cast<std::int32_t>(value(turret, "initbullet"));
+    const auto hull = [&](const char* field) { return value(build.chassis, build.chassisLv, field); };
+    const auto gun = [&](const char* field) { return value(build.turret, build.turretLv, field); };
+    stats.healthpoint = static_cast<std::int32_t>(hull("healthpoint"));
+    stats.armor = static_cast<float>(hull("armor"));
+    stats.speed = static_cast<float>(hull("speed"));
+    stats.attack = static_cast<float>(gun("attack"));
+    stats.firerange = static_cast<float>(gun("firerange"));
+    stats.fireinterval = static_cast<float>(gun("fireinterval"));
+    stats.bullet = static_cast<std::int32_t>(gun("initbullet"));
     return stats;
 }
 

@@ -29,7 +29,13 @@ struct SceneRow {
     std::vector<SpawnPoint> red, blue, free;
 };
 
-// The battle values of a tank made of a chassis and a turret row at one level: the chassis gives the
+// What a tank is built from: its chassis, turret and paint with their levels (no paint: an empty number).
+struct TankBuild {
+    std::string chassis, turret, paint;
+    int chassisLv = 1, turretLv = 1, paintLv = 0;
+};
+
+// The battle values of a tank, from its chassis and turret rows at their levels: the chassis gives the
 // hull (health, armor, speed), the turret the gun.
 struct TankStats {
     std::int32_t healthpoint = 0;
@@ -54,7 +60,7 @@ public:
     const SceneRow* scene(const std::string& id) const;
     // Spawn points of a side (1 red, 2 blue; anything else the free points), never empty.
     std::vector<SpawnPoint> spawns(const SceneRow& scene, std::int64_t side) const;
-    TankStats tank(const std::string& chassis, const std::string& turret, int lv) const;
+    TankStats tank(const TankBuild& build) const;
     std::vector<RewardEntry> reward(const std::string& id) const;
     // A setting of the config table: a number, or a list of numbers.
     std::int64_t setting(const std::string& key, std::int64_t fallback) const;

@@ -1,6 +1,8 @@
 #pragma once
 // Included by .cpp files only: it brings in Boost.JSON.
 #include <boost/json.hpp>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +20,21 @@ inline boost::json::object readGameData(const std::string& file) {
     boost::json::value root = boost::json::parse(content.str(), ec);
     if (ec || !root.is_object()) throw std::runtime_error(file + " is not JSON");
     return std::move(root.as_object());
+}
+
+// A whole number of a row, given as a number or as decimal text; 0 for anything else or nothing.
+inline std::int64_t rowNumber(const boost::json::value* v) {
+    if (!v) return 0;
+    if (v->is_int64()) return v->as_int64();
+    if (v->is_uint64()) return static_cast<std::int64_t>(v->as_uint64());
+    if (v->is_double()) return static_cast<std::int64_t>(v->as_double());
+    if (v->is_string()) {
+        std::int64_t out = 0;
+        const auto& s = v->as_string();
+        std::from_chars(s.data(), s.data() + s.size(), out);
+        return out;
+    }
+    return 0;
 }
 
 }  // namespace devserver

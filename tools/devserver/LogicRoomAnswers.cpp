@@ -16,20 +16,6 @@ namespace {
 using namespace game::protocol;
 namespace json = boost::json;
 
-std::int64_t number(const json::value* v) {
-    if (!v) return 0;
-    if (v->is_int64()) return v->as_int64();
-    if (v->is_uint64()) return static_cast<std::int64_t>(v->as_uint64());
-    if (v->is_double()) return static_cast<std::int64_t>(v->as_double());
-    if (v->is_string()) {
-        std::int64_t out = 0;
-        const auto& s = v->as_string();
-        std::from_chars(s.data(), s.data() + s.size(), out);
-        return out;
-    }
-    return 0;
-}
-
 // A whole positive step: "12"; not "12.5", "-3", "0" or "x".
 std::optional<std::int64_t> wholeStep(const std::string& text) {
     std::int64_t value = 0;
@@ -40,26 +26,6 @@ std::optional<std::int64_t> wholeStep(const std::string& text) {
 
 }  // namespace
 
-std::int64_t LogicRoomAnswers::dayTimeMs(const std::string& text) {
-    // Two or three fields of one or two digits each, separated by ':'.
-    int fields[3] = {0, 0, 0};
-    int count = 0;
-    std::size_t pos = 0;
-    while (count < 3) {
-        const std::size_t end = text.find(':', pos);
-        const std::string part = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        if (part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string::npos)
-            return -1;
-        fields[count++] = std::stoi(part);
-        if (end == std::string::npos) break;
-        pos = end + 1;
-        if (count == 3) return -1;
-    }
-    const auto [h, m, sec] = fields;
-    if (count < 2 || h > 23 || m > 59 || sec > 59) return -1;
-    return ((h * 60 + m) * 60 + sec) * 1000LL;
-}
-
 std::int32_t LogicRoomAnswers::stepCode(const std::set<std::int64_t>& reported,
                                         const std::optional<std::string>& index, std::int32_t reward) {
     if (reward != 0 && reward != 1) return kBadReward;
@@ -69,22 +35,12 @@ std::int32_t LogicRoomAnswers::stepCode(const std::set<std::int64_t>& reported,
 }
 
 LogicRoomAnswers::LogicRoomAnswers(const std::string& gameDataFile, const LoginServers& logins,
-                                   PlayerStates& states)
-    : logins_(logins), states_(states) {
+                                   PlayerStates& states, const RoomSchedule& schedule)
+    : logins_(logins), states_(states), schedule_(schedule) {
     const json::object tables = readGameData(gameDataFile);
-    if (const auto* rooms = tables.if_contains("room"); rooms && rooms->is_object()) {
-        for (const auto& [id, row] : rooms->as_object()) {
-            if (!row.is_object() || number(row.as_object().if_contains("istimer")) != 1) continue;
-            const auto* show = row.as_object().if_contains("showtime");
-            const std::int64_t start =
-                show && show->is_string() ? dayTimeMs(std::string(show->as_string())) : -1;
-            if (start < 0) continue;  // a timed room without a usable time is never open
-            timed_.push_back({std::string(id), start, number(row.as_object().if_contains("openduration"))});
-        }
-    }
     if (const auto* config = tables.if_contains("config"); config && config->is_object())
         if (const auto* row = config->as_object().if_contains("new.finish.exp"); row && row->is_object())
-            finishExp_ = number(row->as_object().if_contains("value"));
+            finishExp_ = rowNumber(row->as_object().if_contains("value"));
 }
 
 void LogicRoomAnswers::install(DevServer& server) {
@@ -98,16 +54,16 @@ void LogicRoomAnswers::roomTypes(DevServer& server, const Session& session, cons
         server.replyCode(session, frame, kNotLoggedIn);
         return;
     }
-    const std::int64_t now = wallClockMs();
-    const std::int64_t day = now - now % 86'400'000;
     RoomTypeListResponse response;
-    response.set_responseBase(envelope(frame, kOk));
+    auto base = envelope(frame, kOk);
+    base->set_time(schedule_.now());  // the clock the windows are judged on
+    response.set_responseBase(base);
     auto data = std::make_shared<RoomTypeListResponse::Data>();
-    for (const auto& room : timed_) {
+    for (const auto& window : schedule_.today()) {
         auto type = std::make_shared<RoomType>();
-        type->set_id(room.id);
-        type->set_start(day + room.showtimeMs);
-        type->set_end(day + room.showtimeMs + room.openDurationMs);
+        type->set_id(window.id);
+        type->set_start(window.start);
+        type->set_end(window.end);
         data->roomtype().push_back(type);
     }
     response.set_data(data);

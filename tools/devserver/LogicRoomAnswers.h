@@ -9,12 +9,13 @@
 #include "DevServer.h"
 #include "LoginServers.h"
 #include "PlayerStates.h"
+#include "RoomSchedule.h"
 
 namespace devserver {
 
-// The logic server's room-side answers: the list of timed room types open today (800) and the
-// novice-step report with its experience reward (114). The reported steps live in memory for the run;
-// the experience they earn goes to the player's state.
+// The logic server's room-side answers: the list of timed room types with their windows of today (800)
+// and the novice-step report with its experience reward (114). The reported steps live in memory for the
+// run; the experience they earn goes to the player's state.
 class LogicRoomAnswers {
 public:
     static constexpr std::int32_t kOk = 1;
@@ -23,19 +24,11 @@ public:
     static constexpr std::int32_t kStepReported = 6;
     static constexpr std::int32_t kBadReward = 7;
 
-    struct TimedRoom {
-        std::string id;
-        std::int64_t showtimeMs = 0;  // from the start of the UTC day
-        std::int64_t openDurationMs = 0;
-    };
-
     // Raises std::runtime_error when the game data cannot be read.
-    LogicRoomAnswers(const std::string& gameDataFile, const LoginServers& logins, PlayerStates& states);
+    LogicRoomAnswers(const std::string& gameDataFile, const LoginServers& logins, PlayerStates& states,
+                     const RoomSchedule& schedule);
     void install(DevServer& server);
 
-    const std::vector<TimedRoom>& timedRooms() const { return timed_; }
-    // "HH:MM" or "HH:MM:SS" as milliseconds from midnight; -1 for anything else.
-    static std::int64_t dayTimeMs(const std::string& text);
     // The answer's code to a novice-step report: a reward flag other than 0 or 1, a step that is not a
     // positive whole number, or one reported before, is refused.
     static std::int32_t stepCode(const std::set<std::int64_t>& reported,
@@ -47,7 +40,7 @@ private:
 
     const LoginServers& logins_;
     PlayerStates& states_;
-    std::vector<TimedRoom> timed_;
+    const RoomSchedule& schedule_;
     std::int64_t finishExp_ = 0;
     std::map<std::int64_t, std::set<std::int64_t>> steps_;  // account -> the steps it reported
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "protocol/account_items/EquipRules.h"
+
 namespace devserver {
 namespace {
 
@@ -176,6 +178,31 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(const PlayerAccount& accou
 std::shared_ptr<PlayerStates::Data> PlayerStates::get(std::int64_t accountId) {
     const PlayerAccount* account = accounts_.byId(accountId);
     return account ? get(*account) : nullptr;
+}
+
+TankBuild PlayerStates::wornTank(const Data& state) const {
+    const EnterGameSnapshot::Tank first = snapshot_.usedTank();
+    TankBuild tank{first.chassis, first.turret, "", first.lv, first.lv, 0};
+    for (const auto& equip : state.equip()) {
+        if (!equip || equip->used() != 1) continue;
+        const std::string number = equip->equipno().value_or("");
+        const int lv = std::max(1, static_cast<int>(equip->lv()));
+        switch (game::protocol::EquipRules::kindOf(number)) {
+            case game::protocol::EquipKind::Chassis:
+                tank.chassis = number, tank.chassisLv = lv;
+                break;
+            case game::protocol::EquipKind::Turret:
+            case game::protocol::EquipKind::SuperWeapon:  // worn in place of the turret
+                tank.turret = number, tank.turretLv = lv;
+                break;
+            case game::protocol::EquipKind::Coating:
+                tank.paint = number, tank.paintLv = lv;
+                break;
+            default:
+                break;
+        }
+    }
+    return tank;
 }
 
 std::int64_t PlayerStates::owner(Record kind, const std::string& id) {

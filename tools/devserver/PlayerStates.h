@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AccountStore.h"
+#include "BattleRules.h"
 #include "EnterGameSnapshot.h"
 
 namespace devserver {
@@ -24,6 +25,10 @@ public:
     std::shared_ptr<Data> get(const PlayerAccount& account);
     // The state of an account by its id; null for an unknown one.
     std::shared_ptr<Data> get(std::int64_t accountId);
+    // The tank a player goes to battle in: the chassis, turret and paint its state has in use, with
+    // their levels. A state that wears no chassis or turret drives the snapshot's first one; one without
+    // a paint has none (an empty number).
+    TankBuild wornTank(const Data& state) const;
     enum class Record { Equip, Skin, Item, Driver, Accessory, Chest };
     // The account whose state holds a record of that kind and id; 0 for none.
     std::int64_t owner(Record kind, const std::string& id);

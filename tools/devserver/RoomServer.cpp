@@ -37,11 +37,10 @@ std::string bytes(const Message& message) {
 
 }  // namespace
 
-RoomServer::RoomServer(PlayerStates& states, const LoginServers& logins, const EnterGameSnapshot& snapshot,
-                       const BattleRules& rules, Clock now, std::int64_t roomSeconds)
+RoomServer::RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules, Clock now,
+                       std::int64_t roomSeconds)
     : states_(states),
       logins_(logins),
-      snapshot_(snapshot),
       rules_(rules),
       now_(std::move(now)),
       roomSeconds_(roomSeconds),
@@ -82,11 +81,11 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
     if (!row || !sceneRow || seats.empty()) return {};
     const std::string id = "room" + std::to_string(nextRoom_++);
     auto room = std::make_unique<BattleRoom>(id, *row, *sceneRow, rules_);
-    const EnterGameSnapshot::Tank tank = snapshot_.usedTank();
     for (const RoomSeat& seat : seats) {
         const auto state = states_.get(seat.account);
         if (!state) continue;
         const User& profile = *state->user();
+        const TankBuild tank = states_.wornTank(*state);
         auto user = std::make_shared<RoomUser>();
         user->set_id(seat.account);
         user->set_name(profile.nickname());
@@ -97,8 +96,7 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
         user->set_dollar(profile.dollar());
         user->set_chassisno(tank.chassis);
         user->set_turretno(tank.turret);
-        room->seat(seat.account, seat.side, user, rules_.tank(tank.chassis, tank.turret, tank.lv),
-                   tank.chassis, tank.turret, tank.lv);
+        room->seat(seat.account, seat.side, user, tank, rules_.tank(tank));
         seatOf_[seat.account] = id;
     }
     rooms_[id] = std::move(room);

@@ -10,7 +10,6 @@
 #include "BattleRoom.h"
 #include "BattleRules.h"
 #include "DevServer.h"
-#include "EnterGameSnapshot.h"
 #include "LoginServers.h"
 #include "PlayerStates.h"
 
@@ -32,8 +31,8 @@ public:
     static constexpr std::int32_t kRefused = 3;
 
     // `roomSeconds` above 0 replaces the battle time of the room rows.
-    RoomServer(PlayerStates& states, const LoginServers& logins, const EnterGameSnapshot& snapshot,
-               const BattleRules& rules, Clock now, std::int64_t roomSeconds);
+    RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules, Clock now,
+               std::int64_t roomSeconds);
     ~RoomServer();
     void install(DevServer& server);
     // Starts and ends the battles whose time has come.
@@ -83,7 +82,6 @@ private:
 
     PlayerStates& states_;
     const LoginServers& logins_;
-    const EnterGameSnapshot& snapshot_;
     const BattleRules& rules_;
     Clock now_;
     std::int64_t roomSeconds_;

@@ -9,6 +9,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     : server_(server),
       snapshot_(gameData),
       rules_(gameData),
+      schedule_(gameData, options.logicClock),
       states_(accounts, snapshot_),
       logins_(accounts, states_, options.host, ports.logic),
       inventoryData_(gameData),
@@ -18,11 +19,11 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       power_(inventoryData_, states_, logins_),
       chests_(inventoryData_, states_, logins_),
       accessories_(inventoryData_, states_, logins_),
-      roomAnswers_(gameData, logins_, states_),
-      rooms_(states_, logins_, snapshot_, rules_,
-             options.clock ? options.clock : RoomServer::Clock(wallClockMs), options.roomSeconds),
+      roomAnswers_(gameData, logins_, states_, schedule_),
+      rooms_(states_, logins_, rules_, options.clock ? options.clock : RoomServer::Clock(wallClockMs),
+             options.roomSeconds),
       matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
-      teams_(accounts, states_, logins_, snapshot_, rules_, matchmaker_, rooms_) {
+      teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_) {
     logins_.install(server);
     inventory_.install(server);
     equipmentUpgrades_.install(server);

@@ -18,6 +18,7 @@
 #include "Matchmaker.h"
 #include "PlayerStates.h"
 #include "PowerServer.h"
+#include "RoomSchedule.h"
 #include "RoomServer.h"
 #include "TeamServer.h"
 
@@ -30,8 +31,9 @@ public:
     struct Options {
         std::string host = "127.0.0.1";
         int roomSize = 2;
-        std::int64_t roomSeconds = 0;  // 0: the room rows' battle time
-        RoomServer::Clock clock;       // room time; empty: the wall clock
+        std::int64_t roomSeconds = 0;    // 0: the room rows' battle time
+        RoomServer::Clock clock;         // room time; empty: the wall clock
+        RoomSchedule::Clock logicClock;  // the timed rooms' clock; empty: the wall clock
     };
 
     ServerStack(DevServer& server, const Ports& ports, AccountStore& accounts, const std::string& gameData,
@@ -48,6 +50,7 @@ private:
     DevServer& server_;
     const EnterGameSnapshot snapshot_;
     const BattleRules rules_;
+    const RoomSchedule schedule_;
     PlayerStates states_;
     LoginServers logins_;
     const InventoryData inventoryData_;

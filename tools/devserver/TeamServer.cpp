@@ -5,7 +5,6 @@
 #include "Matchmaker.h"
 #include "Replies.h"
 #include "RoomServer.h"
-#include "protocol/room/RoomTypeSchedule.h"
 #include "protocol/team/team_duel_online.h"
 #include "protocol/team/team_formation.h"
 #include "protocol/team/team_lifecycle.h"
@@ -29,13 +28,13 @@ std::string inviteCode() {
 }  // namespace
 
 TeamServer::TeamServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
-                       const EnterGameSnapshot& snapshot, const BattleRules& rules, Matchmaker& matchmaker,
+                       const BattleRules& rules, const RoomSchedule& schedule, Matchmaker& matchmaker,
                        const RoomServer& rooms)
     : accounts_(accounts),
       states_(states),
       logins_(logins),
-      snapshot_(snapshot),
       rules_(rules),
+      schedule_(schedule),
       matchmaker_(matchmaker),
       rooms_(rooms) {}
 
@@ -56,16 +55,13 @@ void TeamServer::install(DevServer& server) {
     server.setHandler(Role::Logic, Commands::MSG_ONLINE_STATE, bind(&TeamServer::onlineState));
 }
 
-void TeamServer::setRoomWindow(const std::string& roomType, std::int64_t start, std::int64_t end) {
-    windows_[roomType] = {start, end};
-}
-
 std::shared_ptr<QueueUser> TeamServer::queueUser(std::int64_t accountId, const std::string& teamId) const {
     auto user = std::make_shared<QueueUser>();
     const PlayerAccount* account = accounts_.byId(accountId);
     if (!account) return user;
-    const auto profile = states_.get(*account)->user();
-    const EnterGameSnapshot::Tank tank = snapshot_.usedTank();
+    const auto state = states_.get(*account);
+    const auto profile = state->user();
+    const TankBuild tank = states_.wornTank(*state);
     user->set_guid(accountId);
     user->set_lv(profile->lv());
     user->set_nickname(account->nickname);
@@ -74,9 +70,9 @@ std::shared_ptr<QueueUser> TeamServer::queueUser(std::int64_t accountId, const s
     user->set_termscore(profile->termscore());
     user->set_termlv(profile->termlv());
     user->set_chassisEquipNo(tank.chassis);
-    user->set_chassisLv(tank.lv);
+    user->set_chassisLv(tank.chassisLv);
     user->set_turretEquipNo(tank.turret);
-    user->set_turretLv(tank.lv);
+    user->set_turretLv(tank.turretLv);
     user->set_teamid(teamId);
     return user;
 }
@@ -105,11 +101,7 @@ std::int32_t TeamServer::roomAndScene(const std::string& type, std::string& room
     scene = dot == std::string::npos ? row->scenes.front() : type.substr(dot + 1);
     if (std::find(row->scenes.begin(), row->scenes.end(), scene) == row->scenes.end() || !rules_.scene(scene))
         return kUnknownRoom;
-    if (const auto window = windows_.find(room);
-        window != windows_.end() &&
-        RoomTypeSchedule::outsideTime(window->second.first, window->second.second, wallClockMs()))
-        return kRoomClosed;
-    return kOk;
+    return schedule_.open(room) ? kOk : kRoomClosed;
 }
 
 Team& TeamServer::newTeam(std::int64_t leader, const std::string& room, const std::string& scene,
@@ -341,6 +333,7 @@ void TeamServer::match(DevServer& server, const Session& session, const DecodedF
                               : team->leader != me            ? kNotLeader
                               : !allReady                     ? kNotReady
                               : matchmaker_.waiting(team->id) ? kBadRequest
+                              : !schedule_.open(team->room)   ? kRoomClosed
                                                               : kOk;
     replyCode<MateTeamResponse>(server, session, frame, code);
     if (code != kOk) return;

@@ -10,9 +10,9 @@
 #include "AccountStore.h"
 #include "BattleRules.h"
 #include "DevServer.h"
-#include "EnterGameSnapshot.h"
 #include "LoginServers.h"
 #include "PlayerStates.h"
+#include "RoomSchedule.h"
 
 namespace game::protocol {
 class QueueUser;
@@ -60,11 +60,9 @@ public:
     static constexpr const char* kDuelRoom = "pvproom";
 
     TeamServer(AccountStore& accounts, PlayerStates& states, const LoginServers& logins,
-               const EnterGameSnapshot& snapshot, const BattleRules& rules, Matchmaker& matchmaker,
+               const BattleRules& rules, const RoomSchedule& schedule, Matchmaker& matchmaker,
                const RoomServer& rooms);
     void install(DevServer& server);
-    // The open window of a room type on the logic server's clock; a type without one is always open.
-    void setRoomWindow(const std::string& roomType, std::int64_t start, std::int64_t end);
 
     std::shared_ptr<game::protocol::QueueUser> queueUser(std::int64_t accountId,
                                                          const std::string& teamId) const;
@@ -93,7 +91,7 @@ private:
     std::int64_t player(const DevServer& server, const Session& session) const;
     std::int64_t onlineSession(const DevServer& server, std::int64_t accountId) const;
     Team* teamOf(std::int64_t accountId);
-    // The room and scene of a create `type`, or an error code.
+    // The room and scene of a create `type`, or an error code (a timed room outside its window too).
     std::int32_t roomAndScene(const std::string& type, std::string& room, std::string& scene) const;
     Team& newTeam(std::int64_t leader, const std::string& room, const std::string& scene,
                   const std::string& bigtype);
@@ -106,11 +104,10 @@ private:
     AccountStore& accounts_;
     PlayerStates& states_;
     const LoginServers& logins_;
-    const EnterGameSnapshot& snapshot_;
     const BattleRules& rules_;
+    const RoomSchedule& schedule_;
     Matchmaker& matchmaker_;
     const RoomServer& rooms_;
-    std::map<std::string, std::pair<std::int64_t, std::int64_t>> windows_;
     std::map<std::string, Team> teams_;
     std::map<std::int64_t, std::string> teamOf_;  // account -> team id
     std::map<std::string, DuelInvite> duels_;     // invite code -> invitation

@@ -300,7 +300,11 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
         if ((!local || (controller != 0 && controller != localUserId())) && entity)
             battle.clientFirePrepare(id);
     }
-    if (entity) battle.onUpdateTank(id, stored);
+    if (entity) {
+        battle.onUpdateTank(id, stored);
+        // The record's move points go to the entity's movement; the stored record keeps none.
+        if (!isIgnoreMovePoint) battle.addMovePoints(id, rmTank);
+    }
     scripts_->call("LuaRoom.UpdateRoomTank", {LuaValue(stored)});
 }
 

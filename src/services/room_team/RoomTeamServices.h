@@ -82,6 +82,9 @@ public:
     virtual void activeAI(std::int64_t id) = 0;
     virtual void onInit(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) = 0;
     virtual void onUpdateTank(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) = 0;
+    // Hands the move points of a received tank record to the entity's movement (appended, earliest first
+    // as the record orders them).
+    virtual void addMovePoints(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& received) = 0;
     virtual void destroyEntity(std::int64_t id) = 0;
     virtual void setDirectionY(std::int64_t id, float angle) = 0;
     virtual void setPosition(std::int64_t id, float x, float y, float z) = 0;

@@ -1,0 +1,705 @@
+#include "RoomBotScript.h"
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+#include "base/Services.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/Engine.h"
+#include "net/GameNet.h"
+#include "net/Player.h"
+#include "net/ResponseDecode.h"
+#include "protocol/account_items/user.h"
+#include "protocol/codec/ProtocolEnum.h"
+#include "protocol/codec/commands.h"
+#include "protocol/room/RoomRecordMerge.h"
+#include "protocol/room/ShotId.h"
+#include "protocol/room/room_entry.h"
+#include "protocol/room/room_movement.h"
+#include "protocol/room/room_records.h"
+#include "protocol/room/room_tank.h"
+#include "protocol/room/room_user.h"
+#include "services/room_team/RMKillMsg.h"
+#include "services/room_team/RoomTeam.h"
+#include "startup/RoomFlowService.h"
+
+namespace roombot {
+namespace {
+
+namespace json = boost::json;
+using game::protocol::Commands;
+using State = game::RoomCaster::RoomState;
+
+constexpr double kExpectSeconds = 3;  // how long an expectation may take to hold
+constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
+constexpr float kHeading = 90;
+constexpr const char* kArrival = "message";  // the kind of the tap's events
+
+double seconds() {
+    return engine::Engine::current().clock().realtimeSinceStartup();
+}
+
+game::RoomTeam* services() {
+    return game::RoomTeam::of(game::Player::current());
+}
+
+std::optional<double> numberOf(const Value& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    return std::nullopt;
+}
+
+std::string textOf(const Value& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&v)) return fmt::format("{:g}", *d);
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    return std::get<std::string>(v);
+}
+
+Value valueOf(const json::value& v, const std::string& where) {
+    if (v.is_int64()) return v.as_int64();
+    if (v.is_uint64()) return static_cast<std::int64_t>(v.as_uint64());
+    if (v.is_double()) return v.as_double();
+    if (v.is_bool()) return v.as_bool();
+    if (v.is_string()) return std::string(v.as_string());
+    throw ScriptError(where + ": a number, a text or true/false is needed");
+}
+
+double numberIn(const json::object& o, const char* key, double fallback, const std::string& where) {
+    const json::value* v = o.if_contains(key);
+    if (!v) return fallback;
+    if (!v->is_number()) throw ScriptError(where + ": \"" + key + "\" takes a number");
+    return v->to_number<double>();
+}
+
+std::string textIn(const json::object& o, const char* key, const std::string& where, bool required) {
+    const json::value* v = o.if_contains(key);
+    if (!v) {
+        if (required) throw ScriptError(where + ": \"" + key + "\" is missing");
+        return {};
+    }
+    if (v->is_string()) return std::string(v->as_string());
+    if (v->is_int64()) return std::to_string(v->as_int64());
+    throw ScriptError(where + ": \"" + key + "\" takes a text");
+}
+
+// The keys each action takes besides "do" and "within"; "wait" and "expect" take any other key as a
+// match on a value.
+const std::map<std::string, std::vector<std::string>>& actions() {
+    static const std::map<std::string, std::vector<std::string>> known{
+        {"team", {"type", "bigtype"}},
+        {"ready", {}},
+        {"match", {}},
+        {"connect", {}},
+        {"room-in", {}},
+        {"room-in-finished", {}},
+        {"move", {"dx", "dy", "dz"}},
+        {"cheat", {"jump", "fire-as"}},
+        {"fire", {}},
+        {"hit", {"targets"}},
+        {"wait", {"for", "seconds", "only"}},
+        {"expect", {"of"}},
+        {"repeat", {"times", "steps"}},
+    };
+    return known;
+}
+
+void readSteps(const json::value& list, std::vector<Step>& out, const std::string& where);
+
+// A tank the script names: "self", "enemy" or an id.
+std::string tankIn(const std::string& text, const std::string& where) {
+    if (text == "self" || text == "enemy") return text;
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ScriptError(where + ": \"" + text + "\" names no tank (self, enemy or an id)");
+    return text;
+}
+
+void readStep(const json::object& o, std::vector<Step>& out, const std::string& where) {
+    Step step;
+    step.action = textIn(o, "do", where, true);
+    const auto known = actions().find(step.action);
+    if (known == actions().end()) throw ScriptError(where + ": no step \"" + step.action + "\"");
+    const bool matching = step.action == "wait" || step.action == "expect";
+    for (const auto& [key, value] : o) {
+        const std::string k(key);
+        if (k == "do" || k == "within") continue;
+        if (std::find(known->second.begin(), known->second.end(), k) != known->second.end()) continue;
+        if (!matching) throw ScriptError(where + ": \"" + step.action + "\" takes no \"" + k + "\"");
+        Step::Match match;
+        match.field = k;
+        if (value.is_object()) {
+            match.min = numberIn(value.as_object(), "min", -INFINITY, where);
+            match.max = numberIn(value.as_object(), "max", INFINITY, where);
+        } else {
+            match.equals = valueOf(value, where + " " + k);
+        }
+        step.matches.push_back(std::move(match));
+    }
+    if (o.contains("within")) step.within = numberIn(o, "within", 0, where);
+    if (step.action == "repeat") {
+        const int times = static_cast<int>(numberIn(o, "times", 1, where));
+        const json::value* steps = o.if_contains("steps");
+        if (!steps) throw ScriptError(where + ": \"repeat\" needs \"steps\"");
+        for (int i = 0; i < times; ++i) readSteps(*steps, out, where + " repeat " + std::to_string(i + 1));
+        return;
+    }
+    if (step.action == "team") {
+        step.text = textIn(o, "type", where, true);
+        if (o.contains("bigtype")) step.bigtype = textIn(o, "bigtype", where, true);
+    } else if (step.action == "move") {
+        step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
+        step.dy = static_cast<float>(numberIn(o, "dy", 0, where));
+        step.dz = static_cast<float>(numberIn(o, "dz", 0, where));
+    } else if (step.action == "cheat") {
+        step.jump = static_cast<float>(numberIn(o, "jump", 0, where));
+        step.fireAs = textIn(o, "fire-as", where, false);
+        if (!step.fireAs.empty()) tankIn(step.fireAs, where);
+        if ((step.jump == 0) == step.fireAs.empty())
+            throw ScriptError(where + ": \"cheat\" takes one of \"jump\" and \"fire-as\"");
+    } else if (step.action == "hit") {
+        const json::value* targets = o.if_contains("targets");
+        if (!targets || !targets->is_array())
+            throw ScriptError(where + ": \"hit\" needs a list of \"targets\"");
+        for (const json::value& t : targets->as_array())
+            step.targets.push_back(tankIn(textOf(valueOf(t, where)), where));
+    } else if (step.action == "wait") {
+        step.text = textIn(o, "for", where, false);
+        step.seconds = numberIn(o, "seconds", 0, where);
+        if (const json::value* only = o.if_contains("only")) step.only = only->is_bool() && only->as_bool();
+        if (step.text.empty() == (step.seconds <= 0))
+            throw ScriptError(where + ": \"wait\" takes one of \"for\" and \"seconds\"");
+    } else if (step.action == "expect") {
+        step.text = o.contains("of") ? tankIn(textIn(o, "of", where, true), where) : "self";
+    }
+    out.push_back(std::move(step));
+}
+
+void readSteps(const json::value& list, std::vector<Step>& out, const std::string& where) {
+    if (!list.is_array()) throw ScriptError(where + ": \"steps\" is a list");
+    int n = 0;
+    for (const json::value& entry : list.as_array()) {
+        ++n;
+        if (!entry.is_object()) throw ScriptError(where + " step " + std::to_string(n) + ": not an object");
+        readStep(entry.as_object(), out, where + " step " + std::to_string(n));
+    }
+}
+
+const char* stateName(State s) {
+    switch (s) {
+        case State::NONE:
+            return "NONE";
+        case State::WAIT_DISTRIBUTE:
+            return "WAIT_DISTRIBUTE";
+        case State::WAIT_IN:
+            return "WAIT_IN";
+        case State::IN:
+            return "IN";
+        case State::OVER:
+            return "OVER";
+        case State::INVALID:
+            return "INVALID";
+    }
+    return "?";
+}
+
+}  // namespace
+
+const Value* Event::field(const std::string& name) const {
+    for (const auto& [key, value] : fields)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+std::string Event::text() const {
+    std::string out = kind;
+    for (const auto& [key, value] : fields) out += " " + key + "=" + textOf(value);
+    return out;
+}
+
+Script Script::parse(const std::string& text) {
+    boost::system::error_code ec;
+    const json::value root = json::parse(text, ec);
+    if (ec || !root.is_object()) throw ScriptError("the script is no JSON object");
+    Script script;
+    script.timeout = numberIn(root.as_object(), "timeout", script.timeout, "the script");
+    const json::value* steps = root.as_object().if_contains("steps");
+    if (!steps) throw ScriptError("the script has no \"steps\"");
+    readSteps(*steps, script.steps, "the script");
+    return script;
+}
+
+// ---- the battle's entities
+
+void BotBattle::create(const std::shared_ptr<game::protocol::RoomTank>& tank) {
+    if (!tank) return;
+    Entity e;
+    const auto points = game::protocol::RoomRecordMerge::movePoints(*tank, {});
+    if (!points.empty()) {
+        e.x = points.back().pose.x;
+        e.y = points.back().pose.y;
+        e.z = points.back().pose.z;
+    }
+    e.originX = e.x;
+    e.originZ = e.z;
+    entities_[tank->id()] = e;
+}
+
+BotBattle::Entity* BotBattle::entity(std::int64_t id) {
+    const auto it = entities_.find(id);
+    return it == entities_.end() ? nullptr : &it->second;
+}
+
+bool BotBattle::hasAvatar() {
+    return hasEntity(bot_.selfId());
+}
+
+void BotBattle::onInit(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& tank) {
+    Entity* e = entity(id);
+    if (!e || !tank) return;
+    const auto points = game::protocol::RoomRecordMerge::movePoints(*tank, {e->x, e->y, e->z});
+    if (!points.empty()) {
+        e->x = points.back().pose.x;
+        e->y = points.back().pose.y;
+        e->z = points.back().pose.z;
+    }
+    bot_.note({"born", {{"id", id}, {"hp", std::int64_t{tank->curHealthpoint()}}}});
+}
+
+void BotBattle::addMovePoints(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& received) {
+    Entity* e = entity(id);
+    if (!e || !received) return;
+    for (const auto& point : game::protocol::RoomRecordMerge::movePoints(*received, {e->x, e->y, e->z})) {
+        e->x = point.pose.x;
+        e->y = point.pose.y;
+        e->z = point.pose.z;
+        bot_.note({"move-point",
+                   {{"id", id},
+                    {"x", double{e->x}},
+                    {"z", double{e->z}},
+                    {"dx", double{e->x - e->originX}},
+                    {"dz", double{e->z - e->originZ}}}});
+    }
+}
+
+void BotBattle::destroyEntity(std::int64_t id) {
+    if (entities_.erase(id)) bot_.note({"gone", {{"id", id}}});
+}
+
+bool BotBattle::playBattleSound(const std::string& name) {
+    bot_.note({"sound", {{"name", name}}});
+    return false;
+}
+
+// ---- frames
+
+void BotFlow::loadFrame(const std::string& frameName) {
+    bot_.note({"frame", {{"name", frameName}}});
+    if (frameName.rfind("gf_battle", 0) != 0) manager_->loadFrame(frameName);
+}
+
+// ---- the tap
+
+TappedNet::TappedNet() {
+    current_ = this;
+}
+
+TappedNet::~TappedNet() {
+    if (current_ == this) current_ = nullptr;
+}
+
+std::int64_t TappedNet::startNet(const NetCallbacks& callbacks, const std::string& clientPublicIP,
+                                 bool isIPV6, int platform) {
+    forward_ = callbacks;
+    NetCallbacks tapped = callbacks;
+    tapped.onMessage = &TappedNet::onMessage;
+    return net_.startNet(tapped, clientPublicIP, isIPV6, platform);
+}
+
+void TappedNet::onMessage(long long fromPeerNetId, long long uid, int cmd, const unsigned char* data,
+                          int dataLen, long long occurredTime, long long currentTime) {
+    if (TappedNet* self = current_) {
+        {
+            std::lock_guard<std::mutex> hold(self->lock_);
+            self->arrived_.emplace_back(
+                cmd, std::string(reinterpret_cast<const char*>(data),
+                                 data && dataLen > 0 ? static_cast<std::size_t>(dataLen) : 0));
+        }
+        if (self->forward_.onMessage)
+            self->forward_.onMessage(fromPeerNetId, uid, cmd, data, dataLen, occurredTime, currentTime);
+    }
+}
+
+std::vector<std::pair<int, std::string>> TappedNet::take() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return std::exchange(arrived_, {});
+}
+
+// ---- the bot
+
+RoomBot::RoomBot(std::string name, Script script, std::function<void(const std::string&)> print)
+    : name_(std::move(name)), script_(std::move(script)), print_(std::move(print)) {
+    battle_ = std::make_shared<BotBattle>(*this);
+    flow_ = std::make_shared<BotFlow>(*this, std::make_shared<game::RoomFlowService>());
+    onFront_ = [this](std::shared_ptr<game::protocol::RoomTank> tank, std::int64_t) {
+        battle_->create(tank);
+        if (const auto* e = tank ? battle_->entity(tank->id()) : nullptr)
+            note({"tank", {{"id", tank->id()}, {"x", double{e->x}}, {"z", double{e->z}}}});
+    };
+    onEnter_ = [this](std::shared_ptr<game::protocol::RoomTank> tank, std::int64_t) {
+        battle_->create(tank);
+        if (tank) note({"enter", {{"id", tank->id()}}});
+    };
+    onInit_ = [this] {
+        const auto* s = services();
+        note({"room-in",
+              {{"members", static_cast<std::int64_t>(s ? s->room.users.ids().size() : 0)},
+               {"side", s ? s->room.RumGetPlayerTeamId() : std::int64_t{0}}}});
+    };
+    onRealStart_ = [this] {
+        realStart_ = seconds();
+        note({"real-start", {{"endtime", services() ? services()->room.roomEndTime : std::int64_t{0}}}});
+    };
+    onFire_ = [this](std::int64_t shooter, std::vector<std::shared_ptr<game::protocol::RoomBullet>> bullets,
+                     std::string) {
+        note({"fire", {{"shooter", shooter}, {"bullets", static_cast<std::int64_t>(bullets.size())}}});
+    };
+    onDamage_ = [this](std::int64_t target, std::int64_t shooter, std::int32_t harm, std::int32_t hp,
+                       bool critical) {
+        note({"damage",
+              {{"target", target},
+               {"shooter", shooter},
+               {"harm", std::int64_t{harm}},
+               {"hp", std::int64_t{hp}},
+               {"critical", critical}}});
+    };
+    onKill_ = [this](game::RMKillMsg kill) {
+        note({"kill",
+              {{"killer", kill.killerId},
+               {"killed", kill.killedId},
+               {"score", std::int64_t{kill.killscor}},
+               {"us", std::int64_t{services() ? services()->room.usScore : 0}}}});
+    };
+    onOver_ = [this](std::int64_t mvp) {
+        const auto* s = services();
+        note({"over",
+              {{"mvp", mvp},
+               {"us", std::int64_t{s ? s->room.usScore : 0}},
+               {"them", std::int64_t{s ? s->room.themScore : 0}},
+               {"after", realStart_ ? seconds() - *realStart_ : -1.0}}});
+    };
+}
+
+RoomBot::~RoomBot() {
+    listen(false);
+}
+
+void RoomBot::install(game::Services& services) {
+    services.provide<game::RoomBattle>(battle_);
+    services.provide<game::RoomFlow>(flow_);
+}
+
+void RoomBot::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    using E = game::GameEvents;
+    const auto both = [on](E event, const auto& callback) {
+        if (on)
+            game::Messenger::AddListener(game::gameEventKey(event), callback);
+        else
+            game::Messenger::RemoveListener(game::gameEventKey(event), callback);
+    };
+    both(E::EVT_BATTLE_CREAT_FRONT_TANK, onFront_);
+    both(E::EVT_BATTLE_ENTER, onEnter_);
+    both(E::EVT_ROOM_INIT_FINISHED, onInit_);
+    both(E::EVT_BATTLE_REAL_START, onRealStart_);
+    both(E::EVT_BATTLE_FIRE, onFire_);
+    both(E::EVT_BATTLE_DAMAGE_UPDATE, onDamage_);
+    both(E::EVT_BATTLE_KILL, onKill_);
+    both(E::EVT_BATTLE_OVER, onOver_);
+}
+
+void RoomBot::start(double now) {
+    started_ = now;
+    const auto& user = game::Player::current()->user;
+    expAtStart_ = user->exp();
+    dollarAtStart_ = user->dollar();
+    listen(true);
+    // The player's tank takes the room server's corrections of its moves (while no tank entity of the
+    // client binds them).
+    try {
+        game::GameNet::instance()->bindResponseHandler(Commands::MSG_ROOM_MOVE, [this](const auto& data) {
+            const auto back = game::decodeBody<game::protocol::RoomMoveResponse>(data);
+            BotBattle::Entity* own = battle_->entity(selfId());
+            if (!own) return;
+            own->x = back->x();
+            own->y = back->y();
+            own->z = back->z();
+            note({"correction",
+                  {{"x", double{own->x}}, {"z", double{own->z}}, {"dx", double{own->x - own->originX}}}});
+        });
+    } catch (const std::exception& error) {
+        print_(std::string("move corrections are not the bot's: ") + error.what());
+    }
+    print_(fmt::format("playing {} steps as {} (id {}, exp {}, dollar {})", script_.steps.size(),
+                       user->name(), user->id(), expAtStart_, dollarAtStart_));
+}
+
+std::int64_t RoomBot::selfId() const {
+    const game::Player* player = game::Player::current();
+    return player && player->user ? player->user->id() : 0;
+}
+
+std::int64_t RoomBot::enemyId() const {
+    const auto* s = services();
+    if (!s) return 0;
+    const std::int64_t side = s->room.RumGetPlayerTeamId();
+    for (const auto& [id, member] : s->room.users.entries())
+        if (member->teamid() != side) return id;
+    return 0;
+}
+
+void RoomBot::note(Event event) {
+    print_(fmt::format("[{:.2f}] {}", started_ < 0 ? 0 : seconds() - started_, event.text()));
+    events_.push_back(std::move(event));
+}
+
+void RoomBot::fail(const std::string& why) {
+    failure_ = why;
+    status_ = Status::Failed;
+}
+
+void RoomBot::takeArrivals() {
+    for (auto& [cmd, body] : net_.take()) {
+        const auto command = static_cast<Commands>(cmd);
+        Event e{kArrival, {{"cmd", std::string(game::protocol::enumName(command))}}};
+        if (command == Commands::MSG_ROOM_EXCEPTION) {
+            const auto refused = game::decodeBody<game::protocol::RoomExceptionResponse>(
+                game::Bytes(body.begin(), body.end()));
+            e.fields.emplace_back("code", std::int64_t{refused->code()});
+        }
+        note(std::move(e));
+    }
+}
+
+std::optional<Value> RoomBot::resolve(const Value& value) const {
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        if (*s == "self") return selfId();
+        if (*s == "enemy") return enemyId();
+    }
+    return value;
+}
+
+std::int64_t RoomBot::idOf(const std::string& tank) const {
+    if (tank == "self") return selfId();
+    if (tank == "enemy") return enemyId();
+    return std::stoll(tank);  // a whole number, as the script was checked to give
+}
+
+bool RoomBot::matches(const Event& event, const std::vector<Step::Match>& matches) const {
+    for (const Step::Match& m : matches) {
+        const Value* got = event.field(m.field);
+        if (!got) return false;
+        const auto number = numberOf(*got);
+        if (m.min || m.max) {
+            if (!number || *number < m.min.value_or(-INFINITY) || *number > m.max.value_or(INFINITY))
+                return false;
+            continue;
+        }
+        const Value want = *resolve(*m.equals);
+        const auto wanted = numberOf(want);
+        if (number && wanted) {
+            if (std::fabs(*number - *wanted) > 1e-3) return false;
+        } else if (textOf(*got) != textOf(want)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RoomBot::waitFor(const Step& step) {
+    // What the tap sees comes before the services handle it, so the arrivals keep an order of their own.
+    const bool arrival = step.text == kArrival;
+    std::size_t& cursor = arrival ? arrivalCursor_ : cursor_;
+    for (std::size_t i = cursor; i < events_.size(); ++i) {
+        const Event& e = events_[i];
+        if (e.kind != step.text) continue;
+        if (matches(e, step.matches)) {
+            cursor = i + 1;
+            return true;
+        }
+        if (step.only) {
+            fail("\"" + e.text() + "\" came before the awaited " + step.text);
+            return false;
+        }
+    }
+    return false;
+}
+
+bool RoomBot::expect(const Step& step, std::string& unmet) const {
+    const auto* s = services();
+    const auto& user = game::Player::current()->user;
+    const std::int64_t of = idOf(step.text);
+    Event now{"state", {}};
+    now.fields.emplace_back("state", std::string(stateName(game::RoomCaster::roomState)));
+    if (s) {
+        now.fields.emplace_back("members", static_cast<std::int64_t>(s->room.users.ids().size()));
+        std::int64_t enemies = 0;
+        for (const auto& [id, member] : s->room.users.entries())
+            if (member->teamid() != s->room.RumGetPlayerTeamId()) ++enemies;
+        now.fields.emplace_back("enemies", enemies);
+        now.fields.emplace_back("us", std::int64_t{s->room.usScore});
+        now.fields.emplace_back("them", std::int64_t{s->room.themScore});
+        now.fields.emplace_back("mvp", s->room.mvpUserId);
+        if (const auto tank = s->room.rmGetTank(of))
+            now.fields.emplace_back("hp", std::int64_t{tank->curHealthpoint()});
+    }
+    now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
+    now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
+    if (matches(now, step.matches)) return true;
+    unmet = now.text();
+    return false;
+}
+
+void RoomBot::sendMove(const Pose& pose) {
+    auto report = std::make_shared<game::protocol::RoomMoveRequest>();
+    report->set_moveid(selfId());
+    report->set_x(pose.x);
+    report->set_y(pose.y);
+    report->set_z(pose.z);
+    report->set_chassisAngle(kHeading);
+    report->set_turretAngle(0);
+    report->set_gunAngle(0);
+    // As the tanks report: unreliable and time-stamped.
+    game::GameNet::instance()->SvcNetSend(Commands::MSG_ROOM_MOVE, report, 0, false, true);
+}
+
+void RoomBot::fire(std::int64_t as) {
+    auto& room = services()->room;
+    if (turret_.empty())
+        if (const auto tank = room.rmGetTank(selfId())) turret_ = tank->turretEquipno();
+    const std::string shot = game::protocol::ShotIdCounter::process().next(selfId(), turret_);
+    auto bullet = std::make_shared<game::protocol::RoomBullet>();
+    bullet->set_id(shot);
+    bullet->set_equipno(turret_);
+    room.sevRoomFireRequest({bullet}, as);
+    if (as == selfId()) lastShot_ = shot;
+}
+
+void RoomBot::hit(const std::vector<std::string>& targets) {
+    auto& room = services()->room;
+    game::BulletHitRequire hit;
+    hit.bulletid = lastShot_;
+    hit.equipno = turret_;
+    hit.roomid = room.roomId.value_or("");
+    hit.hittime = room.rmGetCurSevRmTime();
+    hit.shooterid = selfId();
+    for (const std::string& t : targets) hit.targetid.push_back(idOf(t));
+    room.sevRoomHitRequest(hit, 0);
+}
+
+bool RoomBot::run(const Step& step, double now) {
+    game::RoomTeam* s = services();
+    if (!s) return false;
+    const bool first = std::exchange(firstRun_, false);
+    const std::string& a = step.action;
+    if (a == "team") {
+        if (first) s->team.sevCreateTeamRequest(step.text, step.bigtype);
+        return s->team.leader() == selfId() && !s->team.requireTeamId().empty();
+    }
+    if (a == "ready") {
+        if (first) s->team.sevPrepareTeamRequest(1);
+        return s->team.isPrepare(selfId());
+    }
+    if (a == "match") {
+        if (first) s->team.sevMateTeamRequest();
+        return game::RoomCaster::roomState != State::NONE || s->room.hasRoomServer();
+    }
+    if (a == "connect") {
+        if (first) game::GameNet::instance()->ConnectToRoomServer();
+        return game::GameNet::instance()->isRoomServerConnect();
+    }
+    if (a == "room-in") {
+        if (game::RoomCaster::roomState == State::IN) return true;
+        if (now >= nextRoomIn_) {
+            s->room.sevRoomInRequest();
+            nextRoomIn_ = now + kRoomInRepeat;
+        }
+        return false;
+    }
+    if (a == "room-in-finished") {
+        s->room.sevRoomInFinishedRequest();
+        return true;
+    }
+    BotBattle::Entity* own = battle_->entity(selfId());
+    if (a == "move" || (a == "cheat" && step.jump != 0)) {
+        if (!own) {
+            fail("no tank of its own to move");
+            return false;
+        }
+        Pose pose{own->x + step.dx, own->y + step.dy, own->z + step.dz};
+        if (a == "move") {
+            own->x = pose.x, own->y = pose.y, own->z = pose.z;
+        } else {
+            pose.x += step.jump;  // reported, not taken: the server is to correct it
+        }
+        sendMove(pose);
+        return true;
+    }
+    if (a == "cheat") {
+        fire(idOf(step.fireAs));
+        return true;
+    }
+    if (a == "fire") {
+        fire(selfId());
+        return true;
+    }
+    if (a == "hit") {
+        hit(step.targets);
+        return true;
+    }
+    if (a == "wait") return step.text.empty() ? now - stepStart_ >= step.seconds : waitFor(step);
+    if (a == "expect") {
+        std::string unmet;
+        if (expect(step, unmet)) return true;
+        if (now - stepStart_ >= step.within.value_or(kExpectSeconds)) fail("expected otherwise: " + unmet);
+        return false;
+    }
+    fail("no step " + a);
+    return false;
+}
+
+RoomBot::Status RoomBot::update(double now) {
+    if (status_ != Status::Running || started_ < 0) return status_;
+    takeArrivals();
+    while (status_ == Status::Running && step_ < script_.steps.size()) {
+        const Step& step = script_.steps[step_];
+        if (!stepStarted_) {
+            stepStarted_ = true;
+            firstRun_ = true;
+            stepStart_ = now;
+            print_(fmt::format("[{:.2f}] step {}: {} {}", now - started_, step_ + 1, step.action, step.text));
+        }
+        if (!run(step, now)) {
+            if (status_ != Status::Running) break;
+            if (step.within && now - stepStart_ > *step.within && step.action != "expect")
+                fail(fmt::format("step {} ({} {}) took longer than {} s", step_ + 1, step.action, step.text,
+                                 *step.within));
+            else if (now - started_ > script_.timeout)
+                fail(fmt::format("time-out at step {} ({} {})", step_ + 1, step.action, step.text));
+            break;
+        }
+        ++step_;
+        stepStarted_ = false;
+    }
+    if (status_ == Status::Running && step_ == script_.steps.size()) status_ = Status::Passed;
+    if (status_ == Status::Failed) print_("failed: " + failure_);
+    return status_;
+}
+
+}  // namespace roombot
