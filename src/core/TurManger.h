@@ -11,6 +11,8 @@ public:
     }
     // True while a tutorial runs; the tutorial sets it.
     bool isTuring = false;
+    // The first battle is the tutorial battle; the login sets it for a new player, the scripts read it.
+    bool battleTur = false;
 };
 
 }  // namespace game

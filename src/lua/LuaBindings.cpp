@@ -203,6 +203,10 @@ int helperGetPlayerVip(lua_State* L) {
     lua_pushinteger(L, LuaHelper::getPlayerVip());
     return 1;
 }
+int helperGetPlayerGuide(lua_State* L) {
+    lua_pushinteger(L, LuaHelper::getPlayerGuide());
+    return 1;
+}
 // Only classes bound into the state resolve; nothing else of the process is reachable by name.
 int helperGetType(lua_State* L) {
     const std::string name = text(L, 1);
@@ -263,7 +267,8 @@ void LuaBindings::bindAll(lua_State* L) {
         .function("GetCanShowSignIn", helperGetCanShowSignIn)
         .function("SetCanShowSignIn", helperSetCanShowSignIn)
         .function("GetLastRoomIsPk", helperGetLastRoomIsPk)
-        .function("getPlayerVip", helperGetPlayerVip);
+        .function("getPlayerVip", helperGetPlayerVip)
+        .function("getPlayerGuide", helperGetPlayerGuide);
     b.beginClass("Ostrevel.LuaConst", "LuaConst")
         .constant("osDir", LuaConst::osDir.c_str())
         .constant("testLuaPrefabDir", std::string(LuaConst::testLuaPrefabDir).c_str())

@@ -164,6 +164,11 @@ int LuaHelper::getPlayerVip() {
     return user ? user->vip() : 0;
 }
 
+int LuaHelper::getPlayerGuide() {
+    const auto& user = Player::instance().user;
+    return user && user->guideSpecified() ? user->guide() : -1;
+}
+
 bool LuaHelper::OpenWeb(const std::string& link) {
     std::string scheme = link.substr(0, link.find("://"));
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),

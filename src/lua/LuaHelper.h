@@ -36,6 +36,8 @@ public:
     static bool GetLastRoomIsPk();
     // 0 without a user record.
     static int getPlayerVip();
+    // The user record's tutorial progress; -1 without a user record or when the server states none.
+    static int getPlayerGuide();
     // Opens only http and https addresses; anything else is refused with an error log.
     static bool OpenWeb(const std::string& link);
     static float GetScreenRatio();

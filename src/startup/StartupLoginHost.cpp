@@ -3,9 +3,13 @@
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "engine/Device.h"
+#include "net/Player.h"
 #include "platform/EventRecord.h"
+#include "platform/StatisticsManager.h"
+#include "services/room_team/RoomTeam.h"
 #include "startup/GameFrameManager.h"
 #include "startup/GameManager.h"
+#include "startup/NewPlayerStart.h"
 #include "startup/SettingUtil.h"
 
 namespace game {
@@ -53,6 +57,12 @@ void StartupLoginHost::loginFinished(bool success) {
     GameFrameManager* manager = frames();
     if (!manager) return;
     if (success) {
+        const bool firstBattle = startFirstBattleIfNew([] {
+            if (RoomTeam* services = RoomTeam::of(Player::current()))
+                services->team.sevTurEnterSceneRequest();
+        });
+        if (firstBattle) return;
+        StatisticsManager::OnEvent(StatisticsManager::StatisticsEvents::EVENT_ENTER_GAME);
         manager->gfmLoad(ClientConfig::GF_GARAGE);
     } else if (manager->gfmGetCurFrameKey() != ClientConfig::GF_LOGIN) {
         manager->gfmLoad(ClientConfig::GF_LOGIN);

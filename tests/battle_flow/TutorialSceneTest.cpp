@@ -117,6 +117,7 @@ TEST_F(TutorialSceneTest, TheSampleTrainingLevelHoldsTheSceneWithSevenSlotsAndTh
         EXPECT_TRUE(slot.fsmNode[0].isDefault);
     }
     EXPECT_TRUE(level->pointWayObj);
+    EXPECT_EQ(PathNode::GetNodeCount(), 4u) << "the bots' way points";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/flow/BattleFlowTypes.h"
 
+#include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialEventTrigger.h"
 #include "battle/flow/TutorialScene.h"
@@ -8,6 +9,8 @@
 namespace game {
 
 void registerBattleFlowTypes(engine::TypeRegistry& types) {
+    types.add<AvatarSpawn>("AvatarSpawn");
+    types.add<PathNode>("PathNode");
     types.add<SceneBattle>("SceneBattle");
     types.add<TutorialEventTrigger>("TutorialEventTrigger");
     types.add<TutorialScene>("TutorialScene");
