@@ -10,12 +10,16 @@
 #include "resources/CacheParticle.h"
 #include "resources/EffectRotate.h"
 #include "resources/ImageDynamic.h"
+#include "resources/InterfaceEffects.h"
 #include "resources/ParticleActive.h"
 #include "resources/ParticleManager.h"
 #include "resources/ParticleSort.h"
+#include "resources/ParticleTrigger.h"
+#include "resources/PostEffectGray.h"
 #include "resources/ResHolder.h"
 #include "resources/ResourceLoad.h"
 #include "resources/SceneAudioCache.h"
+#include "resources/SelectableDynamic.h"
 #include "resources/SpriteAnimation.h"
 #include "resources/Trail.h"
 #include "resources/UVAnimation.h"
@@ -35,6 +39,8 @@ void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<ParticleManager>("ParticleManager");
     types.add<GameAtlas::AtlasManager>("AtlasManager");
     types.add<ImageDynamic>("ImageDynamic");
+    types.add<ButtonDynamic>("ButtonDynamic");
+    types.add<ToggleDynamic>("ToggleDynamic");
     types.add<SpriteAnimation>("SpriteAnimation");
     types.add<AnimationEventTrigger>("AnimationEventTrigger");
     types.add<Trail>("Trail");
@@ -45,6 +51,11 @@ void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<ParticleSort>("ParticleSort");
     types.add<UVAnimation>("UVAnimation");
     types.add<BillboardObject>("BillboardObject");
+    types.add<ParticleTrigger>("ParticleTrigger");
+    types.add<ParticleCamera>("ParticleCamera");
+    types.add<PostEffectGray>("PostEffectGray");
+    types.add<VertIndexAsUV1>("VertIndexAsUV1");
+    types.add<LookAtPart>("LookAtPart");
 }
 
 }  // namespace game

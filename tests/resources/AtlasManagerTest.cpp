@@ -6,9 +6,13 @@
 #include "core/EngineWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "resources/AtlasManager.h"
 #include "resources/RectanglePacker.h"
+#include "resources/SelectableDynamic.h"
 
 namespace game {
 namespace {
@@ -82,6 +86,41 @@ TEST_F(AtlasManagerTest, AnUnknownSpriteShortensTheArrayOrPacksWithoutAnAnswer) 
     EXPECT_EQ(rebuilds, 2);
     EXPECT_NE(atlas->atlGetSpriteInfo("b"), nullptr);  // queued by the first call, packed by the second
     EXPECT_NE(atlas->atlGetSpriteInfo("c"), nullptr);
+}
+
+// Highlighted and disabled sprites set, pressed not, and a selected sprite that is not an atlas sprite:
+// after a rebuild the control's sprites of those names are the atlas's. A destroyed control no longer
+// answers the rebuild event (the second pack).
+TEST_F(AtlasManagerTest, DynamicButtonsAndTogglesTakeTheirStateSpritesFromTheAtlas) {
+    auto& library = engine::ui::SpriteLibrary::of(engine::Engine::current());
+    const auto check = [&]<class Control, class Dynamic>(const std::string& prefix) {
+        const std::string hl = prefix + "_hl", off = prefix + "_off", sel = prefix + "_sel";
+        library.add(sprite(hl, 6, 6));
+        library.add(sprite(off, 5, 5));
+        library.add(sprite(sel, 4, 4));
+        engine::GameObject* go = engine::GameObject::Create(prefix);
+        go->AddComponent<engine::ui::Image>();
+        auto* control = go->AddComponent<Control>();
+        control->setSpriteState({.highlighted = hl, .pressed = "", .selected = sel, .disabled = off});
+        go->AddComponent<Dynamic>();
+        EXPECT_EQ(atlas->sourceSprites.size(), 2u) << prefix;  // pushed when created, not packed
+        atlas->atlRebuild();
+        for (const auto& name : {hl, off}) {
+            auto now = library.sprite(name);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->texture, atlas->spriteTexture) << name;
+        }
+        EXPECT_NE(library.sprite(sel)->texture, atlas->spriteTexture);
+        const auto state = control->spriteState();
+        EXPECT_EQ(state.highlighted, hl);
+        EXPECT_EQ(state.pressed, "");
+        EXPECT_EQ(state.selected, sel);
+        EXPECT_EQ(state.disabled, off);
+        engine::Object::DestroyImmediate(go);
+    };
+    check.operator()<engine::ui::Button, ButtonDynamic>("button");
+    check.operator()<engine::ui::Toggle, ToggleDynamic>("toggle");
+    EXPECT_EQ(rebuilds, 2);
 }
 
 TEST(RectanglePackerTest, RectanglesNeverOverlapAndKeepOnePixelApart) {

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "resources/CacheParticle.h"
 #include "resources/ParticleManager.h"
+#include "resources/ParticleTrigger.h"
 #include "resources/TemplateLibrary.h"
 
 namespace game {
@@ -103,6 +104,31 @@ TEST_F(ParticleManagerTest, ByEffectIdTheEffectTableNamesTemplateMountOffsetAndL
     EXPECT_EQ(made->transform()->position(), glm::vec3(10, 0.5f, 1));
     run(2.6);  // its lifetime of 2.5 s
     EXPECT_FALSE(made);
+}
+
+TEST_F(ParticleManagerTest, ATriggerPlaysTheFirstEffectOfItsKeyAtTheMountPoint) {
+    engine::GameObject* flash = engine::GameObject::Create("flash");
+    flash->setTag("Effect");
+    flash->SetActive(false);
+    engine::GameObject* model = engine::GameObject::Create("model");
+    engine::GameObject* muzzle = engine::GameObject::Create("muzzle");
+    muzzle->transform()->setPosition({0, 2, 5});
+    muzzle->transform()->setEulerAngles({0, 90, 0});
+    auto* trigger = model->AddComponent<ParticleTrigger>();
+    engine::Ref<engine::Transform> hp(muzzle->transform());
+    trigger->particles = {{"fire", "fx/flash", hp}, {"fire", "fx/other", hp}, {"hit", "fx/broken", hp}};
+    trigger->Play("none");
+    EXPECT_TRUE(pending.empty());
+    trigger->Play("fire");
+    ASSERT_EQ(pending.size(), 1u);
+    answer("fx/flash", flash);
+    const auto placed = engine::GameObject::FindGameObjectsWithTag("Effect");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NEAR(glm::distance(placed[0]->transform()->position(), glm::vec3(0, 2, 5)), 0.0f, 1e-4);
+    EXPECT_NEAR(placed[0]->transform()->eulerAngles().y, 90.0f, 1e-3);
+    trigger->Play("hit");
+    answer("fx/broken", nullptr);  // a failed load places nothing
+    EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Effect").size(), 1u);
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineWorld.h"
+#include "core/Logger.h"
 #include "engine/Camera.h"
+#include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "resources/BillboardObject.h"
 #include "resources/EffectRotate.h"
+#include "resources/InterfaceEffects.h"
 #include "resources/ParticleActive.h"
 #include "resources/ParticleSort.h"
+#include "resources/ParticleTrigger.h"
+#include "resources/PostEffectGray.h"
 #include "resources/UVAnimation.h"
 
 namespace game {
@@ -115,6 +122,76 @@ TEST_F(EngineWorld, ABillboardOnTheVerticalAxisTurnsOnlyAboutIt) {
     EXPECT_NEAR(e.x, 0.0f, 1e-3);
     EXPECT_NEAR(e.z, 0.0f, 1e-3);
     EXPECT_NEAR(e.y, 90.0f, 1e-3);
+}
+
+TEST_F(EngineWorld, VertexIndicesGoToTheSecondChannelWhileActive) {
+    engine::GameObject* go = engine::GameObject::Create("label");
+    auto* modifier = go->AddComponent<VertIndexAsUV1>();
+    engine::Mesh mesh;
+    mesh.vertices.resize(5);
+    modifier->ModifyMesh(mesh);
+    const std::vector<glm::vec2> expected{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 2}};
+    EXPECT_EQ(mesh.uv2, expected);
+    engine::Mesh untouched;
+    untouched.vertices.resize(4);
+    modifier->setEnabled(false);
+    modifier->ModifyMesh(untouched);
+    EXPECT_TRUE(untouched.uv2.empty());
+}
+
+TEST_F(EngineWorld, GreyEffectWaitsForItsInitAndFallsBackToACopyWithoutACamera) {
+    engine::GameObject* cam = engine::GameObject::Create("cam");
+    cam->AddComponent<engine::Camera>();
+    auto* grey = cam->AddComponent<PostEffectGray>();
+    grey->activeEffect(false);  // before Init: nothing
+    EXPECT_TRUE(grey->enabled());
+    grey->Init(false);
+    EXPECT_FALSE(grey->enabled());
+    grey->activeEffect(true);
+    EXPECT_TRUE(grey->enabled());
+    grey->grayScaleAmount = 3;
+    frame();
+    EXPECT_FLOAT_EQ(grey->grayScaleAmount, 1.0f);
+    engine::RenderTexture source(64, 64, 0), destination(64, 64, 0);
+    source.framesRendered = 1;
+    grey->grayScaleAmount = 0.25f;
+    EXPECT_EQ(grey->OnRenderImage(source, destination), PostEffectGray::Pass::Grey);
+    ASSERT_NE(grey->curMaterial, nullptr);
+    EXPECT_EQ(grey->curMaterial->shader(), "Hidden/PostEffectGray");
+    EXPECT_FLOAT_EQ(grey->curMaterial->GetFloat("_LuminosityAmount"), 0.25f);
+    EXPECT_EQ(destination.framesRendered, 1);
+
+    engine::GameObject* bare = engine::GameObject::Create("bare");
+    auto* unsupported = bare->AddComponent<PostEffectGray>();
+    unsupported->autoRun = true;
+    frame();  // starts: the check fails, so it stays off
+    EXPECT_TRUE(unsupported->isInit);
+    EXPECT_FALSE(unsupported->enabled());
+    EXPECT_EQ(unsupported->OnRenderImage(source, destination), PostEffectGray::Pass::Copied);
+}
+
+TEST_F(EngineWorld, ParticleCameraDrawsIntoItsOwnTextureEachFrameAndRestoresTheTarget) {
+    engine::LogCapture log;
+    const bool wasLogging = Logger::logEnable;
+    Logger::logEnable = true;
+    auto screenTarget = std::make_shared<engine::RenderTexture>(8, 8, 0);
+    engine::RenderTexture::active() = screenTarget;
+    engine::GameObject* go = engine::GameObject::Create("fxcam");
+    go->AddComponent<engine::Camera>();  // perspective: complained about, still works
+    auto* pc = go->AddComponent<ParticleCamera>();
+    EXPECT_TRUE(log.contains("The particle camera must be orthographic in order to work."));
+    ASSERT_NE(pc->_renderTexture, nullptr);
+    EXPECT_EQ(pc->_renderTexture->width, 512);
+    EXPECT_EQ(pc->_renderTexture->depth, 16);
+    EXPECT_EQ(go->GetComponent<engine::Camera>()->targetTexture, pc->_renderTexture);
+    frame();
+    frame();
+    frame();
+    EXPECT_GE(pc->_renderTexture->framesRendered, 3);
+    EXPECT_EQ(screenTarget->framesRendered, 0);
+    EXPECT_EQ(engine::RenderTexture::active(), screenTarget);
+    engine::RenderTexture::active().reset();
+    Logger::logEnable = wasLogging;
 }
 
 }  // namespace

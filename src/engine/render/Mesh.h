@@ -19,6 +19,7 @@ public:
     std::vector<int> triangles;
     std::vector<glm::vec4> colors;  // per vertex, or empty
     std::vector<glm::vec2> uv;      // per vertex, or empty
+    std::vector<glm::vec2> uv2;     // a second channel, per vertex, or empty
     Bounds bounds;
 
     void RecalculateBounds();

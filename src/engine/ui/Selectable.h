@@ -31,6 +31,21 @@ public:
     void setTargetGraphic(Graphic* g) { targetGraphic_ = g; }
     void Select();
 
+    // The sprites a sprite-swap transition shows per state; empty: the image's own sprite.
+    struct SpriteState {
+        std::string highlighted, pressed, selected, disabled;
+    };
+    SpriteState spriteState() const {
+        return {highlightedSprite_, pressedSprite_, selectedSprite_, disabledSprite_};
+    }
+    void setSpriteState(const SpriteState& s) {
+        highlightedSprite_ = s.highlighted;
+        pressedSprite_ = s.pressed;
+        selectedSprite_ = s.selected;
+        disabledSprite_ = s.disabled;
+        refresh();
+    }
+
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
     void OnPointerDown(PointerEventData& e) override;
