@@ -11,6 +11,7 @@
 #include "lua/LuaBindings.h"
 #include "lua/LuaCommonUI.h"
 #include "lua/LuaWindow.h"
+#include "protocol/room/RoomState.h"
 
 namespace game {
 namespace {
@@ -179,6 +180,14 @@ void LuaBindings::bindWindows(lua_State* L) {
              {{"NONE", int(TweenType::NONE)},
               {"ZOOM", int(TweenType::ZOOM)},
               {"DROP_DOWN", int(TweenType::DROP_DOWN)}});
+    using RS = protocol::RoomState;
+    bindEnum(b, L, "RoomCaster.RoomState",
+             {{"NONE", int(RS::NONE)},
+              {"WAIT_DISTRIBUTE", int(RS::WAIT_DISTRIBUTE)},
+              {"WAIT_IN", int(RS::WAIT_IN)},
+              {"IN", int(RS::IN)},
+              {"OVER", int(RS::OVER)},
+              {"INVALID", int(RS::INVALID)}});
 }
 
 }  // namespace game

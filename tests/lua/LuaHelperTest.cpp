@@ -6,6 +6,7 @@
 #include "lua/LuaHelper.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
+#include "protocol/room/RoomState.h"
 #include "startup/CompositionRoot.h"
 
 namespace game {
@@ -44,6 +45,23 @@ TEST_F(LuaHelperTest, WindowEnumerationsAreReachedByNameAndConvertedFromInts) {
     EXPECT_EQ(eval<int>("WindowState.HIDE"), 2);
     EXPECT_FALSE(eval<bool>("pcall(WindowType.IntToEnum, 9)"));
     EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetType('WindowType') == WindowType"));
+}
+
+TEST_F(LuaHelperTest, RoomStatesReadAsTheCoreValues) {
+    start();
+    using RS = protocol::RoomState;
+    const struct {
+        const char* member;
+        RS state;
+    } cases[] = {{"NONE", RS::NONE},       {"WAIT_DISTRIBUTE", RS::WAIT_DISTRIBUTE},
+                 {"WAIT_IN", RS::WAIT_IN}, {"IN", RS::IN},
+                 {"OVER", RS::OVER},       {"INVALID", RS::INVALID}};
+    for (const auto& c : cases)
+        EXPECT_EQ(eval<int>(std::string("RoomCaster.RoomState.") + c.member), static_cast<int>(c.state))
+            << c.member;
+    EXPECT_EQ(eval<int>("RoomCaster.RoomState.IN"), 3);
+    EXPECT_EQ(eval<int>("RoomCaster.RoomState.IntToEnum(5)"), 5);
+    EXPECT_FALSE(eval<bool>("pcall(RoomCaster.RoomState.IntToEnum, 6)"));
 }
 
 TEST_F(LuaHelperTest, PlayerValuesAreReadAndWrittenThroughThePlayerRoot) {
