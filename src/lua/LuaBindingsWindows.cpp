@@ -11,6 +11,7 @@
 #include "lua/LuaBindings.h"
 #include "lua/LuaCommonUI.h"
 #include "lua/LuaWindow.h"
+#include "net/Player.h"
 #include "protocol/room/RoomState.h"
 
 namespace game {
@@ -122,6 +123,13 @@ int enumIntToEnum(lua_State* L) {
     return 1;
 }
 
+// RoomCaster.isValidRoomState: true while no user is logged in, else the room service's answer.
+int roomIsValidRoomState(lua_State* L) {
+    Player* player = Player::current();
+    lua_pushboolean(L, !player || !player->user || player->roomTeam().isValidRoomState());
+    return 1;
+}
+
 void bindEnum(LuaBinder& b, lua_State* L, const char* name,
               std::initializer_list<std::pair<const char*, int>> members) {
     b.beginClass(name, name);
@@ -188,6 +196,7 @@ void LuaBindings::bindWindows(lua_State* L) {
               {"IN", int(RS::IN)},
               {"OVER", int(RS::OVER)},
               {"INVALID", int(RS::INVALID)}});
+    b.beginClass("RoomCaster", "RoomCaster").function("isValidRoomState", roomIsValidRoomState);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/RoomState.h"
+#include "services/room_team/RoomCaster.h"
 #include "startup/CompositionRoot.h"
 
 namespace game {
@@ -62,6 +63,20 @@ TEST_F(LuaHelperTest, RoomStatesReadAsTheCoreValues) {
     EXPECT_EQ(eval<int>("RoomCaster.RoomState.IN"), 3);
     EXPECT_EQ(eval<int>("RoomCaster.RoomState.IntToEnum(5)"), 5);
     EXPECT_FALSE(eval<bool>("pcall(RoomCaster.RoomState.IntToEnum, 6)"));
+}
+
+TEST_F(LuaHelperTest, RoomMessagesApplyOnlyInARoomOnceAUserIsIn) {
+    composeServices(world->facility<Services>());
+    start();
+    Player::instance().plyLogout();
+    EXPECT_TRUE(eval<bool>("RoomCaster.isValidRoomState()"));  // no user record
+    Player::instance().user = std::make_shared<protocol::User>();
+    RoomCaster::roomState = RoomCaster::RoomState::OVER;
+    EXPECT_FALSE(eval<bool>("RoomCaster.isValidRoomState()"));
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    EXPECT_TRUE(eval<bool>("RoomCaster.isValidRoomState()"));
+    RoomCaster::roomState = RoomCaster::RoomState::NONE;
+    Player::instance().plyLogout();
 }
 
 TEST_F(LuaHelperTest, PlayerValuesAreReadAndWrittenThroughThePlayerRoot) {
