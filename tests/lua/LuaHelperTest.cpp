@@ -5,6 +5,7 @@
 #include "lua/LuaFixture.h"
 #include "lua/LuaHelper.h"
 #include "net/Player.h"
+#include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/RoomState.h"
 #include "services/room_team/RoomCaster.h"
@@ -76,6 +77,27 @@ TEST_F(LuaHelperTest, RoomMessagesApplyOnlyInARoomOnceAUserIsIn) {
     RoomCaster::roomState = RoomCaster::RoomState::IN;
     EXPECT_TRUE(eval<bool>("RoomCaster.isValidRoomState()"));
     RoomCaster::roomState = RoomCaster::RoomState::NONE;
+    Player::instance().plyLogout();
+}
+
+TEST_F(LuaHelperTest, ItemAndChestUpdatesHandTheirRecordsToTheScripts) {
+    composeServices(world->facility<Services>());
+    start(R"(
+        ItemCaster = {} ChestCaster = {}
+        function ItemCaster.ItemUpdate(items) Items = #items .. ":" .. items[1].itemno end
+        function ChestCaster.Update(chests) Chests = #chests .. ":" .. chests[#chests].chestno end)");
+    auto item = std::make_shared<protocol::Item>();
+    item->set_itemno("it1");
+    auto chest = [](const char* chestno) {
+        auto record = std::make_shared<protocol::Chest>();
+        record->set_chestno(chestno);
+        return record;
+    };
+    PlayerModules& modules = Player::instance().modules();
+    modules.itmUpdate({item});
+    modules.chestUpdate({chest("c1"), chest("c2")});
+    EXPECT_EQ(eval<std::string>("Items"), "1:it1");
+    EXPECT_EQ(eval<std::string>("Chests"), "2:c2");
     Player::instance().plyLogout();
 }
 
