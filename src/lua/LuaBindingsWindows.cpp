@@ -11,6 +11,8 @@
 #include "lua/LuaBindings.h"
 #include "lua/LuaCommonUI.h"
 #include "lua/LuaWindow.h"
+#include "net/Player.h"
+#include "protocol/room/RoomState.h"
 
 namespace game {
 namespace {
@@ -121,6 +123,13 @@ int enumIntToEnum(lua_State* L) {
     return 1;
 }
 
+// RoomCaster.isValidRoomState: true while no user is logged in, else the room service's answer.
+int roomIsValidRoomState(lua_State* L) {
+    Player* player = Player::current();
+    lua_pushboolean(L, !player || !player->user || player->roomTeam().isValidRoomState());
+    return 1;
+}
+
 void bindEnum(LuaBinder& b, lua_State* L, const char* name,
               std::initializer_list<std::pair<const char*, int>> members) {
     b.beginClass(name, name);
@@ -179,6 +188,15 @@ void LuaBindings::bindWindows(lua_State* L) {
              {{"NONE", int(TweenType::NONE)},
               {"ZOOM", int(TweenType::ZOOM)},
               {"DROP_DOWN", int(TweenType::DROP_DOWN)}});
+    using RS = protocol::RoomState;
+    bindEnum(b, L, "RoomCaster.RoomState",
+             {{"NONE", int(RS::NONE)},
+              {"WAIT_DISTRIBUTE", int(RS::WAIT_DISTRIBUTE)},
+              {"WAIT_IN", int(RS::WAIT_IN)},
+              {"IN", int(RS::IN)},
+              {"OVER", int(RS::OVER)},
+              {"INVALID", int(RS::INVALID)}});
+    b.beginClass("RoomCaster", "RoomCaster").function("isValidRoomState", roomIsValidRoomState);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "lua/LuaObjects.h"
+#include "lua/LuaProtocol.h"
 #include "lua/ManagerRegistry.h"
 #include "platform/Digest.h"
 
@@ -113,6 +114,24 @@ std::shared_ptr<LuaTable> Util::NewTextTable(
         lua_setfield(L, -2, key.c_str());
     }
     return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
+std::shared_ptr<LuaTable> Util::NewRecordTable(const RecordList& records) {
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L) return nullptr;
+    pushRecords(L, records);
+    return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
+void Util::pushRecords(lua_State* L, const RecordList& records) {
+    lua_createtable(L, static_cast<int>(records.size()), 0);
+    lua_Integer n = 0;
+    for (const auto& record : records) {
+        if (!record) continue;
+        LuaProtocol::push(L, record);
+        lua_rawseti(L, -2, ++n);
+    }
 }
 
 LuaManager* Util::luaManager() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "lua/LuaManager.h"
@@ -85,6 +86,18 @@ public:
     // without a running state.
     static std::shared_ptr<LuaTable> NewTextTable(
         const std::vector<std::pair<std::string, std::string>>& entries);
+    // A list of protocol records as one script array of the bound records (shared with the script, not
+    // copied), for calls that hand a list to a script; null records are left out so the array stays a
+    // sequence. Null without a running state.
+    using RecordList = std::vector<std::shared_ptr<protocol::Message>>;
+    static std::shared_ptr<LuaTable> NewRecordTable(const RecordList& records);
+    template <class M>
+    requires std::is_base_of_v<protocol::Message, M>
+    static std::shared_ptr<LuaTable> NewRecordTable(const std::vector<std::shared_ptr<M>>& records) {
+        return NewRecordTable(RecordList(records.begin(), records.end()));
+    }
+    // The same array pushed on the stack of the given state.
+    static void pushRecords(lua_State* L, const RecordList& records);
     static void SafeRelease(std::shared_ptr<LuaTable>& table);
 
     // ---- utilities for scripts

@@ -4,7 +4,6 @@
 
 #include "base/Services.h"
 #include "core/HelperConversions.h"
-#include "core/ScriptBridge.h"
 #include "data/HelperService.h"
 #include "net/Player.h"
 #include "protocol/codec/change_sets.h"
@@ -57,8 +56,7 @@ void NetResponseBase::nrbResponseBaseChange(const protocol::ChangeData* change, 
     if (change->ulegion() && !skipped(specials, "ulegion")) m.UpdateUlegionId(change->ulegion(), true);
     if (const auto& relation = change->relation(); relation && !skipped(specials, "relation"))
         m.sendRewardUpdate(relation->hassend(), relation->sendnum());
-    if (!change->chest().empty() && !skipped(specials, "chest"))
-        ScriptBridge::call("ChestCaster.Update", {static_cast<std::int64_t>(change->chest().size())});
+    if (!change->chest().empty() && !skipped(specials, "chest")) m.chestUpdate(change->chest());
 }
 
 void NetResponseBase::nrbResponseBasedelet(const protocol::DeleteData* delet, const Specials* specials) {

@@ -89,7 +89,7 @@ void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
     roomTeam_->gameLogin();
     m.skinGameLogin(loginData.skin());
     m.chatGameLogin();
-    ScriptBridge::call("ChestCaster.Update", {static_cast<std::int64_t>(loginData.chest().size())});
+    m.chestUpdate(loginData.chest());
     if (user) {
         lastUnlockLevel = user->lv();
         lastStageLv = user->termscore();

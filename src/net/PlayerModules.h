@@ -17,6 +17,7 @@ class Active;
 class Relation;
 class Ulegion;
 class Skin;
+class Chest;
 class ClientActive;
 class User;
 }  // namespace game::protocol
@@ -58,6 +59,8 @@ public:
     virtual void porUpdate(std::int32_t /*power*/, std::int32_t /*powertime*/, std::int32_t /*buypower*/) {}
     virtual void eqcUpdate(const Records<protocol::Equip>&) {}
     virtual void skinlUpdate(const Records<protocol::Skin>&) {}
+    // The chest list handed to the script module of the chests.
+    virtual void chestUpdate(const Records<protocol::Chest>&) {}
     virtual void AccessoryChange(const Records<protocol::Accessory>&) {}
     virtual void drcUpdate(const Records<protocol::Driver>&) {}
     virtual void QuestUpdate(const std::shared_ptr<protocol::Quest>&) {}

@@ -24,6 +24,9 @@ public:
     virtual void sevNewFinishRequest(double /*idx*/, std::int32_t /*reward*/) {}
     // The room server connection came up (again).
     virtual void sevRoomInfoRequest() {}
+    // Whether room messages apply now: true while no user is logged in, else whether the player is in a
+    // room.
+    virtual bool isValidRoomState() const { return false; }
 
     // The team service's operations that scripts call.
     virtual void sevCreateTeamRequest(const std::string& /*type*/, const std::string& /*bigtype*/) {}

@@ -1,8 +1,9 @@
 #include "services/ModuleServices.h"
 
-#include "core/ScriptBridge.h"
+#include "lua/Util.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
+#include "protocol/account_items/item.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
 
@@ -47,12 +48,14 @@ void ModuleServices::apply(const protocol::ChangeData& change, std::initializer_
                 ActiveUpdate(change.active());
                 break;
             case ChangePart::chest:
-                if (!change.chest().empty())
-                    ScriptBridge::call("ChestCaster.Update",
-                                       {static_cast<std::int64_t>(change.chest().size())});
+                if (!change.chest().empty()) chestUpdate(change.chest());
                 break;
         }
     }
+}
+
+void ModuleServices::chestUpdate(const Records<protocol::Chest>& chests) {
+    Util::CallMethodP("ChestCaster.Update", Util::NewRecordTable(chests));
 }
 
 void ModuleServices::bindHandlers(GameNet& net) {

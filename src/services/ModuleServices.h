@@ -59,6 +59,7 @@ public:
     }
     void eqcUpdate(const Records<protocol::Equip>& equips) override { eqcHandle.eqcUpdate(equips); }
     void skinlUpdate(const Records<protocol::Skin>& skins) override { skinHandle.skinlUpdate(skins); }
+    void chestUpdate(const Records<protocol::Chest>& chests) override;
     void AccessoryChange(const Records<protocol::Accessory>& accessories) override {
         accHandle.AccessoryChange(accessories);
     }

@@ -5,7 +5,10 @@
 #include "lua/LuaFixture.h"
 #include "lua/LuaHelper.h"
 #include "net/Player.h"
+#include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
+#include "protocol/room/RoomState.h"
+#include "services/room_team/RoomCaster.h"
 #include "startup/CompositionRoot.h"
 
 namespace game {
@@ -44,6 +47,58 @@ TEST_F(LuaHelperTest, WindowEnumerationsAreReachedByNameAndConvertedFromInts) {
     EXPECT_EQ(eval<int>("WindowState.HIDE"), 2);
     EXPECT_FALSE(eval<bool>("pcall(WindowType.IntToEnum, 9)"));
     EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetType('WindowType') == WindowType"));
+}
+
+TEST_F(LuaHelperTest, RoomStatesReadAsTheCoreValues) {
+    start();
+    using RS = protocol::RoomState;
+    const struct {
+        const char* member;
+        RS state;
+    } cases[] = {{"NONE", RS::NONE},       {"WAIT_DISTRIBUTE", RS::WAIT_DISTRIBUTE},
+                 {"WAIT_IN", RS::WAIT_IN}, {"IN", RS::IN},
+                 {"OVER", RS::OVER},       {"INVALID", RS::INVALID}};
+    for (const auto& c : cases)
+        EXPECT_EQ(eval<int>(std::string("RoomCaster.RoomState.") + c.member), static_cast<int>(c.state))
+            << c.member;
+    EXPECT_EQ(eval<int>("RoomCaster.RoomState.IN"), 3);
+    EXPECT_EQ(eval<int>("RoomCaster.RoomState.IntToEnum(5)"), 5);
+    EXPECT_FALSE(eval<bool>("pcall(RoomCaster.RoomState.IntToEnum, 6)"));
+}
+
+TEST_F(LuaHelperTest, RoomMessagesApplyOnlyInARoomOnceAUserIsIn) {
+    composeServices(world->facility<Services>());
+    start();
+    Player::instance().plyLogout();
+    EXPECT_TRUE(eval<bool>("RoomCaster.isValidRoomState()"));  // no user record
+    Player::instance().user = std::make_shared<protocol::User>();
+    RoomCaster::roomState = RoomCaster::RoomState::OVER;
+    EXPECT_FALSE(eval<bool>("RoomCaster.isValidRoomState()"));
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    EXPECT_TRUE(eval<bool>("RoomCaster.isValidRoomState()"));
+    RoomCaster::roomState = RoomCaster::RoomState::NONE;
+    Player::instance().plyLogout();
+}
+
+TEST_F(LuaHelperTest, ItemAndChestUpdatesHandTheirRecordsToTheScripts) {
+    composeServices(world->facility<Services>());
+    start(R"(
+        ItemCaster = {} ChestCaster = {}
+        function ItemCaster.ItemUpdate(items) Items = #items .. ":" .. items[1].itemno end
+        function ChestCaster.Update(chests) Chests = #chests .. ":" .. chests[#chests].chestno end)");
+    auto item = std::make_shared<protocol::Item>();
+    item->set_itemno("it1");
+    auto chest = [](const char* chestno) {
+        auto record = std::make_shared<protocol::Chest>();
+        record->set_chestno(chestno);
+        return record;
+    };
+    PlayerModules& modules = Player::instance().modules();
+    modules.itmUpdate({item});
+    modules.chestUpdate({chest("c1"), chest("c2")});
+    EXPECT_EQ(eval<std::string>("Items"), "1:it1");
+    EXPECT_EQ(eval<std::string>("Chests"), "2:c2");
+    Player::instance().plyLogout();
 }
 
 TEST_F(LuaHelperTest, PlayerValuesAreReadAndWrittenThroughThePlayerRoot) {

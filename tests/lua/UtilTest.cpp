@@ -8,6 +8,7 @@
 #include "lua/LuaFixture.h"
 #include "lua/ObjectPool.h"
 #include "lua/Util.h"
+#include "protocol/account_items/item.h"
 
 namespace game {
 namespace {
@@ -158,6 +159,37 @@ TEST(LuaObjectPool, ADoubleReleaseNeverHandsAnElementOutTwice) {
     EXPECT_THROW(pool.Get(), InvalidOperationError);
     EXPECT_EQ(got, 2);
     EXPECT_EQ(released, 2);
+}
+
+TEST_F(UtilCalls, RecordListsReachScriptsAsArraysOfTheSharedRecords) {
+    EXPECT_FALSE(Util::NewRecordTable(std::vector<std::shared_ptr<protocol::Item>>{}));  // not started
+    start(R"(
+        function Update(list)
+          Count = #list
+          local out = {} for i, item in ipairs(list) do out[i] = item.itemno .. "x" .. item.total end
+          Got = table.concat(out, ",")
+          if list[1] then list[1].total = 0 end
+        end)");
+    auto item = [](const char* itemno, int total) {
+        auto record = std::make_shared<protocol::Item>();
+        record->set_itemno(itemno);
+        record->set_total(total);
+        return record;
+    };
+    const std::vector<std::shared_ptr<protocol::Item>> items{item("a", 2), nullptr, item("b", 5)};
+    const struct {
+        std::vector<std::shared_ptr<protocol::Item>> list;
+        int count;
+        const char* got;
+    } cases[] = {
+        {{}, 0, ""}, {items, 2, "ax2,bx5"},  // the null record is left out, the array stays a sequence
+    };
+    for (const auto& c : cases) {
+        Util::CallMethodP("Update", Util::NewRecordTable(c.list));
+        EXPECT_EQ(eval<int>("Count"), c.count);
+        EXPECT_EQ(eval<std::string>("Got"), c.got);
+    }
+    EXPECT_EQ(items[0]->total(), 0);  // the script wrote into the core's record
 }
 
 }  // namespace

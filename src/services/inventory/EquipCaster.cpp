@@ -4,7 +4,6 @@
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
-#include "core/ScriptBridge.h"
 #include "data/DataAccessor.h"
 #include "data/DataEquip.h"
 #include "data/EquipInfo.h"
@@ -80,8 +79,8 @@ void EquipCaster::eqcUpdate(const Records<protocol::Equip>& equips) {
             noteCoating(*record);
         }
     }
-    // The script module hears of the change; the bridge carries the count of changed records.
-    ScriptBridge::call("EquipCaster.EquipUpdate", {static_cast<std::int64_t>(equips.size())});
+    // The script module hears of the change with the changed records.
+    Util::CallMethodP("EquipCaster.EquipUpdate", Util::NewRecordTable(equips));
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_UPDATE), false);
 }
 

@@ -7,7 +7,6 @@
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
-#include "core/ScriptBridge.h"
 #include "data/DataShop.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -53,8 +52,8 @@ void ItemCaster::gameLogout() {
 
 void ItemCaster::itmUpdate(const Records<protocol::Item>& items) {
     if (items.empty()) return;
-    // The script module sees the change before the core list does; the bridge carries the count.
-    ScriptBridge::call("ItemCaster.ItemUpdate", {static_cast<std::int64_t>(items.size())});
+    // The script module sees the change before the core list does.
+    Util::CallMethodP("ItemCaster.ItemUpdate", Util::NewRecordTable(items));
     if (items_.empty()) {
         items_ = items;
     } else {

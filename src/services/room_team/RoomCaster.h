@@ -8,6 +8,7 @@
 #include "net/GameMessage.h"
 #include "protocol/room/BattleWinReceives.h"
 #include "protocol/room/RoomClock.h"
+#include "protocol/room/RoomState.h"
 #include "services/room_team/BulletHitRequire.h"
 #include "services/room_team/RoomOverData.h"
 #include "services/room_team/RoomRecordMap.h"
@@ -50,7 +51,7 @@ using WinRewardData = protocol::WinRewardPair;
 // over, the room model, the room server's battle messages, results and rewards.
 class RoomCaster {
 public:
-    enum class RoomState { NONE = 0, WAIT_DISTRIBUTE = 1, WAIT_IN = 2, IN = 3, OVER = 4, INVALID = 5 };
+    using RoomState = protocol::RoomState;
     enum class VictoryState { VS_NONE = 0, VS_VICTORY = 1, VS_FAILED = 2, VS_DRAW = 3 };
 
     RoomCaster(std::shared_ptr<RoomScripts> scripts, TeamCaster& team);

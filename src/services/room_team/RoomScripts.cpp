@@ -3,19 +3,10 @@
 #include <lua.hpp>
 
 #include "lua/LuaManager.h"
-#include "lua/LuaProtocol.h"
 #include "lua/Util.h"
 
 namespace game {
 namespace {
-
-void pushRecords(lua_State* L, const ScriptRecords& records) {
-    lua_createtable(L, static_cast<int>(records.size()), 0);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        LuaProtocol::push(L, records[i]);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
-    }
-}
 
 // A table built on the stack and kept as a reference the call passes on.
 template <class Fill>
@@ -32,7 +23,7 @@ LuaValues toLua(LuaManager& manager, std::vector<ScriptArg>& args) {
         if (auto* value = std::get_if<LuaValue>(&arg)) {
             out.push_back(std::move(*value));
         } else if (auto* list = std::get_if<ScriptRecords>(&arg)) {
-            out.push_back(tableValue(manager, [&](lua_State* L) { pushRecords(L, *list); }));
+            out.push_back(tableValue(manager, [&](lua_State* L) { Util::pushRecords(L, *list); }));
         } else {
             const auto& table = std::get<ScriptTable>(arg);
             out.push_back(tableValue(manager, [&](lua_State* L) {
@@ -42,7 +33,7 @@ LuaValues toLua(LuaManager& manager, std::vector<ScriptArg>& args) {
                     lua_setfield(L, -2, key.c_str());
                 }
                 for (const auto& [key, records] : table.lists) {
-                    pushRecords(L, records);
+                    Util::pushRecords(L, records);
                     lua_setfield(L, -2, key.c_str());
                 }
             }));

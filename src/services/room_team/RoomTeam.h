@@ -52,6 +52,7 @@ public:
     bool inSuccessList(std::int64_t guid) const override;
     std::string teamRoomId() const override { return team.roomId(); }
     void stopWaitDistributeInfo() override { TeamCaster::sStopWaitDistributeInfo(); }
+    bool isValidRoomState() const override { return RoomCaster::isValidRoomState(); }
     void setIsGoGar(std::int32_t value) override { team.IsGoGar = value; }
     void setInitiativeHost(bool value) override { team.initiativeHost = value; }
 
