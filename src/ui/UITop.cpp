@@ -11,6 +11,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataMilitary.h"
+#include "data/HelperService.h"
 #include "data/Localization.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "lua/LuaHelper.h"
+#include "lua/Util.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "ui/UIManager.h"
@@ -81,7 +83,9 @@ void UITop::describe(engine::TypeBuilder<UITop>& t) {
         .method("ShowOpenVipMaxWindow", &UITop::ShowOpenVipMaxWindow)
         .method("OpenBuyPowerWindow", &UITop::OpenBuyPowerWindow)
         .method("OpenUserInforWindow", &UITop::OpenUserInforWindow)
-        .method("OpenLvHelpWindow", &UITop::OpenLvHelpWindow);
+        .method("OpenLvHelpWindow", &UITop::OpenLvHelpWindow)
+        .method("OnClickBuyDD", &UITop::OnClickBuyDD)
+        .method("OnClickBuyCoin", &UITop::OnClickBuyCoin);
 }
 
 void UITop::subscribe(bool add) {
@@ -153,6 +157,12 @@ void UITop::onLevel() {
     if (user.lv() < maxLv) {
         if (auto* t = UserLv2Count.get()) t->gameObject()->SetActive(true);
         show(UserLv2Count, std::to_string(user.lv() + 1));
+        if (auto* s = UserExp.get()) {
+            s->gameObject()->SetActive(true);
+            // A level that needs no experience shows a full bar rather than dividing by zero.
+            const auto need = static_cast<float>(config->dtcGetUserLevelUpExp(user.lv()));
+            s->setValue(need > 0 ? static_cast<float>(user.exp()) / need : 1.0f);
+        }
     } else {
         show(UserLv2Count, std::to_string(maxLv));
         if (auto* t = UserLv2Count.get()) t->setEnabled(false);
@@ -183,9 +193,27 @@ void UITop::onChestKey(std::int64_t) {
 void UITop::onName() {
     Player* player = Player::current();
     if (player) show(UserNameLabel, player->plyGetName());
+    loadFlag();
+}
+
+void UITop::loadFlag() {
+    Player* player = Player::current();
+    if (!UserContry || !player || !player->user) return;
+    // The flag may arrive after the strip is gone; the weak reference then finds nothing.
+    engine::Ref<engine::ui::Image> target = UserContry;
+    Services::current().get<HelperService>().loadFlag(player->user->country(),
+                                                      [target](const std::string& sprite) {
+                                                          if (auto* img = target.get())
+                                                              img->setSprite(sprite);
+                                                      });
 }
 
 void UITop::onVip() {
+    Player* player = Player::current();
+    if (auto* icon = VipIcon.get(); icon && player && player->user) {
+        icon->setSprite(Services::current().get<HelperService>().vipIconSprite(player->user->vip()));
+        icon->setColor(glm::vec4(1.0f));
+    }
     show(VipLable, "");
 }
 
@@ -266,6 +294,20 @@ void UITop::OpenBuyPowerWindow() {
 
 void UITop::OpenUserInforWindow() {
     openWindow("UserInfoWindow", true);
+}
+
+void UITop::openRecharge(const char* tabKey) {
+    LuaHelper::playUISound("ui_button_click");
+    Util::CallMethodP("LuaUIManager.Open", "RechargeWindow", Util::NewTextTable({{"tabKey", tabKey}}), {}, {},
+                      1);
+}
+
+void UITop::OnClickBuyDD() {
+    openRecharge("dd");
+}
+
+void UITop::OnClickBuyCoin() {
+    openRecharge("dollar");
 }
 
 }  // namespace game
