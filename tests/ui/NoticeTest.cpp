@@ -231,13 +231,13 @@ TEST_F(TopBarButtonsTest, BuyButtonsOpenTheRechargeWindowOnTheirTab) {
         Opened = {}
         LuaUIManager = {}
         function LuaUIManager.Open(name, params, a, b, level)
-          Opened[#Opened + 1] = name .. ":" .. params.tabKey .. ":" .. tostring(a) .. ":" .. tostring(level)
+          Opened[#Opened + 1] = name .. ":" .. params.tabKey .. ":" .. tostring(a) .. ":" .. tostring(level == 1)
         end)");
     auto* top = engine::GameObject::Create("Top")->AddComponent<UITop>();
     top->OnClickBuyDD();
     top->OnClickBuyCoin();
     EXPECT_EQ(eval<std::string>("table.concat(Opened, ';')"),
-              "RechargeWindow:dd:nil:1;RechargeWindow:dollar:nil:1");
+              "RechargeWindow:dd:nil:true;RechargeWindow:dollar:nil:true");
 }
 
 }  // namespace
