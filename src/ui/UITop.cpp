@@ -6,6 +6,7 @@
 #include "core/Callback.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
+#include "core/MemberListener.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
@@ -44,15 +45,6 @@ void show(const engine::Ref<engine::ui::Text>& label, std::int64_t value) {
     show(label, std::to_string(value));
 }
 
-template <class... A, class M>
-void listen(bool add, E event, UITop* self, M method) {
-    auto handler = Callback<A...>::bind(self, method);
-    if (add)
-        Messenger::AddListener(gameEventName(event), handler);
-    else
-        Messenger::RemoveListener(gameEventName(event), handler);
-}
-
 }  // namespace
 
 void UITop::describe(engine::TypeBuilder<UITop>& t) {
@@ -89,15 +81,16 @@ void UITop::describe(engine::TypeBuilder<UITop>& t) {
 }
 
 void UITop::subscribe(bool add) {
-    listen<>(add, E::EVT_PLY_NICKNAME_UPDATE, this, &UITop::onName);
-    listen<std::int64_t>(add, E::EVT_PLY_DD_UPDATE, this, &UITop::onCrystal);
-    listen<std::int64_t>(add, E::EVT_PLY_COIN_UPDATE, this, &UITop::onDollar);
-    listen<std::int64_t>(add, E::EVT_PLY_EDAL_UPDATE, this, &UITop::onMedal);
-    listen<std::int64_t>(add, E::EVT_PLY_CHESTKEY_UPDATE, this, &UITop::onChestKey);
-    listen<std::int64_t, std::string, float>(add, E::EVT_PLY_ECC_UPDATE, this, &UITop::onCostNotice);
-    listen<>(add, E::EVT_USER_VIP_UPDATE, this, &UITop::onVip);
-    listen<>(add, E::EVT_USER_SCORE_UPDATE, this, &UITop::onLevel);
-    listen<>(add, E::EVT_ITM_UPDATE, this, &UITop::onItems);
+    listenMember<>(add, gameEventName(E::EVT_PLY_NICKNAME_UPDATE), this, &UITop::onName);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_DD_UPDATE), this, &UITop::onCrystal);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_COIN_UPDATE), this, &UITop::onDollar);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_EDAL_UPDATE), this, &UITop::onMedal);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_CHESTKEY_UPDATE), this, &UITop::onChestKey);
+    listenMember<std::int64_t, std::string, float>(add, gameEventName(E::EVT_PLY_ECC_UPDATE), this,
+                                                   &UITop::onCostNotice);
+    listenMember<>(add, gameEventName(E::EVT_USER_VIP_UPDATE), this, &UITop::onVip);
+    listenMember<>(add, gameEventName(E::EVT_USER_SCORE_UPDATE), this, &UITop::onLevel);
+    listenMember<>(add, gameEventName(E::EVT_ITM_UPDATE), this, &UITop::onItems);
 }
 
 void UITop::Start() {
