@@ -78,15 +78,18 @@ TEST_F(EquipNoticeTest, MarksFollowThePartsLevelsAndLevelUpTimes) {
         const char* what;
         int lv1, up1, lv2, up2;
         std::string watched, expected;
+        std::int64_t dollars = 500;  // the level-1 upgrade of 9001 costs 500 dollars
     };
     const int t = now();
     for (const auto& c : std::vector<Case>{
              {"a part below its cap", 1, 0, 10, 0, "all", "up "},
+             {"a part whose upgrade the player cannot pay", 1, 0, 10, 0, "all", "", 499},
              {"both parts at their cap", 10, 0, 10, 0, "all", ""},
              {"a level-up running uses the one slot", 1, t + 100, 3, 0, "all", "running "},
              {"a level-up past its end", 1, t - 5, 10, 0, "1001", "over "},
              {"another equipment watched", 1, 0, 10, 0, "2001", ""},
          }) {
+        user().set_dollar(c.dollars);
         own(c.lv1, c.up1, c.lv2, c.up2);
         auto* n = marker(c.watched);
         n->CheckEquipNotice(c.watched);
@@ -96,6 +99,7 @@ TEST_F(EquipNoticeTest, MarksFollowThePartsLevelsAndLevelUpTimes) {
 }
 
 TEST_F(EquipNoticeTest, ReevaluatesOnEventsAndStopsListeningWhenDestroyed) {
+    user().set_dollar(500);
     own(10, 0);
     auto* n = marker("all");
     n->CheckEquipNotice("all");
