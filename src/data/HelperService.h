@@ -32,6 +32,12 @@ public:
     // gains in the got-items window; `method` runs after its confirm button.
     virtual void showGetItem(const GetItemsType& gits, std::function<void()> method, bool isTur,
                              const std::optional<std::string>& title, bool isshowexp) = 0;
+    // TankUtils::tkuLoadFlag: hands the sprite name of the country's flag (the built-in unknown flag
+    // when there is none; empty when even that is missing) to `done`, now or when it has loaded.
+    virtual void loadFlag(const std::optional<std::string>& country,
+                          std::function<void(const std::string&)> done) = 0;
+    // HelperUtils::GetVipIconSprite: the sprite name of the VIP badge of that level, empty when missing.
+    virtual std::string vipIconSprite(std::int32_t vip) = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "helpers/HelperFamilies.h"
 
+#include "engine/ui/Sprite.h"
 #include "helpers/HelperUtils.h"
+#include "helpers/TankUtils.h"
 
 namespace game {
 
@@ -20,6 +22,18 @@ RewardDescription HelperFamilies::rewardDescription(const std::string& id, std::
 void HelperFamilies::showGetItem(const GetItemsType& gits, std::function<void()> method, bool isTur,
                                  const std::optional<std::string>& title, bool isshowexp) {
     HelperUtils::hlpShowGetItem(gits, std::move(method), isTur, title, isshowexp);
+}
+
+void HelperFamilies::loadFlag(const std::optional<std::string>& country,
+                              std::function<void(const std::string&)> done) {
+    TankUtils::tkuLoadFlag(country, [done = std::move(done)](const TankUtils::SpritePtr& sprite) {
+        if (done) done(sprite ? sprite->name : std::string());
+    });
+}
+
+std::string HelperFamilies::vipIconSprite(std::int32_t vip) {
+    const auto sprite = HelperUtils::GetVipIconSprite(vip);
+    return sprite ? sprite->name : std::string();
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ public:
                                         std::int32_t lefttime) override;
     void showGetItem(const GetItemsType& gits, std::function<void()> method, bool isTur,
                      const std::optional<std::string>& title, bool isshowexp) override;
+    void loadFlag(const std::optional<std::string>& country,
+                  std::function<void(const std::string&)> done) override;
+    std::string vipIconSprite(std::int32_t vip) override;
 };
 
 }  // namespace game

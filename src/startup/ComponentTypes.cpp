@@ -5,6 +5,7 @@
 #include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
+#include "helpers/EquipNotice.h"
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
@@ -27,6 +28,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerPlatformTypes(types);
     registerResourceTypes(types);
     registerLuaTypes(types);
+    registerHelperTypes(types);
     registerBattleFlowTypes(types);
     registerStartupTypes(types);
 }

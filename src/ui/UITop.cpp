@@ -6,11 +6,13 @@
 #include "core/Callback.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
+#include "core/MemberListener.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataMilitary.h"
+#include "data/HelperService.h"
 #include "data/Localization.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "lua/LuaHelper.h"
+#include "lua/Util.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "ui/UIManager.h"
@@ -40,15 +43,6 @@ void show(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
 
 void show(const engine::Ref<engine::ui::Text>& label, std::int64_t value) {
     show(label, std::to_string(value));
-}
-
-template <class... A, class M>
-void listen(bool add, E event, UITop* self, M method) {
-    auto handler = Callback<A...>::bind(self, method);
-    if (add)
-        Messenger::AddListener(gameEventName(event), handler);
-    else
-        Messenger::RemoveListener(gameEventName(event), handler);
 }
 
 }  // namespace
@@ -81,19 +75,22 @@ void UITop::describe(engine::TypeBuilder<UITop>& t) {
         .method("ShowOpenVipMaxWindow", &UITop::ShowOpenVipMaxWindow)
         .method("OpenBuyPowerWindow", &UITop::OpenBuyPowerWindow)
         .method("OpenUserInforWindow", &UITop::OpenUserInforWindow)
-        .method("OpenLvHelpWindow", &UITop::OpenLvHelpWindow);
+        .method("OpenLvHelpWindow", &UITop::OpenLvHelpWindow)
+        .method("OnClickBuyDD", &UITop::OnClickBuyDD)
+        .method("OnClickBuyCoin", &UITop::OnClickBuyCoin);
 }
 
 void UITop::subscribe(bool add) {
-    listen<>(add, E::EVT_PLY_NICKNAME_UPDATE, this, &UITop::onName);
-    listen<std::int64_t>(add, E::EVT_PLY_DD_UPDATE, this, &UITop::onCrystal);
-    listen<std::int64_t>(add, E::EVT_PLY_COIN_UPDATE, this, &UITop::onDollar);
-    listen<std::int64_t>(add, E::EVT_PLY_EDAL_UPDATE, this, &UITop::onMedal);
-    listen<std::int64_t>(add, E::EVT_PLY_CHESTKEY_UPDATE, this, &UITop::onChestKey);
-    listen<std::int64_t, std::string, float>(add, E::EVT_PLY_ECC_UPDATE, this, &UITop::onCostNotice);
-    listen<>(add, E::EVT_USER_VIP_UPDATE, this, &UITop::onVip);
-    listen<>(add, E::EVT_USER_SCORE_UPDATE, this, &UITop::onLevel);
-    listen<>(add, E::EVT_ITM_UPDATE, this, &UITop::onItems);
+    listenMember<>(add, gameEventName(E::EVT_PLY_NICKNAME_UPDATE), this, &UITop::onName);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_DD_UPDATE), this, &UITop::onCrystal);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_COIN_UPDATE), this, &UITop::onDollar);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_EDAL_UPDATE), this, &UITop::onMedal);
+    listenMember<std::int64_t>(add, gameEventName(E::EVT_PLY_CHESTKEY_UPDATE), this, &UITop::onChestKey);
+    listenMember<std::int64_t, std::string, float>(add, gameEventName(E::EVT_PLY_ECC_UPDATE), this,
+                                                   &UITop::onCostNotice);
+    listenMember<>(add, gameEventName(E::EVT_USER_VIP_UPDATE), this, &UITop::onVip);
+    listenMember<>(add, gameEventName(E::EVT_USER_SCORE_UPDATE), this, &UITop::onLevel);
+    listenMember<>(add, gameEventName(E::EVT_ITM_UPDATE), this, &UITop::onItems);
 }
 
 void UITop::Start() {
@@ -153,6 +150,12 @@ void UITop::onLevel() {
     if (user.lv() < maxLv) {
         if (auto* t = UserLv2Count.get()) t->gameObject()->SetActive(true);
         show(UserLv2Count, std::to_string(user.lv() + 1));
+        if (auto* s = UserExp.get()) {
+            s->gameObject()->SetActive(true);
+            // A level that needs no experience shows a full bar rather than dividing by zero.
+            const auto need = static_cast<float>(config->dtcGetUserLevelUpExp(user.lv()));
+            s->setValue(need > 0 ? static_cast<float>(user.exp()) / need : 1.0f);
+        }
     } else {
         show(UserLv2Count, std::to_string(maxLv));
         if (auto* t = UserLv2Count.get()) t->setEnabled(false);
@@ -183,9 +186,27 @@ void UITop::onChestKey(std::int64_t) {
 void UITop::onName() {
     Player* player = Player::current();
     if (player) show(UserNameLabel, player->plyGetName());
+    loadFlag();
+}
+
+void UITop::loadFlag() {
+    Player* player = Player::current();
+    if (!UserContry || !player || !player->user) return;
+    // The flag may arrive after the strip is gone; the weak reference then finds nothing.
+    engine::Ref<engine::ui::Image> target = UserContry;
+    Services::current().get<HelperService>().loadFlag(player->user->country(),
+                                                      [target](const std::string& sprite) {
+                                                          if (auto* img = target.get())
+                                                              img->setSprite(sprite);
+                                                      });
 }
 
 void UITop::onVip() {
+    Player* player = Player::current();
+    if (auto* icon = VipIcon.get(); icon && player && player->user) {
+        icon->setSprite(Services::current().get<HelperService>().vipIconSprite(player->user->vip()));
+        icon->setColor(glm::vec4(1.0f));
+    }
     show(VipLable, "");
 }
 
@@ -266,6 +287,20 @@ void UITop::OpenBuyPowerWindow() {
 
 void UITop::OpenUserInforWindow() {
     openWindow("UserInfoWindow", true);
+}
+
+void UITop::openRecharge(const char* tabKey) {
+    LuaHelper::playUISound("ui_button_click");
+    Util::CallMethodP("LuaUIManager.Open", "RechargeWindow", Util::NewTextTable({{"tabKey", tabKey}}), {}, {},
+                      1);
+}
+
+void UITop::OnClickBuyDD() {
+    openRecharge("dd");
+}
+
+void UITop::OnClickBuyCoin() {
+    openRecharge("dollar");
 }
 
 }  // namespace game

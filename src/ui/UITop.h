@@ -62,6 +62,8 @@ public:
     void OpenBuyPowerWindow();
     void OpenUserInforWindow();
     void OpenLvHelpWindow() {}
+    void OnClickBuyDD();
+    void OnClickBuyCoin();
 
     void Start() override;
     void OnEnable() override;
@@ -73,6 +75,8 @@ private:
     void findAnchors();
     void clearNotices(engine::Transform* anchor);
     void openWindow(const std::string& name, bool pointwhere);
+    void openRecharge(const char* tabKey);
+    void loadFlag();
     void subscribe(bool add);
 };
 

@@ -124,6 +124,15 @@ struct Helpers : game::HelperService, Noted {
         note("showGetItem");
         gotItems.emplace_back(gits, title);
     }
+    // Flags by country, answered at once; VIP badges are "vip_<level>".
+    std::map<std::string, std::string> flags;
+    void loadFlag(const std::optional<std::string>& country,
+                  std::function<void(const std::string&)> done) override {
+        note("loadFlag " + country.value_or(""));
+        auto it = flags.find(country.value_or(""));
+        if (done) done(it == flags.end() ? std::string("UI/UnKnow") : it->second);
+    }
+    std::string vipIconSprite(std::int32_t vip) override { return "vip_" + std::to_string(vip); }
 };
 
 struct Ui : game::UiService, Noted {

@@ -8,11 +8,17 @@
 #include "ListWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/TableFixture.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaFixture.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
 #include "support/FakeServices.h"
 #include "ui/NoticeManager.h"
 #include "ui/UINoticeBase.h"
@@ -176,6 +182,62 @@ TEST_F(TopBarTest, ASignedNoticeOnlyForANonZeroChangeOfAKnownCurrency) {
     top->gameObject()->SetActive(false);
     top->gameObject()->SetActive(true);
     EXPECT_TRUE(noticeTexts().empty());
+}
+
+TEST_F(TopBarTest, ThePlayersFlagVipBadgeAndExperienceFollowTheirEvents) {
+    DataAccessor::instance().loadDataText(readSampleData());  // user.maxlv 60, level 3 needs 500
+    auto& helpers = fakes::standIn<HelperService, fakes::Helpers>(world->facility<Services>());
+    helpers.flags["de"] = "flags/de";
+    auto user = std::make_shared<protocol::User>();
+    user->set_country(std::string("de"));
+    user->set_vip(3);
+    user->set_lv(3);
+    user->set_exp(250);
+    Player::instance().user = user;
+    auto part = [&](const char* name) { return world->createObject(name, top->transform()); };
+    top->UserContry = part("UserContry")->AddComponent<engine::ui::Image>();
+    top->VipIcon = part("VipIcon")->AddComponent<engine::ui::Image>();
+    top->VipIcon->setColor({0, 0, 0, 1});
+    top->UserExp = part("UserExp")->AddComponent<engine::ui::Slider>();
+    top->UserExp->gameObject()->SetActive(false);
+    top->UserLv2Count = part("UserLv2Count")->AddComponent<engine::ui::Text>();
+    auto broadcast = [](GameEvents e) { Messenger::Broadcast(gameEventName(e), false); };
+
+    broadcast(GameEvents::EVT_PLY_NICKNAME_UPDATE);
+    broadcast(GameEvents::EVT_USER_VIP_UPDATE);
+    broadcast(GameEvents::EVT_USER_SCORE_UPDATE);
+    EXPECT_EQ(top->UserContry->sprite(), "flags/de");
+    EXPECT_EQ(top->VipIcon->sprite(), "vip_3");
+    EXPECT_EQ(top->VipIcon->color(), glm::vec4(1.0f));
+    EXPECT_TRUE(top->UserExp->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(top->UserExp->value(), 0.5f);
+    EXPECT_EQ(top->UserLv2Count->text(), "4");
+
+    user->set_country(std::string("zz"));
+    user->set_lv(60);
+    broadcast(GameEvents::EVT_PLY_NICKNAME_UPDATE);
+    broadcast(GameEvents::EVT_USER_SCORE_UPDATE);
+    EXPECT_EQ(top->UserContry->sprite(), "UI/UnKnow");
+    EXPECT_FALSE(top->UserExp->gameObject()->activeSelf());
+    EXPECT_EQ(top->UserLv2Count->text(), "60");
+    Player::instance().plyLogout();
+}
+
+// The buy buttons open the recharge window of the scripts on the currency's tab.
+class TopBarButtonsTest : public LuaTest {};
+
+TEST_F(TopBarButtonsTest, BuyButtonsOpenTheRechargeWindowOnTheirTab) {
+    start(R"(
+        Opened = {}
+        LuaUIManager = {}
+        function LuaUIManager.Open(name, params, a, b, level)
+          Opened[#Opened + 1] = name .. ":" .. params.tabKey .. ":" .. tostring(a) .. ":" .. tostring(level == 1)
+        end)");
+    auto* top = engine::GameObject::Create("Top")->AddComponent<UITop>();
+    top->OnClickBuyDD();
+    top->OnClickBuyCoin();
+    EXPECT_EQ(eval<std::string>("table.concat(Opened, ';')"),
+              "RechargeWindow:dd:nil:true;RechargeWindow:dollar:nil:true");
 }
 
 }  // namespace
