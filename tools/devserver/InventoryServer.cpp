@@ -2,6 +2,7 @@
 
 #include "InventoryAnswer.h"
 #include "Replies.h"
+#include "protocol/account_items/EquipRules.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/reports.h"
@@ -14,11 +15,9 @@ namespace {
 
 using namespace game::protocol;
 
-// The kind of an equipment number by its range: one worn piece per kind.
-int kindOf(const std::string& equipno) {
-    const long n = std::strtol(equipno.c_str(), nullptr, 10);
-    if (n >= 2500 && n < 3000) return 25;  // super weapons are worn beside the turret they replace
-    return static_cast<int>(n / 1000);
+// One worn piece per kind; a super weapon is worn beside the turret it replaces.
+EquipKind kindOf(const Equip& equip) {
+    return EquipRules::kindOf(equip.equipno().value_or(""));
 }
 
 }  // namespace
@@ -141,9 +140,8 @@ void InventoryServer::wearEquip(DevServer& server, const Session& session, const
     auto change = std::make_shared<ChangeData>();
     const std::int32_t code = wearAlone(
         states_.get(*account)->equip(), id, states_.owner(PlayerStates::Record::Equip, id) != 0,
-        [now](const Equip& e) { return e.lefttime() > 0 && e.lefttime() <= now; },
-        [](const Equip& e) { return kindOf(e.equipno().value_or("")); },
-        [](const Equip& e) { return kindOf(e.equipno().value_or("")) == 25; }, change->equip());
+        [now](const Equip& e) { return e.lefttime() > 0 && e.lefttime() <= now; }, kindOf,
+        [](const Equip& e) { return kindOf(e) == EquipKind::SuperWeapon; }, change->equip());
     if (code == kOk) states_.save(account->id);
     replyCode<WareEquipResponse>(server, session, frame, code, code == kOk ? change : nullptr);
 }
