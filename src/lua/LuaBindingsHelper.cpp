@@ -1,5 +1,7 @@
 #include <lua.hpp>
 
+#include <glm/vec3.hpp>
+
 #include "core/ObjectCache.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -8,7 +10,10 @@
 #include "lua/LuaBindings.h"
 #include "lua/LuaHelper.h"
 #include "lua/LuaObjects.h"
+#include "lua/LuaProtocol.h"
 #include "lua/Util.h"
+#include "protocol/room/RoomVectors.h"
+#include "protocol/room/room_records.h"
 #include "protocol/room/room_user.h"
 #include "protocol/team/team_members.h"
 
@@ -278,6 +283,36 @@ int isTempEquip(lua_State* L) {
     return 0;
 }
 
+int activeGoTo(lua_State* L) {
+    LuaHelper::CallActiveGoTo(text(L, 1), int32(L, 2));
+    return 0;
+}
+// A protocol room vector as the scene point {x, y, z}.
+int roomV3ToV3(lua_State* L) {
+    auto* vector = dynamic_cast<protocol::RoomVector3f*>(LuaProtocol::to(L, 1).get());
+    if (!vector) throw ArgumentError("argument #1: a room vector expected");
+    const glm::vec3 point = protocol::RoomVectors::toScene(*vector);
+    lua_createtable(L, 0, 3);
+    const char* axes[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        lua_pushnumber(L, point[i]);
+        lua_setfield(L, -2, axes[i]);
+    }
+    return 1;
+}
+int gameRecord(lua_State* L) {
+    LuaHelper::GameRecord(text(L, 1), text(L, 2), boolean(L, 3));
+    return 0;
+}
+int gmmGC(lua_State*) {
+    LuaHelper::gmmGC(true, true, 1.0f);
+    return 0;
+}
+int setSimpleOperate(lua_State* L) {
+    LuaHelper::SettingUtilsetSimpleOperate(boolean(L, 1));
+    return 0;
+}
+
 }  // namespace
 
 void LuaBindings::bindHelper(lua_State* L) {
@@ -343,7 +378,17 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("actGetItemType", itemType)
         .function("GetTypeName", typeName)
         .function("GetEquipNoByOrder", equipNoByOrder)
-        .function("HelperUtilshlpIsTempEquip", isTempEquip);
+        .function("HelperUtilshlpIsTempEquip", isTempEquip)
+        .function("CallActiveGoTo", activeGoTo)
+        .function("hlpRoomV3ToV3", roomV3ToV3)
+        .function("GetCurContry", textOf<&H::GetCurContry>)
+        .function("getCurPublicType", textOf<&H::getCurPublicType>)
+        .function("ShareGetURL", optTextOf<&H::ShareGetURL>)
+        .function("GameRecord", gameRecord)
+        .function("gmmGC", gmmGC)
+        .function("SettingUtilisSimpleOperate", flag<&H::SettingUtilisSimpleOperate>)
+        .function("SettingUtilsetSimpleOperate", setSimpleOperate)
+        .function("SettingUtilisScopeLeftHand", flag<&H::SettingUtilisScopeLeftHand>);
 }
 
 }  // namespace game

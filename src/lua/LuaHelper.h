@@ -150,6 +150,19 @@ public:
     static std::string GetTypeName(const std::string& type);
     static std::vector<std::string> GetEquipNoByOrder(const std::optional<std::string>& equipno);
     static void HelperUtilshlpIsTempEquip(int equipno);
+    static void CallActiveGoTo(const std::string& activeno, int adtype);
+
+    // ---- the game manager, the channel, the loader and the settings
+    static std::string GetCurContry();
+    static std::string getCurPublicType();
+    // The share link of the loader's platform configuration; none before the version check.
+    static std::optional<std::string> ShareGetURL();
+    static void GameRecord(const std::string& key, const std::string& ext, bool saveNow);
+    // The three arguments are not used: the request always asks for unloading and collection.
+    static void gmmGC(bool unload, bool collect, float delay);
+    static bool SettingUtilisSimpleOperate();
+    static void SettingUtilsetSimpleOperate(bool simple);
+    static bool SettingUtilisScopeLeftHand();
 };
 
 }  // namespace game

@@ -17,8 +17,9 @@ class QueueUser;
 namespace game {
 
 // What scripts reach through LuaHelper of the layers above the script bridge: the sprite holders, the
-// logged-in player's equipment, item, room and team services, the balance checks and the helper
-// families' reads. Every operation does nothing (or answers its fallback) without a logged-in player.
+// logged-in player's equipment, item, room and team services, the balance checks, the game manager,
+// the settings and the helper families' reads. Every operation does nothing (or answers its fallback) without
+// a logged-in player.
 class LuaHelperHost {
 public:
     static constexpr const char* kServiceName = "script helpers";
@@ -64,6 +65,14 @@ public:
     // The helper families' interface sound: the clip `path` names, or the key's own.
     virtual void playUISound(const std::string& soundKey, const std::optional<std::string>& path) = 0;
 
+    // The game manager's country, event record and memory release, and the control settings.
+    virtual std::string country() = 0;
+    virtual void recordEvent(const std::string& key, const std::string& ext, bool saveNow) = 0;
+    virtual void releaseMemory() = 0;
+    virtual bool simpleOperate() = 0;
+    virtual void setSimpleOperate(bool simple) = 0;
+    virtual bool scopeLeftHand() = 0;
+
     // The helper families' reads.
     virtual bool vipOn() = 0;
     virtual std::string termScoreId() = 0;
@@ -73,6 +82,8 @@ public:
     virtual std::optional<std::string> typeName(const std::string& type) = 0;
     virtual std::array<std::string, 2> equipNosByOrder(const std::optional<std::string>& equipno) = 0;
     virtual void checkTempEquip(std::int32_t equipno) = 0;
+    // Runs the go-to action of the activity's advert, when it has one.
+    virtual void activeGoTo(const std::string& activeno, std::int32_t adtype) = 0;
 };
 
 }  // namespace game

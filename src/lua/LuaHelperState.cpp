@@ -1,4 +1,5 @@
 #include "base/Services.h"
+#include "core/ChannelHelper.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataMilitary.h"
@@ -7,6 +8,7 @@
 #include "lua/LuaHelper.h"
 #include "lua/LuaHelperHost.h"
 #include "net/Player.h"
+#include "resources/TankLoader.h"
 
 namespace game {
 namespace {
@@ -128,6 +130,43 @@ std::vector<std::string> LuaHelper::GetEquipNoByOrder(const std::optional<std::s
 
 void LuaHelper::HelperUtilshlpIsTempEquip(int equipno) {
     host().checkTempEquip(equipno);
+}
+
+void LuaHelper::CallActiveGoTo(const std::string& activeno, int adtype) {
+    host().activeGoTo(activeno, adtype);
+}
+
+std::string LuaHelper::GetCurContry() {
+    return host().country();
+}
+
+std::string LuaHelper::getCurPublicType() {
+    return ChannelHelper::instance().publicType();
+}
+
+std::optional<std::string> LuaHelper::ShareGetURL() {
+    const auto* loader = TankLoader::instance();
+    return loader && loader->ptConfig ? loader->ptConfig->fbShareURL : std::nullopt;
+}
+
+void LuaHelper::GameRecord(const std::string& key, const std::string& ext, bool saveNow) {
+    host().recordEvent(key, ext, saveNow);
+}
+
+void LuaHelper::gmmGC(bool, bool, float) {
+    host().releaseMemory();
+}
+
+bool LuaHelper::SettingUtilisSimpleOperate() {
+    return host().simpleOperate();
+}
+
+void LuaHelper::SettingUtilsetSimpleOperate(bool simple) {
+    host().setSimpleOperate(simple);
+}
+
+bool LuaHelper::SettingUtilisScopeLeftHand() {
+    return host().scopeLeftHand();
 }
 
 }  // namespace game

@@ -85,6 +85,18 @@ public:
     void playUISound(const std::string& key, const std::optional<std::string>& path) override {
         note("sound " + key + " " + path.value_or("-"));
     }
+    std::string country() override { return "de"; }
+    void recordEvent(const std::string& key, const std::string& ext, bool now) override {
+        note(fmt::format("record {} {} {}", key, ext, now));
+    }
+    void releaseMemory() override { note("gc"); }
+    bool simple = false;
+    bool simpleOperate() override { return simple; }
+    void setSimpleOperate(bool value) override {
+        simple = value;
+        note(fmt::format("simple {}", value));
+    }
+    bool scopeLeftHand() override { return true; }
     bool vipOn() override { return true; }
     std::string termScoreId() override { return "t1"; }
     std::string termScoreMaxId() override { return "t9"; }
@@ -97,6 +109,9 @@ public:
         return {no.value_or("none"), "2001"};
     }
     void checkTempEquip(std::int32_t no) override { note("temp " + std::to_string(no)); }
+    void activeGoTo(const std::string& no, std::int32_t adtype) override {
+        note(fmt::format("goTo {} {}", no, adtype));
+    }
 };
 
 class LuaHelperForwardsTest : public LuaTest {
@@ -133,6 +148,10 @@ TEST_F(LuaHelperForwardsTest, RequestSendersForwardTheirArgumentsAndPurchasesWai
         {"rmMemberLeave()", true, {"memberLeave"}},
         {"HelperUtilshlpIsTempEquip(2001)", true, {"temp 2001"}},
         {"playUISound2('ui_click', 'sound_ui')", true, {"sound ui_click sound_ui"}},
+        {"GameRecord('open_shop', 'tab2', true)", true, {"record open_shop tab2 true"}},
+        {"gmmGC(false, false, 9)", true, {"gc"}},  // the arguments are not used
+        {"CallActiveGoTo('a12', 2)", true, {"goTo a12 2"}},
+        {"SettingUtilsetSimpleOperate(true)", true, {"simple true"}},
         // Without the money flag the request goes at once, with no balance check even when short.
         {"BuyItemRequest('s4', 1, 150, true, false)", false, {"buyItem s4 1 150 true"}},
         {"BuyItemRequest('s4', 2, 150, true, true)", true, {"crystal 150", "buyItem s4 2 150 true"}},
@@ -274,6 +293,15 @@ TEST_F(LuaHelperForwardsTest, HelperReadsReachTheScriptsInTheirShapes) {
     EXPECT_EQ(eval<std::string>("table.concat(" + h + "GetEquipNoByOrder('1001'), ',')"), "1001,2001");
     EXPECT_EQ(eval<std::string>(h + "actGetItemType('4001') .. " + h + "scoreIdGetBylv(3)"), "kind-4001t3");
     EXPECT_TRUE(eval<bool>(h + "isvipopen()"));
+    EXPECT_EQ(eval<std::string>(h + "GetCurContry()"), "de");
+    host->simple = true;
+    EXPECT_TRUE(eval<bool>(h + "SettingUtilisSimpleOperate() and " + h + "SettingUtilisScopeLeftHand()"));
+    EXPECT_TRUE(eval<bool>(h + "ShareGetURL() == nil"));  // no loader yet
+    run("local P = com.qv.server.app.vandroket.protocol V = P.RoomVector3f.New() V.x = 1.5 V.z = -2");
+    EXPECT_EQ(eval<std::string>("(function(p) return p.x .. ',' .. p.y .. ',' .. p.z end)(" + h +
+                                "hlpRoomV3ToV3(V))"),
+              "1.5,0.0,-2.0");
+    EXPECT_FALSE(eval<bool>("pcall(" + h + "hlpRoomV3ToV3, {})"));
     EXPECT_DOUBLE_EQ(eval<double>(h + "GetExpression('a*b+1', {a = 2, b = 3})"), 7.0);
 }
 

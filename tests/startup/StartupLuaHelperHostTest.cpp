@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "HelperWorld.h"
-#include "helpers/HelperLuaHost.h"
+#include "../helpers/HelperWorld.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
+#include "startup/StartupLuaHelperHost.h"
 
 namespace game {
 namespace {
 
-using HelperLuaHostTest = HelperWorld;
+using StartupLuaHelperHostTest = HelperWorld;
 
-TEST_F(HelperLuaHostTest, PurchasesReachTheServerWithTheirArgumentsOnceTheBalanceAllows) {
-    HelperLuaHost host;
+TEST_F(StartupLuaHelperHostTest, PurchasesReachTheServerWithTheirArgumentsOnceTheBalanceAllows) {
+    StartupLuaHelperHost host;
     withUi();
     host.buyEquip("s1001", 2, 300, false);
     const auto equip = bytes.last<protocol::BuyEquipRequest>(300);

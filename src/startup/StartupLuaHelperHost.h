@@ -3,8 +3,9 @@
 
 namespace game {
 
-// The script helpers' forwards to the helper families and the logged-in player's services.
-class HelperLuaHost final : public LuaHelperHost {
+// The script helpers' forwards to the helper families, the game manager, the settings and the
+// logged-in player's services.
+class StartupLuaHelperHost final : public LuaHelperHost {
 public:
     void loadSprite(const std::string& bundle, const std::string& asset, NameCallback done) override;
     void loadMixSprite(const std::string& mixName, NameCallback done) override;
@@ -31,6 +32,12 @@ public:
     std::vector<std::shared_ptr<protocol::QueueUser>> queueUsers() override;
 
     void playUISound(const std::string& soundKey, const std::optional<std::string>& path) override;
+    std::string country() override;
+    void recordEvent(const std::string& key, const std::string& ext, bool saveNow) override;
+    void releaseMemory() override;
+    bool simpleOperate() override;
+    void setSimpleOperate(bool simple) override;
+    bool scopeLeftHand() override;
     bool vipOn() override;
     std::string termScoreId() override;
     std::string termScoreMaxId() override;
@@ -39,6 +46,7 @@ public:
     std::optional<std::string> typeName(const std::string& type) override;
     std::array<std::string, 2> equipNosByOrder(const std::optional<std::string>& equipno) override;
     void checkTempEquip(std::int32_t equipno) override;
+    void activeGoTo(const std::string& activeno, std::int32_t adtype) override;
 };
 
 }  // namespace game
