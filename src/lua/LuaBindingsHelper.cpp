@@ -287,6 +287,10 @@ int activeGoTo(lua_State* L) {
     LuaHelper::CallActiveGoTo(text(L, 1), int32(L, 2));
     return 0;
 }
+int goToQuest(lua_State* L) {
+    LuaHelper::GoToQuest(text(L, 1));
+    return 0;
+}
 // A protocol room vector as the scene point {x, y, z}.
 int roomV3ToV3(lua_State* L) {
     auto* vector = dynamic_cast<protocol::RoomVector3f*>(LuaProtocol::to(L, 1).get());
@@ -380,6 +384,7 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("GetEquipNoByOrder", equipNoByOrder)
         .function("HelperUtilshlpIsTempEquip", isTempEquip)
         .function("CallActiveGoTo", activeGoTo)
+        .function("GoToQuest", goToQuest)
         .function("hlpRoomV3ToV3", roomV3ToV3)
         .function("GetCurContry", textOf<&H::GetCurContry>)
         .function("getCurPublicType", textOf<&H::getCurPublicType>)

@@ -151,6 +151,7 @@ public:
     static std::vector<std::string> GetEquipNoByOrder(const std::optional<std::string>& equipno);
     static void HelperUtilshlpIsTempEquip(int equipno);
     static void CallActiveGoTo(const std::string& activeno, int adtype);
+    static void GoToQuest(const std::string& questno);
 
     // ---- the game manager, the channel, the loader and the settings
     static std::string GetCurContry();

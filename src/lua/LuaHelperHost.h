@@ -84,6 +84,8 @@ public:
     virtual void checkTempEquip(std::int32_t equipno) = 0;
     // Runs the go-to action of the activity's advert, when it has one.
     virtual void activeGoTo(const std::string& activeno, std::int32_t adtype) = 0;
+    // The jump from a quest to the window that fulfils it.
+    virtual void goToQuest(const std::string& questno) = 0;
 };
 
 }  // namespace game

@@ -136,6 +136,10 @@ void LuaHelper::CallActiveGoTo(const std::string& activeno, int adtype) {
     host().activeGoTo(activeno, adtype);
 }
 
+void LuaHelper::GoToQuest(const std::string& questno) {
+    host().goToQuest(questno);
+}
+
 std::string LuaHelper::GetCurContry() {
     return host().country();
 }

@@ -1,14 +1,24 @@
 #include "startup/StartupLuaHelperHost.h"
 
+#include <algorithm>
+
+#include "core/GameEvents.h"
+#include "core/HelperConversions.h"
+#include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataQuest.h"
+#include "data/DataWindow.h"
 #include "engine/ui/Sprite.h"
 #include "helpers/HelperUtils.h"
 #include "helpers/TankUtils.h"
+#include "lua/Util.h"
 #include "net/Player.h"
 #include "platform/EventRecord.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/GameManager.h"
 #include "startup/SettingUtil.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -192,6 +202,35 @@ void StartupLuaHelperHost::checkTempEquip(std::int32_t equipno) {
 
 void StartupLuaHelperHost::activeGoTo(const std::string& activeno, std::int32_t adtype) {
     if (auto goTo = HelperUtils::hlpGetActiveGoToMethod(activeno, adtype)) goTo();
+}
+
+void StartupLuaHelperHost::goToQuest(const std::string& questno) {
+    HelperUtils::hlpPlyButtonSound();
+    const auto& data = DataAccessor::instance();
+    const auto quest = data.questGetData()->datGetQuest(questno);
+    const std::string windowId = quest ? quest->gotowindow : std::string();
+    const auto window = data.windowGetData()->winGetInfo(windowId);
+    if (!window) {
+        if (windowId == "facebook") {
+            UIManager::UIMCloseTopWindow(true, true, false);
+            Messenger::Broadcast(gameEventKey(GameEvents::EVT_GP_PLY_SHOWANI), true, true);
+        }
+        return;
+    }
+    UIManager::UIMCloseWindow("QuestMaxWindow", true, false);
+    std::optional<std::vector<std::pair<std::string, std::string>>> params;
+    WindowTip tip;
+    if (window->IsMax == 1 && data.windowGetData()->GetTip(window->WindowId, tip)) {
+        params.emplace();
+        for (const auto& [key, value] : tip)
+            params->emplace_back(key, value ? HelperConversions::hlpTextForm(*value) : std::string());
+        const auto mode =
+            std::find_if(params->begin(), params->end(), [](const auto& p) { return p.first == "mod"; });
+        if (mode != params->end() && Util::CallMethodPRet<bool>("GameHelper.CheckTeamModLimit",
+                                                                LuaValue("random"), LuaValue(mode->second)))
+            return;
+    }
+    HelperUtils::hlpOpenTableWindow(*window, params);
 }
 
 }  // namespace game

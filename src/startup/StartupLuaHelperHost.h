@@ -47,6 +47,7 @@ public:
     std::array<std::string, 2> equipNosByOrder(const std::optional<std::string>& equipno) override;
     void checkTempEquip(std::int32_t equipno) override;
     void activeGoTo(const std::string& activeno, std::int32_t adtype) override;
+    void goToQuest(const std::string& questno) override;
 };
 
 }  // namespace game

@@ -109,6 +109,7 @@ public:
         return {no.value_or("none"), "2001"};
     }
     void checkTempEquip(std::int32_t no) override { note("temp " + std::to_string(no)); }
+    void goToQuest(const std::string& no) override { note("quest " + no); }
     void activeGoTo(const std::string& no, std::int32_t adtype) override {
         note(fmt::format("goTo {} {}", no, adtype));
     }
@@ -151,6 +152,7 @@ TEST_F(LuaHelperForwardsTest, RequestSendersForwardTheirArgumentsAndPurchasesWai
         {"GameRecord('open_shop', 'tab2', true)", true, {"record open_shop tab2 true"}},
         {"gmmGC(false, false, 9)", true, {"gc"}},  // the arguments are not used
         {"CallActiveGoTo('a12', 2)", true, {"goTo a12 2"}},
+        {"GoToQuest('q3')", true, {"quest q3"}},
         {"SettingUtilsetSimpleOperate(true)", true, {"simple true"}},
         // Without the money flag the request goes at once, with no balance check even when short.
         {"BuyItemRequest('s4', 1, 150, true, false)", false, {"buyItem s4 1 150 true"}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../helpers/HelperWorld.h"
+#include "core/GameEvents.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "startup/StartupLuaHelperHost.h"
@@ -8,7 +9,28 @@
 namespace game {
 namespace {
 
-using StartupLuaHelperHostTest = HelperWorld;
+class StartupLuaHelperHostTest : public HelperWorld {
+protected:
+    // Quests "q_go_<case>" whose go-to window is the case's: a table window, "facebook"
+    // and a window id the table lacks.
+    static void loadGoToQuests() {
+        loadWithConfig({}, [](boost::json::object& data) {
+            auto& quests = data["quest"].as_object();
+            const boost::json::object model = quests.begin()->value().as_object();
+            for (const char* target : {"w_content", "facebook", "w_none"}) {
+                auto row = model;
+                row["id"] = std::string("q_go_") + target;
+                row["gotowindow"] = target;
+                quests[std::string("q_go_") + target] = row;
+            }
+            data["window"].as_object()["w_content"] = boost::json::object{{"id", "w_content"},
+                                                                          {"windowname", "ShowContentWindow"},
+                                                                          {"max", 0},
+                                                                          {"tip", ""},
+                                                                          {"isLuaWindow", 0}};
+        });
+    }
+};
 
 TEST_F(StartupLuaHelperHostTest, PurchasesReachTheServerWithTheirArgumentsOnceTheBalanceAllows) {
     StartupLuaHelperHost host;
@@ -37,6 +59,32 @@ TEST_F(StartupLuaHelperHostTest, PurchasesReachTheServerWithTheirArgumentsOnceTh
     // Without a room service the room reads answer their fallback.
     EXPECT_FALSE(host.room());
     EXPECT_FALSE(host.popUsers(1));
+}
+
+TEST_F(StartupLuaHelperHostTest, AQuestJumpsToItsWindowOrClosesAllForTheSocialPage) {
+    StartupLuaHelperHost host;
+    auto& ui = withUi();
+    loadGoToQuests();
+    world->createObject("Audio")->AddComponent<AudioManager>()->clipLoader =
+        [](const std::string&, const std::string& asset, ClipCallback done) {
+            done(engine::AudioClip::Create(asset, 1, 1, 44100));
+        };
+    {
+        // A window id with no row and not "facebook": the click sound and nothing else.
+        SoundLog sounds;
+        EventLog<bool> shown(GameEvents::EVT_GP_PLY_SHOWANI);
+        host.goToQuest("q_go_w_none");
+        EXPECT_EQ(sounds.names(), std::vector<std::string>{"ui_button_click"});
+        EXPECT_TRUE(ui.windowStack.empty());
+        EXPECT_TRUE(shown.seen.empty());
+    }
+    host.goToQuest("q_go_w_content");
+    EXPECT_EQ(ui.windowStack, std::vector<std::string>{"ShowContentWindow"});
+
+    EventLog<bool> shown(GameEvents::EVT_GP_PLY_SHOWANI);
+    host.goToQuest("q_go_facebook");
+    EXPECT_TRUE(ui.windowStack.empty());
+    EXPECT_EQ(shown.seen, (std::vector<std::tuple<bool>>{{true}}));
 }
 
 }  // namespace
