@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/ObjectCache.h"
+#include "data/DataIap.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "lua/LuaArgs.h"
@@ -287,6 +288,35 @@ int activeGoTo(lua_State* L) {
     LuaHelper::CallActiveGoTo(text(L, 1), int32(L, 2));
     return 0;
 }
+// A recharge product as a table of its fields, or nil.
+int iapInfo(lua_State* L) {
+    const auto row = LuaHelper::getiapinfo(text(L, 1));
+    if (!row) return lua_pushnil(L), 1;
+    lua_createtable(L, 0, 18);
+    auto field = [L](const char* name, const LuaValue& value) {
+        luavalue::push(L, value);
+        lua_setfield(L, -2, name);
+    };
+    field("IapId", row->IapId);
+    field("idx", row->idx);
+    field("IapIcon", row->IapIcon);
+    field("Iapdollar", row->Iapdollar);
+    field("IapItemno", row->IapItemno);
+    field("IapName", row->IapName);
+    field("Iapmoney", row->Iapmoney);
+    field("iapPriceDesc", row->iapPriceDesc);
+    field("IapOff", row->IapOff);
+    field("IapDDCount", row->IapDDCount);
+    field("currencyCode", row->currencyCode);
+    field("currencyValue", row->currencyValue);
+    field("currencySymbol", row->currencySymbol);
+    field("sku", row->sku);
+    field("skuDesc", row->skuDesc);
+    field("IapClientType", row->IapClientType);
+    field("vipexp", row->vipexp);
+    field("isactive", row->isactive);
+    return 1;
+}
 int goToQuest(lua_State* L) {
     LuaHelper::GoToQuest(text(L, 1));
     return 0;
@@ -385,6 +415,7 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("HelperUtilshlpIsTempEquip", isTempEquip)
         .function("CallActiveGoTo", activeGoTo)
         .function("GoToQuest", goToQuest)
+        .function("getiapinfo", iapInfo)
         .function("hlpRoomV3ToV3", roomV3ToV3)
         .function("GetCurContry", textOf<&H::GetCurContry>)
         .function("getCurPublicType", textOf<&H::getCurPublicType>)

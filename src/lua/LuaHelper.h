@@ -25,6 +25,7 @@ class QueueUser;
 
 namespace game {
 
+struct IapInfo;
 class LuaFunction;
 class ObjectCache;
 
@@ -150,6 +151,8 @@ public:
     static std::string GetTypeName(const std::string& type);
     static std::vector<std::string> GetEquipNoByOrder(const std::optional<std::string>& equipno);
     static void HelperUtilshlpIsTempEquip(int equipno);
+    // The recharge product of that id in the current product table, or null.
+    static std::shared_ptr<IapInfo> getiapinfo(const std::string& iapId);
     static void CallActiveGoTo(const std::string& activeno, int adtype);
     static void GoToQuest(const std::string& questno);
 

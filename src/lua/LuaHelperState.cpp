@@ -2,6 +2,7 @@
 #include "core/ChannelHelper.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
+#include "data/DataIap.h"
 #include "data/DataMilitary.h"
 #include "data/DataTutorial.h"
 #include "data/HelperFormulas.h"
@@ -130,6 +131,10 @@ std::vector<std::string> LuaHelper::GetEquipNoByOrder(const std::optional<std::s
 
 void LuaHelper::HelperUtilshlpIsTempEquip(int equipno) {
     host().checkTempEquip(equipno);
+}
+
+std::shared_ptr<IapInfo> LuaHelper::getiapinfo(const std::string& iapId) {
+    return DataAccessor::instance().iapGetData()->getCurIapMap().find(iapId);
 }
 
 void LuaHelper::CallActiveGoTo(const std::string& activeno, int adtype) {

@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "../data/TableFixture.h"
 #include "base/Services.h"
 #include "core/ObjectCache.h"
 #include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "engine/ui/Canvas.h"
 #include "lua/LuaFixture.h"
 #include "lua/LuaHelperHost.h"
 #include "protocol/room/room_user.h"
 #include "protocol/team/team_members.h"
 #include "resources/TemplateLibrary.h"
+#include "startup/CompositionRoot.h"
 
 namespace game {
 namespace {
@@ -304,6 +308,20 @@ TEST_F(LuaHelperForwardsTest, HelperReadsReachTheScriptsInTheirShapes) {
                                 "hlpRoomV3ToV3(V))"),
               "1.5,0.0,-2.0");
     EXPECT_FALSE(eval<bool>("pcall(" + h + "hlpRoomV3ToV3, {})"));
+}
+
+TEST_F(LuaHelperForwardsTest, GameDataRowsAndValuesReachTheScripts) {
+    composeServices(world->facility<Services>());  // the data's load hands the text to the scripts
+    DataAccessor::instance().loadDataText(readSampleData());
+    const std::string h = kHelper;
+    EXPECT_EQ(
+        eval<std::string>("(function(r) return r.IapId .. ':' .. r.IapDDCount .. ':' .. r.IapClientType "
+                          "end)(" +
+                          h + "getiapinfo('601'))"),
+        "601:60:dd");
+    EXPECT_TRUE(eval<bool>(h + "getiapinfo('no-such-product') == nil"));
+    const int kills = DataAccessor::instance().configGetData()->dtcGetNeedKillCount();
+    EXPECT_EQ(eval<int>(h + "dtcGetNeedKillCount()"), kills);
     EXPECT_DOUBLE_EQ(eval<double>(h + "GetExpression('a*b+1', {a = 2, b = 3})"), 7.0);
 }
 
