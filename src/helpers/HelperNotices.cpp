@@ -232,23 +232,28 @@ std::function<void()> HelperNotices::hlpGetActiveGoToMethod(std::string_view act
                     it->second = extraTip->second;
             }
         }
-        if (window->isLuaWindow) {
-            Util::CallMethodP("LuaUIManager.Open", window->WindowName,
-                              params ? LuaValue(Util::NewTextTable(*params)) : LuaValue());
-            return;
-        }
-        WindowParams dictionary;
-        if (params)
-            for (const auto& [key, value] : *params) dictionary.emplace(key, value);
-        UIManager::ShowRequest request;
-        request.winType = WindowType::WT_WINDOW;
-        request.tweenType = TweenType::ZOOM;
-        request.pointwhere = true;
-        UIManager::UIMShowWindow(window->WindowName, params ? &dictionary : nullptr, request);
+        hlpOpenTableWindow(*window, params);
     };
     if (window->WindowName == "battle") return [open] { TankUtils::tkuGoBattleLimitByUseEquip(open); };
     Logger::Log(window->WindowName, "black");
     return open;
+}
+
+void HelperNotices::hlpOpenTableWindow(
+    const WindowInfo& window, const std::optional<std::vector<std::pair<std::string, std::string>>>& params) {
+    if (window.isLuaWindow) {
+        Util::CallMethodP("LuaUIManager.Open", window.WindowName,
+                          params ? LuaValue(Util::NewTextTable(*params)) : LuaValue());
+        return;
+    }
+    WindowParams dictionary;
+    if (params)
+        for (const auto& [key, value] : *params) dictionary.emplace(key, value);
+    UIManager::ShowRequest request;
+    request.winType = WindowType::WT_WINDOW;
+    request.tweenType = TweenType::ZOOM;
+    request.pointwhere = true;
+    UIManager::UIMShowWindow(window.WindowName, params ? &dictionary : nullptr, request);
 }
 
 std::map<std::int32_t, std::vector<RewardBaseData>> HelperNotices::GetFriendFacebookInviteMap() {

@@ -16,6 +16,8 @@ class RoomType;
 
 namespace game {
 
+struct WindowInfo;
+
 // Which system notices the player has read, the quests the quest screens hide, whether timed matches
 // are open and what an activity advert's tap does.
 struct HelperNotices {
@@ -53,6 +55,11 @@ struct HelperNotices {
     // What tapping the advert of type `adtype` for the activity does: open its window; none when the
     // advert names no window.
     static std::function<void()> hlpGetActiveGoToMethod(std::string_view activeno, std::int32_t adtype);
+    // Opens the window of the window table's row: a script window through "LuaUIManager.Open" with the
+    // name and the parameters (the name alone without them), any other as a zooming window.
+    static void hlpOpenTableWindow(
+        const WindowInfo& window,
+        const std::optional<std::vector<std::pair<std::string, std::string>>>& params);
     // Invite count to the rewards of the social invite activity.
     static std::map<std::int32_t, std::vector<RewardBaseData>> GetFriendFacebookInviteMap();
 };

@@ -286,6 +286,7 @@ void LuaBindings::bindAll(lua_State* L) {
     LuaObjects::bind(L);
     bindManagers(L);
     bindWindows(L);
+    bindHelper(L);
 }
 
 }  // namespace game

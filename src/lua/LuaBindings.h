@@ -15,6 +15,9 @@ private:
     static void bindManagers(lua_State* L);
     // The script windows and parts, and the window enumerations (LuaBindingsWindows.cpp).
     static void bindWindows(lua_State* L);
+    // The rest of LuaHelper: asset loads, pooled objects, requests, room and data state
+    // (LuaBindingsHelper.cpp).
+    static void bindHelper(lua_State* L);
 };
 
 }  // namespace game

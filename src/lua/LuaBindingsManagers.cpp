@@ -157,6 +157,11 @@ int smPlayBacksound(lua_State* L) {
     object<SoundManager>(L).PlayBacksound(text(L, 2), boolean(L, 3));
     return 0;
 }
+int helperPlayAudioClip(lua_State* L) {
+    LuaHelper::playAudioClip(text(L, 1), clipArg(L, 2));
+    return 0;
+}
+
 int smPlay(lua_State* L) {
     object<SoundManager>(L).Play(clipArg(L, 2), point(L, 3));
     return 0;
@@ -188,6 +193,7 @@ void LuaBindings::bindManagers(lua_State* L) {
         .function("PlayBacksound", smPlayBacksound)
         .function("CanPlaySoundEffect", smCanPlaySoundEffect)
         .function("Play", smPlay);
+    b.beginClass("Ostrevel.LuaHelper").function("playAudioClip", helperPlayAudioClip);
 }
 
 }  // namespace game

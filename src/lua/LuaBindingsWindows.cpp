@@ -10,6 +10,7 @@
 #include "lua/LuaBinder.h"
 #include "lua/LuaBindings.h"
 #include "lua/LuaCommonUI.h"
+#include "lua/LuaHelper.h"
 #include "lua/LuaWindow.h"
 #include "net/Player.h"
 #include "protocol/room/RoomState.h"
@@ -123,10 +124,8 @@ int enumIntToEnum(lua_State* L) {
     return 1;
 }
 
-// RoomCaster.isValidRoomState: true while no user is logged in, else the room service's answer.
 int roomIsValidRoomState(lua_State* L) {
-    Player* player = Player::current();
-    lua_pushboolean(L, !player || !player->user || player->roomTeam().isValidRoomState());
+    lua_pushboolean(L, LuaHelper::isValidRoomState());
     return 1;
 }
 

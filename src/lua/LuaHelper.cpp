@@ -6,14 +6,20 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/HelperTimeTexts.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Canvas.h"
+#include "lua/LuaHelperHost.h"
 #include "lua/Util.h"
 #include "net/Player.h"
+#include "resources/AudioManager.h"
 
 namespace game {
 
@@ -35,6 +41,27 @@ void LuaHelper::playUISound(const std::string& soundKey) {
 
 void LuaHelper::SendPopMsg(const std::string& message) {
     Messenger::Broadcast<std::string>(gameEventName(GameEvents::EVT_UI_MESSAGE_POP), message, false);
+}
+
+void LuaHelper::playUISound2(const std::string& soundKey, const std::optional<std::string>& path) {
+    Services::current().get<LuaHelperHost>().playUISound(soundKey, path);
+}
+
+void LuaHelper::playAudioClip(const std::string& soundKey, std::shared_ptr<engine::AudioClip> clip) {
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_AUDIO_PLAY), soundKey, std::move(clip), false, false,
+                         false, false);
+}
+
+void LuaHelper::AudioManagerAdmStop(const std::string& soundName) {
+    if (auto* audio = AudioManager::instance()) audio->admStop(soundName);
+}
+
+engine::ui::Canvas* LuaHelper::AddCanvasToGMobj(engine::GameObject* go) {
+    return go ? go->AddComponent<engine::ui::Canvas>() : nullptr;
+}
+
+engine::ui::GraphicRaycaster* LuaHelper::AddGraphicRaycasterToGMobj(engine::GameObject* go) {
+    return go ? go->AddComponent<engine::ui::GraphicRaycaster>() : nullptr;
 }
 
 bool LuaHelper::IsOpenCstoLua(std::string_view key) {

@@ -1,10 +1,33 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class AudioClip;
+class GameObject;
+class Transform;
+namespace ui {
+class Canvas;
+class GraphicRaycaster;
+}  // namespace ui
+}  // namespace engine
+
+namespace game::protocol {
+class RoomUser;
+class QueueUser;
+}  // namespace game::protocol
 
 namespace game {
+
+struct IapInfo;
+class LuaFunction;
+class ObjectCache;
 
 // The core operations that scripts call under one name. Only the members whose services exist in
 // the client are here; the rest join with their services.
@@ -16,6 +39,13 @@ public:
     static void LuaBrocastString(std::string_view key, const std::string& value);
     static void playUISound(const std::string& soundKey);
     static void SendPopMsg(const std::string& message);
+    // Plays through the helper families' interface sound (the clip of `path`, or the key's own).
+    static void playUISound2(const std::string& soundKey, const std::optional<std::string>& path);
+    static void playAudioClip(const std::string& soundKey, std::shared_ptr<engine::AudioClip> clip);
+    static void AudioManagerAdmStop(const std::string& soundName);
+    // Null for a null object.
+    static engine::ui::Canvas* AddCanvasToGMobj(engine::GameObject* go);
+    static engine::ui::GraphicRaycaster* AddGraphicRaycasterToGMobj(engine::GameObject* go);
     // Asks the scripts' own feature switch ("LuaConfig.GetConfigStatus").
     static bool IsOpenCstoLua(std::string_view key);
     // Empty text for a null style or one not in the table.
@@ -54,6 +84,89 @@ public:
     static void StopWaitDistributeInfo();
     static void SetIsGoGar(int value);
     static void SetinitiativeHost(bool value);
+
+    // ---- asset loads (LuaHelperAssets.cpp). The script function gets the loaded asset, or nil when
+    // the load failed, and is released then; a null or released one is skipped. A non-empty bundle
+    // name is lower-cased. Templates arrive as scene objects, sprites and textures as their names.
+    using Callback = std::shared_ptr<LuaFunction>;
+    static void LoadUIPrefab(const std::string& bundle, const std::string& asset, Callback function);
+    static void LoadPrefab(const std::string& bundle, const std::string& asset, Callback function);
+    static void LoadUISprite(const std::string& bundle, const std::string& asset, Callback function);
+    static void LoadMixUISprite(const std::string& spriteName, Callback function);
+    static void LoadTexture(const std::string& bundle, const std::string& asset, Callback function);
+    static void LoadFlag(const std::optional<std::string>& country, Callback function);
+    // The shipped text asset at the path (".txt", ".bytes" or ".json"); empty when there is none or the
+    // path leaves the shipped folder.
+    static std::string LoadTextFromResources(const std::string& path);
+    static std::optional<std::string> GetVipSmallIconSprite(int vip);
+
+    // ---- pooled objects
+    static ObjectCache* ObjectCacheNew(const std::string& key, engine::GameObject* templateObj,
+                                       engine::Transform* parent, glm::vec3 localPosition);
+    static void ObjectCacheStore(ObjectCache* object);
+
+    // ---- request senders of the logged-in player's services (LuaHelperRequests.cpp)
+    static void eqphWareEquipRequest(const std::string& equipId, bool replace);
+    static void BuyEquipRequest(const std::string& shopno, int count, int price, bool isDD);
+    static void EquipPartLvSpeedRequest(const std::string& equipId, const std::string& partId,
+                                        const std::string& itemno, int itemCount);
+    static void sevTacticsLvupRequest(const std::string& itemId, const std::string& buffno, int type);
+    static void RefreshLimitItem();
+    static void BuyLimitItemRequest(const std::string& limitno);
+    // With `money` the price is the amount needed: the request goes out once the balance check passes.
+    static void BuyItemRequest(const std::string& shopno, int count, int price, bool isDD, bool money);
+    static void exitRequest();
+    static void rmMemberLeave();
+    // The script function runs (and is released) once the balance is enough.
+    static void AttemptCostDD(std::int64_t need, Callback function);
+    static void AttemptCostCoin(std::int64_t need, Callback function);
+
+    // ---- state of the room, the data and the helpers (LuaHelperState.cpp); false, 0, empty or none
+    // without a room service.
+    static bool roomIsStart();
+    static std::optional<std::string> GetRoomId();
+    static std::optional<std::string> GetSceneId();
+    static std::int64_t GetRoomCurSevRmTime();
+    // Whole seconds from the room server's time to the room's end.
+    static int GetRoomLeftTime();
+    static bool IsRoomState(int state);
+    // True while no user is logged in, else the room service's answer.
+    static bool isValidRoomState();
+    static std::optional<std::vector<std::shared_ptr<protocol::RoomUser>>> RumGetPopUser(std::int64_t team);
+    static std::vector<std::shared_ptr<protocol::QueueUser>> getQueueUsers();
+    static bool isvipopen();
+    static std::string getPlayerUserMilitaryRankID();
+    static std::string MilitaryIdSelect(std::int64_t rank);
+    static std::string getPlayerUserTermScoreID();
+    static std::string getPlayerUserTermScoreMaxID();
+    static std::string scoreIdGetBylv(int level);
+    static bool IsTurProfect();
+    static int dtcGetNeedKillCount();
+    static int dtcGetBattleWinningNum(int players);
+    static std::optional<std::vector<std::string>> dtcGetWeatherParticleSupport();
+    static std::vector<std::string> getTurImageList(int index);
+    static double GetExpression(const std::optional<std::string>& formula,
+                                const std::vector<std::pair<std::string, std::string>>& params);
+    static std::string actGetItemType(const std::string& itemId);
+    static std::string GetTypeName(const std::string& type);
+    static std::vector<std::string> GetEquipNoByOrder(const std::optional<std::string>& equipno);
+    static void HelperUtilshlpIsTempEquip(int equipno);
+    // The recharge product of that id in the current product table, or null.
+    static std::shared_ptr<IapInfo> getiapinfo(const std::string& iapId);
+    static void CallActiveGoTo(const std::string& activeno, int adtype);
+    static void GoToQuest(const std::string& questno);
+
+    // ---- the game manager, the channel, the loader and the settings
+    static std::string GetCurContry();
+    static std::string getCurPublicType();
+    // The share link of the loader's platform configuration; none before the version check.
+    static std::optional<std::string> ShareGetURL();
+    static void GameRecord(const std::string& key, const std::string& ext, bool saveNow);
+    // The three arguments are not used: the request always asks for unloading and collection.
+    static void gmmGC(bool unload, bool collect, float delay);
+    static bool SettingUtilisSimpleOperate();
+    static void SettingUtilsetSimpleOperate(bool simple);
+    static bool SettingUtilisScopeLeftHand();
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "startup/StartupLoaderHost.h"
 #include "startup/StartupLoadingHost.h"
 #include "startup/StartupLoginHost.h"
+#include "startup/StartupLuaHelperHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
 
@@ -63,6 +64,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());
     services.provide<HelperService>(given.helpers ? std::move(given.helpers)
                                                   : std::make_shared<HelperFamilies>());
+    services.provide<LuaHelperHost>(std::make_shared<StartupLuaHelperHost>());
     provideOr<ActivityService, AbsentActivities>(services, std::move(given.activities));
     // platform
     services.provide<NetworkService>(given.network ? std::move(given.network)
