@@ -1,6 +1,7 @@
 #include "startup/ComponentTypes.h"
 
 #include "battle/flow/BattleFlowTypes.h"
+#include "battle/tanks/TankTypes.h"
 #include "battle/tanks/chassis/ChassisTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/HostTypes.h"
@@ -31,6 +32,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerLuaTypes(types);
     registerHelperTypes(types);
     registerBattleFlowTypes(types);
+    registerTankTypes(types);
     registerChassisTypes(types);
     registerStartupTypes(types);
 }

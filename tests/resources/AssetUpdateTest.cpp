@@ -84,8 +84,8 @@ TEST_F(AssetUpdateTest, FirstRunFetchesEverythingSecondRunNothing) {
     std::vector<std::string> fetched;
     ASSERT_EQ(update(&fetched), State::Ok);
     // common, ui.hd, ui.sd, garage, datafiles, lua, lua_novicetask, flags, sound_ui, sound_battle,
-    // map_desert, manifests
-    EXPECT_EQ(fetched.size(), 12u);
+    // tank_destroy, map_desert, manifests
+    EXPECT_EQ(fetched.size(), 13u);
     EXPECT_EQ(slurp(asset("garage.pkg")), host.files["garage.pkg"]);
     EXPECT_TRUE(fs::exists(asset("assets.json.pkg")));
     EXPECT_FALSE(fs::exists(asset("assets.json.pkg.tmp")));
