@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "resources/TemplateLibrary.h"
@@ -192,6 +194,39 @@ TEST_F(TrackedChassisTest, DustEffectsLoadOnceByExactNameAndFollowTheLastWish) {
     chassis->ShowBehindMoveParticle(true);
     EXPECT_EQ(requests, (std::vector<std::string>{"dust:dust", "dust_behind:dust_behind"}));
     EXPECT_FALSE(chassis->ParticleBehindMove);
+}
+
+TEST_F(TrackedChassisTest, GroundProbeEverySixthStepAndTheAntiFlipCorrection) {
+    auto* base = GameObject::Create("TurretBasePoint");
+    base->transform()->SetParent(root->transform(), false);
+    base->transform()->setLocalPosition({0, 0.3f, 0});
+    chassis->TurretBasePoint = Ref<Transform>(base->transform());
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    root->transform()->setLocalEulerAngles({20, 30, 100});
+
+    chassis->MaintainStableRotation();  // in the air: heading only, rotation frozen
+    EXPECT_NEAR(root->transform()->localEulerAngles().x, 0.0f, 1e-3);
+    EXPECT_NEAR(root->transform()->localEulerAngles().y, 30.0f, 1e-3);
+    EXPECT_NEAR(root->transform()->localEulerAngles().z, 0.0f, 1e-3);
+    EXPECT_TRUE(body->constraints & engine::RigidbodyConstraints::FreezeRotation);
+
+    auto* floor = GameObject::Create("floor");
+    floor->transform()->setPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = {50, 1, 50};
+    while (chassis->FixedUpdateCounter % 6 != 5) frame();
+    EXPECT_FALSE(chassis->IsGround());  // not a probing step
+    frame();
+    EXPECT_TRUE(chassis->IsGround());
+    engine::Object::DestroyImmediate(floor);
+    frame();
+    EXPECT_TRUE(chassis->IsGround());  // once grounded, always grounded
+
+    root->transform()->setLocalEulerAngles({20, 30, 100});
+    chassis->MaintainStableRotation();
+    EXPECT_NEAR(root->transform()->localEulerAngles().x, 20.0f, 1e-3);
+    EXPECT_NEAR(root->transform()->localEulerAngles().z, 0.0f, 1e-3);
+    EXPECT_FALSE(body->constraints & engine::RigidbodyConstraints::FreezeRotation);
 }
 
 using CarTest = ChassisFixture<CarController>;
