@@ -41,7 +41,9 @@ protected:
 };
 
 TEST_F(LoginRunTest, FirstStartMakesAGuestAndTheSecondLogsInToIt) {
-    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    // A guest past the tutorial, so that the run ends in the garage (a new one's first battle is the
+    // tutorial, see PlayRunTest).
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
 
     const CommandRun first = runCommand(clientCommand(home, server));

@@ -30,7 +30,8 @@ std::string sampleScript(const std::string& name) {
 // shots and dies; the room ends by its clock with both rewarded. Each bot checks its own side (its
 // script) and exits 0 when every step held.
 TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8"});
+    // The bots' guests have played the tutorial: they start in the garage.
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir homeA, homeB;
     CommandRun a, b;
@@ -54,7 +55,7 @@ TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
 // A script that waits for what never comes ends with a time-out and a failure; one that cannot be played
 // does not start.
 TEST(RoomBotRun, ABotThatWaitsInVainFailsAndABadScriptIsRefused) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2"});
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
     home.write("alone.json", R"({"timeout": 3, "steps": [{"do": "team", "type": "teamfight"}, {"do": "ready"},
