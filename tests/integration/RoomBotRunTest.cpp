@@ -62,7 +62,7 @@ TEST(RoomBotRun, ABotThatWaitsInVainFailsAndABadScriptIsRefused) {
         {"do": "match"}, {"do": "wait", "for": "frame", "name": "gf_battleTeamFree"}]})");
     const CommandRun run = runCommand(botCommand(home, server, "C", home.str() + "/alone.json"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(has(run.output, "room-bot C: failed: time-out at step 4 (wait frame)")) << run.output;
+    EXPECT_TRUE(has(run.output, "room-bot C: failed: line 1: time-out at step 4 (wait frame)")) << run.output;
 
     // A script the bot cannot play is refused before anything runs.
     home.write("bad.json", R"({"steps": [{"do": "hit", "targets": ["nobody"]}]})");
