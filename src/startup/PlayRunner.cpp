@@ -16,6 +16,7 @@
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
+#include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
@@ -26,6 +27,7 @@
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "services/ModuleServices.h"
 #include "services/room_team/RMKillMsg.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/GameFrameManager.h"
@@ -238,7 +240,7 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         step.text = o.contains("of") ? tankIn(textIn(o, "of", where, true), where) : "self";
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
-        step.itemId = o.contains("id") ? textIn(o, "id", where, true) : step.text;
+        if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
     }
     out.push_back(std::move(step));
 }
@@ -622,6 +624,9 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
     PlayEvent now{"state", {}};
     now.fields.emplace_back("state", std::string(stateName(RoomCaster::roomState)));
     now.fields.emplace_back("level", engine::SceneManager::loadedSceneName());
+    // Whether what the player sends goes to the local room instead of the servers.
+    const GameNet* net = GameNet::instance();
+    now.fields.emplace_back("offline", net && net->userOfflineSend);
     if (s) {
         now.fields.emplace_back("members", static_cast<std::int64_t>(s->room.users.ids().size()));
         std::int64_t enemies = 0;
@@ -631,8 +636,22 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
         now.fields.emplace_back("us", std::int64_t{s->room.usScore});
         now.fields.emplace_back("them", std::int64_t{s->room.themScore});
         now.fields.emplace_back("mvp", s->room.mvpUserId);
-        if (const auto tank = s->room.rmGetTank(of))
+        // The player's own experience as the room's end gave it.
+        if (s->room.rod) now.fields.emplace_back("over-exp", s->room.rod->exp);
+        if (const auto tank = s->room.rmGetTank(of)) {
             now.fields.emplace_back("hp", std::int64_t{tank->curHealthpoint()});
+            now.fields.emplace_back("turret", tank->turretEquipno());
+        }
+    }
+    if (ModuleServices* modules = ModuleServices::current()) {
+        // The numbers of the player's items, in order.
+        std::vector<std::string> numbers;
+        for (const auto& item : modules->itmHandle.itmGetItems())
+            if (item && item->itemno()) numbers.push_back(*item->itemno());
+        std::sort(numbers.begin(), numbers.end());
+        std::string items;
+        for (const std::string& n : numbers) items += (items.empty() ? "" : ",") + n;
+        now.fields.emplace_back("items", items);
     }
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
@@ -739,7 +758,12 @@ bool PlayRunner::run(const PlayStep& step, double now) {
         return true;
     }
     if (a == "use") {
-        s->room.sevRoomUseItemRequest(step.itemId, step.text, false, 0, 0, 0);
+        // As the item buttons do: the request names the player's item record of that number.
+        std::string id = step.itemId;
+        if (id.empty())
+            if (ModuleServices* modules = ModuleServices::current())
+                if (const auto item = modules->itmHandle.itmGetItem(step.text)) id = item->id().value_or("");
+        s->room.sevRoomUseItemRequest(id.empty() ? step.text : id, step.text, false, 0, 0, 0);
         return true;
     }
     if (a == "reborn") {

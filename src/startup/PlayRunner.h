@@ -50,7 +50,7 @@ struct PlayStep {
     std::string action;
     std::string text;  // the room type of "team", the event kind of "wait", the item of "use"
     std::string bigtype = "TEAM";
-    std::string itemId;  // "use": the id the request names (the item number unless given)
+    std::string itemId;  // "use": the id the request names; empty: the player's item of that number
     double seconds = 0;  // "wait" for a time
     float dx = 0, dy = 0, dz = 0;
     float jump = 0;

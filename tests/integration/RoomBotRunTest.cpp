@@ -5,6 +5,7 @@
 
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -13,13 +14,9 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// One room-bot with a data folder of its own (so a guest of its own), logging in through the loader of
-// the server's HTTP side.
 std::string botCommand(const TempDir& home, const DevServerProcess& server, const std::string& name,
                        const std::string& script) {
-    return "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" + home.str() + "/cache' '" +
-           ROOMBOT_PATH + "' --name " + name + " --script '" + script + "' --assets '" + GAME_SOURCE_DIR +
-           "/assets/sample' --update http://127.0.0.1:" + std::to_string(server.http) + " 2>&1";
+    return gameCommand(home, server, ROOMBOT_PATH, "--name " + name + " --script '" + script + "'");
 }
 std::string sampleScript(const std::string& name) {
     return std::string(GAME_SOURCE_DIR) + "/tests/integration/room-bot/scripts/" + name;
@@ -62,7 +59,7 @@ TEST(RoomBotRun, ABotThatWaitsInVainFailsAndABadScriptIsRefused) {
         {"do": "match"}, {"do": "wait", "for": "frame", "name": "gf_battleTeamFree"}]})");
     const CommandRun run = runCommand(botCommand(home, server, "C", home.str() + "/alone.json"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(has(run.output, "room-bot C: failed: line 1: time-out at step 4 (wait frame)")) << run.output;
+    EXPECT_TRUE(has(run.output, "room-bot C: failed: line 2: time-out at step 4 (wait frame)")) << run.output;
 
     // A script the bot cannot play is refused before anything runs.
     home.write("bad.json", R"({"steps": [{"do": "hit", "targets": ["nobody"]}]})");
