@@ -21,7 +21,10 @@ fi
 mkdir -p "$state/server" "$state/data" "$state/cache"
 
 server_log="$state/server.log"
-"$build/tools/devserver/tank-devserver" --state "$state/server" > "$server_log" 2>&1 &
+# A new guest's first battle is the tutorial (novice-task state 0); RUN_NEW_GUIDE=0 starts there, the
+# default (1) is a guest past it, whose run ends in the garage.
+"$build/tools/devserver/tank-devserver" --state "$state/server" --new-guide "${RUN_NEW_GUIDE:-1}" \
+    > "$server_log" 2>&1 &
 server_pid=$!
 stop_server() {
     kill "$server_pid" 2> /dev/null || true

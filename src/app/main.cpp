@@ -32,11 +32,13 @@
 #include "platform/DeviceInterface.h"
 #include "resources/AssetBundleLoadOperation.h"
 #include "resources/TankLoader.h"
+#include "services/room_team/RoomTeam.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "startup/LoginBootstrap.h"
+#include "startup/PlayRunner.h"
 #include "ui/InformWindow.h"
 #include "ui/UIManager.h"
 
@@ -57,6 +59,7 @@ struct Options {
     std::string server;  // HOST:PORT of the login server; empty: no network
     std::string update;  // base URL of the version server: the loader runs, the reply names the login server
     std::string level;   // with --update: once in the garage, this level is loaded from its bundle
+    std::string play;    // with a server: a play file whose steps run once logged in
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
@@ -67,7 +70,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
                  "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
-                 "NAME]]\n");
+                 "NAME]] [--play FILE.json]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -97,6 +100,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.update = value;
         } else if (arg == "--level") {
             o.level = value;
+        } else if (arg == "--play") {
+            o.play = value;
         } else if (arg == "--seconds") {
             const double s = std::strtod(value, &end);
             if (*end || !(s >= 0)) return std::nullopt;
@@ -107,6 +112,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     }
     if (o.screenshotAt && !o.screenshot) return std::nullopt;
     if (!o.level.empty() && o.update.empty()) return std::nullopt;
+    if (!o.play.empty() && o.server.empty() && o.update.empty()) return std::nullopt;
     if (!o.frames && !o.seconds && o.server.empty() && o.update.empty()) o.seconds = kDefaultSeconds;
     return o;
 }
@@ -247,6 +253,16 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    // A play file is read whole before anything starts: a bad step ends the run at once.
+    std::optional<game::PlayScript> playScript;
+    if (!options->play.empty()) {
+        try {
+            playScript = game::PlayScript::parse(readText(options->play));
+        } catch (const std::exception& error) {
+            say(options->play + ": " + error.what());
+            return 2;
+        }
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
@@ -276,18 +292,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<game::PlayRunner> play;
+    if (playScript)
+        play.emplace(
+            std::move(*playScript), [](const std::string& line) { say("play: " + line); },
+            game::PlayRunner::Options{});
+    game::INetLibrary* netLibrary = play ? &play->netLibrary() : nullptr;
     game::LoginBootstrap* login = nullptr;
     if (online) {
         engine::GameObject* holder = engine.createObject("LoginBootstrap");
         engine::Object::DontDestroyOnLoad(holder);
         login = holder->AddComponent<game::LoginBootstrap>();
         if (!options->update.empty()) {
-            login->configure(nullptr, loaderSettings(options->update, options->assets));
+            login->configure(netLibrary, loaderSettings(options->update, options->assets));
             say("version server " + options->update);
         } else {
             game::ClientConfig::AddConfig("loginserver",
                                           boost::json::serialize(boost::json::string(options->server)));
-            login->configure(nullptr);
+            login->configure(netLibrary);
             say("login server " + options->server);
         }
     }
@@ -303,6 +325,8 @@ int main(int argc, char** argv) {
     bool loaderShown = false;
     std::optional<LevelRun> level;
     if (!options->level.empty()) level.emplace(options->level);
+    bool playStarted = false;
+    std::optional<game::PlayRunner::Status> playEnd;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
         engine.step();
@@ -351,9 +375,28 @@ int main(int argc, char** argv) {
                                 (login->loaderState() && *login->loaderState() != game::LoadState::LS_OK);
             const bool inGarage = loggedIn && frameName == "gf_garage";
             if (inGarage && level && login->loader()) level->step(*login->loader());
-            loginDone = stopReason.has_value() || (!options->frames && !options->seconds &&
-                                                   ((inGarage && (!level || level->done())) || failed ||
-                                                    clock.realtimeSinceStartup() >= kLoginSeconds));
+            if (play && loggedIn && !playEnd) {
+                // The steps start once the player's room and team services are there.
+                if (!playStarted && game::RoomTeam::of(game::Player::current())) {
+                    playStarted = true;
+                    play->start(clock.realtimeSinceStartup());
+                }
+                if (playStarted)
+                    if (const auto status = play->update(clock.realtimeSinceStartup());
+                        status != game::PlayRunner::Status::Running) {
+                        playEnd = status;
+                        say(status == game::PlayRunner::Status::Passed ? "play passed"
+                                                                       : "play failed: " + play->failure());
+                    }
+            }
+            if (play)
+                // A play run ends with its file, or when the login can no longer succeed.
+                loginDone = stopReason.has_value() || playEnd.has_value() || failed ||
+                            (!playStarted && clock.realtimeSinceStartup() >= kLoginSeconds);
+            else
+                loginDone = stopReason.has_value() || (!options->frames && !options->seconds &&
+                                                       ((inGarage && (!level || level->done())) || failed ||
+                                                        clock.realtimeSinceStartup() >= kLoginSeconds));
         }
         const bool limitReached = (options->frames && frames >= *options->frames) ||
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);
@@ -369,5 +412,6 @@ int main(int argc, char** argv) {
     world.reset();  // the game's end-of-application steps run here
     say("clean exit");
     // A run against a server succeeds when it logged in.
+    if (play && playEnd != game::PlayRunner::Status::Passed) return 1;
     return (login && !loggedIn) || (level && !level->loaded()) ? 1 : 0;
 }

@@ -168,7 +168,6 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
         ASSERT_EQ(room.tank()[i]->movePoint().size(), 1u);
         EXPECT_EQ(room.tank()[i]->movePoint()[0]->x(), side == 1 ? -30 : 30);
     }
-    EXPECT_FALSE(roomIn(b, "room-of-others")->room());  // another room's entry has no room
     ASSERT_TRUE(enter(b));
     const auto arrived = await<RoomInBroadcast>(a, C::MSG_ROOM_IN_BROADCAST);
     ASSERT_TRUE(arrived && arrived->user());
@@ -233,6 +232,73 @@ TEST_F(UnknownEquipRoomTest, RoomInIsRefusedWithACodeAndTheOthersSeeNoSuchTank) 
     ASSERT_TRUE(entered && entered->room());
     ASSERT_EQ(entered->room()->tank().size(), 1u);
     EXPECT_EQ(entered->room()->tank()[0]->id(), b.id);
+}
+
+// The client repeats its room-in and its room-in finished until they are answered: repeats change
+// nothing in the room, and what names another room or comes from a connection without a player gets
+// nothing at all.
+TEST_F(RoomServerTest, RepeatedEntriesGetTheRoomAsItStandsAndStrangersGetNothing) {
+    const auto finished = [&](LoopbackPlayer& p, const std::string& room) {
+        RoomInFinishRequest request;
+        auto params = std::make_shared<RoomInFinishRequest::Params>();
+        params->set_roomid(room);
+        request.set_params(params);
+        p.request(L::Room, C::MSG_ROOM_IN_FINISH, request);
+    };
+    ASSERT_TRUE(enter(a));
+    ASSERT_TRUE(enter(b));
+    ASSERT_TRUE(await<RoomInBroadcast>(a, C::MSG_ROOM_IN_BROADCAST));
+    const auto again = roomIn(b, roomId);
+    ASSERT_TRUE(again && again->room());
+    EXPECT_EQ(again->room()->user().size(), 2u);
+    finished(a, roomId);  // before the start
+    expectNone(a, L::Room, {C::MSG_ROOM_IN_BROADCAST, C::MSG_ROOM_REAL_START_BROADCAST});
+    expectNone(a, L::Logic, {C::MSG_ROOM_IN_BROADCAST});
+
+    // Another room's entry, and an entry on a logic connection where nobody logged in.
+    b.inbox.clear();
+    RoomInRequest other;
+    auto params = std::make_shared<RoomInRequest::Params>();
+    params->set_roomid("room-of-others");
+    other.set_params(params);
+    b.request(L::Logic, C::MSG_ROOM_IN, other);
+    LoopbackPlayer stranger;
+    players.push_back(&stranger);
+    stranger.connect(L::Logic, ports->logic);
+    ASSERT_TRUE(until([&] { return stranger.up(L::Logic); }));
+    other.params()->set_roomid(roomId);
+    stranger.request(L::Logic, C::MSG_ROOM_IN, other);
+    expectNone(b, L::Logic, {C::MSG_ROOM_IN});
+    expectNone(stranger, L::Logic, {C::MSG_ROOM_IN});
+
+    now += 3000;
+    const auto started = await<RoomRealStartBroadcast>(a, C::MSG_ROOM_REAL_START_BROADCAST);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(await<RoomRealStartBroadcast>(b, C::MSG_ROOM_REAL_START_BROADCAST));
+    finished(a, "room-of-others");
+    expectNone(a, L::Room, {C::MSG_ROOM_REAL_START_BROADCAST});
+    finished(a, roomId);  // after the start: the start again, for a alone
+    const auto repeated = await<RoomRealStartBroadcast>(a, C::MSG_ROOM_REAL_START_BROADCAST);
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->endtime(), started->endtime());
+    expectNone(b, L::Room, {C::MSG_ROOM_REAL_START_BROADCAST});
+
+    // A room connection bound to no player.
+    stranger.connect(L::Room, ports->room);
+    ASSERT_TRUE(await<RoomReSyncTime>(stranger, C::MSG_ROOM_RESYNC_TIME));
+    finished(stranger, roomId);
+    expectNone(stranger, L::Room, {C::MSG_ROOM_REAL_START_BROADCAST});
+
+    // The result of another room, and one asked where nobody logged in, even once the room is over.
+    now += 8000;
+    ASSERT_TRUE(await<RoomOverBroadcast>(a, C::MSG_ROOM_OVER));
+    RoomOverResultRequest result;
+    result.set_roomid("room-of-others");
+    a.send(L::Logic, C::MSG_ROOM_OVER_RESULT, result);
+    result.set_roomid(roomId);
+    stranger.send(L::Logic, C::MSG_ROOM_OVER_RESULT, result);
+    expectNone(a, L::Logic, {C::MSG_ROOM_OVER});
+    expectNone(stranger, L::Logic, {C::MSG_ROOM_OVER});
 }
 
 TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected) {

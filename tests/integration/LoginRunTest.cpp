@@ -32,6 +32,8 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The servers' guests are past the tutorial, so that a run ends in the garage (a new guest's first
+// battle is the tutorial, see PlayRunTest).
 class LoginRunTest : public ::testing::Test {
 protected:
     fs::path accountFile() const { return home.path() / "data/tankclient/molvenix.acc"; }
@@ -41,7 +43,7 @@ protected:
 };
 
 TEST_F(LoginRunTest, FirstStartMakesAGuestAndTheSecondLogsInToIt) {
-    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
 
     const CommandRun first = runCommand(clientCommand(home, server));
@@ -67,13 +69,13 @@ TEST_F(LoginRunTest, FirstStartMakesAGuestAndTheSecondLogsInToIt) {
 
 TEST_F(LoginRunTest, AnAccountTheServerRefusesShowsTheFailureAndStaysOnTheLogin) {
     {
-        DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+        DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
         ASSERT_TRUE(server.started()) << server.output();
         ASSERT_EQ(runCommand(clientCommand(home, server)).exitCode, 0);
     }
     // Another server does not know the saved account.
     TempDir otherState;
-    DevServerProcess other(DEVSERVER_PATH, {"--state", otherState.str()});
+    DevServerProcess other(DEVSERVER_PATH, {"--state", otherState.str(), "--new-guide", "1"});
     ASSERT_TRUE(other.started()) << other.output();
     const CommandRun refused = runCommand(clientCommand(home, other));
     EXPECT_EQ(refused.exitCode, 1) << refused.output;
@@ -86,7 +88,7 @@ TEST_F(LoginRunTest, AnAccountTheServerRefusesShowsTheFailureAndStaysOnTheLogin)
 }
 
 TEST_F(LoginRunTest, ASecondClientOnTheSameAccountStopsTheFirstWithRepeat) {
-    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     ASSERT_EQ(runCommand(clientCommand(home, server)).exitCode, 0);
 
@@ -106,7 +108,7 @@ TEST_F(LoginRunTest, ASecondClientOnTheSameAccountStopsTheFirstWithRepeat) {
 }
 
 TEST_F(LoginRunTest, TheSampleLevelLoadsFromTheDownloadedBundles) {
-    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     const CommandRun run = runCommand(clientCommand(home, server, "--level map_desert"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -119,7 +121,7 @@ TEST_F(LoginRunTest, TheSampleLevelLoadsFromTheDownloadedBundles) {
 }
 
 TEST_F(LoginRunTest, AVersionServerThatDoesNotAnswerEndsTheRunAtItsStage) {
-    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     // The login port takes no TCP connection.
     const CommandRun run =
@@ -138,7 +140,7 @@ TEST_F(LoginRunTest, WithoutStateTheServerLeavesNothingBehind) {
     const std::string saved = previous ? previous : "";
     ::setenv("TMPDIR", tmp.str().c_str(), 1);
     {
-        DevServerProcess server(DEVSERVER_PATH);
+        DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
         previous ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
         ASSERT_TRUE(server.started()) << server.output();
         EXPECT_FALSE(fs::is_empty(tmp.path()));

@@ -144,14 +144,14 @@ TEST_F(RoomAnswersRunTest, ANoviceStepEarnsItsExperienceOnceAndTheRepeatShowsThe
     const std::int64_t exp = Player::current()->user->exp();
     room().sevNewFinishRequest(12, 1);
     ASSERT_TRUE(pumpUntil([&] { return Player::current()->user->exp() != exp; }));
-    EXPECT_EQ(Player::current()->user->exp(), exp + 50);
+    EXPECT_EQ(Player::current()->user->exp(), exp + 150);
     EXPECT_NE(server.output().find("logic MSG_NEW_FINISH"), std::string::npos) << server.output();
 
     room().sevNewFinishRequest(12, 1);
     ASSERT_TRUE(pumpUntil([&] { return !ui->informs.empty(); }));
     EXPECT_EQ(ui->informs.front().msgText, Localization::Get("function_114_6"));
     EXPECT_FALSE(ui->informs.front().msgText.empty());
-    EXPECT_EQ(Player::current()->user->exp(), exp + 50);
+    EXPECT_EQ(Player::current()->user->exp(), exp + 150);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -13,24 +14,21 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// One room-bot with a data folder of its own (so a guest of its own), logging in through the loader of
-// the server's HTTP side.
 std::string botCommand(const TempDir& home, const DevServerProcess& server, const std::string& name,
                        const std::string& script) {
-    return "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" + home.str() + "/cache' '" +
-           ROOMBOT_PATH + "' --name " + name + " --script '" + script + "' --assets '" + GAME_SOURCE_DIR +
-           "/assets/sample' --update http://127.0.0.1:" + std::to_string(server.http) + " 2>&1";
+    return gameCommand(home, server, ROOMBOT_PATH, "--name " + name + " --script '" + script + "'");
 }
 std::string sampleScript(const std::string& name) {
     return std::string(GAME_SOURCE_DIR) + "/tests/integration/room-bot/scripts/" + name;
 }
 
 // Two players match into one team-battle room and fight it out against the server's rules: A moves, is
-// corrected for a jump, fires, has a shot as B refused and hits B thirteen times; B sees A's moves and
-// shots and dies; the room ends by its clock with both rewarded. Each bot checks its own side (its
-// script) and exits 0 when every step held.
+// corrected for a jump, fires, has a shot as B refused and hits B thirteen times; B sees A's moves and shots
+// and dies, and is reborn once its 5 s have passed; the room ends by its clock with both rewarded. Each bot
+// checks its own side (its script) and exits 0 when every step held.
 TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8"});
+    // The bots' guests have played the tutorial: they start in the garage.
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir homeA, homeB;
     CommandRun a, b;
@@ -46,6 +44,7 @@ TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
     EXPECT_TRUE(has(a.output, "frame name=gf_battleTeamFree")) << a.output;
     EXPECT_TRUE(has(a.output, "message cmd=MSG_ROOM_EXCEPTION code=3")) << a.output;
     EXPECT_TRUE(has(b.output, "hp=1380")) << b.output;
+    EXPECT_TRUE(has(b.output, "step 22: reborn")) << b.output;
     const std::string log = server.output();
     EXPECT_TRUE(has(log, "over: 1 to 0") || has(log, "over: 0 to 1"))
         << log;  // A's side is the first to match
@@ -54,14 +53,14 @@ TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
 // A script that waits for what never comes ends with a time-out and a failure; one that cannot be played
 // does not start.
 TEST(RoomBotRun, ABotThatWaitsInVainFailsAndABadScriptIsRefused) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2"});
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
     home.write("alone.json", R"({"timeout": 3, "steps": [{"do": "team", "type": "teamfight"}, {"do": "ready"},
         {"do": "match"}, {"do": "wait", "for": "frame", "name": "gf_battleTeamFree"}]})");
     const CommandRun run = runCommand(botCommand(home, server, "C", home.str() + "/alone.json"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(has(run.output, "room-bot C: failed: time-out at step 4 (wait frame)")) << run.output;
+    EXPECT_TRUE(has(run.output, "room-bot C: failed: line 2: time-out at step 4 (wait frame)")) << run.output;
 
     // A script the bot cannot play is refused before anything runs.
     home.write("bad.json", R"({"steps": [{"do": "hit", "targets": ["nobody"]}]})");

@@ -30,7 +30,7 @@ std::vector<std::string> ids(const json::object& root, const char* table) {
 
 }  // namespace
 
-EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile) {
+EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile, std::int32_t guide) : guide_(guide) {
     const json::object root = readGameData(gameDataFile);
     const json::object& tables = root;
     for (const std::string& id : ids(tables, "equip")) {
@@ -76,6 +76,7 @@ std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) cons
     user->set_buypower(buyPower_);
     user->set_powerlimit(100);
     user->set_userposition(1);
+    user->set_guide(guide_);
     return user;
 }
 

@@ -15,7 +15,9 @@ namespace devserver {
 class EnterGameSnapshot {
 public:
     // Raises std::runtime_error when the file cannot be read or lacks the tables used.
-    explicit EnterGameSnapshot(const std::string& gameDataFile);
+    // `guide` is the novice-task state of every new player: 0 while its first battle (the tutorial) is
+    // still to play.
+    explicit EnterGameSnapshot(const std::string& gameDataFile, std::int32_t guide = 0);
 
     // The tank every account drives (the first of the two, marked used), at its level.
     struct Tank {
@@ -34,6 +36,7 @@ private:
     std::vector<std::string> chassis_, turrets_, paints_, items_, drivers_, skins_;
     std::map<std::string, std::vector<std::string>> parts_;
     std::int32_t buyPower_ = 0;  // the power purchases a new player has left
+    std::int32_t guide_ = 0;
 };
 
 }  // namespace devserver

@@ -60,9 +60,7 @@ void RoomServer::install(DevServer& server) {
     server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE, bind(&RoomServer::fire));
     server.setHandler(Role::Room, Commands::MSG_ROOM_HIT, bind(&RoomServer::hit));
     server.setHandler(Role::Room, Commands::MSG_ROOM_REBORN, bind(&RoomServer::reborn));
-    // The tank finished loading: the battle starts by the clock, from the first room-in.
-    server.setHandler(Role::Room, Commands::MSG_ROOM_IN_FINISH,
-                      [](DevServer&, const Session&, const DecodedFrame&) {});
+    server.setHandler(Role::Room, Commands::MSG_ROOM_IN_FINISH, bind(&RoomServer::inFinished));
     server.setHandler(Role::Room, Commands::MSG_ROOM_USE_WEAPON,
                       [](DevServer& s, const Session& session, const DecodedFrame&) {
                           sendTo(s, session, Commands::MSG_ROOM_USE_WEAPON, RoomUseWeaponResponse{});
@@ -211,8 +209,8 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
         return;
     }
     if (roomId.empty() || !request->params() || asked != roomId) {
-        logLine("room-in of " + std::to_string(account) + " refused: not this player's room");
-        reply(server, session, frame, response);
+        logLine("room-in of " + std::to_string(account) + " from " + session.address +
+                " refused: not this player's room");
         return;
     }
     BattleRoom& room = *rooms_.at(roomId);
@@ -232,11 +230,32 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
     sendToRoom(server, room, Commands::MSG_ROOM_IN_BROADCAST, bytes(entered), account);
 }
 
+void RoomServer::inFinished(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomInFinishRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    if (!request->params() || text(request->params()->roomid()) != who->room->id()) {
+        logLine("room-in finished of " + std::to_string(who->account) + " refused: not this player's room");
+        return;
+    }
+    // A tank that finishes loading after the start is told the start again; before it the start comes by
+    // the clock, from the first room-in.
+    if (who->room->endtime == 0) return;
+    RoomRealStartBroadcast started;
+    started.set_endtime(who->room->endtime);
+    sendTo(server, session, Commands::MSG_ROOM_REAL_START_BROADCAST, started);
+}
+
 void RoomServer::overResult(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const auto request = decode<RoomOverResultRequest>(frame);
-    const auto result = resultOf(text(request->roomid()), logins_.accountOf(session.netId));
+    const std::int64_t account = logins_.accountOf(session.netId);
+    if (account == 0) {
+        logLine("room result from " + session.address + " refused: no player on this connection");
+        return;
+    }
+    const auto result = resultOf(text(request->roomid()), account);
     if (!result) {
-        logLine("no result yet for room " + text(request->roomid()));
+        logLine("no result for " + std::to_string(account) + " in room " + text(request->roomid()));
         return;
     }
     sendTo(server, session, Commands::MSG_ROOM_OVER, *result);

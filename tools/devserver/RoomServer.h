@@ -67,7 +67,11 @@ private:
     void sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,
                     std::int64_t except = 0);
 
+    // A repeated room-in gets the room as it stands; only the first is announced. Another room's, or
+    // one from a connection without a player, is logged and gets nothing.
     void roomIn(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // After the real start the member gets the start again; before it, nothing.
+    void inFinished(DevServer& server, const Session& session, const DecodedFrame& frame);
     void overResult(DevServer& server, const Session& session, const DecodedFrame& frame);
     void syncTime(DevServer& server, const Session& session, const DecodedFrame& frame);
     void info(DevServer& server, const Session& session, const DecodedFrame& frame);

@@ -7,7 +7,7 @@ namespace devserver {
 ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& accounts,
                          const std::string& gameData, const Options& options)
     : server_(server),
-      snapshot_(gameData),
+      snapshot_(gameData, options.newGuide),
       rules_(gameData),
       schedule_(gameData, options.logicClock),
       states_(accounts, snapshot_),

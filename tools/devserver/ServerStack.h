@@ -32,6 +32,7 @@ public:
         std::string host = "127.0.0.1";
         int roomSize = 2;
         std::int64_t roomSeconds = 0;    // 0: the room rows' battle time
+        std::int32_t newGuide = 0;       // the novice-task state of new players; 0: the tutorial first
         RoomServer::Clock clock;         // room time; empty: the wall clock
         RoomSchedule::Clock logicClock;  // the timed rooms' clock; empty: the wall clock
     };

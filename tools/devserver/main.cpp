@@ -44,12 +44,13 @@ int usage() {
     std::fprintf(stderr,
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
-                 "                      [--room-size N] [--room-seconds S]\n"
+                 "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
                  "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
                  "  (default: the sample bundles of the build)\n"
-                 "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n");
+                 "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
+                 "  new players start with the novice-task state G (default 0: the tutorial first)\n");
     return 2;
 }
 
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!parseNumber(value, 0, 86400, n)) return usage();
             options.roomSeconds = n;
+        } else if (option == "--new-guide") {
+            long n = 0;
+            if (!parseNumber(value, 0, 1000, n)) return usage();
+            options.newGuide = static_cast<std::int32_t>(n);
         } else {
             return usage();
         }

@@ -12,7 +12,6 @@
 
 #include <boost/json.hpp>
 
-#include "RoomBotScript.h"
 #include "base/Services.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -27,9 +26,12 @@
 #include "platform/DeviceInterface.h"
 #include "resources/TankLoader.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/room_team/RoomTeamServices.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 #include "startup/LoginBootstrap.h"
+#include "startup/PlayRunner.h"
+#include "startup/RoomFlowService.h"
 
 namespace {
 
@@ -37,6 +39,72 @@ volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) {
     stopRequested = 1;
 }
+
+// The battle's entities as the bot stands in for them: a tank per room member, placed where the room
+// service puts it, every call noted.
+class BotBattle final : public game::RoomBattle {
+public:
+    explicit BotBattle(game::PlayRunner& runner) : runner_(runner) {}
+
+    bool hasEntity(std::int64_t id) override { return runner_.tanks().has(id); }
+    std::string entityType(std::int64_t id) override { return hasEntity(id) ? "tank" : ""; }
+    bool hasAvatar() override { return hasEntity(runner_.selfId()); }
+    void disableAI(std::int64_t) override {}
+    void activeAI(std::int64_t) override {}
+    void onInit(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& tank) override {
+        runner_.tanks().born(id, tank);
+    }
+    void onUpdateTank(std::int64_t, const std::shared_ptr<game::protocol::RoomTank>&) override {}
+    void addMovePoints(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& received) override {
+        runner_.tanks().addMovePoints(id, received);
+    }
+    void destroyEntity(std::int64_t id) override { runner_.tanks().destroy(id); }
+    void setDirectionY(std::int64_t, float) override {}
+    void setPosition(std::int64_t, float, float, float) override {}
+    void clientFirePrepare(std::int64_t) override {}
+    void resetBulletCount(std::int64_t, const std::string&, std::int32_t, std::optional<float>) override {}
+    void switchScopeOff() override {}
+    void closeMessageNotice() override {}
+    void recordStart() override {}
+    void recordBeforeBattleScore(std::int64_t, std::int32_t) override {}
+    void recordAfterBattleScore(std::int64_t, std::int32_t) override {}
+    void recordFinished() override {}
+    void pushBulletInfo(const std::string&, std::int32_t) override {}
+    void recordHit(std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool,
+                   const std::string&) override {}
+    bool playBattleSound(const std::string& name) override {
+        runner_.note({"sound", {{"name", name}}});
+        return false;
+    }
+
+private:
+    game::PlayRunner& runner_;
+};
+
+// The game manager as the bot sees it: frames are noted; the battle frames load nothing, since the bot
+// plays the battle scene itself; everything else goes to the game manager.
+class BotFlow final : public game::RoomFlow {
+public:
+    BotFlow(game::PlayRunner& runner, std::shared_ptr<game::RoomFlow> manager)
+        : runner_(runner), manager_(std::move(manager)) {}
+    void loadFrame(const std::string& frameName) override {
+        runner_.note({"frame", {{"name", frameName}}});
+        if (frameName.rfind("gf_battle", 0) != 0) manager_->loadFrame(frameName);
+    }
+    void gc(bool unloadUnusedAssets, bool gc, float delayTime) override {
+        manager_->gc(unloadUnusedAssets, gc, delayTime);
+    }
+    bool startRoutine(engine::Routine routine, engine::RoutineHandle& handle) override {
+        return manager_->startRoutine(std::move(routine), handle);
+    }
+    void stopRoutine(engine::RoutineHandle& handle) override { manager_->stopRoutine(handle); }
+    bool isSimpleOperate() override { return manager_->isSimpleOperate(); }
+    int netAlert() override { return manager_->netAlert(); }
+
+private:
+    game::PlayRunner& runner_;
+    std::shared_ptr<game::RoomFlow> manager_;
+};
 
 constexpr double kLoginSeconds = 30.0;  // the loader and the login, before the script starts
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -94,9 +162,9 @@ int main(int argc, char** argv) {
         std::fputs(("room-bot " + name + ": " + line + "\n").c_str(), stdout);
         std::fflush(stdout);
     };
-    std::optional<roombot::Script> script;
+    std::optional<game::PlayScript> script;
     try {
-        script = roombot::Script::parse(readText(options->script));
+        script = game::PlayScript::parse(readText(options->script));
     } catch (const std::exception& error) {
         say(std::string("bad script: ") + error.what());
         return 2;
@@ -110,13 +178,17 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
-    roombot::RoomBot bot(options->name, std::move(*script), say);
+    // The bot notes the frames as they are asked for, the battle frames included, which it does not load.
+    game::PlayRunner bot(std::move(*script), say, {.watchFrames = false, .watchLog = false});
     {
         // The loader starts the scripts from the bundles it has checked.
         game::SubsystemServices subsystems;
         subsystems.scripts = std::make_shared<game::LuaScriptMachine>(std::nullopt);
         game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
-        bot.install(engine.facility<game::Services>());
+        auto& services = engine.facility<game::Services>();
+        services.provide<game::RoomBattle>(std::make_shared<BotBattle>(bot));
+        services.provide<game::RoomFlow>(
+            std::make_shared<BotFlow>(bot, std::make_shared<game::RoomFlowService>()));
     }
     engine::SceneManager::setSceneFolder(options->assets + "/scenes");
     try {
@@ -159,8 +231,8 @@ int main(int argc, char** argv) {
         }
         if (playing) {
             const auto status = bot.update(now);
-            if (status != roombot::RoomBot::Status::Running) {
-                result = status == roombot::RoomBot::Status::Passed ? 0 : 1;
+            if (status != game::PlayRunner::Status::Running) {
+                result = status == game::PlayRunner::Status::Passed ? 0 : 1;
                 say(result == 0 ? "passed" : "failed");
                 break;
             }

@@ -1,18 +1,22 @@
-#include "RoomBotScript.h"
+#include "startup/PlayRunner.h"
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "base/Services.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
+#include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
@@ -23,16 +27,18 @@
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "services/ModuleServices.h"
 #include "services/room_team/RMKillMsg.h"
 #include "services/room_team/RoomTeam.h"
-#include "startup/RoomFlowService.h"
+#include "startup/GameFrameManager.h"
+#include "startup/GameManager.h"
 
-namespace roombot {
+namespace game {
 namespace {
 
 namespace json = boost::json;
-using game::protocol::Commands;
-using State = game::RoomCaster::RoomState;
+using protocol::Commands;
+using State = RoomCaster::RoomState;
 
 constexpr double kExpectSeconds = 3;  // how long an expectation may take to hold
 constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
@@ -43,48 +49,48 @@ double seconds() {
     return engine::Engine::current().clock().realtimeSinceStartup();
 }
 
-game::RoomTeam* services() {
-    return game::RoomTeam::of(game::Player::current());
+RoomTeam* services() {
+    return RoomTeam::of(Player::current());
 }
 
-std::optional<double> numberOf(const Value& v) {
+std::optional<double> numberOf(const PlayValue& v) {
     if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
     if (const auto* d = std::get_if<double>(&v)) return *d;
     return std::nullopt;
 }
 
-std::string textOf(const Value& v) {
+std::string textOf(const PlayValue& v) {
     if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
     if (const auto* d = std::get_if<double>(&v)) return fmt::format("{:g}", *d);
     if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     return std::get<std::string>(v);
 }
 
-Value valueOf(const json::value& v, const std::string& where) {
+PlayValue valueOf(const json::value& v, const std::string& where) {
     if (v.is_int64()) return v.as_int64();
     if (v.is_uint64()) return static_cast<std::int64_t>(v.as_uint64());
     if (v.is_double()) return v.as_double();
     if (v.is_bool()) return v.as_bool();
     if (v.is_string()) return std::string(v.as_string());
-    throw ScriptError(where + ": a number, a text or true/false is needed");
+    throw PlayScriptError(where + ": a number, a text or true/false is needed");
 }
 
 double numberIn(const json::object& o, const char* key, double fallback, const std::string& where) {
     const json::value* v = o.if_contains(key);
     if (!v) return fallback;
-    if (!v->is_number()) throw ScriptError(where + ": \"" + key + "\" takes a number");
+    if (!v->is_number()) throw PlayScriptError(where + ": \"" + key + "\" takes a number");
     return v->to_number<double>();
 }
 
 std::string textIn(const json::object& o, const char* key, const std::string& where, bool required) {
     const json::value* v = o.if_contains(key);
     if (!v) {
-        if (required) throw ScriptError(where + ": \"" + key + "\" is missing");
+        if (required) throw PlayScriptError(where + ": \"" + key + "\" is missing");
         return {};
     }
     if (v->is_string()) return std::string(v->as_string());
     if (v->is_int64()) return std::to_string(v->as_int64());
-    throw ScriptError(where + ": \"" + key + "\" takes a text");
+    throw PlayScriptError(where + ": \"" + key + "\" takes a text");
 }
 
 // The keys each action takes besides "do" and "within"; "wait" and "expect" take any other key as a
@@ -101,6 +107,9 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"cheat", {"jump", "fire-as"}},
         {"fire", {}},
         {"hit", {"targets"}},
+        {"use", {"item", "id"}},
+        {"reborn", {}},
+        {"leave", {}},
         {"wait", {"for", "seconds", "only"}},
         {"expect", {"of"}},
         {"repeat", {"times", "steps"}},
@@ -108,7 +117,58 @@ const std::map<std::string, std::vector<std::string>>& actions() {
     return known;
 }
 
-void readSteps(const json::value& list, std::vector<Step>& out, const std::string& where);
+// The line of each object of a file, found by where its value stands in the parsed tree.
+using Lines = std::map<const json::object*, int>;
+
+void readSteps(const json::value& list, std::vector<PlayStep>& out, const Lines& lines);
+
+// The line each '{' outside a text opens on, in the order of the text: the order in which a walk of
+// the parsed tree meets the objects.
+std::vector<int> braceLines(const std::string& text) {
+    std::vector<int> lines;
+    int line = 1;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (c == '\n') ++line;
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void walkObjects(const json::value& v, std::vector<const json::object*>& out) {
+    if (v.is_object()) {
+        out.push_back(&v.as_object());
+        for (const auto& [key, value] : v.as_object()) walkObjects(value, out);
+    } else if (v.is_array()) {
+        for (const json::value& e : v.as_array()) walkObjects(e, out);
+    }
+}
+
+// Empty when the two orders do not pair up (a repeated key drops an object from the tree).
+Lines objectLines(const json::value& root, const std::string& text) {
+    std::vector<const json::object*> objects;
+    walkObjects(root, objects);
+    const std::vector<int> lines = braceLines(text);
+    Lines out;
+    if (objects.size() != lines.size()) return out;
+    for (std::size_t i = 0; i < objects.size(); ++i) out[objects[i]] = lines[i];
+    return out;
+}
+
+int lineOf(const std::string& text, std::size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+}
 
 // A tank the script names: "self", "enemy" or an id.
 std::string tankIn(const std::string& text, const std::string& where) {
@@ -116,22 +176,24 @@ std::string tankIn(const std::string& text, const std::string& where) {
     std::int64_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ScriptError(where + ": \"" + text + "\" names no tank (self, enemy or an id)");
+        throw PlayScriptError(where + ": \"" + text + "\" names no tank (self, enemy or an id)");
     return text;
 }
 
-void readStep(const json::object& o, std::vector<Step>& out, const std::string& where) {
-    Step step;
+void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& lines, int n) {
+    PlayStep step;
+    if (const auto found = lines.find(&o); found != lines.end()) step.line = found->second;
+    const std::string where = step.line ? step.where() : "step " + std::to_string(n);
     step.action = textIn(o, "do", where, true);
     const auto known = actions().find(step.action);
-    if (known == actions().end()) throw ScriptError(where + ": no step \"" + step.action + "\"");
+    if (known == actions().end()) throw PlayScriptError(where + ": no step \"" + step.action + "\"");
     const bool matching = step.action == "wait" || step.action == "expect";
     for (const auto& [key, value] : o) {
         const std::string k(key);
         if (k == "do" || k == "within") continue;
         if (std::find(known->second.begin(), known->second.end(), k) != known->second.end()) continue;
-        if (!matching) throw ScriptError(where + ": \"" + step.action + "\" takes no \"" + k + "\"");
-        Step::Match match;
+        if (!matching) throw PlayScriptError(where + ": \"" + step.action + "\" takes no \"" + k + "\"");
+        PlayStep::Match match;
         match.field = k;
         if (value.is_object()) {
             match.min = numberIn(value.as_object(), "min", -INFINITY, where);
@@ -145,8 +207,8 @@ void readStep(const json::object& o, std::vector<Step>& out, const std::string& 
     if (step.action == "repeat") {
         const int times = static_cast<int>(numberIn(o, "times", 1, where));
         const json::value* steps = o.if_contains("steps");
-        if (!steps) throw ScriptError(where + ": \"repeat\" needs \"steps\"");
-        for (int i = 0; i < times; ++i) readSteps(*steps, out, where + " repeat " + std::to_string(i + 1));
+        if (!steps) throw PlayScriptError(where + ": \"repeat\" needs \"steps\"");
+        for (int i = 0; i < times; ++i) readSteps(*steps, out, lines);
         return;
     }
     if (step.action == "team") {
@@ -161,11 +223,11 @@ void readStep(const json::object& o, std::vector<Step>& out, const std::string& 
         step.fireAs = textIn(o, "fire-as", where, false);
         if (!step.fireAs.empty()) tankIn(step.fireAs, where);
         if ((step.jump == 0) == step.fireAs.empty())
-            throw ScriptError(where + ": \"cheat\" takes one of \"jump\" and \"fire-as\"");
+            throw PlayScriptError(where + ": \"cheat\" takes one of \"jump\" and \"fire-as\"");
     } else if (step.action == "hit") {
         const json::value* targets = o.if_contains("targets");
         if (!targets || !targets->is_array())
-            throw ScriptError(where + ": \"hit\" needs a list of \"targets\"");
+            throw PlayScriptError(where + ": \"hit\" needs a list of \"targets\"");
         for (const json::value& t : targets->as_array())
             step.targets.push_back(tankIn(textOf(valueOf(t, where)), where));
     } else if (step.action == "wait") {
@@ -173,20 +235,23 @@ void readStep(const json::object& o, std::vector<Step>& out, const std::string& 
         step.seconds = numberIn(o, "seconds", 0, where);
         if (const json::value* only = o.if_contains("only")) step.only = only->is_bool() && only->as_bool();
         if (step.text.empty() == (step.seconds <= 0))
-            throw ScriptError(where + ": \"wait\" takes one of \"for\" and \"seconds\"");
+            throw PlayScriptError(where + ": \"wait\" takes one of \"for\" and \"seconds\"");
     } else if (step.action == "expect") {
         step.text = o.contains("of") ? tankIn(textIn(o, "of", where, true), where) : "self";
+    } else if (step.action == "use") {
+        step.text = textIn(o, "item", where, true);
+        if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
     }
     out.push_back(std::move(step));
 }
 
-void readSteps(const json::value& list, std::vector<Step>& out, const std::string& where) {
-    if (!list.is_array()) throw ScriptError(where + ": \"steps\" is a list");
+void readSteps(const json::value& list, std::vector<PlayStep>& out, const Lines& lines) {
+    if (!list.is_array()) throw PlayScriptError("\"steps\" is a list");
     int n = 0;
     for (const json::value& entry : list.as_array()) {
         ++n;
-        if (!entry.is_object()) throw ScriptError(where + " step " + std::to_string(n) + ": not an object");
-        readStep(entry.as_object(), out, where + " step " + std::to_string(n));
+        if (!entry.is_object()) throw PlayScriptError("step " + std::to_string(n) + ": not an object");
+        readStep(entry.as_object(), out, lines, n);
     }
 }
 
@@ -210,120 +275,114 @@ const char* stateName(State s) {
 
 }  // namespace
 
-const Value* Event::field(const std::string& name) const {
+const PlayValue* PlayEvent::field(const std::string& name) const {
     for (const auto& [key, value] : fields)
         if (key == name) return &value;
     return nullptr;
 }
 
-std::string Event::text() const {
+std::string PlayEvent::text() const {
     std::string out = kind;
     for (const auto& [key, value] : fields) out += " " + key + "=" + textOf(value);
     return out;
 }
 
-Script Script::parse(const std::string& text) {
+std::string PlayStep::where() const {
+    return line ? "line " + std::to_string(line) : std::string("a step");
+}
+
+PlayScript PlayScript::parse(const std::string& text) {
     boost::system::error_code ec;
-    const json::value root = json::parse(text, ec);
-    if (ec || !root.is_object()) throw ScriptError("the script is no JSON object");
-    Script script;
-    script.timeout = numberIn(root.as_object(), "timeout", script.timeout, "the script");
+    json::stream_parser parser;
+    const std::size_t read = parser.write_some(text.data(), text.size(), ec);
+    if (!ec) parser.finish(ec);
+    if (ec)
+        throw PlayScriptError("line " + std::to_string(lineOf(text, read)) + ": no JSON (" + ec.message() +
+                              ")");
+    const json::value root = parser.release();
+    if (!root.is_object()) throw PlayScriptError("line 1: the file is no JSON object");
+    PlayScript script;
+    script.timeout = numberIn(root.as_object(), "timeout", script.timeout, "the file");
     const json::value* steps = root.as_object().if_contains("steps");
-    if (!steps) throw ScriptError("the script has no \"steps\"");
-    readSteps(*steps, script.steps, "the script");
+    if (!steps) throw PlayScriptError("the file has no \"steps\"");
+    readSteps(*steps, script.steps, objectLines(root, text));
     return script;
 }
 
-// ---- the battle's entities
+// ---- the room's tanks
 
-void BotBattle::create(const std::shared_ptr<game::protocol::RoomTank>& tank) {
+void PlayTanks::create(const std::shared_ptr<protocol::RoomTank>& tank) {
     if (!tank) return;
-    Entity e;
-    const auto points = game::protocol::RoomRecordMerge::movePoints(*tank, {});
+    Tank t;
+    const auto points = protocol::RoomRecordMerge::movePoints(*tank, {});
     if (!points.empty()) {
-        e.x = points.back().pose.x;
-        e.y = points.back().pose.y;
-        e.z = points.back().pose.z;
+        t.x = points.back().pose.x;
+        t.y = points.back().pose.y;
+        t.z = points.back().pose.z;
     }
-    e.originX = e.x;
-    e.originZ = e.z;
-    entities_[tank->id()] = e;
+    t.originX = t.x;
+    t.originZ = t.z;
+    tanks_[tank->id()] = t;
 }
 
-BotBattle::Entity* BotBattle::entity(std::int64_t id) {
-    const auto it = entities_.find(id);
-    return it == entities_.end() ? nullptr : &it->second;
+PlayTanks::Tank* PlayTanks::tank(std::int64_t id) {
+    const auto it = tanks_.find(id);
+    return it == tanks_.end() ? nullptr : &it->second;
 }
 
-bool BotBattle::hasAvatar() {
-    return hasEntity(bot_.selfId());
-}
-
-void BotBattle::onInit(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& tank) {
-    Entity* e = entity(id);
-    if (!e || !tank) return;
-    const auto points = game::protocol::RoomRecordMerge::movePoints(*tank, {e->x, e->y, e->z});
+void PlayTanks::born(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) {
+    Tank* t = this->tank(id);
+    if (!t || !tank) return;
+    const auto points = protocol::RoomRecordMerge::movePoints(*tank, {t->x, t->y, t->z});
     if (!points.empty()) {
-        e->x = points.back().pose.x;
-        e->y = points.back().pose.y;
-        e->z = points.back().pose.z;
+        t->x = points.back().pose.x;
+        t->y = points.back().pose.y;
+        t->z = points.back().pose.z;
     }
-    bot_.note({"born", {{"id", id}, {"hp", std::int64_t{tank->curHealthpoint()}}}});
+    runner_.note({"born", {{"id", id}, {"hp", std::int64_t{tank->curHealthpoint()}}}});
 }
 
-void BotBattle::addMovePoints(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& received) {
-    Entity* e = entity(id);
-    if (!e || !received) return;
-    for (const auto& point : game::protocol::RoomRecordMerge::movePoints(*received, {e->x, e->y, e->z})) {
-        e->x = point.pose.x;
-        e->y = point.pose.y;
-        e->z = point.pose.z;
-        bot_.note({"move-point",
-                   {{"id", id},
-                    {"x", double{e->x}},
-                    {"z", double{e->z}},
-                    {"dx", double{e->x - e->originX}},
-                    {"dz", double{e->z - e->originZ}}}});
+void PlayTanks::addMovePoints(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& received) {
+    Tank* t = tank(id);
+    if (!t || !received) return;
+    for (const auto& point : protocol::RoomRecordMerge::movePoints(*received, {t->x, t->y, t->z})) {
+        t->x = point.pose.x;
+        t->y = point.pose.y;
+        t->z = point.pose.z;
+        runner_.note({"move-point",
+                      {{"id", id},
+                       {"x", double{t->x}},
+                       {"z", double{t->z}},
+                       {"dx", double{t->x - t->originX}},
+                       {"dz", double{t->z - t->originZ}}}});
     }
 }
 
-void BotBattle::destroyEntity(std::int64_t id) {
-    if (entities_.erase(id)) bot_.note({"gone", {{"id", id}}});
-}
-
-bool BotBattle::playBattleSound(const std::string& name) {
-    bot_.note({"sound", {{"name", name}}});
-    return false;
-}
-
-// ---- frames
-
-void BotFlow::loadFrame(const std::string& frameName) {
-    bot_.note({"frame", {{"name", frameName}}});
-    if (frameName.rfind("gf_battle", 0) != 0) manager_->loadFrame(frameName);
+void PlayTanks::destroy(std::int64_t id) {
+    if (tanks_.erase(id)) runner_.note({"gone", {{"id", id}}});
 }
 
 // ---- the tap
 
-TappedNet::TappedNet() {
+NetTap::NetTap() {
     current_ = this;
 }
 
-TappedNet::~TappedNet() {
+NetTap::~NetTap() {
     if (current_ == this) current_ = nullptr;
 }
 
-std::int64_t TappedNet::startNet(const NetCallbacks& callbacks, const std::string& clientPublicIP,
-                                 bool isIPV6, int platform) {
+std::int64_t NetTap::startNet(const NetCallbacks& callbacks, const std::string& clientPublicIP, bool isIPV6,
+                              int platform) {
     forward_ = callbacks;
     NetCallbacks tapped = callbacks;
-    tapped.onMessage = &TappedNet::onMessage;
+    tapped.onMessage = &NetTap::onMessage;
     return net_.startNet(tapped, clientPublicIP, isIPV6, platform);
 }
 
-void TappedNet::onMessage(long long fromPeerNetId, long long uid, int cmd, const unsigned char* data,
-                          int dataLen, long long occurredTime, long long currentTime) {
-    if (TappedNet* self = current_) {
+void NetTap::onMessage(long long fromPeerNetId, long long uid, int cmd, const unsigned char* data,
+                       int dataLen, long long occurredTime, long long currentTime) {
+    if (NetTap* self = current_) {
         {
             std::lock_guard<std::mutex> hold(self->lock_);
             self->arrived_.emplace_back(
@@ -335,24 +394,28 @@ void TappedNet::onMessage(long long fromPeerNetId, long long uid, int cmd, const
     }
 }
 
-std::vector<std::pair<int, std::string>> TappedNet::take() {
+std::vector<std::pair<int, std::string>> NetTap::take() {
     std::lock_guard<std::mutex> hold(lock_);
     return std::exchange(arrived_, {});
 }
 
-// ---- the bot
+// ---- the runner
 
-RoomBot::RoomBot(std::string name, Script script, std::function<void(const std::string&)> print)
-    : name_(std::move(name)), script_(std::move(script)), print_(std::move(print)) {
-    battle_ = std::make_shared<BotBattle>(*this);
-    flow_ = std::make_shared<BotFlow>(*this, std::make_shared<game::RoomFlowService>());
-    onFront_ = [this](std::shared_ptr<game::protocol::RoomTank> tank, std::int64_t) {
-        battle_->create(tank);
-        if (const auto* e = tank ? battle_->entity(tank->id()) : nullptr)
-            note({"tank", {{"id", tank->id()}, {"x", double{e->x}}, {"z", double{e->z}}}});
+PlayRunner::PlayRunner(PlayScript script, std::function<void(const std::string&)> print, Options options)
+    : script_(std::move(script)), print_(std::move(print)), options_(options), tanks_(*this) {
+    // From the start: what the enter-game logs comes before the steps do.
+    if (options_.watchLog)
+        logListener_ = engine::Debug::addListener([this](std::string_view message, engine::LogType) {
+            std::lock_guard<std::mutex> hold(logLock_);
+            logged_.emplace_back(message);
+        });
+    onFront_ = [this](std::shared_ptr<protocol::RoomTank> tank, std::int64_t) {
+        tanks_.create(tank);
+        if (const auto* t = tank ? tanks_.tank(tank->id()) : nullptr)
+            note({"tank", {{"id", tank->id()}, {"x", double{t->x}}, {"z", double{t->z}}}});
     };
-    onEnter_ = [this](std::shared_ptr<game::protocol::RoomTank> tank, std::int64_t) {
-        battle_->create(tank);
+    onEnter_ = [this](std::shared_ptr<protocol::RoomTank> tank, std::int64_t) {
+        tanks_.create(tank);
         if (tank) note({"enter", {{"id", tank->id()}}});
     };
     onInit_ = [this] {
@@ -365,7 +428,7 @@ RoomBot::RoomBot(std::string name, Script script, std::function<void(const std::
         realStart_ = seconds();
         note({"real-start", {{"endtime", services() ? services()->room.roomEndTime : std::int64_t{0}}}});
     };
-    onFire_ = [this](std::int64_t shooter, std::vector<std::shared_ptr<game::protocol::RoomBullet>> bullets,
+    onFire_ = [this](std::int64_t shooter, std::vector<std::shared_ptr<protocol::RoomBullet>> bullets,
                      std::string) {
         note({"fire", {{"shooter", shooter}, {"bullets", static_cast<std::int64_t>(bullets.size())}}});
     };
@@ -378,7 +441,7 @@ RoomBot::RoomBot(std::string name, Script script, std::function<void(const std::
                {"hp", std::int64_t{hp}},
                {"critical", critical}}});
     };
-    onKill_ = [this](game::RMKillMsg kill) {
+    onKill_ = [this](RMKillMsg kill) {
         note({"kill",
               {{"killer", kill.killerId},
                {"killed", kill.killedId},
@@ -395,24 +458,20 @@ RoomBot::RoomBot(std::string name, Script script, std::function<void(const std::
     };
 }
 
-RoomBot::~RoomBot() {
+PlayRunner::~PlayRunner() {
     listen(false);
+    if (logListener_) engine::Debug::removeListener(logListener_);
 }
 
-void RoomBot::install(game::Services& services) {
-    services.provide<game::RoomBattle>(battle_);
-    services.provide<game::RoomFlow>(flow_);
-}
-
-void RoomBot::listen(bool on) {
+void PlayRunner::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    using E = game::GameEvents;
+    using E = GameEvents;
     const auto both = [on](E event, const auto& callback) {
         if (on)
-            game::Messenger::AddListener(game::gameEventKey(event), callback);
+            Messenger::AddListener(gameEventKey(event), callback);
         else
-            game::Messenger::RemoveListener(game::gameEventKey(event), callback);
+            Messenger::RemoveListener(gameEventKey(event), callback);
     };
     both(E::EVT_BATTLE_CREAT_FRONT_TANK, onFront_);
     both(E::EVT_BATTLE_ENTER, onEnter_);
@@ -424,18 +483,18 @@ void RoomBot::listen(bool on) {
     both(E::EVT_BATTLE_OVER, onOver_);
 }
 
-void RoomBot::start(double now) {
+void PlayRunner::start(double now) {
     started_ = now;
-    const auto& user = game::Player::current()->user;
+    const auto& user = Player::current()->user;
     expAtStart_ = user->exp();
     dollarAtStart_ = user->dollar();
     listen(true);
     // The player's tank takes the room server's corrections of its moves (while no tank entity of the
     // client binds them).
     try {
-        game::GameNet::instance()->bindResponseHandler(Commands::MSG_ROOM_MOVE, [this](const auto& data) {
-            const auto back = game::decodeBody<game::protocol::RoomMoveResponse>(data);
-            BotBattle::Entity* own = battle_->entity(selfId());
+        GameNet::instance()->bindResponseHandler(Commands::MSG_ROOM_MOVE, [this](const auto& data) {
+            const auto back = decodeBody<protocol::RoomMoveResponse>(data);
+            PlayTanks::Tank* own = tanks_.tank(selfId());
             if (!own) return;
             own->x = back->x();
             own->y = back->y();
@@ -444,18 +503,18 @@ void RoomBot::start(double now) {
                   {{"x", double{own->x}}, {"z", double{own->z}}, {"dx", double{own->x - own->originX}}}});
         });
     } catch (const std::exception& error) {
-        print_(std::string("move corrections are not the bot's: ") + error.what());
+        print_(std::string("move corrections are not the runner's: ") + error.what());
     }
     print_(fmt::format("playing {} steps as {} (id {}, exp {}, dollar {})", script_.steps.size(),
                        user->name(), user->id(), expAtStart_, dollarAtStart_));
 }
 
-std::int64_t RoomBot::selfId() const {
-    const game::Player* player = game::Player::current();
+std::int64_t PlayRunner::selfId() const {
+    const Player* player = Player::current();
     return player && player->user ? player->user->id() : 0;
 }
 
-std::int64_t RoomBot::enemyId() const {
+std::int64_t PlayRunner::enemyId() const {
     const auto* s = services();
     if (!s) return 0;
     const std::int64_t side = s->room.RumGetPlayerTeamId();
@@ -464,30 +523,47 @@ std::int64_t RoomBot::enemyId() const {
     return 0;
 }
 
-void RoomBot::note(Event event) {
+void PlayRunner::note(PlayEvent event) {
     print_(fmt::format("[{:.2f}] {}", started_ < 0 ? 0 : seconds() - started_, event.text()));
     events_.push_back(std::move(event));
 }
 
-void RoomBot::fail(const std::string& why) {
-    failure_ = why;
+void PlayRunner::fail(const std::string& why) {
+    failure_ = step_ < script_.steps.size() ? script_.steps[step_].where() + ": " + why : why;
     status_ = Status::Failed;
 }
 
-void RoomBot::takeArrivals() {
+void PlayRunner::watchFrame() {
+    auto* manager = GameManager::instance;
+    auto* frames = manager ? manager->gmmGetGameFrameMgr() : nullptr;
+    const std::string now = frames ? frames->gfmGetCurFrameKey() : std::string();
+    if (now == frame_) return;
+    frame_ = now;
+    if (!now.empty()) note({"frame", {{"name", now}}});
+}
+
+void PlayRunner::takeLog() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> hold(logLock_);
+        lines.swap(logged_);
+    }
+    for (std::string& line : lines) note({"log", {{"text", std::move(line)}}});
+}
+
+void PlayRunner::takeArrivals() {
     for (auto& [cmd, body] : net_.take()) {
         const auto command = static_cast<Commands>(cmd);
-        Event e{kArrival, {{"cmd", std::string(game::protocol::enumName(command))}}};
+        PlayEvent e{kArrival, {{"cmd", std::string(protocol::enumName(command))}}};
         if (command == Commands::MSG_ROOM_EXCEPTION) {
-            const auto refused = game::decodeBody<game::protocol::RoomExceptionResponse>(
-                game::Bytes(body.begin(), body.end()));
+            const auto refused = decodeBody<protocol::RoomExceptionResponse>(Bytes(body.begin(), body.end()));
             e.fields.emplace_back("code", std::int64_t{refused->code()});
         }
         note(std::move(e));
     }
 }
 
-std::optional<Value> RoomBot::resolve(const Value& value) const {
+std::optional<PlayValue> PlayRunner::resolve(const PlayValue& value) const {
     if (const auto* s = std::get_if<std::string>(&value)) {
         if (*s == "self") return selfId();
         if (*s == "enemy") return enemyId();
@@ -495,15 +571,15 @@ std::optional<Value> RoomBot::resolve(const Value& value) const {
     return value;
 }
 
-std::int64_t RoomBot::idOf(const std::string& tank) const {
+std::int64_t PlayRunner::idOf(const std::string& tank) const {
     if (tank == "self") return selfId();
     if (tank == "enemy") return enemyId();
     return std::stoll(tank);  // a whole number, as the script was checked to give
 }
 
-bool RoomBot::matches(const Event& event, const std::vector<Step::Match>& matches) const {
-    for (const Step::Match& m : matches) {
-        const Value* got = event.field(m.field);
+bool PlayRunner::matches(const PlayEvent& event, const std::vector<PlayStep::Match>& matches) const {
+    for (const PlayStep::Match& m : matches) {
+        const PlayValue* got = event.field(m.field);
         if (!got) return false;
         const auto number = numberOf(*got);
         if (m.min || m.max) {
@@ -511,7 +587,7 @@ bool RoomBot::matches(const Event& event, const std::vector<Step::Match>& matche
                 return false;
             continue;
         }
-        const Value want = *resolve(*m.equals);
+        const PlayValue want = *resolve(*m.equals);
         const auto wanted = numberOf(want);
         if (number && wanted) {
             if (std::fabs(*number - *wanted) > 1e-3) return false;
@@ -522,12 +598,12 @@ bool RoomBot::matches(const Event& event, const std::vector<Step::Match>& matche
     return true;
 }
 
-bool RoomBot::waitFor(const Step& step) {
+bool PlayRunner::waitFor(const PlayStep& step) {
     // What the tap sees comes before the services handle it, so the arrivals keep an order of their own.
     const bool arrival = step.text == kArrival;
     std::size_t& cursor = arrival ? arrivalCursor_ : cursor_;
     for (std::size_t i = cursor; i < events_.size(); ++i) {
-        const Event& e = events_[i];
+        const PlayEvent& e = events_[i];
         if (e.kind != step.text) continue;
         if (matches(e, step.matches)) {
             cursor = i + 1;
@@ -541,12 +617,16 @@ bool RoomBot::waitFor(const Step& step) {
     return false;
 }
 
-bool RoomBot::expect(const Step& step, std::string& unmet) const {
+bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
     const auto* s = services();
-    const auto& user = game::Player::current()->user;
+    const auto& user = Player::current()->user;
     const std::int64_t of = idOf(step.text);
-    Event now{"state", {}};
-    now.fields.emplace_back("state", std::string(stateName(game::RoomCaster::roomState)));
+    PlayEvent now{"state", {}};
+    now.fields.emplace_back("state", std::string(stateName(RoomCaster::roomState)));
+    now.fields.emplace_back("level", engine::SceneManager::loadedSceneName());
+    // Whether what the player sends goes to the local room instead of the servers.
+    const GameNet* net = GameNet::instance();
+    now.fields.emplace_back("offline", net && net->userOfflineSend);
     if (s) {
         now.fields.emplace_back("members", static_cast<std::int64_t>(s->room.users.ids().size()));
         std::int64_t enemies = 0;
@@ -556,8 +636,22 @@ bool RoomBot::expect(const Step& step, std::string& unmet) const {
         now.fields.emplace_back("us", std::int64_t{s->room.usScore});
         now.fields.emplace_back("them", std::int64_t{s->room.themScore});
         now.fields.emplace_back("mvp", s->room.mvpUserId);
-        if (const auto tank = s->room.rmGetTank(of))
+        // The player's own experience as the room's end gave it.
+        if (s->room.rod) now.fields.emplace_back("over-exp", s->room.rod->exp);
+        if (const auto tank = s->room.rmGetTank(of)) {
             now.fields.emplace_back("hp", std::int64_t{tank->curHealthpoint()});
+            now.fields.emplace_back("turret", tank->turretEquipno());
+        }
+    }
+    if (ModuleServices* modules = ModuleServices::current()) {
+        // The numbers of the player's items, in order.
+        std::vector<std::string> numbers;
+        for (const auto& item : modules->itmHandle.itmGetItems())
+            if (item && item->itemno()) numbers.push_back(*item->itemno());
+        std::sort(numbers.begin(), numbers.end());
+        std::string items;
+        for (const std::string& n : numbers) items += (items.empty() ? "" : ",") + n;
+        now.fields.emplace_back("items", items);
     }
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
@@ -566,8 +660,8 @@ bool RoomBot::expect(const Step& step, std::string& unmet) const {
     return false;
 }
 
-void RoomBot::sendMove(const Pose& pose) {
-    auto report = std::make_shared<game::protocol::RoomMoveRequest>();
+void PlayRunner::sendMove(const Pose& pose) {
+    auto report = std::make_shared<protocol::RoomMoveRequest>();
     report->set_moveid(selfId());
     report->set_x(pose.x);
     report->set_y(pose.y);
@@ -576,24 +670,24 @@ void RoomBot::sendMove(const Pose& pose) {
     report->set_turretAngle(0);
     report->set_gunAngle(0);
     // As the tanks report: unreliable and time-stamped.
-    game::GameNet::instance()->SvcNetSend(Commands::MSG_ROOM_MOVE, report, 0, false, true);
+    GameNet::instance()->SvcNetSend(Commands::MSG_ROOM_MOVE, report, 0, false, true);
 }
 
-void RoomBot::fire(std::int64_t as) {
+void PlayRunner::fire(std::int64_t as) {
     auto& room = services()->room;
     if (turret_.empty())
         if (const auto tank = room.rmGetTank(selfId())) turret_ = tank->turretEquipno();
-    const std::string shot = game::protocol::ShotIdCounter::process().next(selfId(), turret_);
-    auto bullet = std::make_shared<game::protocol::RoomBullet>();
+    const std::string shot = protocol::ShotIdCounter::process().next(selfId(), turret_);
+    auto bullet = std::make_shared<protocol::RoomBullet>();
     bullet->set_id(shot);
     bullet->set_equipno(turret_);
     room.sevRoomFireRequest({bullet}, as);
     if (as == selfId()) lastShot_ = shot;
 }
 
-void RoomBot::hit(const std::vector<std::string>& targets) {
+void PlayRunner::hit(const std::vector<std::string>& targets) {
     auto& room = services()->room;
-    game::BulletHitRequire hit;
+    BulletHitRequire hit;
     hit.bulletid = lastShot_;
     hit.equipno = turret_;
     hit.roomid = room.roomId.value_or("");
@@ -603,8 +697,8 @@ void RoomBot::hit(const std::vector<std::string>& targets) {
     room.sevRoomHitRequest(hit, 0);
 }
 
-bool RoomBot::run(const Step& step, double now) {
-    game::RoomTeam* s = services();
+bool PlayRunner::run(const PlayStep& step, double now) {
+    RoomTeam* s = services();
     if (!s) return false;
     const bool first = std::exchange(firstRun_, false);
     const std::string& a = step.action;
@@ -618,14 +712,14 @@ bool RoomBot::run(const Step& step, double now) {
     }
     if (a == "match") {
         if (first) s->team.sevMateTeamRequest();
-        return game::RoomCaster::roomState != State::NONE || s->room.hasRoomServer();
+        return RoomCaster::roomState != State::NONE || s->room.hasRoomServer();
     }
     if (a == "connect") {
-        if (first) game::GameNet::instance()->ConnectToRoomServer();
-        return game::GameNet::instance()->isRoomServerConnect();
+        if (first) GameNet::instance()->ConnectToRoomServer();
+        return GameNet::instance()->isRoomServerConnect();
     }
     if (a == "room-in") {
-        if (game::RoomCaster::roomState == State::IN) return true;
+        if (RoomCaster::roomState == State::IN) return true;
         if (now >= nextRoomIn_) {
             s->room.sevRoomInRequest();
             nextRoomIn_ = now + kRoomInRepeat;
@@ -636,7 +730,7 @@ bool RoomBot::run(const Step& step, double now) {
         s->room.sevRoomInFinishedRequest();
         return true;
     }
-    BotBattle::Entity* own = battle_->entity(selfId());
+    PlayTanks::Tank* own = tanks_.tank(selfId());
     if (a == "move" || (a == "cheat" && step.jump != 0)) {
         if (!own) {
             fail("no tank of its own to move");
@@ -663,6 +757,24 @@ bool RoomBot::run(const Step& step, double now) {
         hit(step.targets);
         return true;
     }
+    if (a == "use") {
+        // As the item buttons do: the request names the player's item record of that number.
+        std::string id = step.itemId;
+        if (id.empty())
+            if (ModuleServices* modules = ModuleServices::current())
+                if (const auto item = modules->itmHandle.itmGetItem(step.text)) id = item->id().value_or("");
+        s->room.sevRoomUseItemRequest(id.empty() ? step.text : id, step.text, false, 0, 0, 0);
+        return true;
+    }
+    if (a == "reborn") {
+        s->room.sevRoomRebornRequest();
+        return true;
+    }
+    if (a == "leave") {
+        // As the result window's exit: the player leaves the room and goes back to the garage.
+        s->room.rmMemberLeave(selfId(), false);
+        return true;
+    }
     if (a == "wait") return step.text.empty() ? now - stepStart_ >= step.seconds : waitFor(step);
     if (a == "expect") {
         std::string unmet;
@@ -674,11 +786,13 @@ bool RoomBot::run(const Step& step, double now) {
     return false;
 }
 
-RoomBot::Status RoomBot::update(double now) {
+PlayRunner::Status PlayRunner::update(double now) {
     if (status_ != Status::Running || started_ < 0) return status_;
+    takeLog();
+    if (options_.watchFrames) watchFrame();
     takeArrivals();
     while (status_ == Status::Running && step_ < script_.steps.size()) {
-        const Step& step = script_.steps[step_];
+        const PlayStep& step = script_.steps[step_];
         if (!stepStarted_) {
             stepStarted_ = true;
             firstRun_ = true;
@@ -702,4 +816,4 @@ RoomBot::Status RoomBot::update(double now) {
     return status_;
 }
 
-}  // namespace roombot
+}  // namespace game

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
+    return gameCommand(home, server, TANKCLIENT_PATH, "--play '" + file + "'");
+}
+std::string samplePlay(const std::string& name) {
+    return std::string(GAME_SOURCE_DIR) + "/assets/sample/play/" + name;
+}
+
+// The client plays the sample team fight against a room-bot: both match into one room, the client's own
+// battle frame and scene enter it, the room ends by its clock and the client's leave brings it back to
+// the garage.
+TEST(PlayRun, TheClientPlaysATeamFightAgainstABotAndLeavesForTheGarage) {
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8", "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir clientHome, botHome;
+    CommandRun client, bot;
+    std::thread player(
+        [&] { client = runCommand(playCommand(clientHome, server, samplePlay("teamfight.json"))); });
+    std::thread partner([&] {
+        bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
+                                     std::string("--name P --script '") + GAME_SOURCE_DIR +
+                                         "/tests/integration/room-bot/scripts/partner.json'"));
+    });
+    player.join();
+    partner.join();
+    EXPECT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_EQ(bot.exitCode, 0) << bot.output;
+    EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
+    EXPECT_TRUE(has(client.output, "frame name=gf_battleTeamFree")) << client.output;
+    EXPECT_TRUE(has(client.output, "tankclient: frame gf_garage")) << client.output;
+    const std::string log = server.output();
+    EXPECT_TRUE(has(log, "over: ")) << log;
+}
+
+// A new guest's first battle is the tutorial: the enter-game opens the training room, played offline;
+// the item mounts its turret, the two bots fall to one hit each, and the leave gives the enter-game items
+// back with offline mode off (the sample play file checks each).
+TEST(PlayRun, ANewGuestPlaysTheTutorialOfflineAndComesBackToTheGarage) {
+    DevServerProcess server(DEVSERVER_PATH);
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const CommandRun run = runCommand(playCommand(home, server, samplePlay("tutorial.json")));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
+    EXPECT_TRUE(has(run.output, "log text=OfflinePackage.enterTutorialScene = training")) << run.output;
+    EXPECT_TRUE(has(run.output, "over mvp=")) << run.output;
+    // Nothing of the local room reaches the servers: of the room commands only the garage's list of
+    // timed rooms.
+    const std::string log = server.output();
+    for (std::size_t at = log.find("MSG_ROOM_"); at != std::string::npos; at = log.find("MSG_ROOM_", at + 1))
+        EXPECT_EQ(log.compare(at, 18, "MSG_ROOM_TYPE_LIST"), 0) << log.substr(at, 40);
+}
+
+// A play file with a step the client does not know, or that is no JSON, ends the run before anything
+// starts, naming the line.
+TEST(PlayRun, ABadStepStopsTheRunNamingItsLine) {
+    DevServerProcess server(DEVSERVER_PATH);
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    struct Case {
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{\"steps\": [\n  {\"do\": \"team\", \"type\": \"teamfight\"},\n  {\"do\": \"jump\"}\n]}",
+         "line 3: no step \"jump\""},
+        {"{\"steps\": [\n  {\"do\": \"use\"}\n]}", "line 2: \"item\" is missing"},
+        {"{\"steps\": [\n  {\"do\": \"wait\",\n   \"for\": \"frame\",,}\n]}", "line 3: no JSON"},
+    };
+    for (const Case& c : cases) {
+        home.write("bad.json", c.file);
+        const CommandRun run = runCommand(playCommand(home, server, home.str() + "/bad.json"));
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_TRUE(has(run.output, c.expected)) << run.output;
+        EXPECT_FALSE(has(run.output, "entered the game")) << run.output;
+    }
+}
+
+}  // namespace
