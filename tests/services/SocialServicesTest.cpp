@@ -3,7 +3,7 @@
 #include "InventoryFixture.h"
 #include "data/DataConfig.h"
 #include "data/Localization.h"
-#include "engine/Engine.h"
+#include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/social_activity/activity_reward_claims.h"
@@ -92,12 +92,17 @@ TEST_F(SocialTest, LoginReadsTheRelationIntoTheFriendCache) {
     EXPECT_EQ(*cache->curFocusFriendsId, (std::vector<std::string>{"2", "3"}));
 }
 
-TEST_F(SocialTest, AnUnreadableApplicationsTextOrNoRelationReadsAsNoApplicants) {
+TEST_F(SocialTest, AnUnreadableApplicationsTextReadsAsNoApplicants) {
     loadData();
     logIn(relation({"2"}, "not json"));
     EXPECT_TRUE(cache->curAccetpFriendsId.empty());
     EXPECT_FALSE(UINoticePoint::GetNoticeState("applyfriendnotice"));
-    logOut();
+    ASSERT_TRUE(cache->curFocusFriendsId);
+    EXPECT_EQ(*cache->curFocusFriendsId, (std::vector<std::string>{"2"}));
+}
+
+TEST_F(SocialTest, ALoginWithoutRelationHasNoFollowsAndNoApplicants) {
+    loadData();
     logIn(nullptr);
     EXPECT_TRUE(cache->curAccetpFriendsId.empty());
     ASSERT_TRUE(cache->curFocusFriendsId);
@@ -189,14 +194,18 @@ TEST_F(SocialTest, TheFirstNoticeListAfterLoginIsNewAndItsClaimMarksTheNotice) {
 TEST_F(SocialTest, RankingsFreshnessAndInvalidationGroups) {
     loadData({{"rank.refresh.time", "60"}});
     logIn(relation({}, "{}"));
-    auto& clock = engine::Engine::currentClock();
-    clock.advance(10 - clock.time());
+    // One frame that brings the engine time to `seconds`.
+    auto& clock = engine::Clock::main();
+    const double keptDelta = clock.maximumDeltaTime();
+    clock.setMaximumDeltaTime(1000);
+    const auto at = [&](double seconds) { frame(seconds - now()); };
+    at(10);
     soc().socSetRanks("termscore", 0, 0, 1, {}, 1, 0, "", 0);
     const std::string key = "termscore_0_0";
-    clock.advance(59.9);
+    at(69.9);
     soc().CheckAgainRequest(key, "termscore");
     EXPECT_TRUE(soc().socGetRanks(key));
-    clock.advance(0.1);
+    at(70);
     soc().CheckAgainRequest(key, "termscore");
     EXPECT_FALSE(soc().socGetRanks(key));
 
@@ -209,6 +218,7 @@ TEST_F(SocialTest, RankingsFreshnessAndInvalidationGroups) {
     // Everything but the last term's score ranking goes, also while that one is not cached.
     soc().ClearAllRankUpdateState();
     EXPECT_TRUE(soc().rankDic.empty());
+    clock.setMaximumDeltaTime(keptDelta);
 }
 
 TEST_F(SocialTest, ChatListsPartnersAndEvents) {

@@ -131,8 +131,10 @@ bool SocialCaster::sevAttemptRequestFocusList() {
 void SocialCaster::sevFriendApplyRequest(std::int64_t guid) {
     SocialManager* cache = SocialManager::instance();
     if (!cache) return;
-    const auto limit = DataAccessor::instance().configGetData()->GetConfigInfo("game.friend.limit");
-    if (static_cast<std::int64_t>(cache->getFocusFriends().size()) >= social::idOf(limit.configValue)) {
+    // A missing or unreadable limit reads 0, as the other integer settings do.
+    const auto limit = DataAccessor::instance().configGetData()->rows().find("game.friend.limit");
+    const std::int64_t most = limit ? social::idOf(limit->configValue) : 0;
+    if (static_cast<std::int64_t>(cache->getFocusFriends().size()) >= most) {
         toast("ui_friend_maxcount");
         return;
     }
