@@ -188,6 +188,7 @@ void SocialServer::apply(DevServer& server, const Session& session, const Decode
     std::int64_t target = 0;
     std::int64_t caller = 0;
     bool atOnce = false;
+    std::shared_ptr<Relation> applied;
     serve<FriendApplyRequest, FriendApplyResponse>(
         {data_, states_, logins_}, server, session, frame,
         [&](const FriendApplyRequest& request, PlayerLedger& ledger, FriendApplyResponse& response) {
@@ -214,9 +215,22 @@ void SocialServer::apply(DevServer& server, const Session& session, const Decode
                                  [&](const auto& a) { return a.applicantId == std::to_string(caller); }))
                     list.push_back({std::to_string(caller), static_cast<std::int32_t>(nowSeconds())});
                 theirs->set_apply(applyText(list));
+                applied = theirs;
             }
             return kOk;
         });
+    if (applied) {
+        // The applied-to player learns of the application with his new relation.
+        DealFriendApplyResponse notice;
+        auto base = std::make_shared<ResponseBase>();
+        base->set_act(Commands::MSG_FRIEND_DEAL_APPLY);
+        base->set_code(kOk);
+        base->set_time(wallClockMs());
+        base->set_change(relationChange(applied));
+        notice.set_responseBase(base);
+        pushToAccount(server, target, Commands::MSG_FRIEND_DEAL_APPLY,
+                      ProtocolSerializerTable::SerializeData(notice));
+    }
     if (!atOnce) return;
     // The accepting seed answers at once: both follow each other.
     auto state = states_.get(caller);
