@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 #include "SocialSeeds.h"
 #include "SocialServer.h"
+#include "protocol/account_items/platform.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
 #include "protocol/social_activity/social_mail.h"
@@ -123,6 +124,44 @@ TEST_F(SocialAnswersTest, LookupsGiveOnlyPublicFieldsAndAtMostAHundredIds) {
     EXPECT_FALSE(seen.nameSpecified());
     request.params()->guids().assign(101, other.id);
     EXPECT_EQ(codeOf<SomeUserResponse>(C::MSG_SOME_USER_LIST, request), 2);
+}
+
+TEST_F(SocialAnswersTest, ANetworkIdBindsOnceAndNamesNobodyElse) {
+    CheckHadBindRequest check;
+    check.set_params(std::make_shared<CheckHadBindRequest::Params>());
+    check.params()->set_platform("facebook");
+    check.params()->set_accountid("net-me");
+    const auto free = ask<CheckHadBindResponse>(C::MSG_CHECK_HAD_BIND, check, C::MSG_CHECK_HAD_BIND);
+    ASSERT_TRUE(free && free->data());
+    EXPECT_EQ(free->data()->bindid(), 0);
+    EXPECT_EQ(free->responseBase()->act(), C::MSG_CHECK_HAD_BIND);
+
+    BindFaceBookRequest bind;
+    bind.set_params(std::make_shared<BindFaceBookRequest::Params>());
+    bind.params()->set_accountid("net-me");
+    bind.params()->set_accesstoken("");
+    bind.params()->set_newpwd("");
+    bind.params()->set_name("");
+    bind.params()->set_platform("facebook");
+    EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 1);
+    EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 4);
+    // A seed's network id is someone else's: refused, not answered with his id.
+    check.params()->set_accountid(SocialServer::seedNetworkId(kSocialSeeds[0].id));
+    EXPECT_EQ(codeOf<CheckHadBindResponse>(C::MSG_CHECK_HAD_BIND, check), 4);
+
+    UpdatePlatformFriendRequest update;
+    update.set_params(std::make_shared<UpdatePlatformFriendRequest::Params>());
+    update.params()->set_id("net-me");
+    update.params()->set_platform("facebook");
+    update.params()->accountid() = {SocialServer::seedNetworkId(kSocialSeeds[0].id), "net-stranger"};
+    const auto mapped = ask<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update,
+                                                          C::MSG_PLATFORM_FRIEND_UPDATE);
+    ASSERT_TRUE(mapped && mapped->data());
+    const std::string ptfriends = mapped->data()->ptfriends();
+    EXPECT_NE(ptfriends.find(std::to_string(kSocialSeeds[0].id)), std::string::npos);
+    EXPECT_EQ(ptfriends.find("net-stranger"), std::string::npos);
+    update.params()->set_id(SocialServer::seedNetworkId(kSocialSeeds[1].id));
+    EXPECT_EQ(codeOf<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update), 4);
 }
 
 }  // namespace

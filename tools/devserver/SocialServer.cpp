@@ -7,6 +7,7 @@
 #include "InventoryAnswer.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
+#include "protocol/account_items/platform.h"
 #include "protocol/account_items/profile.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
@@ -115,7 +116,9 @@ std::shared_ptr<Request> tryDecode(const DecodedFrame& frame) {
 }  // namespace
 
 SocialServer::SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data)
-    : states_(states), logins_(logins), data_(data) {}
+    : states_(states), logins_(logins), data_(data) {
+    for (const auto& seed : kSocialSeeds) bindings_[seedNetworkId(seed.id)] = seed.id;
+}
 
 void SocialServer::install(DevServer& server) {
     const std::pair<Commands, Handler> table[] = {
@@ -140,6 +143,12 @@ void SocialServer::install(DevServer& server) {
         {Commands::MSG_CHANGE_SIGNINFO, &SocialServer::changeSign},
         {Commands::MSG_SEND_CHAT_TEAM, &SocialServer::chat},
         {Commands::MSG_CHAT_REPORT, &SocialServer::chatReport},
+        {Commands::MSG_CHECK_HAD_BIND, &SocialServer::checkBind},
+        {Commands::MSG_BIND_FACEBOOK, &SocialServer::bindNetwork},
+        {Commands::MSG_PLATFORM_INVITE, &SocialServer::invite},
+        {Commands::MSG_PLATFORM_SHARE, &SocialServer::share},
+        {Commands::MSG_PLATFORM_FRIEND_ACCOUNTID_GUID, &SocialServer::networkFriendIds},
+        {Commands::MSG_PLATFORM_FRIEND_UPDATE, &SocialServer::networkFriendUpdate},
     };
     for (const auto& [cmd, method] : table) server.setHandler(Role::Logic, cmd, handlerOf(this, method));
 }
@@ -777,6 +786,123 @@ void SocialServer::chatReport(DevServer& server, const Session& session, const D
             std::to_string(code));
     // The client has no answer for a report; a refusal is still answered.
     if (code != kOk) server.replyCode(session, frame, code);
+}
+
+// ------------------------------------------------------------------ the stand-in social network
+
+namespace {
+
+std::string ptfriendsText(const std::vector<std::pair<std::int64_t, std::string>>& pairs) {
+    std::string text = "{";
+    for (const auto& [game, network] : pairs)
+        text += (text.size() > 1 ? "," : "") + ("\"" + std::to_string(game) + "\":\"" + network + "\"");
+    return text + "}";
+}
+
+}  // namespace
+
+void SocialServer::checkBind(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<CheckHadBindRequest, CheckHadBindResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const CheckHadBindRequest& request, PlayerLedger& ledger, CheckHadBindResponse& response) {
+            const auto& params = request.params();
+            if (!params || text(params->platform()).empty() || text(params->accountid()).empty())
+                return kBadInput;
+            const auto bound = bindings_.find(text(params->accountid()));
+            // Another player's binding is not told: the answer names nobody else.
+            if (bound != bindings_.end() && bound->second != ledger.accountId()) return kForbidden;
+            auto data = std::make_shared<CheckHadBindResponse::Data>();
+            data->set_platform(text(params->platform()));
+            data->set_bindid(bound == bindings_.end() ? 0 : bound->second);
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::bindNetwork(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<BindFaceBookRequest, BindFaceBookResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const BindFaceBookRequest& request, PlayerLedger& ledger, BindFaceBookResponse& response) {
+            const auto& params = request.params();
+            if (!params || text(params->accountid()).empty() || text(params->platform()).empty())
+                return kBadInput;
+            const std::string id = text(params->accountid());
+            if (const auto bound = bindings_.find(id); bound != bindings_.end())
+                return kForbidden;  // bound already, to him or to someone else
+            for (const auto& [network, account] : bindings_)
+                if (account == ledger.accountId()) return kForbidden;  // one network id per player
+            bindings_[id] = ledger.accountId();
+            // The token and the password are neither logged nor kept.
+            logLine("bound a network id to " + std::to_string(ledger.accountId()));
+            auto data = std::make_shared<BindFaceBookResponse::Data>();
+            data->set_platform(text(params->platform()));
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::invite(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<PlatFormInviteRequest, PlatFormInviteResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const PlatFormInviteRequest& request, PlayerLedger& ledger, PlatFormInviteResponse&) {
+            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
+            if (!rewardsTaken_[ledger.accountId()].insert("invite").second) return kForbidden;
+            ledger.grant("dollar", 50, 0, nowSeconds());
+            return kOk;
+        });
+}
+
+void SocialServer::share(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<PlatFormShareRequest, PlatFormShareResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const PlatFormShareRequest& request, PlayerLedger& ledger, PlatFormShareResponse&) {
+            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
+            if (!rewardsTaken_[ledger.accountId()].insert("share").second) return kForbidden;
+            ledger.grant("dollar", 50, 0, nowSeconds());
+            return kOk;
+        });
+}
+
+void SocialServer::networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<GetPlayformFriendIdsRequest, GetPlayformFriendIdsResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const GetPlayformFriendIdsRequest& request, PlayerLedger& ledger,
+            GetPlayformFriendIdsResponse& response) {
+            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
+            if (std::none_of(bindings_.begin(), bindings_.end(),
+                             [&](const auto& b) { return b.second == ledger.accountId(); }))
+                return kUnmet;
+            std::vector<std::pair<std::int64_t, std::string>> pairs;
+            for (const auto& seed : kSocialSeeds) pairs.emplace_back(seed.id, seedNetworkId(seed.id));
+            auto data = std::make_shared<GetPlayformFriendIdsResponse::Data>();
+            data->set_ptfriends(ptfriendsText(pairs));
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::networkFriendUpdate(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<UpdatePlatformFriendRequest, UpdatePlatformFriendResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const UpdatePlatformFriendRequest& request, PlayerLedger& ledger,
+            UpdatePlatformFriendResponse& response) {
+            const auto& params = request.params();
+            if (!params || text(params->platform()).empty()) return kBadInput;
+            const auto own = bindings_.find(text(params->id()));
+            if (own == bindings_.end() || own->second != ledger.accountId()) return kForbidden;
+            std::vector<std::pair<std::int64_t, std::string>> pairs;
+            for (const auto& network : params->accountid()) {
+                // Only the ids the network lists as the caller's friends are mapped.
+                const auto bound = bindings_.find(network);
+                if (bound == bindings_.end() || !socialSeed(bound->second)) continue;
+                pairs.emplace_back(bound->second, network);
+            }
+            pairs.emplace_back(ledger.accountId(), text(params->id()));
+            auto data = std::make_shared<UpdatePlatformFriendResponse::Data>();
+            data->set_ptfriends(ptfriendsText(pairs));
+            response.set_data(data);
+            return kOk;
+        });
 }
 
 }  // namespace devserver

@@ -22,6 +22,9 @@ namespace devserver {
 // unknown, 3 cannot pay, 4 another player's or forbidden, 5 a limit not met.
 class SocialServer {
 public:
+    // The stand-in network's id of a seed player.
+    static std::string seedNetworkId(std::int64_t seed) { return "net-" + std::to_string(seed); }
+
     SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data);
     void install(DevServer& server);
 
@@ -51,6 +54,12 @@ private:
     void changeSign(DevServer& server, const Session& session, const DecodedFrame& frame);
     void chat(DevServer& server, const Session& session, const DecodedFrame& frame);
     void chatReport(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void checkBind(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void bindNetwork(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void invite(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void share(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void networkFriendUpdate(DevServer& server, const Session& session, const DecodedFrame& frame);
 
     // A known player (account or seed) by id; null for none.
     std::shared_ptr<game::protocol::User> userOf(std::int64_t id);
@@ -66,6 +75,9 @@ private:
     std::map<std::int64_t, std::set<std::int32_t>> vipTaken_;
     std::map<std::int64_t, std::int64_t> lastWorldChat_;  // account -> ms
     std::map<std::int64_t, std::string> signs_;
+    // The stand-in social network: network id -> the game account bound to it. The seed players hold
+    // "net-" and their id; every account's network friends are the seed players.
+    std::map<std::string, std::int64_t> bindings_;
     std::int64_t nextMail_ = 1;
 };
 
