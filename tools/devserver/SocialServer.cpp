@@ -841,26 +841,34 @@ void SocialServer::bindNetwork(DevServer& server, const Session& session, const 
         });
 }
 
+namespace {
+
+// A platform reward that each player takes once: 50 dollar.
+template <class Request, class Response>
+void platformRewardOnce(const InventoryContext& ctx, std::set<std::string>& taken, const std::string& kind,
+                        DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<Request, Response>(ctx, server, session, frame,
+                             [&](const Request& request, PlayerLedger& ledger, Response&) {
+                                 if (!request.params() || text(request.params()->platform()).empty())
+                                     return kBadInput;
+                                 if (!taken.insert(kind).second) return kForbidden;
+                                 ledger.grant("dollar", 50, 0, nowSeconds());
+                                 return kOk;
+                             });
+}
+
+}  // namespace
+
 void SocialServer::invite(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    serve<PlatFormInviteRequest, PlatFormInviteResponse>(
-        {data_, states_, logins_}, server, session, frame,
-        [&](const PlatFormInviteRequest& request, PlayerLedger& ledger, PlatFormInviteResponse&) {
-            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
-            if (!rewardsTaken_[ledger.accountId()].insert("invite").second) return kForbidden;
-            ledger.grant("dollar", 50, 0, nowSeconds());
-            return kOk;
-        });
+    platformRewardOnce<PlatFormInviteRequest, PlatFormInviteResponse>(
+        {data_, states_, logins_}, rewardsTaken_[logins_.accountOf(session.netId)], "invite", server, session,
+        frame);
 }
 
 void SocialServer::share(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    serve<PlatFormShareRequest, PlatFormShareResponse>(
-        {data_, states_, logins_}, server, session, frame,
-        [&](const PlatFormShareRequest& request, PlayerLedger& ledger, PlatFormShareResponse&) {
-            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
-            if (!rewardsTaken_[ledger.accountId()].insert("share").second) return kForbidden;
-            ledger.grant("dollar", 50, 0, nowSeconds());
-            return kOk;
-        });
+    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>(
+        {data_, states_, logins_}, rewardsTaken_[logins_.accountOf(session.netId)], "share", server, session,
+        frame);
 }
 
 void SocialServer::networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame) {
