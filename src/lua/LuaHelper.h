@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace game::protocol {
+class User;
+}
 
 namespace game {
 
@@ -54,6 +59,11 @@ public:
     static void StopWaitDistributeInfo();
     static void SetIsGoGar(int value);
     static void SetinitiativeHost(bool value);
+
+    // The social and chat services of the logged-in player (nothing, or none, without one).
+    static void setChatIsInvited(bool invited);
+    static void opencurvipreward(std::int32_t level);
+    static std::shared_ptr<protocol::User> GetWatchUser();
 };
 
 }  // namespace game

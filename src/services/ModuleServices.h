@@ -84,6 +84,16 @@ public:
     void socMailUpdate(const Records<protocol::Mail>& mails) override { socHandle.socMailUpdate(mails); }
     void sendRewardUpdate(const std::vector<std::string>& hassend, std::int32_t sendnum) override;
     void sevPlatFormShareRequest() override { socHandle.sevPlatFormShareRequest(); }
+    void sevWatchUserRequest(std::int64_t target, const std::string& name, bool changeTank,
+                             bool openVisit) override {
+        socHandle.sevWatchUserRequest(target, name, changeTank, openVisit);
+    }
+    void sevSomeUserRequest(const std::vector<std::int64_t>& guids, std::int32_t param) override {
+        socHandle.sevSomeUserRequest(guids, param);
+    }
+    void sevGetVipRewardRequest(std::int32_t level) override { socHandle.sevGetVipRewardRequest(level); }
+    std::shared_ptr<protocol::User> socGetWatchUser() override { return SocialCaster::socGetWatchUser(); }
+    void setChatIsInvited(bool invited) override { ChatCaster::isInvited = invited; }
 
     void eqcLogout() override { eqcHandle.eqcLogout(); }
     void itemGameLogout() override { itmHandle.gameLogout(); }

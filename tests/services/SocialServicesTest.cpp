@@ -5,12 +5,15 @@
 #include "data/Localization.h"
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
+#include "lua/LuaHelper.h"
+#include "net/GameLogicProtocolRequest.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
 #include "protocol/social_activity/social_mail.h"
 #include "protocol/social_activity/social_notice.h"
+#include "protocol/social_activity/social_player_lookup.h"
 #include "protocol/social_activity/social_ranking.h"
 #include "protocol/social_activity/social_records.h"
 #include "services/social/ChatCaster.h"
@@ -283,6 +286,24 @@ TEST_F(SocialTest, MailMergeAndTheSingleClaimWithoutData) {
     EXPECT_FALSE(UINoticePoint::GetNoticeState("friendmailnotice"));
     EXPECT_EQ(SocialCaster::SocFriendMailState, SocialCaster::LocalReadAll);
     EXPECT_TRUE(informs().empty());
+}
+
+TEST_F(SocialTest, ScriptEntriesReachTheServicesOfTheLoggedInPlayer) {
+    loadData();
+    logIn(relation({}, "{}"));
+    GameLogicProtocolRequest::sevSomeUserRequest({2, 3}, 7);
+    const auto some = bytes.last<protocol::SomeUserRequest>(static_cast<int>(C::MSG_SOME_USER_LIST));
+    ASSERT_TRUE(some && some->params());
+    EXPECT_EQ(some->params()->guids(), (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(some->params()->param(), 7);
+    LuaHelper::opencurvipreward(2);
+    const auto vip = bytes.last<protocol::GetVipRewardRequest>(static_cast<int>(C::MSG_GET_VIP_REWARD));
+    ASSERT_TRUE(vip && vip->params());
+    EXPECT_EQ(vip->params()->level(), 2);
+    LuaHelper::setChatIsInvited(true);
+    EXPECT_TRUE(ChatCaster::isInvited);
+    logOut();
+    EXPECT_FALSE(ChatCaster::isInvited);
 }
 
 }  // namespace
