@@ -58,7 +58,7 @@ void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase
         engine::Debug::LogWarning("No text for the server failure " + key);
         return;
     }
-    const std::string text = formatComposite(*pattern, responseBase.params());
+    const std::string text = fillPlaceholders(*pattern, responseBase.params());
     if (text.empty()) return;
     if (ModelMsgType) {
         InformWindowRequest request;

@@ -56,6 +56,33 @@ std::string formatComposite(std::string_view pattern, const std::vector<std::str
     return formatTexts(pattern, args);
 }
 
+std::string fillPlaceholders(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t open = pattern.find('{', at);
+        if (open == std::string_view::npos) break;
+        std::size_t close = open + 1;
+        while (close < pattern.size() && pattern[close] >= '0' && pattern[close] <= '9' && close - open < 6)
+            ++close;
+        text.append(pattern.substr(at, open - at));
+        if (close > open + 1 && close < pattern.size() && pattern[close] == '}') {
+            const std::size_t index = std::stoul(std::string(pattern.substr(open + 1, close - open - 1)));
+            if (index < args.size()) {
+                text += args[index];
+            } else {
+                text.append(pattern.substr(open, close - open + 1));
+            }
+            at = close + 1;
+        } else {
+            text += '{';
+            at = open + 1;
+        }
+    }
+    if (at < pattern.size()) text.append(pattern.substr(at));
+    return text;
+}
+
 std::string HelperTimeTexts::hlpFillZero(int digit, int number) {
     std::string text = std::to_string(number);
     if (digit > static_cast<int>(text.size()))

@@ -13,6 +13,9 @@ namespace game {
 // argument or a broken pattern raises FormatError. Surplus arguments are ignored.
 std::string formatComposite(std::string_view pattern, std::initializer_list<std::string_view> args);
 std::string formatComposite(std::string_view pattern, const std::vector<std::string>& args);
+// Fills only the placeholders "{n}" that have an argument; any other text, an unfilled placeholder
+// included, stays as it stands. For texts from a server, whose placeholders may outnumber the arguments.
+std::string fillPlaceholders(std::string_view pattern, const std::vector<std::string>& args);
 
 // Countdown and elapsed-time texts of the screens, the second clocks and the next-reminder delay.
 // Patterns come from the localised texts unless `useOriginal` asks for the built-in numeric form.

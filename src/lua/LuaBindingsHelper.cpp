@@ -151,6 +151,18 @@ int memberLeave(lua_State*) {
     LuaHelper::rmMemberLeave();
     return 0;
 }
+int chatInvited(lua_State* L) {
+    LuaHelper::setChatIsInvited(boolean(L, 1));
+    return 0;
+}
+int vipReward(lua_State* L) {
+    LuaHelper::opencurvipreward(int32(L, 1));
+    return 0;
+}
+int watchUser(lua_State* L) {
+    luavalue::push(L, LuaValue(LuaHelper::GetWatchUser()));
+    return 1;
+}
 int attemptCostDD(lua_State* L) {
     LuaHelper::AttemptCostDD(integer(L, 1), function(L, 2));
     return 0;
@@ -376,6 +388,9 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("BuyItemRequest", buyItem)
         .function("exitRequest", exitRequest)
         .function("rmMemberLeave", memberLeave)
+        .function("setChatIsInvited", chatInvited)
+        .function("opencurvipreward", vipReward)
+        .function("GetWatchUser", watchUser)
         .function("AttemptCostDD", attemptCostDD)
         .function("AttemptCostCoin", attemptCostCoin)
         .function("CreateTeamRequest", createTeam)

@@ -19,6 +19,7 @@
 #include "lua/LuaHelperHost.h"
 #include "lua/Util.h"
 #include "net/Player.h"
+#include "net/PlayerModules.h"
 #include "resources/AudioManager.h"
 
 namespace game {
@@ -213,6 +214,26 @@ bool LuaHelper::OpenWeb(const std::string& link) {
 float LuaHelper::GetScreenRatio() {
     const int height = engine::Screen::height();
     return height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) : 0.0f;
+}
+
+namespace {
+
+PlayerModules* playerModules() {
+    Player* player = Player::current();
+    return player && player->user ? &player->modules() : nullptr;
+}
+
+}  // namespace
+
+void LuaHelper::setChatIsInvited(bool invited) {
+    if (auto* m = playerModules()) m->setChatIsInvited(invited);
+}
+void LuaHelper::opencurvipreward(std::int32_t level) {
+    if (auto* m = playerModules()) m->sevGetVipRewardRequest(level);
+}
+std::shared_ptr<protocol::User> LuaHelper::GetWatchUser() {
+    auto* m = playerModules();
+    return m ? m->socGetWatchUser() : nullptr;
 }
 
 }  // namespace game

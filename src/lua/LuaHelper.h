@@ -23,6 +23,10 @@ class RoomUser;
 class QueueUser;
 }  // namespace game::protocol
 
+namespace game::protocol {
+class User;
+}
+
 namespace game {
 
 struct IapInfo;
@@ -167,6 +171,11 @@ public:
     static bool SettingUtilisSimpleOperate();
     static void SettingUtilsetSimpleOperate(bool simple);
     static bool SettingUtilisScopeLeftHand();
+
+    // The social and chat services of the logged-in player (nothing, or none, without one).
+    static void setChatIsInvited(bool invited);
+    static void opencurvipreward(std::int32_t level);
+    static std::shared_ptr<protocol::User> GetWatchUser();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
+#include "net/PlayerModules.h"
 #include "net/RequestEnvelope.h"
 #include "platform/BaseSDKGameObject.h"
 #include "platform/SDKLoader.h"
@@ -123,6 +124,11 @@ bool GameLogicProtocolRequest::sevLogicUseItemRequest(const std::string& itemid)
 
 namespace {
 
+PlayerModules* modules() {
+    Player* player = Player::current();
+    return player && player->user ? &player->modules() : nullptr;
+}
+
 RoomTeamModules* roomTeam() {
     Player* player = Player::current();
     return player ? &player->roomTeam() : nullptr;
@@ -161,6 +167,18 @@ void GameLogicProtocolRequest::sevKickOutTeamRequest(std::int64_t kickId) {
 void GameLogicProtocolRequest::sevPKInviteAnswerRequest(std::int64_t acceptGuid, bool isAccept,
                                                         const std::string& inviteCode) {
     if (auto* r = roomTeam()) r->sevPKInviteAnswerRequest(acceptGuid, isAccept, inviteCode);
+}
+
+void GameLogicProtocolRequest::sevGetGmNoticeListRequest(const std::string& language) {
+    if (auto* m = modules()) m->sevGetGmNoticeListRequest(language);
+}
+void GameLogicProtocolRequest::sevWatchUserRequest(std::int64_t target, const std::string& name,
+                                                   bool changeTank, bool openVisit) {
+    if (auto* m = modules()) m->sevWatchUserRequest(target, name, changeTank, openVisit);
+}
+void GameLogicProtocolRequest::sevSomeUserRequest(const std::vector<std::int64_t>& guids,
+                                                  std::int32_t param) {
+    if (auto* m = modules()) m->sevSomeUserRequest(guids, param);
 }
 
 }  // namespace game

@@ -41,6 +41,12 @@ public:
     static void sevKickOutTeamRequest(std::int64_t kickId);
     static void sevPKInviteAnswerRequest(std::int64_t acceptGuid, bool isAccept,
                                          const std::string& inviteCode);
+
+    // The social service's requests of the logged-in player (nothing without one).
+    static void sevGetGmNoticeListRequest(const std::string& language);
+    static void sevWatchUserRequest(std::int64_t target, const std::string& name, bool changeTank,
+                                    bool openVisit);
+    static void sevSomeUserRequest(const std::vector<std::int64_t>& guids, std::int32_t param);
 };
 
 }  // namespace game

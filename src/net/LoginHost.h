@@ -20,6 +20,9 @@ public:
     virtual void settingsLogin(const std::string& accountId) = 0;
     virtual void agreeChat() = 0;
     virtual bool isSharedFB(std::int64_t userId) = 0;
+    // Marks (or clears) the player's share reward claim as pending; a host that keeps no settings keeps
+    // nothing.
+    virtual void setShareFBStatus(std::int64_t /*userId*/, bool /*beginShare*/) {}
     // GameManager: the application version and the country found at start-up (may be empty).
     virtual std::string appVersion() = 0;
     virtual std::string countryStr() = 0;

@@ -71,6 +71,14 @@ public:
     virtual void AccDelAccessorysByIds(const std::vector<std::string>& /*ids*/) {}
     virtual void sevPlatFormShareRequest() {}
 
+    // The social and chat requests and state that scripts reach (nothing without those services).
+    virtual void sevWatchUserRequest(std::int64_t /*target*/, const std::string& /*name*/,
+                                     bool /*changeTank*/, bool /*openVisit*/) {}
+    virtual void sevSomeUserRequest(const std::vector<std::int64_t>& /*guids*/, std::int32_t /*param*/) {}
+    virtual void sevGetVipRewardRequest(std::int32_t /*level*/) {}
+    virtual std::shared_ptr<protocol::User> socGetWatchUser() { return nullptr; }
+    virtual void setChatIsInvited(bool /*invited*/) {}
+
     // Logout, in the player's order.
     virtual void eqcLogout() {}
     virtual void socLogout() {}

@@ -6,6 +6,7 @@
 #include "protocol/account_items/item.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
+#include "services/social/SocialManager.h"
 
 namespace game {
 
@@ -58,8 +59,14 @@ void ModuleServices::chestUpdate(const Records<protocol::Chest>& chests) {
     Util::CallMethodP("ChestCaster.Update", Util::NewRecordTable(chests));
 }
 
+void ModuleServices::sendRewardUpdate(const std::vector<std::string>& hassend, std::int32_t sendnum) {
+    if (SocialManager* cache = SocialManager::instance()) cache->sendRewardUpdate(hassend, sendnum);
+}
+
 void ModuleServices::bindHandlers(GameNet& net) {
     using C = protocol::Commands;
+    SocialCaster::bind(net);
+    ChatCaster::bind(net);
     net.bindResponseHandler(C::MSG_EQUIP_BUY, EquipCaster::eqphBuyEquipResponse);
     net.bindResponseHandler(C::MSG_EQUIP_USE, EquipCaster::eqphWareEquipResponse);
     net.bindResponseHandler(C::MSG_EQUIP_LVUP, EquipCaster::eqphEquipLvUpResponse);

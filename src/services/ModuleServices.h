@@ -10,6 +10,8 @@
 #include "services/inventory/ItemCaster.h"
 #include "services/inventory/PowerCaster.h"
 #include "services/inventory/SkinCaster.h"
+#include "services/social/ChatCaster.h"
+#include "services/social/SocialCaster.h"
 
 namespace game::protocol {
 class ChangeData;
@@ -52,6 +54,18 @@ public:
     void itemGameLogin(const Records<protocol::Item>& items) override {
         itmHandle.gameLogin(items, std::nullopt);
     }
+    void socLogin(bool isFirstLogin, const Records<protocol::Mail>& mails,
+                  const std::vector<std::string>& rewardonce,
+                  const std::shared_ptr<protocol::Relation>& relation) override {
+        socHandle.socLogin(isFirstLogin, mails, rewardonce, relation);
+    }
+    void chatGameLogin() override { chatHandle.gameLogin(); }
+    void sevGetGmNoticeListRequest(const std::string& langKey) override {
+        socHandle.sevGetGmNoticeListRequest(langKey);
+    }
+    void CheckLastTermData(const std::string& key, int type) override {
+        socHandle.CheckLastTermData(key, type);
+    }
 
     void itmUpdate(const Records<protocol::Item>& items) override { itmHandle.itmUpdate(items); }
     void porUpdate(std::int32_t power, std::int32_t powertime, std::int32_t buypower) override {
@@ -67,12 +81,27 @@ public:
     void AccDelAccessorysByIds(const std::vector<std::string>& ids) override {
         accHandle.AccDelAccessorysByIds(ids);
     }
+    void socMailUpdate(const Records<protocol::Mail>& mails) override { socHandle.socMailUpdate(mails); }
+    void sendRewardUpdate(const std::vector<std::string>& hassend, std::int32_t sendnum) override;
+    void sevPlatFormShareRequest() override { socHandle.sevPlatFormShareRequest(); }
+    void sevWatchUserRequest(std::int64_t target, const std::string& name, bool changeTank,
+                             bool openVisit) override {
+        socHandle.sevWatchUserRequest(target, name, changeTank, openVisit);
+    }
+    void sevSomeUserRequest(const std::vector<std::int64_t>& guids, std::int32_t param) override {
+        socHandle.sevSomeUserRequest(guids, param);
+    }
+    void sevGetVipRewardRequest(std::int32_t level) override { socHandle.sevGetVipRewardRequest(level); }
+    std::shared_ptr<protocol::User> socGetWatchUser() override { return SocialCaster::socGetWatchUser(); }
+    void setChatIsInvited(bool invited) override { ChatCaster::isInvited = invited; }
 
     void eqcLogout() override { eqcHandle.eqcLogout(); }
     void itemGameLogout() override { itmHandle.gameLogout(); }
     void drcLogout() override { drcHandle.drcLogout(); }
     void AccessoryLogout() override { accHandle.AccessoryLogout(); }
     void skinGameLogout() override { skinHandle.gameLogout(); }
+    void socLogout() override { socHandle.socLogout(); }
+    void chatGameLogout() override { chatHandle.gameLogout(); }
 
     EconomicCaster eccHandle;
     EquipCaster eqcHandle;
@@ -81,6 +110,8 @@ public:
     DriverCaster drcHandle;
     Accessory_Caster accHandle;
     SkinCaster skinHandle;
+    SocialCaster socHandle;
+    ChatCaster chatHandle;
 };
 
 // Makes the module services of each new Player.

@@ -6,23 +6,6 @@ namespace game {
 // The stand-ins for what the room and team services need of subsystems not built yet; each issue that
 // builds one provides its interface in the composition root and deletes its stand-in here.
 
-// No chat service: its invitation flag is not kept.
-class AbsentRoomChat final : public RoomChat, public AbsentService {
-public:
-    void setInvited(bool) override {}
-    bool isInvited() override { return false; }
-    void ClearChatTeamData() override {}
-};
-
-// No social service and no friend cache.
-class AbsentRoomSocial final : public RoomSocial, public AbsentService {
-public:
-    void ClearAllRankUpdateState() override {}
-    bool hasFriendCache() override { return false; }
-    void setCacheUsers(const std::vector<std::shared_ptr<protocol::User>>&, int) override {}
-    void updateUserOnlineState(const std::string&, int) override {}
-};
-
 // No battle entities, recorder, camera or battle sounds: every entity step is skipped.
 class AbsentRoomBattle final : public RoomBattle, public AbsentService {
 public:

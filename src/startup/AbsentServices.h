@@ -5,23 +5,11 @@
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
 #include "platform/AdService.h"
-#include "platform/SocialService.h"
 
 namespace game {
 
 // The stand-ins for the subsystems that are not built yet, each with the fallback its callers expect.
 // A subsystem that lands provides its interface in the composition root and deletes its stand-in here.
-
-// No social service: the platform requests go nowhere.
-class AbsentSocial final : public SocialService, public AbsentService {
-public:
-    void platformInviteRequest() override {}
-    void platformFriendIdsRequest(const std::string&) override {}
-    // No notices, no legion, no quest finished.
-    std::vector<std::int32_t> systemNoticeIds() override { return {}; }
-    std::optional<std::int32_t> currentLegionLevel() override { return std::nullopt; }
-    bool isQuestFinished(const std::string&) override { return false; }
-};
 
 // No advert provider: nothing is shown and no full-screen advert is available.
 class AbsentAds final : public AdService, public AbsentService {

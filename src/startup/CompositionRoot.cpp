@@ -22,6 +22,7 @@
 #include "services/UiTankService.h"
 #include "services/inventory/RoomInventoryService.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/social/SocialServices.h"
 #include "startup/AbsentRoomTeamServices.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
@@ -76,7 +77,7 @@ void composeServices(Services& services, SubsystemServices given) {
                                                                : std::make_shared<ModuleServicesFactory>());
     services.provide<LoginHost>(given.loginHost ? std::move(given.loginHost)
                                                 : std::make_shared<StartupLoginHost>());
-    provideOr<SocialService, AbsentSocial>(services, std::move(given.social));
+    provideOr<SocialService, SocialPlatformService>(services, std::move(given.social));
     provideOr<AdService, AbsentAds>(services, std::move(given.ads));
     provideOr<TimeNoticeSource, TimeNoticeService>(services, std::move(given.timeNotices));
     provideOr<UiPlayerValues, PlayerValuesService>(services, std::move(given.playerValues));
@@ -86,8 +87,8 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
     services.provide<RoomFlow>(std::make_shared<RoomFlowService>());
     provideOr<RoomInventory, RoomInventoryService>(services, std::move(given.roomInventory));
-    provideOr<RoomChat, AbsentRoomChat>(services, std::move(given.roomChat));
-    provideOr<RoomSocial, AbsentRoomSocial>(services, std::move(given.roomSocial));
+    provideOr<RoomChat, RoomChatService>(services, std::move(given.roomChat));
+    provideOr<RoomSocial, RoomSocialService>(services, std::move(given.roomSocial));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // battle

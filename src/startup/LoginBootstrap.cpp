@@ -16,6 +16,7 @@
 #include "platform/GameFlow.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/social/SocialManager.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ void LoginBootstrap::Start() {
     LoginHandlers::bind(*net_);
     ModuleServices::bindHandlers(*net_);
     RoomTeam::bind(*net_);
+    // The friend cache lives on this kept object for the whole process.
+    if (!SocialManager::instance()) gameObject()->AddComponent<SocialManager>();
     if (loaderSettings_) {
         loader_ = gameObject()->AddComponent<TankLoader>();
         loader_->settings = *loaderSettings_;

@@ -37,6 +37,10 @@ bool StartupLoginHost::isSharedFB(std::int64_t userId) {
     return SettingUtil::isSharedFB(userId);
 }
 
+void StartupLoginHost::setShareFBStatus(std::int64_t userId, bool beginShare) {
+    SettingUtil::setShareFBStatus(userId, beginShare);
+}
+
 std::string StartupLoginHost::appVersion() {
     return GameManager::instance ? GameManager::instance->getVersion() : std::string();
 }

@@ -10,6 +10,7 @@ public:
     void settingsLogin(const std::string& accountId) override;
     void agreeChat() override;
     bool isSharedFB(std::int64_t userId) override;
+    void setShareFBStatus(std::int64_t userId, bool beginShare) override;
     std::string appVersion() override;
     std::string countryStr() override;
     // There is no resource loader yet to know a version.

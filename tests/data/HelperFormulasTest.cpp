@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/HelperTimeTexts.h"
+
 #include <map>
 
 #include <boost/json.hpp>
@@ -95,14 +97,27 @@ TEST_F(HelperFormulasResponseErrorTest, ModalWithoutWindowFallsBackToTheToast) {
     EXPECT_EQ(toasts, std::vector<std::string>{"Server busy"});
 }
 
-TEST_F(HelperFormulasResponseErrorTest, EmptyTextShowsNothingAndMissingArgumentsRaise) {
+TEST_F(HelperFormulasResponseErrorTest, EmptyTextShowsNothingAndMissingArgumentsStayUnfilled) {
     setText("function_7_4", "");
     setText("function_7_5", "{0} and {1}");
     engine::LogCapture logs;
     HelperFormulas::hlpResponseError(response(7, 4), false);
     EXPECT_TRUE(logs.contains("msgKey = function_7_4"));
-    EXPECT_THROW(HelperFormulas::hlpResponseError(response(7, 5, {"one"}), false), FormatError);
     EXPECT_TRUE(toasts.empty());
+    // A server text may name more placeholders than it sends arguments: the rest stays as it is.
+    HelperFormulas::hlpResponseError(response(7, 5, {"one"}), false);
+    EXPECT_EQ(toasts, std::vector<std::string>{"one and {1}"});
+}
+
+TEST(FillPlaceholdersTest, FillsOnlyPlaceholdersWithAnArgument) {
+    const std::vector<std::string> args{"a", "{1}"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{0}-{1}-{2}", "a-{1}-{2}"},  // an argument is never read as a pattern itself
+        {"{ {x} {0", "{ {x} {0"},      // broken or foreign braces stay
+        {"{{0}}", "{a}"},              // no escapes: the inner placeholder is filled
+        {"100%{0}", "100%a"},
+    };
+    for (const auto& [pattern, filled] : cases) EXPECT_EQ(fillPlaceholders(pattern, args), filled) << pattern;
 }
 
 TEST(HelperFormulasTest, ExpressionFormSubstitutesParameters) {

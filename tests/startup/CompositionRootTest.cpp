@@ -60,8 +60,8 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: camera patrol, "
-                     "activities, social, ads, "
-                     "room chat, room social, room battle, room screens, battle entities"));
+                     "activities, ads, "
+                     "room battle, room screens, battle entities"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

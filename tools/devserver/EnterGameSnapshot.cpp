@@ -1,5 +1,7 @@
 #include "EnterGameSnapshot.h"
 
+#include "SocialSeeds.h"
+
 #include "GameDataFile.h"
 
 #include <stdexcept>
@@ -147,6 +149,7 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
     data.set_hadbind(0);
     data.set_termend(0);
     data.set_invitecode(std::to_string(account.id));
+    addSocialSeed(data, account.id);
     return snapshot;
 }
 

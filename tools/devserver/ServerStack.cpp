@@ -23,9 +23,11 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       rooms_(states_, logins_, rules_, options.clock ? options.clock : RoomServer::Clock(wallClockMs),
              options.roomSeconds),
       matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
-      teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_) {
+      teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_),
+      social_(states_, logins_, inventoryData_) {
     logins_.install(server);
     inventory_.install(server);
+    social_.install(server);
     equipmentUpgrades_.install(server);
     drivers_.install(server);
     power_.install(server);

@@ -20,6 +20,7 @@
 #include "PowerServer.h"
 #include "RoomSchedule.h"
 #include "RoomServer.h"
+#include "SocialServer.h"
 #include "TeamServer.h"
 
 namespace devserver {
@@ -65,6 +66,7 @@ private:
     RoomServer rooms_;
     Matchmaker matchmaker_;
     TeamServer teams_;
+    SocialServer social_;
 };
 
 }  // namespace devserver

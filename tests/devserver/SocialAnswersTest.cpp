@@ -1,0 +1,168 @@
+#include "ServerFixture.h"
+#include "SocialSeeds.h"
+#include "SocialServer.h"
+#include "protocol/account_items/platform.h"
+#include "protocol/social_activity/social_chat.h"
+#include "protocol/social_activity/social_friends.h"
+#include "protocol/social_activity/social_mail.h"
+#include "protocol/social_activity/social_player_lookup.h"
+#include "protocol/social_activity/social_records.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+
+class SocialAnswersTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(login(me));
+        ASSERT_NO_FATAL_FAILURE(login(other));
+    }
+    std::shared_ptr<PlayerStates::Data> state(LoopbackPlayer& p) { return stack->states().get(p.id); }
+    template <class Response, class Request>
+    std::shared_ptr<Response> ask(C cmd, Request& request, C answer) {
+        me.request(L::Logic, cmd, request);
+        return await<Response>(me, answer);
+    }
+    template <class Response, class Request>
+    int codeOf(C cmd, Request& request) {
+        const auto reply = ask<Response>(cmd, request, cmd);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    int chatCode(int channel, const std::string& message, const std::string& extra = "") {
+        ChatChannelRequest request;
+        request.set_params(std::make_shared<ChatChannelRequest::Params>());
+        request.params()->set_message(message);
+        request.params()->set_type(channel);
+        if (!extra.empty()) request.params()->set_extra(extra);
+        const auto reply = ask<ChatReceiveResponse>(
+            C::MSG_SEND_CHAT_TEAM, request, channel == 1 ? C::MSG_RECX_CHAT_PTP : C::MSG_RECX_CHAT_TEAM);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    LoopbackPlayer me, other;
+};
+
+TEST_F(SocialAnswersTest, TheAcceptingSeedFollowsBackAndTheRefusalsCarryCodes) {
+    const std::int64_t accepting = kSocialSeeds[0].id;
+    FriendApplyRequest request;
+    request.set_params(std::make_shared<FriendApplyRequest::Params>());
+    request.params()->set_target(accepting);
+    EXPECT_EQ(codeOf<FriendApplyResponse>(C::MSG_FRIEND_APPLY, request), 1);
+    const auto added = await<FriendAddResponse>(me, C::MSG_FRIEND_ADD);
+    ASSERT_TRUE(added && added->data());
+    EXPECT_EQ(added->data()->target(), accepting);
+    ASSERT_TRUE(await<FriendExamineNotice>(me, C::MSG_FRIEND_EXAMINE_NOTICE));
+    const auto& friends = state(me)->relation()->friend_();
+    EXPECT_NE(std::find(friends.begin(), friends.end(), std::to_string(accepting)), friends.end());
+
+    const std::pair<std::int64_t, int> refusals[] = {
+        {accepting, 4},  // followed already
+        {me.id, 2},      // oneself
+        {123456789, 2},  // nobody
+    };
+    for (const auto& [target, code] : refusals) {
+        request.params()->set_target(target);
+        EXPECT_EQ(codeOf<FriendApplyResponse>(C::MSG_FRIEND_APPLY, request), code) << target;
+    }
+}
+
+TEST_F(SocialAnswersTest, AMailIsTakenOnceAndOnlyByItsOwner) {
+    const std::string friendMail = std::to_string(me.id) + "_2";
+    GetMailExtrRequest request;
+    request.set_params(std::make_shared<GetMailExtrRequest::Params>());
+    request.params()->mailids() = {friendMail};
+    const std::int64_t before = state(me)->user()->crystal();
+    const auto reply = ask<GetMailExtrResponse>(C::MSG_GET_MAIL_EXTR, request, C::MSG_GET_MAIL_EXTR);
+    ASSERT_TRUE(reply && reply->responseBase() && reply->responseBase()->change());
+    EXPECT_EQ(reply->responseBase()->code(), 1);
+    const auto& change = *reply->responseBase()->change();
+    ASSERT_EQ(change.mail().size(), 1u);
+    EXPECT_EQ(change.mail()[0]->extrstate(), 1);
+    EXPECT_EQ(state(me)->user()->crystal(), before + 10);
+    // A repeat, and another player's mail, change nothing.
+    EXPECT_EQ(codeOf<GetMailExtrResponse>(C::MSG_GET_MAIL_EXTR, request), 4);
+    request.params()->mailids() = {std::to_string(other.id) + "_2"};
+    EXPECT_EQ(codeOf<GetMailExtrResponse>(C::MSG_GET_MAIL_EXTR, request), 4);
+    EXPECT_EQ(state(me)->user()->crystal(), before + 10);
+}
+
+TEST_F(SocialAnswersTest, ChatTextsAreCheckedAndTheSenderFieldsAreTheServers) {
+    const std::pair<std::string, int> texts[] = {
+        {"", 2},
+        {std::string(81, 'a'), 2},
+        {"bad\x01", 2},
+        {"\xC3\x28", 2},
+    };
+    for (const auto& [message, code] : texts) EXPECT_EQ(chatCode(100, message), code) << message;
+    ChatChannelRequest request;
+    request.set_params(std::make_shared<ChatChannelRequest::Params>());
+    request.params()->set_message("hi");
+    request.params()->set_type(100);
+    const auto reply = ask<ChatReceiveResponse>(C::MSG_SEND_CHAT_TEAM, request, C::MSG_RECX_CHAT_TEAM);
+    ASSERT_TRUE(reply && reply->data() && reply->data()->chat());
+    EXPECT_EQ(reply->data()->chat()->guid(), me.id);
+    EXPECT_EQ(reply->data()->chat()->name(), state(me)->user()->nickname());
+    // The next world line within the time limit waits.
+    EXPECT_EQ(chatCode(100, "again"), 5);
+    EXPECT_EQ(chatCode(1, "psst", "123456789"), 4);
+}
+
+TEST_F(SocialAnswersTest, LookupsGiveOnlyPublicFieldsAndAtMostAHundredIds) {
+    SomeUserRequest request;
+    request.set_params(std::make_shared<SomeUserRequest::Params>());
+    request.params()->guids() = {other.id};
+    request.params()->set_param(7);
+    const auto reply = ask<SomeUserResponse>(C::MSG_SOME_USER_LIST, request, C::MSG_SOME_USER_LIST);
+    ASSERT_TRUE(reply && reply->data());
+    EXPECT_EQ(reply->data()->param(), 7);
+    ASSERT_EQ(reply->data()->users().size(), 1u);
+    const auto& seen = *reply->data()->users()[0];
+    EXPECT_FALSE(seen.crystalSpecified());
+    EXPECT_FALSE(seen.dollarSpecified());
+    EXPECT_FALSE(seen.nameSpecified());
+    request.params()->guids().assign(101, other.id);
+    EXPECT_EQ(codeOf<SomeUserResponse>(C::MSG_SOME_USER_LIST, request), 2);
+}
+
+TEST_F(SocialAnswersTest, ANetworkIdBindsOnceAndNamesNobodyElse) {
+    CheckHadBindRequest check;
+    check.set_params(std::make_shared<CheckHadBindRequest::Params>());
+    check.params()->set_platform("facebook");
+    check.params()->set_accountid("net-me");
+    const auto free = ask<CheckHadBindResponse>(C::MSG_CHECK_HAD_BIND, check, C::MSG_CHECK_HAD_BIND);
+    ASSERT_TRUE(free && free->data());
+    EXPECT_EQ(free->data()->bindid(), 0);
+    EXPECT_EQ(free->responseBase()->act(), C::MSG_CHECK_HAD_BIND);
+
+    BindFaceBookRequest bind;
+    bind.set_params(std::make_shared<BindFaceBookRequest::Params>());
+    bind.params()->set_accountid("net-me");
+    bind.params()->set_accesstoken("");
+    bind.params()->set_newpwd("");
+    bind.params()->set_name("");
+    bind.params()->set_platform("facebook");
+    EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 1);
+    EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 4);
+    // A seed's network id is someone else's: refused, not answered with his id.
+    check.params()->set_accountid(SocialServer::seedNetworkId(kSocialSeeds[0].id));
+    EXPECT_EQ(codeOf<CheckHadBindResponse>(C::MSG_CHECK_HAD_BIND, check), 4);
+
+    UpdatePlatformFriendRequest update;
+    update.set_params(std::make_shared<UpdatePlatformFriendRequest::Params>());
+    update.params()->set_id("net-me");
+    update.params()->set_platform("facebook");
+    update.params()->accountid() = {SocialServer::seedNetworkId(kSocialSeeds[0].id), "net-stranger"};
+    const auto mapped = ask<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update,
+                                                          C::MSG_PLATFORM_FRIEND_UPDATE);
+    ASSERT_TRUE(mapped && mapped->data());
+    const std::string ptfriends = mapped->data()->ptfriends();
+    EXPECT_NE(ptfriends.find(std::to_string(kSocialSeeds[0].id)), std::string::npos);
+    EXPECT_EQ(ptfriends.find("net-stranger"), std::string::npos);
+    update.params()->set_id(SocialServer::seedNetworkId(kSocialSeeds[1].id));
+    EXPECT_EQ(codeOf<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update), 4);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,48 @@
+#include "SocialSeeds.h"
+
+#include "protocol/social_activity/social_records.h"
+
+namespace devserver {
+
+const SocialSeed* socialSeed(std::int64_t id) {
+    for (const auto& seed : kSocialSeeds)
+        if (seed.id == id) return &seed;
+    return nullptr;
+}
+
+namespace {
+
+std::shared_ptr<game::protocol::Mail> mail(std::string id, std::int32_t mtype, std::string extr,
+                                           std::int64_t sender, std::string senderName) {
+    auto m = std::make_shared<game::protocol::Mail>();
+    m->set_id(std::move(id));
+    m->set_guid(0);
+    m->set_mtype(mtype);
+    m->title() = {mtype == 2 ? "mail_title_friend_gift" : "mail_title_welcome"};
+    m->content() = {mtype == 2 ? "mail_content_friend_gift" : "mail_content_welcome"};
+    m->set_extr(std::move(extr));
+    m->set_stime(1767225600);
+    m->set_senderid(sender);
+    m->set_sendername(std::move(senderName));
+    m->set_senderphoto("");
+    m->set_mailstate(0);
+    m->set_extrstate(0);
+    return m;
+}
+
+}  // namespace
+
+void addSocialSeed(game::protocol::EnterGameResponse::Data& data, std::int64_t accountId) {
+    auto relation = std::make_shared<game::protocol::Relation>();
+    relation->set_id(accountId);
+    relation->friend_() = {std::to_string(kSocialSeeds[1].id)};
+    relation->set_apply("{\"" + std::to_string(kSocialSeeds[2].id) + "\":\"1767225600\"}");
+    relation->set_sendnum(0);
+    data.set_relation(relation);
+    const std::string prefix = std::to_string(accountId) + "_";
+    data.mail().push_back(mail(prefix + "1", 0, R"({"dollar":"500_0_0"})", 0, ""));
+    data.mail().push_back(
+        mail(prefix + "2", 2, R"({"crystal":"10_0_0"})", kSocialSeeds[1].id, kSocialSeeds[1].nickname));
+}
+
+}  // namespace devserver

@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "protocol/account_items/enter_game.h"
+
+namespace devserver {
+
+// The seed players of the social side: server-kept players that every account meets. The first
+// accepts an application at once; the second is followed by every new account, the third has applied
+// to it, the fourth follows the second.
+struct SocialSeed {
+    std::int64_t id;
+    const char* nickname;
+    const char* country;
+    std::int32_t lv;
+    std::int32_t vip;
+    std::int64_t militaryrank;
+    bool acceptsAtOnce;
+};
+inline constexpr std::array<SocialSeed, 4> kSocialSeeds{{
+    {800001, "Marlo", "de", 12, 1, 3, true},
+    {800002, "Ketil", "fr", 20, 3, 5, false},
+    {800003, "Runa", "se", 8, 0, 1, false},
+    {800004, "Osk", "us", 30, 5, 8, false},
+}};
+const SocialSeed* socialSeed(std::int64_t id);
+
+// The social part of a new account's enter-game data: its relation (following the second seed, an
+// application from the third), a system mail with an attachment and a friend mail of 10 crystal.
+void addSocialSeed(game::protocol::EnterGameResponse::Data& data, std::int64_t accountId);
+
+}  // namespace devserver

@@ -1,0 +1,916 @@
+#include "SocialServer.h"
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
+#include "InventoryAnswer.h"
+#include "Replies.h"
+#include "SocialSeeds.h"
+#include "protocol/account_items/platform.h"
+#include "protocol/account_items/profile.h"
+#include "protocol/account_items/user.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/change_sets.h"
+#include "protocol/codec/commands.h"
+#include "protocol/social_activity/SocialRecordTexts.h"
+#include "protocol/social_activity/activity_reward_claims.h"
+#include "protocol/social_activity/social_chat.h"
+#include "protocol/social_activity/social_friends.h"
+#include "protocol/social_activity/social_mail.h"
+#include "protocol/social_activity/social_notice.h"
+#include "protocol/social_activity/social_player_lookup.h"
+#include "protocol/social_activity/social_ranking.h"
+#include "protocol/social_activity/social_records.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+using codes::kBadInput;
+using codes::kCannotPay;
+using codes::kForbidden;
+using codes::kOk;
+using codes::kUnmet;
+
+constexpr int kFocusPage = 10;
+constexpr int kRankPage = 20;
+constexpr std::size_t kSomeUsersMax = 100;
+
+// Weighted length: a character of three UTF-8 bytes weighs 2, any other 1. Fails on invalid UTF-8 or
+// a control character.
+std::optional<std::int64_t> weightedLength(const std::string& text) {
+    std::int64_t weight = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return std::nullopt;
+        std::uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc >> 6) != 2) return std::nullopt;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        const bool overlong = (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return std::nullopt;
+        weight += n == 3 ? 2 : 1;
+        i += n;
+    }
+    return weight;
+}
+
+// A text within 1..limit weighted characters, valid UTF-8 without control characters.
+bool validText(const std::string& text, std::int64_t limit) {
+    const auto weight = weightedLength(text);
+    return weight && *weight >= 1 && *weight <= limit;
+}
+
+std::shared_ptr<Relation> relationOf(PlayerStates::Data& state, std::int64_t id) {
+    if (!state.relation()) {
+        auto relation = std::make_shared<Relation>();
+        relation->set_id(id);
+        relation->set_apply("{}");
+        state.set_relation(relation);
+    }
+    return state.relation();
+}
+
+bool holds(const std::vector<std::string>& ids, std::int64_t id) {
+    return std::find(ids.begin(), ids.end(), std::to_string(id)) != ids.end();
+}
+
+// The applicants of a relation, without the given one.
+std::vector<SocialRecordTexts::Application> applicants(const Relation& relation) {
+    try {
+        return SocialRecordTexts::applications(relation.apply());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string applyText(const std::vector<SocialRecordTexts::Application>& list) {
+    std::string text = "{";
+    for (const auto& a : list)
+        text +=
+            (text.size() > 1 ? "," : "") + ("\"" + a.applicantId + "\":\"" + std::to_string(a.time) + "\"");
+    return text + "}";
+}
+
+std::shared_ptr<ChangeData> relationChange(const std::shared_ptr<Relation>& relation) {
+    auto change = std::make_shared<ChangeData>();
+    change->set_relation(std::make_shared<Relation>(*relation));
+    return change;
+}
+
+template <class Request>
+std::shared_ptr<Request> tryDecode(const DecodedFrame& frame) {
+    try {
+        return decode<Request>(frame);
+    } catch (const std::exception& error) {
+        logLine(std::string("undecodable request: ") + error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+SocialServer::SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data)
+    : states_(states), logins_(logins), data_(data) {
+    for (const auto& seed : kSocialSeeds) bindings_[seedNetworkId(seed.id)] = seed.id;
+}
+
+void SocialServer::install(DevServer& server) {
+    const std::pair<Commands, Handler> table[] = {
+        {Commands::MSG_FRIEND_APPLY, &SocialServer::apply},
+        {Commands::MSG_FRIEND_EXAMINE, &SocialServer::examine},
+        {Commands::MSG_FRIEND_REMOVE, &SocialServer::remove},
+        {Commands::MSG_FRIEND_GIFT, &SocialServer::gift},
+        {Commands::MSG_FOCUS_LIST, &SocialServer::focusList},
+        {Commands::MSG_SOME_USER_LIST, &SocialServer::someUsers},
+        {Commands::MSG_WATCH_USER, &SocialServer::watchUser},
+        {Commands::MSG_GET_MAIL_LIST, &SocialServer::mailList},
+        {Commands::MSG_GET_MAIL_EXTR, &SocialServer::mailClaim},
+        {Commands::MSG_CLEANUP_MAIL, &SocialServer::mailCleanup},
+        {Commands::MSG_READ_MAIL, &SocialServer::mailRead},
+        {Commands::MSG_PLATFORM_NOTICE_GET, &SocialServer::noticeList},
+        {Commands::MSG_REWARD_JUST_ONCE, &SocialServer::rewardOnce},
+        {Commands::MSG_GET_VIP_REWARD, &SocialServer::vipGift},
+        {Commands::MSG_GET_RANK_SCORE_LIST, &SocialServer::scoreRank},
+        {Commands::MSG_FRIEND_RANK, &SocialServer::friendRank},
+        {Commands::MSG_CHANGE_NICKNAME, &SocialServer::changeName},
+        {Commands::MSG_CHANGE_PHOTO, &SocialServer::changePhoto},
+        {Commands::MSG_CHANGE_SIGNINFO, &SocialServer::changeSign},
+        {Commands::MSG_SEND_CHAT_TEAM, &SocialServer::chat},
+        {Commands::MSG_CHAT_REPORT, &SocialServer::chatReport},
+        {Commands::MSG_CHECK_HAD_BIND, &SocialServer::checkBind},
+        {Commands::MSG_BIND_FACEBOOK, &SocialServer::bindNetwork},
+        {Commands::MSG_PLATFORM_INVITE, &SocialServer::invite},
+        {Commands::MSG_PLATFORM_SHARE, &SocialServer::share},
+        {Commands::MSG_PLATFORM_FRIEND_ACCOUNTID_GUID, &SocialServer::networkFriendIds},
+        {Commands::MSG_PLATFORM_FRIEND_UPDATE, &SocialServer::networkFriendUpdate},
+    };
+    for (const auto& [cmd, method] : table) server.setHandler(Role::Logic, cmd, handlerOf(this, method));
+}
+
+std::shared_ptr<User> SocialServer::publicUser(const User& user) {
+    auto out = std::make_shared<User>();
+    out->set_id(user.id());
+    out->set_lv(user.lv());
+    out->set_photo(user.photo());
+    out->set_nickname(user.nickname());
+    out->set_country(user.country());
+    out->set_vip(user.vip());
+    out->set_termscore(user.termscore());
+    if (user.militaryrankSpecified()) out->set_militaryrank(user.militaryrank());
+    if (user.termlvSpecified()) out->set_termlv(user.termlv());
+    if (user.signSpecified()) out->set_sign(user.sign());
+    return out;
+}
+
+std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
+    if (const SocialSeed* seed = socialSeed(id)) {
+        auto user = std::make_shared<User>();
+        user->set_id(seed->id);
+        user->set_lv(seed->lv);
+        user->set_photo("1");
+        user->set_nickname(seed->nickname);
+        user->set_country(seed->country);
+        user->set_vip(seed->vip);
+        user->set_termscore(seed->lv * 100);
+        user->set_militaryrank(seed->militaryrank);
+        return user;
+    }
+    if (auto state = states_.get(id)) return state->user();
+    return nullptr;
+}
+
+void SocialServer::pushToAccount(DevServer& server, std::int64_t accountId, Commands cmd,
+                                 const std::string& body) {
+    if (const std::int64_t netId = logins_.logicSessionOf(accountId))
+        server.send(Session{netId, Role::Logic, {}}, cmd, body);
+}
+
+// ------------------------------------------------------------------ relations
+
+void SocialServer::apply(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    std::int64_t target = 0;
+    std::int64_t caller = 0;
+    bool atOnce = false;
+    std::shared_ptr<Relation> applied;
+    serve<FriendApplyRequest, FriendApplyResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const FriendApplyRequest& request, PlayerLedger& ledger, FriendApplyResponse& response) {
+            if (!request.params()) return kBadInput;
+            target = request.params()->target();
+            caller = ledger.accountId();
+            if (target == caller || !userOf(target)) return kBadInput;
+            auto relation = relationOf(ledger.data(), caller);
+            if (holds(relation->friend_(), target)) return kForbidden;
+            if (static_cast<std::int64_t>(relation->friend_().size()) >=
+                data_.configInt("game.friend.limit", 30))
+                return kUnmet;
+            auto data = std::make_shared<FriendApplyResponse::Data>();
+            data->set_target(target);
+            response.set_data(data);
+            ledger.change()->set_relation(std::make_shared<Relation>(*relation));
+            const SocialSeed* seed = socialSeed(target);
+            atOnce = seed && seed->acceptsAtOnce;
+            if (auto other = states_.get(target)) {
+                // Another account: the application waits in its relation.
+                auto theirs = relationOf(*other, target);
+                auto list = applicants(*theirs);
+                if (std::none_of(list.begin(), list.end(),
+                                 [&](const auto& a) { return a.applicantId == std::to_string(caller); }))
+                    list.push_back({std::to_string(caller), static_cast<std::int32_t>(nowSeconds())});
+                theirs->set_apply(applyText(list));
+                applied = theirs;
+            }
+            return kOk;
+        });
+    if (applied) {
+        // The applied-to player learns of the application with his new relation.
+        DealFriendApplyResponse notice;
+        auto base = std::make_shared<ResponseBase>();
+        base->set_act(Commands::MSG_FRIEND_DEAL_APPLY);
+        base->set_code(kOk);
+        base->set_time(wallClockMs());
+        base->set_change(relationChange(applied));
+        notice.set_responseBase(base);
+        pushToAccount(server, target, Commands::MSG_FRIEND_DEAL_APPLY,
+                      ProtocolSerializerTable::SerializeData(notice));
+    }
+    if (!atOnce) return;
+    // The accepting seed answers at once: both follow each other.
+    auto state = states_.get(caller);
+    if (!state) return;
+    auto relation = relationOf(*state, caller);
+    if (!holds(relation->friend_(), target)) relation->friend_().push_back(std::to_string(target));
+    seedFollows(target).insert(caller);
+    FriendAddResponse added;
+    auto base = std::make_shared<ResponseBase>();
+    base->set_act(Commands::MSG_FRIEND_ADD);
+    base->set_code(kOk);
+    base->set_time(wallClockMs());
+    base->set_change(relationChange(relation));
+    added.set_responseBase(base);
+    auto data = std::make_shared<FriendAddResponse::Data>();
+    data->set_target(target);
+    added.set_data(data);
+    sendTo(server, session, Commands::MSG_FRIEND_ADD, added);
+    FriendExamineNotice notice;
+    notice.set_guid(target);
+    sendTo(server, session, Commands::MSG_FRIEND_EXAMINE_NOTICE, notice);
+    logLine("seed " + std::to_string(target) + " accepted " + std::to_string(caller));
+}
+
+void SocialServer::examine(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<FriendExamineRequest, FriendExamineResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const FriendExamineRequest& request, PlayerLedger& ledger, FriendExamineResponse&) {
+            const auto& params = request.params();
+            if (!params || params->target().empty() || (params->type() != 0 && params->type() != 1))
+                return kBadInput;
+            auto relation = relationOf(ledger.data(), ledger.accountId());
+            auto list = applicants(*relation);
+            for (const std::int64_t target : params->target())
+                if (std::none_of(list.begin(), list.end(),
+                                 [&](const auto& a) { return a.applicantId == std::to_string(target); }))
+                    return kForbidden;
+            if (params->type() == 1 &&
+                static_cast<std::int64_t>(relation->friend_().size() + params->target().size()) >
+                    data_.configInt("game.friend.limit", 30))
+                return kUnmet;
+            for (const std::int64_t target : params->target()) {
+                std::erase_if(list, [&](const auto& a) { return a.applicantId == std::to_string(target); });
+                if (params->type() != 1) continue;
+                if (!holds(relation->friend_(), target))
+                    relation->friend_().push_back(std::to_string(target));
+                if (socialSeed(target)) {
+                    seedFollows(target).insert(ledger.accountId());
+                } else if (auto other = states_.get(target)) {
+                    auto theirs = relationOf(*other, target);
+                    if (!holds(theirs->friend_(), ledger.accountId()))
+                        theirs->friend_().push_back(std::to_string(ledger.accountId()));
+                }
+            }
+            relation->set_apply(applyText(list));
+            ledger.change()->set_relation(std::make_shared<Relation>(*relation));
+            return kOk;
+        });
+}
+
+void SocialServer::remove(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<FriendRemoveRequest, FriendRemoveResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const FriendRemoveRequest& request, PlayerLedger& ledger, FriendRemoveResponse&) {
+            if (!request.params()) return kBadInput;
+            auto relation = relationOf(ledger.data(), ledger.accountId());
+            auto& friends = relation->friend_();
+            const auto found =
+                std::find(friends.begin(), friends.end(), std::to_string(request.params()->target()));
+            if (found == friends.end()) return kForbidden;
+            friends.erase(found);
+            ledger.change()->set_relation(std::make_shared<Relation>(*relation));
+            return kOk;
+        });
+}
+
+void SocialServer::gift(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    std::vector<std::int64_t> sentTo;
+    std::string senderName;
+    serve<FriendGiftRequest, FriendGiftResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const FriendGiftRequest& request, PlayerLedger& ledger, FriendGiftResponse&) {
+            const auto& params = request.params();
+            if (!params || params->targets().empty()) return kBadInput;
+            auto relation = relationOf(ledger.data(), ledger.accountId());
+            std::set<std::int64_t> unique(params->targets().begin(), params->targets().end());
+            if (unique.size() != params->targets().size()) return kBadInput;
+            for (const std::int64_t target : unique)
+                if (!holds(relation->friend_(), target) || holds(relation->hassend(), target))
+                    return kForbidden;
+            const std::int64_t left = data_.configInt("friend.gift.send.limit", 5) - relation->sendnum();
+            if (static_cast<std::int64_t>(unique.size()) > left) return kUnmet;
+            for (const std::int64_t target : unique) relation->hassend().push_back(std::to_string(target));
+            relation->set_sendnum(relation->sendnum() + static_cast<std::int32_t>(unique.size()));
+            ledger.change()->set_relation(std::make_shared<Relation>(*relation));
+            sentTo.assign(unique.begin(), unique.end());
+            senderName = text(ledger.user().nickname());
+            return kOk;
+        });
+    const std::int64_t sender = logins_.accountOf(session.netId);
+    for (const std::int64_t target : sentTo) {
+        auto state = states_.get(target);
+        if (!state) continue;
+        // The gift arrives as a friend mail of the receiver.
+        auto mail = std::make_shared<Mail>();
+        mail->set_id("g" + std::to_string(nextMail_++));
+        mail->set_guid(0);
+        mail->set_mtype(2);
+        mail->title() = {"mail_title_friend_gift"};
+        mail->content() = {"mail_content_friend_gift"};
+        mail->set_extr(R"({"dollar":"100_0_0"})");
+        mail->set_stime(static_cast<std::int32_t>(nowSeconds()));
+        mail->set_senderid(sender);
+        mail->set_sendername(senderName);
+        mail->set_senderphoto("");
+        mail->set_mailstate(0);
+        mail->set_extrstate(0);
+        state->mail().push_back(mail);
+        NewMailResponse notice;
+        notice.set_mailid(text(mail->id()));
+        notice.set_mtype(2);
+        pushToAccount(server, target, Commands::MSG_NEW_MAIL_NOTICE,
+                      ProtocolSerializerTable::SerializeData(notice));
+    }
+}
+
+void SocialServer::focusList(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<FocusListRequest, FocusListResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const FocusListRequest& request, PlayerLedger& ledger, FocusListResponse& response) {
+            if (!request.params() || request.params()->page() < 1) return kBadInput;
+            const auto& friends = relationOf(ledger.data(), ledger.accountId())->friend_();
+            const int total =
+                std::max<int>(1, (static_cast<int>(friends.size()) + kFocusPage - 1) / kFocusPage);
+            const int page = request.params()->page();
+            if (page > total) return kBadInput;
+            auto data = std::make_shared<FocusListResponse::Data>();
+            data->set_page(page);
+            data->set_totalpage(total);
+            for (std::size_t i = (page - 1) * kFocusPage;
+                 i < friends.size() && i < std::size_t(page) * kFocusPage; ++i) {
+                std::int64_t id = 0;
+                try {
+                    id = std::stoll(friends[i]);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                if (auto user = userOf(id)) data->focus().push_back(publicUser(*user));
+            }
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::someUsers(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<SomeUserRequest, SomeUserResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const SomeUserRequest& request, PlayerLedger&, SomeUserResponse& response) {
+            const auto& params = request.params();
+            if (!params || params->guids().size() > kSomeUsersMax) return kBadInput;
+            auto data = std::make_shared<SomeUserResponse::Data>();
+            for (const std::int64_t id : params->guids())
+                if (auto user = userOf(id)) data->users().push_back(publicUser(*user));
+            data->set_param(params->param());
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::watchUser(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<WatchUserRequest, WatchUserResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const WatchUserRequest& request, PlayerLedger&, WatchUserResponse& response) {
+            if (!request.params()) return kBadInput;
+            auto user = userOf(request.params()->target());
+            if (!user) return kBadInput;
+            auto data = std::make_shared<WatchUserResponse::Data>();
+            data->set_user(publicUser(*user));
+            if (auto state = states_.get(request.params()->target())) {
+                data->equip() = state->equip();
+                data->driver() = state->driver();
+            }
+            data->set_equipnum(static_cast<std::int32_t>(data->equip().size() / 2));
+            data->set_skin("");
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+// ------------------------------------------------------------------ mail
+
+void SocialServer::mailList(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<MailListRequest, MailListResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const MailListRequest&, PlayerLedger& ledger, MailListResponse& response) {
+            auto data = std::make_shared<MailListResponse::Data>();
+            data->mail() = ledger.data().mail();
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::mailClaim(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<GetMailExtrRequest, GetMailExtrResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const GetMailExtrRequest& request, PlayerLedger& ledger, GetMailExtrResponse& response) {
+            if (!request.params()) return kBadInput;
+            const auto& ids = request.params()->mailids();
+            auto& mails = ledger.data().mail();
+            std::vector<std::shared_ptr<Mail>> taking;
+            if (ids.empty()) {
+                // Take-all: the caller's pending mails only.
+                for (const auto& mail : mails)
+                    if (mail->extrstate() == 0) taking.push_back(mail);
+                if (taking.empty()) return kUnmet;
+            } else {
+                for (const auto& id : ids) {
+                    const auto found = std::find_if(mails.begin(), mails.end(),
+                                                    [&](const auto& m) { return text(m->id()) == id; });
+                    // An unknown or another player's id, or a mail already taken.
+                    if (found == mails.end() || (*found)->extrstate() != 0) return kForbidden;
+                    if (std::find(taking.begin(), taking.end(), *found) != taking.end()) return kBadInput;
+                    taking.push_back(*found);
+                }
+            }
+            std::vector<std::pair<std::string, std::int64_t>> grants;
+            try {
+                for (const auto& mail : taking)
+                    for (const auto& a : SocialRecordTexts::attachments(text(mail->extr())))
+                        grants.emplace_back(a.rewardId, a.count);
+            } catch (const std::exception&) {
+                return kBadInput;
+            }
+            for (const auto& [id, count] : grants)
+                if (!ledger.grant(id, count, 0, nowSeconds())) return kBadInput;
+            auto change = ledger.change();
+            for (const auto& mail : taking) {
+                mail->set_extrstate(1);
+                change->mail().push_back(std::make_shared<Mail>(*mail));
+            }
+            auto data = std::make_shared<GetMailExtrResponse::Data>();
+            data->set_mailid(ids.size() == 1 ? ids[0] : std::string());
+            response.set_data(data);
+            logLine("mail claim of " + std::to_string(taking.size()) + " by " +
+                    std::to_string(ledger.accountId()));
+            return kOk;
+        });
+}
+
+void SocialServer::mailCleanup(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<CleanupMailRequest, CleanupMailResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const CleanupMailRequest&, PlayerLedger& ledger, CleanupMailResponse&) {
+            std::erase_if(ledger.data().mail(), [](const auto& m) { return m->extrstate() == 1; });
+            return kOk;
+        });
+}
+
+void SocialServer::mailRead(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<ReadMailRequest, ReadMailResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const ReadMailRequest&, PlayerLedger& ledger, ReadMailResponse&) {
+            for (const auto& mail : ledger.data().mail())
+                if (mail->mailstate() != 1) {
+                    mail->set_mailstate(1);
+                    ledger.change()->mail().push_back(std::make_shared<Mail>(*mail));
+                }
+            return kOk;
+        });
+}
+
+// ------------------------------------------------------------------ notices, once-only rewards, VIP
+
+namespace {
+
+// The one notice of the server: a welcome with a reward of 20 dollar.
+std::shared_ptr<GmNotice> welcomeNotice(bool taken) {
+    auto notice = std::make_shared<GmNotice>();
+    notice->set_id(17);
+    notice->set_title("notice_title_welcome");
+    notice->set_content("notice_content_welcome");
+    notice->set_time(1767225600);
+    notice->set_rewards(R"({"dollar":"20_0_0"})");
+    notice->set_hasdone(taken ? 1 : 0);
+    return notice;
+}
+
+}  // namespace
+
+void SocialServer::noticeList(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<GetGmNoticeListRequest, GetGmNoticeListResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const GetGmNoticeListRequest& request, PlayerLedger& ledger, GetGmNoticeListResponse& response) {
+            if (!request.params() || text(request.params()->language()).empty()) return kBadInput;
+            auto data = std::make_shared<GetGmNoticeListResponse::Data>();
+            data->notice().push_back(welcomeNotice(rewardsTaken_[ledger.accountId()].count("g_17") != 0));
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::rewardOnce(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<GetRewardJustOnceRequest, GetRewardJustOnceResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const GetRewardJustOnceRequest& request, PlayerLedger& ledger,
+            GetRewardJustOnceResponse& response) {
+            if (!request.params()) return kBadInput;
+            const std::string type = text(request.params()->type());
+            auto& taken = rewardsTaken_[ledger.accountId()];
+            if (type != "g_17") return kBadInput;
+            if (taken.count(type)) return kForbidden;
+            if (!ledger.grant("dollar", 20, 0, nowSeconds())) return kBadInput;
+            taken.insert(type);
+            auto data = std::make_shared<GetRewardJustOnceResponse::Data>();
+            data->set_type(type);
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::vipGift(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<GetVipRewardRequest, GetVipRewardResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const GetVipRewardRequest& request, PlayerLedger& ledger, GetVipRewardResponse&) {
+            if (!request.params() || request.params()->level() < 1) return kBadInput;
+            const std::int32_t level = request.params()->level();
+            if (level > ledger.user().vip()) return kUnmet;
+            if (!vipTaken_[ledger.accountId()].insert(level).second) return kForbidden;
+            ledger.grant("dollar", 100 * level, 0, nowSeconds());
+            return kOk;
+        });
+}
+
+// ------------------------------------------------------------------ rankings
+
+void SocialServer::scoreRank(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<ScoreRankRequest, ScoreRankResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const ScoreRankRequest& request, PlayerLedger& ledger, ScoreRankResponse& response) {
+            const auto& params = request.params();
+            if (!params || params->page() < 1 || params->term() < 0 || params->place() < 0 ||
+                text(params->type()).empty())
+                return kBadInput;
+            std::vector<std::shared_ptr<User>> players;
+            for (const auto& seed : kSocialSeeds) players.push_back(userOf(seed.id));
+            players.push_back(std::make_shared<User>(ledger.user()));
+            std::stable_sort(players.begin(), players.end(),
+                             [](const auto& a, const auto& b) { return a->termscore() > b->termscore(); });
+            const int total =
+                std::max<int>(1, (static_cast<int>(players.size()) + kRankPage - 1) / kRankPage);
+            if (params->page() > total) return kBadInput;
+            auto data = std::make_shared<ScoreRankResponse::Data>();
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                const User& user = *players[i];
+                if (user.id() == ledger.accountId()) {
+                    data->set_my(static_cast<std::int32_t>(i + 1));
+                    data->set_myvalue(std::to_string(user.termscore()));
+                }
+                if (i / kRankPage + 1 != std::size_t(params->page())) continue;
+                auto row = std::make_shared<Rank>();
+                row->set_guid(user.id());
+                row->set_name(text(user.nickname()));
+                row->set_lv(user.lv());
+                row->set_value(std::to_string(user.termscore()));
+                row->set_country(text(user.country()));
+                row->set_vip(user.vip());
+                data->rank().push_back(row);
+            }
+            data->set_totalpage(total);
+            data->set_end(0);
+            data->set_type(text(params->type()));
+            data->set_term(params->term());
+            data->set_place(params->place());
+            data->set_page(params->page());
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::friendRank(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<FriendRankRequest, FriendRankResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const FriendRankRequest& request, PlayerLedger& ledger, FriendRankResponse& response) {
+            const auto& params = request.params();
+            if (!params || params->page() < 1) return kBadInput;
+            const auto& friends = relationOf(ledger.data(), ledger.accountId())->friend_();
+            const int total =
+                std::max<int>(1, (static_cast<int>(friends.size()) + kRankPage - 1) / kRankPage);
+            if (params->page() > total) return kBadInput;
+            auto data = std::make_shared<FriendRankResponse::Data>();
+            for (std::size_t i = (params->page() - 1) * kRankPage;
+                 i < friends.size() && i < std::size_t(params->page()) * kRankPage; ++i) {
+                try {
+                    if (auto user = userOf(std::stoll(friends[i]))) data->user().push_back(publicUser(*user));
+                } catch (const std::exception&) {
+                }
+            }
+            data->set_name(text(params->name()));
+            data->set_totalpage(total);
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+// ------------------------------------------------------------------ profile edits
+
+void SocialServer::changeName(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<ChangeNameRequest, ChangeNameResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const ChangeNameRequest& request, PlayerLedger& ledger, ChangeNameResponse&) {
+            const auto& params = request.params();
+            if (!params || !validText(text(params->name()), 16) || text(params->country()).size() > 8)
+                return kBadInput;
+            Cost cost;
+            cost.amounts["crystal"] = data_.configInt("user.rename.cost", 100);
+            if (!ledger.pay(cost)) return kCannotPay;
+            ledger.user().set_nickname(text(params->name()));
+            ledger.user().set_country(text(params->country()));
+            ledger.userChanged();
+            return kOk;
+        });
+}
+
+void SocialServer::changePhoto(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<ChangePhotoRequest, ChangePhotoResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const ChangePhotoRequest& request, PlayerLedger& ledger, ChangePhotoResponse&) {
+            if (!request.params()) return kBadInput;
+            const std::string photo = text(request.params()->photo());
+            const auto* allowed = data_.config("photo.default.id");
+            bool known = false;
+            if (allowed && allowed->is_array())
+                for (const auto& v : allowed->as_array())
+                    known = known || (v.is_string() && v.as_string() == photo);
+            if (!known) return kForbidden;
+            ledger.user().set_photo(photo);
+            ledger.userChanged();
+            return kOk;
+        });
+}
+
+void SocialServer::changeSign(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<ChangeSignInfoRequest, ChangeSignInfoResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const ChangeSignInfoRequest& request, PlayerLedger& ledger, ChangeSignInfoResponse&) {
+            if (!request.params() || !validText(text(request.params()->sign()), 60)) return kBadInput;
+            ledger.user().set_sign(text(request.params()->sign()));
+            ledger.userChanged();
+            return kOk;
+        });
+}
+
+// ------------------------------------------------------------------ chat
+
+void SocialServer::chat(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const Caller caller = callerOf(logins_, states_, session);
+    const auto request = tryDecode<ChatChannelRequest>(frame);
+    // A refusal comes back on the channel's own push, which the client answers with its error text.
+    const auto refuse = [&](std::int32_t code) {
+        const bool ptp = request && request->params() && request->params()->type() == 1;
+        ChatReceiveResponse response;
+        auto base = envelope(frame, code);
+        base->set_act(ptp ? Commands::MSG_RECX_CHAT_PTP : Commands::MSG_SEND_CHAT_TEAM);
+        response.set_responseBase(base);
+        sendTo(server, session, ptp ? Commands::MSG_RECX_CHAT_PTP : Commands::MSG_RECX_CHAT_TEAM, response);
+    };
+    if (!caller.account || !request || !request->params()) return refuse(kBadInput);
+    const auto& params = *request->params();
+    const std::string message = text(params.message());
+    if (!validText(message, data_.configInt("chat.words.limit", 80))) return refuse(kBadInput);
+    const std::int64_t own = caller.account->id;
+    const User& user = *caller.state->user();
+    auto record = std::make_shared<Chat>();
+    record->set_type(params.type());
+    record->set_guid(own);
+    record->set_name(text(user.nickname()));
+    record->set_country(text(user.country()));
+    record->set_photo(text(user.photo()));
+    record->set_vip(user.vip());
+    record->set_militaryrank(user.militaryrankSpecified() ? user.militaryrank() : -1);
+    record->set_message(message);
+    record->set_time(static_cast<std::int32_t>(nowSeconds()));
+    record->set_extr("");
+    if (user.termlvSpecified()) record->set_termlv(user.termlv());
+    Commands push = Commands::MSG_RECX_CHAT_TEAM;
+    std::int64_t partner = 0;
+    switch (params.type()) {
+        case 100: {
+            const std::int64_t now = wallClockMs();
+            auto& last = lastWorldChat_[own];
+            if (last != 0 && now - last < data_.configInt("chat.time.limit", 10) * 1000)
+                return refuse(kUnmet);
+            last = now;
+            break;
+        }
+        case 1: {
+            try {
+                partner = std::stoll(params.extra());
+            } catch (const std::exception&) {
+                return refuse(kBadInput);
+            }
+            auto other = userOf(partner);
+            if (!other || partner == own) return refuse(kForbidden);
+            record->set_targetid(partner);
+            record->set_targetname(text(other->nickname()));
+            push = Commands::MSG_RECX_CHAT_PTP;
+            break;
+        }
+        case 3:
+            // Team chat needs the caller's own team.
+            if (!user.teamSpecified() || user.team().empty() || params.extra() != user.team())
+                return refuse(kForbidden);
+            break;
+        default:
+            return refuse(kBadInput);
+    }
+    ChatReceiveResponse response;
+    auto base = envelope(frame, kOk);
+    base->set_act(push);
+    response.set_responseBase(base);
+    auto data = std::make_shared<ChatReceiveResponse::Data>();
+    data->set_chat(record);
+    response.set_data(data);
+    const std::string body = ProtocolSerializerTable::SerializeData(response);
+    if (params.type() == 100) {
+        for (const auto& [account, netId] : logins_.online())
+            server.send(Session{netId, Role::Logic, {}}, push, body);
+    } else {
+        server.send(session, push, body);
+        if (partner != 0) pushToAccount(server, partner, push, body);
+    }
+}
+
+void SocialServer::chatReport(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const Caller caller = callerOf(logins_, states_, session);
+    const auto request = tryDecode<ChatReportRequest>(frame);
+    std::int32_t code = kOk;
+    if (!caller.account || !request || !request->params())
+        code = kBadInput;
+    else if (!data_.row("chatreport", std::to_string(request->params()->type())) ||
+             !userOf(request->params()->target()) || !validText(text(request->params()->content()), 200))
+        code = kBadInput;
+    logLine("chat report by " + std::to_string(caller.account ? caller.account->id : 0) + ": code " +
+            std::to_string(code));
+    // The client has no answer for a report; a refusal is still answered.
+    if (code != kOk) server.replyCode(session, frame, code);
+}
+
+// ------------------------------------------------------------------ the stand-in social network
+
+namespace {
+
+std::string ptfriendsText(const std::vector<std::pair<std::int64_t, std::string>>& pairs) {
+    std::string text = "{";
+    for (const auto& [game, network] : pairs)
+        text += (text.size() > 1 ? "," : "") + ("\"" + std::to_string(game) + "\":\"" + network + "\"");
+    return text + "}";
+}
+
+}  // namespace
+
+void SocialServer::checkBind(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<CheckHadBindRequest, CheckHadBindResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const CheckHadBindRequest& request, PlayerLedger& ledger, CheckHadBindResponse& response) {
+            const auto& params = request.params();
+            if (!params || text(params->platform()).empty() || text(params->accountid()).empty())
+                return kBadInput;
+            const auto bound = bindings_.find(text(params->accountid()));
+            // Another player's binding is not told: the answer names nobody else.
+            if (bound != bindings_.end() && bound->second != ledger.accountId()) return kForbidden;
+            auto data = std::make_shared<CheckHadBindResponse::Data>();
+            data->set_platform(text(params->platform()));
+            data->set_bindid(bound == bindings_.end() ? 0 : bound->second);
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::bindNetwork(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<BindFaceBookRequest, BindFaceBookResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const BindFaceBookRequest& request, PlayerLedger& ledger, BindFaceBookResponse& response) {
+            const auto& params = request.params();
+            if (!params || text(params->accountid()).empty() || text(params->platform()).empty())
+                return kBadInput;
+            const std::string id = text(params->accountid());
+            if (const auto bound = bindings_.find(id); bound != bindings_.end())
+                return kForbidden;  // bound already, to him or to someone else
+            for (const auto& [network, account] : bindings_)
+                if (account == ledger.accountId()) return kForbidden;  // one network id per player
+            bindings_[id] = ledger.accountId();
+            // The token and the password are neither logged nor kept.
+            logLine("bound a network id to " + std::to_string(ledger.accountId()));
+            auto data = std::make_shared<BindFaceBookResponse::Data>();
+            data->set_platform(text(params->platform()));
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+namespace {
+
+// A platform reward that each player takes once: 50 dollar.
+template <class Request, class Response>
+void platformRewardOnce(const InventoryContext& ctx, std::set<std::string>& taken, const std::string& kind,
+                        DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<Request, Response>(ctx, server, session, frame,
+                             [&](const Request& request, PlayerLedger& ledger, Response&) {
+                                 if (!request.params() || text(request.params()->platform()).empty())
+                                     return kBadInput;
+                                 if (!taken.insert(kind).second) return kForbidden;
+                                 ledger.grant("dollar", 50, 0, nowSeconds());
+                                 return kOk;
+                             });
+}
+
+}  // namespace
+
+void SocialServer::invite(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    platformRewardOnce<PlatFormInviteRequest, PlatFormInviteResponse>(
+        {data_, states_, logins_}, rewardsTaken_[logins_.accountOf(session.netId)], "invite", server, session,
+        frame);
+}
+
+void SocialServer::share(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>(
+        {data_, states_, logins_}, rewardsTaken_[logins_.accountOf(session.netId)], "share", server, session,
+        frame);
+}
+
+void SocialServer::networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<GetPlayformFriendIdsRequest, GetPlayformFriendIdsResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const GetPlayformFriendIdsRequest& request, PlayerLedger& ledger,
+            GetPlayformFriendIdsResponse& response) {
+            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
+            if (std::none_of(bindings_.begin(), bindings_.end(),
+                             [&](const auto& b) { return b.second == ledger.accountId(); }))
+                return kUnmet;
+            std::vector<std::pair<std::int64_t, std::string>> pairs;
+            for (const auto& seed : kSocialSeeds) pairs.emplace_back(seed.id, seedNetworkId(seed.id));
+            auto data = std::make_shared<GetPlayformFriendIdsResponse::Data>();
+            data->set_ptfriends(ptfriendsText(pairs));
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+void SocialServer::networkFriendUpdate(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    serve<UpdatePlatformFriendRequest, UpdatePlatformFriendResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const UpdatePlatformFriendRequest& request, PlayerLedger& ledger,
+            UpdatePlatformFriendResponse& response) {
+            const auto& params = request.params();
+            if (!params || text(params->platform()).empty()) return kBadInput;
+            const auto own = bindings_.find(text(params->id()));
+            if (own == bindings_.end() || own->second != ledger.accountId()) return kForbidden;
+            std::vector<std::pair<std::int64_t, std::string>> pairs;
+            for (const auto& network : params->accountid()) {
+                // Only the ids the network lists as the caller's friends are mapped.
+                const auto bound = bindings_.find(network);
+                if (bound == bindings_.end() || !socialSeed(bound->second)) continue;
+                pairs.emplace_back(bound->second, network);
+            }
+            pairs.emplace_back(ledger.accountId(), text(params->id()));
+            auto data = std::make_shared<UpdatePlatformFriendResponse::Data>();
+            data->set_ptfriends(ptfriendsText(pairs));
+            response.set_data(data);
+            return kOk;
+        });
+}
+
+}  // namespace devserver

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "DevServer.h"
+#include "InventoryKit.h"
+#include "LoginServers.h"
+#include "PlayerStates.h"
+
+namespace game::protocol {
+class User;
+}
+
+namespace devserver {
+
+// The logic server's social side: follows and applications, gifts, the player lookups, mail, the
+// notices and one-time rewards, VIP gifts, rankings, profile edits and chat. Each request is held to the
+// limits of the game data and to the caller's own records; codes as the inventory's: 2 malformed or
+// unknown, 3 cannot pay, 4 another player's or forbidden, 5 a limit not met.
+class SocialServer {
+public:
+    // The stand-in network's id of a seed player.
+    static std::string seedNetworkId(std::int64_t seed) { return "net-" + std::to_string(seed); }
+
+    SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data);
+    void install(DevServer& server);
+
+    // Another player's public fields only: no currencies, account name or invite code.
+    static std::shared_ptr<game::protocol::User> publicUser(const game::protocol::User& user);
+
+private:
+    using Handler = void (SocialServer::*)(DevServer&, const Session&, const DecodedFrame&);
+    void apply(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void examine(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void remove(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void gift(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void focusList(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void someUsers(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void watchUser(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void mailList(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void mailClaim(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void mailCleanup(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void mailRead(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void noticeList(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void rewardOnce(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void vipGift(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void scoreRank(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void friendRank(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void changeName(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void changePhoto(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void changeSign(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void chat(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void chatReport(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void checkBind(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void bindNetwork(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void invite(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void share(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void networkFriendUpdate(DevServer& server, const Session& session, const DecodedFrame& frame);
+
+    // A known player (account or seed) by id; null for none.
+    std::shared_ptr<game::protocol::User> userOf(std::int64_t id);
+    // The ids a seed follows (they start with none and grow as applications are accepted).
+    std::set<std::int64_t>& seedFollows(std::int64_t seed) { return seedFollows_[seed]; }
+    void pushToAccount(DevServer& server, std::int64_t accountId, Commands cmd, const std::string& body);
+
+    PlayerStates& states_;
+    const LoginServers& logins_;
+    const InventoryData& data_;
+    std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
+    std::map<std::int64_t, std::set<std::string>> rewardsTaken_;  // account -> once-only reward types
+    std::map<std::int64_t, std::set<std::int32_t>> vipTaken_;
+    std::map<std::int64_t, std::int64_t> lastWorldChat_;  // account -> ms
+    std::map<std::int64_t, std::string> signs_;
+    // The stand-in social network: network id -> the game account bound to it. The seed players hold
+    // "net-" and their id; every account's network friends are the seed players.
+    std::map<std::string, std::int64_t> bindings_;
+    std::int64_t nextMail_ = 1;
+};
+
+}  // namespace devserver
