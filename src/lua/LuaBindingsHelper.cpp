@@ -13,6 +13,7 @@
 #include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
 #include "lua/Util.h"
+#include "protocol/account_items/user.h"
 #include "protocol/room/RoomVectors.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_user.h"

@@ -11,6 +11,7 @@ void AccountSession::logout() {
 
 void AccountSession::release() {
     Account::Release();
+    Player::releaseInstance();
 }
 
 std::optional<SessionService::LoggedInUser> AccountSession::loggedInUser() {

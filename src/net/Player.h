@@ -19,6 +19,9 @@ public:
     static Player& instance();
     // The live singleton without making one (null after logout).
     static Player* current() { return instance_.get(); }
+    // Drops the singleton at the application's end, while the timers and services its module services
+    // unhook from still exist (a static destroyed later would find them gone).
+    static void releaseInstance() { instance_.reset(); }
 
     Player();
     ~Player();

@@ -5,6 +5,7 @@
 #include "core/HelperConversions.h"
 #include "core/Messenger.h"
 #include "engine/PlayerPrefs.h"
+#include "net/AccountSession.h"
 #include "net/NetResponseBase.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/season.h"
@@ -159,6 +160,14 @@ TEST_F(ResponseApplicationTest, UserUpdateTakesEachRowBeforeItsEvent) {
     EXPECT_EQ(seen, std::vector<std::string>{"vip 3 lv 4"});  // its own row new, later rows still old
     EXPECT_EQ(player().user, next);
     EXPECT_EQ(modules.journal, std::vector<std::string>{"eccUpdate crystal=77 event"});
+}
+
+// The application's end drops a player who never logged out while the timers and services its
+// module services unhook from still exist, not among the process's last static destructions.
+TEST_F(ResponseApplicationTest, TheSessionsReleaseAtTheEndDropsTheLoggedInPlayer) {
+    ASSERT_NE(Player::current(), nullptr);
+    AccountSession().release();
+    EXPECT_EQ(Player::current(), nullptr);
 }
 
 TEST_F(ResponseApplicationTest, LoginHandsTheSnapshotOutAndLogoutMakesAFreshPlayer) {
