@@ -11,6 +11,7 @@ public:
     bool qualityLow() override;
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool unloadUnusedAssets, bool gc) override;
+    float roomConfig(std::string_view key) override;
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@ struct Collector : FrameHost {
     bool qualityLow() override { return false; }
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool, bool) override { ++collections; }
+    float roomConfig(std::string_view) override { return 0; }
 };
 
 class GamePlayTest : public EngineWorld {
