@@ -17,4 +17,8 @@ bool StartupFrameHost::qualityLow() {
     return SettingUtil::GetQualityLow();
 }
 
+std::string StartupFrameHost::curShowSWeaponShopno() {
+    return SettingUtil::curShowSWeaponShopno();
+}
+
 }  // namespace game
