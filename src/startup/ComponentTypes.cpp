@@ -1,6 +1,7 @@
 #include "startup/ComponentTypes.h"
 
 #include "battle/flow/BattleFlowTypes.h"
+#include "battle/tanks/TankTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
@@ -30,6 +31,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerLuaTypes(types);
     registerHelperTypes(types);
     registerBattleFlowTypes(types);
+    registerTankTypes(types);
     registerStartupTypes(types);
 }
 

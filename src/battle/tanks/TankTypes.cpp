@@ -1,0 +1,17 @@
+#include "battle/tanks/TankTypes.h"
+
+#include "battle/tanks/entity/Avatar.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/LockData.h"
+#include "engine/TypeRegistry.h"
+
+namespace game {
+
+void registerTankTypes(engine::TypeRegistry& types) {
+    types.add<Entity>("Entity");
+    types.add<Avatar>("Avatar");
+    types.add<EntityManager>("EntityManager");
+    types.add<LockPoint>("LockPoint");
+}
+
+}  // namespace game
