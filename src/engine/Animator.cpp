@@ -67,6 +67,20 @@ void Animator::addTransition(Transition transition) {
 
 void Animator::Awake() {
     sync();
+    const std::size_t n = std::min(parameterNames.size(), parameterTypes.size());
+    for (; parametersSynced_ < n; ++parametersSynced_) {
+        const int type = parameterTypes[parametersSynced_];
+        if (type < 0 || type > static_cast<int>(ParameterType::Trigger)) {
+            Debug::LogWarning("Parameter '" + parameterNames[parametersSynced_] + "' has an unknown type.");
+            continue;
+        }
+        if (!parameters_.contains(parameterNames[parametersSynced_]))
+            addParameter(parameterNames[parametersSynced_], static_cast<ParameterType>(type));
+    }
+}
+
+int Animator::parameterCount() const {
+    return static_cast<int>(parameters_.size());
 }
 
 void Animator::Play(const std::string& name, int layerIndex, float normalizedTime) {
@@ -155,7 +169,23 @@ void Animator::SetInteger(const std::string& name, int value) {
     if (auto* p = parameter(name, ParameterType::Int)) p->value = static_cast<float>(value);
 }
 void Animator::SetFloat(const std::string& name, float value) {
-    if (auto* p = parameter(name, ParameterType::Float)) p->value = value;
+    if (auto* p = parameter(name, ParameterType::Float)) p->value = value, p->velocity = 0;
+}
+void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
+    auto* p = parameter(name, ParameterType::Float);
+    if (!p) return;
+    if (!(dampTime > 0) || !std::isfinite(value) || !std::isfinite(deltaTime)) {
+        p->value = value, p->velocity = 0;
+        return;
+    }
+    // A critically damped spring: no overshoot, settles in about dampTime.
+    const float omega = 2.0f / dampTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = p->value - value;
+    const float temp = (p->velocity + omega * change) * deltaTime;
+    p->velocity = (p->velocity - omega * temp) * decay;
+    p->value = value + (change + temp) * decay;
 }
 void Animator::SetBool(const std::string& name, bool value) {
     if (auto* p = parameter(name, ParameterType::Bool)) p->value = value ? 1.0f : 0.0f;

@@ -41,16 +41,19 @@ public:
         bool valid() const { return !name.empty(); }
     };
 
-    std::vector<std::string> stateNames;  // from scene data, paired with stateLengths
-    std::vector<float> stateLengths;      // seconds
-    std::vector<int> stateLoops;          // non-zero: the state's clip loops
-    std::vector<int> stateLayers;         // absent: layer 0
+    std::vector<std::string> stateNames;      // from scene data, paired with stateLengths
+    std::vector<float> stateLengths;          // seconds
+    std::vector<int> stateLoops;              // non-zero: the state's clip loops
+    std::vector<int> stateLayers;             // absent: layer 0
+    std::vector<std::string> parameterNames;  // from scene data, paired with parameterTypes
+    std::vector<int> parameterTypes;          // ParameterType values: 0 int, 1 float, 2 bool, 3 trigger
     float speed = 1.0f;
 
     void addState(const std::string& name, float seconds, int layer = 0, bool loop = false);
     void addState(const std::string& name, std::shared_ptr<AnimationClip> clip, int layer = 0);
     bool hasState(const std::string& name) const;
     void addParameter(const std::string& name, ParameterType type, float initial = 0);
+    int parameterCount() const;
     void addTransition(Transition transition);
 
     // Starts a state on its layer at once; a negative layer means the state's own.
@@ -67,6 +70,8 @@ public:
     // Setting a parameter that was not declared only warns, as on a device.
     void SetInteger(const std::string& name, int value);
     void SetFloat(const std::string& name, float value);
+    // Moves the float toward `value` over one step of `deltaTime`, settling in about `dampTime` seconds.
+    void SetFloat(const std::string& name, float value, float dampTime, float deltaTime);
     void SetBool(const std::string& name, bool value);
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -87,6 +92,8 @@ public:
             .field("stateLengths", &Animator::stateLengths)
             .field("stateLoops", &Animator::stateLoops)
             .field("stateLayers", &Animator::stateLayers)
+            .field("parameterNames", &Animator::parameterNames)
+            .field("parameterTypes", &Animator::parameterTypes)
             .field("speed", &Animator::speed);
     }
 
@@ -105,6 +112,7 @@ private:
     struct Parameter {
         ParameterType type;
         float value = 0;
+        float velocity = 0;  // of the damped float setting
     };
 
     int indexOf(const std::string& name) const;
@@ -122,6 +130,7 @@ private:
     mutable std::vector<State> states_;
     mutable std::vector<Layer> layers_;
     mutable std::size_t synced_ = 0;
+    std::size_t parametersSynced_ = 0;
     std::vector<Transition> transitions_;
     std::map<std::string, Parameter> parameters_;
     std::vector<std::function<void(const std::string&)>> endListeners_;

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleFlowTypes.h"
 #include "battle/tanks/TankTypes.h"
+#include "battle/tanks/chassis/ChassisTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/HostTypes.h"
 #include "engine/TypeRegistry.h"
@@ -32,6 +33,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerHelperTypes(types);
     registerBattleFlowTypes(types);
     registerTankTypes(types);
+    registerChassisTypes(types);
     registerStartupTypes(types);
 }
 

@@ -21,4 +21,8 @@ bool StartupFrameHost::qualityLow() {
     return SettingUtil::GetQualityLow();
 }
 
+std::string StartupFrameHost::curShowSWeaponShopno() {
+    return SettingUtil::curShowSWeaponShopno();
+}
+
 }  // namespace game

@@ -27,6 +27,7 @@ struct FrameHostFake : FrameHost {
     std::function<void(float)> report;
     void reloadBattleAIInfo() override {}
     bool qualityLow() override { return low; }
+    std::string curShowSWeaponShopno() override { return {}; }
     void preloadObjects(bool, std::function<void(float)> r) override { report = std::move(r); }
     int collections = 0;
     void collectGarbage(bool, bool) override { ++collections; }

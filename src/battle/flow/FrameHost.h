@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -14,6 +15,8 @@ public:
     virtual void reloadBattleAIInfo() = 0;
     // SettingUtil::GetQualityLow.
     virtual bool qualityLow() = 0;
+    // SettingUtil::curShowSWeaponShopno: the super weapon shown on the garage tank; empty for none.
+    virtual std::string curShowSWeaponShopno() = 0;
     // Preloads the battle's (or the garage's) objects, reporting finished / total as it goes.
     virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
     // GameManager::gmmGC (at most once per 20 s of game time).

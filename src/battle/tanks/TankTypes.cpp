@@ -1,5 +1,6 @@
 #include "battle/tanks/TankTypes.h"
 
+#include "battle/tanks/entity/AnchoringGround.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
@@ -12,6 +13,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<Avatar>("Avatar");
     types.add<EntityManager>("EntityManager");
     types.add<LockPoint>("LockPoint");
+    types.add<AnchoringGround>("AnchoringGround");
 }
 
 }  // namespace game

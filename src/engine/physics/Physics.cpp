@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
 
 namespace engine {
 namespace {
@@ -158,6 +159,7 @@ void registerTypes(TypeRegistry& types) {
     types.add<CapsuleCollider>("CapsuleCollider");
     types.add<MeshCollider>("MeshCollider");
     types.add<Rigidbody>("Rigidbody");
+    types.add<WheelCollider>("WheelCollider");
 }
 
 }  // namespace physics

@@ -2,7 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
@@ -77,6 +80,28 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
             angularVelocityChange_ += torque;
             break;
     }
+}
+
+void Rigidbody::AddRelativeTorque(const glm::vec3& torque, ForceMode mode) {
+    AddTorque(transform()->TransformDirection(torque), mode);
+}
+
+void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode) {
+    if (isKinematic_) return;
+    AddForce(force, mode);
+    AddTorque(glm::cross(position - worldCenterOfMass(), force), mode);
+}
+
+glm::vec3 Rigidbody::worldCenterOfMass() const {
+    // The world body sits at its collider's centre; a mesh hull keeps the object's origin.
+    glm::vec3 center(0.0f);
+    if (auto* box = GetComponent<BoxCollider>())
+        center = box->center;
+    else if (auto* sphere = GetComponent<SphereCollider>())
+        center = sphere->center;
+    else if (auto* capsule = GetComponent<CapsuleCollider>())
+        center = capsule->center;
+    return transform()->TransformPoint(center);
 }
 
 void Rigidbody::OnEnable() {

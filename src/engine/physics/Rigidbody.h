@@ -54,6 +54,13 @@ public:
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    // A torque in the body's own axes.
+    void AddRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    // A force at a world point: the force itself plus the torque of its lever about the centre of mass.
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
+                            ForceMode mode = ForceMode::Force);
+    // Where the world turns the body about: the centre of the collider on the body's own object.
+    glm::vec3 worldCenterOfMass() const;
 
     static void describe(TypeBuilder<Rigidbody>& t) {
         t.field("mass", &Rigidbody::mass)

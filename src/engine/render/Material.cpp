@@ -33,6 +33,11 @@ std::vector<glm::vec4> Material::GetVectorArray(const std::string& property) con
     return v ? *v : std::vector<glm::vec4>();
 }
 
+glm::vec2 Material::GetTextureOffset(const std::string& property) const {
+    auto it = offsets_.find(property);
+    return it == offsets_.end() ? glm::vec2(0.0f) : it->second;
+}
+
 std::shared_ptr<Material> Material::parse(std::string_view text, const std::string& document) {
     namespace json = boost::json;
     boost::system::error_code ec;

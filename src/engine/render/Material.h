@@ -42,6 +42,11 @@ public:
         values_[property] = std::move(values);
     }
     std::vector<glm::vec4> GetVectorArray(const std::string& property) const;
+    // Where a texture property's image starts (scrolling); zero until set.
+    void SetTextureOffset(const std::string& property, const glm::vec2& offset) {
+        offsets_[property] = offset;
+    }
+    glm::vec2 GetTextureOffset(const std::string& property) const;
 
     // Throws EngineError naming the document and the property.
     static std::shared_ptr<Material> parse(std::string_view text, const std::string& document);
@@ -58,6 +63,7 @@ private:
     std::string shader_;
     std::set<std::string> declared_;
     std::map<std::string, Value> values_;
+    std::map<std::string, glm::vec2> offsets_;
 };
 
 }  // namespace engine

@@ -27,6 +27,11 @@ public:
     }
     const std::vector<std::shared_ptr<Material>>& materials();
     std::shared_ptr<Material> material();
+    // Gives the renderer these materials as its own (no further copies are made of them).
+    void setMaterials(std::vector<std::shared_ptr<Material>> own) {
+        sharedMaterials = std::move(own);
+        ownMaterials_ = true;
+    }
     bool isVisible() const { return visible_; }
     // World box around what is drawn; a unit box at the object for renderers without a mesh.
     virtual Bounds bounds() const;
