@@ -23,24 +23,6 @@ public:
     void updateUserOnlineState(const std::string&, int) override {}
 };
 
-// No battle entities: every entity step is skipped.
-class AbsentRoomEntities final : public RoomEntities, public AbsentService {
-public:
-    bool hasEntity(std::int64_t) override { return false; }
-    std::string entityType(std::int64_t) override { return {}; }
-    bool hasAvatar() override { return false; }
-    void disableAI(std::int64_t) override {}
-    void activeAI(std::int64_t) override {}
-    void onInit(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
-    void onUpdateTank(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
-    void addMovePoints(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
-    void tnkUpdateTankPD(std::int64_t, const std::string&, const std::string&, const std::string&,
-                         bool) override {}
-    void destroyEntity(std::int64_t) override {}
-    void setDirectionY(std::int64_t, float) override {}
-    void setPosition(std::int64_t, float, float, float) override {}
-};
-
 // No fire control, recorder, camera or battle sounds.
 class AbsentRoomBattle final : public RoomBattle, public AbsentService {
 public:
