@@ -5,14 +5,18 @@
 #include "battle/tanks/chassis/CarController.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/chassis/MachineChassisController.h"
+#include "battle/tanks/chassis/ParticleHolder.h"
 #include "battle/tanks/model/TankRender.h"
 #include "engine/Animator.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "resources/TemplateLibrary.h"
 
 namespace game {
 namespace {
@@ -146,6 +150,83 @@ TEST_F(TrackedChassisTest, TurretScaleHitAnimationAndDeadTint) {
 
     chassis->onDead();
     EXPECT_EQ(animator->currentState(), "dead");
+}
+
+TEST_F(TrackedChassisTest, DustEffectsLoadOnceByExactNameAndFollowTheLastWish) {
+    std::vector<std::string> requests;
+    TemplateCallback pending;
+    TemplateLibrary::current().loader = [&](const std::string& bundle, const std::string& asset,
+                                            TemplateCallback done) {
+        requests.push_back(bundle + ":" + asset);
+        pending = std::move(done);
+    };
+    auto* front = GameObject::Create("front")->AddComponent<ParticleHolder>();
+    front->transform()->SetParent(root->transform());
+    front->attachPoint = Ref<Transform>(front->transform());
+    chassis->ParticleFrontMovePoint = Ref<ParticleHolder>(front);
+
+    for (const char* unsafe : {"../dust", "/dust", "a\\b", ""}) {
+        front->particle = unsafe;
+        chassis->ShowFrontMoveParticle(true);
+    }
+    EXPECT_TRUE(requests.empty());
+
+    front->particle = "dust";
+    chassis->ShowFrontMoveParticle(true);
+    chassis->ShowFrontMoveParticle(false);  // still loading: one request, the last wish counts
+    ASSERT_EQ(requests, std::vector<std::string>{"dust:dust"});
+    GameObject* prefab = GameObject::Create("dust");
+    prefab->transform()->setPosition({5, 5, 5});
+    pending(prefab);
+    ASSERT_TRUE(chassis->ParticleFrontMove);
+    EXPECT_EQ(chassis->ParticleFrontMove->transform()->parent(), front->transform());
+    EXPECT_EQ(chassis->ParticleFrontMove->transform()->localPosition(), glm::vec3(0.0f));
+    EXPECT_FALSE(chassis->FrontMoveParticleShow());
+    chassis->TrackAndWheelUpdate(0, -1, 2, 0, 0.02f, false);  // reversing shows the front dust
+    EXPECT_TRUE(chassis->FrontMoveParticleShow());
+
+    // A failed load is not tried again.
+    auto* behind = GameObject::Create("behind")->AddComponent<ParticleHolder>();
+    behind->particle = "dust_behind";
+    chassis->ParticleBehindMovePoint = Ref<ParticleHolder>(behind);
+    chassis->ShowBehindMoveParticle(true);
+    pending(nullptr);
+    chassis->ShowBehindMoveParticle(true);
+    EXPECT_EQ(requests, (std::vector<std::string>{"dust:dust", "dust_behind:dust_behind"}));
+    EXPECT_FALSE(chassis->ParticleBehindMove);
+}
+
+TEST_F(TrackedChassisTest, GroundProbeEverySixthStepAndTheAntiFlipCorrection) {
+    auto* base = GameObject::Create("TurretBasePoint");
+    base->transform()->SetParent(root->transform(), false);
+    base->transform()->setLocalPosition({0, 0.3f, 0});
+    chassis->TurretBasePoint = Ref<Transform>(base->transform());
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    root->transform()->setLocalEulerAngles({20, 30, 100});
+
+    chassis->MaintainStableRotation();  // in the air: heading only, rotation frozen
+    EXPECT_NEAR(root->transform()->localEulerAngles().x, 0.0f, 1e-3);
+    EXPECT_NEAR(root->transform()->localEulerAngles().y, 30.0f, 1e-3);
+    EXPECT_NEAR(root->transform()->localEulerAngles().z, 0.0f, 1e-3);
+    EXPECT_TRUE(body->constraints & engine::RigidbodyConstraints::FreezeRotation);
+
+    auto* floor = GameObject::Create("floor");
+    floor->transform()->setPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = {50, 1, 50};
+    while (chassis->FixedUpdateCounter % 6 != 5) frame();
+    EXPECT_FALSE(chassis->IsGround());  // not a probing step
+    frame();
+    EXPECT_TRUE(chassis->IsGround());
+    engine::Object::DestroyImmediate(floor);
+    frame();
+    EXPECT_TRUE(chassis->IsGround());  // once grounded, always grounded
+
+    root->transform()->setLocalEulerAngles({20, 30, 100});
+    chassis->MaintainStableRotation();
+    EXPECT_NEAR(root->transform()->localEulerAngles().x, 20.0f, 1e-3);
+    EXPECT_NEAR(root->transform()->localEulerAngles().z, 0.0f, 1e-3);
+    EXPECT_FALSE(body->constraints & engine::RigidbodyConstraints::FreezeRotation);
 }
 
 using CarTest = ChassisFixture<CarController>;

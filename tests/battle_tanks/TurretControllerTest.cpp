@@ -5,12 +5,14 @@
 #include <cmath>
 #include <memory>
 
+#include "base/Services.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "support/FakeRoomTeamServices.h"
 
 namespace game {
 namespace {
@@ -111,6 +113,36 @@ TEST_F(TurretTest, AiTurretKeepsWorldAimUnderATurningChassisAndSwingsBackWithout
     turret->target = Ref<Transform>();
     frame();  // 60 deg/s toward the chassis front from 60 degrees off
     EXPECT_NEAR(yaw(*turret->transform()), 60.0f - 1.2f, 1e-2);
+}
+
+TEST_F(TurretTest, CameraTurretTurnsTowardTheCameraYawAndHoldsItUnderATurningChassis) {
+    auto flow = std::make_shared<fakes::RoomFlowFake>();
+    world->facility<Services>().provide<RoomFlow>(flow);
+    engine::Camera::main()->transform()->setEulerAngles(glm::vec3(10, 90, 0));
+    turret->rotateSpeed = 45;
+    turret->turretSetOperateType(TurretController::OT_CAMERA);
+    frame();
+    EXPECT_FLOAT_EQ(yaw(*turret->transform()), 0.0f);  // nothing turns before turretInit
+    turret->turretInit(glm::quat(1, 0, 0, 0));
+    frame();
+    EXPECT_NEAR(turret->transform()->eulerAngles().y, 0.9f, 1e-3);  // 45 deg/s over one step
+    for (int i = 0; i < 150; ++i) frame();
+    EXPECT_NEAR(turret->transform()->eulerAngles().y, 90.0f, 1e-3);
+    EXPECT_NEAR(turret->transform()->localEulerAngles().x, 0.0f, 1e-3);  // only the yaw is kept
+
+    chassis->transform()->setEulerAngles(glm::vec3(0, 40, 0));
+    frame();
+    EXPECT_NEAR(turret->transform()->eulerAngles().y, 90.0f, 1e-3);
+
+    // Simple driving: the camera's yaw at once; a speed of 0 leaves the turret where it is.
+    flow->simple = true;
+    engine::Camera::main()->transform()->setEulerAngles(glm::vec3(0, 200, 0));
+    frame();
+    EXPECT_NEAR(turret->transform()->eulerAngles().y, 200.0f, 1e-3);
+    turret->rotateSpeed = 0;
+    engine::Camera::main()->transform()->setEulerAngles(glm::vec3(0, 250, 0));
+    frame();
+    EXPECT_NEAR(turret->transform()->eulerAngles().y, 200.0f, 1e-3);
 }
 
 TEST_F(TurretTest, FireForwardFollowsWorldYawAndBarrelPitch) {

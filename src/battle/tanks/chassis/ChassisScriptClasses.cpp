@@ -1,0 +1,266 @@
+#include "battle/tanks/chassis/ChassisScriptClasses.h"
+
+#include <lua.hpp>
+
+#include <cstdint>
+
+#include "battle/tanks/chassis/CarController.h"
+#include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/chassis/MachineChassisController.h"
+#include "battle/tanks/chassis/ParticleHolder.h"
+#include "battle/tanks/entity/TurretController.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "lua/LuaArgs.h"
+#include "lua/LuaBinder.h"
+#include "lua/LuaObjects.h"
+
+namespace game {
+namespace {
+
+using namespace luaarg;
+
+template <class>
+struct Member;
+template <class C, class M>
+struct Member<M C::*> {
+    using Class = C;
+};
+template <class C, class R, class... A>
+struct Member<R (C::*)(A...)> {
+    using Class = C;
+};
+template <class C, class R, class... A>
+struct Member<R (C::*)(A...) const> {
+    using Class = C;
+};
+template <auto P>
+using ClassOf = typename Member<decltype(P)>::Class;
+
+void pushValue(lua_State* L, float v) {
+    lua_pushnumber(L, v);
+}
+void pushValue(lua_State* L, bool v) {
+    lua_pushboolean(L, v);
+}
+void pushValue(lua_State* L, int v) {
+    lua_pushinteger(L, v);
+}
+void pushValue(lua_State* L, std::int64_t v) {
+    lua_pushinteger(L, v);
+}
+void pushValue(lua_State* L, engine::Object* v) {
+    LuaObjects::push(L, v);
+}
+template <class U>
+void pushValue(lua_State* L, const engine::Ref<U>& v) {
+    LuaObjects::push(L, v.get());
+}
+void pushValue(lua_State* L, const glm::vec3& v) {
+    pushPoint(L, v);
+}
+void pushValue(lua_State* L, const glm::quat& q) {
+    lua_createtable(L, 0, 4);
+    const std::pair<const char*, float> parts[] = {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}};
+    for (const auto& [name, value] : parts) {
+        lua_pushnumber(L, value);
+        lua_setfield(L, -2, name);
+    }
+}
+
+void readValue(lua_State* L, int i, float& v) {
+    v = static_cast<float>(number(L, i));
+}
+void readValue(lua_State* L, int i, bool& v) {
+    v = boolean(L, i);
+}
+void readValue(lua_State* L, int i, int& v) {
+    v = int32(L, i);
+}
+void readValue(lua_State* L, int i, std::int64_t& v) {
+    v = integer(L, i);
+}
+void readValue(lua_State* L, int i, engine::Ref<engine::Transform>& v) {
+    v = engine::Ref<engine::Transform>(isNil(L, i) ? nullptr : LuaObjects::transformOf(LuaObjects::to(L, i)));
+}
+template <class U>
+void readValue(lua_State* L, int i, engine::Ref<U>& v) {
+    v = engine::Ref<U>(isNil(L, i) ? nullptr : dynamic_cast<U*>(LuaObjects::to(L, i)));
+}
+
+glm::quat quaternion(lua_State* L, int i) {
+    if (!lua_istable(L, i)) throw ArgumentError("argument #" + std::to_string(i) + ": a rotation expected");
+    float q[4] = {0, 0, 0, 1};
+    const char* names[] = {"x", "y", "z", "w"};
+    for (int k = 0; k < 4; ++k) {
+        lua_getfield(L, i, names[k]);
+        if (lua_isnumber(L, -1)) q[k] = static_cast<float>(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    return glm::quat(q[3], q[0], q[1], q[2]);
+}
+
+template <auto P>
+int get(lua_State* L) {
+    pushValue(L, object<ClassOf<P>>(L).*P);
+    return 1;
+}
+template <auto P>
+int set(lua_State* L) {
+    readValue(L, 2, object<ClassOf<P>>(L).*P);
+    return 0;
+}
+// A method without arguments; its result, if any, goes back to the script.
+template <auto F>
+int call(lua_State* L) {
+    auto& self = object<ClassOf<F>>(L);
+    if constexpr (std::is_void_v<decltype((self.*F)())>) {
+        (self.*F)();
+        return 0;
+    } else {
+        pushValue(L, (self.*F)());
+        return 1;
+    }
+}
+template <auto F>
+int callBool(lua_State* L) {
+    (object<ClassOf<F>>(L).*F)(boolean(L, 2));
+    return 0;
+}
+
+int trackAndWheelUpdate(lua_State* L) {
+    object<ChassisController>(L).TrackAndWheelUpdate(
+        static_cast<float>(number(L, 2)), static_cast<float>(number(L, 3)), static_cast<float>(number(L, 4)),
+        static_cast<float>(number(L, 5)), static_cast<float>(number(L, 6)), boolean(L, 7));
+    return 0;
+}
+int getTurretScale(lua_State* L) {
+    lua_pushnumber(L, object<ChassisController>(L).getTurretScale(int32(L, 2)));
+    return 1;
+}
+int playHitAnimation(lua_State* L) {
+    object<ChassisController>(L).PlayHitAnimation(int32(L, 2));
+    return 0;
+}
+int getTurretAngle(lua_State* L) {
+    lua_pushnumber(L, object<TurretController>(L).getTurretAngle(boolean(L, 2), boolean(L, 3)));
+    return 1;
+}
+int getBarrelAngle(lua_State* L) {
+    lua_pushnumber(L, object<TurretController>(L).getBarrelAngle(boolean(L, 2)));
+    return 1;
+}
+int turretInit(lua_State* L) {
+    object<TurretController>(L).turretInit(quaternion(L, 2));
+    return 0;
+}
+int turretSetFollow(lua_State* L) {
+    object<TurretController>(L).turretSetFollow(LuaObjects::transformOf(LuaObjects::to(L, 2)));
+    return 0;
+}
+int turretSetOperateType(lua_State* L) {
+    object<TurretController>(L).turretSetOperateType(int32(L, 2));
+    return 0;
+}
+int turretSync(lua_State* L) {
+    object<TurretController>(L).turretSync(static_cast<float>(number(L, 2)), static_cast<float>(number(L, 3)),
+                                           static_cast<float>(number(L, 4)), boolean(L, 5));
+    return 0;
+}
+
+void bindChassis(LuaBinder& b) {
+    using C = ChassisController;
+    b.beginClass("ChassisController", "ChassisController")
+        .function("TrackAndWheelUpdate", trackAndWheelUpdate)
+        .function("PlayEngineSound", call<&C::PlayEngineSound>)
+        .function("IsSelf", callBool<&C::IsSelf>)
+        .function("getTurretScale", getTurretScale)
+        .function("GetTurretBasePoint", call<&C::GetTurretBasePoint>)
+        .function("SkidmarkShow", call<&C::SkidmarkShow>)
+        .function("ChangeSkidmark", callBool<&C::ChangeSkidmark>)
+        .function("FrontMoveParticleShow", call<&C::FrontMoveParticleShow>)
+        .function("BehindMoveParticleShow", call<&C::BehindMoveParticleShow>)
+        .function("ShowFrontMoveParticle", callBool<&C::ShowFrontMoveParticle>)
+        .function("ShowBehindMoveParticle", callBool<&C::ShowBehindMoveParticle>)
+        .function("ShowLvupParticle", callBool<&C::ShowLvupParticle>)
+        .function("PlayFireHeavyWeaponAnimation", call<&C::PlayFireHeavyWeaponAnimation>)
+        .function("PlayFireLightWeaponAnimation", call<&C::PlayFireLightWeaponAnimation>)
+        .function("PlayFireAnimation", call<&C::PlayFireAnimation>)
+        .function("PlayIdleAnimation", call<&C::PlayIdleAnimation>)
+        .function("PlayHitAnimation", playHitAnimation)
+        .function("IsGround", call<&C::IsGround>)
+        .function("MaintainStableRotation", call<&C::MaintainStableRotation>)
+        .function("onDead", call<&C::onDead>)
+        .property("EngineSound", get<&C::EngineSound>, set<&C::EngineSound>)
+        .property("TurretBasePoint", get<&C::TurretBasePoint>, set<&C::TurretBasePoint>)
+        .property("ChassisAnimator", get<&C::ChassisAnimator>, set<&C::ChassisAnimator>)
+        .property("ChassisModel", get<&C::ChassisModel>, set<&C::ChassisModel>)
+        .property("ChassisLength", get<&C::ChassisLength>, set<&C::ChassisLength>)
+        .property("TrackMarkHodler", get<&C::TrackMarkHodler>, set<&C::TrackMarkHodler>)
+        .property("WheelRadius", get<&C::WheelRadius>, set<&C::WheelRadius>)
+        .property("WheelPerimeter", get<&C::WheelPerimeter>, set<&C::WheelPerimeter>)
+        .property("ParticleFrontMovePoint", get<&C::ParticleFrontMovePoint>, set<&C::ParticleFrontMovePoint>)
+        .property("ParticleBehindMovePoint", get<&C::ParticleBehindMovePoint>,
+                  set<&C::ParticleBehindMovePoint>)
+        .property("ParticleLvupPoint", get<&C::ParticleLvupPoint>, set<&C::ParticleLvupPoint>)
+        .property("ownderId", get<&C::ownderId>, set<&C::ownderId>)
+        .property("isChassisStop", get<&C::isChassisStop>)
+        .property("lastV", get<&C::lastV>)
+        .property("HitGround", get<&C::HitGround>)
+        .property("FixedUpdateCounter", get<&C::FixedUpdateCounter>)
+        .property("mTrans", get<&C::mTrans>);
+    b.beginClass("CarController", "CarController").inherits("ChassisController");
+    b.beginClass("MachineChassisController", "MachineChassisController")
+        .inherits("ChassisController")
+        .property("speedMatch", get<&MachineChassisController::speedMatch>,
+                  set<&MachineChassisController::speedMatch>)
+        .property("animationState", get<&MachineChassisController::animationState>,
+                  set<&MachineChassisController::animationState>);
+}
+
+void bindTurret(LuaBinder& b) {
+    using T = TurretController;
+    b.beginClass("TurretController", "TurretController")
+        .function("ShowFireWastegasParticle", callBool<&T::ShowFireWastegasParticle>)
+        .function("fireReadyAnimation", call<&T::fireReadyAnimation>)
+        .function("getBarrelAngle", getBarrelAngle)
+        .function("getForward", call<&T::getForward>)
+        .function("getTurretAngle", getTurretAngle)
+        .function("getTurretQuaternion", call<&T::getTurretQuaternion>)
+        .function("isBarrelAngleChange", call<&T::isBarrelAngleChange>)
+        .function("isTurretAngleChange", call<&T::isTurretAngleChange>)
+        .function("setValidControl", callBool<&T::setValidControl>)
+        .function("turretGetFireForward", call<&T::turretGetFireForward>)
+        .function("turretInit", turretInit)
+        .function("turretSetFollow", turretSetFollow)
+        .function("turretSetOperateType", turretSetOperateType)
+        .function("turretSync", turretSync)
+        .property("ParticleFireWastegasPoint", get<&T::ParticleFireWastegasPoint>,
+                  set<&T::ParticleFireWastegasPoint>)
+        .property("acTime", get<&T::acTime>, set<&T::acTime>)
+        .property("animator", get<&T::animator>, set<&T::animator>)
+        .property("barrelTrans", get<&T::barrelTrans>, set<&T::barrelTrans>)
+        .property("checkBarrel", get<&T::checkBarrel>, set<&T::checkBarrel>)
+        .property("isLightWeapon", get<&T::isLightWeapon>, set<&T::isLightWeapon>)
+        .property("isUpdate", get<&T::isUpdate>, set<&T::isUpdate>)
+        .property("mTrans", get<&T::mTrans>)
+        .property("rotateBackSpeed", get<&T::rotateBackSpeed>, set<&T::rotateBackSpeed>)
+        .property("rotateFollow", get<&T::rotateFollow>, set<&T::rotateFollow>)
+        .property("rotateSpeed", get<&T::rotateSpeed>, set<&T::rotateSpeed>)
+        .property("speedScaler", get<&T::speedScaler>, set<&T::speedScaler>)
+        .property("tankType", get<&T::tankType>, set<&T::tankType>)
+        .property("target", get<&T::target>, set<&T::target>);
+}
+
+}  // namespace
+
+void bindChassisClasses(lua_State* L) {
+    LuaBinder b(L);
+    bindChassis(b);
+    bindTurret(b);
+    b.endClass();
+}
+
+}  // namespace game
