@@ -4,6 +4,7 @@
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
+#include "battle/tanks/model/GarageAvatar.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<EntityManager>("EntityManager");
     types.add<LockPoint>("LockPoint");
     types.add<AnchoringGround>("AnchoringGround");
+    types.add<GarageAvatar>("GarageAvatar");
 }
 
 }  // namespace game
