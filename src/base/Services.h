@@ -48,6 +48,13 @@ public:
         return *static_cast<I*>(it->second.impl.get());
     }
 
+    // The implementation of I, or null when none was provided (for optional additions from above).
+    template <class I>
+    I* find() const {
+        auto it = slots_.find(typeid(I));
+        return it == slots_.end() ? nullptr : static_cast<I*>(it->second.impl.get());
+    }
+
     // The names of the services that an absent implementation stands for, in the order provided.
     std::vector<std::string> absentNames() const;
 

@@ -4,7 +4,7 @@ namespace game {
 
 class Entity;
 
-// What the battle subsystem (entities, cameras) does for the layers below it.
+// What the battle entities do for the layers below them.
 class BattleService {
 public:
     static constexpr const char* kServiceName = "battle";
@@ -15,8 +15,6 @@ public:
     // The entity's chrOnBecameVisible / chrOnBecameInvisible.
     virtual void entityBecameVisible(Entity& entity) = 0;
     virtual void entityBecameInvisible(Entity& entity) = 0;
-    // The camera patrol's stop.
-    virtual void stopCameraPatrol() = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Services.h"
-#include "core/BattleService.h"
+#include "core/CameraPatrolService.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
@@ -32,7 +32,7 @@ void SceneManager::OnLevelWasLoaded(std::string_view levelName) {
 
 void SceneManager::scmReleaseScene() {
     if (curSceneKey.empty()) return;
-    Services::current().get<BattleService>().stopCameraPatrol();
+    Services::current().get<CameraPatrolService>().stopCameraPatrol();
     avtPoints_.clear();
     curSceneKey.clear();
     if (auto* root = engine::GameObject::FindWithTag(ClientConfig::TAG_SCENE_ROOT)) {

@@ -39,4 +39,26 @@ int int32(lua_State* L, int index) {
     return static_cast<int>(integer(L, index));
 }
 
+glm::vec3 point(lua_State* L, int index) {
+    if (!lua_istable(L, index))
+        throw ArgumentError("argument #" + std::to_string(index) + ": a point expected");
+    glm::vec3 p{0.0f};
+    const char* axes[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        lua_getfield(L, index, axes[i]);
+        p[i] = static_cast<float>(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    return p;
+}
+
+void pushPoint(lua_State* L, const glm::vec3& point) {
+    lua_createtable(L, 0, 3);
+    const char* axes[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        lua_pushnumber(L, point[i]);
+        lua_setfield(L, -2, axes[i]);
+    }
+}
+
 }  // namespace game::luaarg

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "base/Errors.h"
 #include "lua/LuaObjects.h"
 #include "lua/LuaValue.h"
@@ -19,6 +21,9 @@ std::shared_ptr<LuaFunction> function(lua_State* L, int index);
 // Any argument as a value (tables and functions become references).
 LuaValue value(lua_State* L, int index);
 int int32(lua_State* L, int index);
+// A world point as a table {x = .., y = .., z = ..}; a missing coordinate is 0.
+glm::vec3 point(lua_State* L, int index);
+void pushPoint(lua_State* L, const glm::vec3& point);
 
 // The live engine object of type T at an index (the `self` of a method call).
 template <class T>

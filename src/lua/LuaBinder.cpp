@@ -94,6 +94,44 @@ LuaBinder& LuaBinder::constant(const char* name, const char* value) {
     return *this;
 }
 
+namespace {
+constexpr const char* kGetterPrefix = "__get_";
+constexpr const char* kSetterPrefix = "__set_";
+
+void pushBoundMember(lua_State* L, std::string_view className, const std::string& key) {
+    LuaBinder::pushBoundClass(L, className);
+    if (!lua_istable(L, -1)) return;
+    lua_getfield(L, -1, key.c_str());  // follows the base classes
+    lua_remove(L, -2);
+}
+}  // namespace
+
+LuaBinder& LuaBinder::property(const char* name, LuaCFunction getter, LuaCFunction setter) {
+    pushFunction(L_, getter);
+    lua_setfield(L_, -2, (std::string(kGetterPrefix) + name).c_str());
+    if (setter) {
+        pushFunction(L_, setter);
+        lua_setfield(L_, -2, (std::string(kSetterPrefix) + name).c_str());
+    }
+    return *this;
+}
+
+LuaBinder& LuaBinder::inherits(std::string_view baseName) {
+    lua_newtable(L_);
+    pushBoundClass(L_, baseName);
+    lua_setfield(L_, -2, "__index");
+    lua_setmetatable(L_, -2);
+    return *this;
+}
+
+void LuaBinder::pushPropertyGetter(lua_State* L, std::string_view className, std::string_view property) {
+    pushBoundMember(L, className, kGetterPrefix + std::string(property));
+}
+
+void LuaBinder::pushPropertySetter(lua_State* L, std::string_view className, std::string_view property) {
+    pushBoundMember(L, className, kSetterPrefix + std::string(property));
+}
+
 LuaBinder& LuaBinder::endClass() {
     if (open_) lua_pop(L_, 1);
     open_ = false;

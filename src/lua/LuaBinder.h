@@ -27,6 +27,11 @@ public:
     LuaBinder& function(const char* name, LuaCFunction f);
     LuaBinder& constant(const char* name, std::int64_t value);
     LuaBinder& constant(const char* name, const char* value);
+    // A property of the class's engine objects as scripts read (and, with a setter, write) it:
+    // `getter` takes the object and pushes the value, `setter` takes the object and the value.
+    LuaBinder& property(const char* name, LuaCFunction getter, LuaCFunction setter = nullptr);
+    // Members the current class lacks are looked up in the bound class of that name.
+    LuaBinder& inherits(std::string_view baseName);
     LuaBinder& endClass();
 
     // Pushes `f` as a guarded function; the `upvalues` values on top of the stack become its upvalues
@@ -34,6 +39,9 @@ public:
     static void pushFunction(lua_State* L, LuaCFunction f, int upvalues = 0);
     // Pushes the table of a bound class by name, or nil; the bound classes only.
     static void pushBoundClass(lua_State* L, std::string_view name);
+    // Pushes the getter or setter function of a property of a bound class, or nil.
+    static void pushPropertyGetter(lua_State* L, std::string_view className, std::string_view property);
+    static void pushPropertySetter(lua_State* L, std::string_view className, std::string_view property);
     // Pushes the table at a dotted path of the globals, creating the missing tables.
     static void pushPath(lua_State* L, std::string_view path);
 

@@ -140,20 +140,6 @@ std::shared_ptr<engine::AudioClip> clipArg(lua_State* L, int index) {
     if (!box) throw ArgumentError("argument #" + std::to_string(index) + ": an audio clip expected");
     return box->clip;
 }
-// A world point as a table {x = .., y = .., z = ..}; a missing coordinate is 0.
-glm::vec3 pointArg(lua_State* L, int index) {
-    if (!lua_istable(L, index))
-        throw ArgumentError("argument #" + std::to_string(index) + ": a point expected");
-    glm::vec3 point{0.0f};
-    const char* axes[] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i) {
-        lua_getfield(L, index, axes[i]);
-        point[i] = static_cast<float>(lua_tonumber(L, -1));
-        lua_pop(L, 1);
-    }
-    return point;
-}
-
 // Scripts call these as methods of the manager; the preference checks ignore their `self`.
 int smLoadAudioClip(lua_State* L) {
     pushClip(L, object<SoundManager>(L).LoadAudioClip(text(L, 2)));
@@ -172,7 +158,7 @@ int smPlayBacksound(lua_State* L) {
     return 0;
 }
 int smPlay(lua_State* L) {
-    object<SoundManager>(L).Play(clipArg(L, 2), pointArg(L, 3));
+    object<SoundManager>(L).Play(clipArg(L, 2), point(L, 3));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Services.h"
 #include "core/Logger.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -12,6 +13,7 @@
 #include "lua/LuaLoader.h"
 #include "lua/LuaLooper.h"
 #include "lua/LuaRuntime.h"
+#include "lua/ScriptClasses.h"
 
 extern "C" {
 int luaopen_cjson(lua_State* L);
@@ -76,6 +78,7 @@ void LuaManager::InitStart(const std::vector<std::string>& bundleNames) {
     installLoader();
     lua_settop(L, 0);
     LuaBindings::bindAll(L);
+    if (auto* classes = Services::current().find<ScriptClasses>()) classes->bindClasses(L);
     LuaRuntime::open(L);
     Logger::Log("LuaState ready", "white");
     for (const auto& name : bundleNames) loader_->AddBundle(name);

@@ -191,8 +191,30 @@ bool pushBoundMethod(lua_State* L, const engine::Component& c, const std::string
     return false;
 }
 
+// Calls the function under its arguments on top of the stack; an error it raises becomes a C++ error
+// here, so no Lua error jumps over this frame.
+void callProtected(lua_State* L, int args, int results) {
+    if (lua_pcall(L, args, results, 0) == LUA_OK) return;
+    std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in a property";
+    lua_pop(L, 1);
+    throw ScriptError(message);
+}
+
+// The value of a property the component's bound class declares.
+bool pushBoundProperty(lua_State* L, const engine::Component& c, const std::string& key) {
+    LuaBinder::pushPropertyGetter(L, c.type().name, key);
+    if (lua_type(L, -1) != LUA_TFUNCTION) {
+        lua_settop(L, 2);
+        return false;
+    }
+    lua_pushvalue(L, 1);
+    callProtected(L, 1, 1);
+    return true;
+}
+
 bool indexComponent(lua_State* L, engine::Component& c, const std::string& key) {
     if (pushBoundMethod(L, c, key)) return true;
+    if (pushBoundProperty(L, c, key)) return true;
     if (key == "gameObject") return LuaObjects::push(L, c.gameObject()), true;
     if (key == "transform") return LuaObjects::push(L, c.transform()), true;
     if (key == "name") return pushText(L, c.name()), true;
@@ -239,6 +261,14 @@ int objectNewIndex(lua_State* L) {
         if (key == "layer") return go->setLayer(static_cast<int>(integer(L, 3))), 0;
     } else if (auto* c = dynamic_cast<engine::Component*>(object)) {
         if (key == "enabled") return c->setEnabled(boolean(L, 3)), 0;
+        LuaBinder::pushPropertySetter(L, c->type().name, key);
+        if (lua_type(L, -1) == LUA_TFUNCTION) {
+            lua_pushvalue(L, 1);
+            lua_pushvalue(L, 3);
+            callProtected(L, 2, 0);
+            return 0;
+        }
+        lua_settop(L, 3);
         if (const auto* field = c->type().findField(key); field && !field->list)
             return writeField(L, *c, *field), 0;
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Services.h"
 #include "battle/flow/BattleEntities.h"
-#include "core/BattleService.h"
+#include "core/CameraPatrolService.h"
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
 #include "platform/AdService.h"
@@ -60,12 +60,9 @@ public:
     std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }
 };
 
-// No battle entities and no camera patrol.
-class AbsentBattle final : public BattleService, public AbsentService {
+// No battle cameras: no patrol to stop.
+class AbsentCameraPatrol final : public CameraPatrolService, public AbsentService {
 public:
-    void releaseEntities() override {}
-    void entityBecameVisible(Entity&) override {}
-    void entityBecameInvisible(Entity&) override {}
     void stopCameraPatrol() override {}
 };
 

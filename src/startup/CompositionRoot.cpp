@@ -4,6 +4,7 @@
 
 #include "base/Services.h"
 #include "battle/flow/GameRoom.h"
+#include "battle/tanks/TankServices.h"
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
 #include "engine/render/TopDownView.h"
@@ -53,8 +54,10 @@ void composeServices(Services& services, SubsystemServices given) {
     // resources
     services.provide<BundleService>(given.bundles ? std::move(given.bundles)
                                                   : std::make_shared<AssetBundleService>());
-    provideOr<BattleService, AbsentBattle>(services, std::move(given.battle));
+    provideOr<BattleService, TankBattleService>(services, std::move(given.battle));
+    provideOr<CameraPatrolService, AbsentCameraPatrol>(services, std::move(given.cameraPatrol));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
+    services.provide<ScriptClasses>(std::make_shared<TankScriptClasses>());
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

@@ -18,6 +18,7 @@ class UiService;
 class ResourceService;
 class BundleService;
 class BattleService;
+class CameraPatrolService;
 class ScriptMachine;
 class LocalRoomService;
 class BattleEntities;
@@ -43,7 +44,8 @@ struct SubsystemServices {
     std::shared_ptr<UiService> ui;
     std::shared_ptr<ResourceService> resources;
     std::shared_ptr<BundleService> bundles;  // the bundle manager when not given
-    std::shared_ptr<BattleService> battle;
+    std::shared_ptr<BattleService> battle;   // the tanks' own when not given
+    std::shared_ptr<CameraPatrolService> cameraPatrol;
     std::shared_ptr<ScriptMachine> scripts;
     std::shared_ptr<LocalRoomService> localRoom;
     // The module services of each Player (the services layer); the login's host (tests).

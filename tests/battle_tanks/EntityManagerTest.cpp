@@ -4,7 +4,9 @@
 
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
+#include "core/BattleService.h"
 #include "core/EngineWorld.h"
+#include "core/RenderUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -134,6 +136,21 @@ TEST_F(EntityManagerTest, VisibilityFollowsTheAvatarsRenderers) {
     a.chrOnBecameVisible();
     registry->release();
     EXPECT_TRUE(EntityManager::VisibleEntities().empty());
+}
+
+// What the layers below reach through the battle service, as the composition root provides it.
+TEST_F(EntityManagerTest, TheBattleServiceRelaysVisibilityAndReleasesTheRegistry) {
+    auto& a = make("A");
+    auto* relay = a.gameObject()->AddComponent<RenderUtil>();
+    relay->curEntity = &a;
+    relay->OnBecameVisible();
+    EXPECT_TRUE(EntityManager::isVisible(a.entityId()));
+    relay->OnBecameInvisible();
+    EXPECT_FALSE(EntityManager::isVisible(a.entityId()));
+
+    services().get<BattleService>().releaseEntities();
+    EXPECT_EQ(registry->getEntity(-1), nullptr);
+    EXPECT_EQ(make("B").entityId(), -1);
 }
 
 TEST_F(EntityManagerTest, ASecondRegistryRemovesItself) {

@@ -86,7 +86,12 @@ TEST(EnterGameSnapshot, TwoTanksItemsDriversAndSkinsFromTheGameData) {
     EXPECT_EQ(data->user()->name(), "guest100001");
     EXPECT_GT(data->user()->lv(), 1);
     EXPECT_GT(data->user()->dollar(), 0);
-    EXPECT_EQ(data->equip().size(), 4u);  // a chassis and a turret for each of two tanks
+    EXPECT_EQ(data->equip().size(), 5u);  // a chassis and a turret for each of two tanks, one paint
+    // The tank in use wears 1001, 2001 and 3001; the second tank is not worn.
+    std::vector<std::string> worn;
+    for (const auto& equip : data->equip())
+        if (equip->used() == 1) worn.push_back(equip->equipno().value_or(""));
+    EXPECT_EQ(worn, (std::vector<std::string>{"1001", "2001", "3001"}));
     EXPECT_FALSE(data->item().empty());
     EXPECT_FALSE(data->driver().empty());
     EXPECT_FALSE(data->skin().empty());

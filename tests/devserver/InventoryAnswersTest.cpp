@@ -322,7 +322,9 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
     EXPECT_EQ(user().crystal(), crystals - 1);
 
-    // 4201 gives its reward: 1000 dollars and coating 3001 for a week.
+    // 4201 gives its reward: 1000 dollars and coating 3001 for a week (to a player without that paint;
+    // the new player's tank wears it for good).
+    std::erase_if(state(me)->equip(), [](const auto& e) { return e->equipno() == "3001"; });
     give("4201", 1);
     LogicUseItemRequest use;
     paramsOf(use)->set_itemid("4201");

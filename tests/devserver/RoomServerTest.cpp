@@ -29,6 +29,9 @@ protected:
         ServerFixture::SetUp();
         login(a);
         login(b);
+        matchBoth();
+    }
+    void matchBoth() {
         for (LoopbackPlayer* p : {&a, &b}) {
             const std::string team = createTeam(*p, "teamfight")->data()->teamid();
             ready(*p, team);
@@ -149,6 +152,19 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
         EXPECT_EQ(room.user()[i]->teamid(), side);
         EXPECT_EQ(room.tank()[i]->curHealthpoint(), 1500);
         EXPECT_EQ(room.tank()[i]->attack(), 120);
+        // The worn rows' values, times as the record carries them.
+        const RoomTank& tank = *room.tank()[i];
+        EXPECT_EQ(tank.paintEquipno(), "3001");
+        EXPECT_EQ(tank.turretrotation(), 45);
+        EXPECT_EQ(tank.chassisrotation(), 30);
+        EXPECT_EQ(tank.hit(), 90);
+        EXPECT_EQ(tank.view(), 80);
+        EXPECT_TRUE(tank.turretdropSpecified());
+        EXPECT_EQ(tank.turretdrop(), 0);
+        EXPECT_EQ(tank.reloadclip(), 3);
+        EXPECT_FLOAT_EQ(tank.fireinterval(), 1.5f);
+        EXPECT_EQ(tank.lockoptime(), 2000);
+        EXPECT_EQ(tank.bullet(), 30);
         ASSERT_EQ(room.tank()[i]->movePoint().size(), 1u);
         EXPECT_EQ(room.tank()[i]->movePoint()[0]->x(), side == 1 ? -30 : 30);
     }
@@ -190,6 +206,33 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
     ASSERT_TRUE(await<RoomReSyncTime>(stranger, C::MSG_ROOM_RESYNC_TIME));
     move(stranger, 0, 0);
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+}
+
+// A player whose worn chassis has no row in the equipment table.
+class UnknownEquipRoomTest : public RoomServerTest {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        login(a);
+        login(b);
+        for (const auto& equip : stack->states().get(a.id)->equip())
+            if (equip->used() == 1 && equip->equipno() == "1001") equip->set_equipno("1999");
+        matchBoth();
+    }
+};
+
+TEST_F(UnknownEquipRoomTest, RoomInIsRefusedWithACodeAndTheOthersSeeNoSuchTank) {
+    const auto refused = enter(a);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->room());
+    const auto code = await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->code(), RoomServer::kUnknownEquip);
+
+    const auto entered = enter(b);
+    ASSERT_TRUE(entered && entered->room());
+    ASSERT_EQ(entered->room()->tank().size(), 1u);
+    EXPECT_EQ(entered->room()->tank()[0]->id(), b.id);
 }
 
 TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected) {
@@ -480,9 +523,8 @@ TEST_F(WornTankTest, TeamsAndRoomsCarryTheChassisTurretAndPaintInUseWithTheirLev
         EXPECT_EQ(tank->chassisLv(), worn ? 2 : 1);
         EXPECT_EQ(tank->turretEquipno(), worn ? "2002" : "2001");
         EXPECT_EQ(tank->turretLv(), worn ? 3 : 1);
-        EXPECT_EQ(tank->paintEquipno(), worn ? "3001" : "");  // the snapshot wears no paint
-        EXPECT_EQ(tank->paintLvSpecified(), worn);
-        EXPECT_EQ(tank->paintLv(), worn ? 4 : 0);
+        EXPECT_EQ(tank->paintEquipno(), "3001");  // the snapshot's tank wears it too
+        EXPECT_EQ(tank->paintLv(), worn ? 4 : 1);
         EXPECT_EQ(tank->curHealthpoint(), 1500);
     }
     for (const auto& user : entered->room()->user())
@@ -507,9 +549,9 @@ TEST(BattleRules, ATankTakesItsValuesFromItsChassisAndTurretRowsAtTheirLevels) {
         float armor, speed, attack, firerange, fireinterval;
         std::int32_t bullet;
     } cases[] = {
-        {{"1001", "2001", "", 1, 1, 0}, 1000, 10, 40, 100, 60, 1500, 30},
-        {{"1001", "2001", "3001", 3, 2, 1}, 1200, 30, 50, 150, 70, 1400, 35},
-        {{"1001", "2001", "", 9, 0, 0}, 1200, 30, 50, 100, 60, 1500, 30},
+        {{"1001", "2001", "", 1, 1, 0}, 1000, 10, 40, 100, 60, 1.5f, 30},
+        {{"1001", "2001", "3001", 3, 2, 1}, 1200, 30, 50, 150, 70, 1.4f, 35},
+        {{"1001", "2001", "", 9, 0, 0}, 1200, 30, 50, 100, 60, 1.5f, 30},
         {{"1009", "2009", "", 1, 1, 0}, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -521,7 +563,7 @@ TEST(BattleRules, ATankTakesItsValuesFromItsChassisAndTurretRowsAtTheirLevels) {
         EXPECT_EQ(stats.speed, c.speed) << name;
         EXPECT_EQ(stats.attack, c.attack) << name;
         EXPECT_EQ(stats.firerange, c.firerange) << name;
-        EXPECT_EQ(stats.fireinterval, c.fireinterval) << name;
+        EXPECT_FLOAT_EQ(stats.fireinterval, c.fireinterval) << name;
         EXPECT_EQ(stats.bullet, c.bullet) << name;
     }
 }

@@ -128,7 +128,6 @@ public:
     void releaseEntities() override {}
     void entityBecameVisible(game::Entity& e) override { seen.push_back(&e); }
     void entityBecameInvisible(game::Entity& e) override { unseen.push_back(&e); }
-    void stopCameraPatrol() override {}
 };
 
 TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {

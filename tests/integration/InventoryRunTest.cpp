@@ -302,7 +302,9 @@ TEST_F(InventoryRunTest, AChestOpensOnceForItsRewardAndAnItemGivesItsOwn) {
         ASSERT_NO_FATAL_FAILURE(logIn(first));
         logOut();
     }
-    seed(R"({"dollar":100,"items":{"4201":1},"chests":[{"id":"c1","chestno":"r_chest","time":0,"used":0}]})");
+    // A player whose tank wears no paint, so the week of coating 3001 is new to it.
+    seed(R"({"dollar":100,"items":{"4201":1},"chests":[{"id":"c1","chestno":"r_chest","time":0,"used":0}],
+             "equips":[{"id":"t1","equipno":"1001","used":1},{"id":"t2","equipno":"2001","used":1}]})");
     DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
     ASSERT_TRUE(server.started()) << server.output();
     ASSERT_NO_FATAL_FAILURE(logIn(server));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/tanks/entity/EntityManager.h"
 #include "core/ClientConfig.h"
 #include "core/ScriptBridge.h"
 #include "engine/Debug.h"
@@ -34,6 +35,7 @@ SubsystemServices everySubsystem() {
             .ui = std::make_shared<fakes::Ui>(),
             .resources = std::make_shared<fakes::Resources>(),
             .battle = std::make_shared<fakes::Battle>(),
+            .cameraPatrol = std::make_shared<fakes::CameraPatrol>(),
             .scripts = std::make_shared<fakes::Scripts>(),
             .localRoom = std::make_shared<fakes::LocalRoom>(),
             .playerModules = std::make_shared<EmptyPlayerModules>(),
@@ -57,7 +59,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: battle, "
+        log.contains("services absent: camera patrol, "
                      "activities, social, ads, "
                      "room chat, room social, room battle, room screens, battle entities"));
 }
@@ -72,6 +74,9 @@ TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReport
     engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_STARTUP);
     run(0.2);
     ASSERT_NE(GameManager::instance, nullptr);
+    // The entity registry lives on the persistent root beside the game manager.
+    ASSERT_NE(EntityManager::instance(), nullptr);
+    EXPECT_EQ(EntityManager::instance()->gameObject(), GameManager::instance->gameObject());
     EXPECT_EQ(services().get<GameFlow>().currentFrameName(), ClientConfig::GF_LOGIN);
     EXPECT_EQ(engine::SceneManager::loadedSceneName(), ClientConfig::LEVEL_KEY_LOGIN);
 }

@@ -11,6 +11,7 @@
 #include "battle/flow/BattleEntities.h"
 #include "core/BattleService.h"
 #include "core/BundleService.h"
+#include "core/CameraPatrolService.h"
 #include "core/LocalRoomService.h"
 #include "core/ResourceService.h"
 #include "core/ScriptMachine.h"
@@ -174,6 +175,9 @@ struct Battle : game::BattleService, Noted {
     void releaseEntities() override { note("releaseEntities"); }
     void entityBecameVisible(game::Entity& e) override { visible.push_back(&e); }
     void entityBecameInvisible(game::Entity& e) override { invisible.push_back(&e); }
+};
+
+struct CameraPatrol : game::CameraPatrolService, Noted {
     void stopCameraPatrol() override { note("stopCameraPatrol"); }
 };
 

@@ -84,6 +84,13 @@ void BattleRoom::seat(std::int64_t id, std::int64_t side, std::shared_ptr<RoomUs
     tank->set_firerange(stats.firerange);
     tank->set_fireinterval(stats.fireinterval);
     tank->set_bullet(stats.bullet);
+    tank->set_turretrotation(stats.turretrotation);
+    tank->set_chassisrotation(stats.chassisrotation);
+    tank->set_hit(stats.hit);
+    tank->set_view(stats.view);
+    tank->set_turretdrop(stats.turretdrop);
+    tank->set_reloadclip(stats.reloadclip);
+    tank->set_lockoptime(stats.lockoptime);
     m.tank = std::move(tank);
     spawn(m, 0);
     m.tank->movePoint().push_back(movePoint(m, 0));

@@ -2,6 +2,7 @@
 
 #include "GameDataFile.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace devserver {
@@ -177,8 +178,15 @@ TankStats BattleRules::tank(const TankBuild& build) const {
     stats.speed = static_cast<float>(hull("speed"));
     stats.attack = static_cast<float>(gun("attack"));
     stats.firerange = static_cast<float>(gun("firerange"));
-    stats.fireinterval = static_cast<float>(gun("fireinterval"));
+    stats.fireinterval = static_cast<float>(gun("fireinterval") / 1000.0);
     stats.bullet = static_cast<std::int32_t>(gun("initbullet"));
+    stats.chassisrotation = static_cast<float>(hull("chassisrotation"));
+    stats.view = static_cast<float>(hull("view"));
+    stats.turretrotation = static_cast<float>(gun("turretrotation"));
+    stats.hit = static_cast<float>(gun("hit"));
+    stats.reloadclip = static_cast<float>(gun("reloadclip"));
+    stats.lockoptime = static_cast<std::int32_t>(std::lround(gun("lockoptime") * 1000.0));
+    stats.turretdrop = static_cast<std::int32_t>(gun("turretdrop"));
     return stats;
 }
 

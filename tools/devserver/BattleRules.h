@@ -36,11 +36,15 @@ struct TankBuild {
 };
 
 // The battle values of a tank, from its chassis and turret rows at their levels: the chassis gives the
-// hull (health, armor, speed), the turret the gun.
+// hull (health, armor, speed, turning, view), the turret the gun. Times are as the room record carries
+// them: the fire interval and the clip reload in seconds, the lock time in milliseconds (the rows hold
+// the interval in milliseconds and the lock time in seconds).
 struct TankStats {
     std::int32_t healthpoint = 0;
     float attack = 0, armor = 0, speed = 0, firerange = 0, fireinterval = 0;
     std::int32_t bullet = 0;
+    float turretrotation = 0, chassisrotation = 0, hit = 0, view = 0, reloadclip = 0;
+    std::int32_t lockoptime = 0, turretdrop = 0;
 };
 
 // One entry of a reward row: a kind ("exp", "dollar", "crystal", an item number) and a count.
@@ -61,6 +65,8 @@ public:
     // Spawn points of a side (1 red, 2 blue; anything else the free points), never empty.
     std::vector<SpawnPoint> spawns(const SceneRow& scene, std::int64_t side) const;
     TankStats tank(const TankBuild& build) const;
+    // Whether the equipment table has a row of that number.
+    bool hasEquip(const std::string& equipno) const { return equipStats_.count(equipno) > 0; }
     std::vector<RewardEntry> reward(const std::string& id) const;
     // A setting of the config table: a number, or a list of numbers.
     std::int64_t setting(const std::string& key, std::int64_t fallback) const;

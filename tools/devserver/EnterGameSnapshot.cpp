@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "protocol/account_items/EquipRules.h"
 #include "protocol/account_items/enter_game.h"
 
 namespace devserver {
@@ -36,6 +37,7 @@ EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile) {
         const long number = std::strtol(id.c_str(), nullptr, 10);
         if (number >= 1000 && number < 2000) chassis_.push_back(id);
         if (number >= 2000 && number < 2500) turrets_.push_back(id);
+        if (EquipRules::kindOf(id) == EquipKind::Coating) paints_.push_back(id);
         const json::value& parts = tables.at("equip").at(id).as_object().contains("parts")
                                        ? tables.at("equip").at(id).at("parts")
                                        : json::value();
@@ -91,7 +93,7 @@ void EnterGameSnapshot::addParts(Equip& equip) const {
 }
 
 EnterGameSnapshot::Tank EnterGameSnapshot::usedTank() const {
-    return Tank{chassis_[0], turrets_[0], 1};
+    return Tank{chassis_[0], turrets_[0], 1, paints_.empty() ? std::string() : paints_[0]};
 }
 
 std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAccount& account) const {
@@ -99,8 +101,11 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
     EnterGameResponse::Data& data = *snapshot;
     data.set_user(user(account));
     std::int64_t guid = account.id * 1000;
+    const std::string paint = usedTank().paint;
     for (std::size_t tank = 0; tank < 2; ++tank) {
-        for (const std::string& equipno : {chassis_[tank], turrets_[tank]}) {
+        std::vector<std::string> worn{chassis_[tank], turrets_[tank]};
+        if (tank == 0 && !paint.empty()) worn.push_back(paint);
+        for (const std::string& equipno : worn) {
             auto equip = std::make_shared<Equip>();
             equip->set_id(std::to_string(++guid));
             equip->set_guid(guid);

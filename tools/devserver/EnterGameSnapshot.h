@@ -10,8 +10,8 @@
 namespace devserver {
 
 // The first full state of a player, made from the game-data JSON (the sample asset folder's by default):
-// a user with a level and currencies, two tanks (a chassis and a turret each, with parts), a few items,
-// the drivers and the skins the tables name.
+// a user with a level and currencies, two tanks (a chassis and a turret each, with parts, the first also
+// wearing the first paint), a few items, the drivers and the skins the tables name.
 class EnterGameSnapshot {
 public:
     // Raises std::runtime_error when the file cannot be read or lacks the tables used.
@@ -22,6 +22,7 @@ public:
         std::string chassis;
         std::string turret;
         int lv = 1;
+        std::string paint;  // empty when the tables have none
     };
     Tank usedTank() const;
     std::shared_ptr<game::protocol::User> user(const PlayerAccount& account) const;
@@ -30,7 +31,7 @@ public:
     void addParts(game::protocol::Equip& equip) const;
 
 private:
-    std::vector<std::string> chassis_, turrets_, items_, drivers_, skins_;
+    std::vector<std::string> chassis_, turrets_, paints_, items_, drivers_, skins_;
     std::map<std::string, std::vector<std::string>> parts_;
     std::int32_t buyPower_ = 0;  // the power purchases a new player has left
 };

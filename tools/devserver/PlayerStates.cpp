@@ -182,7 +182,7 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(std::int64_t accountId) {
 
 TankBuild PlayerStates::wornTank(const Data& state) const {
     const EnterGameSnapshot::Tank first = snapshot_.usedTank();
-    TankBuild tank{first.chassis, first.turret, "", first.lv, first.lv, 0};
+    TankBuild tank{first.chassis, first.turret, first.paint, first.lv, first.lv, first.paint.empty() ? 0 : 1};
     for (const auto& equip : state.equip()) {
         if (!equip || equip->used() != 1) continue;
         const std::string number = equip->equipno().value_or("");

@@ -86,6 +86,17 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
         if (!state) continue;
         const User& profile = *state->user();
         const TankBuild tank = states_.wornTank(*state);
+        // A tank no client can build stays out of the room; its room-in gets the code.
+        std::string unknown;
+        for (const std::string* equipno : {&tank.chassis, &tank.turret, &tank.paint})
+            if (unknown.empty() && !equipno->empty() && !rules_.hasEquip(*equipno)) unknown = *equipno;
+        if (!unknown.empty()) {
+            logLine("player " + std::to_string(seat.account) + " not seated: worn equipment " + unknown +
+                    " has no row");
+            unseated_[seat.account] = {id, unknown};
+            continue;
+        }
+        unseated_.erase(seat.account);
         auto user = std::make_shared<RoomUser>();
         user->set_id(seat.account);
         user->set_name(profile.nickname());
@@ -188,7 +199,18 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
     const std::string roomId = account ? roomOf(account) : std::string();
     RoomInResponse response;
     response.set_roomservertime(now_());
-    if (roomId.empty() || !request->params() || text(request->params()->roomid()) != roomId) {
+    const std::string asked = request->params() ? text(request->params()->roomid()) : std::string();
+    if (const auto out = unseated_.find(account);
+        roomId.empty() && out != unseated_.end() && out->second.room == asked) {
+        logLine("room-in of " + std::to_string(account) + " refused: worn equipment " + out->second.equipno +
+                " has no row");
+        RoomExceptionResponse refusal;
+        refusal.set_code(kUnknownEquip);
+        sendTo(server, session, Commands::MSG_ROOM_EXCEPTION, refusal);
+        reply(server, session, frame, response);
+        return;
+    }
+    if (roomId.empty() || !request->params() || asked != roomId) {
         logLine("room-in of " + std::to_string(account) + " refused: not this player's room");
         reply(server, session, frame, response);
         return;

@@ -29,6 +29,8 @@ public:
     using Clock = std::function<std::int64_t()>;  // room time in ms
     // The code of a refused fire or hit.
     static constexpr std::int32_t kRefused = 3;
+    // The code of a room-in refused because the player's worn equipment names a number without a row.
+    static constexpr std::int32_t kUnknownEquip = 4;
 
     // `roomSeconds` above 0 replaces the battle time of the room rows.
     RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules, Clock now,
@@ -87,7 +89,11 @@ private:
     std::int64_t roomSeconds_;
     std::int64_t nextRoom_ = 1;
     std::map<std::string, std::unique_ptr<BattleRoom>> rooms_;
-    std::map<std::int64_t, std::string> seatOf_;          // account -> its latest room
+    std::map<std::int64_t, std::string> seatOf_;  // account -> its latest room
+    struct Unseated {
+        std::string room, equipno;
+    };
+    std::map<std::int64_t, Unseated> unseated_;           // account -> the room it could not be seated in
     std::map<std::int64_t, std::int64_t> links_;          // room connection -> account
     std::map<std::int64_t, std::int64_t> roomSessionOf_;  // account -> room connection
     std::map<std::string, std::shared_ptr<game::protocol::RoomOverBroadcast>> results_;

@@ -1,0 +1,25 @@
+#include "battle/tanks/TankServices.h"
+
+#include "battle/tanks/entity/Entity.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/EntityScriptClasses.h"
+
+namespace game {
+
+void TankBattleService::releaseEntities() {
+    if (auto* registry = EntityManager::instance()) registry->release();
+}
+
+void TankBattleService::entityBecameVisible(Entity& entity) {
+    entity.chrOnBecameVisible();
+}
+
+void TankBattleService::entityBecameInvisible(Entity& entity) {
+    entity.chrOnBecameInvisible();
+}
+
+void TankScriptClasses::bindClasses(lua_State* L) {
+    bindEntityClasses(L);
+}
+
+}  // namespace game
