@@ -35,6 +35,14 @@ void PhysicsWorld::applyBodyInputs(float dt) {
         if (!e->body || !e->inBullet) continue;
         Rigidbody& rb = *e->rigidbody;
         btRigidBody& body = *e->body;
+        // The mass may be set after the body was made (a body added before its mass was assigned).
+        const float mass = rb.mass > 0 && std::isfinite(rb.mass) ? rb.mass : 1.0f;
+        if (std::abs(body.getInvMass() * mass - 1.0f) > 1e-6f) {
+            btVector3 inertia(0, 0, 0);
+            e->shape->calculateLocalInertia(mass, inertia);
+            body.setMassProps(mass, inertia);
+            body.updateInertiaTensor();
+        }
         const int c = rb.constraints;
         const btVector3 linear(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1,
                                c & FreezePositionZ ? 0 : 1);

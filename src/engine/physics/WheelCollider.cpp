@@ -100,17 +100,20 @@ void WheelCollider::FixedUpdate() {
     hit_.forwardDir = forward;
     hit_.sidewaysDir = side;
 
-    glm::vec3 velocity(0.0f);
-    float bodyMass = 1.0f;
+    // Grip acts at the contact raised to the height of the centre of mass: it drives and holds the body
+    // without rolling or pitching it over its wheels (which would feed back into the slip and rock it).
+    glm::vec3 velocity(0.0f), gripPoint = hit_.point;
     if (body) {
-        velocity =
-            body->velocity() + glm::cross(body->angularVelocity(), hit_.point - body->worldCenterOfMass());
-        bodyMass = body->mass > 0 ? body->mass : 1.0f;
+        const glm::vec3 com = body->worldCenterOfMass();
+        gripPoint = hit_.point + up * glm::dot(com - hit_.point, up);
+        velocity = body->velocity() + glm::cross(body->angularVelocity(), gripPoint - com);
     }
     const float vForward = glm::dot(velocity, forward);
     const float vSide = glm::dot(velocity, side);
-    // A force that would reverse the motion within the step stops it instead.
-    const float stopLimit = bodyMass / dt;
+    // A force that would reverse the motion within the step stops it instead: each wheel stops the share
+    // of the mass that it carries.
+    const float g = glm::length(Physics::gravity());
+    const float stopLimit = (g > 0 ? hit_.force / g : 0.0f) / dt;
 
     const float wheelRadius = std::max(radius, 1e-4f);
     float drive = motorTorque / wheelRadius;
@@ -124,7 +127,10 @@ void WheelCollider::FixedUpdate() {
     hit_.sidewaysSlip = vSide;
     hit_.forwardSlip = 0.0f;
     rpm_ = vForward / (kTwoPi * wheelRadius) * 60.0f;
-    if (body) body->AddForceAtPosition(n * hit_.force + forward * drive + side * lateral, hit_.point);
+    if (body) {
+        body->AddForceAtPosition(n * hit_.force, hit_.point);
+        body->AddForceAtPosition(forward * drive + side * lateral, gripPoint);
+    }
 }
 
 }  // namespace engine
