@@ -40,13 +40,13 @@ std::string chassisPrefab(const std::string& name) {
            name + R"(/TurretBase",
                                                  "turretScaleMatch": [[1, 0.8]]}},
         {"type": "Rigidbody"}, {"type": "BoxCollider"}],
-      "children": [{"name": "Body", "components": [{"type": "MeshRenderer", "fields": {"materials": ["tank_paintable"]}}]},
+      "children": [{"name": "Body", "components": [{"type": "MeshRenderer", "fields": {"materials": ["tank_chassis_body"]}}]},
                    {"name": "TurretBase", "transform": {"position": [0, 0.6, 0]}}]})";
 }
 std::string turretPrefab(const std::string& name) {
     return R"({"name": ")" + name +
            R"(", "components": [{"type": "TurretController", "fields": {"tankType": 1}}],
-      "children": [{"name": "Gun", "components": [{"type": "MeshRenderer", "fields": {"materials": ["tank_paintable"]}}]}]})";
+      "children": [{"name": "Gun", "components": [{"type": "MeshRenderer", "fields": {"materials": ["tank_chassis_body"]}}]}]})";
 }
 
 // A logged-in player wearing chassis 1001, turret 2001 and coating 3001 and owning 1002, 2002 and 3002;
