@@ -190,6 +190,24 @@ TEST_F(GarageAvatarTest, EnteringTheGarageShowsTheWornTankAssembledAndOpensTheGa
     EXPECT_EQ(log.count("load window failure Prefab/UI/Panel/GaragePanel"), 1u) << "later rebuilds do not";
 }
 
+TEST_F(GarageAvatarTest, TheSampleTankPartsAssembleIntoTheGarageTank) {
+    TemplateLibrary::current().loader = nullptr;  // the application's own tank templates
+    GarageAvatar* garage = enter();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_EQ(shown(*garage, 2), "Tank/chassis_1001");
+    ASSERT_EQ(shown(*garage, 1), "Tank/turret_2001");
+    engine::Transform* turret = model(*garage, 1)->transform();
+    EXPECT_EQ(turret->parent()->gameObject()->name(), "TurretBase");
+    EXPECT_EQ(model(*garage, 2)->transform()->parent(), garage->transform());
+    EXPECT_NEAR(turret->localScale().y, 1.0f, 1e-5f) << "chassis 1001's scale for a middle-weight turret";
+    EXPECT_EQ(paint(*garage), "Coating/camo_green");
+    EXPECT_FALSE(garage->gatTryIsBusy());
+
+    broadcastTry("2002");  // a heavy turret
+    EXPECT_EQ(model(*garage, 1)->transform()->parent()->gameObject()->name(), "TurretBase");
+    EXPECT_NEAR(model(*garage, 1)->transform()->localScale().y, 1.1f, 1e-5f);
+}
+
 TEST_F(GarageAvatarTest, TryOnsRebuildForAPartRepaintForACoatingAndTheEndPutsTheWornSetBack) {
     GarageAvatar* garage = enter();
     ASSERT_NE(garage, nullptr);
