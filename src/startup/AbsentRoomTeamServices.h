@@ -23,8 +23,8 @@ public:
     void updateUserOnlineState(const std::string&, int) override {}
 };
 
-// No battle entities, recorder, camera or battle sounds: every entity step is skipped.
-class AbsentRoomBattle final : public RoomBattle, public AbsentService {
+// No battle entities: every entity step is skipped.
+class AbsentRoomEntities final : public RoomEntities, public AbsentService {
 public:
     bool hasEntity(std::int64_t) override { return false; }
     std::string entityType(std::int64_t) override { return {}; }
@@ -34,9 +34,16 @@ public:
     void onInit(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
     void onUpdateTank(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
     void addMovePoints(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
+    void tnkUpdateTankPD(std::int64_t, const std::string&, const std::string&, const std::string&,
+                         bool) override {}
     void destroyEntity(std::int64_t) override {}
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t, float, float, float) override {}
+};
+
+// No fire control, recorder, camera or battle sounds.
+class AbsentRoomBattle final : public RoomBattle, public AbsentService {
+public:
     void clientFirePrepare(std::int64_t) override {}
     void resetBulletCount(std::int64_t, const std::string&, std::int32_t, std::optional<float>) override {}
     void switchScopeOff() override {}

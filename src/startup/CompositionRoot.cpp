@@ -86,6 +86,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomInventory, RoomInventoryService>(services, std::move(given.roomInventory));
     provideOr<RoomChat, AbsentRoomChat>(services, std::move(given.roomChat));
     provideOr<RoomSocial, AbsentRoomSocial>(services, std::move(given.roomSocial));
+    provideOr<RoomEntities, AbsentRoomEntities>(services, std::move(given.roomEntities));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // battle

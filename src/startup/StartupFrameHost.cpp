@@ -9,6 +9,10 @@ void StartupFrameHost::reloadBattleAIInfo() {
     SettingUtil::reloadBattleAIInfo();
 }
 
+float StartupFrameHost::roomConfig(std::string_view key) {
+    return SettingUtil::getRoomConfig(key);
+}
+
 void StartupFrameHost::collectGarbage(bool unloadUnusedAssets, bool gc) {
     if (GameManager::instance) GameManager::instance->gmmGC(unloadUnusedAssets, gc);
 }

@@ -12,6 +12,7 @@ public:
     std::string curShowSWeaponShopno() override;
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool unloadUnusedAssets, bool gc) override;
+    float roomConfig(std::string_view key) override;
 };
 
 }  // namespace game

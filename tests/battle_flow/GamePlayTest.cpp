@@ -31,6 +31,7 @@ struct Collector : FrameHost {
     std::string curShowSWeaponShopno() override { return {}; }
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool, bool) override { ++collections; }
+    float roomConfig(std::string_view) override { return 0; }
 };
 
 class GamePlayTest : public EngineWorld {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -20,6 +21,8 @@ public:
     virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
     // GameManager::gmmGC (at most once per 20 s of game time).
     virtual void collectGarbage(bool unloadUnusedAssets, bool gc) = 0;
+    // SettingUtil::getRoomConfig: a room setting of the scripts ("tank_destroy_time"), 0 when absent.
+    virtual float roomConfig(std::string_view key) = 0;
 };
 
 }  // namespace game

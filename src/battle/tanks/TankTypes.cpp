@@ -4,6 +4,7 @@
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
+#include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "engine/TypeRegistry.h"
 
@@ -16,6 +17,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<LockPoint>("LockPoint");
     types.add<AnchoringGround>("AnchoringGround");
     types.add<GarageAvatar>("GarageAvatar");
+    types.add<TankAvatar>("TankAvatar");
 }
 
 }  // namespace game

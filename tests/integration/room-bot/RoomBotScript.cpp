@@ -401,6 +401,7 @@ RoomBot::~RoomBot() {
 
 void RoomBot::install(game::Services& services) {
     services.provide<game::RoomBattle>(battle_);
+    services.provide<game::RoomEntities>(battle_);
     services.provide<game::RoomFlow>(flow_);
 }
 

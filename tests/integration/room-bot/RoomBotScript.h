@@ -74,7 +74,7 @@ class RoomBot;
 
 // The battle's entities as the bot stands in for them: a tank per room member, placed where the room
 // service puts it, every call noted.
-class BotBattle final : public game::RoomBattle {
+class BotBattle final : public game::RoomBattle, public game::RoomEntities {
 public:
     struct Entity {
         float x = 0, y = 0, z = 0;
@@ -92,6 +92,8 @@ public:
     void onInit(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& tank) override;
     void onUpdateTank(std::int64_t, const std::shared_ptr<game::protocol::RoomTank>&) override {}
     void addMovePoints(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& received) override;
+    void tnkUpdateTankPD(std::int64_t, const std::string&, const std::string&, const std::string&,
+                         bool) override {}
     void destroyEntity(std::int64_t id) override;
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t, float, float, float) override {}
