@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "battle/tanks/TankBattleEntities.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
@@ -116,7 +117,7 @@ protected:
         ASSERT_NE(manager.loaded("paints"), nullptr);
     }
     GarageAvatar* enter() {
-        GarageAvatar::plyEnterGarage();
+        TankBattleEntities().plyEnterGarage();
         frame();
         return dynamic_cast<GarageAvatar*>(PlayerAvatar::current());
     }
@@ -179,6 +180,11 @@ TEST_F(GarageAvatarTest, EnteringTheGarageShowsTheWornTankAssembledAndOpensTheGa
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(log.count("load window failure Prefab/UI/Panel/GaragePanel"), 1u) << "asked for GaragePanel";
+    auto* root = engine::GameObject::Create("TankRoot")->transform();
+    root->setPosition({0, 0, 5});
+    TankBattleEntities().placePlayerAvatarUnder(*root);  // the garage level's stand
+    EXPECT_EQ(garage->transform()->parent(), root);
+    EXPECT_EQ(garage->transform()->position(), glm::vec3(0, 0, 5));
 
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_EXPIRE), false);  // the worn set shows already
     EXPECT_EQ(starts, 1);
