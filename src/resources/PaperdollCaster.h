@@ -32,6 +32,8 @@ public:
     PaperdollCaster(const PaperdollCaster&) = delete;
     PaperdollCaster& operator=(const PaperdollCaster&) = delete;
 
+    // The owner's paint texture name; the paperdoll itself does not read it.
+    std::string paintTex;
     // The object that carries the models now; asked for at each load, the master itself when unset. A load
     // finds none: it ends there.
     std::function<engine::GameObject*()> activeObj;

@@ -14,28 +14,11 @@
 #include "protocol/account_items/equip.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BundleLocator.h"
+#include "support/FolderLocator.h"
 #include "support/TempDir.h"
 
 namespace game {
 namespace {
-
-class FolderLocator : public BundleLocator {
-public:
-    explicit FolderLocator(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::string loaderGetBundleURL(const std::string& name) override {
-        return (folder_ / (name + ".pkg")).string();
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class TankUtilsTest : public HelperWorld {
 protected:

@@ -1,7 +1,9 @@
 #include "battle/tanks/TankBattleEntities.h"
 
 #include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/model/GarageAvatar.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -27,11 +29,11 @@ std::optional<glm::vec3> TankBattleEntities::lastPosition(std::int64_t entityId)
 }
 
 void TankBattleEntities::plyEnterGarage() {
-    notBuilt("the garage tank of Player::plyEnterGarage");
+    GarageAvatar::plyEnterGarage();
 }
 
-void TankBattleEntities::placePlayerAvatarUnder(engine::Transform&) {
-    notBuilt("the player's tank");
+void TankBattleEntities::placePlayerAvatarUnder(engine::Transform& parent) {
+    if (Avatar* avatar = PlayerAvatar::current()) avatar->transform()->SetParent(&parent, false);
 }
 
 void TankBattleEntities::lockPlayer(bool) {

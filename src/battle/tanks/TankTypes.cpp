@@ -5,6 +5,7 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/model/GarageAvatar.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<EntityManager>("EntityManager");
     types.add<LockPoint>("LockPoint");
     types.add<AnchoringGround>("AnchoringGround");
+    types.add<GarageAvatar>("GarageAvatar");
     types.add<TankAvatar>("TankAvatar");
 }
 
