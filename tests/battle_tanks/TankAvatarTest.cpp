@@ -123,6 +123,16 @@ TEST_F(TankAvatarTest, TheTurretIsMountedOnTheChassisBaseAtItsScaleAndOthersTank
     EXPECT_TRUE(tank->lockPoints.front().target);
 }
 
+TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
+    TemplateLibrary::current().loader = nullptr;  // the application's own templates
+    tank->onInit(record());
+    run(0.5);
+    ASSERT_TRUE(tank->chassisControl && tank->turretControl);
+    EXPECT_EQ(model(1)->transform()->parent(), tank->chassisControl->GetTurretBasePoint());
+    EXPECT_FLOAT_EQ(model(1)->transform()->localScale().x,
+                    tank->chassisControl->getTurretScale(tank->turretControl->tankType));
+}
+
 TEST_F(TankAvatarTest, ThePlayersOwnTankRendersOnTheOwnLayer) {
     Player::instance().user = std::make_shared<protocol::User>();
     Player::instance().user->set_id(7);
