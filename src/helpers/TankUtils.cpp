@@ -20,6 +20,7 @@
 #include "data/DataShop.h"
 #include "data/EquipInfo.h"
 #include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -157,7 +158,9 @@ void TankUtils::tkuGetObjectHolderRes(const std::optional<std::string>& bundleKe
         if (callback) callback(asset);
     };
     if (!bundleKey || bundleKey->empty() || !resName || resName->empty()) return call(std::nullopt);
-    if (!safeName(*bundleKey) || !safeName(*resName)) {
+    // An asset name may name a file inside the bundle's folders ("Coating/camo_green"): it is only ever
+    // looked up among the bundle's assets, so what it must not do is climb out of them.
+    if (!safeName(*bundleKey) || !engine::isSafeRelativeName(*resName)) {
         engine::Debug::LogError(
             fmt::format("asset '{}' of bundle '{}' refused: not a plain name", *resName, *bundleKey));
         return call(std::nullopt);

@@ -42,7 +42,8 @@ struct TankUtils {
 
     // The asset `resName` of the bundle `bundleKey` (matched in lower case): at once when the bundle is
     // loaded, else through the loader; the callback runs exactly once, with none when there is no such
-    // asset. Names that hold a path separator or ".." are refused (none, logged).
+    // asset. A bundle key that holds a path separator or "..", and an asset name that would climb out of its
+    // bundle (".." parts, a leading "/", a backslash), are refused (none, logged).
     static void tkuGetObjectHolderRes(const std::optional<std::string>& bundleKey,
                                       const std::optional<std::string>& resName, AssetCallback callback,
                                       bool unload);

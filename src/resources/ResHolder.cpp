@@ -8,9 +8,9 @@ void ResHolder::getMaterial(const std::string& matKey, std::shared_ptr<engine::M
                             const std::shared_ptr<const engine::Material>& matSrc) {
     mat = nullptr;
     if (!matSrc) return;
-    auto& copy = matMap[matKey];
-    if (!copy) copy = std::make_shared<engine::Material>(*matSrc);
-    mat = copy;
+    // Earlier copies under the key stay recorded: replacing them would leave them out of `cleanAll`.
+    mat = std::make_shared<engine::Material>(*matSrc);
+    matMap[matKey].push_back(mat);
 }
 
 void ResHolder::cleanAll() {

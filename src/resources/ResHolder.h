@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
@@ -12,19 +13,19 @@ class Material;
 
 namespace game {
 
-// Copies of materials by key, made once and shared by every user of the key until `cleanAll`.
+// The material copies handed out by key. Every call makes a fresh copy, so two owners of one key never
+// share a material; the table keeps each copy it made until `cleanAll` frees them all together.
 class ResHolder : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<ResHolder>&) {}
 
-    // `mat`: null without a source; else the key's copy, made from `matSrc` when there is none.
+    // `mat`: null without a source; else a new copy of `matSrc`, recorded under `matKey`.
     static void getMaterial(const std::string& matKey, std::shared_ptr<engine::Material>& mat,
                             const std::shared_ptr<const engine::Material>& matSrc);
     static void cleanAll();
-    static std::size_t size() { return matMap.size(); }
 
 private:
-    static inline std::map<std::string, std::shared_ptr<engine::Material>> matMap;
+    static inline std::map<std::string, std::vector<std::shared_ptr<engine::Material>>> matMap;
 };
 
 }  // namespace game

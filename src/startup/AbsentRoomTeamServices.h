@@ -6,20 +6,9 @@ namespace game {
 // The stand-ins for what the room and team services need of subsystems not built yet; each issue that
 // builds one provides its interface in the composition root and deletes its stand-in here.
 
-// No battle entities, recorder, camera or battle sounds: every entity step is skipped.
+// No fire control, recorder, camera or battle sounds.
 class AbsentRoomBattle final : public RoomBattle, public AbsentService {
 public:
-    bool hasEntity(std::int64_t) override { return false; }
-    std::string entityType(std::int64_t) override { return {}; }
-    bool hasAvatar() override { return false; }
-    void disableAI(std::int64_t) override {}
-    void activeAI(std::int64_t) override {}
-    void onInit(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
-    void onUpdateTank(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
-    void addMovePoints(std::int64_t, const std::shared_ptr<protocol::RoomTank>&) override {}
-    void destroyEntity(std::int64_t) override {}
-    void setDirectionY(std::int64_t, float) override {}
-    void setPosition(std::int64_t, float, float, float) override {}
     void clientFirePrepare(std::int64_t) override {}
     void resetBulletCount(std::int64_t, const std::string&, std::int32_t, std::optional<float>) override {}
     void switchScopeOff() override {}

@@ -4,6 +4,8 @@
 
 #include "base/Services.h"
 #include "battle/flow/GameRoom.h"
+#include "battle/tanks/TankBattleEntities.h"
+#include "battle/tanks/TankRoomEntities.h"
 #include "battle/tanks/TankServices.h"
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
@@ -89,10 +91,11 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomInventory, RoomInventoryService>(services, std::move(given.roomInventory));
     provideOr<RoomChat, RoomChatService>(services, std::move(given.roomChat));
     provideOr<RoomSocial, RoomSocialService>(services, std::move(given.roomSocial));
+    provideOr<RoomEntities, TankRoomEntities>(services, std::move(given.roomEntities));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // battle
-    provideOr<BattleEntities, AbsentBattleEntities>(services, std::move(given.battleEntities));
+    provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));
     // startup
     services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());

@@ -27,6 +27,7 @@ class LoginHost;
 class RoomInventory;
 class RoomChat;
 class RoomSocial;
+class RoomEntities;
 class RoomBattle;
 class RoomScreens;
 class TimeNoticeSource;
@@ -55,6 +56,7 @@ struct SubsystemServices {
     std::shared_ptr<RoomInventory> roomInventory;
     std::shared_ptr<RoomChat> roomChat;
     std::shared_ptr<RoomSocial> roomSocial;
+    std::shared_ptr<RoomEntities> roomEntities;
     std::shared_ptr<RoomBattle> roomBattle;
     std::shared_ptr<RoomScreens> roomScreens;
     // What the UI's timed notices and top bar read of the module services (the services' own views

@@ -9,12 +9,20 @@ void StartupFrameHost::reloadBattleAIInfo() {
     SettingUtil::reloadBattleAIInfo();
 }
 
+float StartupFrameHost::roomConfig(std::string_view key) {
+    return SettingUtil::getRoomConfig(key);
+}
+
 void StartupFrameHost::collectGarbage(bool unloadUnusedAssets, bool gc) {
     if (GameManager::instance) GameManager::instance->gmmGC(unloadUnusedAssets, gc);
 }
 
 bool StartupFrameHost::qualityLow() {
     return SettingUtil::GetQualityLow();
+}
+
+std::string StartupFrameHost::curShowSWeaponShopno() {
+    return SettingUtil::curShowSWeaponShopno();
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@ class StartupFrameHost final : public FrameHost {
 public:
     void reloadBattleAIInfo() override;
     bool qualityLow() override;
+    std::string curShowSWeaponShopno() override;
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool unloadUnusedAssets, bool gc) override;
+    float roomConfig(std::string_view key) override;
 };
 
 }  // namespace game

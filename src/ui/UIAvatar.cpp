@@ -34,6 +34,8 @@ UIAvatar::~UIAvatar() = default;
 void UIAvatar::Awake() {
     mTrans = transform();
     paperdoll_ = std::make_unique<PaperdollCaster>(gameObject());
+    // A load that gives up never assembles: the avatar is no longer busy with it.
+    paperdoll_->loadAbandoned = [this] { bUpdatePapderdoll_ = false; };
 }
 
 void UIAvatar::OnDestroy() {

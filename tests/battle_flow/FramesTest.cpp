@@ -27,9 +27,11 @@ struct FrameHostFake : FrameHost {
     std::function<void(float)> report;
     void reloadBattleAIInfo() override {}
     bool qualityLow() override { return low; }
+    std::string curShowSWeaponShopno() override { return {}; }
     void preloadObjects(bool, std::function<void(float)> r) override { report = std::move(r); }
     int collections = 0;
     void collectGarbage(bool, bool) override { ++collections; }
+    float roomConfig(std::string_view) override { return 0; }
 };
 
 class FramesTest : public RoomTeamTest {
@@ -212,7 +214,7 @@ TEST_F(FramesTest, TheBossFrameAddsThePlayersDamageAndKnowsWhetherTheBossFell) {
     boss.msgBossEnterBattle(nullptr, {"2002_30", "bad", "2002_x", "77_5"});
     EXPECT_EQ(boss.getDPSDic(), (std::map<std::int64_t, std::int32_t>{{kMe, 150}, {2002, 30}}));
 
-    battle->entities[9] = "npc";
+    roomEntities->entities[9] = "npc";
     RMKillMsg kill;
     kill.killedId = 9;
     boss.chkBossIsDead(kill);

@@ -28,8 +28,10 @@ struct Collector : FrameHost {
     int collections = 0;
     void reloadBattleAIInfo() override {}
     bool qualityLow() override { return false; }
+    std::string curShowSWeaponShopno() override { return {}; }
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool, bool) override { ++collections; }
+    float roomConfig(std::string_view) override { return 0; }
 };
 
 class GamePlayTest : public EngineWorld {

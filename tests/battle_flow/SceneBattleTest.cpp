@@ -112,7 +112,7 @@ TEST_F(SceneBattleTest, EachTankBecomesTheEntityOfWhoDrivesIt) {
 
 TEST_F(SceneBattleTest, FireOfWhatThisClientDrivesIsNotShownTwice) {
     startScene();
-    battle->entities = {{5, "aitank"}, {6, "aitank"}, {kMe, "tank"}};
+    roomEntities->entities = {{5, "aitank"}, {6, "aitank"}, {kMe, "tank"}};
     auto mine = member(5, 1);
     mine->set_controlby(kMe);
     room().users.set(5, mine);

@@ -14,28 +14,11 @@
 #include "protocol/account_items/equip.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BundleLocator.h"
+#include "support/FolderLocator.h"
 #include "support/TempDir.h"
 
 namespace game {
 namespace {
-
-class FolderLocator : public BundleLocator {
-public:
-    explicit FolderLocator(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::string loaderGetBundleURL(const std::string& name) override {
-        return (folder_ / (name + ".pkg")).string();
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class TankUtilsTest : public HelperWorld {
 protected:
@@ -92,7 +75,7 @@ TEST_F(TankUtilsTest, AFlagComesFromTheFlagsBundleAndAnythingElseIsUnknown) {
 }
 
 TEST_F(TankUtilsTest, TheHolderMatchesBundlesInLowerCaseAndRefusesPathsAndHalfNames) {
-    ASSERT_NO_FATAL_FAILURE(loadFlags());
+    ASSERT_NO_FATAL_FAILURE(loadBundles({{"flags", "gb"}, {"paints", "Coating/camo_green"}}));
     auto fetch = [](const std::optional<std::string>& bundle, const std::optional<std::string>& asset) {
         int calls = 0;
         bool found = false;
@@ -108,7 +91,13 @@ TEST_F(TankUtilsTest, TheHolderMatchesBundlesInLowerCaseAndRefusesPathsAndHalfNa
     };
     EXPECT_TRUE(fetch("Flags", "gb"));
     EXPECT_FALSE(fetch("flags", "GB"));  // asset names keep their case
-    EXPECT_FALSE(fetch("flags", "../gb"));
+    EXPECT_TRUE(fetch("paints", "Coating/camo_green")) << "a file inside the bundle's folders";
+    for (const char* outside :
+         {"../gb", "/Coating/camo_green", "Coating/../Coating/camo_green", "Coating\\camo_green"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(fetch("paints", outside)) << outside;
+        EXPECT_TRUE(log.contains("refused")) << outside;
+    }
     EXPECT_FALSE(fetch("fl/ags", "gb"));
     EXPECT_FALSE(fetch(std::nullopt, "gb"));
 

@@ -14,22 +14,14 @@
 #include "engine/Engine.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BundleLocator.h"
+#include "support/FolderLocator.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using R = game::ABLO_UPDATE_RESULT;
 
-class FolderLocator : public game::BundleLocator {
-public:
-    explicit FolderLocator(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::string loaderGetBundleURL(const std::string& name) override {
-        return (folder_ / (name + ".pkg")).string();
-    }
-
-private:
-    std::filesystem::path folder_;
-};
+using game::FolderLocator;
 
 class AssetBundleManagerTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -83,9 +84,14 @@ protected:
 TEST_F(AssetUpdateTest, FirstRunFetchesEverythingSecondRunNothing) {
     std::vector<std::string> fetched;
     ASSERT_EQ(update(&fetched), State::Ok);
-    // common, ui.hd, ui.sd, garage, datafiles, lua, lua_novicetask, flags, sound_ui, sound_battle,
-    // tank_destroy, map_desert, manifests
-    EXPECT_EQ(fetched.size(), 13u);
+    // Every bundle of the sample layout and the layout itself.
+    std::vector<std::string> bundles;
+    for (const auto& [name, bytes] : host.files)
+        if (name.ends_with(".pkg") && name != "assets.json.pkg" && name != "conf.json.pkg")
+            bundles.push_back(name);
+    std::sort(fetched.begin(), fetched.end());
+    EXPECT_EQ(fetched, bundles);
+    EXPECT_NE(std::find(bundles.begin(), bundles.end(), "manifests.pkg"), bundles.end());
     EXPECT_EQ(slurp(asset("garage.pkg")), host.files["garage.pkg"]);
     EXPECT_TRUE(fs::exists(asset("assets.json.pkg")));
     EXPECT_FALSE(fs::exists(asset("assets.json.pkg.tmp")));

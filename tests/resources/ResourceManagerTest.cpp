@@ -163,17 +163,31 @@ TEST(ResourceNames, NamesTypesMaterialCopiesAndCachedTemplates) {
     EXPECT_EQ(ResourceManager::GetAssetType("Logo.PNG"), ResourceManager::AssetType::Texture);
     EXPECT_EQ(ResourceManager::GetAssetType("lang.json"), ResourceManager::AssetType::TextAsset);
     EXPECT_EQ(ResourceManager::GetAssetType("x.bin"), ResourceManager::AssetType::Object);
+}
 
+TEST(ResHolderCopies, EveryCopyUnderAKeyIsOwnAndKeptUntilCleanAllFreesThemAll) {
     auto source = std::make_shared<engine::Material>("Standard");
+    source->SetFloat("_ChannelCount", 3);
     std::shared_ptr<engine::Material> first, second, none;
     game::ResHolder::getMaterial("k", first, source);
     game::ResHolder::getMaterial("k", second, source);
-    EXPECT_EQ(first, second);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second) << "two tanks asking for one key get a material each";
     EXPECT_NE(first.get(), source.get());
+    EXPECT_EQ(first->GetFloat("_ChannelCount"), 3.0f);
+    first->SetFloat("_ChannelCount", 1);
+    EXPECT_EQ(second->GetFloat("_ChannelCount"), 3.0f);
     game::ResHolder::getMaterial("k", none, nullptr);
-    EXPECT_EQ(none, nullptr) << "no source, no material, whatever is cached";
+    EXPECT_EQ(none, nullptr) << "no source, no material, whatever is recorded";
+
+    std::weak_ptr<engine::Material> earlier = first, later = second;
+    first.reset();
+    second.reset();
+    EXPECT_FALSE(earlier.expired()) << "the table keeps the earlier copy of the key too";
+    EXPECT_FALSE(later.expired());
     game::ResHolder::cleanAll();
-    EXPECT_EQ(game::ResHolder::size(), 0u);
+    EXPECT_TRUE(earlier.expired());
+    EXPECT_TRUE(later.expired());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "RoomTeamFixture.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
+#include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_movement.h"
 #include "protocol/room/room_over.h"
 #include "protocol/room/room_records.h"
@@ -44,7 +47,7 @@ TEST_F(RoomModelTest, RefreshLetsTheMissingLeaveTheNewEnterAndTheDeadBeReborn) {
     enter(roomOf({A, B, Cc}));
     ASSERT_EQ(RoomCaster::roomState, State::IN);
     room().rmGetTank(A)->set_curHealthpoint(0);
-    battle->entities = {{A, "tank"}, {B, "tank"}, {Cc, "tank"}};
+    roomEntities->entities = {{A, "tank"}, {B, "tank"}, {Cc, "tank"}};
     std::vector<std::string> events;
     Callback<std::shared_ptr<protocol::RoomUser>> onLeaveMsg([&](std::shared_ptr<protocol::RoomUser> u) {
         events.push_back("leave msg " + std::to_string(u->id()));
@@ -71,7 +74,7 @@ TEST_F(RoomModelTest, RefreshLetsTheMissingLeaveTheNewEnterAndTheDeadBeReborn) {
 
 TEST_F(RoomModelTest, ACriticalHitStaysCriticalForTheRestOfTheBroadcast) {
     enter(roomOf({1001, 2002, 3003}));
-    battle->entities = {{2002, "tank"}, {3003, "tank"}};
+    roomEntities->entities = {{2002, "tank"}, {3003, "tank"}};
     std::vector<std::pair<std::int64_t, bool>> damage;
     Callback<std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool> onDamage(
         [&](std::int64_t target, std::int64_t shooter, std::int32_t, std::int32_t, bool critical) {
@@ -168,20 +171,20 @@ TEST_F(RoomModelTest, ABuildingMovesToItsMergedPosition) {
     b->set_z(3);
     r->buildings().push_back(b);
     enter(r);
-    battle->entities = {{-5, "npc"}};
+    roomEntities->entities = {{-5, "npc"}};
     auto update = std::make_shared<protocol::RoomBuilding>();
     update->set_id(-5);
     update->set_x(9);
     room().updateRoomBuilding(update);
-    EXPECT_EQ(battle->notes.back(), "position -5 9 2 3");
+    EXPECT_EQ(roomEntities->notes.back(), "position -5 9 2 3");
 }
 
 // The move points of a move broadcast go to the moving tanks' entities; the local tank, which the
 // player drives, takes none.
 TEST_F(RoomModelTest, AMoveBroadcastHandsTheOtherTanksMovePointsToTheirEntities) {
     enter(roomOf({1001, 2002}));
-    battle->entities = {{1001, "tank"}, {2002, "tank"}};
-    battle->notes.clear();
+    roomEntities->entities = {{1001, "tank"}, {2002, "tank"}};
+    roomEntities->notes.clear();
     protocol::RoomMoveBroadcast move;
     for (const std::int64_t id : {1001, 2002}) {
         auto t = std::make_shared<protocol::RoomTank>();
@@ -195,7 +198,39 @@ TEST_F(RoomModelTest, AMoveBroadcastHandsTheOtherTanksMovePointsToTheirEntities)
         move.tanks().push_back(t);
     }
     inject(kRoom, C::MSG_ROOM_MOVE_BROADCAST, move);
-    EXPECT_EQ(battle->notes, std::vector<std::string>{"move points 2002 2"});
+    EXPECT_EQ(roomEntities->notes, std::vector<std::string>{"move points 2002 2"});
+}
+
+// An equipment broadcast rebuilds what changed: the chassis it names, a turret other than the worn one
+// and a new paint; numbers that changed nothing ask for no rebuild.
+TEST_F(RoomModelTest, AnEquipmentBroadcastAsksTheTankToRebuildWhatChanged) {
+    auto worn = roomOf({1001, 2002});
+    worn->tank()[1]->set_chassisEquipno(std::string("1001"));
+    worn->tank()[1]->set_turretEquipno(std::string("2001"));
+    worn->tank()[1]->set_paintEquipno(std::string("3001"));
+    enter(worn);
+    roomEntities->entities = {{1001, "tank"}, {2002, "tank"}};
+    struct Case {
+        const char *chassis, *turret, *paint, *note;
+    };
+    for (const Case& c : {Case{"", "2002", "3001", "models 2002 [] [2002] [] focus"},
+                          Case{"1002", "2002", "3002", "models 2002 [1002] [] [3002] focus"},
+                          Case{"", "2002", "3002", nullptr}}) {
+        roomEntities->notes.clear();
+        protocol::RoomEquipBroadcast equip;
+        auto t = tank(2002);
+        if (*c.chassis) t->set_chassisEquipno(std::string(c.chassis));
+        t->set_turretEquipno(std::string(c.turret));
+        t->set_paintEquipno(std::string(c.paint));
+        equip.set_tank(t);
+        inject(kRoom, C::MSG_ROOM_EQUIP, equip);
+        const auto models = std::find_if(roomEntities->notes.begin(), roomEntities->notes.end(),
+                                         [](const std::string& n) { return n.rfind("models", 0) == 0; });
+        if (c.note)
+            EXPECT_TRUE(models != roomEntities->notes.end() && *models == c.note) << c.note;
+        else
+            EXPECT_TRUE(models == roomEntities->notes.end()) << "no rebuild";
+    }
 }
 
 TEST_F(RoomModelTest, AKillWithoutVictimIsSkippedAndTheOthersApply) {

@@ -42,6 +42,7 @@ SubsystemServices everySubsystem() {
             .roomInventory = std::make_shared<fakes::RoomInventoryFake>(),
             .roomChat = std::make_shared<fakes::RoomChatFake>(),
             .roomSocial = std::make_shared<fakes::RoomSocialFake>(),
+            .roomEntities = std::make_shared<fakes::RoomEntitiesFake>(),
             .roomBattle = std::make_shared<fakes::RoomBattleFake>(),
             .roomScreens = std::make_shared<fakes::RoomScreensFake>(),
 
@@ -61,7 +62,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_TRUE(
         log.contains("services absent: camera patrol, "
                      "activities, ads, "
-                     "room battle, room screens, battle entities"));
+                     "room battle, room screens"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

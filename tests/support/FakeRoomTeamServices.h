@@ -16,6 +16,7 @@ namespace fakes {
 
 using game::RoomBattle;
 using game::RoomChat;
+using game::RoomEntities;
 using game::RoomFlow;
 using game::RoomInventory;
 using game::RoomScreens;
@@ -71,7 +72,7 @@ struct RoomSocialFake : RoomSocial {
 };
 
 // Battle entities for the ids in `entities`; notes what is done to them.
-struct RoomBattleFake : RoomBattle {
+struct RoomEntitiesFake : RoomEntities {
     std::map<std::int64_t, std::string> entities;
     std::vector<std::string> notes;
     bool hasEntity(std::int64_t id) override { return entities.count(id) > 0; }
@@ -87,6 +88,11 @@ struct RoomBattleFake : RoomBattle {
         notes.push_back("move points " + std::to_string(id) + " " +
                         std::to_string(received->movePoint().size()));
     }
+    void tnkUpdateTankPD(std::int64_t id, const std::string& chassis, const std::string& turret,
+                         const std::string& paint, bool turretFocus) override {
+        notes.push_back("models " + std::to_string(id) + " [" + chassis + "] [" + turret + "] [" + paint +
+                        "]" + (turretFocus ? " focus" : ""));
+    }
     void destroyEntity(std::int64_t id) override { notes.push_back("destroy " + std::to_string(id)); }
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t id, float x, float y, float z) override {
@@ -94,6 +100,9 @@ struct RoomBattleFake : RoomBattle {
         s << "position " << id << " " << x << " " << y << " " << z;
         notes.push_back(s.str());
     }
+};
+
+struct RoomBattleFake : RoomBattle {
     void clientFirePrepare(std::int64_t) override {}
     void resetBulletCount(std::int64_t, const std::string&, std::int32_t, std::optional<float>) override {}
     void switchScopeOff() override {}

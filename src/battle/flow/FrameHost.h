@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -13,10 +15,14 @@ public:
     virtual void reloadBattleAIInfo() = 0;
     // SettingUtil::GetQualityLow.
     virtual bool qualityLow() = 0;
+    // SettingUtil::curShowSWeaponShopno: the super weapon shown on the garage tank; empty for none.
+    virtual std::string curShowSWeaponShopno() = 0;
     // Preloads the battle's (or the garage's) objects, reporting finished / total as it goes.
     virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
     // GameManager::gmmGC (at most once per 20 s of game time).
     virtual void collectGarbage(bool unloadUnusedAssets, bool gc) = 0;
+    // SettingUtil::getRoomConfig: a room setting of the scripts ("tank_destroy_time"), 0 when absent.
+    virtual float roomConfig(std::string_view key) = 0;
 };
 
 }  // namespace game

@@ -83,7 +83,7 @@ void GFBattlePVEBoss::msgBossEnterBattle(std::shared_ptr<protocol::RoomBuilding>
 }
 
 void GFBattlePVEBoss::chkBossIsDead(RMKillMsg kill) {
-    deadBoss = Services::current().get<RoomBattle>().entityType(kill.killedId) == "npc";
+    deadBoss = Services::current().get<RoomEntities>().entityType(kill.killedId) == "npc";
 }
 
 }  // namespace game

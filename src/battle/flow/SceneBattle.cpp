@@ -241,9 +241,9 @@ void SceneBattle::msgTriggerAdd(std::shared_ptr<protocol::RoomTrigger> trigger) 
 void SceneBattle::msgTankFire(std::int64_t sourceId,
                               std::vector<std::shared_ptr<protocol::RoomBullet>> bullets,
                               std::string spellId) {
-    auto& battle = Services::current().get<RoomBattle>();
+    auto& roomEntities = Services::current().get<RoomEntities>();
     const std::int64_t me = playerId();
-    if (!battle.hasEntity(sourceId) || me == 0) return;
+    if (!roomEntities.hasEntity(sourceId) || me == 0) return;
     if (sourceId == me) {
         for (const auto& bullet : bullets) {
             if (!bullet || bullet->equipno().empty()) continue;
@@ -257,7 +257,7 @@ void SceneBattle::msgTankFire(std::int64_t sourceId,
     }
     // This client already showed the fire of what it drives.
     const RoomCaster* room = RoomCaster::instance;
-    const std::string type = battle.entityType(sourceId);
+    const std::string type = roomEntities.entityType(sourceId);
     bool mine = false;
     if (room && type == "npc") {
         const auto b = room->building.get(sourceId);

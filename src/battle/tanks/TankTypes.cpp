@@ -1,8 +1,11 @@
 #include "battle/tanks/TankTypes.h"
 
+#include "battle/tanks/entity/AnchoringGround.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
+#include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/model/GarageAvatar.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -12,6 +15,9 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<Avatar>("Avatar");
     types.add<EntityManager>("EntityManager");
     types.add<LockPoint>("LockPoint");
+    types.add<AnchoringGround>("AnchoringGround");
+    types.add<GarageAvatar>("GarageAvatar");
+    types.add<TankAvatar>("TankAvatar");
 }
 
 }  // namespace game

@@ -132,14 +132,15 @@ void RoomCaster::sevRoomHitBroadcast(const std::optional<Bytes>& data) {
         broadcast(GameEvents::EVT_BATTLE_RANK_UPDATE, false);
     }
     auto& battle = need<RoomBattle>();
+    auto& entities = need<RoomEntities>();
     const std::int64_t mine = entityIdOfPlayer();
     // Once an entry is critical, the rest of the broadcast is too.
     bool critical = false;
     for (const auto& entry : message->hitBroadcasts()) {
-        if (!entry || !battle.hasEntity(entry->targetid())) continue;
+        if (!entry || !entities.hasEntity(entry->targetid())) continue;
         if (entry->hharmSpecified() && entry->hharm() > 0) critical = true;
         const std::int64_t target = entry->targetid();
-        if (battle.entityType(target) == "npc") {
+        if (entities.entityType(target) == "npc") {
             broadcast(GameEvents::EVT_BATTLE_DAMAGE_UPDATE, true, target, shooter, entry->harm(),
                       entry->targethp(), critical);
             continue;
@@ -151,7 +152,7 @@ void RoomCaster::sevRoomHitBroadcast(const std::optional<Bytes>& data) {
         battle.recordHit(target, shooter, entry->harm(), entry->targethp(), critical, bulletId);
         broadcast(GameEvents::EVT_BATTLE_DAMAGE_UPDATE, true, target, shooter, entry->harm(),
                   entry->targethp(), critical);
-        if (battle.hasAvatar() && shooter == mine)
+        if (entities.hasAvatar() && shooter == mine)
             broadcast(GameEvents::EVT_BATTLE_BULLET_DESTROY, false, bulletId);
     }
 }
@@ -222,7 +223,7 @@ void RoomCaster::sevRoomEquipBroadcast(const std::optional<Bytes>& data) {
     const auto message = decodeBody<protocol::RoomEquipBroadcast>(data);
     const auto& tank = message->tank();
     if (!tank) return;
-    const bool own = need<RoomBattle>().hasAvatar() && tank->id() == localUserId();
+    const bool own = need<RoomEntities>().hasAvatar() && tank->id() == localUserId();
     rmUpdateTank(tank, own, false, true, true);
 }
 

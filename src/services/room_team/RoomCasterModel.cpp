@@ -110,7 +110,7 @@ void RoomCaster::rmNew(const std::shared_ptr<protocol::Room>& room) {
 
 void RoomCaster::rmUpdate(const std::shared_ptr<protocol::Room>& room) {
     checkRoom(*room);
-    auto& battle = need<RoomBattle>();
+    auto& entities = need<RoomEntities>();
     roomserver = room->server();
     roomStartTime = room->starttime();
     roomEndTime = room->endtime();
@@ -158,8 +158,8 @@ void RoomCaster::rmUpdate(const std::shared_ptr<protocol::Room>& room) {
         if (const auto stored = users.get(id)) {
             log("id = " + std::to_string(id) + " controlby = " + std::to_string(stored->controlby()) +
                 " Player.instance.user.id = " + std::to_string(me));
-            if (stored->controlby() != me && battle.hasEntity(id) && battle.entityType(id) == "aitank")
-                battle.disableAI(id);
+            if (stored->controlby() != me && entities.hasEntity(id) && entities.entityType(id) == "aitank")
+                entities.disableAI(id);
         }
         updateRoomUser(info->user);
         if (const auto tank = tanks.get(id); tank && tank->curHealthpoint() == 0 && info->tank)
@@ -266,9 +266,10 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
         return;
     }
     auto& battle = need<RoomBattle>();
+    auto& entities = need<RoomEntities>();
     const std::int64_t id = stored->id();
     const bool local = Player::current() && Player::current()->user && id == localUserId();
-    const bool entity = battle.hasEntity(id);
+    const bool entity = entities.hasEntity(id);
     if (!isIgnoreBuff)
         log("rmUpdateTank ************* id = " + std::to_string(id) +
             " buff count = " + std::to_string(rmTank->buffs().size()));
@@ -279,6 +280,11 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
                                {LuaValue(state->id()), LuaValue(state->state()), LuaValue(state->endtime())});
     const bool turretChange =
         updatePD && !rmTank->turretEquipno().empty() && rmTank->turretEquipno() != stored->turretEquipno();
+    // The numbers the tank's models follow; an empty one is unchanged.
+    const std::string chassis = updatePD ? rmTank->chassisEquipno() : std::string();
+    const std::string turret = turretChange ? rmTank->turretEquipno() : std::string();
+    const std::string paint =
+        rmTank->paintEquipno() != stored->paintEquipno() ? rmTank->paintEquipno() : std::string();
     const auto change = protocol::RoomRecordMerge::tank(
         *stored, *rmTank, {.buffs = !isIgnoreBuff, .equipment = updatePD, .bullets = updateBulletCount});
     using protocol::BattleWinReceives;
@@ -301,9 +307,11 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
             battle.clientFirePrepare(id);
     }
     if (entity) {
-        battle.onUpdateTank(id, stored);
+        entities.onUpdateTank(id, stored);
         // The record's move points go to the entity's movement; the stored record keeps none.
-        if (!isIgnoreMovePoint) battle.addMovePoints(id, rmTank);
+        if (!isIgnoreMovePoint) entities.addMovePoints(id, rmTank);
+        if (!chassis.empty() || !turret.empty() || !paint.empty())
+            entities.tnkUpdateTankPD(id, chassis, turret, paint, updateBulletCount);
     }
     scripts_->call("LuaRoom.UpdateRoomTank", {LuaValue(stored)});
 }
@@ -337,7 +345,7 @@ void RoomCaster::rmMemberLeave(std::int64_t uId, bool showMsg) {
                 broadcast(GameEvents::EVT_BATTLE_LEAVE_MSG, false, member);
         users.erase(uId);
         tanks.erase(uId);
-        need<RoomBattle>().destroyEntity(uId);
+        need<RoomEntities>().destroyEntity(uId);
         broadcast(GameEvents::EVT_BATTLE_LEAVE, false, uId);
         return;
     }
@@ -350,14 +358,14 @@ void RoomCaster::rmMemberLeave(std::int64_t uId, bool showMsg) {
 
 void RoomCaster::rmTankBorn(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& newTank) {
     const auto stored = tanks.get(id);
-    auto& battle = need<RoomBattle>();
-    if (!stored || !battle.hasEntity(stored->id())) return;
-    battle.onInit(stored->id(), newTank);
+    auto& entities = need<RoomEntities>();
+    if (!stored || !entities.hasEntity(stored->id())) return;
+    entities.onInit(stored->id(), newTank);
     broadcast(GameEvents::EVT_BATTLE_BORN, true, stored->id());
     if (stored->id() == localUserId()) {
         need<RoomScreens>().closeWindow("", false);
         broadcast(GameEvents::EVT_UI_LOCK_SHOW, true);
-        battle.playBattleSound("room_born01");
+        need<RoomBattle>().playBattleSound("room_born01");
     }
 }
 
@@ -396,16 +404,16 @@ void RoomCaster::updateRoomBuilding(const std::shared_ptr<protocol::RoomBuilding
     if (!rmBoss) return;
     const auto stored = building.get(rmBoss->id());
     if (!stored) return;
-    auto& battle = need<RoomBattle>();
+    auto& entities = need<RoomEntities>();
     const auto change = protocol::RoomRecordMerge::building(*stored, *rmBoss);
     const std::int64_t id = stored->id();
-    if (change.angle && battle.hasEntity(id)) battle.setDirectionY(id, stored->angle());
+    if (change.angle && entities.hasEntity(id)) entities.setDirectionY(id, stored->angle());
     if (change.health)
         broadcast(GameEvents::EVT_BATTLE_BLOOD_UPDATE, true, id, stored->curHealthpoint(),
                   stored->healthpoint());
     // The merged record's position: a partial update keeps the coordinates it leaves out.
-    if (change.position && battle.hasEntity(id))
-        battle.setPosition(id, stored->x(), stored->y(), stored->z());
+    if (change.position && entities.hasEntity(id))
+        entities.setPosition(id, stored->x(), stored->y(), stored->z());
     scripts_->call("LuaRoom.UpdateRoomBuilding", {LuaValue(stored)});
     broadcast(GameEvents::EVT_ROOM_NPC_INFO_UPDATE, false, id);
 }
@@ -453,13 +461,13 @@ void RoomCaster::updateRoomCapture(protocol::RoomCapture& cur, const protocol::R
 
 void RoomCaster::changeAIControl(std::int64_t oldControlerID, std::int64_t newControlerID) {
     if (!isValidRoomState() || newControlerID != localUserId()) return;
-    auto& battle = need<RoomBattle>();
+    auto& entities = need<RoomEntities>();
     for (const std::int64_t id : users.ids()) {
         const auto member = users.get(id);
         if (!member || member->controlby() <= 0 || member->controlby() != oldControlerID) continue;
-        if (!battle.hasEntity(id)) continue;
+        if (!entities.hasEntity(id)) continue;
         member->set_controlby(newControlerID);
-        battle.activeAI(id);
+        entities.activeAI(id);
     }
 }
 

@@ -97,9 +97,9 @@ void RoomCaster::sevRoomRestartBroadcast(const std::optional<Bytes>& data) {
     if (!message->room() || message->room()->id() != roomId.value_or("")) return;
     rmRestart(message->room());
     broadcast(GameEvents::EVT_BATTLE_RESTART, false);
-    auto& battle = need<RoomBattle>();
+    auto& entities = need<RoomEntities>();
     for (const auto& tank : message->room()->tank())
-        if (tanks.contains(tank->id()) && battle.hasEntity(tank->id())) battle.onInit(tank->id(), tank);
+        if (tanks.contains(tank->id()) && entities.hasEntity(tank->id())) entities.onInit(tank->id(), tank);
 }
 
 void RoomCaster::sevRoomUserDataChangeResponse(const std::optional<Bytes>& data) {

@@ -69,12 +69,12 @@ public:
     virtual void updateUserOnlineState(const std::string& userId, int state) = 0;
 };
 
-// The battle's entities, their fire control, the statistics recorder, the camera and the sounds.
-// Absent: no entity exists (every entity step is skipped), nothing is recorded, no sound loads.
-class RoomBattle {
+// The battle's entities as the room service reaches them: look-up, set-up from the room records,
+// movement, models and computer control. Absent: no entity exists (every entity step is skipped).
+class RoomEntities {
 public:
-    static constexpr const char* kServiceName = "room battle";
-    virtual ~RoomBattle() = default;
+    static constexpr const char* kServiceName = "room entities";
+    virtual ~RoomEntities() = default;
     virtual bool hasEntity(std::int64_t id) = 0;
     virtual std::string entityType(std::int64_t id) = 0;  // "aitank", "npc", ...
     virtual bool hasAvatar() = 0;
@@ -85,9 +85,21 @@ public:
     // Hands the move points of a received tank record to the entity's movement (appended, earliest first
     // as the record orders them).
     virtual void addMovePoints(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& received) = 0;
+    // The tank's models follow the equipment numbers that changed (an empty one is unchanged).
+    virtual void tnkUpdateTankPD(std::int64_t id, const std::string& chassisEquipno,
+                                 const std::string& turretEquipno, const std::string& paintEquipno,
+                                 bool turretFocus) = 0;
     virtual void destroyEntity(std::int64_t id) = 0;
     virtual void setDirectionY(std::int64_t id, float angle) = 0;
     virtual void setPosition(std::int64_t id, float x, float y, float z) = 0;
+};
+
+// The battle's fire control, the statistics recorder, the camera and the sounds.
+// Absent: no weapon answers, nothing is recorded, no sound loads.
+class RoomBattle {
+public:
+    static constexpr const char* kServiceName = "room battle";
+    virtual ~RoomBattle() = default;
     virtual void clientFirePrepare(std::int64_t id) = 0;
     virtual void resetBulletCount(std::int64_t id, const std::string& equipno, std::int32_t bullets,
                                   std::optional<float> turretdrop) = 0;

@@ -42,7 +42,7 @@ void onSignal(int) {
 
 // The battle's entities as the bot stands in for them: a tank per room member, placed where the room
 // service puts it, every call noted.
-class BotBattle final : public game::RoomBattle {
+class BotBattle final : public game::RoomBattle, public game::RoomEntities {
 public:
     explicit BotBattle(game::PlayRunner& runner) : runner_(runner) {}
 
@@ -58,6 +58,8 @@ public:
     void addMovePoints(std::int64_t id, const std::shared_ptr<game::protocol::RoomTank>& received) override {
         runner_.tanks().addMovePoints(id, received);
     }
+    void tnkUpdateTankPD(std::int64_t, const std::string&, const std::string&, const std::string&,
+                         bool) override {}
     void destroyEntity(std::int64_t id) override { runner_.tanks().destroy(id); }
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t, float, float, float) override {}
@@ -186,7 +188,9 @@ int main(int argc, char** argv) {
         subsystems.scripts = std::make_shared<game::LuaScriptMachine>(std::nullopt);
         game::composeServices(engine.facility<game::Services>(), std::move(subsystems));
         auto& services = engine.facility<game::Services>();
-        services.provide<game::RoomBattle>(std::make_shared<BotBattle>(bot));
+        const auto battle = std::make_shared<BotBattle>(bot);
+        services.provide<game::RoomBattle>(battle);
+        services.provide<game::RoomEntities>(battle);
         services.provide<game::RoomFlow>(
             std::make_shared<BotFlow>(bot, std::make_shared<game::RoomFlowService>()));
     }

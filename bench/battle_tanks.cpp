@@ -1,0 +1,205 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Services.h"
+#include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TurretController.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneDocument.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "protocol/room/room_tank.h"
+#include "resources/TankLoader.h"
+#include "startup/ComponentTypes.h"
+#include "startup/CompositionRoot.h"
+
+namespace {
+
+using namespace engine;
+using game::TankAvatar;
+
+const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+constexpr int kTanks = 10;
+constexpr double kStep = 0.02;
+
+void registerTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    game::registerComponentTypes(TypeRegistry::global());
+    Application::setStreamingAssetsPath(kAssets);
+    Debug::setConsoleEnabled(false);
+}
+
+void loadLevel() {
+    SceneDocument::loadScene(kAssets + "/scenes/map_desert.json").build().activate();
+}
+
+// Where tank i is meant to be at time t: a slow circle of its own.
+glm::vec3 pathPoint(int i, double t) {
+    const float a = static_cast<float>(t * 0.5 + i);
+    return {-30.0f + 6.0f * i + 3.0f * std::cos(a), 0.5f, (i % 2 ? 5.0f : -5.0f) + 3.0f * std::sin(a)};
+}
+
+// The bare bodies: kinematic boxes moved to their path point each physics step.
+class BareMover : public Component {
+public:
+    int index = 0;
+    void FixedUpdate() override {
+        GetComponent<Rigidbody>()->MovePosition(pathPoint(index, Clock::main().time()));
+    }
+};
+
+void bareBodies() {
+    for (int i = 0; i < kTanks; ++i) {
+        GameObject* body = GameObject::Create("tank");
+        body->setLayer(14);
+        body->transform()->setPosition(pathPoint(i, 0));
+        body->AddComponent<BoxCollider>();
+        body->AddComponent<Rigidbody>()->setIsKinematic(true);
+        body->AddComponent<BareMover>()->index = i;
+    }
+}
+
+// A chassis with a hull, one track and one wheel per side, and a turret on its base, wired to the tank
+// as its assembly wires them.
+void mountParts(TankAvatar& tank, int i) {
+    GameObject* chassisObj = GameObject::Create("chassis");
+    chassisObj->transform()->SetParent(tank.transform(), false);
+    GameObject* hull = GameObject::Create("hull");
+    hull->transform()->SetParent(chassisObj->transform(), false);
+    hull->AddComponent<MeshRenderer>()->sharedMaterials = {
+        std::make_shared<Material>("Tank", std::set<std::string>{"_Color", "_Detail"})};
+    hull->transform()->setLocalScale({2, 1, 4});
+    hull->setLayer(14);
+    auto* chassis = chassisObj->AddComponent<game::ChassisController>();
+    chassis->ChassisModel = Ref<GameObject>(hull);
+    for (int side = 0; side < 2; ++side) {
+        GameObject* track = GameObject::Create(side ? "rightTrack" : "leftTrack");
+        track->transform()->SetParent(chassisObj->transform(), false);
+        auto material = std::make_shared<Material>("Track", std::set<std::string>{"_MainTex"});
+        material->name = side ? "right_track" : "left_track";
+        track->AddComponent<MeshRenderer>()->sharedMaterials = {material};
+        GameObject* wheel = GameObject::Create(side ? "rightWheel" : "leftWheel");
+        wheel->transform()->SetParent(chassisObj->transform(), false);
+        auto& tracks = side ? chassis->RightTracks : chassis->LeftTracks;
+        auto& wheels = side ? chassis->RightWheels : chassis->LeftWheels;
+        tracks.push_back(Ref<GameObject>(track));
+        wheels.push_back(Ref<Transform>(wheel->transform()));
+    }
+    GameObject* base = GameObject::Create("TurretBase");
+    base->transform()->SetParent(chassisObj->transform(), false);
+    chassis->TurretBasePoint = base->transform();
+    chassis->Awake();
+    GameObject* turretObj = GameObject::Create("turret");
+    turretObj->transform()->SetParent(base->transform(), false);
+    auto* turret = turretObj->AddComponent<game::TurretController>();
+    turret->rotateSpeed = 45;
+    tank.chassisControl = chassis;
+    tank.turretControl = turret;
+    tank.roomTank = std::make_shared<game::protocol::RoomTank>();
+    tank.roomTank->set_id(100 + i);
+    tank.roomTank->set_chassisrotation(30);
+    tank.roomTank->set_turretrotation(45);
+}
+
+// The remote tanks, each on a kinematic body like the bare ones.
+std::vector<TankAvatar*> remoteTanks() {
+    GameObject::Create("EntityManager")->AddComponent<game::EntityManager>();
+    GameObject::Create("TankLoader")->AddComponent<game::TankLoader>()->tankMoveFrequency = 0.1f;
+    std::vector<TankAvatar*> tanks;
+    for (int i = 0; i < kTanks; ++i) {
+        GameObject* body = GameObject::Create("TankAvatar_" + std::to_string(i));
+        body->setLayer(14);
+        body->transform()->setPosition(pathPoint(i, 0));
+        body->AddComponent<BoxCollider>();
+        body->AddComponent<Rigidbody>()->setIsKinematic(true);
+        auto* tank = body->AddComponent<TankAvatar>();
+        mountParts(*tank, i);
+        tanks.push_back(tank);
+    }
+    return tanks;
+}
+
+// A sample for each tank every 0.1 s, as the room relays them.
+void feed(const std::vector<TankAvatar*>& tanks, std::int64_t& sampleTime) {
+    const double t = Clock::main().time();
+    if (t * 1000 < static_cast<double>(sampleTime)) return;
+    sampleTime += 100;
+    for (int i = 0; i < kTanks; ++i) {
+        auto p = std::make_shared<TankAvatar::RoomMovePoint>();
+        const glm::vec3 at = pathPoint(i, t + 0.1);
+        p->set_lastMoveTime(sampleTime);
+        p->set_x(at.x);
+        p->set_y(at.y);
+        p->set_z(at.z);
+        p->set_chassisAngle(static_cast<float>(t * 30 + i * 10));
+        p->set_turretAngle(static_cast<float>(t * 40));
+        p->set_gunAngle(350);
+        tanks[i]->addMovePoints({p}, false);
+    }
+}
+
+double stepSeconds(Engine& world, int steps, const std::vector<TankAvatar*>* tanks,
+                   std::int64_t& sampleTime) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) {
+        if (tanks) feed(*tanks, sampleTime);
+        Clock::main().advance(kStep);
+        world.step();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
+}
+
+// One physics step with 10 remote tanks following samples (interpolation, tracks and turret sync),
+// against the same step with 10 bare kinematic bodies, measured in the same run.
+void BM_RemoteTanksStep(benchmark::State& state) {
+    registerTypes();
+    Clock::main().useManualTime(0);
+    double bare = 0;
+    std::int64_t sampleTime = 0;
+    {
+        Engine world;
+        game::composeServices(world.facility<game::Services>());
+        loadLevel();
+        bareBodies();
+        stepSeconds(world, 60, nullptr, sampleTime);
+        bare = stepSeconds(world, 600, nullptr, sampleTime);
+    }
+    Engine world;
+    game::composeServices(world.facility<game::Services>());
+    loadLevel();
+    const auto tanks = remoteTanks();
+    sampleTime = static_cast<std::int64_t>(Clock::main().time() * 1000);
+    stepSeconds(world, 60, &tanks, sampleTime);
+    for (auto _ : state) {
+        feed(tanks, sampleTime);
+        Clock::main().advance(kStep);
+        world.step();
+    }
+    state.counters["bare_step_us"] = bare * 1e6;
+    state.counters["ratio_to_bare"] =
+        benchmark::Counter(bare * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RemoteTanksStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

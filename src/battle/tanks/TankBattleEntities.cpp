@@ -1,0 +1,92 @@
+#include "battle/tanks/TankBattleEntities.h"
+
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/PlayerAvatar.h"
+#include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/model/GarageAvatar.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "services/room_team/RoomCaster.h"
+
+namespace game {
+
+namespace {
+
+void notBuilt(const std::string& what) {
+    engine::Debug::LogWarning(what + ": not built in this client");
+}
+
+}  // namespace
+
+std::optional<glm::vec3> TankBattleEntities::lastPosition(std::int64_t entityId) {
+    EntityManager* registry = EntityManager::instance();
+    if (!registry) return std::nullopt;
+    if (const Entity* entity = registry->getEntity(entityId)) return entity->lastPosition();
+    const auto& destroyed = registry->DestroyEntityPosMap();
+    if (const auto it = destroyed.find(entityId); it != destroyed.end()) return it->second;
+    return std::nullopt;
+}
+
+void TankBattleEntities::plyEnterGarage() {
+    GarageAvatar::plyEnterGarage();
+}
+
+void TankBattleEntities::placePlayerAvatarUnder(engine::Transform& parent) {
+    if (Avatar* avatar = PlayerAvatar::current()) avatar->transform()->SetParent(&parent, false);
+}
+
+void TankBattleEntities::lockPlayer(bool) {
+    notBuilt("the player's tank");
+}
+
+std::optional<std::int64_t> TankBattleEntities::tankEntityOf(const engine::GameObject& object) {
+    for (const engine::Transform* at = object.transform(); at; at = at->parent())
+        if (const auto* tank = at->gameObject()->GetComponent<TankAvatar>()) return tank->entityId();
+    return std::nullopt;
+}
+
+void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank>&) {
+    notBuilt("the player's tank of Player::plyEnterBattle");
+}
+
+bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) {
+    if (kind != TankKind::Remote) {
+        notBuilt("the computer tank " + objectName);
+        return false;
+    }
+    EntityManager* registry = EntityManager::instance();
+    if (!registry) {
+        engine::Debug::LogError("no entity registry: tank " + objectName + " is not made");
+        return false;
+    }
+    registry->createEntitySync<TankAvatar>(engine::GameObject::Create(objectName), [tankId](Entity* entity) {
+        auto* tank = dynamic_cast<TankAvatar*>(entity);
+        const RoomCaster* room = RoomCaster::instance;
+        const auto record = room ? room->rmGetTank(tankId) : nullptr;
+        if (tank && record) tank->onInit(record);
+    });
+    return true;
+}
+
+void TankBattleEntities::activeAI(std::int64_t tankId, bool agentOn) {
+    EntityManager* registry = EntityManager::instance();
+    if (auto* tank = registry ? dynamic_cast<TankAvatar*>(registry->getEntity(tankId)) : nullptr)
+        tank->activeAI(agentOn);
+}
+
+bool TankBattleEntities::createBuilding(bool boss, const std::string& objectName, std::int64_t) {
+    notBuilt(std::string(boss ? "the boss " : "the building ") + objectName);
+    return false;
+}
+
+void TankBattleEntities::createTrigger(const protocol::RoomTrigger&, const std::string& bundle, bool) {
+    notBuilt("the pick-up of " + bundle);
+}
+
+bool TankBattleEntities::fireTarget(std::int64_t, const std::vector<std::shared_ptr<protocol::RoomBullet>>&,
+                                    const std::string&) {
+    return false;  // no tank carries a weapon yet
+}
+
+}  // namespace game

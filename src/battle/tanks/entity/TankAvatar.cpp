@@ -1,0 +1,516 @@
+#include "battle/tanks/entity/TankAvatar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "base/Services.h"
+#include "battle/flow/FrameHost.h"
+#include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/model/TankRender.h"
+#include "core/GameEvents.h"
+#include "core/Logger.h"
+#include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataBuff.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Material.h"
+#include "helpers/HelperGeneral.h"
+#include "net/Player.h"
+#include "protocol/room/room_records.h"
+#include "protocol/room/room_user.h"
+#include "resources/AudioManager.h"
+#include "resources/PaperdollCaster.h"
+#include "resources/ParticleManager.h"
+#include "resources/SceneAudioCache.h"
+#include "resources/TankLoader.h"
+#include "services/room_team/RoomCaster.h"
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+
+double now() {
+    return engine::Clock::main().time();
+}
+
+glm::quat yawRotation(float degrees) {
+    return engine::Transform::fromEuler({0, degrees, 0});
+}
+
+// The angle between two yaw-only rotations, in [0, 180].
+float yawAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return std::abs(d);
+}
+
+bool finite(const TankAvatar::RoomMovePoint& p) {
+    const auto ok = [](bool present, float v) { return !present || std::isfinite(v); };
+    return ok(p.xSpecified(), p.x()) && ok(p.ySpecified(), p.y()) && ok(p.zSpecified(), p.z()) &&
+           ok(p.chassisAngleSpecified(), p.chassisAngle()) && ok(p.turretAngleSpecified(), p.turretAngle()) &&
+           ok(p.gunAngleSpecified(), p.gunAngle());
+}
+
+}  // namespace
+
+void TankAvatar::Awake() {
+    listen(true);
+    chmOnAwake();
+    curPaperdollObj = gameObject();
+    isDead = false;
+    isHide = false;
+    auto* point = engine::GameObject::Create("lockRayPoint");
+    point->transform()->SetParent(mTrans, true);
+    lockPoint = point->transform();
+}
+
+void TankAvatar::Start() {
+    chmOnStart();
+}
+
+void TankAvatar::OnDestroy() {
+    listen(false);
+    chmOnDestroy();
+}
+
+void TankAvatar::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (on) {
+        buffAdd_ = Callback<BuffData, bool>::bind(this, &TankAvatar::tnkAddBuff);
+        buffRemove_ = Callback<std::int64_t, std::string>::bind(this, &TankAvatar::tnkRemoveBuff);
+        buffTrigger_ = Callback<std::int64_t, std::string>::bind(this, &TankAvatar::tnkTriggerBuff);
+        battleOver_ = Callback<std::int64_t>::bind(this, &TankAvatar::msgBattleOver);
+        levelUp_ = Callback<std::int64_t, std::int32_t>::bind(this, &TankAvatar::msgTankLevelup);
+        // The virtual handlers reach the override of the object's class.
+        kill_ = Callback<RMKillMsg>::bind(this, &TankAvatar::msgBattleKill);
+        damage_ = Callback<std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool>::bind(
+            this, &TankAvatar::msgDamage);
+    }
+    const auto each = [on](GameEvents event, const auto& callback) {
+        if (on)
+            Messenger::AddListener(gameEventKey(event), callback);
+        else
+            Messenger::RemoveListener(gameEventKey(event), callback);
+    };
+    each(GameEvents::EVT_ROOM_BUFF_ADD, buffAdd_);
+    each(GameEvents::EVT_ROOM_BUFF_REMOVE, buffRemove_);
+    each(GameEvents::EVT_ROOM_BUFF_TRIGGER, buffTrigger_);
+    each(GameEvents::EVT_BATTLE_OVER, battleOver_);
+    each(GameEvents::EVT_BATTLE_TANK_LEVELUP, levelUp_);
+    each(GameEvents::EVT_BATTLE_KILL, kill_);
+    each(GameEvents::EVT_BATTLE_DAMAGE_UPDATE, damage_);
+}
+
+// ---- state and teams
+
+void TankAvatar::onInit(const std::shared_ptr<protocol::RoomTank>& rmTank) {
+    if (!rmTank) return;
+    CancelInvoke("CleanAllModels");
+    if (tankDestroyParticle != 0) {
+        ParticleManager::ptmPop(tankDestroyParticle);
+        tankDestroyParticle = 0;
+    }
+    tnkBuffClean(false);
+    isDead = rmTank->curHealthpoint() == 0;
+    curTankState = isDead ? TS_DEAD : TS_REBORN;
+    entityId_ = rmTank->id();
+    if (const RoomCaster* room = RoomCaster::instance)
+        if (const auto user = room->users.get(entityId_)) teamId_ = user->teamid();
+    Logger::Log("onInit +++++++++" + std::to_string(entityId_) + "buff cout = " +
+                    std::to_string(rmTank->buffs().size()) + " view = " + std::to_string(rmTank->view()),
+                "white");
+    Logger::Log("rmTank.curHealthpoint = " + std::to_string(rmTank->curHealthpoint()), "white");
+    const std::string chassis = rmTank->chassisEquipno();
+    const std::string turret = rmTank->turretEquipno();
+    const std::string paint = rmTank->paintEquipno();
+    roomTank = rmTank;
+    if (!rmTank->movePoint().empty() && rmTank->movePoint().front())
+        rmTank->movePoint().front()->set_gunAngle(0);
+    addMovePoints(rmTank->movePoint(), true);
+    tkpResetPosition();
+    tnkUpdateTankPD(chassis, turret, paint, true, true, false, true);
+}
+
+std::int64_t TankAvatar::tnkGetUserId() const {
+    return roomTank ? roomTank->id() : 0;
+}
+
+bool TankAvatar::isEnemy(const Avatar* avatar) const {
+    if (!avatar) return false;
+    if (avatar->chrGetType() == "npc") {
+        const RoomCaster* room = RoomCaster::instance;
+        const auto building = room ? room->building.get(avatar->entityId()) : nullptr;
+        if (!building || building->controlby() == 0) return false;
+        const auto controller = room->users.get(building->controlby());
+        const std::int64_t team = controller ? controller->teamid() : 0;
+        if (team == teamId_) return false;
+        return building->controlby() != entityId_;
+    }
+    const auto* tank = dynamic_cast<const TankAvatar*>(avatar);
+    if (!tank) return false;  // no other kind of avatar fights
+    if (tank->teamId_ == teamId_) return false;
+    return tank->entityId() != entityId_;
+}
+
+bool TankAvatar::canLockByPlayer(Avatar* avatar, bool ignoreOwnState) {
+    if (!avatar || (isDead && !ignoreOwnState) || avatar->isDead || !isEnemy(avatar)) return false;
+    return !avatar->isHideModel();
+}
+
+const Avatar* TankAvatar::playerAvatar() {
+    const Player* player = Player::current();
+    EntityManager* registry = EntityManager::instance();
+    if (!player || !registry) return nullptr;
+    return dynamic_cast<const Avatar*>(registry->getEntity(player->getPlayerEntityId()));
+}
+
+bool TankAvatar::isHiddenEnemyOfPlayer() const {
+    return isHide && isEnemy(playerAvatar());
+}
+
+glm::vec3 TankAvatar::direction() const {
+    const auto* turret = turretControl.get();
+    return turret ? turret->transform()->forward() : glm::vec3(0);
+}
+
+engine::Transform* TankAvatar::getTurretTransform() const {
+    const auto* model = paperdollHandle ? paperdollHandle->spdGetModel(1) : nullptr;
+    return model ? model->transform() : nullptr;
+}
+
+int TankAvatar::getHarmIndex(const glm::vec3& bulletPosition, const glm::vec3& bulletForward) {
+    return bombPointToBodyBlock.check(getTransform(), bulletPosition, bulletForward);
+}
+
+void TankAvatar::onUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank) {
+    roomTank = rmTank;
+    const Player* player = Player::current();
+    const std::int64_t me = player ? player->getPlayerEntityId() : 0;
+    if (rmTank && turretControl && entityId_ != me) turretControl->rotateSpeed = rmTank->turretrotation();
+}
+
+bool TankAvatar::isMoved(bool clear) {
+    const bool was = moved;
+    if (clear) moved = false;
+    return was;
+}
+
+void TankAvatar::tnkPhysicsState(bool canControl) {
+    canControl_ = canControl;
+    if (turretControl) turretControl->setValidControl(canControl);
+}
+
+// ---- movement of a tank another client drives
+
+float TankAvatar::moveFrequency() {
+    const TankLoader* loader = TankLoader::instance();
+    const float f = loader ? loader->tankMoveFrequency : 0.0f;
+    if (f > 0 && std::isfinite(f)) return f;
+    if (!frequencyWarned_ && loader) {
+        frequencyWarned_ = true;
+        engine::Debug::LogWarning("tank move frequency " + std::to_string(f) + " s cannot time the moves; " +
+                                  std::to_string(kDefaultMoveFrequency) + " s is used");
+    }
+    return kDefaultMoveFrequency;
+}
+
+int TankAvatar::MovePointsComparison(const std::shared_ptr<MovePointData>& a,
+                                     const std::shared_ptr<MovePointData>& b) {
+    if (!a) return b ? -1 : 0;
+    if (!b) return 1;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a->lastMoveTime - b->lastMoveTime));
+}
+
+void TankAvatar::addMovePoints(const std::vector<std::shared_ptr<RoomMovePoint>>& points, bool clear) {
+    if (points.empty()) return;
+    if (clear) movePoints.clear();
+    engine::Transform* trans = getTransform();
+    std::shared_ptr<MovePointData> last = curMovePoint_;
+    std::vector<std::shared_ptr<MovePointData>> fresh;
+    for (const auto& point : points) {
+        if (!point) continue;
+        if (!finite(*point)) {
+            engine::Debug::LogWarning("tank " + std::to_string(entityId_) + ": move sample at " +
+                                      std::to_string(point->lastMoveTime()) + " is not finite, dropped");
+            continue;
+        }
+        auto data = std::make_shared<MovePointData>();
+        data->lastMoveTime = point->lastMoveTime();
+        const auto take = [&](bool present, float value, float MovePointData::*field) {
+            (*data).*field = present ? value : (last ? (*last).*field : 0.0f);
+        };
+        data->pos = {point->xSpecified() ? point->x() : (last ? last->pos.x : 0.0f),
+                     point->ySpecified() ? point->y() : (last ? last->pos.y : 0.0f),
+                     point->zSpecified() ? point->z() : (last ? last->pos.z : 0.0f)};
+        take(point->chassisAngleSpecified(), point->chassisAngle(), &MovePointData::chassisAngle);
+        take(point->turretAngleSpecified(), point->turretAngle(), &MovePointData::turretAngle);
+        take(point->gunAngleSpecified(), point->gunAngle(), &MovePointData::gunAngle);
+        data->offset = last ? data->pos - last->pos : glm::vec3(0);
+        if (trans && turretControl)
+            data->turretAngleDiff = yawAngle(turretControl->getTurretAngle(false, true), data->turretAngle);
+        else
+            data->turretAngleDiff = last ? data->turretAngle - last->turretAngle : 0.0f;
+        if (trans)
+            data->chassisAngleDiff = yawAngle(trans->eulerAngles().y, data->chassisAngle);
+        else
+            data->chassisAngleDiff = last ? data->chassisAngle - last->chassisAngle : 0.0f;
+        data->mTime = engine::Clock::main().realtimeSinceStartup();
+        fresh.push_back(data);
+        last = data;
+    }
+    if (fresh.empty()) return;
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const auto& a, const auto& b) { return MovePointsComparison(a, b) < 0; });
+    movePoints.clear();
+    curMovePoint_ = fresh.back();
+}
+
+void TankAvatar::tnkPhysicsStep() {
+    engine::Transform* trans = getTransform();
+    if (!trans) return;
+    if (curMovePoint_ && !isDead) {
+        const MovePointData& sample = *curMovePoint_;
+        const float frequency = moveFrequency();
+        const float dt = static_cast<float>(engine::Clock::main().deltaTime());
+        const float speed = glm::length(sample.offset) / frequency;
+        const float step = speed * static_cast<float>(now() - lastUpdateTime);
+        const glm::vec3 position = trans->position();
+        const glm::vec3 toward = ingoreY(sample.pos - position);
+        const float distance = glm::length(toward);
+        const glm::vec3 stepVector = distance > 0 ? toward / distance * step : glm::vec3(0);
+        const glm::vec3 next =
+            distance < kSnapDistance && distance > step ? position + stepVector : sample.pos;
+        if (chassisControl && !isHiddenEnemyOfPlayer()) {
+            const float v = glm::dot(trans->forward(), stepVector) > 0 ? 1.0f : -1.0f;
+            const float rotateSpeed = roomTank ? roomTank->chassisrotation() : 0.0f;
+            chassisControl->TrackAndWheelUpdate(0, v, speed, rotateSpeed, dt, glm::length(stepVector) == 0);
+        }
+        const float yaw = trans->eulerAngles().y;
+        const float error = yawAngle(yaw, sample.chassisAngle);
+        if (error > 0) {
+            if (error < kSnapYaw) {
+                const float t = std::abs(sample.chassisAngleDiff) / frequency / error * dt;
+                trans->setRotation(glm::slerp(trans->rotation(), yawRotation(sample.chassisAngle),
+                                              std::clamp(t, 0.0f, 1.0f)));
+            } else {
+                trans->setEulerAngles({0, sample.chassisAngle, 0});
+            }
+        }
+        trans->setPosition(next);
+        if (turretControl)
+            turretControl->turretSync(sample.turretAngle, HelperGeneral::hlpRemedyAngle(sample.gunAngle),
+                                      std::abs(sample.turretAngleDiff) / frequency, false);
+    }
+    lastUpdateTime = now();
+}
+
+void TankAvatar::tkpResetPosition() {
+    engine::Transform* trans = getTransform();
+    if (!trans || !curMovePoint_) return;
+    const MovePointData& sample = *curMovePoint_;
+    trans->setPosition(sample.pos);
+    const glm::vec3 euler = trans->eulerAngles();
+    trans->setEulerAngles({euler.x, sample.chassisAngle, euler.z});
+    lastTurretRotation_ = yawRotation(sample.chassisAngle);
+    if (turretControl) turretControl->turretSync(0, sample.gunAngle, 0, true);
+    tkResetPositionFinished();
+}
+
+// ---- damage
+
+void TankAvatar::setChassisColor(const glm::vec4& color) {
+    if (chassisControl && chassisControl->tankRender) chassisControl->tankRender->setColor(color);
+}
+
+void TankAvatar::msgDamage(std::int64_t tankId, std::int64_t sourceId, std::int32_t damage,
+                           std::int32_t curHp, bool) {
+    if (damage == 0 || tankId != tnkGetUserId() || !EntityManager::isVisible(entityId_)) return;
+    if (curHp != 0)
+        StartCoroutine(tnkHitFlash());
+    else
+        isHitFlashing = false;
+    if (!chassisControl || !canControl_) return;
+    int hitType = TT_MID_WEIGHT;
+    EntityManager* registry = EntityManager::instance();
+    if (Entity* source = registry ? registry->getEntity(sourceId) : nullptr;
+        source && source->chrGetType() != "npc")
+        if (const auto* tank = dynamic_cast<TankAvatar*>(source); tank && tank->turretControl)
+            hitType = tank->turretControl->tankType;
+    chassisControl->PlayHitAnimation(hitType);
+}
+
+engine::Routine TankAvatar::tnkHitFlash() {
+    hitFlashStartTime = now();
+    if (isHitFlashing) co_return;  // the running flash now lasts from this hit
+    isHitFlashing = true;
+    if (!chassisControl) {
+        isHitFlashing = false;
+        co_return;
+    }
+    while (chassisControl && isHitFlashing && now() <= hitFlashStartTime + hitFlashHoldTime) {
+        setChassisColor(kHitColor);
+        if (isDead) break;
+        co_await engine::WaitForSeconds{hitFlashIntervalTime};
+        if (isDead) break;
+        if (chassisControl && isHitFlashing) setChassisColor(kWhite);
+        co_await engine::WaitForSeconds{hitFlashIntervalTime};
+        if (isDead) break;
+    }
+    if (!isDead && chassisControl) setChassisColor(kWhite);
+    isHitFlashing = false;
+}
+
+// ---- buffs
+
+void TankAvatar::tnkAddBuff(BuffData buff, bool) {
+    if (buff.tankid != tnkGetUserId()) return;
+    const std::string id = buff.buffid;
+    buffMaps.insert_or_assign(id, std::move(buff));
+}
+
+void TankAvatar::tnkRemoveBuff(std::int64_t tankId, std::string buffId) {
+    if (tankId != tnkGetUserId()) return;
+    buffMaps.erase(buffId);
+}
+
+void TankAvatar::tnkTriggerBuff(std::int64_t tankId, std::string buffId) {
+    if (tankId != tnkGetUserId()) return;
+    const auto buffs = DataAccessor::instance().bufGetData();
+    if (!buffs || !buffs->buffExist(buffId) || isHiddenEnemyOfPlayer()) return;
+    const std::string& point = buffs->buffGetAttachPoint(buffId);
+    engine::Transform* target = nullptr;
+    if (chassisControl && point == "turret_base")
+        target = chassisControl->GetTurretBasePoint();
+    else if (chassisControl && point == "chassis_base")
+        target = getTransform();
+    if (!target) return;
+    ParticleManager::ptmAttach(buffs->buffGetAsset(buffId), glm::vec3(0), glm::vec3(0),
+                               static_cast<float>(buffs->buffGetDuration(buffId)) / 1000.0f, target, true);
+}
+
+void TankAvatar::tnkResetBuffs(bool force) {
+    if (!force && !buffMaps.empty()) return;
+    tnkBuffClean(false);
+    if (!roomTank) return;
+    for (const auto& buff : roomTank->buffs()) {
+        if (!buff) continue;
+        BuffData data(entityId_, buff->buffid().value_or(""), buff->endtime(), 0, "", "", buff->sourceType(),
+                      buff->sourceNo());
+        buffMaps.insert_or_assign(data.buffid, data);
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_ROOM_BUFF_ADD), data, false, false);
+    }
+}
+
+void TankAvatar::tnkBuffClean(bool particlesOnly) {
+    if (!particlesOnly) buffMaps.clear();
+    for (const auto& [id, handles] : buffParticles)
+        for (const std::uint32_t handle : handles) ParticleManager::ptmPop(handle);
+    buffParticles.clear();
+}
+
+std::vector<BuffData> TankAvatar::tnkGetBuffDatas() const {
+    std::vector<BuffData> out;
+    for (const auto& [id, buff] : buffMaps) out.push_back(buff);
+    return out;
+}
+
+std::vector<std::string> TankAvatar::tnkGetBuffs() const {
+    std::vector<std::string> out;
+    for (const auto& [id, buff] : buffMaps) out.push_back(buff.buffid);
+    return out;
+}
+
+// ---- hiding and death
+
+void TankAvatar::onHide(bool hide) {
+    if (hide == isHide) return;
+    isHide = hide;
+    if (!isDead && chassisControl && chassisControl->tankRender) {
+        const bool enemy = isEnemy(playerAvatar());
+        try {
+            if (hide) {
+                const auto material = engine::Material::load("tankhidematerial");
+                chassisControl->tankRender->OnRenderHide(chassisControl->gameObject(), material, false,
+                                                         enemy);
+                tnkBuffClean(true);
+            } else {
+                chassisControl->tankRender->OnRenderEnable(enemy);
+            }
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("tank hiding: ") + e.what());
+        }
+    }
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ROOM_AVATAR_HIDE_NOTICE), entityId_, hide, true);
+}
+
+void TankAvatar::onDead() {
+    curTankState = TS_DEAD;
+    isDead = true;
+    cacheTurretEquipno.clear();
+}
+
+void TankAvatar::msgBattleKill(RMKillMsg kill) {
+    if (kill.killedId != tnkGetUserId()) return;
+    onDead();
+    isHitFlashing = false;
+    tnkBuffClean(true);
+    engine::Transform* trans = getTransform();
+    if (!trans) return;
+    setLastPosition(trans->position());
+    if (AudioManager* audio = AudioManager::instance()) {
+        const glm::vec3 at = mLastPosition_;
+        // A sound that cannot load, or is no sound, plays nothing.
+        audio->loadClipFor("sound_battle", "room_tank_destroy", [at](AudioClipPtr clip) {
+            if (!clip) return;
+            Messenger::Broadcast(gameEventKey(GameEvents::EVT_AUDIO_SCENE_PLAY),
+                                 std::string("room_tank_destroy"), at, clip,
+                                 static_cast<engine::Transform*>(nullptr),
+                                 Callback<SceneAudioCache*>([](SceneAudioCache* cache) {
+                                     if (cache) cache->play(0);
+                                 }),
+                                 false);
+        });
+    }
+    tankDestroyParticle =
+        ParticleManager::ptmAttach("tank_destroy", mLastPosition_, glm::vec3(0), 0, trans, false);
+    if (chassisControl) chassisControl->onDead();
+    Invoke("CleanAllModels", Services::current().get<FrameHost>().roomConfig("tank_destroy_time"));
+}
+
+void TankAvatar::CleanAllModels() {
+    if (tankDestroyParticle != 0) ParticleManager::ptmPop(tankDestroyParticle);
+    tankDestroyParticle = 0;
+    if (paperdollHandle) paperdollHandle->padUnloadAllModels(nullptr, false, false);
+}
+
+void TankAvatar::testDead() {
+    RMKillMsg kill;
+    kill.killedId = tnkGetUserId();
+    msgBattleKill(kill);
+}
+
+void TankAvatar::msgBattleOver(std::int64_t) {
+    if (paperdollHandle) paperdollHandle->padUnloadAllModels(nullptr, false, false);
+    tnkBuffClean(false);
+    movePoints.clear();
+}
+
+void TankAvatar::describe(engine::TypeBuilder<TankAvatar>& t) {
+    t.inherit<Avatar>()
+        .method("CleanAllModels", &TankAvatar::CleanAllModels)
+        .method("testDead", &TankAvatar::testDead)
+        .method("tkpResetPosition", &TankAvatar::tkpResetPosition);
+}
+
+}  // namespace game

@@ -1,0 +1,251 @@
+// Building a tank from its equipment: chassis and turret models, paint, hit box and lock target.
+#include <glm/gtc/quaternion.hpp>
+
+#include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/model/TankRender.h"
+#include "core/ClientConfig.h"
+#include "core/GameEvents.h"
+#include "core/Logger.h"
+#include "core/Messenger.h"
+#include "core/RenderUtil.h"
+#include "data/DataAccessor.h"
+#include "data/DataEquip.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "helpers/TankUtils.h"
+#include "net/Player.h"
+#include "resources/PaperdollCaster.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTurretPart = 1;
+constexpr int kChassisPart = 2;
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+
+std::int64_t localUserId() {
+    const Player* player = Player::current();
+    return player && player->user ? player->user->id() : 0;
+}
+
+glm::quat yawOnly(const glm::quat& rotation) {
+    const glm::vec3 euler = engine::Transform::toEuler(rotation);
+    return engine::Transform::fromEuler({0, euler.y, 0});
+}
+
+}  // namespace
+
+std::optional<std::string> TankAvatar::equipAsset(const std::string& equipno) const {
+    const auto table = DataAccessor::instance().eqpGetData();
+    const auto row = table ? table->eqpGetEquip(equipno) : nullptr;
+    if (row) return row->assets;
+    engine::Debug::LogError("tank " + std::to_string(entityId_) + ": equip " + equipno +
+                            " has no row in the equipment table");
+    return std::nullopt;
+}
+
+void TankAvatar::unloadModels(bool force) {
+    if (paperdollHandle) paperdollHandle->padUnloadAllModels(nullptr, force, false);
+}
+
+bool TankAvatar::tnkUpdateTankPD(const std::string& chassisEquipno, const std::string& turretEquipno,
+                                 const std::string& paintEquipno, bool chassisFocus, bool turretFocus,
+                                 bool isResetCache, bool isReborn) {
+    if (isDead || !paperdollHandle) {
+        unloadModels(true);
+        return false;
+    }
+    if (!turretEquipno.empty()) {
+        if (!isResetCache && tnkCanCachePd(turretEquipno)) {
+            cacheTurretEquipno = turretEquipno;
+            return false;
+        }
+        cacheTurretEquipno.clear();
+    }
+    // A tank whose chassis or turret has no row cannot be built: it shows no models.
+    const auto chassis = chassisEquipno.empty() ? std::optional<std::string>() : equipAsset(chassisEquipno);
+    const auto turret = turretEquipno.empty() ? std::optional<std::string>() : equipAsset(turretEquipno);
+    if ((!chassisEquipno.empty() && !chassis) || (!turretEquipno.empty() && !turret)) {
+        unloadModels(true);
+        return false;
+    }
+    bool rebuild = false;
+    if (chassis) {
+        const std::string* current = paperdollHandle->spdGetModelPath(kChassisPart);
+        if (!current || *current != *chassis) {
+            isResetBuff = true;
+            paperdollHandle->padSetModel(kChassisPart, *chassis, false, nullptr, chassisFocus);
+            rebuild = true;
+        }
+    }
+    if (turret) {
+        paperdollHandle->padSetModel(kTurretPart, *turret, false, nullptr, turretFocus);
+        rebuild = true;
+    }
+    if (!paintEquipno.empty()) {
+        // A paint without a row keeps the paint the tank wears.
+        if (const auto paint = equipAsset(paintEquipno); paint && *paint != coatingAsset) {
+            reloadPaint_ = true;
+            coatingAsset = *paint;
+            rebuild = true;
+        }
+    }
+    if (!rebuild) return false;
+    if (!isReborn && turretControl) {
+        const glm::vec3 forward = turretControl->turretGetFireForward();
+        if (glm::length(forward) > 0)
+            lastTurretRotation_ = yawOnly(glm::quatLookAtLH(glm::normalize(forward), glm::vec3(0, 1, 0)));
+    }
+    chrUpdatePaperdoll();
+    return true;
+}
+
+bool TankAvatar::tnkCanCachePd(const std::string&) const {
+    return false;  // only a tank with a weapon holds a turret change back
+}
+
+void TankAvatar::resetCachePd(const std::string&) {
+    if (cacheTurretEquipno.empty() || isDead) return;
+    const std::string turret = std::move(cacheTurretEquipno);
+    cacheTurretEquipno.clear();
+    tnkUpdateTankPD("", turret, "", false, true, true, false);
+}
+
+void TankAvatar::chrUpdatePaperdoll() {
+    if (isDead) {
+        unloadModels(true);
+        return;
+    }
+    if (isHide) onHide(false);
+    isHitFlashing = false;
+    setChassisColor(kWhite);
+    if (turretControl) lastTurretRotation_ = yawOnly(turretControl->transform()->rotation());
+    turretControl = nullptr;
+    chassisControl = nullptr;
+    if (!paperdollHandle) return;
+    engine::Ref<TankAvatar> self(this);
+    paperdollHandle->padRefresh(
+        [self] {
+            if (self) self->cbModelLoadFinished();
+        },
+        false);
+}
+
+void TankAvatar::cbModelLoadFinished() {
+    engine::GameObject* chassis = paperdollHandle ? paperdollHandle->spdGetModel(kChassisPart) : nullptr;
+    engine::GameObject* turret = paperdollHandle ? paperdollHandle->spdGetModel(kTurretPart) : nullptr;
+    if (isDead || !chassis || !turret) {
+        if (!isDead)
+            engine::Debug::LogError("tank " + std::to_string(entityId_) + ": " +
+                                    (chassis ? "turret" : "chassis") + " model missing");
+        unloadModels(true);
+        return;
+    }
+    auto* chassisCtl = chassis->GetComponentInChildren<ChassisController>(true);
+    auto* turretCtl = turret->GetComponentInChildren<TurretController>(true);
+    if (!chassisCtl || !turretCtl || !chassis->GetComponentInChildren<engine::BoxCollider>(true)) {
+        engine::Debug::LogError("tank " + std::to_string(entityId_) +
+                                ": a model lacks its controller or box collider");
+        unloadModels(true);
+        return;
+    }
+    if (auto* body = chassis->GetComponent<engine::Rigidbody>()) {
+        body->useGravity = false;
+        body->setIsKinematic(true);
+        chassisRigidbody = body;
+    }
+    engine::Transform* chassisTrans = chassis->transform();
+    chassisTrans->SetParent(mTrans, false);
+    chassisTrans->setLocalPosition(glm::vec3(0));
+    chassisTrans->setLocalEulerAngles(glm::vec3(0));
+    turretControl = turretCtl;
+    chassisControl = chassisCtl;
+    engine::Transform* turretTrans = turret->transform();
+    turretTrans->SetParent(chassisCtl->GetTurretBasePoint(), false);
+    turretTrans->setLocalEulerAngles(glm::vec3(0));
+    turretTrans->setLocalScale(glm::vec3(chassisCtl->getTurretScale(turretCtl->tankType)));
+    tnkEquipPaperdollUpdate();
+}
+
+void TankAvatar::tnkEquipPaperdollUpdate() {
+    engine::GameObject* chassis = paperdollHandle ? paperdollHandle->spdGetModel(kChassisPart) : nullptr;
+    engine::GameObject* turret = paperdollHandle ? paperdollHandle->spdGetModel(kTurretPart) : nullptr;
+    if (!chassisControl || !chassis || !turret || !mTrans) return;
+    chassisControl->ownderId = entityId_;
+    const bool own = entityId_ == localUserId();
+    if (chassisControl->tankRender)
+        chassisControl->tankRender->OnRenderInit(
+            chassis, own ? ClientConfig::LAYER_PLAYER : ClientConfig::LAYER_AVATAR);
+    if (reloadPaint_ && !coatingAsset.empty()) {
+        engine::Ref<TankAvatar> self(this);
+        const std::string asset = coatingAsset;
+        TankUtils::tkuGetObjectHolderRes(
+            std::string("paints"), asset,
+            [self, asset](const TankUtils::Asset& loaded) {
+                if (!self) return;
+                if (!loaded) {
+                    engine::Debug::LogWarning("paint " + asset + " is missing; the tank keeps its paint");
+                    return;
+                }
+                self->paintTex_ = *loaded;
+                self->reloadPaint_ = false;
+                if (self->chassisControl && self->turretControl && self->chassisControl->tankRender)
+                    self->chassisControl->tankRender->setPaint(self->paintTex_);
+            },
+            false);
+    } else if (!reloadPaint_ && !paintTex_.empty() && chassisControl->tankRender) {
+        chassisControl->tankRender->setPaint(paintTex_);
+    }
+    turret->SetActive(true);
+    if (curTankState == TS_REBORN) lastTurretRotation_ = mTrans->rotation();
+    turretControl->turretInit(lastTurretRotation_);
+    if (engine::GameObject* model = chassisControl->ChassisModel.get()) {
+        auto* relay = model->GetComponent<RenderUtil>();
+        if (!relay) relay = model->AddComponent<RenderUtil>();
+        relay->curEntity = this;
+    }
+    if (!previewPoint) {
+        auto* preview = engine::GameObject::Create("Preview");
+        preview->transform()->SetParent(mTrans, false);
+        preview->transform()->setLocalPosition({0.45f, 0.541f, 1.028f});
+        preview->transform()->setLocalEulerAngles({12, 213, 0});
+        previewPoint = preview->transform();
+    }
+    const bool relock = lockPoints.empty() || !lockPoints.front().target;
+    if (auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true)) {
+        colliderHalfSize = box->size * 0.05f;
+        bombPointToBodyBlock.init(colliderHalfSize);
+        if (relock) {
+            lockPoints.clear();
+            auto* target = engine::GameObject::Create("LockTarget");
+            target->transform()->SetParent(mTrans, false);
+            target->transform()->setLocalPosition({0, box->center.y * 0.08f, 0});
+            LockData lock;
+            lock.entityId = entityId_;
+            lock.target = target->transform();
+            lockPoints.push_back(lock);
+        }
+        box->gameObject()->setLayer(ClientConfig::LAYER_AVATAR);
+    }
+    if (roomTank) turretControl->rotateSpeed = roomTank->turretrotation();
+    chassisControl->PlayEngineSound();
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_PORTRAIT_CREATE), tnkGetUserId(), mTrans, false);
+    if (curTankState == TS_REBORN) {
+        tnkResetBuffs(true);
+        if (roomTank && roomTank->id() == localUserId()) tnkPhysicsState(true);
+    }
+    isResetBuff = false;  // buff particles come back with the buff effects
+}
+
+void TankAvatar::msgTankLevelup(std::int64_t tankId, std::int32_t) {
+    if (tankId != tnkGetUserId() || isDead || !chassisControl) return;
+    chassisControl->ShowLvupParticle(true);
+}
+
+}  // namespace game

@@ -1,0 +1,233 @@
+#include <memory>
+#include <set>
+#include <string>
+
+#include "battle/flow/FrameHost.h"
+#include "battle/tanks/TankBattleEntities.h"
+#include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/model/TankRender.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/TableFixture.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
+#include "protocol/room/room_tank.h"
+#include "resources/PaperdollCaster.h"
+#include "resources/TemplateLibrary.h"
+#include "support/SampleWorld.h"
+
+namespace game {
+namespace {
+
+// The room setting the wreck waits for; the rest as the start-up layer has it.
+struct DestroyTimeHost : FrameHost {
+    void reloadBattleAIInfo() override {}
+    bool qualityLow() override { return false; }
+    std::string curShowSWeaponShopno() override { return {}; }
+    void preloadObjects(bool, std::function<void(float)>) override {}
+    void collectGarbage(bool, bool) override {}
+    float roomConfig(std::string_view key) override { return key == "tank_destroy_time" ? 3.0f : 0.0f; }
+};
+
+// A remote tank 7 built from the sample parts: chassis 1001, turret 2001, paint 3001.
+class TankAvatarTest : public SampleWorld {
+protected:
+    void SetUp() override {
+        SampleWorld::SetUp();
+        fake<FrameHost, DestroyTimeHost>();
+        DataAccessor::instance().loadDataText(readSampleData());
+        TemplateLibrary::current().loader = [](const std::string&, const std::string& asset,
+                                               TemplateCallback done) {
+            done(asset.find("chassis") != std::string::npos ? chassisTemplate() : turretTemplate());
+        };
+        engine::GameObject::Create("EntityManager")->AddComponent<EntityManager>();
+        tank = engine::GameObject::Create("TankAvatar_7")->AddComponent<TankAvatar>();
+        frame();
+    }
+    void TearDown() override {
+        Player::instance().plyLogout();
+        Messenger::Cleanup();
+        SampleWorld::TearDown();
+    }
+    // A chassis with its controller, a paintable body, a turret base and a box of half size (1, 0.25, 2).
+    static engine::GameObject* chassisTemplate() {
+        auto* root = engine::GameObject::Create("chassis");
+        root->AddComponent<engine::MeshRenderer>()->materialNames = {"tank_paintable"};
+        auto* hitBox = engine::GameObject::Create("HitBox");
+        hitBox->transform()->SetParent(root->transform());
+        auto* box = hitBox->AddComponent<engine::BoxCollider>();
+        box->size = {20, 5, 40};
+        auto* base = engine::GameObject::Create("TurretBase");
+        base->transform()->SetParent(root->transform());
+        base->transform()->setLocalPosition({0, 0.6f, 0});
+        auto* chassis = root->AddComponent<ChassisController>();
+        chassis->TurretBasePoint = base->transform();
+        chassis->ChassisModel = root;
+        root->SetActive(false);
+        return root;
+    }
+    static engine::GameObject* turretTemplate() {
+        auto* root = engine::GameObject::Create("turret");
+        root->AddComponent<TurretController>();
+        root->SetActive(false);
+        return root;
+    }
+    static std::shared_ptr<protocol::RoomTank> record(std::int32_t hp = 100, const char* chassis = "1001") {
+        auto t = std::make_shared<protocol::RoomTank>();
+        t->set_id(7);
+        t->set_curHealthpoint(hp);
+        t->set_chassisEquipno(std::string(chassis));
+        t->set_turretEquipno(std::string("2001"));
+        t->set_paintEquipno(std::string("3001"));
+        t->set_turretrotation(45);
+        t->set_chassisrotation(30);
+        return t;
+    }
+    engine::GameObject* model(int part) const { return tank->chmGetPaperdollHandle()->spdGetModel(part); }
+    glm::vec4 chassisColor() const {
+        const auto& render = *tank->chassisControl->tankRender;
+        return render.materialMap.at(render.detailKeys.at(0))->GetColor("_Color");
+    }
+    void damage(std::int32_t hp) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_DAMAGE_UPDATE), std::int64_t{7},
+                             std::int64_t{8}, std::int32_t{10}, hp, false, false);
+    }
+
+    TankAvatar* tank = nullptr;
+};
+
+TEST_F(TankAvatarTest, TheTurretIsMountedOnTheChassisBaseAtItsScaleAndOthersTanksRenderOnTheirLayer) {
+    tank->onInit(record());
+    run(0.1);
+    ASSERT_TRUE(tank->chassisControl && tank->turretControl);
+    EXPECT_EQ(tank->entityId(), 7);
+    EXPECT_EQ(model(2)->transform()->parent(), tank->transform());
+    EXPECT_EQ(model(1)->transform()->parent(), tank->chassisControl->GetTurretBasePoint());
+    const float scale = tank->chassisControl->getTurretScale(tank->turretControl->tankType);
+    EXPECT_FLOAT_EQ(model(1)->transform()->localScale().x, scale);
+    EXPECT_EQ(tank->chassisControl->ChassisModel->layer(), 14);
+    EXPECT_FLOAT_EQ(tank->turretControl->rotateSpeed, 45);
+    EXPECT_EQ(tank->coatingAsset, "Coating/camo_green");
+    EXPECT_EQ(tank->colliderHalfSize, glm::vec3(1, 0.25f, 2));  // the box's size x 0.05
+    ASSERT_EQ(tank->lockPoints.size(), 1u);
+    EXPECT_TRUE(tank->lockPoints.front().target);
+}
+
+TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
+    TemplateLibrary::current().loader = nullptr;  // the application's own templates
+    tank->onInit(record());
+    run(0.5);
+    ASSERT_TRUE(tank->chassisControl && tank->turretControl);
+    EXPECT_EQ(model(1)->transform()->parent(), tank->chassisControl->GetTurretBasePoint());
+    EXPECT_FLOAT_EQ(model(1)->transform()->localScale().x,
+                    tank->chassisControl->getTurretScale(tank->turretControl->tankType));
+}
+
+TEST_F(TankAvatarTest, ThePlayersOwnTankRendersOnTheOwnLayer) {
+    Player::instance().user = std::make_shared<protocol::User>();
+    Player::instance().user->set_id(7);
+    tank->onInit(record());
+    run(0.1);
+    ASSERT_TRUE(tank->chassisControl);
+    EXPECT_EQ(tank->chassisControl->ChassisModel->layer(), 9);
+}
+
+TEST_F(TankAvatarTest, TheSameTurretAgainRebuildsButTheSameChassisAndPaintDoNot) {
+    tank->onInit(record());
+    run(0.1);
+    EXPECT_FALSE(tank->tnkUpdateTankPD("1001", "", "3001", false, false, false, false));
+    EXPECT_TRUE(tank->chassisControl);
+    EXPECT_TRUE(tank->tnkUpdateTankPD("", "2001", "", false, true, false, false));
+    run(0.1);
+    EXPECT_TRUE(tank->chassisControl && tank->turretControl);
+    EXPECT_TRUE(tank->tnkUpdateTankPD("", "", "3002", false, false, false, false));  // a new paint
+}
+
+TEST_F(TankAvatarTest, AnEquipNumberWithoutARowLeavesThatTankWithoutModels) {
+    engine::LogCapture log;
+    tank->onInit(record(100, "1999"));
+    run(0.1);
+    EXPECT_FALSE(model(1) || model(2) || tank->chassisControl);
+    EXPECT_TRUE(log.contains("tank 7: equip 1999 has no row"));
+    // A paint without a row keeps the paint the tank wears.
+    tank->onInit(record());
+    run(0.1);
+    EXPECT_FALSE(tank->tnkUpdateTankPD("", "", "3999", false, false, false, false));
+    EXPECT_EQ(tank->coatingAsset, "Coating/camo_green");
+}
+
+TEST_F(TankAvatarTest, ASecondHitDuringTheFlashProlongsIt) {
+    tank->onInit(record());
+    run(0.1);
+    EntityManager::PushVisibleEntity(7);
+    damage(50);
+    EXPECT_TRUE(tank->isHitFlashing);
+    EXPECT_EQ(chassisColor(), TankAvatar::kHitColor);
+    run(0.2);
+    damage(40);
+    run(0.25);  // 0.45 s after the first hit: a single flash would be over
+    EXPECT_TRUE(tank->isHitFlashing);
+    run(0.3);  // the flash's last blink ends 0.4 s after the second hit
+    EXPECT_FALSE(tank->isHitFlashing);
+    EXPECT_EQ(chassisColor(), glm::vec4(1));
+    damage(30);
+    damage(0);  // fatal: the flash stops at once
+    EXPECT_FALSE(tank->isHitFlashing);
+    EntityManager::PopVisibleEntity(7);
+}
+
+TEST_F(TankAvatarTest, AKillGreysTheWreckAndUnloadsItsModelsAfterTheDestroyTimeUnlessItIsRebornFirst) {
+    tank->onInit(record());
+    run(0.1);
+    RMKillMsg other;
+    other.killedId = 8;
+    tank->msgBattleKill(other);
+    EXPECT_FALSE(tank->isDead);
+
+    tank->testDead();
+    EXPECT_TRUE(tank->isDead);
+    EXPECT_EQ(tank->curTankState, TankAvatar::TS_DEAD);
+    EXPECT_EQ(chassisColor(), ChassisController::DeadColor);
+    run(2.9);
+    EXPECT_TRUE(model(2));
+    run(0.2);
+    EXPECT_FALSE(model(1) || model(2));
+    EXPECT_EQ(tank->tankDestroyParticle, 0u);
+
+    tank->onInit(record());
+    run(0.1);
+    tank->testDead();
+    run(1);
+    tank->onInit(record());  // reborn before the wreck is cleared
+    run(3);
+    EXPECT_FALSE(tank->isDead);
+    EXPECT_TRUE(model(1) && model(2) && tank->chassisControl);
+}
+
+TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUpOtherKindsAreNot) {
+    TankBattleEntities entities;
+    EXPECT_FALSE(entities.createTank(BattleEntities::TankKind::Computer, "AITankPlayer_9", 9));
+    EXPECT_TRUE(entities.createTank(BattleEntities::TankKind::Remote, "TankAvatar_9", 9));
+    run(0.1);
+    auto* made = engine::GameObject::Find("TankAvatar_9");
+    ASSERT_TRUE(made && made->GetComponent<TankAvatar>());
+    tank->onInit(record());
+    auto* child = engine::GameObject::Create("hull");
+    child->transform()->SetParent(tank->transform());
+    EXPECT_EQ(entities.tankEntityOf(*child), 7);
+    EXPECT_EQ(entities.lastPosition(7), tank->transform()->position());
+    EXPECT_FALSE(entities.lastPosition(12345));
+}
+
+}  // namespace
+}  // namespace game
