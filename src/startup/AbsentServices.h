@@ -1,6 +1,5 @@
 #pragma once
 #include "base/Services.h"
-#include "battle/flow/BattleEntities.h"
 #include "core/CameraPatrolService.h"
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
@@ -64,25 +63,6 @@ public:
 class AbsentCameraPatrol final : public CameraPatrolService, public AbsentService {
 public:
     void stopCameraPatrol() override {}
-};
-
-// No battle entities: none was seen anywhere, and there is no avatar to place.
-class AbsentBattleEntities final : public BattleEntities, public AbsentService {
-public:
-    std::optional<glm::vec3> lastPosition(std::int64_t) override { return std::nullopt; }
-    void plyEnterGarage() override {}
-    void placePlayerAvatarUnder(engine::Transform&) override {}
-    void lockPlayer(bool) override {}
-    std::optional<std::int64_t> tankEntityOf(const engine::GameObject&) override { return std::nullopt; }
-    void plyEnterBattle(const std::shared_ptr<protocol::RoomTank>&) override {}
-    bool createTank(TankKind, const std::string&, std::int64_t) override { return false; }
-    void activeAI(std::int64_t, bool) override {}
-    bool createBuilding(bool, const std::string&, std::int64_t) override { return false; }
-    void createTrigger(const protocol::RoomTrigger&, const std::string&, bool) override {}
-    bool fireTarget(std::int64_t, const std::vector<std::shared_ptr<protocol::RoomBullet>>&,
-                    const std::string&) override {
-        return false;
-    }
 };
 
 }  // namespace game

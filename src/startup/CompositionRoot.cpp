@@ -4,6 +4,7 @@
 
 #include "base/Services.h"
 #include "battle/flow/GameRoom.h"
+#include "battle/tanks/TankBattleEntities.h"
 #include "battle/tanks/TankServices.h"
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
@@ -90,7 +91,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // battle
-    provideOr<BattleEntities, AbsentBattleEntities>(services, std::move(given.battleEntities));
+    provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));
     // startup
     services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());

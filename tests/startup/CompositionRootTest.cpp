@@ -62,7 +62,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_TRUE(
         log.contains("services absent: camera patrol, "
                      "activities, social, ads, "
-                     "room chat, room social, room entities, room battle, room screens, battle entities"));
+                     "room chat, room social, room entities, room battle, room screens"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {
