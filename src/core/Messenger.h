@@ -132,6 +132,15 @@ public:
         OnListenerRemoved(eventType);
     }
 
+    // Adds the handler when `on`, else removes it: one call serves a subscription and its undo.
+    template <class... T>
+    static void SetListener(bool on, std::string_view eventType, const Callback<T...>& handler) {
+        if (on)
+            AddListener(eventType, handler);
+        else
+            RemoveListener(eventType, handler);
+    }
+
     static void Broadcast(std::string_view eventType, bool broadcastToLua) {
         send(eventType, broadcastToLua);
     }

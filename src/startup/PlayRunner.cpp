@@ -468,10 +468,7 @@ void PlayRunner::listen(bool on) {
     listening_ = on;
     using E = GameEvents;
     const auto both = [on](E event, const auto& callback) {
-        if (on)
-            Messenger::AddListener(gameEventKey(event), callback);
-        else
-            Messenger::RemoveListener(gameEventKey(event), callback);
+        Messenger::SetListener(on, gameEventKey(event), callback);
     };
     both(E::EVT_BATTLE_CREAT_FRONT_TANK, onFront_);
     both(E::EVT_BATTLE_ENTER, onEnter_);

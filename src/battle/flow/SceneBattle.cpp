@@ -57,10 +57,7 @@ BattleEntities& entities() {
 
 template <class... T>
 void subscribe(bool on, GameEvents event, const Callback<T...>& callback) {
-    if (on)
-        Messenger::AddListener(gameEventKey(event), callback);
-    else
-        Messenger::RemoveListener(gameEventKey(event), callback);
+    Messenger::SetListener(on, gameEventKey(event), callback);
 }
 
 }  // namespace

@@ -61,10 +61,7 @@ void TutorialScene::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     const auto each = [on](GameEvents event, const auto& callback) {
-        if (on)
-            Messenger::AddListener(gameEventKey(event), callback);
-        else
-            Messenger::RemoveListener(gameEventKey(event), callback);
+        Messenger::SetListener(on, gameEventKey(event), callback);
     };
     each(GameEvents::EVT_TUTORIAL_LOCK_PLAYER, lock_);
     each(GameEvents::EVT_TUTORIAL_UNLOCK_PLAYER, unlock_);

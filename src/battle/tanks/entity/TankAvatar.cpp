@@ -98,10 +98,7 @@ void TankAvatar::listen(bool on) {
             this, &TankAvatar::msgDamage);
     }
     const auto each = [on](GameEvents event, const auto& callback) {
-        if (on)
-            Messenger::AddListener(gameEventKey(event), callback);
-        else
-            Messenger::RemoveListener(gameEventKey(event), callback);
+        Messenger::SetListener(on, gameEventKey(event), callback);
     };
     each(GameEvents::EVT_ROOM_BUFF_ADD, buffAdd_);
     each(GameEvents::EVT_ROOM_BUFF_REMOVE, buffRemove_);
