@@ -2,6 +2,7 @@
 
 #include "battle/tanks/bullets/BulletFly.h"
 #include "battle/tanks/bullets/BulletParticleGem.h"
+#include "battle/tanks/entity/Avatar.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
@@ -13,6 +14,8 @@
 #include "helpers/HelperGeneral.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
+#include "protocol/room/room_buildings_modes.h"
+#include "protocol/room/room_user.h"
 #include "services/room_team/RoomCaster.h"
 
 namespace game {
@@ -166,6 +169,17 @@ void BulletBase::sendHitReport(const glm::vec3& point, std::vector<std::int64_t>
     hit.hittime = room->rmGetCurSevRmTime();
     hit.targetid = std::move(targets);
     room->sevRoomHitRequest(hit, harmIndex);
+}
+
+std::optional<std::int64_t> BulletBase::roomIdOf(const Avatar& avatar) {
+    const RoomCaster* room = RoomCaster::instance;
+    if (!room) return std::nullopt;
+    if (avatar.chrGetType() == kNpcType) {
+        const auto building = room->building.get(avatar.entityId());
+        return building ? std::optional<std::int64_t>(building->id()) : std::nullopt;
+    }
+    const auto user = room->users.get(avatar.entityId());
+    return user ? std::optional<std::int64_t>(user->id()) : std::nullopt;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Transform;
 
 namespace game {
 
+class Avatar;
 class BulletFly;
 class BulletParticleGem;
 
@@ -51,6 +53,7 @@ class BulletBase : public ObjectCache, public IBullet {
 public:
     static constexpr int kBulletLayer = 2;  // skipped by ray queries
     static constexpr const char* kFlyCall = "Fly";
+    static constexpr const char* kNpcType = "npc";
 
     // Set with the object template.
     engine::Ref<BulletParticleGem> particleGem;
@@ -109,6 +112,9 @@ public:
     static void describe(engine::TypeBuilder<BulletBase>& t);
 
 protected:
+    // The room id a report names for an avatar: its building's for an "npc", else its room user's; none
+    // when the room has no record of it.
+    static std::optional<std::int64_t> roomIdOf(const Avatar& avatar);
     // The hit report every kind sends: `targets` are room ids (0 for none).
     void sendHitReport(const glm::vec3& point, std::vector<std::int64_t> targets, int harmIndex) const;
 

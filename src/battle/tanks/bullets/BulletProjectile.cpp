@@ -30,8 +30,6 @@ namespace {
 using bullet_math::angleBetween;
 using bullet_math::euler;
 
-constexpr const char* kNpcType = "npc";
-
 glm::vec3 flat(glm::vec3 v) {
     v.y = 0;
     return v;
@@ -186,17 +184,6 @@ engine::Routine BulletProjectile::homingFlight(engine::Ref<engine::Transform> ta
         moveTo(self->position() + self->forward() * std::min(pace * stepTime(), distance));
         co_await engine::WaitForFixedUpdate{};
     }
-}
-
-std::optional<std::int64_t> BulletProjectile::roomIdOf(const Avatar& avatar) {
-    const RoomCaster* room = RoomCaster::instance;
-    if (!room) return std::nullopt;
-    if (avatar.chrGetType() == kNpcType) {
-        const auto building = room->building.get(avatar.entityId());
-        return building ? std::optional<std::int64_t>(building->id()) : std::nullopt;
-    }
-    const auto user = room->users.get(avatar.entityId());
-    return user ? std::optional<std::int64_t>(user->id()) : std::nullopt;
 }
 
 void BulletProjectile::contact(engine::Collider& other, bool staying) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -11,8 +10,6 @@ class Collider;
 }
 
 namespace game {
-
-class Avatar;
 
 // Shells and rockets: a body that flies to an aimed point in a given time, or homes on a locked target
 // along a bent path, and strikes when its trigger touches something or when it arrives. A shot of this
@@ -44,9 +41,6 @@ public:
 private:
     void contact(engine::Collider& other, bool staying);
     void areaReport();
-    // The room id a report names for an avatar: a building's for "npc", else its room user's; none when
-    // the room has no record of it.
-    static std::optional<std::int64_t> roomIdOf(const Avatar& avatar);
     void moveTo(const glm::vec3& point);
     engine::Routine delayedHit();
     engine::Routine timedFlight(glm::vec3 point, float flyTime);
