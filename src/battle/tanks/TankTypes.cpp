@@ -1,7 +1,10 @@
 #include "battle/tanks/TankTypes.h"
 
+#include "battle/tanks/bullets/BulletAOE.h"
+#include "battle/tanks/bullets/BulletAvatar.h"
 #include "battle/tanks/bullets/BulletBase.h"
 #include "battle/tanks/bullets/BulletFly.h"
+#include "battle/tanks/bullets/BulletGuns.h"
 #include "battle/tanks/bullets/BulletParticleGem.h"
 #include "battle/tanks/bullets/BulletProjectile.h"
 #include "battle/tanks/entity/AnchoringGround.h"
@@ -25,7 +28,13 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<BulletBase>("BulletBase");
     types.add<BulletCannon>("BulletCannon");
     types.add<BulletProjectile>("BulletProjectile");
+    types.add<BulletGuns>("BulletGuns");
+    types.add<BulletAOE>("BulletAOE");
+    types.add<BulletSkillBall>("BulletSkillBall");
     types.add<BulletFly>("BulletFly");
+    types.add<BulletAvatar>("BulletAvatar");
+    types.add<BulletPlayer>("BulletPlayer");
+    types.add<BulletPlayerNet>("BulletPlayerNet");
     types.add<BulletParticleGem>("BulletParticleGem");
 }
 
