@@ -95,13 +95,15 @@ TEST_F(BulletBaseTest, TheReportNamesTheSimulatedShooterAndOnlyTheDrivingClientR
         const auto buildingHits = peer.sentCount(protocol::Commands::MSG_ROOM_BUILDING_HIT);
         EXPECT_EQ(hits(), c.sent == Sent::Hit ? 1u : 0u);
         EXPECT_EQ(buildingHits, c.sent == Sent::BuildingHit ? 1u : 0u);
-        if (c.sent == Sent::Hit)
+        if (c.sent == Sent::Hit) {
             EXPECT_EQ(peer.last<protocol::RoomHitRequest>(protocol::Commands::MSG_ROOM_HIT)->hitid(),
                       c.hitid);
-        if (c.sent == Sent::BuildingHit)
+        }
+        if (c.sent == Sent::BuildingHit) {
             EXPECT_EQ(peer.last<protocol::RoomBuildingHitRequest>(protocol::Commands::MSG_ROOM_BUILDING_HIT)
                           ->hitid(),
                       c.hitid);
+        }
     }
     RoomCaster* kept = RoomCaster::instance;
     RoomCaster::instance = nullptr;
@@ -135,7 +137,9 @@ TEST_F(BulletBaseTest, AFailedTravelEffectLoadStillLaunchesButACleanedShotDoesNo
     TemplateLibrary::current().loader = [&](const std::string&, const std::string&, TemplateCallback done) {
         pending.push_back(std::move(done));
     };
-    const std::vector<RunTimeParticleData> travel{{nullptr, "fx_missing"}};
+    RunTimeParticleData missing;
+    missing.prefabName = "fx_missing";
+    const std::vector<RunTimeParticleData> travel{missing};
 
     StrikingShell* shell = fire(kMe, "no effect", true, travel);
     ASSERT_EQ(pending.size(), 1u);

@@ -7,6 +7,7 @@
 #include "battle/tanks/bullets/BulletGuns.h"
 #include "battle/tanks/bullets/BulletParticleGem.h"
 #include "battle/tanks/bullets/BulletProjectile.h"
+#include "battle/tanks/bullets/BulletXLine.h"
 #include "battle/tanks/entity/AnchoringGround.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -31,6 +32,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<BulletGuns>("BulletGuns");
     types.add<BulletAOE>("BulletAOE");
     types.add<BulletSkillBall>("BulletSkillBall");
+    types.add<BulletXLine>("BulletXLine");
     types.add<BulletFly>("BulletFly");
     types.add<BulletAvatar>("BulletAvatar");
     types.add<BulletPlayer>("BulletPlayer");

@@ -3,6 +3,7 @@
 #include "battle/tanks/bullets/BulletFly.h"
 #include "battle/tanks/bullets/BulletParticleGem.h"
 #include "battle/tanks/entity/Avatar.h"
+#include "battle/tanks/entity/EntityManager.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
@@ -180,6 +181,18 @@ std::optional<std::int64_t> BulletBase::roomIdOf(const Avatar& avatar) {
     }
     const auto user = room->users.get(avatar.entityId());
     return user ? std::optional<std::int64_t>(user->id()) : std::nullopt;
+}
+
+Avatar* BulletBase::registeredAvatar(std::int64_t id) {
+    EntityManager* registry = EntityManager::instance();
+    return registry ? dynamic_cast<Avatar*>(registry->getEntity(id)) : nullptr;
+}
+
+void BulletBase::readyStill(const std::string& equipNo) {
+    equipno = equipNo;
+    if (!animator) return;
+    animator->Play("Ready");
+    animator->setEnabled(false);
 }
 
 }  // namespace game

@@ -115,6 +115,11 @@ protected:
     // The room id a report names for an avatar: its building's for an "npc", else its room user's; none
     // when the room has no record of it.
     static std::optional<std::int64_t> roomIdOf(const Avatar& avatar);
+    // The avatar the entity registry holds under `id`, or none.
+    static Avatar* registeredAvatar(std::int64_t id);
+    // For the kinds without a flight animation: keeps the equipment number, shows the "Ready" pose and
+    // stops the animator there.
+    void readyStill(const std::string& equipNo);
     // The hit report every kind sends: `targets` are room ids (0 for none).
     void sendHitReport(const glm::vec3& point, std::vector<std::int64_t> targets, int harmIndex) const;
 

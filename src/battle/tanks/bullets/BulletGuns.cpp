@@ -41,11 +41,7 @@ void BulletGuns::describe(engine::TypeBuilder<BulletGuns>& t) {
 
 void BulletGuns::Fire(std::int64_t shooter, const BulletTargetInfo&, const glm::vec3&,
                       const std::string& equipNo, float) {
-    equipno = equipNo;
-    if (animator) {
-        animator->Play("Ready");
-        animator->setEnabled(false);
-    }
+    readyStill(equipNo);
     isFire = true;
     shooterId = shooter;
     engine::Transform* self = transform();

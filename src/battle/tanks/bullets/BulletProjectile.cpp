@@ -42,11 +42,6 @@ float stepTime() {
     return static_cast<float>(engine::Clock::main().deltaTime());
 }
 
-Avatar* shooterAvatar(std::int64_t id) {
-    EntityManager* registry = EntityManager::instance();
-    return registry ? dynamic_cast<Avatar*>(registry->getEntity(id)) : nullptr;
-}
-
 }  // namespace
 
 void BulletProjectile::describe(engine::TypeBuilder<BulletProjectile>& t) {
@@ -203,7 +198,7 @@ void BulletProjectile::contact(engine::Collider& other, bool staying) {
     const bool meInRoom = player->user && room->users.get(player->user->id());
     if (avatar && meInRoom) {
         if (avatar->entityId() == shooterId) return;
-        Avatar* shooter = shooterAvatar(shooterId);
+        Avatar* shooter = registeredAvatar(shooterId);
         if (isPlayer && attackradius == 0 && shooter && shooter->canLockByPlayer(avatar, true)) {
             isHitRequest = true;
             const glm::vec3 at = transform()->position();
@@ -223,7 +218,7 @@ void BulletProjectile::contact(engine::Collider& other, bool staying) {
 
 void BulletProjectile::areaReport() {
     isHitRequest = true;
-    Avatar* shooter = shooterAvatar(shooterId);
+    Avatar* shooter = registeredAvatar(shooterId);
     if (!shooter) return;
     std::vector<std::int64_t> targets;
     const glm::vec3 at = transform()->position();
