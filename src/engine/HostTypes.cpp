@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/StraightBeam.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +23,7 @@ void registerHostTypes(TypeRegistry& types) {
     types.add<ParticleSystemRenderer>("ParticleSystemRenderer");
     types.add<TrailRenderer>("TrailRenderer");
     types.add<LineRenderer>("LineRenderer");
+    types.add<StraightBeam>("StraightBeam");
     physics::registerTypes(types);
     render::registerTypes(types);
     navigation::registerTypes(types);

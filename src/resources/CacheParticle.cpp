@@ -18,6 +18,7 @@ void CacheParticle::objEnable() {
 }
 
 void CacheParticle::objDisable(engine::Transform* poolroot) {
+    BroadcastMessage(kDespawned, {}, engine::SendMessageOptions::DontRequireReceiver);
     CancelInvoke();
     ObjectCache::objDisable(poolroot);
 }

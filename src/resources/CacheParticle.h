@@ -9,6 +9,10 @@ namespace game {
 // A pooled effect object: back to its first local scale, at its parent's origin, on every reuse.
 class CacheParticle : public ObjectCache {
 public:
+    // Sent to the effect object and its children when the effect service hands it out, and when the
+    // pool takes it back.
+    static constexpr const char* kSpawned = "OnSpawned";
+    static constexpr const char* kDespawned = "OnDespawned";
     glm::vec3 mScale{1.0f};
 
     void Awake() override;

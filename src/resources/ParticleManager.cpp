@@ -29,6 +29,7 @@ CacheParticle* ParticleManager::place(engine::GameObject* prefab, glm::vec3 spaw
         t->setPosition(spawnPos);
         t->setEulerAngles(euler);
     }
+    effect->BroadcastMessage(CacheParticle::kSpawned, {}, engine::SendMessageOptions::DontRequireReceiver);
     return effect;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../data/TableFixture.h"
 #include "core/EngineWorld.h"
@@ -129,6 +130,34 @@ TEST_F(ParticleManagerTest, ATriggerPlaysTheFirstEffectOfItsKeyAtTheMountPoint) 
     trigger->Play("hit");
     answer("fx/broken", nullptr);  // a failed load places nothing
     EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Effect").size(), 1u);
+}
+
+// Counts the start and end messages an effect's child receives.
+class SpawnListener : public engine::Component {
+public:
+    static inline std::vector<std::string> heard;
+    void OnSpawned() { heard.push_back("spawned"); }
+    void OnDespawned() { heard.push_back("despawned"); }
+    static void describe(engine::TypeBuilder<SpawnListener>& t) {
+        t.method("OnSpawned", &SpawnListener::OnSpawned).method("OnDespawned", &SpawnListener::OnDespawned);
+    }
+};
+
+TEST_F(ParticleManagerTest, AnEffectsChildrenHearWhenItIsHandedOutAndWhenThePoolTakesItBack) {
+    auto* child = engine::GameObject::Create("glow");
+    child->AddComponent<SpawnListener>();
+    child->transform()->SetParent(spark->transform(), false);
+    SpawnListener::heard.clear();
+
+    const auto first = ParticleManager::ptmAttachByPrefab(spark, {}, {}, 0.5f, nullptr);
+    EXPECT_EQ(SpawnListener::heard, std::vector<std::string>{"spawned"});
+    run(0.6);  // the timed return
+    EXPECT_EQ(SpawnListener::heard, (std::vector<std::string>{"spawned", "despawned"}));
+    const auto reused = ParticleManager::ptmAttachByPrefab(spark, {}, {}, 0, nullptr);
+    ParticleManager::ptmPop(reused);
+    EXPECT_EQ(SpawnListener::heard,
+              (std::vector<std::string>{"spawned", "despawned", "spawned", "despawned"}));
+    EXPECT_NE(first, reused);
 }
 
 }  // namespace

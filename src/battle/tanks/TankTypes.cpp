@@ -1,5 +1,13 @@
 #include "battle/tanks/TankTypes.h"
 
+#include "battle/tanks/bullets/BulletAOE.h"
+#include "battle/tanks/bullets/BulletAvatar.h"
+#include "battle/tanks/bullets/BulletBase.h"
+#include "battle/tanks/bullets/BulletFly.h"
+#include "battle/tanks/bullets/BulletGuns.h"
+#include "battle/tanks/bullets/BulletParticleGem.h"
+#include "battle/tanks/bullets/BulletProjectile.h"
+#include "battle/tanks/bullets/BulletXLine.h"
 #include "battle/tanks/entity/AnchoringGround.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -18,6 +26,18 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<AnchoringGround>("AnchoringGround");
     types.add<GarageAvatar>("GarageAvatar");
     types.add<TankAvatar>("TankAvatar");
+    types.add<BulletBase>("BulletBase");
+    types.add<BulletCannon>("BulletCannon");
+    types.add<BulletProjectile>("BulletProjectile");
+    types.add<BulletGuns>("BulletGuns");
+    types.add<BulletAOE>("BulletAOE");
+    types.add<BulletSkillBall>("BulletSkillBall");
+    types.add<BulletXLine>("BulletXLine");
+    types.add<BulletFly>("BulletFly");
+    types.add<BulletAvatar>("BulletAvatar");
+    types.add<BulletPlayer>("BulletPlayer");
+    types.add<BulletPlayerNet>("BulletPlayerNet");
+    types.add<BulletParticleGem>("BulletParticleGem");
 }
 
 }  // namespace game
