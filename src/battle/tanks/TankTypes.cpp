@@ -1,5 +1,9 @@
 #include "battle/tanks/TankTypes.h"
 
+#include "battle/tanks/bullets/BulletBase.h"
+#include "battle/tanks/bullets/BulletFly.h"
+#include "battle/tanks/bullets/BulletParticleGem.h"
+#include "battle/tanks/bullets/BulletProjectile.h"
 #include "battle/tanks/entity/AnchoringGround.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -18,6 +22,11 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<AnchoringGround>("AnchoringGround");
     types.add<GarageAvatar>("GarageAvatar");
     types.add<TankAvatar>("TankAvatar");
+    types.add<BulletBase>("BulletBase");
+    types.add<BulletCannon>("BulletCannon");
+    types.add<BulletProjectile>("BulletProjectile");
+    types.add<BulletFly>("BulletFly");
+    types.add<BulletParticleGem>("BulletParticleGem");
 }
 
 }  // namespace game
