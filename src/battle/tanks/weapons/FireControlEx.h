@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "battle/tanks/bullets/BulletBase.h"
 #include "battle/tanks/entity/LockData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -127,7 +128,9 @@ public:
     std::function<void()> m_reloadCallback;
     engine::Transform* mTrans = nullptr;
     Avatar* owner = nullptr;
+    std::map<std::int64_t, BulletTargetInfo> bulletTargetInfos;
     std::vector<LockData> tmpLockDatas;
+    bool isShowHoldParticle = false;
 
     FireControlEx();
     ~FireControlEx() override;
@@ -176,6 +179,8 @@ public:
     // ---- volleys
     // Plays a volley; with `isPlayerControl` this client reports the bullets' hits.
     void fire(const std::vector<std::shared_ptr<protocol::RoomBullet>>& rmBullets, bool isPlayerControl);
+    BulletTargetInfo getBulletTarget(std::int64_t guid, engine::Transform* target, const glm::vec3& direction,
+                                     engine::Transform* firePointTrans);
     void activeHoldParticle(std::vector<LocalFireParticleData>& particle, bool isEnable);
     void showFireParticle();
     void hideFireParticle();
@@ -192,6 +197,9 @@ private:
     void fillUpdate(float step);
     void prepareUpdate();
     bool isOwnersPlayerTank() const;
+    // Hands bullet `rmBullet` to the shell on fire point k; `target` carries the volley's last target.
+    void launch(const protocol::RoomBullet& rmBullet, std::size_t k, bool isPlayerControl,
+                engine::Transform*& target);
     engine::Routine volley(std::vector<std::shared_ptr<protocol::RoomBullet>> bullets, bool isPlayerControl);
 };
 
