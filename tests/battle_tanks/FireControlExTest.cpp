@@ -126,6 +126,39 @@ TEST_F(FireControlExTest, AVolleyPausesAfterEveryDelayCountOfBullets) {
     EXPECT_EQ(fc->getCurLeftBullet(), 4) << "two after 0.2 s";
 }
 
+TEST_F(FireControlExTest, EachBulletOfAVolleyLaunchesTheShellOfItsFirePointWithTheWeaponsTuning) {
+    auto data = numbers(7, "2001", 2, 6);
+    data.speed = 80;
+    data.bulletAutoDestroyTime = 3;
+    auto* fc = world->createObject("weapon")->AddComponent<FireControlEx>();
+    auto* templ = world->createObject("cannon_shell", nullptr, false);
+    templ->AddComponent<BulletCannon>();
+    fc->bulletPrefab = templ;
+    for (int i = 0; i < 2; ++i)
+        fc->firePoints.emplace_back(world->createObject("fp", fc->transform())->transform());
+    fc->Init(data, true);
+    fc->lockActive(nullptr, false);
+    std::vector<BulletBase*> shells;
+    for (const auto& shell : fc->loadedBullets) shells.push_back(shell->GetComponent<BulletBase>());
+    ASSERT_EQ(shells.size(), 2u);
+
+    ASSERT_TRUE(fc->fire());
+    const auto sent = peer.last<protocol::RoomFireRequest>(C::MSG_ROOM_FIRE);
+    ASSERT_TRUE(sent);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(shells[i]);
+        EXPECT_EQ(shells[i]->bulletId, sent->bullets()[i]->id());
+        EXPECT_TRUE(shells[i]->isFire);
+        EXPECT_TRUE(shells[i]->isPlayer) << "the driving client reports";
+        EXPECT_FLOAT_EQ(shells[i]->speed, 80);
+        EXPECT_FLOAT_EQ(shells[i]->destroyTime, 3);
+        EXPECT_FLOAT_EQ(shells[i]->damageRate, data.bulletIntervalTime);
+    }
+    EXPECT_EQ(fc->curReadyBulletCount, 0);
+    EXPECT_EQ(fc->curFirePointIdx, 0) << "back to the first after both";
+    EXPECT_EQ(fc->getCurLeftBullet(), 4);
+}
+
 TEST_F(FireControlExTest, APrepareChargeRunsThroughItsStepsAndGoesOffWithTheStepReached) {
     auto data = numbers(7, "2600", 1, 5);
     data.equiplv = 3;  // past the single row: takes the last
