@@ -177,6 +177,9 @@ TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
     EXPECT_EQ(model(1)->transform()->parent(), tank->chassisControl->GetTurretBasePoint());
     EXPECT_FLOAT_EQ(model(1)->transform()->localScale().x,
                     tank->chassisControl->getTurretScale(tank->turretControl->tankType));
+    ASSERT_TRUE(tank->fireHandle) << "the turret carries its weapon";
+    ASSERT_EQ(tank->fireHandle->firePoints.size(), 1u);
+    EXPECT_EQ(tank->fireHandle->curReadyBulletCount, 1) << "a shell on the muzzle";
 }
 
 TEST_F(TankAvatarTest, ThePlayersOwnTankRendersOnTheOwnLayer) {
