@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/tanks/entity/Avatar.h"
+#include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "battle/tanks/weapons/LockCaster.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCache.h"
 #include "core/ObjectCachePool.h"
+#include "engine/physics/BoxCollider.h"
 #include "protocol/room/RoomVectors.h"
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_combat.h"
@@ -157,6 +160,32 @@ TEST_F(FireControlExTest, EachBulletOfAVolleyLaunchesTheShellOfItsFirePointWithT
     EXPECT_EQ(fc->curReadyBulletCount, 0);
     EXPECT_EQ(fc->curFirePointIdx, 0) << "back to the first after both";
     EXPECT_EQ(fc->getCurLeftBullet(), 4);
+}
+
+TEST_F(FireControlExTest, AnAvatarBetweenTheAimOriginAndTheMuzzleIsStruckAtOnce) {
+    world->createObject("Registry")->AddComponent<EntityManager>();
+    auto data = numbers(7, "2001", 1, 3);
+    auto* fc = weapon(1, data);
+    fc->lockOffset = 0;
+    fc->firePoints[0]->setLocalPosition({0, 0, 2});
+    fc->lockerRaySrc = fc->transform();
+    const auto body = [this](float z) {
+        auto* go = world->createObject("body");
+        go->transform()->setPosition({0, 0, z});
+        go->AddComponent<engine::BoxCollider>()->size = {1, 1, 0.5f};
+        return go->AddComponent<Avatar>();
+    };
+    auto* far = body(10);
+    frame();
+    const BulletTargetInfo missed = fc->getBulletTarget(0, nullptr, {0, 0, 1}, fc->firePoints[0].get());
+    EXPECT_EQ(missed.hitId, 0) << "beyond the muzzle";
+    EXPECT_NEAR(missed.targetPosition.z, 9.75f, 1e-3f) << "aimed at the struck point";
+
+    auto* near = body(1);
+    frame();
+    const BulletTargetInfo struck = fc->getBulletTarget(0, nullptr, {0, 0, 1}, fc->firePoints[0].get());
+    EXPECT_EQ(struck.hitId, near->entityId());
+    EXPECT_NE(struck.hitId, far->entityId());
 }
 
 TEST_F(FireControlExTest, APrepareChargeRunsThroughItsStepsAndGoesOffWithTheStepReached) {
