@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -587,6 +588,14 @@ engine::Routine FireControlEx::volley(std::vector<std::shared_ptr<protocol::Room
     prepareFireTime = 0;
     const bool ours =
         bullets.empty() || protocol::ShotId::isFromWeapon(bullets.front()->id(), m_fireData.equipno);
+    if (!ours) {
+        static std::set<std::int64_t> reported;  // shooters whose foreign volleys were logged
+        const std::int64_t shooter = protocol::ShotId::shooterOf(bullets.front()->id());
+        if (reported.insert(shooter).second)
+            Logger::LogWarning("volley " + bullets.front()->id() + " is not of weapon " + m_fireData.equipno +
+                                   "; nothing fired",
+                               "white");
+    }
     if (ours) {
         if (fireControlType == FCT_PREPARE) {
             activeHoldParticle(prepareParticles, false);
