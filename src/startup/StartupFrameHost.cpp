@@ -13,6 +13,22 @@ float StartupFrameHost::roomConfig(std::string_view key) {
     return SettingUtil::getRoomConfig(key);
 }
 
+bool StartupFrameHost::closeBattleParticle() {
+    return SettingUtil::isCloseBattleParticle;
+}
+
+bool StartupFrameHost::controlAutoLock() {
+    return SettingUtil::isControlAutoLock();
+}
+
+float StartupFrameHost::lockDefaultAngle(int maxLock) {
+    return SettingUtil::getLockDefaultAngle(maxLock);
+}
+
+float StartupFrameHost::lockRectValue(bool multiLock) {
+    return multiLock ? SettingUtil::getMultiLockRectValue() : SettingUtil::getLockRectValue();
+}
+
 void StartupFrameHost::collectGarbage(bool unloadUnusedAssets, bool gc) {
     if (GameManager::instance) GameManager::instance->gmmGC(unloadUnusedAssets, gc);
 }

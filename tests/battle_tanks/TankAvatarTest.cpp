@@ -9,6 +9,7 @@
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
@@ -79,6 +80,7 @@ protected:
     static engine::GameObject* turretTemplate() {
         auto* root = engine::GameObject::Create("turret");
         root->AddComponent<TurretController>();
+        root->AddComponent<FireControlEx>();
         root->SetActive(false);
         return root;
     }
@@ -123,6 +125,50 @@ TEST_F(TankAvatarTest, TheTurretIsMountedOnTheChassisBaseAtItsScaleAndOthersTank
     EXPECT_TRUE(tank->lockPoints.front().target);
 }
 
+TEST_F(TankAvatarTest, TheTurretsWeaponGetsTheTurretsNumbersAndPlaysOnlyItsOwnRelayedVolleys) {
+    auto rec = record();
+    rec->set_turretLv(1);
+    rec->set_reloadclip(2);
+    rec->set_fireinterval(0.5f);
+    rec->set_firerange(60);
+    rec->set_lockoptime(3000);
+    tank->onInit(rec);
+    run(0.1);
+    ASSERT_TRUE(tank->fireHandle);
+    const auto& data = tank->fireHandle->m_fireData;
+    EXPECT_EQ(data.ownerEntityId, 7);
+    EXPECT_EQ(data.equipno, "2001");
+    EXPECT_EQ(data.onceBullet, 1);
+    EXPECT_EQ(data.leftBulletCount, 30) << "initbullet of a normal turret";
+    EXPECT_FLOAT_EQ(data.speed, 120);
+    EXPECT_FLOAT_EQ(data.bulletMaxDistance, 60);
+    EXPECT_FLOAT_EQ(data.bulletAutoDestroyTime, 3);
+    EXPECT_TRUE(tank->fireHandle->m_isInit);
+
+    int played = 0;
+    tank->fireHandle->setFireCallback([&played] { ++played; });
+    const auto shot = [](const char* equipno) {
+        auto b = std::make_shared<protocol::RoomBullet>();
+        b->set_id(std::string("7_1_") + equipno);
+        b->set_equipno(std::string(equipno));
+        return std::vector<std::shared_ptr<protocol::RoomBullet>>{b};
+    };
+    tank->iFireTarget(shot("2002"), false);
+    tank->iFireTarget({}, false);
+    EXPECT_EQ(played, 0) << "another weapon, or nothing";
+    tank->iFireTarget(shot("2001"), false);
+    EXPECT_EQ(played, 1);
+
+    tank->tnkSetFireControl(false);
+    EXPECT_FALSE(tank->fireHandle->fire());
+    EXPECT_FALSE(tank->tnkCanCachePd("2002")) << "a normal turret never waits";
+    tank->fireHandle->m_fireData.equipno = "2600";
+    EXPECT_TRUE(tank->tnkCanCachePd("2002")) << "a loaded special weapon holds a normal turret back";
+    EXPECT_FALSE(tank->tnkCanCachePd("2601"));
+    tank->fireHandle->m_fireData.leftBulletCount = 0;
+    EXPECT_FALSE(tank->tnkCanCachePd("2002")) << "spent and not preparing";
+}
+
 TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
     TemplateLibrary::current().loader = nullptr;  // the application's own templates
     tank->onInit(record());
@@ -131,6 +177,9 @@ TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
     EXPECT_EQ(model(1)->transform()->parent(), tank->chassisControl->GetTurretBasePoint());
     EXPECT_FLOAT_EQ(model(1)->transform()->localScale().x,
                     tank->chassisControl->getTurretScale(tank->turretControl->tankType));
+    ASSERT_TRUE(tank->fireHandle) << "the turret carries its weapon";
+    ASSERT_EQ(tank->fireHandle->firePoints.size(), 1u);
+    EXPECT_EQ(tank->fireHandle->curReadyBulletCount, 1) << "a shell on the muzzle";
 }
 
 TEST_F(TankAvatarTest, ThePlayersOwnTankRendersOnTheOwnLayer) {

@@ -23,6 +23,17 @@ public:
     virtual void collectGarbage(bool unloadUnusedAssets, bool gc) = 0;
     // SettingUtil::getRoomConfig: a room setting of the scripts ("tank_destroy_time"), 0 when absent.
     virtual float roomConfig(std::string_view key) = 0;
+
+    // The weapons' settings, with their values before the first login when nobody provides them.
+    // SettingUtil::isCloseBattleParticle: battle effects are switched off.
+    virtual bool closeBattleParticle() { return false; }
+    // SettingUtil::isControlAutoLock: the player's automatic lock.
+    virtual bool controlAutoLock() { return false; }
+    // SettingUtil::getLockDefaultAngle: the lock angle of a weapon locking `maxLock` targets.
+    virtual float lockDefaultAngle(int maxLock) { return defaultLockAngle(maxLock); }
+    // SettingUtil::getLockRectValue / getMultiLockRectValue: the lock corridor's half-width.
+    virtual float lockRectValue(bool multiLock) { return multiLock ? 2.0f : 1.0f; }
+    static float defaultLockAngle(int maxLock) { return maxLock < 2 ? 4.0f : 30.0f; }
 };
 
 }  // namespace game

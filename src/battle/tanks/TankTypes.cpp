@@ -14,6 +14,9 @@
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/model/GarageAvatar.h"
+#include "battle/tanks/weapons/FireControl.h"
+#include "battle/tanks/weapons/FireControlEx.h"
+#include "battle/tanks/weapons/FireSimulation.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -38,6 +41,11 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<BulletPlayer>("BulletPlayer");
     types.add<BulletPlayerNet>("BulletPlayerNet");
     types.add<BulletParticleGem>("BulletParticleGem");
+    types.add<FireControl>("FireControl");
+    types.add<FireControlProjectile>("FireControlProjectile");
+    types.add<FireControlEx>("FireControlEx");
+    types.add<FireSimulation>("FireSimulation");
+    types.add<FireTag>("FireTag");
 }
 
 }  // namespace game

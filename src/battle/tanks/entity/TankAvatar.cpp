@@ -11,6 +11,7 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
@@ -195,6 +196,22 @@ void TankAvatar::onUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank)
     const Player* player = Player::current();
     const std::int64_t me = player ? player->getPlayerEntityId() : 0;
     if (rmTank && turretControl && entityId_ != me) turretControl->rotateSpeed = rmTank->turretrotation();
+    if (rmTank && fireHandle) {
+        fireHandle->m_fireData.reloadTime = rmTank->reloadclip();
+        fireHandle->m_fireData.bulletIntervalTime = rmTank->fireinterval();
+    }
+}
+
+void TankAvatar::tnkSetFireControl(bool canFire) {
+    if (fireHandle) fireHandle->canFireControl = canFire;
+}
+
+void TankAvatar::iFireTarget(const std::vector<std::shared_ptr<protocol::RoomBullet>>& bullets,
+                             bool isPlayerFire) {
+    if (!fireHandle || bullets.empty() || !bullets.front() ||
+        bullets.front()->equipno() != fireHandle->m_fireData.equipno)
+        return;
+    fireHandle->fire(bullets, isPlayerFire);
 }
 
 bool TankAvatar::isMoved(bool clear) {
@@ -481,6 +498,7 @@ void TankAvatar::msgBattleKill(RMKillMsg kill) {
     }
     tankDestroyParticle =
         ParticleManager::ptmAttach("tank_destroy", mLastPosition_, glm::vec3(0), 0, trans, false);
+    if (fireHandle) fireHandle->onDead();
     if (chassisControl) chassisControl->onDead();
     Invoke("CleanAllModels", Services::current().get<FrameHost>().roomConfig("tank_destroy_time"));
 }

@@ -16,6 +16,7 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
 #include "services/room_team/BuffData.h"
 #include "services/room_team/RMKillMsg.h"
@@ -30,6 +31,7 @@ namespace game {
 
 class ChassisController;
 class TurretController;
+class FireControlEx;
 
 // A battle tank as every client sees it: set up from the room's record of it, moved toward the samples
 // that the room relays while another client drives it, built from its equipment, and showing what the
@@ -54,6 +56,7 @@ public:
     std::shared_ptr<protocol::RoomTank> roomTank;
     bool moved = false;
     engine::Ref<TurretController> turretControl;
+    engine::Ref<FireControlEx> fireHandle;  // the turret model's weapon
     engine::Ref<ChassisController> chassisControl;
     std::vector<std::shared_ptr<MovePointData>> movePoints;  // kept empty
     engine::Ref<engine::Rigidbody> chassisRigidbody;
@@ -128,6 +131,13 @@ public:
     std::vector<BuffData> tnkGetBuffDatas() const;
     std::vector<std::string> tnkGetBuffs() const;
     virtual void onHide(bool hide);
+    // The weapon may fire (false blocks every volley).
+    virtual void tnkSetFireControl(bool canFire);
+    // A volley of this tank relayed by the room server; one of a weapon the tank no longer carries is
+    // dropped.
+    virtual void iFireTarget(const std::vector<std::shared_ptr<protocol::RoomBullet>>& bullets,
+                             bool isPlayerFire);
+    virtual void fsFireReadyCallback() {}
     void onDead() override;
     virtual void msgBattleKill(RMKillMsg kill);
     void msgBattleOver(std::int64_t mvpId);
@@ -140,6 +150,8 @@ public:
                          bool isResetCache, bool isReborn);
     // Whether a turret change waits for the special weapon's next volley; never without a weapon.
     bool tnkCanCachePd(const std::string& turretEquipno) const;
+    // Finds the turret model's weapon and gives it the numbers of the turret and the room record.
+    void initWeapon();
     void resetCachePd(const std::string& equipno);
     void chrUpdatePaperdoll() override;
     virtual void tnkEquipPaperdollUpdate();

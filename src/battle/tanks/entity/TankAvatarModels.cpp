@@ -1,10 +1,13 @@
 // Building a tank from its equipment: chassis and turret models, paint, hit box and lock target.
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
@@ -12,11 +15,13 @@
 #include "core/RenderUtil.h"
 #include "data/DataAccessor.h"
 #include "data/DataEquip.h"
+#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "helpers/HelperItems.h"
 #include "helpers/TankUtils.h"
 #include "net/Player.h"
 #include "resources/PaperdollCaster.h"
@@ -106,8 +111,64 @@ bool TankAvatar::tnkUpdateTankPD(const std::string& chassisEquipno, const std::s
     return true;
 }
 
-bool TankAvatar::tnkCanCachePd(const std::string&) const {
-    return false;  // only a tank with a weapon holds a turret change back
+bool TankAvatar::tnkCanCachePd(const std::string& turretEquipno) const {
+    if (!fireHandle) return false;  // only a tank with a weapon holds a turret change back
+    const auto number = [](const std::string& equipno) {
+        try {
+            return std::stoi(equipno);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    if (number(fireHandle->m_fireData.equipno) < 2500) return false;
+    return number(turretEquipno) < 2500 &&
+           (fireHandle->m_fireData.leftBulletCount > 0 ||
+            fireHandle->getLastShootReady() > static_cast<float>(engine::Clock::main().time()));
+}
+
+void TankAvatar::initWeapon() {
+    fireHandle = turretControl ? turretControl->GetComponent<FireControlEx>() : nullptr;
+    if (!fireHandle || !roomTank) return;
+    const protocol::RoomTank& rec = *roomTank;
+    const std::string& equipno = rec.turretEquipno();
+    const auto row = DataAccessor::instance().eqpGetData()->eqpGetEquip(equipno);
+    const int lv = rec.turretLv();
+    const auto at = [&](std::string_view field, const JsonValuePtr& values) {
+        return EquipLevelValue::getFloat(equipno, field, values, lv);
+    };
+    const auto atInt = [&](std::string_view field, const JsonValuePtr& values) {
+        return EquipLevelValue::getInt(equipno, field, values, lv);
+    };
+    FireControlEx::FireBaseData data;
+    if (row) {
+        data.speed = at("flyvelocity", row->flyvelocity);
+        data.onceBullet = atInt("oncebullet", row->oncebullet);
+        data.clipCount = atInt("clipCount", row->clipCount);
+        const int initial = atInt("initbullet", row->initbullet);
+        data.leftBulletCount =
+            HelperItems::hlpIsTempEquip(std::atoi(equipno.c_str())) ? rec.bullet() : initial;
+        data.maxBulletCount = std::max(data.clipCount, initial);
+        data.attackradius = at("attackradius", row->attackradius);
+        data.attackangle = at("attackangle", row->attackangle);
+    }
+    data.hit = rec.hit();
+    data.reloadTime = rec.reloadclip();
+    data.fillTime = rec.fireinterval();
+    data.bulletIntervalTime = rec.fireinterval();
+    data.bulletMaxDistance = rec.firerange();
+    data.bulletAutoDestroyTime = static_cast<float>(rec.lockoptime()) / 1000.0f;
+    data.ownerEntityId = entityId_;
+    data.equipno = equipno;
+    data.equiplv = lv;
+    data.turretdrop = static_cast<float>(rec.turretdrop());
+    Logger::Log("+++++++++ id = " + std::to_string(entityId_) + " turretEquipno = " + equipno +
+                    " fire control -> fire speed = " + std::to_string(data.speed) +
+                    " reload time = " + std::to_string(data.reloadTime) +
+                    " fireinterval = " + std::to_string(data.bulletIntervalTime),
+                "white");
+    fireHandle->Init(data, true);
+    fireHandle->setFireCallback([this] { fsFireReadyCallback(); });
+    fireHandle->onReborn();
 }
 
 void TankAvatar::resetCachePd(const std::string&) {
@@ -234,6 +295,7 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
         box->gameObject()->setLayer(ClientConfig::LAYER_AVATAR);
     }
     if (roomTank) turretControl->rotateSpeed = roomTank->turretrotation();
+    initWeapon();
     chassisControl->PlayEngineSound();
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_PORTRAIT_CREATE), tnkGetUserId(), mTrans, false);
     if (curTankState == TS_REBORN) {

@@ -1,0 +1,61 @@
+#include "battle/tanks/weapons/FireSimulation.h"
+
+#include <algorithm>
+
+#include "battle/tanks/entity/TurretController.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "resources/AudioManager.h"
+
+namespace game {
+
+void FireSimulation::Awake() {
+    mTrans_ = transform();
+}
+
+void FireSimulation::Start() {
+    if (AudioManager* audio = AudioManager::instance())
+        audio->admSetVolumeSetting(AudioManager::AUDIO_VOLUME_EFFECT_KEY, 1);
+    engine::PlayerPrefs::Save();
+    fireHandle = GetComponent<FireControlEx>();
+    turretControl = GetComponent<TurretController>();
+    bulletHit_ = Callback<std::string>::bind(this, &FireSimulation::msgBulletHit);
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_BATTLE_BULLET_HIT), bulletHit_);
+    auto* point = engine::GameObject::Create("lockRayPoint");
+    point->transform()->SetParent(mTrans_, true);
+    lockPoint = point->transform();
+    if (fireHandle) {
+        fireHandle->lockActive(lockPoint, false);
+        fireHandle->Init(fireBaseData, true);
+    }
+}
+
+void FireSimulation::OnDestroy() {
+    CancelInvoke();
+    if (bulletHit_) Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_BULLET_HIT), bulletHit_);
+}
+
+void FireSimulation::msgBulletHit(std::string bulletId) {
+    const auto it = std::find(waitBulletHit_.begin(), waitBulletHit_.end(), bulletId);
+    if (it != waitBulletHit_.end()) waitBulletHit_.erase(it);
+}
+
+void FireSimulation::fsAutoLock() {
+    lockTargets.clear();
+    if (!targetParent) return;
+    for (int i = 0; i < targetParent->childCount(); ++i) lockTargets.emplace_back(targetParent->GetChild(i));
+}
+
+void FireSimulation::fsFire() {
+    fsAutoLock();
+    if (fireHandle) fireHandle->fireRequest();
+}
+
+void FireSimulation::describe(engine::TypeBuilder<FireSimulation>& t) {
+    t.field("targetParent", &FireSimulation::targetParent).field("lockTargets", &FireSimulation::lockTargets);
+}
+
+}  // namespace game

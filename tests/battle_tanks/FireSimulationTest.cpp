@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "battle/tanks/weapons/FireControlEx.h"
+#include "battle/tanks/weapons/FireSimulation.h"
+#include "core/EngineWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace game {
+namespace {
+
+using FireSimulationTest = EngineWorld;
+
+TEST_F(FireSimulationTest, TheStandStartsItsWeaponAndRefreshesItsTargetsFromTheirParent) {
+    auto* go = world->createObject("stand");
+    auto* weapon = go->AddComponent<FireControlEx>();
+    auto* stand = go->AddComponent<FireSimulation>();
+    stand->fireBaseData.equipno = "2001";
+    stand->fireBaseData.onceBullet = 1;
+    auto* targets = world->createObject("targets")->transform();
+    for (const char* name : {"a", "b"}) world->createObject(name, targets);
+    stand->targetParent = targets;
+    frame();
+
+    EXPECT_EQ(stand->fireHandle, weapon);
+    ASSERT_TRUE(stand->lockPoint);
+    EXPECT_EQ(stand->lockPoint->gameObject()->name(), "lockRayPoint");
+    EXPECT_EQ(stand->lockPoint->parent(), go->transform());
+    EXPECT_TRUE(weapon->m_isInit);
+    EXPECT_EQ(weapon->m_fireData.equipno, "2001");
+    EXPECT_TRUE(weapon->lockHandle) << "the lock search runs from the weapon's own origin";
+
+    stand->lockTargets.emplace_back(go->transform());
+    stand->fsFire();
+    ASSERT_EQ(stand->lockTargets.size(), 2u);
+    EXPECT_EQ(stand->lockTargets[0]->gameObject()->name(), "a");
+    EXPECT_TRUE(weapon->m_autoFire);
+
+    stand->waitBulletHit_ = {"1_1_2001", "1_2_2001"};
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_BULLET_HIT), std::string("1_1_2001"), false);
+    EXPECT_EQ(stand->waitBulletHit_, std::vector<std::string>{"1_2_2001"});
+}
+
+}  // namespace
+}  // namespace game
