@@ -8,11 +8,19 @@
 #include <cmath>
 
 #include "base/Services.h"
+#include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/entity/Entity.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/model/TankRender.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/render/Material.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
@@ -27,6 +35,7 @@
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "resources/PaperdollCaster.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RMKillMsg.h"
 #include "services/room_team/RoomTeam.h"
@@ -111,7 +120,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"reborn", {}},
         {"leave", {}},
         {"wait", {"for", "seconds", "only"}},
-        {"expect", {"of"}},
+        {"expect", {"of", "object"}},
         {"repeat", {"times", "steps"}},
     };
     return known;
@@ -238,6 +247,7 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
             throw PlayScriptError(where + ": \"wait\" takes one of \"for\" and \"seconds\"");
     } else if (step.action == "expect") {
         step.text = o.contains("of") ? tankIn(textIn(o, "of", where, true), where) : "self";
+        step.object = textIn(o, "object", where, false);
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -330,15 +340,25 @@ PlayTanks::Tank* PlayTanks::tank(std::int64_t id) {
     return it == tanks_.end() ? nullptr : &it->second;
 }
 
-void PlayTanks::born(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) {
-    Tank* t = this->tank(id);
-    if (!t || !tank) return;
+const PlayTanks::Tank* PlayTanks::tank(std::int64_t id) const {
+    const auto it = tanks_.find(id);
+    return it == tanks_.end() ? nullptr : &it->second;
+}
+
+void PlayTanks::place(const std::shared_ptr<protocol::RoomTank>& tank) {
+    Tank* t = tank ? this->tank(tank->id()) : nullptr;
+    if (!t) return;
     const auto points = protocol::RoomRecordMerge::movePoints(*tank, {t->x, t->y, t->z});
     if (!points.empty()) {
         t->x = points.back().pose.x;
         t->y = points.back().pose.y;
         t->z = points.back().pose.z;
     }
+}
+
+void PlayTanks::born(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank) {
+    if (!this->tank(id) || !tank) return;
+    place(tank);
     runner_.note({"born", {{"id", id}, {"hp", std::int64_t{tank->curHealthpoint()}}}});
 }
 
@@ -556,6 +576,12 @@ void PlayRunner::takeArrivals() {
             const auto refused = decodeBody<protocol::RoomExceptionResponse>(Bytes(body.begin(), body.end()));
             e.fields.emplace_back("code", std::int64_t{refused->code()});
         }
+        // A birth puts the tank where the room chose.
+        if (command == Commands::MSG_ROOM_BORN) {
+            const auto born = decodeBody<protocol::RoomBornBroadcast>(Bytes(body.begin(), body.end()));
+            if (born)
+                for (const auto& tank : born->tank()) tanks_.place(tank);
+        }
         note(std::move(e));
     }
 }
@@ -614,6 +640,55 @@ bool PlayRunner::waitFor(const PlayStep& step) {
     return false;
 }
 
+// What a scene object shows: whether it is there and active, where it stands and faces (and how far that
+// is from where the tank entered the room and from where the room's records last put it: room-in, a
+// birth or the moves handed to the runner), and what an entity on it wears and how its chassis looks.
+static void objectState(const std::string& name, const PlayTanks::Tank* tank, PlayEvent& now) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    now.fields.emplace_back("found", go != nullptr);
+    if (!go) return;
+    now.fields.emplace_back("active", go->activeInHierarchy());
+    const glm::vec3 at = go->transform()->position();
+    const float yaw = go->transform()->eulerAngles().y;
+    now.fields.emplace_back("x", double{at.x});
+    now.fields.emplace_back("y", double{at.y});
+    now.fields.emplace_back("z", double{at.z});
+    now.fields.emplace_back("yaw", double{yaw});
+    if (tank) {
+        now.fields.emplace_back("dx", double{at.x - tank->originX});
+        now.fields.emplace_back("dz", double{at.z - tank->originZ});
+        now.fields.emplace_back("record-dx", double{at.x - tank->x});
+        now.fields.emplace_back("record-dz", double{at.z - tank->z});
+    }
+    if (auto* entity = go->GetComponent<Entity>()) {
+        std::vector<std::string> shown;
+        if (const auto* paperdoll = entity->chmGetPaperdollHandle())
+            for (const auto& recorded : paperdoll->modelPathToPartId())
+                if (const std::string* path = paperdoll->spdGetModelPath(recorded.second))
+                    shown.push_back(*path);
+        std::sort(shown.begin(), shown.end());
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        std::string models;
+        for (const std::string& path : shown) models += (models.empty() ? "" : ",") + path;
+        now.fields.emplace_back("models", models);
+    }
+    const auto* chassis = go->GetComponentInChildren<ChassisController>();
+    if (!chassis) return;
+    // The paint and tint as the first paintable material shows them.
+    if (const auto* render = chassis->tankRender.get(); render && !render->detailKeys.empty())
+        if (const auto found = render->materialMap.find(render->detailKeys.front());
+            found != render->materialMap.end() && found->second) {
+            // A paint given by name; one given as the image itself is left out.
+            const std::string paint = found->second->GetTexture("_Detail");
+            if (std::all_of(paint.begin(), paint.end(),
+                            [](unsigned char c) { return c >= 0x20 && c < 0x7f; }))
+                now.fields.emplace_back("paint", paint);
+            now.fields.emplace_back("tint", double{found->second->GetColor("_Color").r});
+        }
+    if (const auto* animator = chassis->ChassisAnimator.get())
+        now.fields.emplace_back("animation", animator->currentState());
+}
+
 bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
     const auto* s = services();
     const auto& user = Player::current()->user;
@@ -649,6 +724,14 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
         std::string items;
         for (const std::string& n : numbers) items += (items.empty() ? "" : ",") + n;
         now.fields.emplace_back("items", items);
+    }
+    if (EntityManager* registry = EntityManager::instance())
+        now.fields.emplace_back("entities", static_cast<std::int64_t>(registry->getAllEntities().size()));
+    if (!step.object.empty()) {
+        std::string name = step.object;
+        if (const auto at = name.find("{id}"); at != std::string::npos)
+            name.replace(at, 4, std::to_string(of));
+        objectState(name, tanks_.tank(of), now);
     }
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);

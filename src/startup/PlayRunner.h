@@ -51,6 +51,7 @@ struct PlayStep {
     std::string text;  // the room type of "team", the event kind of "wait", the item of "use"
     std::string bigtype = "TEAM";
     std::string itemId;  // "use": the id the request names; empty: the player's item of that number
+    std::string object;  // "expect": a scene object whose state joins the values; "{id}" is the tank's id
     double seconds = 0;  // "wait" for a time
     float dx = 0, dy = 0, dz = 0;
     float jump = 0;
@@ -84,8 +85,11 @@ public:
     explicit PlayTanks(PlayRunner& runner) : runner_(runner) {}
     void create(const std::shared_ptr<protocol::RoomTank>& tank);
     Tank* tank(std::int64_t id);
+    const Tank* tank(std::int64_t id) const;
     bool has(std::int64_t id) const { return tanks_.count(id) > 0; }
     void born(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& tank);
+    // Moves the tank to where a birth record puts it, noting nothing.
+    void place(const std::shared_ptr<protocol::RoomTank>& tank);
     void addMovePoints(std::int64_t id, const std::shared_ptr<protocol::RoomTank>& received);
     void destroy(std::int64_t id);
 

@@ -66,6 +66,12 @@ void LoadLevelPanel::OnDestroy() {
 }
 
 void LoadLevelPanel::open(const WindowParams* params) {
+    // Opened again before its close (the next frame came while it still showed): the load under way and
+    // the frame's preload stop, and the new load starts from nothing, or it would count as finished and
+    // the new frame would never hear that it is ready.
+    if (isClose) StopAllCoroutines();
+    isAllFinished = false;
+    progress = sceneProgress = preloadProgress = 0;
     sceneReady = false;
     showProcess = isshowprocess = paramOr<std::string>(params, "showProcess", "") == "True";
     sceneId = paramOr<std::string>(params, "sceneId", "");
