@@ -12,6 +12,7 @@
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/model/TankRender.h"
+#include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/Animator.h"
@@ -487,17 +488,14 @@ void PlayRunner::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     using E = GameEvents;
-    const auto both = [on](E event, const auto& callback) {
-        Messenger::SetListener(on, gameEventKey(event), callback);
-    };
-    both(E::EVT_BATTLE_CREAT_FRONT_TANK, onFront_);
-    both(E::EVT_BATTLE_ENTER, onEnter_);
-    both(E::EVT_ROOM_INIT_FINISHED, onInit_);
-    both(E::EVT_BATTLE_REAL_START, onRealStart_);
-    both(E::EVT_BATTLE_FIRE, onFire_);
-    both(E::EVT_BATTLE_DAMAGE_UPDATE, onDamage_);
-    both(E::EVT_BATTLE_KILL, onKill_);
-    both(E::EVT_BATTLE_OVER, onOver_);
+    listenGameEvent(on, E::EVT_BATTLE_CREAT_FRONT_TANK, onFront_);
+    listenGameEvent(on, E::EVT_BATTLE_ENTER, onEnter_);
+    listenGameEvent(on, E::EVT_ROOM_INIT_FINISHED, onInit_);
+    listenGameEvent(on, E::EVT_BATTLE_REAL_START, onRealStart_);
+    listenGameEvent(on, E::EVT_BATTLE_FIRE, onFire_);
+    listenGameEvent(on, E::EVT_BATTLE_DAMAGE_UPDATE, onDamage_);
+    listenGameEvent(on, E::EVT_BATTLE_KILL, onKill_);
+    listenGameEvent(on, E::EVT_BATTLE_OVER, onOver_);
 }
 
 void PlayRunner::start(double now) {

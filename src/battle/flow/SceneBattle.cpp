@@ -6,6 +6,7 @@
 #include "battle/flow/BattleEntities.h"
 #include "core/BattleService.h"
 #include "core/ClientConfig.h"
+#include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Messenger.h"
@@ -55,11 +56,6 @@ BattleEntities& entities() {
     return Services::current().get<BattleEntities>();
 }
 
-template <class... T>
-void subscribe(bool on, GameEvents event, const Callback<T...>& callback) {
-    Messenger::SetListener(on, gameEventKey(event), callback);
-}
-
 }  // namespace
 
 SceneBattle::SceneBattle()
@@ -80,15 +76,15 @@ SceneBattle::~SceneBattle() {
 void SceneBattle::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    subscribe(on, GameEvents::EVT_BATTLE_ENTER, tankEnter_);
-    subscribe(on, GameEvents::EVT_BATTLE_CREAT_FRONT_TANK, tankEnter_);
-    subscribe(on, GameEvents::EVT_BATTLE_BUILDING_ENTER, buildingEnter_);
-    subscribe(on, GameEvents::EVT_BATTLE_TRIGGER_ADD, triggerAdd_);
-    subscribe(on, GameEvents::EVT_BATTLE_FIRE, fire_);
-    subscribe(on, GameEvents::EVT_BATTLE_WAIT_WEAPON_CD, waitCD_);
-    subscribe(on, GameEvents::EVT_PLAYER_PD_UPDATE_FINISH, pdFinished_);
-    subscribe(on, GameEvents::EVT_BATTLE_OVER, battleOver_);
-    subscribe(on, GameEvents::EVT_BATTLE_CLEAN, battleClean_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_ENTER, tankEnter_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_CREAT_FRONT_TANK, tankEnter_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_BUILDING_ENTER, buildingEnter_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_TRIGGER_ADD, triggerAdd_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_FIRE, fire_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_WAIT_WEAPON_CD, waitCD_);
+    listenGameEvent(on, GameEvents::EVT_PLAYER_PD_UPDATE_FINISH, pdFinished_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_OVER, battleOver_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_CLEAN, battleClean_);
 }
 
 void SceneBattle::Awake() {

@@ -5,6 +5,7 @@
 #include "battle/flow/BattleEntities.h"
 #include "battle/flow/GameRoom.h"
 #include "battle/flow/LocalRoomBase.h"
+#include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ScriptBridge.h"
@@ -60,17 +61,14 @@ void TutorialScene::describe(engine::TypeBuilder<TutorialScene>& t) {
 void TutorialScene::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    const auto each = [on](GameEvents event, const auto& callback) {
-        Messenger::SetListener(on, gameEventKey(event), callback);
-    };
-    each(GameEvents::EVT_TUTORIAL_LOCK_PLAYER, lock_);
-    each(GameEvents::EVT_TUTORIAL_UNLOCK_PLAYER, unlock_);
-    each(GameEvents::EVT_BATTLE_DAMAGE_UPDATE, damage_);
-    each(GameEvents::EVT_ROOM_BUFF_ADD, buff_);
-    each(GameEvents::EVT_TAKE_BIG_ATTACK_NOTICE, bigAttack_);
-    each(GameEvents::EVT_TUTORIAL_ATTACK_OTHER, attackOther_);
-    each(GameEvents::EVT_TUTORIAL_OP2, op2_);
-    each(GameEvents::EVT_TUTORIAL_TRIGGER, trigger_);
+    listenGameEvent(on, GameEvents::EVT_TUTORIAL_LOCK_PLAYER, lock_);
+    listenGameEvent(on, GameEvents::EVT_TUTORIAL_UNLOCK_PLAYER, unlock_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_DAMAGE_UPDATE, damage_);
+    listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_ADD, buff_);
+    listenGameEvent(on, GameEvents::EVT_TAKE_BIG_ATTACK_NOTICE, bigAttack_);
+    listenGameEvent(on, GameEvents::EVT_TUTORIAL_ATTACK_OTHER, attackOther_);
+    listenGameEvent(on, GameEvents::EVT_TUTORIAL_OP2, op2_);
+    listenGameEvent(on, GameEvents::EVT_TUTORIAL_TRIGGER, trigger_);
 }
 
 void TutorialScene::Start() {

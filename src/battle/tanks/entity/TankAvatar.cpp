@@ -12,6 +12,7 @@
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
 #include "battle/tanks/weapons/FireControlEx.h"
+#include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
@@ -98,16 +99,13 @@ void TankAvatar::listen(bool on) {
         damage_ = Callback<std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool>::bind(
             this, &TankAvatar::msgDamage);
     }
-    const auto each = [on](GameEvents event, const auto& callback) {
-        Messenger::SetListener(on, gameEventKey(event), callback);
-    };
-    each(GameEvents::EVT_ROOM_BUFF_ADD, buffAdd_);
-    each(GameEvents::EVT_ROOM_BUFF_REMOVE, buffRemove_);
-    each(GameEvents::EVT_ROOM_BUFF_TRIGGER, buffTrigger_);
-    each(GameEvents::EVT_BATTLE_OVER, battleOver_);
-    each(GameEvents::EVT_BATTLE_TANK_LEVELUP, levelUp_);
-    each(GameEvents::EVT_BATTLE_KILL, kill_);
-    each(GameEvents::EVT_BATTLE_DAMAGE_UPDATE, damage_);
+    listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_ADD, buffAdd_);
+    listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_REMOVE, buffRemove_);
+    listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_TRIGGER, buffTrigger_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_OVER, battleOver_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_TANK_LEVELUP, levelUp_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_KILL, kill_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_DAMAGE_UPDATE, damage_);
 }
 
 // ---- state and teams
