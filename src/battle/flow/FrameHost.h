@@ -34,6 +34,10 @@ public:
     // SettingUtil::getLockRectValue / getMultiLockRectValue: the lock corridor's half-width.
     virtual float lockRectValue(bool multiLock) { return multiLock ? 2.0f : 1.0f; }
     static float defaultLockAngle(int maxLock) { return maxLock < 2 ? 4.0f : 30.0f; }
+
+    // The current engine's switches, with their values before the first login when no host is provided.
+    static bool battleEffectsOff();
+    static bool graphicsQualityLow();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/flow/FrameHost.h"
 #include "battle/tanks/entity/AnchoringGround.h"
 #include "core/ObjectCachePool.h"
 #include "engine/GameObject.h"
@@ -44,7 +45,7 @@ void BulletParticleGem::loadList(const std::vector<RunTimeParticleData>& list, L
 }
 
 void BulletParticleGem::bpgStart() {
-    if (effectsOff) return;
+    if (FrameHost::battleEffectsOff()) return;
     isReady = false;
     if (prt_startIds.empty()) return;
     engine::Ref<BulletParticleGem> alive(this);
@@ -61,7 +62,8 @@ void BulletParticleGem::bpgStart() {
 }
 
 void BulletParticleGem::bpgFly(FlyCallback callback, bool isFocus) {
-    if (effectsOff || (!isFocus && qualityLow) || prt_flyIds.empty()) {
+    if (FrameHost::battleEffectsOff() || (!isFocus && FrameHost::graphicsQualityLow()) ||
+        prt_flyIds.empty()) {
         if (callback) callback({});
         return;
     }
@@ -92,7 +94,7 @@ void BulletParticleGem::playImpact(const std::vector<RunTimeParticleData>& list,
     const auto finish = [hitCallback] {
         if (hitCallback) hitCallback();
     };
-    if (effectsOff) return finish();
+    if (FrameHost::battleEffectsOff()) return finish();
     std::vector<glm::vec3> at;
     for (const RunTimeParticleData& entry : list) {
         const engine::Transform* where = target ? target : entry.attachPoint.get();

@@ -56,10 +56,6 @@ public:
 
     static void describe(engine::TypeBuilder<BulletParticleGem>&) {}
 
-    // Global switches, set by the settings: battle effects off, low graphics quality.
-    static inline bool effectsOff = false;
-    static inline bool qualityLow = false;
-
 private:
     using Loaded = std::function<void(bool ok, std::vector<engine::GameObject*> effects)>;
     // Loads the effect of every entry (null where there is none) and calls back once.

@@ -57,11 +57,6 @@ FrameHost* frameHost() {
     return Services::current().find<FrameHost>();
 }
 
-bool battleEffectsOff() {
-    FrameHost* host = frameHost();
-    return host && host->closeBattleParticle();
-}
-
 bool isTempEquip(const std::string& equipno) {
     try {
         return HelperItems::hlpIsTempEquip(std::stoi(equipno));
@@ -494,7 +489,7 @@ void FireControlEx::launch(const protocol::RoomBullet& rmBullet, std::size_t k, 
         if (animator && !start.name.empty()) animator->Play(start.name);
         if (start.audioSrc) start.audioSrc->Play();
         for (auto& entry : start.psDatas) {
-            if (!battleEffectsOff() && entry.ps) {
+            if (!FrameHost::battleEffectsOff() && entry.ps) {
                 if (entry.isPrefab)
                     ParticleManager::ptmAttach(entry.ps.get(), glm::vec3(0.0f), glm::vec3(0.0f), 0,
                                                loadedBullets[k] ? loadedBullets[k]->transform() : nullptr);
@@ -659,7 +654,7 @@ engine::Routine FireControlEx::volley(std::vector<std::shared_ptr<protocol::Room
 // ---- effects
 
 void FireControlEx::activeHoldParticle(std::vector<LocalFireParticleData>& particle, bool isEnable) {
-    if (battleEffectsOff()) return;
+    if (FrameHost::battleEffectsOff()) return;
     for (auto& entry : particle) {
         if (entry.enable == isEnable) continue;
         entry.enable = isEnable;
@@ -675,7 +670,7 @@ void FireControlEx::activeHoldParticle(std::vector<LocalFireParticleData>& parti
 }
 
 void FireControlEx::showFireParticle() {
-    if (battleEffectsOff()) return;
+    if (FrameHost::battleEffectsOff()) return;
     isShowHoldParticle = true;
 }
 
