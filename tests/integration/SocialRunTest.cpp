@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ClientRunFixture.h"
+#include "helpers/HelperGeneral.h"
+#include "helpers/HelperNotices.h"
 #include "protocol/social_activity/social_chat.h"
+#include "protocol/social_activity/social_notice.h"
 #include "protocol/social_activity/social_records.h"
 #include "services/social/SocialManager.h"
 
@@ -54,6 +57,67 @@ TEST_F(SocialRunTest, AcceptedApplicationWorldChatAndAMailTakenOnceAgainstTheDev
     ASSERT_TRUE(pumpUntil([this] { return !ui->informs.empty(); })) << server.output();
     EXPECT_EQ(ui->informs.back().msgText, refusal);
     EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystal + 10);
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(SocialRunTest, OperatorNoticesReachTheOnlinePlayer) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--control-stdin"});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const std::string ptfrom = HelperNotices::hlpGetCurPtfrom();
+    const std::string language = HelperGeneral::hlpGetUILanguage();
+    ASSERT_TRUE(pumpUntil([] { return Player::hasNewSysNotice != -1; })) << server.output();
+
+    // The platform and the game notice become chat entries, the game notice's format filled.
+    Localization::Set("en", Localization::Dictionary{{"ui_notice_name_sys", "System"},
+                                                     {"ui_notice_name_game", "Game"},
+                                                     {"notice_maintain", "Maintenance at noon"},
+                                                     {"notice_win", "notice_win_format"},
+                                                     {"notice_win_format", "{0} won {1}"}});
+    std::vector<std::string> messages;
+    Callback<std::int32_t> onChat([&](std::int32_t type) {
+        if (type == 0) messages.push_back("chat");
+    });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_CHAT_UPDATE), onChat);
+    const std::int32_t before = s().chatHandle.chatIdx;
+    ASSERT_TRUE(server.control("platform-notice notice_maintain"));
+    ASSERT_TRUE(server.control("game-notice notice_win Kira 3"));
+    ASSERT_TRUE(pumpUntil([&] { return messages.size() == 2; })) << server.output();
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_CHAT_UPDATE), onChat);
+    EXPECT_EQ(s().chatHandle.chatIdx, before + 2);
+
+    // A plain notice for this channel and language raises the new-notice flag; one for another
+    // language changes nothing; an important one is fetched at once and then listed.
+    int news = 0;
+    Callback<> onNew([&] { ++news; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_MAIL_NEW_SYSNOTICE_BROADCASE), onNew);
+    ASSERT_TRUE(server.control("gm-notice " + ptfrom + " xx 0 30 t c"));
+    ASSERT_TRUE(server.control("gm-notice " + ptfrom + " " + language + " 0 31 notice_t notice_c"));
+    ASSERT_TRUE(pumpUntil([&] { return news == 1; })) << server.output();
+    EXPECT_EQ(Player::hasNewSysNotice, 1);
+    EXPECT_TRUE(s().socHandle.getGmnotice().empty());
+    int imports = 0;
+    Callback<> onImport([&] { ++imports; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_MAIL_GET_SYSNOTICE_NEW_IMPORT), onImport);
+    ASSERT_TRUE(server.control("gm-notice " + ptfrom + " " + language + " 1 32 notice_t notice_c"));
+    ASSERT_TRUE(pumpUntil([&] { return imports == 1; })) << server.output();
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_MAIL_GET_SYSNOTICE_NEW_IMPORT), onImport);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_MAIL_NEW_SYSNOTICE_BROADCASE), onNew);
+    EXPECT_EQ(news, 1);  // the other language's notice raised nothing
+    std::vector<std::int32_t> ids;
+    for (const auto& notice : s().socHandle.getGmnotice()) ids.push_back(notice->id());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{17, 31, 32}));
+    EXPECT_EQ(Player::hasNewSysNotice, 1);
+
+    // Refused commands answer with an error and push nothing.
+    server.control("gm-notice " + ptfrom + " " + language + " 1 32 again c");
+    server.control("gm-notice a b 2 33 t c");
+    server.control("shout hello");
+    ASSERT_TRUE(
+        pumpUntil([&] { return server.output().find("unknown command shout") != std::string::npos; }));
+    EXPECT_NE(server.output().find("control error notice 32 exists"), std::string::npos);
+    EXPECT_NE(server.output().find("control error usage: gm-notice"), std::string::npos);
     Localization::Set("", Localization::Dictionary{});
 }
 

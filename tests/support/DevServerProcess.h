@@ -21,18 +21,25 @@ public:
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         int out[2];
+        int in[2];
         if (::pipe(out) != 0) return;
+        if (::pipe(in) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
+            ::dup2(in[0], 0);
             ::dup2(out[1], 1);
             ::dup2(out[1], 2);
+            ::close(in[0]);
+            ::close(in[1]);
             ::close(out[0]);
             ::close(out[1]);
             ::execv(program.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(out[1]);
+        ::close(in[0]);
         fd_ = out[0];
+        control_ = in[1];
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (output_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
@@ -59,6 +66,12 @@ public:
         if (::waitpid(pid_, &status, WNOHANG) == pid_) pid_ = -1;
         return pid_ > 0;
     }
+    // One line to its standard input: an operator command when it runs with --control-stdin.
+    bool control(const std::string& line) {
+        const std::string text = line + "\n";
+        return control_ >= 0 &&
+               ::write(control_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
     // Gone at once, without a word to its clients.
     void kill() { end(SIGKILL); }
     void stop() { end(SIGTERM); }
@@ -79,10 +92,12 @@ private:
         }
         read();
         if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+        if (control_ >= 0) ::close(control_);
+        fd_ = control_ = -1;
     }
 
     pid_t pid_ = -1;
     int fd_ = -1;
+    int control_ = -1;
     std::string output_;
 };

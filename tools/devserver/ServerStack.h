@@ -20,6 +20,7 @@
 #include "PowerServer.h"
 #include "RoomSchedule.h"
 #include "RoomServer.h"
+#include "ServerControl.h"
 #include "SocialServer.h"
 #include "TeamServer.h"
 
@@ -42,6 +43,8 @@ public:
                 const Options& options);
     // Handles what has arrived (waiting up to `waitMs`), then runs the battles' clocks.
     void pump(int waitMs);
+    // One operator command (see ServerControl); its one-line answer.
+    std::string control(std::string_view line) { return control_.run(server_, line); }
 
     const BattleRules& rules() const { return rules_; }
     PlayerStates& states() { return states_; }
@@ -67,6 +70,7 @@ private:
     Matchmaker matchmaker_;
     TeamServer teams_;
     SocialServer social_;
+    ServerControl control_{social_};
 };
 
 }  // namespace devserver

@@ -33,6 +33,7 @@ using codes::kForbidden;
 using codes::kOk;
 using codes::kUnmet;
 
+constexpr std::int32_t kWelcomeNoticeId = 17;
 constexpr int kFocusPage = 10;
 constexpr int kRankPage = 20;
 constexpr std::size_t kSomeUsersMax = 100;
@@ -189,6 +190,42 @@ void SocialServer::pushToAccount(DevServer& server, std::int64_t accountId, Comm
                                  const std::string& body) {
     if (const std::int64_t netId = logins_.logicSessionOf(accountId))
         server.send(Session{netId, Role::Logic, {}}, cmd, body);
+}
+
+void SocialServer::pushToOnline(DevServer& server, Commands cmd, const std::string& body) {
+    for (const auto& [account, netId] : logins_.online())
+        server.send(Session{netId, Role::Logic, {}}, cmd, body);
+}
+
+bool SocialServer::postNotice(DevServer& server, const PostedNotice& notice) {
+    const bool taken =
+        notice.id == kWelcomeNoticeId ||
+        std::any_of(posted_.begin(), posted_.end(), [&](const PostedNotice& p) { return p.id == notice.id; });
+    if (taken) return false;
+    posted_.push_back(notice);
+    posted_.back().time = static_cast<std::int32_t>(nowSeconds());
+    NewGmNoticeBroadcast push;
+    push.set_ptfrom(notice.ptfrom);
+    push.set_important(notice.important);
+    push.set_lang(notice.lang);
+    pushToOnline(server, Commands::MSG_PLATFORM_NOTICE_BROADCAST,
+                 ProtocolSerializerTable::SerializeData(push));
+    return true;
+}
+
+void SocialServer::broadcastPlatformNotice(DevServer& server, const std::string& key) {
+    PlatformNoticeBroadcast push;
+    push.set_time(static_cast<std::int32_t>(nowSeconds()));
+    push.set_notice(key);
+    pushToOnline(server, Commands::MSG_RECX_PLAT_NOTICE, ProtocolSerializerTable::SerializeData(push));
+}
+
+void SocialServer::broadcastGameNotice(DevServer& server, const std::string& noticeId,
+                                       std::vector<std::string> args) {
+    GameNoticeBroadcast push;
+    push.set_noticeid(noticeId);
+    push.notice() = std::move(args);
+    pushToOnline(server, Commands::MSG_RECX_GAME_NOTICE, ProtocolSerializerTable::SerializeData(push));
 }
 
 // ------------------------------------------------------------------ relations
@@ -518,7 +555,7 @@ namespace {
 // The one notice of the server: a welcome with a reward of 20 dollar.
 std::shared_ptr<GmNotice> welcomeNotice(bool taken) {
     auto notice = std::make_shared<GmNotice>();
-    notice->set_id(17);
+    notice->set_id(kWelcomeNoticeId);
     notice->set_title("notice_title_welcome");
     notice->set_content("notice_content_welcome");
     notice->set_time(1767225600);
@@ -536,6 +573,17 @@ void SocialServer::noticeList(DevServer& server, const Session& session, const D
             if (!request.params() || text(request.params()->language()).empty()) return kBadInput;
             auto data = std::make_shared<GetGmNoticeListResponse::Data>();
             data->notice().push_back(welcomeNotice(rewardsTaken_[ledger.accountId()].count("g_17") != 0));
+            for (const PostedNotice& posted : posted_) {
+                if (posted.lang != text(request.params()->language())) continue;
+                auto notice = std::make_shared<GmNotice>();
+                notice->set_id(posted.id);
+                notice->set_title(posted.title);
+                notice->set_content(posted.content);
+                notice->set_time(posted.time);
+                notice->set_rewards("");
+                notice->set_hasdone(0);
+                data->notice().push_back(notice);
+            }
             response.set_data(data);
             return kOk;
         });

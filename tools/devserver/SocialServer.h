@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DevServer.h"
 #include "InventoryKit.h"
@@ -30,6 +31,22 @@ public:
 
     // Another player's public fields only: no currencies, account name or invite code.
     static std::shared_ptr<game::protocol::User> publicUser(const game::protocol::User& user);
+
+    // The operator's pushes to everyone online (see ServerControl).
+    struct PostedNotice {
+        std::string ptfrom;  // the channel tag and language the clients compare with their own
+        std::string lang;
+        std::int32_t important = 0;
+        std::int32_t id = 0;
+        std::string title;  // localisation keys
+        std::string content;
+        std::int32_t time = 0;  // set when posted
+    };
+    // Lists the notice from now on and pushes 3009; false when its id is taken.
+    bool postNotice(DevServer& server, const PostedNotice& notice);
+    void broadcastPlatformNotice(DevServer& server, const std::string& key);
+    void broadcastGameNotice(DevServer& server, const std::string& noticeId, std::vector<std::string> args);
+    std::size_t onlineCount() const { return logins_.online().size(); }
 
 private:
     using Handler = void (SocialServer::*)(DevServer&, const Session&, const DecodedFrame&);
@@ -66,6 +83,7 @@ private:
     // The ids a seed follows (they start with none and grow as applications are accepted).
     std::set<std::int64_t>& seedFollows(std::int64_t seed) { return seedFollows_[seed]; }
     void pushToAccount(DevServer& server, std::int64_t accountId, Commands cmd, const std::string& body);
+    void pushToOnline(DevServer& server, Commands cmd, const std::string& body);
 
     PlayerStates& states_;
     const LoginServers& logins_;
@@ -75,6 +93,7 @@ private:
     std::map<std::int64_t, std::set<std::int32_t>> vipTaken_;
     std::map<std::int64_t, std::int64_t> lastWorldChat_;  // account -> ms
     std::map<std::int64_t, std::string> signs_;
+    std::vector<PostedNotice> posted_;  // listed after the welcome notice, oldest first
     // The stand-in social network: network id -> the game account bound to it. The seed players hold
     // "net-" and their id; every account's network friends are the seed players.
     std::map<std::string, std::int64_t> bindings_;

@@ -1,4 +1,5 @@
 // tank-devserver: the login, logic and room servers of the development setup, on loopback.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -45,14 +46,52 @@ int usage() {
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
                  "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
+                 "                      [--control-stdin]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
                  "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
                  "  (default: the sample bundles of the build)\n"
                  "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
-                 "  new players start with the novice-task state G (default 0: the tutorial first)\n");
+                 "  new players start with the novice-task state G (default 0: the tutorial first)\n"
+                 "  --control-stdin reads operator commands, one a line, from standard input:\n"
+                 "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
+                 "    game-notice NOTICEID [ARG ...]\n");
     return 2;
 }
+
+// Whole lines from standard input as they arrive, without waiting; a line longer than the limit is
+// dropped whole.
+class StdinLines {
+public:
+    StdinLines() { ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK); }
+    template <typename OnLine>
+    void poll(OnLine&& onLine) {
+        char chunk[1024];
+        ssize_t n = 0;
+        while ((n = ::read(0, chunk, sizeof chunk)) > 0) {
+            for (ssize_t i = 0; i < n; ++i) {
+                if (chunk[i] != '\n') {
+                    if (pending_.size() < kMaxLine)
+                        pending_.push_back(chunk[i]);
+                    else
+                        overlong_ = true;
+                    continue;
+                }
+                if (!overlong_)
+                    onLine(pending_);
+                else
+                    std::printf("control error line too long\n");
+                pending_.clear();
+                overlong_ = false;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxLine = 4096;
+    std::string pending_;
+    bool overlong_ = false;
+};
 
 }  // namespace
 
@@ -63,8 +102,13 @@ int main(int argc, char** argv) {
     std::string assets = SAMPLE_BUNDLE_DIR;
     int httpPort = 0;
     devserver::ServerStack::Options options;
+    bool controlStdin = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--control-stdin") {
+            controlStdin = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         const char* value = argv[++i];
         if (option == "--login-port") {
@@ -123,7 +167,16 @@ int main(int argc, char** argv) {
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,
                     ports->room, boundHttp);
         std::fflush(stdout);
-        while (!g_stop) servers.pump(20);
+        std::unique_ptr<StdinLines> control;
+        if (controlStdin) control = std::make_unique<StdinLines>();
+        while (!g_stop) {
+            servers.pump(20);
+            if (!control) continue;
+            control->poll([&](const std::string& line) {
+                std::printf("%s\n", servers.control(line).c_str());
+                std::fflush(stdout);
+            });
+        }
         http.stop();
         server.stop();
     } catch (const std::exception& error) {

@@ -268,7 +268,12 @@ void SocialCaster::sevNewGmNoticeBroadcast(const std::optional<Bytes>& data) {
     const std::string language = Services::current().get<HelperService>().uiLanguage();
     if (notice->ptfrom() != HelperNotices::hlpGetCurPtfrom() || notice->lang() != language) return;
     social->sysnoticeList.clear();
-    // The push carries no importance mark: every push is a plain one.
+    if (notice->important() == 1) {
+        // An important notice is fetched at once; its list's arrival raises the import event.
+        Player::hasNewSysNotice = 2;
+        social->sevGetGmNoticeListRequest(language);
+        return;
+    }
     Player::hasNewSysNotice = 1;
     broadcast(GameEvents::EVT_MAIL_NEW_SYSNOTICE_BROADCASE);
     UINoticePoint::NoticeMapUpdate("unreadsystemnotice", true, "common");

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "DevServer.h"
+#include "SocialServer.h"
+
+namespace devserver {
+
+// The operator's commands (`tank-devserver --control-stdin`, one per line): the pushes that an
+// operations desk sends to everyone online, which no client request causes.
+//   gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT   a new system notice (listed from now on, 3009)
+//   platform-notice KEY                                the platform notice 1509
+//   game-notice NOTICEID [ARG ...]                     the game notice 1510 with its format arguments
+// Each command answers one line: "control ok ..." or "control error ...". Fields are separated by
+// spaces, so no field holds one.
+class ServerControl {
+public:
+    explicit ServerControl(SocialServer& social) : social_(social) {}
+    std::string run(DevServer& server, std::string_view line);
+
+private:
+    SocialServer& social_;
+};
+
+}  // namespace devserver
