@@ -24,6 +24,7 @@
 #include "services/UiTankService.h"
 #include "services/inventory/RoomInventoryService.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/social/SocialScriptClasses.h"
 #include "services/social/SocialServices.h"
 #include "startup/AbsentRoomTeamServices.h"
 #include "startup/AbsentServices.h"
@@ -47,6 +48,18 @@ void provideOr(Services& services, std::shared_ptr<I> given) {
     services.provide<I>(given ? std::move(given) : std::make_shared<Made>());
 }
 
+// The script classes of the layers above the script bridge: the battle's and the social services'.
+class GameScriptClasses final : public ScriptClasses {
+public:
+    void bindClasses(lua_State* L) override {
+        tanks_.bindClasses(L);
+        bindSocialClasses(L);
+    }
+
+private:
+    TankScriptClasses tanks_;
+};
+
 }  // namespace
 
 void composeServices(Services& services, SubsystemServices given) {
@@ -61,7 +74,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<BattleService, TankBattleService>(services, std::move(given.battle));
     provideOr<CameraPatrolService, AbsentCameraPatrol>(services, std::move(given.cameraPatrol));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
-    services.provide<ScriptClasses>(std::make_shared<TankScriptClasses>());
+    services.provide<ScriptClasses>(std::make_shared<GameScriptClasses>());
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

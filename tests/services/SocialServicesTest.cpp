@@ -3,9 +3,13 @@
 #include "InventoryFixture.h"
 #include "data/DataConfig.h"
 #include "data/Localization.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
 #include "lua/LuaHelper.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "lua/ScriptClasses.h"
 #include "net/GameLogicProtocolRequest.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/social_activity/activity_reward_claims.h"
@@ -18,6 +22,8 @@
 #include "protocol/social_activity/social_records.h"
 #include "services/social/ChatCaster.h"
 #include "services/social/SocialManager.h"
+#include "services/social/SocialScriptClasses.h"
+#include "support/TempDir.h"
 #include "ui/UINoticePoint.h"
 
 namespace game {
@@ -304,6 +310,67 @@ TEST_F(SocialTest, ScriptEntriesReachTheServicesOfTheLoggedInPlayer) {
     EXPECT_TRUE(ChatCaster::isInvited);
     logOut();
     EXPECT_FALSE(ChatCaster::isInvited);
+}
+
+class SocialClassesOnly final : public ScriptClasses {
+public:
+    void bindClasses(lua_State* L) override { bindSocialClasses(L); }
+};
+
+// Scripts read and write the friend cache and a cached ranking through the shared entry, and read copies
+// of the chat lists.
+TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
+    loadData();
+    logIn(relation({"2"}, R"({"5":"12"})"));
+    auto row = std::make_shared<protocol::Rank>();
+    row->set_guid(kOwn);
+    soc().socSetRanks("termscore", 1, 0, 1, {row}, 3, 4, "900", 0);
+    auto line = std::make_shared<protocol::Chat>();
+    line->set_type(100);
+    line->set_message("hello");
+    chat().UpdateChatData(line);
+
+    TempDir assets;
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(assets.str());
+    Services::current().provide<ScriptClasses>(std::make_shared<SocialClassesOnly>());
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    assets.write("lua/TestMain.lua.bytes", R"(
+        local S = SocialManager.instance
+        function Cache()
+            S.curacceptidtimemap = { ["9"] = 30 }
+            S:onSetFocusId("8", true)
+            return S.curFocusFriendsId[2] .. "/" .. S.curacceptidtimemap["9"] .. "/" .. S.curAccetpFriendsId[1]
+                .. "/" .. SocialManager.SocialOnlineState.SOS_BATTLE
+        end
+        function Ranks()
+            local r = Ostrevel.LuaHelper.GetMyRanks("termscore_1_0")
+            r.myRankValue = "950"
+            r.totalPage = r.totalPage + 1
+            return r.ranktype .. "/" .. r.myRankId .. "/" .. #r.datas[1] .. "/" .. tostring(Ostrevel.LuaHelper.GetMyRanks("none"))
+        end
+        function Chats()
+            local world = Ostrevel.LuaHelper.GetChatData(100)
+            return #world .. "/" .. world[#world].chatData.message .. "/" .. #Ostrevel.LuaHelper.GetChatData(5)
+        end
+        function ReadOnly() return pcall(function() S.isFocusDirty = false end) end
+    )");
+    lua->InitStart({"lua"});
+    lua->Require("TestMain");
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("Cache"), "8/30/5/2");
+    EXPECT_EQ(cache->curacceptidtimemap, (std::map<std::string, std::int32_t>{{"9", 30}}));
+    EXPECT_TRUE(cache->isFocusDirty);
+    EXPECT_FALSE(lua->CallFunctionPRetBool("ReadOnly"));
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("Ranks"), "termscore/4/1/nil");
+    const auto rank = soc().socGetRanks("termscore_1_0");
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->myRankValue, "950");
+    EXPECT_EQ(rank->totalPage, 4);
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("Chats"),
+              std::to_string(ChatCaster::GetWorldChatData().size()) + "/hello/0");
+    ManagerRegistry::Remove(LuaManager::kName);
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+struct lua_State;
+
+namespace game {
+
+// The friend cache (`SocialManager` with `instance` and `SocialOnlineState`) and the script helper's chat
+// and ranking reads (`LuaHelper.GetChatData`, `LuaHelper.GetMyRanks`) as scripts see them.
+void bindSocialClasses(lua_State* L);
+
+}  // namespace game
