@@ -18,6 +18,7 @@ struct InformWindowRequest {
     std::string closeStr;
     int uiOrder = -1;
     bool updateIfExit = false;
+    std::function<void()> method;  // run by the confirm button; none: the button only closes
 };
 
 // What the UI subsystem (UIManager) does for the layers below it.
@@ -36,7 +37,7 @@ public:
     virtual void showReconnectWindow(int state, std::function<void()> confirm) = 0;
     // Shows a panel with its top and bottom main-UI flags.
     virtual void showPanel(const std::string& name, bool topMainUI, bool bottomMainUI) = 0;
-    // UIManager::UIMShowInformWindow (no button or close action).
+    // UIManager::UIMShowInformWindow (no close action).
     virtual void showInformWindow(const InformWindowRequest& request) = 0;
 };
 

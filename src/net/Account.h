@@ -4,6 +4,7 @@
 
 #include "core/Callback.h"
 #include "net/LoginCaster.h"
+#include "platform/BasePlatformAccount.h"
 #include "protocol/account_items/enter_game.h"
 
 namespace game {
@@ -24,12 +25,26 @@ public:
     // one (outside the login frame, with a user loaded).
     void accLogicConnected();
 
-    std::string accGetPlatformId() const { return {}; }
-    std::string accGetPlatformNickName() const { return {}; }
-    std::string accGetPlatformName() const { return {}; }
-    bool isAccPlatformLogin() const { return false; }
+    // The attached platform account's id, name and platform, empty without one.
+    std::string accGetPlatformId() const { return accBindPlatform ? accBindPlatform->abpGetPfUserId() : ""; }
+    std::string accGetPlatformNickName() const {
+        return accBindPlatform ? accBindPlatform->abpGetPfUserName() : "";
+    }
+    std::string accGetPlatformName() const {
+        return accBindPlatform ? accBindPlatform->abpGetPlatFormName() : "";
+    }
+    bool isAccPlatformLogin() const { return accBindPlatform && accBindPlatform->abpIsLogin(); }
     bool isAccPlatformBind() const { return isAccBind; }
+    // Logs in to the platform account and, once per account object, asks the server which game account
+    // that platform account is bound to; the answer comes back through `accSetPlatformBindId`.
+    void accPlatformLogin(bool checkBind);
+    // Offers to switch to the game account bound to the platform account, or to bind this one to it.
+    void accSetPlatformBindId(std::int64_t bindUserId);
     void msgPlatformBindResponse(const std::string& platform);
+
+    // The platform account of the device; nothing on this host attaches one, so the platform queries
+    // answer empty and the offers never start until one is attached.
+    std::shared_ptr<QVPlatformAccout::BasePlatformAccount> accBindPlatform;
 
     bool isAccBind = false;
     LoginCaster loginHandle;

@@ -37,6 +37,11 @@ public:
     virtual void recordEvent(const std::string& key, const std::string& ext) = 0;
     // Runs a routine on the game manager's persistent object.
     virtual void startRoutine(engine::Routine routine) = 0;
+    // The social service's platform-bind requests: which game account a platform account is bound to
+    // (answered through `Account::accSetPlatformBindId`), and binding the logged-in one to it. A host
+    // without the social service sends nothing.
+    virtual void checkPlatformBind(const std::string& /*platform*/, const std::string& /*platformId*/) {}
+    virtual void bindPlatformAccount(const std::string& /*platformId*/, const std::string& /*platform*/) {}
 };
 
 // The fallback while no start-up layer is wired: device facts where they exist, nothing stored.

@@ -6,6 +6,7 @@
 #include "net/Player.h"
 #include "platform/EventRecord.h"
 #include "platform/StatisticsManager.h"
+#include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/GameFrameManager.h"
 #include "startup/GameManager.h"
@@ -80,6 +81,16 @@ void StartupLoginHost::recordEvent(const std::string& key, const std::string& ex
 
 void StartupLoginHost::startRoutine(engine::Routine routine) {
     if (GameManager::instance) GameManager::instance->StartCoroutine(std::move(routine));
+}
+
+void StartupLoginHost::checkPlatformBind(const std::string& platform, const std::string& platformId) {
+    if (ModuleServices* services = ModuleServices::loggedIn())
+        services->socHandle.sevCheckHadBindRequest(platform, platformId);
+}
+
+void StartupLoginHost::bindPlatformAccount(const std::string& platformId, const std::string& platform) {
+    if (ModuleServices* services = ModuleServices::loggedIn())
+        services->socHandle.socBindFaceBookRequest(platformId, "", platform, "", "");
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
     void loginFinished(bool success) override;
     void recordEvent(const std::string& key, const std::string& ext) override;
     void startRoutine(engine::Routine routine) override;
+    void checkPlatformBind(const std::string& platform, const std::string& platformId) override;
+    void bindPlatformAccount(const std::string& platformId, const std::string& platform) override;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "ClientRunFixture.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperNotices.h"
+#include "net/Account.h"
+#include "platform/BasePlatformAccount.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_notice.h"
 #include "protocol/social_activity/social_records.h"
@@ -11,9 +13,32 @@
 namespace game {
 namespace {
 
+// A device platform account that is logged in at once.
+class LoggedInPlatformAccount : public QVPlatformAccout::BasePlatformAccount {
+public:
+    void abpLogin(const QVPlatformAccout::PlatformAccountCallback& callback) override {
+        setCurPlatformguid("device-player-3");
+        callback(QVPlatformAccout::LoginType::LOGIN_SUCCESS);
+    }
+    std::string abpGetPfUserName() override { return "Rae"; }
+    std::string abpGetPlatFormName() override { return "gamecenter"; }
+};
+
+// The start-up host's hand-over of the account's platform-bind requests to the social service.
+class PlatformBindHost : public RecordingLoginHost {
+public:
+    void checkPlatformBind(const std::string& platform, const std::string& id) override {
+        ModuleServices::loggedIn()->socHandle.sevCheckHadBindRequest(platform, id);
+    }
+    void bindPlatformAccount(const std::string& id, const std::string& platform) override {
+        ModuleServices::loggedIn()->socHandle.socBindFaceBookRequest(id, "", platform, "", "");
+    }
+};
+
 class SocialRunTest : public ClientRunTest {
 protected:
     void SetUp() override {
+        host = std::make_shared<PlatformBindHost>();
         ClientRunTest::SetUp();
         cache = world->createObject("SocialManager")->AddComponent<SocialManager>();
     }
@@ -118,6 +143,25 @@ TEST_F(SocialRunTest, OperatorNoticesReachTheOnlinePlayer) {
         pumpUntil([&] { return server.output().find("unknown command shout") != std::string::npos; }));
     EXPECT_NE(server.output().find("control error notice 32 exists"), std::string::npos);
     EXPECT_NE(server.output().find("control error usage: gm-notice"), std::string::npos);
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(SocialRunTest, AnUnboundPlatformAccountIsBoundAfterTheOffer) {
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    Localization::Set("en", Localization::Dictionary{{"ui_user_bind_account_desc", "Bind?"},
+                                                     {"ui_account_bind_success", "Bound"}});
+    Account::instance().accBindPlatform = std::make_shared<LoggedInPlatformAccount>();
+    const std::size_t before = ui->informs.size();
+    Account::instance().accPlatformLogin(true);
+    ASSERT_TRUE(pumpUntil([&] { return ui->informs.size() == before + 1; })) << server.output();
+    EXPECT_EQ(ui->informs.back().msgText, "Bind?");
+    ui->informs.back().method();
+    ASSERT_TRUE(pumpUntil([&] { return ui->informs.size() == before + 2; })) << server.output();
+    EXPECT_EQ(ui->informs.back().msgText, "Bound");
+    EXPECT_NE(server.output().find("bound a network id to"), std::string::npos);
+    Account::instance().accBindPlatform = nullptr;
     Localization::Set("", Localization::Dictionary{});
 }
 

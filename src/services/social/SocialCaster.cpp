@@ -22,7 +22,6 @@
 #include "services/social/SocialNet.h"
 #include "ui/UIManager.h"
 #include "ui/UINoticePoint.h"
-#include "ui/WindowParams.h"
 
 namespace game {
 namespace {
@@ -447,10 +446,7 @@ void SocialCaster::sevCheckHadBindResponse(const std::optional<Bytes>& data) {
                 if (curSocialBindInfoState == SIS_UNBIND)
                     social->socBindFaceBookRequest(connectorGuid(), "", "facebook", "", "");
             } else {
-                // The account service offers no bind or switch for a channel platform yet.
-                Logger::Log(
-                    "platform " + d.platform().value_or("") + " bound to " + std::to_string(d.bindid()),
-                    "white");
+                Account::instance().accSetPlatformBindId(d.bindid());
             }
         });
 }
@@ -466,8 +462,7 @@ void SocialCaster::socBindFaceBookResponse(const std::optional<Bytes>& data) {
                 broadcast(GameEvents::EVT_ACCOUNT_BIND_FB);
                 return;
             }
-            UIManager::UIMShowInformWindow(
-                social::informParams(Localization::Get("ui_account_bind_success"), 10));
+            social::showInform(Localization::Get("ui_account_bind_success"), 10);
             if (base.change()) services->apply(*base.change(), {ChangePart::quest});
         });
 }

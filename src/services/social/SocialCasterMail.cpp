@@ -17,7 +17,6 @@
 #include "protocol/social_activity/social_records.h"
 #include "services/social/SocialCaster.h"
 #include "services/social/SocialNet.h"
-#include "ui/UIManager.h"
 #include "ui/UINoticePoint.h"
 
 namespace game {
@@ -158,8 +157,7 @@ void SocialCaster::sevGetMailExtrResponse(const std::optional<Bytes>& data) {
             StatisticsManager::OnEvent(StatisticsManager::StatisticsEvents::EVENT_MAIL_EXTR, {});
             // A reply without data is the claim of one mail.
             if (response.data() && response.data()->mailidSpecified() && response.data()->mailid().empty())
-                UIManager::UIMShowInformWindow(
-                    social::informParams(Localization::Get("ui_getallmail_response"), -1));
+                social::showInform(Localization::Get("ui_getallmail_response"), -1);
             else
                 NetResponseBase::nrbGetItems(*change, nullptr, services->socHandle.isTur, std::nullopt,
                                              false);

@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 
 #include "base/Errors.h"
+#include "base/Services.h"
+#include "data/UiService.h"
 
 namespace game::social {
 
@@ -19,17 +21,12 @@ std::vector<std::pair<std::string, std::string>> textMap(std::string_view json) 
     return result;
 }
 
-WindowParams informParams(const std::string& text, int order) {
-    return WindowParams{{"informtext", text},
-                        {"btntext", Localization::Get(std::string_view("ui_makesure"))},
-                        {"isUseAnimat", true},
-                        {"IsCloseBtn", false},
-                        {"isTur", false},
-                        {"isshowtime", false},
-                        {"waittime", std::int64_t{0}},
-                        {"closeStr", std::string()},
-                        {"uiOrder", order},
-                        {"updateIfExit", false}};
+void showInform(const std::string& text, int order) {
+    InformWindowRequest request;
+    request.msgText = text;
+    request.btnText = Localization::Get(std::string_view("ui_makesure"));
+    request.uiOrder = order;
+    Services::current().get<UiService>().showInformWindow(request);
 }
 
 }  // namespace game::social

@@ -11,7 +11,6 @@
 #include "data/Localization.h"
 #include "services/ModuleServices.h"
 #include "services/inventory/InventoryNet.h"
-#include "ui/WindowParams.h"
 
 namespace game::social {
 
@@ -56,6 +55,6 @@ inline bool noReward(const std::string& rewards) {
 std::vector<std::pair<std::string, std::string>> textMap(std::string_view json);
 
 // The inform window with one confirm button that does nothing: animated, no close button, no countdown.
-WindowParams informParams(const std::string& text, int order);
+void showInform(const std::string& text, int order);
 
 }  // namespace game::social
