@@ -43,18 +43,19 @@ TEST(DataDriverTest, SkillsAndNeeds) {
     EXPECT_THROW(driverSkills->driverSkillIconGet("t"), KeyNotFoundError);
 }
 
-// A legion level row with every key; `extra` replaces or adds members.
-std::string legionRow(int level, const std::string& extra = "") {
-    std::string row = "{\"id\":" + std::to_string(level) +
-                      ",\"lvcost\":1000,\"maxmember\":15,\"dleadernum\":1,\"secretarynum\":2,"
+// A legion level row with every key, its id and activity total given as JSON text.
+std::string legionRow(const std::string& id, const std::string& lvcost = "1000") {
+    std::string row = "{\"id\":" + id + ",\"lvcost\":" + lvcost +
+                      ",\"maxmember\":15,\"dleadernum\":1,\"secretarynum\":2,"
                       "\"equipadd\":0,\"expadd\":5,\"dollaradd\":3,\"legionlvicon\":\"lv1\"";
-    return row + extra + "}";
+    return row + "}";
 }
 
 TEST(DataDriverTest, LegionLevelsFallBackToTheHighest) {
     std::string rows = "{";
     for (int level = 1; level <= 5; ++level)
-        rows += (level > 1 ? "," : "") + ("\"" + std::to_string(level) + "\":") + legionRow(level);
+        rows += (level > 1 ? "," : "") + ("\"" + std::to_string(level) + "\":") +
+                legionRow(std::to_string(level));
     auto legion = tableFrom<DataLegion>("legion", rows + "}");
     EXPECT_EQ(legion->GetLegionInfo(3).legionlv, 3);
     EXPECT_EQ(legion->GetLegionInfo(9).legionlv, 5);
@@ -64,12 +65,11 @@ TEST(DataDriverTest, LegionLevelsFallBackToTheHighest) {
     DataLegion empty;
     EXPECT_EQ(empty.getlegionMaxLv(), 0);
     EXPECT_THROW(empty.GetLegionInfo(1), KeyNotFoundError);
-    EXPECT_THROW(tableFrom<DataLegion>("legion", "{\"1\":" + legionRow(1, ",\"id\":\"one\"") + "}"),
-                 DataLoadError);
+    EXPECT_THROW(tableFrom<DataLegion>("legion", "{\"1\":" + legionRow("\"one\"") + "}"), DataLoadError);
 }
 
 TEST(DataDriverTest, LegionRowsTakeNumbersOrNumericTextsAndNameAMissingKey) {
-    auto plain = tableFrom<DataLegion>("legion", "{\"2\":" + legionRow(2, ",\"lvcost\":5000000000") + "}");
+    auto plain = tableFrom<DataLegion>("legion", "{\"2\":" + legionRow("2", "5000000000") + "}");
     const LegionInfo& row = plain->GetLegionInfo(2);
     EXPECT_EQ(row.lvcost, 5000000000);
     EXPECT_EQ(row.maxmember, 15);

@@ -6,6 +6,7 @@
 #include "protocol/account_items/login.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_requests.h"
+#include "services/room_team/RoomTeam.h"
 #include "services/social/LegionCaster.h"
 
 namespace game {
@@ -21,6 +22,11 @@ constexpr const char* kPeerSecret = "peer-secret";
 // The client logs in here; a second player is a plain loopback peer of the same server.
 class LegionRunTest : public ClientRunTest {
 protected:
+    void SetUp() override {
+        ClientRunTest::SetUp();
+        // The membership record comes in the logic server's data-change push.
+        RoomTeam::bind(*net);
+    }
     bool pumpBoth(const std::function<bool()>& condition) {
         return pumpUntil([&] {
             peer.service();
@@ -85,7 +91,6 @@ protected:
 };
 
 TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) {
-    std::string peerName;
     {
         DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
         ASSERT_TRUE(first.started()) << first.output();
@@ -94,8 +99,8 @@ TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) 
         logOut();
         peer.close(L::Logic);
         peer.close(L::Login);
-        peerName = qualifyBoth();
     }
+    const std::string peerName = qualifyBoth();
     ASSERT_FALSE(peerName.empty());
     DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
     ASSERT_TRUE(server.started()) << server.output();
