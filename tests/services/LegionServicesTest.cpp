@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "InventoryFixture.h"
 #include "data/Localization.h"
 #include "engine/PlayerPrefs.h"
