@@ -208,6 +208,41 @@ TEST_F(LegionTest, FailedRepliesShowTheServersErrorExceptTheRanking) {
     Localization::Set("", Localization::Dictionary{});
 }
 
+TEST_F(LegionTest, SuccessfulRepliesRecordTheApplicationApplyTheUserAndLeaveTheClockToTheOthers) {
+    logIn(ulegion(0, 0));
+    EventLog<> sent(GameEvents::EVT_LEGIN_JOIN_LEGION_REQ_SENDED);
+    // The first accepted application of a legion keeps its creation mark.
+    legions().joinLegionCurTime = 11;
+    legions().sevLegionJoinRequest(8);
+    replyWith<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, 1);
+    legions().joinLegionCurTime = 22;
+    legions().sevLegionJoinRequest(8);
+    replyWith<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, 1, [](auto& r) {
+        r.set_data(std::make_shared<protocol::LegionJoinResponse::Data>());
+        r.data()->set_legion(legion(8, {member(kOwn, 0)}));
+    });
+    EXPECT_EQ(legions().joinState.at(8), 11);
+    EXPECT_EQ(sent.seen.size(), 2u);
+    ASSERT_TRUE(legions().GetCurLegin());
+    EXPECT_EQ(legions().GetCurLegin()->id(), 8);
+
+    // A donation applies the paid user record.
+    auto change = std::make_shared<protocol::ChangeData>();
+    auto paid = user(kOwn, "guest");
+    paid->set_dollar(4321);
+    change->set_user(paid);
+    replyWith<protocol::LegionDonateResponse>(C::MSG_LEGION_DONATE, 1,
+                                              [&](auto& r) { r.responseBase()->set_change(change); });
+    EXPECT_EQ(ModuleServices::current()->eccHandle.eccGetValue("dollar"), 4321);
+
+    // The notice reply does not move the server clock; the others do.
+    Player::current()->severTime = 5;
+    replyWith<protocol::LegionSignChangeResponse>(C::MSG_LEGION_SIGN_CHANGE, 1);
+    EXPECT_EQ(Player::current()->severTime, 5);
+    replyWith<protocol::LegionChatResponse>(C::MSG_LEGION_CHAT, 1);
+    EXPECT_NE(Player::current()->severTime, 5);
+}
+
 TEST_F(LegionTest, PushesReachTheOwnLegionAlsoWhileAnotherIsShown) {
     logIn(ulegion(7, 100));
     showOwn(legion(7, {member(kOwn, 100), member(2, 0)}));
