@@ -9,7 +9,16 @@
 
 namespace game {
 
-LegionInfo::LegionInfo(const JsonRow& row) : legionlv(row.strictInt("id")) {}
+LegionInfo::LegionInfo(const JsonRow& row)
+    : legionlv(row.strictInt("id")),
+      lvcost(row.strictLong("lvcost")),
+      maxmember(row.strictInt("maxmember")),
+      maxAdjutant(row.strictInt("dleadernum")),
+      maxSecretary(row.strictInt("secretarynum")),
+      equipadd(row.strictInt("equipadd")),
+      expadd(row.strictInt("expadd")),
+      dollaradd(row.strictInt("dollaradd")),
+      legionlvicon(row.text("legionlvicon")) {}
 
 void DataLegion::jsdInit(std::string_view, const boost::json::object& jsd) {
     fillRows<LegionInfo>(dataLegion, "legion", jsd);

@@ -14,6 +14,7 @@
 #include "lua/LuaProtocol.h"
 #include "lua/Util.h"
 #include "protocol/account_items/user.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/room/RoomVectors.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_user.h"
@@ -162,6 +163,14 @@ int vipReward(lua_State* L) {
 }
 int watchUser(lua_State* L) {
     luavalue::push(L, LuaValue(LuaHelper::GetWatchUser()));
+    return 1;
+}
+int curLegion(lua_State* L) {
+    luavalue::push(L, LuaValue(LuaHelper::GetCurLegion()));
+    return 1;
+}
+int legionMembers(lua_State* L) {
+    luavalue::push(L, LuaValue(Util::NewRecordTable(LuaHelper::GetLegionMemberList())));
     return 1;
 }
 int attemptCostDD(lua_State* L) {
@@ -392,6 +401,9 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("setChatIsInvited", chatInvited)
         .function("opencurvipreward", vipReward)
         .function("GetWatchUser", watchUser)
+        .function("IsHaveLegion", flag<&H::IsHaveLegion>)
+        .function("GetCurLegion", curLegion)
+        .function("GetLegionMemberList", legionMembers)
         .function("AttemptCostDD", attemptCostDD)
         .function("AttemptCostCoin", attemptCostCoin)
         .function("CreateTeamRequest", createTeam)

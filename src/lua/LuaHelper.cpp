@@ -236,4 +236,17 @@ std::shared_ptr<protocol::User> LuaHelper::GetWatchUser() {
     return m ? m->socGetWatchUser() : nullptr;
 }
 
+bool LuaHelper::IsHaveLegion() {
+    auto* m = playerModules();
+    return m && m->IsHaveLegion();
+}
+std::shared_ptr<protocol::Legion> LuaHelper::GetCurLegion() {
+    auto* m = playerModules();
+    return m ? m->GetCurLegion() : nullptr;
+}
+std::vector<std::shared_ptr<protocol::LegionMember>> LuaHelper::GetLegionMemberList() {
+    auto* m = playerModules();
+    return m ? m->GetLegionMemberList() : std::vector<std::shared_ptr<protocol::LegionMember>>{};
+}
+
 }  // namespace game

@@ -25,7 +25,9 @@ class QueueUser;
 
 namespace game::protocol {
 class User;
-}
+class Legion;
+class LegionMember;
+}  // namespace game::protocol
 
 namespace game {
 
@@ -176,6 +178,10 @@ public:
     static void setChatIsInvited(bool invited);
     static void opencurvipreward(std::int32_t level);
     static std::shared_ptr<protocol::User> GetWatchUser();
+    // The legion service of the logged-in player (no legion, none and no members without one).
+    static bool IsHaveLegion();
+    static std::shared_ptr<protocol::Legion> GetCurLegion();
+    static std::vector<std::shared_ptr<protocol::LegionMember>> GetLegionMemberList();
 };
 
 }  // namespace game

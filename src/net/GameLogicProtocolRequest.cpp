@@ -181,4 +181,19 @@ void GameLogicProtocolRequest::sevSomeUserRequest(const std::vector<std::int64_t
     if (auto* m = modules()) m->sevSomeUserRequest(guids, param);
 }
 
+void GameLogicProtocolRequest::sevLegionCreateRequest(const std::string& name, const std::string& photo,
+                                                      const std::string& country, std::int32_t jointype,
+                                                      const std::string& sign) {
+    if (auto* m = modules()) m->sevLegionCreateRequest(name, photo, country, jointype, sign);
+}
+void GameLogicProtocolRequest::sevLegionInfoRequest(std::int64_t id) {
+    if (auto* m = modules()) m->sevLegionInfoRequest(id);
+}
+void GameLogicProtocolRequest::sevLegionSuggestRequest() {
+    if (auto* m = modules()) m->sevLegionSuggestRequest();
+}
+void GameLogicProtocolRequest::sevLegionSearchRequest(const std::string& text, std::int32_t page) {
+    if (auto* m = modules()) m->sevLegionSearchRequest(text, page);
+}
+
 }  // namespace game

@@ -47,6 +47,15 @@ public:
     static void sevWatchUserRequest(std::int64_t target, const std::string& name, bool changeTank,
                                     bool openVisit);
     static void sevSomeUserRequest(const std::vector<std::int64_t>& guids, std::int32_t param);
+
+    // The legion service's requests of the logged-in player (nothing without one); a legion asked for
+    // here is the player's own, not one looked at.
+    static void sevLegionCreateRequest(const std::string& name, const std::string& photo,
+                                       const std::string& country, std::int32_t jointype,
+                                       const std::string& sign);
+    static void sevLegionInfoRequest(std::int64_t id);
+    static void sevLegionSuggestRequest();
+    static void sevLegionSearchRequest(const std::string& text, std::int32_t page);
 };
 
 }  // namespace game

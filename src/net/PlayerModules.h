@@ -16,6 +16,8 @@ class Quest;
 class Active;
 class Relation;
 class Ulegion;
+class Legion;
+class LegionMember;
 class Skin;
 class Chest;
 class ClientActive;
@@ -78,6 +80,17 @@ public:
     virtual void sevGetVipRewardRequest(std::int32_t /*level*/) {}
     virtual std::shared_ptr<protocol::User> socGetWatchUser() { return nullptr; }
     virtual void setChatIsInvited(bool /*invited*/) {}
+    // The legion requests that scripts reach (nothing without the legion service).
+    virtual void sevLegionCreateRequest(const std::string& /*name*/, const std::string& /*photo*/,
+                                        const std::string& /*country*/, std::int32_t /*jointype*/,
+                                        const std::string& /*sign*/) {}
+    virtual void sevLegionInfoRequest(std::int64_t /*id*/) {}
+    virtual void sevLegionSuggestRequest() {}
+    virtual void sevLegionSearchRequest(const std::string& /*text*/, std::int32_t /*page*/) {}
+    // The player's legion as scripts read it: whether there is one, the legion shown, its members.
+    virtual bool IsHaveLegion() { return false; }
+    virtual std::shared_ptr<protocol::Legion> GetCurLegion() { return nullptr; }
+    virtual Records<protocol::LegionMember> GetLegionMemberList() { return {}; }
 
     // Logout, in the player's order.
     virtual void eqcLogout() {}

@@ -11,6 +11,7 @@
 #include "services/inventory/PowerCaster.h"
 #include "services/inventory/SkinCaster.h"
 #include "services/social/ChatCaster.h"
+#include "services/social/LegionCaster.h"
 #include "services/social/SocialCaster.h"
 
 namespace game::protocol {
@@ -59,6 +60,7 @@ public:
                   const std::shared_ptr<protocol::Relation>& relation) override {
         socHandle.socLogin(isFirstLogin, mails, rewardonce, relation);
     }
+    void lhLogin(const std::shared_ptr<protocol::Ulegion>& leg) override { legionHandle.lhLogin(leg); }
     void chatGameLogin() override { chatHandle.gameLogin(); }
     void sevGetGmNoticeListRequest(const std::string& langKey) override {
         socHandle.sevGetGmNoticeListRequest(langKey);
@@ -82,6 +84,9 @@ public:
         accHandle.AccDelAccessorysByIds(ids);
     }
     void socMailUpdate(const Records<protocol::Mail>& mails) override { socHandle.socMailUpdate(mails); }
+    void UpdateUlegionId(const std::shared_ptr<protocol::Ulegion>& leg, bool isCloseUI) override {
+        legionHandle.UpdateUlegionId(leg, isCloseUI);
+    }
     void sendRewardUpdate(const std::vector<std::string>& hassend, std::int32_t sendnum) override;
     void sevPlatFormShareRequest() override { socHandle.sevPlatFormShareRequest(); }
     void sevWatchUserRequest(std::int64_t target, const std::string& name, bool changeTank,
@@ -94,6 +99,20 @@ public:
     void sevGetVipRewardRequest(std::int32_t level) override { socHandle.sevGetVipRewardRequest(level); }
     std::shared_ptr<protocol::User> socGetWatchUser() override { return SocialCaster::socGetWatchUser(); }
     void setChatIsInvited(bool invited) override { ChatCaster::isInvited = invited; }
+    void sevLegionCreateRequest(const std::string& name, const std::string& photo, const std::string& country,
+                                std::int32_t jointype, const std::string& sign) override {
+        legionHandle.sevLegionCreateRequest(name, photo, country, jointype, sign);
+    }
+    void sevLegionInfoRequest(std::int64_t id) override { legionHandle.sevLegionInfoRequest(id, false); }
+    void sevLegionSuggestRequest() override { legionHandle.sevLegionSuggestRequest(); }
+    void sevLegionSearchRequest(const std::string& text, std::int32_t page) override {
+        legionHandle.sevLegionSearchRequest(text, page);
+    }
+    bool IsHaveLegion() override { return LegionCaster::HadHostLegionId(); }
+    std::shared_ptr<protocol::Legion> GetCurLegion() override { return legionHandle.GetCurLegin(); }
+    Records<protocol::LegionMember> GetLegionMemberList() override {
+        return legionHandle.GetLegionMemberList();
+    }
 
     void eqcLogout() override { eqcHandle.eqcLogout(); }
     void itemGameLogout() override { itmHandle.gameLogout(); }
@@ -101,6 +120,7 @@ public:
     void AccessoryLogout() override { accHandle.AccessoryLogout(); }
     void skinGameLogout() override { skinHandle.gameLogout(); }
     void socLogout() override { socHandle.socLogout(); }
+    void lhLogout() override { legionHandle.lhLogout(); }
     void chatGameLogout() override { chatHandle.gameLogout(); }
 
     EconomicCaster eccHandle;
@@ -111,6 +131,7 @@ public:
     Accessory_Caster accHandle;
     SkinCaster skinHandle;
     SocialCaster socHandle;
+    LegionCaster legionHandle;
     ChatCaster chatHandle;
 };
 

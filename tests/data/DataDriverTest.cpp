@@ -43,9 +43,20 @@ TEST(DataDriverTest, SkillsAndNeeds) {
     EXPECT_THROW(driverSkills->driverSkillIconGet("t"), KeyNotFoundError);
 }
 
+// A legion level row with every key, its id and activity total given as JSON text.
+std::string legionRow(const std::string& id, const std::string& lvcost = "1000") {
+    std::string row = "{\"id\":" + id + ",\"lvcost\":" + lvcost +
+                      ",\"maxmember\":15,\"dleadernum\":1,\"secretarynum\":2,"
+                      "\"equipadd\":0,\"expadd\":5,\"dollaradd\":3,\"legionlvicon\":\"lv1\"";
+    return row + "}";
+}
+
 TEST(DataDriverTest, LegionLevelsFallBackToTheHighest) {
-    auto legion = tableFrom<DataLegion>(
-        "legion", R"({"1":{"id":1},"2":{"id":"2"},"3":{"id":3},"4":{"id":4},"5":{"id":5}})");
+    std::string rows = "{";
+    for (int level = 1; level <= 5; ++level)
+        rows += (level > 1 ? "," : "") + ("\"" + std::to_string(level) + "\":") +
+                legionRow(std::to_string(level));
+    auto legion = tableFrom<DataLegion>("legion", rows + "}");
     EXPECT_EQ(legion->GetLegionInfo(3).legionlv, 3);
     EXPECT_EQ(legion->GetLegionInfo(9).legionlv, 5);
     EXPECT_EQ(legion->GetLegionInfo(0).legionlv, 5);
@@ -54,5 +65,35 @@ TEST(DataDriverTest, LegionLevelsFallBackToTheHighest) {
     DataLegion empty;
     EXPECT_EQ(empty.getlegionMaxLv(), 0);
     EXPECT_THROW(empty.GetLegionInfo(1), KeyNotFoundError);
-    EXPECT_THROW(tableFrom<DataLegion>("legion", R"({"1":{"id":"one"}})"), DataLoadError);
+    EXPECT_THROW(tableFrom<DataLegion>("legion", "{\"1\":" + legionRow("\"one\"") + "}"), DataLoadError);
+}
+
+TEST(DataDriverTest, LegionRowsTakeNumbersOrNumericTextsAndNameAMissingKey) {
+    auto plain = tableFrom<DataLegion>("legion", "{\"2\":" + legionRow("2", "5000000000") + "}");
+    const LegionInfo& row = plain->GetLegionInfo(2);
+    EXPECT_EQ(row.lvcost, 5000000000);
+    EXPECT_EQ(row.maxmember, 15);
+    EXPECT_EQ(row.maxAdjutant, 1);
+    EXPECT_EQ(row.maxSecretary, 2);
+    EXPECT_EQ(row.expadd, 5);
+    EXPECT_EQ(row.dollaradd, 3);
+    EXPECT_EQ(row.scoreadd, 0);
+    EXPECT_EQ(row.legionlvicon, "lv1");
+    auto texts = tableFrom<DataLegion>(
+        "legion",
+        R"({"2":{"id":"2","lvcost":"5000000000","maxmember":"15","dleadernum":"1","secretarynum":"2",)"
+        R"("equipadd":"0","expadd":"5","dollaradd":"3","legionlvicon":"lv1"}})");
+    EXPECT_EQ(texts->GetLegionInfo(2).lvcost, row.lvcost);
+    EXPECT_EQ(texts->GetLegionInfo(2).maxSecretary, row.maxSecretary);
+
+    // The old row form (without the level keys) stops the load naming the table, the row and the key.
+    try {
+        tableFrom<DataLegion>("legion", R"({"1":{"id":1,"exp":1000,"members":15}})");
+        FAIL() << "a row without its keys loaded";
+    } catch (const DataLoadError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("'legion'"), std::string::npos) << what;
+        EXPECT_NE(what.find("row '1'"), std::string::npos) << what;
+        EXPECT_NE(what.find("'lvcost'"), std::string::npos) << what;
+    }
 }

@@ -85,4 +85,9 @@ TEST(LegionWireTest, SearchTextsBecomeAnIdOrAName) {
         EXPECT_EQ(search->name, text);
     }
     EXPECT_FALSE(LegionSearch::of(""));
+    // White space around the text is left out, and a plus sign is a sign.
+    EXPECT_EQ(LegionSearch::of(" 42 ")->id, 42);
+    EXPECT_EQ(LegionSearch::of("+42")->id, 42);
+    EXPECT_EQ(LegionSearch::of(" ab1\t")->name, "ab1");
+    EXPECT_FALSE(LegionSearch::of("  "));
 }

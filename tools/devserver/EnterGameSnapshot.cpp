@@ -8,6 +8,7 @@
 
 #include "protocol/account_items/EquipRules.h"
 #include "protocol/account_items/enter_game.h"
+#include "protocol/legion/legion_records.h"
 
 namespace devserver {
 namespace {
@@ -150,6 +151,12 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
     data.set_termend(0);
     data.set_invitecode(std::to_string(account.id));
     addSocialSeed(data, account.id);
+    // In no legion at first: the legion server changes this record.
+    auto ulegion = std::make_shared<Ulegion>();
+    ulegion->set_id(account.id);
+    ulegion->set_legionid(0);
+    ulegion->set_job(0);
+    data.set_ulegion(ulegion);
     return snapshot;
 }
 

@@ -51,6 +51,35 @@ inline std::string text(const std::optional<std::string>& value) {
     return value.value_or("");
 }
 
+// Weighted length: a character of three UTF-8 bytes weighs 2, any other 1. Fails on invalid UTF-8 or
+// a control character.
+inline std::optional<std::int64_t> weightedLength(const std::string& text) {
+    std::int64_t weight = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return std::nullopt;
+        std::uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc >> 6) != 2) return std::nullopt;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        const bool overlong = (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return std::nullopt;
+        weight += n == 3 ? 2 : 1;
+        i += n;
+    }
+    return weight;
+}
+
+// A text within 1..limit weighted characters, valid UTF-8 without control characters.
+inline bool validText(const std::string& text, std::int64_t limit) {
+    const auto weight = weightedLength(text);
+    return weight && *weight >= 1 && *weight <= limit;
+}
+
 template <class Message>
 void sendTo(DevServer& server, const Session& session, Commands cmd, const Message& message) {
     server.send(session, cmd, game::protocol::ProtocolSerializerTable::SerializeData(message));
@@ -75,6 +104,17 @@ void replyCode(DevServer& server, const Session& session, const DecodedFrame& fr
 template <class Request>
 std::shared_ptr<Request> decode(const DecodedFrame& frame) {
     return game::protocol::ProtocolSerializerTable::DeserializeData<Request>(frame.payload);
+}
+
+// The request, or null (with a log line) when its bytes do not decode.
+template <class Request>
+std::shared_ptr<Request> tryDecode(const DecodedFrame& frame) {
+    try {
+        return decode<Request>(frame);
+    } catch (const std::exception& error) {
+        logLine(std::string("undecodable request: ") + error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace devserver

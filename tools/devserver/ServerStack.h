@@ -13,6 +13,7 @@
 #include "EquipmentUpgrades.h"
 #include "InventoryKit.h"
 #include "InventoryServer.h"
+#include "LegionServer.h"
 #include "LogicRoomAnswers.h"
 #include "LoginServers.h"
 #include "Matchmaker.h"
@@ -70,6 +71,7 @@ private:
     Matchmaker matchmaker_;
     TeamServer teams_;
     SocialServer social_;
+    LegionServer legions_;
     ServerControl control_{social_};
 };
 

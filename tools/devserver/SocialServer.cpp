@@ -38,35 +38,6 @@ constexpr int kFocusPage = 10;
 constexpr int kRankPage = 20;
 constexpr std::size_t kSomeUsersMax = 100;
 
-// Weighted length: a character of three UTF-8 bytes weighs 2, any other 1. Fails on invalid UTF-8 or
-// a control character.
-std::optional<std::int64_t> weightedLength(const std::string& text) {
-    std::int64_t weight = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > text.size()) return std::nullopt;
-        std::uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc >> 6) != 2) return std::nullopt;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const bool overlong = (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return std::nullopt;
-        weight += n == 3 ? 2 : 1;
-        i += n;
-    }
-    return weight;
-}
-
-// A text within 1..limit weighted characters, valid UTF-8 without control characters.
-bool validText(const std::string& text, std::int64_t limit) {
-    const auto weight = weightedLength(text);
-    return weight && *weight >= 1 && *weight <= limit;
-}
-
 std::shared_ptr<Relation> relationOf(PlayerStates::Data& state, std::int64_t id) {
     if (!state.relation()) {
         auto relation = std::make_shared<Relation>();
@@ -102,16 +73,6 @@ std::shared_ptr<ChangeData> relationChange(const std::shared_ptr<Relation>& rela
     auto change = std::make_shared<ChangeData>();
     change->set_relation(std::make_shared<Relation>(*relation));
     return change;
-}
-
-template <class Request>
-std::shared_ptr<Request> tryDecode(const DecodedFrame& frame) {
-    try {
-        return decode<Request>(frame);
-    } catch (const std::exception& error) {
-        logLine(std::string("undecodable request: ") + error.what());
-        return nullptr;
-    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace game::protocol {
 class Mail;
 class GmNotice;
 class Rank;
+class LegionRank;
 class User;
 class Equip;
 class Driver;
@@ -107,8 +108,13 @@ public:
     void socSetRanks(const std::string& type, std::int32_t term, std::int32_t place, std::int32_t page,
                      const Records<protocol::Rank>& rows, std::int32_t totalPage, std::int32_t myRankId,
                      const std::string& myRankValue, std::int32_t endTime);
+    // A legion ranking as one page of rank rows: the legion id, emblem (in the country), name, and the
+    // value followed by "." and the level.
+    void UpdateRankLegion(const std::string& type, std::int32_t term, std::int32_t place,
+                          const Records<protocol::LegionRank>& legions, std::int32_t myRankId,
+                          const std::string& myRankValue, std::int32_t endTime);
     void CheckAgainRequest(const std::string& key, const std::string& type);
-    // The score branch; a legion ranking (flag not 0) is the legion service's and is not asked here.
+    // A legion ranking (flag not 0) is asked through the legion service.
     void CheckLastTermData(const std::string& type, int legion);
     void ClearAllRankUpdateState();
     void ClearFriendRankUpdateState();

@@ -14,6 +14,7 @@
 #include "protocol/account_items/profile.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/change_sets.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/RankOrder.h"
 #include "protocol/social_activity/social_player_lookup.h"
 #include "protocol/social_activity/social_ranking.h"
@@ -32,11 +33,15 @@ float engineTime() {
     return static_cast<float>(engine::Engine::currentClock().time());
 }
 
-std::shared_ptr<protocol::Rank> ownRow(const Records<protocol::Rank>& rows) {
+// The player's own row: by the own legion's id in the legion rankings, whose rows are legions, else by
+// the user id.
+std::shared_ptr<protocol::Rank> ownRow(const Records<protocol::Rank>& rows, const std::string& type) {
     const Player* player = Player::current();
     if (!player || !player->user) return nullptr;
+    const bool legions = type == "active" || type == "termactive" || type == "legionweek";
+    const std::int64_t own = legions ? LegionCaster::GetHostLegionId() : player->user->id();
     for (const auto& row : rows)
-        if (row && row->guid() == player->user->id()) return row;
+        if (row && row->guid() == own) return row;
     return nullptr;
 }
 
@@ -73,7 +78,7 @@ void SocialCaster::socSetRanks(const std::string& type, std::int32_t term, std::
         entry->totalPage = totalPage;
         entry->selfdata = nullptr;
         for (const auto& [number, held] : entry->datas)
-            if ((entry->selfdata = ownRow(held))) break;
+            if ((entry->selfdata = ownRow(held, type))) break;
     } else {
         entry = std::make_shared<RankStruct>();
         entry->ranktype = type;
@@ -81,13 +86,31 @@ void SocialCaster::socSetRanks(const std::string& type, std::int32_t term, std::
         entry->place = place;
         entry->datas.emplace_back(page, rows);
         entry->totalPage = totalPage;
-        entry->selfdata = ownRow(rows);
+        entry->selfdata = ownRow(rows, type);
     }
     entry->myRankId = myRankId;
     entry->myRankValue = myRankValue;
     entry->endTime = endTime;
     curSelfRankData = entry->selfdata;
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_RANK_UPDATE), key, static_cast<int>(page), false);
+}
+
+void SocialCaster::UpdateRankLegion(const std::string& type, std::int32_t term, std::int32_t place,
+                                    const Records<protocol::LegionRank>& legions, std::int32_t myRankId,
+                                    const std::string& myRankValue, std::int32_t endTime) {
+    Records<protocol::Rank> rows;
+    for (const auto& legion : legions) {
+        if (!legion) continue;
+        auto row = std::make_shared<protocol::Rank>();
+        row->set_guid(legion->id());
+        row->set_country(legion->photo());
+        row->set_name(legion->name());
+        row->set_value(legion->value().value_or("") + "." + std::to_string(legion->lv()));
+        row->set_time(0);
+        row->set_vip(0);
+        rows.push_back(std::move(row));
+    }
+    socSetRanks(type, term, place, 1, rows, 1, myRankId, myRankValue, endTime);
 }
 
 void SocialCaster::CheckAgainRequest(const std::string& key, const std::string&) {
@@ -103,8 +126,8 @@ void SocialCaster::CheckAgainRequest(const std::string& key, const std::string&)
 void SocialCaster::CheckLastTermData(const std::string& type, int legion) {
     if (rankDic.count(protocol::RankOrder::listKey(type, 1, 0))) return;
     if (legion != 0) {
-        // The legion rankings are asked by the legion service.
-        Logger::Log("last-term legion ranking " + type + " is the legion service's", "white");
+        if (ModuleServices* services = ModuleServices::current())
+            services->legionHandle.sevLegionRankRequest(type, 1, 0);
         return;
     }
     sevScoreRankRequest(type, 1, 0, 1);

@@ -1,6 +1,7 @@
 #include "services/social/SocialServices.h"
 
 #include "protocol/account_items/user.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_notice.h"
 #include "services/ModuleServices.h"
 #include "services/social/SocialManager.h"
@@ -21,6 +22,14 @@ std::vector<std::int32_t> SocialPlatformService::systemNoticeIds() {
     if (ModuleServices* services = ModuleServices::current())
         for (const auto& notice : services->socHandle.sysnoticeList) ids.push_back(notice->id());
     return ids;
+}
+
+std::optional<std::int32_t> SocialPlatformService::currentLegionLevel() {
+    // The player's own legion, also while another one is looked at.
+    ModuleServices* services = ModuleServices::current();
+    if (!services || !services->legionHandle.hostLegion || !LegionCaster::HadHostLegionId())
+        return std::nullopt;
+    return services->legionHandle.hostLegion->lv();
 }
 
 void RoomChatService::setInvited(bool invited) {

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "ClientRunFixture.h"
+#include "devserver/LoopbackPlayer.h"
+#include "protocol/account_items/enter_game.h"
+#include "protocol/account_items/login.h"
+#include "protocol/legion/legion_records.h"
+#include "protocol/legion/legion_requests.h"
+#include "services/room_team/RoomTeam.h"
+#include "services/social/LegionCaster.h"
+
+namespace game {
+namespace {
+
+namespace json = boost::json;
+using devserver::LoopbackPlayer;
+using L = LoopbackPlayer::Link;
+using C = protocol::Commands;
+
+constexpr const char* kPeerSecret = "peer-secret";
+
+// The client logs in here; a second player is a plain loopback peer of the same server.
+class LegionRunTest : public ClientRunTest {
+protected:
+    void SetUp() override {
+        ClientRunTest::SetUp();
+        // The membership record comes in the logic server's data-change push.
+        RoomTeam::bind(*net);
+    }
+    bool pumpBoth(const std::function<bool()>& condition) {
+        return pumpUntil([&] {
+            peer.service();
+            return condition();
+        });
+    }
+    template <class Message>
+    std::shared_ptr<Message> awaitPeer(C cmd) {
+        std::optional<std::string> bytes;
+        EXPECT_TRUE(pumpBoth([&] { return (bytes = peer.take(cmd)).has_value(); }))
+            << "no " << static_cast<int>(cmd);
+        return bytes ? protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
+    }
+    // The peer through the login and logic servers: a new guest without a name, or the named account.
+    void peerLogIn(const DevServerProcess& server, const std::string& name) {
+        peer.connect(L::Login, server.login);
+        ASSERT_TRUE(pumpBoth([&] { return peer.up(L::Login); }));
+        protocol::LoginRequest login;
+        login.set_params(std::make_shared<protocol::LoginRequest::Params>());
+        login.params()->set_username(name);
+        login.params()->set_passwd(std::string(kPeerSecret));
+        login.params()->set_deviceid(std::string("peer-device"));
+        peer.request(L::Login, C::MSG_LOGIN, login);
+        const auto token = awaitPeer<protocol::LoginResponse>(C::MSG_LOGIN);
+        ASSERT_TRUE(token && token->data());
+        peer.connect(L::Logic, server.logic);
+        ASSERT_TRUE(pumpBoth([&] { return peer.up(L::Logic); }));
+        protocol::EnterGameRequest enter;
+        enter.set_params(std::make_shared<protocol::EnterGameRequest::Params>());
+        enter.params()->set_token(token->data()->token());
+        peer.request(L::Logic, C::MSG_ENTER_GAME, enter);
+        const auto entered = awaitPeer<protocol::EnterGameResponse>(C::MSG_ENTER_GAME);
+        ASSERT_TRUE(entered && entered->data() && entered->data()->user());
+        peer.id = entered->data()->user()->id();
+    }
+    template <class Response, class Request>
+    int peerCode(C cmd, Request& request) {
+        peer.request(L::Logic, cmd, request);
+        const auto reply = awaitPeer<Response>(cmd);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    // Both accounts reach the level and military points that creating and joining ask for; answers
+    // the peer's account name.
+    std::string qualifyBoth() {
+        const auto file = serverState.path() / "accounts.json";
+        json::object root = json::parse(serverState.read("accounts.json")).as_object();
+        std::string peerName;
+        for (auto& account : root["accounts"].as_array()) {
+            account.as_object()["inventory"] = json::parse(R"({"lv":12,"militaryrank":600})");
+            if (account.as_object()["id"].to_number<std::int64_t>() == peer.id)
+                peerName = std::string(account.as_object()["name"].as_string());
+        }
+        std::ofstream(file, std::ios::trunc) << json::serialize(root);
+        return peerName;
+    }
+    std::shared_ptr<protocol::LegionMember> shownMember(std::int64_t id) {
+        for (const auto& m : s().legionHandle.GetLegionMemberList())
+            if (m && m->id() == id) return m;
+        return nullptr;
+    }
+    LoopbackPlayer peer;
+};
+
+TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) {
+    {
+        DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
+        ASSERT_TRUE(first.started()) << first.output();
+        ASSERT_NO_FATAL_FAILURE(logIn(first));
+        ASSERT_NO_FATAL_FAILURE(peerLogIn(first, ""));
+        logOut();
+        peer.close(L::Logic);
+        peer.close(L::Login);
+    }
+    const std::string peerName = qualifyBoth();
+    ASSERT_FALSE(peerName.empty());
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const std::int64_t own = Player::current()->user->id();
+    ASSERT_NO_FATAL_FAILURE(peerLogIn(server, peerName));
+    LegionCaster& legions = s().legionHandle;
+    EXPECT_FALSE(LegionCaster::HadHostLegionId());
+
+    // The new legion arrives with the membership record and is shown as the own one, led by the player.
+    legions.sevLegionCreateRequest("Steel Rain", "legion_icon_1", "", 1, "");
+    ASSERT_TRUE(pumpBoth([&] { return legions.GetCurLegin() && LegionCaster::HadHostLegionId(); }))
+        << server.output();
+    const std::int64_t id = LegionCaster::GetHostLegionId();
+    EXPECT_EQ(legions.GetCurLegin()->id(), id);
+    EXPECT_EQ(legions.GetCurLegin()->name(), "Steel Rain");
+    EXPECT_EQ(legions.hostlegionJob, 100);
+    ASSERT_TRUE(shownMember(own));
+
+    // The peer joins a legion that lets anyone in, and the leader sees it by the member push.
+    protocol::LegionJoinRequest join;
+    join.set_params(std::make_shared<protocol::LegionJoinRequest::Params>());
+    join.params()->set_id(id);
+    EXPECT_EQ(peerCode<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, join), 1);
+    ASSERT_TRUE(pumpBoth([&] { return shownMember(peer.id) != nullptr; })) << server.output();
+    EXPECT_EQ(shownMember(peer.id)->job(), 0);
+
+    // The peer may neither put the leader out nor raise itself; nothing changes.
+    protocol::LegionOutRequest out;
+    out.set_params(std::make_shared<protocol::LegionOutRequest::Params>());
+    out.params()->set_guid(own);
+    EXPECT_EQ(peerCode<protocol::LegionOutResponse>(C::MSG_LEGION_OUT, out), 4);
+    protocol::LegionMemberJobChangeRequest raise;
+    raise.set_params(std::make_shared<protocol::LegionMemberJobChangeRequest::Params>());
+    raise.params()->set_guid(peer.id);
+    raise.params()->set_jobtype(100);
+    EXPECT_EQ(peerCode<protocol::LegionMemberJobChangeResponse>(C::MSG_LEGION_MEMBER_JOB_CHANGE, raise), 4);
+    EXPECT_EQ(legions.GetLegionMemberList().size(), 2u);
+    EXPECT_EQ(shownMember(peer.id)->job(), 0);
+    EXPECT_EQ(shownMember(own)->job(), 100);
+    EXPECT_EQ(legions.hostlegionJob, 100);
+
+    // The leader raises the peer to elite: the change arrives as its member push.
+    legions.sevLegionJobChangeRequest(peer.id, 5);
+    ASSERT_TRUE(pumpBoth([&] { return shownMember(peer.id)->job() == 5; })) << server.output();
+    EXPECT_EQ(legions.hostlegionJob, 100);
+}
+
+}  // namespace
+}  // namespace game

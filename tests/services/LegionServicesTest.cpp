@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "InventoryFixture.h"
+#include "data/Localization.h"
+#include "engine/PlayerPrefs.h"
+#include "net/NetResponseBase.h"
+#include "protocol/codec/change_sets.h"
+#include "protocol/legion/legion_broadcasts.h"
+#include "protocol/legion/legion_records.h"
+#include "protocol/legion/legion_requests.h"
+#include "services/social/LegionCaster.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+using protocol::Legion;
+using protocol::LegionMember;
+
+constexpr std::int64_t kOwn = 100001;
+
+std::string hex(const std::string& bytes) {
+    std::string out;
+    char cell[4];
+    for (const unsigned char b : bytes) {
+        std::snprintf(cell, sizeof cell, "%02X ", b);
+        out += cell;
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+std::shared_ptr<protocol::Ulegion> ulegion(std::int64_t legionid, std::int32_t job) {
+    auto u = std::make_shared<protocol::Ulegion>();
+    u->set_id(kOwn);
+    u->set_legionid(legionid);
+    u->set_job(job);
+    return u;
+}
+
+std::shared_ptr<LegionMember> member(std::int64_t id, std::int32_t job, const std::string& nickname = "m") {
+    auto m = std::make_shared<LegionMember>();
+    m->set_id(id);
+    m->set_nickname(nickname);
+    m->set_job(job);
+    return m;
+}
+
+std::shared_ptr<protocol::LegionEvent> event(const std::string& id, const std::string& etype,
+                                             std::int32_t ctime) {
+    auto e = std::make_shared<protocol::LegionEvent>();
+    e->set_id(id);
+    e->set_guid(1);
+    e->set_etype(etype);
+    e->set_ctime(ctime);
+    return e;
+}
+
+std::shared_ptr<Legion> legion(std::int64_t id, std::vector<std::shared_ptr<LegionMember>> members = {}) {
+    auto l = std::make_shared<Legion>();
+    l->set_id(id);
+    l->set_name("L" + std::to_string(id));
+    l->set_score(100);
+    l->member() = std::move(members);
+    return l;
+}
+
+// A logged-in player with the real module services over the sample data, entered with a legion record.
+class LegionTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        Services::current().provide<PlayerModulesFactory>(std::make_shared<ModuleServicesFactory>());
+        ModuleServices::bindHandlers(*net);
+        DataAccessor::instance().loadDataText(readSampleData());
+        engine::PlayerPrefs::DeleteAll();
+    }
+    void logIn(std::shared_ptr<protocol::Ulegion> record) {
+        auto snap = snapshot(kOwn, "guest");
+        snap->set_ulegion(std::move(record));
+        login().lghQuickLogin();
+        loginReply(1, 1);
+        enterGameReply(1, snap);
+    }
+    LegionCaster& legions() { return ModuleServices::current()->legionHandle; }
+    // The requests sent under the command, decoded.
+    template <class Request>
+    std::vector<std::shared_ptr<Request>> sent(C cmd) const {
+        std::vector<std::shared_ptr<Request>> out;
+        for (const auto& [sentCmd, body] : bytes.sent)
+            if (sentCmd == static_cast<int>(cmd))
+                out.push_back(protocol::ProtocolSerializerTable::DeserializeData<Request>(body));
+        return out;
+    }
+    std::vector<std::string> sentBodies(C cmd) const {
+        std::vector<std::string> out;
+        for (const auto& [sentCmd, body] : bytes.sent)
+            if (sentCmd == static_cast<int>(cmd)) out.push_back(body);
+        return out;
+    }
+    template <class Response>
+    void replyWith(C cmd, int code, std::function<void(Response&)> fill = {}) {
+        Response response;
+        response.set_responseBase(base(cmd, code));
+        if (fill) fill(response);
+        receive(2, cmd, response);
+    }
+    void showOwn(std::shared_ptr<Legion> l) {
+        replyWith<protocol::LegionInfoResponse>(C::MSG_LEGION_INFO, 1, [&](auto& r) {
+            r.set_data(std::make_shared<protocol::LegionInfoResponse::Data>());
+            r.data()->set_legion(std::move(l));
+        });
+    }
+    void changeSet(std::shared_ptr<protocol::Ulegion> record) {
+        protocol::ChangeData change;
+        change.set_ulegion(std::move(record));
+        NetResponseBase::nrbResponseBaseChange(&change);
+    }
+};
+
+TEST_F(LegionTest, TheLegionRecordDecidesMembershipAndWhatIsAskedFor) {
+    // Outside a legion at login nothing is asked for.
+    logIn(ulegion(0, 0));
+    EXPECT_TRUE(sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO).empty());
+    EXPECT_FALSE(LegionCaster::HadHostLegionId());
+
+    // A new legion takes its id and job and is asked for.
+    changeSet(ulegion(7, 100));
+    auto asked = sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->params()->id(), 7);
+    EXPECT_EQ(legions().hostlegionJob, 100);
+    showOwn(legion(7, {member(kOwn, 100)}));
+    ASSERT_TRUE(legions().GetCurLegin());
+
+    // The same legion with another job keeps the held job and asks again.
+    changeSet(ulegion(7, 10));
+    EXPECT_EQ(legions().hostlegionJob, 100);
+    asked = sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1]->params()->id(), 7);
+
+    // Leaving resets everything, writes the notice mark from the empty list and asks for nothing.
+    legions().UpdateCurComLegionList("com", Records<Legion>{legion(8)}, 1, 1, 0, 0);
+    engine::PlayerPrefs::SetInt("LegionNotice", 99);
+    changeSet(ulegion(0, 0));
+    EXPECT_FALSE(LegionCaster::HadHostLegionId());
+    EXPECT_FALSE(legions().GetCurLegin());
+    EXPECT_TRUE(legions().comlegionList.empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LegionNotice", -1), 0);
+    EXPECT_EQ(sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO).size(), 2u);
+}
+
+TEST_F(LegionTest, SearchTextsAreSentAsAnIdOrANameOrNotAtAll) {
+    logIn(ulegion(0, 0));
+    legions().sevLegionSearchRequest("123", 1);
+    const auto bodies = sentBodies(C::MSG_LEGION_SEARCH);
+    ASSERT_EQ(bodies.size(), 1u);
+    const auto request =
+        protocol::ProtocolSerializerTable::DeserializeData<protocol::LegionSearchRequest>(bodies[0]);
+    const int seq = request->requestBase()->seq();
+    ASSERT_LT(seq, 128);
+    char seqHex[3];
+    std::snprintf(seqHex, sizeof seqHex, "%02X", seq);
+    EXPECT_EQ(hex(bodies[0]), std::string("0A 05 08 80 2F 10 ") + seqHex + " 12 04 08 7B 18 01");
+
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> id;
+        std::optional<std::string> name;
+    };
+    for (const Case& c : {Case{" 42 ", 42, std::nullopt}, Case{"2147483648", std::nullopt, "2147483648"},
+                          Case{"ab1", std::nullopt, "ab1"}}) {
+        legions().sevLegionSearchRequest(c.text, 2);
+        const auto last = sent<protocol::LegionSearchRequest>(C::MSG_LEGION_SEARCH).back()->params();
+        EXPECT_EQ(last->idSpecified() ? std::optional<std::int64_t>(last->id()) : std::nullopt, c.id)
+            << c.text;
+        EXPECT_EQ(last->nameSpecified() ? std::optional<std::string>(last->name()) : std::nullopt, c.name)
+            << c.text;
+        EXPECT_EQ(last->page(), 2);
+    }
+    for (const char* nothing : {"", "  "}) legions().sevLegionSearchRequest(nothing, 1);
+    EXPECT_EQ(sentBodies(C::MSG_LEGION_SEARCH).size(), 4u);
+}
+
+TEST_F(LegionTest, FailedRepliesShowTheServersErrorExceptTheRanking) {
+    logIn(ulegion(0, 0));
+    Localization::Set("en", Localization::Dictionary{{"ui_legion_had_exam", "examined"},
+                                                     {"function_6009_4", "e6009"},
+                                                     {"function_6018_4", "e6018"},
+                                                     {"function_6029_4", "e6029"},
+                                                     {"function_6034_3", "e6034"},
+                                                     {"function_6027_2", "e6027"}});
+    EventLog<std::string> pops(GameEvents::EVT_UI_MESSAGE_POP);
+    replyWith<protocol::LegionJoinExamineResponse>(C::MSG_LEGION_JOIN_EXAMINE, 4);
+    replyWith<protocol::LegionMemberJobChangeResponse>(C::MSG_LEGION_MEMBER_JOB_CHANGE, 4);
+    replyWith<protocol::LegionChatResponse>(C::MSG_LEGION_CHAT, 4);
+    replyWith<protocol::LegionDonateResponse>(C::MSG_LEGION_DONATE, 3);
+    replyWith<protocol::LegionRankResponse>(C::MSG_LEGION_RANK, 2);
+    EXPECT_EQ(informs(), (std::vector<std::string>{"e6009", "e6018", "e6029", "e6034"}));
+    EXPECT_TRUE(pops.seen.empty());
+    // An examination that went through says so.
+    replyWith<protocol::LegionJoinExamineResponse>(C::MSG_LEGION_JOIN_EXAMINE, 1);
+    ASSERT_EQ(pops.seen.size(), 1u);
+    EXPECT_EQ(std::get<0>(pops.seen[0]), "examined");
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(LegionTest, SuccessfulRepliesRecordTheApplicationApplyTheUserAndLeaveTheClockToTheOthers) {
+    logIn(ulegion(0, 0));
+    EventLog<> sent(GameEvents::EVT_LEGIN_JOIN_LEGION_REQ_SENDED);
+    // The first accepted application of a legion keeps its creation mark.
+    legions().joinLegionCurTime = 11;
+    legions().sevLegionJoinRequest(8);
+    replyWith<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, 1);
+    legions().joinLegionCurTime = 22;
+    legions().sevLegionJoinRequest(8);
+    replyWith<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, 1, [](auto& r) {
+        r.set_data(std::make_shared<protocol::LegionJoinResponse::Data>());
+        r.data()->set_legion(legion(8, {member(kOwn, 0)}));
+    });
+    EXPECT_EQ(legions().joinState.at(8), 11);
+    EXPECT_EQ(sent.seen.size(), 2u);
+    ASSERT_TRUE(legions().GetCurLegin());
+    EXPECT_EQ(legions().GetCurLegin()->id(), 8);
+
+    // A donation applies the paid user record.
+    auto change = std::make_shared<protocol::ChangeData>();
+    auto paid = user(kOwn, "guest");
+    paid->set_dollar(4321);
+    change->set_user(paid);
+    replyWith<protocol::LegionDonateResponse>(C::MSG_LEGION_DONATE, 1,
+                                              [&](auto& r) { r.responseBase()->set_change(change); });
+    EXPECT_EQ(ModuleServices::current()->eccHandle.eccGetValue("dollar"), 4321);
+
+    // The notice reply does not move the server clock; the others do.
+    Player::current()->severTime = 5;
+    replyWith<protocol::LegionSignChangeResponse>(C::MSG_LEGION_SIGN_CHANGE, 1);
+    EXPECT_EQ(Player::current()->severTime, 5);
+    replyWith<protocol::LegionChatResponse>(C::MSG_LEGION_CHAT, 1);
+    EXPECT_NE(Player::current()->severTime, 5);
+}
+
+TEST_F(LegionTest, PushesReachTheOwnLegionAlsoWhileAnotherIsShown) {
+    logIn(ulegion(7, 100));
+    showOwn(legion(7, {member(kOwn, 100), member(2, 0)}));
+    EventLog<> listChanges(GameEvents::EVT_CURLEGION_MEMBER_LIST_UPDATE);
+
+    // A look at legion 9: the own legion's pushes go to its stored record, not to the one shown.
+    legions().sevLegionInfoRequest(9, true);
+    replyWith<protocol::LegionInfoResponse>(C::MSG_LEGION_INFO, 1, [](auto& r) {
+        r.set_data(std::make_shared<protocol::LegionInfoResponse::Data>());
+        r.data()->set_legion(legion(9, {member(50, 100)}));
+    });
+    ASSERT_EQ(legions().GetCurLegionId(), 9);
+    protocol::LegionMemberBroadcast joined;
+    joined.set_member(member(3, 0, "newcomer"));
+    receive(2, C::MSG_LEGION_MEMBER_BROADCAST, joined);
+    auto raised = std::make_shared<LegionMember>();
+    raised->set_id(kOwn);
+    raised->set_job(10);
+    protocol::LegionMemberBroadcast own;
+    own.set_member(raised);
+    receive(2, C::MSG_LEGION_MEMBER_BROADCAST, own);
+    protocol::LegionDataBroadcast renamed;
+    auto partial = std::make_shared<Legion>();
+    partial->set_id(7);
+    partial->set_name("Seven");
+    renamed.set_legion(partial);
+    receive(2, C::MSG_LEGION_DATA_BROADCAST, renamed);
+    EXPECT_EQ(legions().GetLegionMemberList().size(), 1u);
+    EXPECT_EQ(legions().GetCurLegin()->name(), "L9");
+    EXPECT_EQ(legions().hostlegionJob, 10);
+    EXPECT_TRUE(listChanges.seen.empty());
+
+    // A data push naming another legion is dropped.
+    partial = std::make_shared<Legion>();
+    partial->set_id(9);
+    partial->set_name("Nine");
+    renamed.set_legion(partial);
+    receive(2, C::MSG_LEGION_DATA_BROADCAST, renamed);
+    EXPECT_EQ(legions().GetCurLegin()->name(), "L9");
+
+    // Back at the own legion: what the pushes brought is there.
+    legions().RecoveryLegion(true);
+    ASSERT_EQ(legions().GetCurLegionId(), 7);
+    EXPECT_EQ(legions().GetCurLegin()->name(), "Seven");
+    const auto& members = legions().GetLegionMemberList();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[2]->nickname(), "newcomer");
+    EXPECT_EQ(legions().GetSelfLegionMemberData()->job(), 10);
+
+    // Shown again, a push is merged into the list on screen and tells it.
+    receive(2, C::MSG_LEGION_MEMBER_BROADCAST, joined);
+    protocol::LegionMemberRemoveBroadcast gone;
+    gone.set_guid(2);
+    receive(2, C::MSG_LEGION_MEMBER_REMOVE_BROADCAST, gone);
+    EXPECT_EQ(legions().GetLegionMemberList().size(), 2u);
+    EXPECT_EQ(listChanges.seen.size(), 1u);
+}
+
+TEST_F(LegionTest, APartialRecordTellsByGroupAndNeverLowersTheScore) {
+    logIn(ulegion(7, 100));
+    showOwn(legion(7));
+    EventLog<> names(GameEvents::EVT_LEGIN_LEGIN_NAME_UPDATE);
+    EventLog<> looks(GameEvents::EVT_CURLEGION_UPDATE);
+    EventLog<> activity(GameEvents::EVT_LEGIN_DONATE_UPDATE);
+    auto lower = std::make_shared<Legion>();
+    lower->set_id(7);
+    lower->set_score(50);
+    legions().UpdateCurLegion(lower, true);
+    EXPECT_EQ(legions().GetCurLegin()->score(), 100);
+    EXPECT_TRUE(names.seen.empty() && looks.seen.empty() && activity.seen.empty());
+
+    auto named = std::make_shared<Legion>();
+    named->set_id(7);
+    named->set_name("N");
+    named->set_sign("S");
+    named->set_photo("0");
+    legions().UpdateCurLegion(named, true);
+    EXPECT_EQ(names.seen.size(), 1u);
+    EXPECT_EQ(looks.seen.size(), 1u);
+    EXPECT_TRUE(activity.seen.empty());
+    EXPECT_EQ(legions().GetCurLegin()->photo(), "1");
+}
+
+TEST_F(LegionTest, ListPagesLeaveOutTheOwnLegionAndAnEmptySearchFilesNoList) {
+    logIn(ulegion(7, 100));
+    EventLog<std::string> pops(GameEvents::EVT_UI_MESSAGE_POP);
+    replyWith<protocol::LegionSuggestResponse>(C::MSG_LEGION_SUGGEST, 1, [](auto& r) {
+        r.set_data(std::make_shared<protocol::LegionSuggestResponse::Data>());
+        r.data()->legion() = {legion(8), legion(7), legion(9)};
+    });
+    auto page = legions().GetComLegionList(1);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->size(), 2u);
+    EXPECT_EQ((*page)[1]->id(), 9);
+    EXPECT_TRUE(legions().GetComLegionList(2)->empty());
+
+    replyWith<protocol::LegionSearchResponse>(C::MSG_LEGION_SEARCH, 1);
+    EXPECT_EQ(LegionCaster::legRanktype, "search");
+    EXPECT_FALSE(legions().GetComLegionList(1));
+    EXPECT_EQ(legions().GetComLegionTotalpage(), 1);
+    ASSERT_EQ(pops.seen.size(), 1u);
+    EXPECT_EQ(std::get<0>(pops.seen[0]), Localization::Get("ui_legion_search_null"));
+}
+
+TEST_F(LegionTest, AnInfoReplyWithoutItsLegionShowsNothing) {
+    logIn(ulegion(7, 100));
+    legions().isReq = true;
+    replyWith<protocol::LegionInfoResponse>(C::MSG_LEGION_INFO, 1);
+    EXPECT_FALSE(legions().isReq);
+    EXPECT_FALSE(legions().GetCurLegin());
+    // A failed query leaves the flag set.
+    legions().isReq = true;
+    replyWith<protocol::LegionInfoResponse>(C::MSG_LEGION_INFO, 2);
+    EXPECT_TRUE(legions().isReq);
+}
+
+TEST_F(LegionTest, ChatLookupsReadTheEventsByTime) {
+    logIn(ulegion(7, 100));
+    auto shown = legion(7);
+    shown->event() = {event("b", "join", 20), event("a", "chat", 10)};
+    showOwn(shown);
+    EXPECT_EQ(legions().GetLastSecondLegionChatEvent()->id(), std::optional<std::string>("a"));
+    protocol::LegionEventBroadcast pushed;
+    pushed.set_event(event("c", "chat", 30));
+    receive(2, C::MSG_LEGION_EVENT_BROADCAST, pushed);
+    pushed.set_event(event("d", "chat", 25));
+    receive(2, C::MSG_LEGION_EVENT_BROADCAST, pushed);
+    EXPECT_EQ(legions().GetLastLegionChatEvent()->id(), std::optional<std::string>("c"));
+    EXPECT_EQ(legions().GetLastSecondLegionChatEvent()->id(), std::optional<std::string>("d"));
+    EXPECT_TRUE(legions().isLegionNotice());
+}
+
+}  // namespace
+}  // namespace game
