@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "base/Services.h"
+#include "battle/tanks/bullets/BulletProjectile.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -24,8 +26,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "net/RoomTeamModules.h"
 #include "protocol/room/room_tank.h"
 #include "resources/TankLoader.h"
+#include "services/room_team/RoomCaster.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 
@@ -167,39 +171,115 @@ double stepSeconds(Engine& world, int steps, const std::vector<TankAvatar*>* tan
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
 }
 
-// One physics step with 10 remote tanks following samples (interpolation, tracks and turret sync),
-// against the same step with 10 bare kinematic bodies, measured in the same run.
-void BM_RemoteTanksStep(benchmark::State& state) {
-    registerTypes();
-    Clock::main().useManualTime(0);
-    double bare = 0;
+// The step of the level with 10 bare kinematic bodies, in seconds.
+double bareStepSeconds() {
     std::int64_t sampleTime = 0;
-    {
-        Engine world;
-        game::composeServices(world.facility<game::Services>());
-        loadLevel();
-        bareBodies();
-        stepSeconds(world, 60, nullptr, sampleTime);
-        bare = stepSeconds(world, 600, nullptr, sampleTime);
-    }
     Engine world;
     game::composeServices(world.facility<game::Services>());
     loadLevel();
-    const auto tanks = remoteTanks();
-    sampleTime = static_cast<std::int64_t>(Clock::main().time() * 1000);
-    stepSeconds(world, 60, &tanks, sampleTime);
-    for (auto _ : state) {
-        feed(tanks, sampleTime);
-        Clock::main().advance(kStep);
-        world.step();
-    }
+    bareBodies();
+    stepSeconds(world, 60, nullptr, sampleTime);
+    return stepSeconds(world, 600, nullptr, sampleTime);
+}
+
+// The bare step and how many times the measured step takes it.
+void reportAgainstBare(benchmark::State& state, double bare) {
     state.counters["bare_step_us"] = bare * 1e6;
     state.counters["ratio_to_bare"] =
         benchmark::Counter(bare * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The measured steps of the tanks following their samples, after a warm-up.
+void runTanks(benchmark::State& state, Engine& world, const std::vector<TankAvatar*>& tanks) {
+    auto sampleTime = static_cast<std::int64_t>(Clock::main().time() * 1000);
+    stepSeconds(world, 60, &tanks, sampleTime);
+    for (auto _ : state) {
+        feed(tanks, sampleTime);
+        Clock::main().advance(kStep);
+        world.step();
+    }
+}
+
+// One physics step with 10 remote tanks following samples (interpolation, tracks and turret sync),
+// against the same step with 10 bare kinematic bodies, measured in the same run.
+void BM_RemoteTanksStep(benchmark::State& state) {
+    registerTypes();
+    Clock::main().useManualTime(0);
+    const double bare = bareStepSeconds();
+    Engine world;
+    game::composeServices(world.facility<game::Services>());
+    loadLevel();
+    const auto tanks = remoteTanks();
+    runTanks(state, world, tanks);
+    reportAgainstBare(state, bare);
+}
+
+constexpr int kBullets = 50;
+
+// Each remote tank's turret carries a weapon with its lock search on; the room is entered so that the
+// searches look at the other tanks.
+void arm(const std::vector<TankAvatar*>& tanks) {
+    for (TankAvatar* tank : tanks) {
+        GameObject* turret = tank->turretControl->gameObject();
+        GameObject* muzzle = GameObject::Create("FirePoint");
+        muzzle->transform()->SetParent(turret->transform(), false);
+        muzzle->transform()->setLocalPosition({0, 0.5f, 1.5f});
+        auto* weapon = turret->AddComponent<game::FireControlEx>();
+        weapon->firePoints = {Ref<Transform>(muzzle->transform())};
+        game::FireControlEx::FireBaseData data;
+        data.onceBullet = 1;
+        data.leftBulletCount = 30;
+        data.clipCount = 5;
+        data.reloadTime = 3;
+        data.bulletIntervalTime = 1.5f;
+        data.bulletMaxDistance = 60;
+        data.attackangle = 30;
+        data.ownerEntityId = tank->entityId();
+        data.equipno = "2001";
+        weapon->Init(data, true);
+        weapon->lockActive(nullptr, false);
+        tank->fireHandle = weapon;
+    }
+}
+
+// Shells of another client in flight high over the field, each on a long timed flight.
+void bulletsInFlight() {
+    for (int i = 0; i < kBullets; ++i) {
+        GameObject* go = GameObject::Create("bullet");
+        go->setLayer(2);
+        go->transform()->setPosition({-40.0f + 1.6f * i, 20, -30});
+        auto* shell = go->AddComponent<game::BulletProjectile>();
+        shell->speed = 1;
+        shell->bulletMaxDistance = 1000;
+        game::BulletTargetInfo aim;
+        aim.targetPosition = {-40.0f + 1.6f * i, 20, 300};
+        shell->Fire(-1000 - i, aim, {0, 0, 1}, "2001", 600);
+    }
+}
+
+// One frame with 10 remote tanks carrying weapons with lock searches and 50 bullets in flight, against
+// the frame with 10 bare kinematic bodies, measured in the same run.
+void BM_ArmedTanksFrame(benchmark::State& state) {
+    registerTypes();
+    Clock::main().useManualTime(0);
+    const double bare = bareStepSeconds();
+    Engine world;
+    game::composeServices(world.facility<game::Services>());
+    const auto room = world.facility<game::Services>().get<game::RoomTeamFactory>().create();
+    if (game::RoomCaster::instance) game::RoomCaster::instance->roomId = "bench";
+    game::RoomCaster::roomState = game::RoomCaster::RoomState::IN;
+    loadLevel();
+    const auto tanks = remoteTanks();
+    arm(tanks);
+    bulletsInFlight();
+    runTanks(state, world, tanks);
+    game::RoomCaster::roomState = game::RoomCaster::RoomState::NONE;
+    reportAgainstBare(state, bare);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RemoteTanksStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArmedTanksFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK_MAIN();

@@ -265,6 +265,26 @@ public:
         return *this;
     }
 
+    // A field of a plain record held by the component ("record.field" in documents).
+    template <class M, class S, class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& field(std::string name, S C::*record, M S::*member) {
+        using Traits = detail::FieldTraits<M>;
+        static_assert(Traits::supported && !Traits::list && Traits::kind != FieldKind::ComponentRef,
+                      "record fields are plain values");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = Traits::kind;
+        f.address = [record, member](Component& c) -> void* {
+            return &((static_cast<C&>(static_cast<T&>(c)).*record).*member);
+        };
+        f.copy = [record, member](Component& to, const Component& from) {
+            (static_cast<C&>(static_cast<T&>(to)).*record).*member =
+                (static_cast<const C&>(static_cast<const T&>(from)).*record).*member;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class R, class C, class... A>
     requires std::is_base_of_v<C, T> TypeBuilder& method(std::string name, R (C::*fn)(A...)) {
         return addMethod<R, A...>(std::move(name), [fn](T& self, auto&&... args) { (self.*fn)(args...); });

@@ -5,6 +5,7 @@
 #include "base/Services.h"
 #include "battle/flow/GameRoom.h"
 #include "battle/tanks/TankBattleEntities.h"
+#include "battle/tanks/TankFireControl.h"
 #include "battle/tanks/TankRoomEntities.h"
 #include "battle/tanks/TankServices.h"
 #include "core/ClientConfig.h"
@@ -106,6 +107,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomSocial, RoomSocialService>(services, std::move(given.roomSocial));
     provideOr<RoomEntities, TankRoomEntities>(services, std::move(given.roomEntities));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
+    services.provide<RoomFireControl>(std::make_shared<TankFireControl>());
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // battle
     provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));

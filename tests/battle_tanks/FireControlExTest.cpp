@@ -7,15 +7,20 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "battle/tanks/weapons/LockCaster.h"
+#include "core/Callback.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCache.h"
 #include "core/ObjectCachePool.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
 #include "protocol/room/RoomVectors.h"
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_records.h"
+#include "resources/CacheParticle.h"
+#include "resources/SceneAudioCache.h"
+#include "resources/TemplateLibrary.h"
 #include "services/RoomTeamFixture.h"
 #include "services/room_team/RoomCaster.h"
 
@@ -330,6 +335,68 @@ TEST_F(FireControlExTest, ARelayedVolleyOfAnotherWeaponOrWithoutDirectionFiresNo
     fc->fire({bullet("7_5_2001", true), bullet("7_6_2001", true)}, false);
     frame();
     EXPECT_EQ(fc->getCurLeftBullet(), 4);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A SIMPLE volley spawns the weapon's muzzle effects at their points from the templates loaded at
+// creation (the entry's own template when none loaded) and asks for their fire sound.
+TEST_F(FireControlExTest, ASimpleVolleySpawnsTheMuzzleEffectsAndTheirFireSound) {
+    auto* loadedFx = world->createObject("fx_muzzle", nullptr, false);
+    loadedFx->AddComponent<CacheParticle>();
+    auto* ownFx = world->createObject("fx_own", nullptr, false);
+    ownFx->AddComponent<CacheParticle>();
+    TemplateLibrary::current().loader = [loadedFx](const std::string&, const std::string& asset,
+                                                   TemplateCallback done) {
+        done(asset == "fx_muzzle" ? loadedFx : nullptr);
+    };
+    std::vector<std::string> sounds;
+    Callback<std::string, glm::vec3, std::shared_ptr<engine::AudioClip>, engine::Transform*,
+             Callback<SceneAudioCache*>>
+        onSound([&sounds](std::string key, glm::vec3, std::shared_ptr<engine::AudioClip>, engine::Transform*,
+                          Callback<SceneAudioCache*>) { sounds.push_back(key); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_AUDIO_SCENE_PLAY), onSound);
+
+    FireControlEx* fc = weapon(1, numbers(7, "2001", 1, 5));
+    auto* muzzle = world->createObject("muzzle", fc->transform())->transform();
+    muzzle->setLocalPosition({0, 1, 2});
+    RunTimeParticleData loaded;
+    loaded.prefabName = "fx_muzzle";
+    loaded.attachPoint = muzzle;
+    loaded.audio = std::make_shared<engine::AudioClip>();
+    RunTimeParticleData own;
+    own.prefabObj = ownFx;
+    own.attachPoint = muzzle;
+    own.destroyTime = 1;
+    fc->prt_startIds = {loaded, own};
+    fc->initParticle();
+    ASSERT_EQ(fc->particlePrefabs.size(), 1u);
+
+    ASSERT_TRUE(fc->fire());
+    frame();
+    // Live effects of a template at the muzzle's place, anywhere in the scene.
+    const auto spawned = [this](const std::string& name) {
+        int n = 0;
+        std::vector<engine::Transform*> open(world->roots().begin(), world->roots().end());
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+            const auto* fx = t->gameObject()->GetComponent<CacheParticle>();
+            if (fx && t->gameObject()->activeInHierarchy() && t->gameObject()->name().rfind(name, 0) == 0 &&
+                glm::distance(t->position(), glm::vec3(0, 1, 2)) < 1e-4f)
+                ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(spawned("fx_muzzle"), 1);
+    EXPECT_EQ(spawned("fx_own"), 1) << "no loaded template: the entry's own";
+    EXPECT_EQ(sounds, std::vector<std::string>{"weapon_fire"});
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_AUDIO_SCENE_PLAY), onSound);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/flow/FrameHost.h"
 #include "battle/tanks/TankBattleEntities.h"
+#include "battle/tanks/TankFireControl.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TankAvatar.h"
@@ -14,6 +15,7 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
+#include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -167,6 +169,96 @@ TEST_F(TankAvatarTest, TheTurretsWeaponGetsTheTurretsNumbersAndPlaysOnlyItsOwnRe
     EXPECT_FALSE(tank->tnkCanCachePd("2601"));
     tank->fireHandle->m_fireData.leftBulletCount = 0;
     EXPECT_FALSE(tank->tnkCanCachePd("2002")) << "spent and not preparing";
+}
+
+// The room service reaches the tank's weapon by entity id; a record of another weapon leaves it alone.
+TEST_F(TankAvatarTest, TheRoomsFireControlReachesTheTanksWeaponOnlyForItsOwnEquipNumber) {
+    tank->onInit(record());
+    run(0.1);
+    ASSERT_TRUE(tank->fireHandle);
+    FireControlEx& weapon = *tank->fireHandle;
+    TankFireControl room;
+    const int before = weapon.m_fireData.leftBulletCount;
+
+    room.resetBulletCount(7, "2002", before + 10, 1.0f);
+    EXPECT_EQ(weapon.m_fireData.leftBulletCount, before);
+    EXPECT_EQ(weapon.m_fireData.turretdrop, 0.0f) << "another weapon changes nothing";
+    room.resetBulletCount(8, "2001", before + 10, 1.0f);
+    room.clientFirePrepare(8);
+    EXPECT_EQ(weapon.m_fireData.leftBulletCount, before) << "no tank 8";
+
+    room.resetBulletCount(7, "2001", before + 10, 1.0f);
+    EXPECT_EQ(weapon.m_fireData.leftBulletCount, before + 10);
+    EXPECT_EQ(weapon.m_fireData.turretdrop, 1.0f);
+    room.resetBulletCount(7, "2001", 1, std::nullopt);
+    EXPECT_EQ(weapon.m_fireData.leftBulletCount, before + 10) << "never lowered";
+
+    EXPECT_EQ(weapon.prepareFireTime, 0.0f);
+    room.clientFirePrepare(7);
+    EXPECT_GT(weapon.prepareFireTime, 0.0f);
+}
+
+// A relayed volley and the weapon's own shot play the chassis's fire animation, light or heavy by the
+// turret, but not during a hit flash; a shot reveals a hidden tank.
+TEST_F(TankAvatarTest, ShotsPlayTheFireAnimationByWeightAndRevealAHiddenTank) {
+    tank->onInit(record());
+    run(0.1);
+    ASSERT_TRUE(tank->chassisControl && tank->turretControl && tank->fireHandle);
+    auto* animator = tank->chassisControl->gameObject()->AddComponent<engine::Animator>();
+    for (const char* name :
+         {ChassisAnimatorState::FIRE_HEAVY_WEAPON, ChassisAnimatorState::FIRE_LIGHT_WEAPON})
+        animator->addParameter(name, engine::Animator::ParameterType::Trigger);
+    tank->chassisControl->ChassisAnimator = engine::Ref<engine::Animator>(animator);
+    const auto shot = [] {
+        auto b = std::make_shared<protocol::RoomBullet>();
+        b->set_id(std::string("7_1_2001"));
+        b->set_equipno(std::string("2001"));
+        return std::vector<std::shared_ptr<protocol::RoomBullet>>{b};
+    };
+    const auto fired = [animator](const char* name) {
+        const bool set = animator->GetBool(name);
+        animator->ResetTrigger(name);
+        return set;
+    };
+    tank->iFireTarget(shot(), false);
+    EXPECT_TRUE(fired(ChassisAnimatorState::FIRE_HEAVY_WEAPON));
+    tank->turretControl->isLightWeapon = true;
+    tank->fsFireReadyCallback();
+    EXPECT_TRUE(fired(ChassisAnimatorState::FIRE_LIGHT_WEAPON));
+    EXPECT_FALSE(fired(ChassisAnimatorState::FIRE_HEAVY_WEAPON));
+
+    tank->isHitFlashing = true;
+    tank->iFireTarget(shot(), false);
+    EXPECT_FALSE(fired(ChassisAnimatorState::FIRE_LIGHT_WEAPON)) << "a hit flash runs";
+    tank->isHitFlashing = false;
+
+    tank->onHide(true);
+    ASSERT_TRUE(tank->fireHandle->hideCallback) << "shells loaded while hidden hide too";
+    tank->fireHandle->m_autoFire = true;
+    tank->onHide(true);
+    EXPECT_TRUE(tank->fireHandle->m_autoFire) << "hiding again changes nothing";
+    tank->fsFireReadyCallback();
+    EXPECT_FALSE(tank->isHide);
+    EXPECT_FALSE(tank->fireHandle->hideCallback);
+    tank->onHide(true);
+    EXPECT_FALSE(tank->fireHandle->m_autoFire) << "hiding stops the fire";
+}
+
+TEST_F(TankAvatarTest, OnlyATemporaryTurretWithoutAutoFireIsASuperWeaponFiredByHand) {
+    struct Case {
+        const char* turret;
+        bool allowAutoFire;
+        bool expected;
+    };
+    for (const Case& c : {Case{"2001", false, false}, Case{"2600", false, true}, Case{"2600", true, false}}) {
+        auto rec = record();
+        rec->set_turretEquipno(std::string(c.turret));
+        tank->onInit(rec);
+        run(0.1);
+        ASSERT_TRUE(tank->fireHandle) << c.turret;
+        tank->fireHandle->allowAutoFire = c.allowAutoFire;
+        EXPECT_EQ(tank->isEquipSuperWeaponManualFire(), c.expected) << c.turret << " " << c.allowAutoFire;
+    }
 }
 
 TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {

@@ -162,6 +162,29 @@ TEST_F(RoomModelTest, OnlyATemporaryTurretOfTheLocalTankStartsTheWeaponCooldown)
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_WEAPON_CD), onCooldown);
 }
 
+// A record's shot count reaches the tank's weapon with its drop flag; a charge reaches only the weapons
+// of tanks another client fires.
+TEST_F(RoomModelTest, ATankRecordsShotsAndChargeReachTheWeapons) {
+    enter(roomOf({1001, 2002}));
+    roomEntities->entities = {{1001, "tank"}, {2002, "tank"}};
+    for (const std::int64_t id : {1001, 2002}) {
+        auto t = tank(id);
+        t->set_turretEquipno(std::string("2003"));
+        t->set_bullet(4);
+        t->set_turretdrop(1);
+        t->set_fireprepare(1);
+        room().rmUpdateTank(t, false, false, true, true);
+    }
+    EXPECT_EQ(weapons->notes,
+              (std::vector<std::string>{"bullets 1001 2003 4 drop 1.000000",
+                                        "bullets 2002 2003 4 drop 1.000000", "prepare 2002"}));
+    weapons->notes.clear();
+    auto none = tank(2002);
+    none->set_bullet(0);
+    room().rmUpdateTank(none, false, false, true, false);
+    EXPECT_TRUE(weapons->notes.empty()) << "no count above 0, no charge";
+}
+
 TEST_F(RoomModelTest, ABuildingMovesToItsMergedPosition) {
     auto r = roomOf({1001});
     auto b = std::make_shared<protocol::RoomBuilding>();

@@ -129,6 +129,7 @@ protected:
         services().provide<RoomChat>(chat);
         services().provide<RoomSocial>(social);
         services().provide<RoomBattle>(battle);
+        services().provide<RoomFireControl>(weapons);
         services().provide<RoomEntities>(roomEntities);
         services().provide<RoomScreens>(screens);
         services().provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>(scripts));
@@ -221,6 +222,7 @@ protected:
     std::shared_ptr<fakes::RoomChatFake> chat = std::make_shared<fakes::RoomChatFake>();
     std::shared_ptr<fakes::RoomSocialFake> social = std::make_shared<fakes::RoomSocialFake>();
     std::shared_ptr<fakes::RoomBattleFake> battle = std::make_shared<fakes::RoomBattleFake>();
+    std::shared_ptr<fakes::RoomFireControlFake> weapons = std::make_shared<fakes::RoomFireControlFake>();
     std::shared_ptr<fakes::RoomEntitiesFake> roomEntities = std::make_shared<fakes::RoomEntitiesFake>();
     std::shared_ptr<fakes::RoomScreensFake> screens = std::make_shared<fakes::RoomScreensFake>();
 };

@@ -102,9 +102,18 @@ struct RoomEntitiesFake : RoomEntities {
     }
 };
 
+// Notes the weapon calls by entity id.
+struct RoomFireControlFake : game::RoomFireControl {
+    std::vector<std::string> notes;
+    void clientFirePrepare(std::int64_t id) override { notes.push_back("prepare " + std::to_string(id)); }
+    void resetBulletCount(std::int64_t id, const std::string& equipno, std::int32_t bullets,
+                          std::optional<float> turretdrop) override {
+        notes.push_back("bullets " + std::to_string(id) + " " + equipno + " " + std::to_string(bullets) +
+                        (turretdrop ? " drop " + std::to_string(*turretdrop) : std::string()));
+    }
+};
+
 struct RoomBattleFake : RoomBattle {
-    void clientFirePrepare(std::int64_t) override {}
-    void resetBulletCount(std::int64_t, const std::string&, std::int32_t, std::optional<float>) override {}
     void switchScopeOff() override {}
     void closeMessageNotice() override {}
     void recordStart() override {}

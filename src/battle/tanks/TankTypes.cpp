@@ -8,6 +8,7 @@
 #include "battle/tanks/bullets/BulletParticleGem.h"
 #include "battle/tanks/bullets/BulletProjectile.h"
 #include "battle/tanks/bullets/BulletXLine.h"
+#include "battle/tanks/bullets/F3DLightningEx.h"
 #include "battle/tanks/entity/AnchoringGround.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -16,6 +17,7 @@
 #include "battle/tanks/model/GarageAvatar.h"
 #include "battle/tanks/weapons/FireControl.h"
 #include "battle/tanks/weapons/FireControlEx.h"
+#include "battle/tanks/weapons/FirePoint.h"
 #include "battle/tanks/weapons/FireSimulation.h"
 #include "engine/TypeRegistry.h"
 
@@ -36,16 +38,19 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<BulletAOE>("BulletAOE");
     types.add<BulletSkillBall>("BulletSkillBall");
     types.add<BulletXLine>("BulletXLine");
+    types.add<F3DLightningEx>("F3DLightningEx");
     types.add<BulletFly>("BulletFly");
     types.add<BulletAvatar>("BulletAvatar");
     types.add<BulletPlayer>("BulletPlayer");
     types.add<BulletPlayerNet>("BulletPlayerNet");
     types.add<BulletParticleGem>("BulletParticleGem");
+    types.add<RunTimeParticleEntry>("RunTimeParticleEntry");
     types.add<FireControl>("FireControl");
     types.add<FireControlProjectile>("FireControlProjectile");
     types.add<FireControlEx>("FireControlEx");
     types.add<FireSimulation>("FireSimulation");
     types.add<FireTag>("FireTag");
+    types.add<FirePoint>("FirePoint");
 }
 
 }  // namespace game

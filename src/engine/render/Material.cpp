@@ -38,6 +38,11 @@ glm::vec2 Material::GetTextureOffset(const std::string& property) const {
     return it == offsets_.end() ? glm::vec2(0.0f) : it->second;
 }
 
+glm::vec2 Material::GetTextureScale(const std::string& property) const {
+    auto it = scales_.find(property);
+    return it == scales_.end() ? glm::vec2(1.0f) : it->second;
+}
+
 std::shared_ptr<Material> Material::parse(std::string_view text, const std::string& document) {
     namespace json = boost::json;
     boost::system::error_code ec;

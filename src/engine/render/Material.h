@@ -47,6 +47,9 @@ public:
         offsets_[property] = offset;
     }
     glm::vec2 GetTextureOffset(const std::string& property) const;
+    // How often a texture property's image repeats; one until set.
+    void SetTextureScale(const std::string& property, const glm::vec2& scale) { scales_[property] = scale; }
+    glm::vec2 GetTextureScale(const std::string& property) const;
 
     // Throws EngineError naming the document and the property.
     static std::shared_ptr<Material> parse(std::string_view text, const std::string& document);
@@ -64,6 +67,7 @@ private:
     std::set<std::string> declared_;
     std::map<std::string, Value> values_;
     std::map<std::string, glm::vec2> offsets_;
+    std::map<std::string, glm::vec2> scales_;
 };
 
 }  // namespace engine

@@ -265,7 +265,7 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
         sevRoomUserInfoRequest(rmTank->id());
         return;
     }
-    auto& battle = need<RoomBattle>();
+    auto& weapons = need<RoomFireControl>();
     auto& entities = need<RoomEntities>();
     const std::int64_t id = stored->id();
     const bool local = Player::current() && Player::current()->user && id == localUserId();
@@ -295,7 +295,7 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
         broadcast(GameEvents::EVT_BATTLE_BLOOD_UPDATE, true, rmTank->id(), stored->curHealthpoint(),
                   stored->healthpoint());
     if (change.bulletsApplied && entity)
-        battle.resetBulletCount(
+        weapons.resetBulletCount(
             id, stored->turretEquipno(), stored->bullet(),
             rmTank->turretdropSpecified() ? std::optional<float>(rmTank->turretdrop()) : std::nullopt);
     if (change.bulletsApplied && local && BattleWinReceives::isTemporaryWeapon(rmTank->turretEquipno()) &&
@@ -304,7 +304,7 @@ void RoomCaster::rmUpdateTank(const std::shared_ptr<protocol::RoomTank>& rmTank,
     if (rmTank->fireprepareSpecified() && rmTank->fireprepare() != 0 && users.contains(id)) {
         const std::int64_t controller = users.get(id)->controlby();
         if ((!local || (controller != 0 && controller != localUserId())) && entity)
-            battle.clientFirePrepare(id);
+            weapons.clientFirePrepare(id);
     }
     if (entity) {
         entities.onUpdateTank(id, stored);

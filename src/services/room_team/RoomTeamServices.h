@@ -94,15 +94,26 @@ public:
     virtual void setPosition(std::int64_t id, float x, float y, float z) = 0;
 };
 
-// The battle's fire control, the statistics recorder, the camera and the sounds.
-// Absent: no weapon answers, nothing is recorded, no sound loads.
+// The weapons of the battle's tanks as the room service reaches them by entity id. A call for an id
+// without a tank or a weapon changes nothing.
+class RoomFireControl {
+public:
+    static constexpr const char* kServiceName = "room fire control";
+    virtual ~RoomFireControl() = default;
+    // Starts the charge effect of a weapon another client fires.
+    virtual void clientFirePrepare(std::int64_t id) = 0;
+    // Raises the weapon's shot count to `bullets` (never lowers it) and loads; `turretdrop`, when
+    // given, is stored first. Nothing changes when `equipno` is not the weapon's.
+    virtual void resetBulletCount(std::int64_t id, const std::string& equipno, std::int32_t bullets,
+                                  std::optional<float> turretdrop) = 0;
+};
+
+// The statistics recorder, the camera and the sounds.
+// Absent: nothing is recorded, no sound loads.
 class RoomBattle {
 public:
     static constexpr const char* kServiceName = "room battle";
     virtual ~RoomBattle() = default;
-    virtual void clientFirePrepare(std::int64_t id) = 0;
-    virtual void resetBulletCount(std::int64_t id, const std::string& equipno, std::int32_t bullets,
-                                  std::optional<float> turretdrop) = 0;
     virtual void switchScopeOff() = 0;
     virtual void closeMessageNotice() = 0;
     // Statistics recorder.

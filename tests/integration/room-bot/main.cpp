@@ -63,8 +63,6 @@ public:
     void destroyEntity(std::int64_t id) override { runner_.tanks().destroy(id); }
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t, float, float, float) override {}
-    void clientFirePrepare(std::int64_t) override {}
-    void resetBulletCount(std::int64_t, const std::string&, std::int32_t, std::optional<float>) override {}
     void switchScopeOff() override {}
     void closeMessageNotice() override {}
     void recordStart() override {}

@@ -1,6 +1,7 @@
 #include "battle/tanks/bullets/BulletXLine.h"
 
 #include "battle/tanks/bullets/BulletParticleGem.h"
+#include "battle/tanks/bullets/F3DLightningEx.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TankAvatar.h"
@@ -55,15 +56,16 @@ void BulletXLine::Fly() {
 void BulletXLine::setUpBeam(const std::vector<engine::GameObject*>& effects) {
     if (effects.empty() || !effects.front()) return;
     engine::GameObject* first = effects.front();
-    // The lightning effect is not built yet; a beam bullet uses the straight beam.
+    engine::Ref<BulletXLine> alive(this);
+    const auto filter = [alive](engine::Transform* t, const engine::RaycastHit& hit) {
+        return alive && alive->chkRayResult(t, hit);
+    };
     if (isF3DBeam) {
         beam = first->GetComponentInChildren<engine::StraightBeam>();
-        if (beam) {
-            engine::Ref<BulletXLine> alive(this);
-            beam->SetCheckHitCallback([alive](engine::Transform* t, const engine::RaycastHit& hit) {
-                return alive && alive->chkRayResult(t, hit);
-            });
-        }
+        if (beam) beam->SetCheckHitCallback(filter);
+    } else {
+        lightingEx = first->GetComponentInChildren<F3DLightningEx>();
+        if (lightingEx) lightingEx->SetCheckHitCallback(filter);
     }
     lineRender = first->GetComponentInChildren<engine::LineRenderer>();
     const Player* player = Player::current();
@@ -71,6 +73,7 @@ void BulletXLine::setUpBeam(const std::vector<engine::GameObject*>& effects) {
         beam->layerMask |= 1 << kPlayerLayer;
     if (lineRender) lineRender->setEnabled(true);
     if (beam) beam->setEnabled(true);
+    if (lightingEx) lightingEx->setEnabled(true);
 }
 
 bool BulletXLine::chkRayResult(engine::Transform*, const engine::RaycastHit& hit) const {
@@ -92,8 +95,11 @@ void BulletXLine::xHitTarget(engine::Ref<engine::Object> struck) {
     const float now = static_cast<float>(engine::Clock::main().time());
     if (!isPlayer || now < nextHitTime_) return;
     nextHitTime_ = now + damageRate;
-    const glm::vec3 point =
-        beam && beam->currentHit() ? beam->currentHit()->point : collider->transform()->position();
+    glm::vec3 point = collider->transform()->position();
+    if (beam && beam->currentHit())
+        point = beam->currentHit()->point;
+    else if (lightingEx && lightingEx->hitPoint)
+        point = lightingEx->hitPoint->point;
     const auto id = roomIdOf(*avatar);
     if (!id) return;
     int harm = 0;
@@ -110,8 +116,13 @@ void BulletXLine::Hit(bool ground) {
         beam->setEnabled(false);
         beam->SetCheckHitCallback(nullptr);
     }
+    if (lightingEx) {
+        lightingEx->setEnabled(false);
+        lightingEx->SetCheckHitCallback(nullptr);
+    }
     if (lineRender) lineRender->setEnabled(false);
     beam = nullptr;
+    lightingEx = nullptr;
     lineRender = nullptr;
     if (isPlayer) Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_BULLET_HIT), bulletId, false);
 }

@@ -12,6 +12,8 @@ struct RaycastHit;
 
 namespace game {
 
+class F3DLightningEx;
+
 // A beam between the muzzle and whatever its ray strikes: it lives for `destroyTime` and a shot of this
 // client reports the hostile avatars its ray touches, at most once per `damageRate` seconds.
 class BulletXLine : public BulletBase {
@@ -19,8 +21,9 @@ public:
     static constexpr const char* kAutoDestroyCall = "cbAutoDestroy";
 
     engine::Ref<engine::StraightBeam> beam;
+    engine::Ref<F3DLightningEx> lightingEx;
     engine::Ref<engine::LineRenderer> lineRender;
-    bool isF3DBeam = true;
+    bool isF3DBeam = true;  // false: the effect is a lightning
 
     void Fire(std::int64_t shooter, const BulletTargetInfo& target, const glm::vec3& direction,
               const std::string& equipNo, float flyTime) override;

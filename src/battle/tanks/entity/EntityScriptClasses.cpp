@@ -57,22 +57,6 @@ std::shared_ptr<ModelInfo> modelArg(lua_State* L, int index) {
     return model;
 }
 
-void pushLock(lua_State* L, const LockData& lock) {
-    lua_createtable(L, 0, 6);
-    pushText(L, lock.lockId);
-    lua_setfield(L, -2, "lockId");
-    lua_pushinteger(L, lock.entityId);
-    lua_setfield(L, -2, "entityId");
-    LuaObjects::push(L, lock.target.get());
-    lua_setfield(L, -2, "target");
-    pushPoint(L, lock.targetPos);
-    lua_setfield(L, -2, "targetPos");
-    lua_pushboolean(L, lock.usePos);
-    lua_setfield(L, -2, "usePos");
-    pushText(L, lock.lockPartIdx);
-    lua_setfield(L, -2, "lockPartIdx");
-}
-
 void pushIds(lua_State* L, const std::vector<std::int64_t>& ids) {
     lua_createtable(L, static_cast<int>(ids.size()), 0);
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -210,12 +194,7 @@ int avGetLockData(lua_State* L) {
     return 1;
 }
 int avGetLockTransform(lua_State* L) {
-    const auto locks = self<Avatar>(L).getLockTransform();
-    lua_createtable(L, static_cast<int>(locks.size()), 0);
-    for (std::size_t i = 0; i < locks.size(); ++i) {
-        pushLock(L, locks[i]);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
-    }
+    pushLocks(L, self<Avatar>(L).getLockTransform());
     return 1;
 }
 int avHasNameCard(lua_State* L) {
@@ -359,6 +338,30 @@ int emIsVisible(lua_State* L) {
 }
 
 }  // namespace
+
+void pushLock(lua_State* L, const LockData& lock) {
+    lua_createtable(L, 0, 6);
+    pushText(L, lock.lockId);
+    lua_setfield(L, -2, "lockId");
+    lua_pushinteger(L, lock.entityId);
+    lua_setfield(L, -2, "entityId");
+    LuaObjects::push(L, lock.target.get());
+    lua_setfield(L, -2, "target");
+    pushPoint(L, lock.targetPos);
+    lua_setfield(L, -2, "targetPos");
+    lua_pushboolean(L, lock.usePos);
+    lua_setfield(L, -2, "usePos");
+    pushText(L, lock.lockPartIdx);
+    lua_setfield(L, -2, "lockPartIdx");
+}
+
+void pushLocks(lua_State* L, const std::vector<LockData>& locks) {
+    lua_createtable(L, static_cast<int>(locks.size()), 0);
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+        pushLock(L, locks[i]);
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+}
 
 void bindEntityClasses(lua_State* L) {
     LuaBinder b(L);

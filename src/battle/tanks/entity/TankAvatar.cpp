@@ -24,6 +24,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Material.h"
 #include "helpers/HelperGeneral.h"
+#include "helpers/HelperItems.h"
 #include "net/Player.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_user.h"
@@ -209,7 +210,32 @@ void TankAvatar::iFireTarget(const std::vector<std::shared_ptr<protocol::RoomBul
     if (!fireHandle || bullets.empty() || !bullets.front() ||
         bullets.front()->equipno() != fireHandle->m_fireData.equipno)
         return;
+    playFireAnimation();
     fireHandle->fire(bullets, isPlayerFire);
+}
+
+void TankAvatar::fsFireReadyCallback() {
+    if (isHide) onHide(false);
+    playFireAnimation();
+}
+
+void TankAvatar::playFireAnimation() {
+    if (isHitFlashing || !chassisControl || !turretControl) return;
+    if (turretControl->isLightWeapon)
+        chassisControl->PlayFireLightWeaponAnimation();
+    else
+        chassisControl->PlayFireHeavyWeaponAnimation();
+}
+
+bool TankAvatar::isEquipSuperWeaponManualFire() const {
+    if (!roomTank || roomTank->turretEquipno().empty() || !fireHandle) return false;
+    int number = 0;
+    try {
+        number = std::stoi(roomTank->turretEquipno());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return HelperItems::hlpIsTempEquip(number) && !fireHandle->allowAutoFire;
 }
 
 bool TankAvatar::isMoved(bool clear) {
@@ -455,8 +481,23 @@ void TankAvatar::onHide(bool hide) {
                 const auto material = engine::Material::load("tankhidematerial");
                 chassisControl->tankRender->OnRenderHide(chassisControl->gameObject(), material, false,
                                                          enemy);
+                if (fireHandle) {
+                    // The shells the weapon loads from now on hide with the tank.
+                    std::weak_ptr<TankRender> weak = chassisControl->tankRender;
+                    fireHandle->hideCallback = [weak, enemy](engine::GameObject* shell) {
+                        const auto render = weak.lock();
+                        if (!render) return;
+                        try {
+                            render->OnRenderHide(shell, nullptr, true, enemy);
+                        } catch (const std::exception& e) {
+                            engine::Debug::LogError(std::string("shell hiding: ") + e.what());
+                        }
+                    };
+                    fireHandle->fireStopRequest();
+                }
                 tnkBuffClean(true);
             } else {
+                if (fireHandle) fireHandle->hideCallback = nullptr;
                 chassisControl->tankRender->OnRenderEnable(enemy);
             }
         } catch (const std::exception& e) {

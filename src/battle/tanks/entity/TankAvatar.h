@@ -137,7 +137,10 @@ public:
     // dropped.
     virtual void iFireTarget(const std::vector<std::shared_ptr<protocol::RoomBullet>>& bullets,
                              bool isPlayerFire);
-    virtual void fsFireReadyCallback() {}
+    // The weapon reports a shot: a hidden tank shows itself and the chassis plays the fire animation.
+    virtual void fsFireReadyCallback();
+    // The tank carries a temporary super weapon that is fired by hand.
+    bool isEquipSuperWeaponManualFire() const;
     void onDead() override;
     virtual void msgBattleKill(RMKillMsg kill);
     void msgBattleOver(std::int64_t mvpId);
@@ -175,6 +178,8 @@ protected:
 private:
     static inline const std::string kNoPaint;
     engine::Routine tnkHitFlash();
+    // The light or heavy fire animation of the chassis, unless a hit flash runs or a controller is missing.
+    void playFireAnimation();
     void cbModelLoadFinished();
     void unloadModels(bool force);
     // The model asset of an equipment row; none (logged) when the table has no row for the number.

@@ -38,6 +38,7 @@
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_records.h"
 #include "resources/ParticleManager.h"
+#include "resources/TemplateLibrary.h"
 #include "services/room_team/RoomCaster.h"
 
 namespace game {
@@ -146,6 +147,8 @@ FireControlEx::~FireControlEx() = default;
 void FireControlEx::Awake() {
     mTrans = transform();
     m_TurretControl = GetComponent<TurretController>();
+    if (prt_startIds.empty()) prt_startIds = RunTimeParticleEntry::gather(*gameObject(), "volley");
+    initParticle();
 }
 
 bool FireControlEx::isOwnersPlayerTank() const {
@@ -669,9 +672,33 @@ void FireControlEx::activeHoldParticle(std::vector<LocalFireParticleData>& parti
     }
 }
 
+void FireControlEx::initParticle() {
+    engine::Ref<FireControlEx> alive(this);
+    for (const RunTimeParticleData& entry : prt_startIds) {
+        const std::string name = entry.effectName();
+        if (name.empty()) continue;
+        TemplateLibrary::current().load(name, name, [alive, name](engine::GameObject* loaded) {
+            if (alive && loaded) alive->particlePrefabs[name] = loaded;
+        });
+    }
+}
+
 void FireControlEx::showFireParticle() {
     if (FrameHost::battleEffectsOff()) return;
     isShowHoldParticle = true;
+    if (prt_startIds.empty() || particlePrefabs.empty()) return;
+    const std::string key = gameObject()->name() + "_fire";
+    for (const RunTimeParticleData& entry : prt_startIds) {
+        engine::Transform* at = entry.attachPoint.get();
+        if (!at) continue;
+        const auto found = particlePrefabs.find(entry.effectName());
+        engine::GameObject* effect =
+            found != particlePrefabs.end() && found->second ? found->second.get() : entry.prefabObj.get();
+        if (effect)
+            ParticleManager::ptmAttach(effect, at->position(), at->eulerAngles(), entry.destroyTime,
+                                       entry.destroyTime == 0 ? at : nullptr);
+        if (entry.audio) playEntrySound(key, at->position(), entry.audio, nullptr, entry, true, true);
+    }
 }
 
 void FireControlEx::hideFireParticle() {

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "battle/tanks/bullets/BulletBase.h"
+#include "battle/tanks/bullets/BulletParticleGem.h"
 #include "battle/tanks/entity/LockData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -91,6 +92,7 @@ public:
     engine::Ref<engine::Transform> lockerRaySrc;
     std::vector<LocalFireParticleData> fireParticles;
     std::vector<LocalFireParticleData> prepareParticles;
+    std::vector<RunTimeParticleData> prt_startIds;  // muzzle effects of each SIMPLE volley
     bool checkLeftBullet = false;
     bool isGuidance = false;
     bool isTargetPosRange = false;
@@ -130,6 +132,7 @@ public:
     Avatar* owner = nullptr;
     std::map<std::int64_t, BulletTargetInfo> bulletTargetInfos;
     std::vector<LockData> tmpLockDatas;
+    std::map<std::string, engine::Ref<engine::GameObject>> particlePrefabs;  // loaded muzzle templates
     bool isShowHoldParticle = false;
 
     FireControlEx();
@@ -182,6 +185,8 @@ public:
     BulletTargetInfo getBulletTarget(std::int64_t guid, engine::Transform* target, const glm::vec3& direction,
                                      engine::Transform* firePointTrans);
     void activeHoldParticle(std::vector<LocalFireParticleData>& particle, bool isEnable);
+    // Loads the muzzle effect templates once, at creation.
+    void initParticle();
     void showFireParticle();
     void hideFireParticle();
 

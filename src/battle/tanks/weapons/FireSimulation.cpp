@@ -55,7 +55,26 @@ void FireSimulation::fsFire() {
 }
 
 void FireSimulation::describe(engine::TypeBuilder<FireSimulation>& t) {
-    t.field("targetParent", &FireSimulation::targetParent).field("lockTargets", &FireSimulation::lockTargets);
+    using D = FireControlEx::FireBaseData;
+    constexpr auto data = &FireSimulation::fireBaseData;
+    t.field("targetParent", &FireSimulation::targetParent)
+        .field("lockTargets", &FireSimulation::lockTargets)
+        .field("fireBaseData.speed", data, &D::speed)
+        .field("fireBaseData.onceBullet", data, &D::onceBullet)
+        .field("fireBaseData.leftBulletCount", data, &D::leftBulletCount)
+        .field("fireBaseData.clipCount", data, &D::clipCount)
+        .field("fireBaseData.hit", data, &D::hit)
+        .field("fireBaseData.maxBulletCount", data, &D::maxBulletCount)
+        .field("fireBaseData.reloadTime", data, &D::reloadTime)
+        .field("fireBaseData.fillTime", data, &D::fillTime)
+        .field("fireBaseData.bulletIntervalTime", data, &D::bulletIntervalTime)
+        .field("fireBaseData.bulletMaxDistance", data, &D::bulletMaxDistance)
+        .field("fireBaseData.attackradius", data, &D::attackradius)
+        .field("fireBaseData.attackangle", data, &D::attackangle)
+        .field("fireBaseData.bulletAutoDestroyTime", data, &D::bulletAutoDestroyTime)
+        .field("fireBaseData.equipno", data, &D::equipno)
+        .field("fireBaseData.equiplv", data, &D::equiplv)
+        .field("fireBaseData.turretdrop", data, &D::turretdrop);
 }
 
 }  // namespace game
