@@ -77,8 +77,10 @@ protected:
         auto user = member(id, teamId);
         user->set_controlby(controlBy);
         room().users.set(id, user);
+        const auto record = RoomTeamTest::tank(id);
+        room().tanks.set(id, record);
         auto* t = world->createObject("TankAvatar_" + std::to_string(id))->AddComponent<TankAvatar>();
-        t->onInit(RoomTeamTest::tank(id));
+        t->onInit(record);
         auto* chassis = world->createObject("chassis");
         chassis->transform()->SetParent(t->transform(), false);
         auto* base = world->createObject("TurretBase");

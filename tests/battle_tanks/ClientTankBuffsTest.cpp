@@ -5,6 +5,7 @@
 #include "BuffTestWorld.h"
 #include "battle/tanks/buffs/ClientTankBuffs.h"
 #include "core/GameEvents.h"
+#include "data/DataBuff.h"
 #include "protocol/room/room_items_buffs.h"
 #include "resources/CacheParticle.h"
 

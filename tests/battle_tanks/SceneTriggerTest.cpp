@@ -12,7 +12,7 @@
 #include "engine/Application.h"
 #include "engine/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
-#include "protocol/room/room_combat.h"
+#include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_records.h"
 #include "startup/ComponentTypes.h"
 
