@@ -23,8 +23,9 @@ namespace game {
 
 // The logged-in player's room (user 1001 on team 1) with the sample data and these buff rows besides:
 // "fire" on the weapon's fire points (10 s), "blink" of 1 ms on the turret base, "speed_up" and
-// "speed_down" of the speed line, and icon rows for a driver's and accessories' buffs. Every effect
-// template loads at once. Tanks carry a chassis with its turret base and a weapon with two fire points.
+// "speed_down" of the speed line on the chassis, and icon rows for a driver's and accessories' buffs. Every
+// effect template loads at once. Tanks carry a chassis with its turret base and a weapon with two fire
+// points.
 class BuffTestWorld : public RoomTeamTest {
 protected:
     void SetUp() override {
@@ -64,8 +65,8 @@ protected:
         };
         row("fire", "turret_fire", "ADD_HARM", "10", 10000);
         row("blink", "turret_base", "ADD_HP", "10", 1);
-        row("speed_up", "", "speed", "20", 8000);
-        row("speed_down", "", "speed", "-20", 8000);
+        row("speed_up", "chassis_base", "speed", "20", 8000);
+        row("speed_down", "chassis_base", "speed", "-20", 8000);
         row("driver_7", "", "ADD_HP", "1", 0);
         row("accessory_3", "", "ADD_HP", "1", 0);
         row("AccessoryV_3", "", "ADD_HP", "1", 0);

@@ -56,7 +56,7 @@ TEST_F(ClientTankBuffsTest, AnExtraIdGivesTheEffectAndItsPointsAndOneWithoutAPoi
     ASSERT_EQ(own->buffParticles["102"].size(), 2u) << "timed by 102's own duration";
     EXPECT_EQ(parentOf(own->buffParticles["102"][1]), own->fireHandle->firePoints[1].get());
     const auto before = effectsAsked();
-    own->tnkAddBuff(buff(kMe, "101", "speed_up"), false);
+    own->tnkAddBuff(buff(kMe, "101", "driver_7"), false);  // an extra row without an attach point
     own->tnkAddBuff(buff(kMe, "101", "no_such_buff"), false);
     EXPECT_EQ(effectsAsked(), before);
 }

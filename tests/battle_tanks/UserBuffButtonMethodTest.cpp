@@ -37,7 +37,7 @@ TEST_F(UserBuffButtonMethodTest,
     EXPECT_FALSE(infoOpen());
 
     button->OnPointerDown(pointer);
-    UIManager::UIMShowInformWindow({{"InformText", std::string("notice")}});
+    UIManager::UIMShowInformWindow({{"informtext", std::string("notice")}});
     ASSERT_NE(UIManager::UIMGetCurrentTopUI(true)->name(), "BuffInforWindow");
     button->OnPointerUp(pointer);
     run(0.5);
