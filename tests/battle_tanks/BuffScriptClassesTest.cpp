@@ -15,6 +15,7 @@
 #include "lua/LuaCommonUI.h"
 #include "lua/LuaFixture.h"
 #include "startup/ComponentTypes.h"
+#include "support/FakeServices.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,8 @@ class BuffScriptClassesTest : public LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
+        // Parts of the set-up reach the script machine; this one answers nothing.
+        fakes::standIn<ScriptMachine, fakes::Scripts>(world->facility<Services>());
         registerComponentTypes(engine::TypeRegistry::global());
         DataAccessor::instance().loadDataText(readSampleData());
         world->facility<Services>().provide<ScriptClasses>(std::make_shared<TankScriptClasses>());

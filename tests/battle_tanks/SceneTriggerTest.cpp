@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_records.h"
 #include "startup/ComponentTypes.h"
@@ -63,12 +64,16 @@ protected:
                 made = t;
         return made;
     }
-    // A tank 20 units away with a body box straight under its object.
+    // A tank 20 units away with a body box straight under its object, moved as a kinematic body like a
+    // tank's chassis.
     TankAvatar* bodied(std::int64_t id, std::int64_t controlBy = 0) {
         TankAvatar* t = tank(id, 1, controlBy);
         auto* body = world->createObject("Body");
         body->transform()->SetParent(t->transform(), false);
         body->AddComponent<engine::BoxCollider>()->size = {2, 1, 4};
+        auto* rigid = body->AddComponent<engine::Rigidbody>();
+        rigid->useGravity = false;
+        rigid->setIsKinematic(true);
         t->transform()->setPosition({20, 0, 0});
         return t;
     }
