@@ -50,6 +50,19 @@ TEST_F(ClientTankBuffsTest, ATimedBuffIsShownOnceOnEveryFirePointUntilItIsRemove
     EXPECT_EQ(ParticleManager::ptmGetParticleObj(ids[0]), nullptr);
 }
 
+TEST_F(ClientTankBuffsTest, ResettingTheBuffEffectsReleasesThemAndShowsEveryBuffAgain) {
+    TankAvatar* own = tank(kMe, 1);
+    own->tnkAddBuff(buff(kMe, "102"), false);
+    own->tnkAddBuff(buff(kMe, "fire"), false);
+    const auto old = own->buffParticles["102"].front();
+    own->tankResetBuffParticle();
+    EXPECT_EQ(ParticleManager::ptmGetParticleObj(old), nullptr);
+    ASSERT_EQ(own->buffParticles["102"].size(), 1u);
+    EXPECT_NE(own->buffParticles["102"].front(), old);
+    EXPECT_EQ(own->buffParticles["fire"].size(), 2u);
+    EXPECT_EQ(own->buffMaps.size(), 2u) << "the records stay";
+}
+
 TEST_F(ClientTankBuffsTest, AnExtraIdGivesTheEffectAndItsPointsAndOneWithoutAPointShowsNothing) {
     TankAvatar* own = tank(kMe, 1);
     own->tnkAddBuff(buff(kMe, "102", "fire"), false);  // 102 sits on the chassis; fire gives the points
