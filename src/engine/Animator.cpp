@@ -314,8 +314,19 @@ void Animator::Update() {
     if (!alive) return;
     // Copies: a listener may play another state or add listeners.
     auto listeners = endListeners_;
-    for (const auto& name : ended)
+    for (const auto& name : ended) {
         for (auto& l : listeners) l(name);
+        if (!alive) return;
+        sendEndEvent(name);
+    }
+}
+
+void Animator::sendEndEvent(const std::string& state) {
+    const auto it = std::find(stateNames.begin(), stateNames.end(), state);
+    const auto i = static_cast<std::size_t>(it - stateNames.begin());
+    if (it == stateNames.end() || i >= stateEndEvents.size() || stateEndEvents[i].empty()) return;
+    const std::string method = stateEndEvents[i];  // a receiver may change the lists
+    gameObject()->SendMessage(method, Argument(), SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace engine

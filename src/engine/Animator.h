@@ -45,6 +45,8 @@ public:
     std::vector<float> stateLengths;          // seconds
     std::vector<int> stateLoops;              // non-zero: the state's clip loops
     std::vector<int> stateLayers;             // absent: layer 0
+    std::vector<std::string> stateEndEvents;  // paired with stateNames: the method the object is sent
+                                              // when that state ends; empty: none
     std::vector<std::string> parameterNames;  // from scene data, paired with parameterTypes
     std::vector<int> parameterTypes;          // ParameterType values: 0 int, 1 float, 2 bool, 3 trigger
     float speed = 1.0f;
@@ -92,6 +94,7 @@ public:
             .field("stateLengths", &Animator::stateLengths)
             .field("stateLoops", &Animator::stateLoops)
             .field("stateLayers", &Animator::stateLayers)
+            .field("stateEndEvents", &Animator::stateEndEvents)
             .field("parameterNames", &Animator::parameterNames)
             .field("parameterTypes", &Animator::parameterTypes)
             .field("speed", &Animator::speed);
@@ -124,6 +127,7 @@ private:
     StateInfo info(int state, float time) const;
     void advance(int layerIndex, float dt, std::vector<std::string>& ended);
     void fireEvents(const State& state, float from, float to);
+    void sendEndEvent(const std::string& state);
     bool conditionsHold(const Transition& t);
     void startTransition(Layer& l, int to, float duration);
 

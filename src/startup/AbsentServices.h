@@ -1,8 +1,11 @@
 #pragma once
 #include "base/Services.h"
+#include "battle/tanks/buffs/BuffSlots.h"
+#include "battle/tanks/entity/PickupMinimap.h"
 #include "core/CameraPatrolService.h"
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
+#include "engine/Debug.h"
 #include "platform/AdService.h"
 
 namespace game {
@@ -51,6 +54,30 @@ public:
 class AbsentCameraPatrol final : public CameraPatrolService, public AbsentService {
 public:
     void stopCameraPatrol() override {}
+};
+
+// No battle HUD: a buff's slot is placed but shows no icon or timer; said once.
+class AbsentBuffSlots final : public BuffSlots, public AbsentService {
+public:
+    void bufRefresh(engine::GameObject&, const BuffData& buff, Finished) override { tellOnce(buff); }
+    void bufCDUpdate(engine::GameObject&, const BuffData& buff) override { tellOnce(buff); }
+
+private:
+    void tellOnce(const BuffData& buff) {
+        if (told_) return;
+        told_ = true;
+        engine::Debug::LogWarning("buff " + buff.buffid + ": the battle screen's buff slots are not built; " +
+                                  "buff icons show no timer");
+    }
+    bool told_ = false;
+};
+
+// No battle minimap: no pick-up gets a marker.
+class AbsentPickupMinimap final : public PickupMinimap, public AbsentService {
+public:
+    bool exists() override { return false; }
+    void msgSceneTriggerEnter(std::int64_t, glm::vec3) override {}
+    void msgSceneTriggerLeave(std::int64_t) override {}
 };
 
 }  // namespace game

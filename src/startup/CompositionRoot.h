@@ -22,6 +22,8 @@ class CameraPatrolService;
 class ScriptMachine;
 class LocalRoomService;
 class BattleEntities;
+class BuffSlots;
+class PickupMinimap;
 class PlayerModulesFactory;
 class LoginHost;
 class RoomInventory;
@@ -65,6 +67,9 @@ struct SubsystemServices {
     std::shared_ptr<UiPlayerValues> playerValues;
     // What the battle flow needs of the battle entities.
     std::shared_ptr<BattleEntities> battleEntities;
+    // What the tanks need of the battle screen and the minimap.
+    std::shared_ptr<BuffSlots> buffSlots;
+    std::shared_ptr<PickupMinimap> pickupMinimap;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

@@ -14,7 +14,10 @@ class EventSink : public Component {
 public:
     std::vector<std::string> calls;
     void Step(std::string p) { calls.push_back(p); }
-    static void describe(TypeBuilder<EventSink>& t) { t.method("Step", &EventSink::Step); }
+    void Done() { calls.push_back("done"); }
+    static void describe(TypeBuilder<EventSink>& t) {
+        t.method("Step", &EventSink::Step).method("Done", &EventSink::Done);
+    }
 };
 
 }  // namespace
@@ -76,4 +79,19 @@ TEST_F(EngineTest, ClipEventsCallMethodsOncePerPass) {
     frame(0.2);
     for (int i = 0; i < 4; ++i) frame(0.3);  // round to 0.8 of the second pass
     EXPECT_EQ(sink->calls, (std::vector<std::string>{"left", "left"}));
+}
+
+TEST_F(EngineTest, AStateOfSceneDataSendsItsEndEventOnceWhenItEnds) {
+    GameObject* go = GameObject::Create("pickup");
+    auto* sink = go->AddComponent<EventSink>();
+    auto* a = go->AddComponent<Animator>();
+    a->stateNames = {"Show", "Hide"};
+    a->stateLengths = {0.5f, 0.5f};
+    a->stateEndEvents = {"", "Done"};
+    a->Play("Show");
+    frame(0.6);
+    EXPECT_TRUE(sink->calls.empty()) << "a state without an end event";
+    a->Play("Hide");
+    for (int i = 0; i < 5; ++i) frame(0.25);
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"done"}));
 }

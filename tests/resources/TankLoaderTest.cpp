@@ -137,7 +137,7 @@ TEST_F(TankLoaderTest, StagesInOrderThroughTheUpdateThenNoUpdateOnTheNextRun) {
     EXPECT_EQ(languages, (std::vector<std::string>{"en", "de"}));
     // The enter-game loading: scripts from the list's script bundles, the network started once, the
     // login server of the reply, the game data's settings, the texts of the device's language.
-    EXPECT_EQ(scripts->startedBundles, (std::vector<std::string>{"lua", "lua_novicetask"}));
+    EXPECT_EQ(scripts->startedBundles, (std::vector<std::string>{"lua", "lua_novicetask", "lua_controller"}));
     EXPECT_EQ(library.count("startNet"), 1u);
     EXPECT_EQ(game::ClientConfig::GetLoginServer(), "127.0.0.1:1");
     EXPECT_FLOAT_EQ(moveFrequency, 0.1f);

@@ -1,12 +1,20 @@
 #include "battle/tanks/TankBattleEntities.h"
 
+#include "battle/flow/SceneBattle.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
+#include "battle/tanks/entity/SceneTrigger.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/model/GarageAvatar.h"
+#include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "helpers/HelperGeneral.h"
+#include "protocol/room/room_records.h"
+#include "resources/TemplateLibrary.h"
 #include "services/room_team/RoomCaster.h"
 
 namespace game {
@@ -80,8 +88,34 @@ bool TankBattleEntities::createBuilding(bool boss, const std::string& objectName
     return false;
 }
 
-void TankBattleEntities::createTrigger(const protocol::RoomTrigger&, const std::string& bundle, bool) {
-    notBuilt("the pick-up of " + bundle);
+void TankBattleEntities::createTrigger(const protocol::RoomTrigger& trigger, const std::string& bundle,
+                                       bool minimap) {
+    const auto& place = trigger.position();
+    const glm::vec3 at = place ? HelperGeneral::hlpRoomV3ToV3(*place) : glm::vec3(0);
+    const std::string id = trigger.id();
+    const std::string itemno = trigger.itemno();
+    // An item without a model of its own (one the tables do not know) shows as the usual pick-up.
+    std::string modelBundle = bundle;
+    if (const auto config = DataAccessor::instance().configGetData(); modelBundle.empty() && config)
+        modelBundle = config->dtcGetTriggerModel();
+    // A battle left while the model loads places nothing.
+    const engine::Ref<SceneBattle> scene(SceneBattle::instance);
+    const bool inScene = static_cast<bool>(scene);
+    TemplateLibrary::current().load(modelBundle, modelBundle, [=](engine::GameObject* model) {
+        ObjectCachePool* pool = ObjectCachePool::instance();
+        if ((inScene && !scene) || !model || !pool) {
+            if (!model) engine::Debug::LogWarning("pick-up " + id + ": no model " + modelBundle);
+            return;
+        }
+        SceneTrigger* pickup = nullptr;
+        try {
+            pickup = pool->ocpNew<SceneTrigger>(model->name(), model, nullptr, at);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("pick-up " + id + ": " + e.what());
+            return;
+        }
+        pickup->triggerInit(minimap, id, itemno);
+    });
 }
 
 bool TankBattleEntities::fireTarget(std::int64_t, const std::vector<std::shared_ptr<protocol::RoomBullet>>&,

@@ -1,5 +1,6 @@
 #include "battle/tanks/TankServices.h"
 
+#include "battle/tanks/buffs/BuffScriptClasses.h"
 #include "battle/tanks/chassis/ChassisScriptClasses.h"
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -22,6 +23,7 @@ void TankBattleService::entityBecameInvisible(Entity& entity) {
 
 void TankScriptClasses::bindClasses(lua_State* L) {
     bindEntityClasses(L);
+    bindBuffClasses(L);
     bindChassisClasses(L);
     bindWeaponClasses(L);
 }

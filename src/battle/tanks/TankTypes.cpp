@@ -1,5 +1,8 @@
 #include "battle/tanks/TankTypes.h"
 
+#include "battle/tanks/buffs/BuffGroup.h"
+#include "battle/tanks/buffs/ReadyLongBuffPart.h"
+#include "battle/tanks/buffs/UserBuffButtonMethod.h"
 #include "battle/tanks/bullets/BulletAOE.h"
 #include "battle/tanks/bullets/BulletAvatar.h"
 #include "battle/tanks/bullets/BulletBase.h"
@@ -13,6 +16,7 @@
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
+#include "battle/tanks/entity/SceneTrigger.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "battle/tanks/weapons/FireControl.h"
@@ -31,6 +35,10 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<AnchoringGround>("AnchoringGround");
     types.add<GarageAvatar>("GarageAvatar");
     types.add<TankAvatar>("TankAvatar");
+    types.add<SceneTrigger>("SceneTrigger");
+    types.add<BuffGroup>("BuffGroup");
+    types.add<UserBuffButtonMethod>("UserBuffButtonMethod");
+    types.add<ReadyLongBuffPart>("ReadyLongBuffPart");
     types.add<BulletBase>("BulletBase");
     types.add<BulletCannon>("BulletCannon");
     types.add<BulletProjectile>("BulletProjectile");

@@ -7,6 +7,7 @@
 
 #include "base/Services.h"
 #include "battle/flow/FrameHost.h"
+#include "battle/tanks/buffs/ClientTankBuffs.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TurretController.h"
@@ -413,13 +414,36 @@ engine::Routine TankAvatar::tnkHitFlash() {
 
 void TankAvatar::tnkAddBuff(BuffData buff, bool) {
     if (buff.tankid != tnkGetUserId()) return;
+    tankSetParticleToModel(buff.buffid, buff.extraid, true);
     const std::string id = buff.buffid;
     buffMaps.insert_or_assign(id, std::move(buff));
 }
 
 void TankAvatar::tnkRemoveBuff(std::int64_t tankId, std::string buffId) {
     if (tankId != tnkGetUserId()) return;
+    const auto it = buffMaps.find(buffId);
+    if (it == buffMaps.end()) {
+        tankSetParticleToModel(buffId, "", false);
+        return;
+    }
+    const std::string extra = it->second.extraid;
+    tankSetParticleToModel(buffId, extra, false);
     buffMaps.erase(buffId);
+}
+
+void TankAvatar::tankSetParticleToModel(const std::string& buffId, const std::string& extraId,
+                                        bool isAttach) {
+    ClientTankBuffs::SetBuffParticleToTankEntry(this, buffId, extraId, isAttach);
+}
+
+void TankAvatar::tankResetBuffParticle() {
+    tnkBuffClean(true);
+    attachBuffParticles();
+}
+
+void TankAvatar::attachBuffParticles() {
+    const auto buffs = tnkGetBuffDatas();  // an attach may change the map
+    for (const auto& buff : buffs) tankSetParticleToModel(buff.buffid, buff.extraid, true);
 }
 
 void TankAvatar::tnkTriggerBuff(std::int64_t tankId, std::string buffId) {
@@ -474,31 +498,34 @@ std::vector<std::string> TankAvatar::tnkGetBuffs() const {
 void TankAvatar::onHide(bool hide) {
     if (hide == isHide) return;
     isHide = hide;
-    if (!isDead && chassisControl && chassisControl->tankRender) {
+    if (!isDead && chassisControl) {
         const bool enemy = isEnemy(playerAvatar());
+        TankRender* render = chassisControl->tankRender.get();  // none on a model without renderers
         try {
             if (hide) {
-                const auto material = engine::Material::load("tankhidematerial");
-                chassisControl->tankRender->OnRenderHide(chassisControl->gameObject(), material, false,
-                                                         enemy);
+                if (render)
+                    render->OnRenderHide(chassisControl->gameObject(),
+                                         engine::Material::load("tankhidematerial"), false, enemy);
                 if (fireHandle) {
                     // The shells the weapon loads from now on hide with the tank.
                     std::weak_ptr<TankRender> weak = chassisControl->tankRender;
                     fireHandle->hideCallback = [weak, enemy](engine::GameObject* shell) {
-                        const auto render = weak.lock();
-                        if (!render) return;
+                        const auto shellRender = weak.lock();
+                        if (!shellRender) return;
                         try {
-                            render->OnRenderHide(shell, nullptr, true, enemy);
+                            shellRender->OnRenderHide(shell, nullptr, true, enemy);
                         } catch (const std::exception& e) {
                             engine::Debug::LogError(std::string("shell hiding: ") + e.what());
                         }
                     };
                     fireHandle->fireStopRequest();
                 }
-                tnkBuffClean(true);
+                // Only the player's enemies lose sight of the buff effects; the tank's own side keeps
+                // seeing them, as it sees the buffs added while it hides.
+                if (enemy) tnkBuffClean(true);
             } else {
                 if (fireHandle) fireHandle->hideCallback = nullptr;
-                chassisControl->tankRender->OnRenderEnable(enemy);
+                if (render) render->OnRenderEnable(enemy);
             }
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("tank hiding: ") + e.what());
@@ -563,6 +590,7 @@ void TankAvatar::msgBattleOver(std::int64_t) {
 void TankAvatar::describe(engine::TypeBuilder<TankAvatar>& t) {
     t.inherit<Avatar>()
         .method("CleanAllModels", &TankAvatar::CleanAllModels)
+        .method("tankResetBuffParticle", &TankAvatar::tankResetBuffParticle)
         .method("testDead", &TankAvatar::testDead)
         .method("tkpResetPosition", &TankAvatar::tkpResetPosition);
 }

@@ -128,6 +128,9 @@ public:
     void tnkTriggerBuff(std::int64_t tankId, std::string buffId);
     void tnkResetBuffs(bool force);
     void tnkBuffClean(bool particlesOnly);
+    // Releases the buff effects and puts those of every buff in `buffMaps` on again.
+    void tankResetBuffParticle();
+    void tankSetParticleToModel(const std::string& buffId, const std::string& extraId, bool isAttach);
     std::vector<BuffData> tnkGetBuffDatas() const;
     std::vector<std::string> tnkGetBuffs() const;
     virtual void onHide(bool hide);
@@ -163,13 +166,13 @@ public:
     void msgTankLevelup(std::int64_t tankId, std::int32_t level);
 
     static void describe(engine::TypeBuilder<TankAvatar>& t);
+    // The local player's avatar, when it exists.
+    static const Avatar* playerAvatar();
 
 protected:
     // The configured sync interval in seconds; the default when it is not above 0.
     float moveFrequency();
     bool isHiddenEnemyOfPlayer() const;
-    // The local player's avatar, when it exists.
-    static const Avatar* playerAvatar();
     void setChassisColor(const glm::vec4& color);
 
     std::int64_t teamId_ = 0;
@@ -185,6 +188,8 @@ private:
     // The model asset of an equipment row; none (logged) when the table has no row for the number.
     std::optional<std::string> equipAsset(const std::string& equipno) const;
     void listen(bool on);
+    // Attaches the effect of every buff in `buffMaps`.
+    void attachBuffParticles();
 
     bool frequencyWarned_ = false;
     bool listening_ = false;

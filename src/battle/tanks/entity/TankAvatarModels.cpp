@@ -302,7 +302,10 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
         tnkResetBuffs(true);
         if (roomTank && roomTank->id() == localUserId()) tnkPhysicsState(true);
     }
-    isResetBuff = false;  // buff particles come back with the buff effects
+    if (isResetBuff) {
+        isResetBuff = false;
+        attachBuffParticles();
+    }
 }
 
 void TankAvatar::msgTankLevelup(std::int64_t tankId, std::int32_t) {
