@@ -51,6 +51,12 @@ inline std::string text(const std::optional<std::string>& value) {
     return value.value_or("");
 }
 
+// A message's wire form, for sends to several members.
+template <class Message>
+std::string bytes(const Message& message) {
+    return game::protocol::ProtocolSerializerTable::SerializeData(message);
+}
+
 template <class Message>
 void sendTo(DevServer& server, const Session& session, Commands cmd, const Message& message) {
     server.send(session, cmd, game::protocol::ProtocolSerializerTable::SerializeData(message));
