@@ -21,12 +21,11 @@ protected:
     }
 };
 
-TEST_F(RoomPickupsTest, PickupsDropInTurnAndTheFirstTankInReachTakesOneWithItsBuffForItsTime) {
+TEST_F(RoomPickupsTest, TheFirstPickupDropsAtTheStartAndTheFirstTankInReachTakesItWithItsBuffForItsTime) {
     ASSERT_TRUE(enter(a));
     ASSERT_TRUE(enter(b));
     now += 3000;
-    // The real start drops the first halfway between the sides, then one every 20 s while fewer than
-    // two lie, at the scene's points.
+    // The real start drops the first halfway between the sides.
     std::shared_ptr<RoomTrigger> first;
     for (LoopbackPlayer* p : {&a, &b}) {
         first = dropped(*p);
@@ -37,16 +36,6 @@ TEST_F(RoomPickupsTest, PickupsDropInTurnAndTheFirstTankInReachTakesOneWithItsBu
         EXPECT_EQ(first->position()->x(), 0);
         EXPECT_EQ(first->position()->z(), 0);
     }
-    now += 19'999;
-    expectNone(a, L::Room, {C::MSG_ROOM_TRIGGER_NEW});
-    now += 1;
-    const auto second = dropped(a);
-    ASSERT_TRUE(second && second->position());
-    EXPECT_EQ(second->itemno(), "4001");
-    EXPECT_EQ(second->position()->x(), -15);
-    now += 20'000;
-    expectNone(a, L::Room, {C::MSG_ROOM_TRIGGER_NEW});
-
     take(a, "pickup1", a.id);  // from the spawn point, 30 units away
     take(a, "pickup1", b.id);  // for a tank a does not drive
     take(a, "pickup9", a.id);  // nothing lies there
@@ -80,8 +69,7 @@ TEST_F(RoomPickupsTest, PickupsDropInTurnAndTheFirstTankInReachTakesOneWithItsBu
     EXPECT_TRUE(await<RoomExceptionResponse>(b, C::MSG_ROOM_EXCEPTION));
     const auto room = info(b);
     ASSERT_TRUE(room && room->room());
-    ASSERT_EQ(room->room()->trigger().size(), 1u);
-    EXPECT_EQ(room->room()->trigger()[0]->id(), "pickup2");
+    EXPECT_TRUE(room->room()->trigger().empty());
     for (const auto& tank : room->room()->tank())
         EXPECT_EQ(tank->buffs().size(), tank->id() == a.id ? 1u : 0u);
 
@@ -95,6 +83,34 @@ TEST_F(RoomPickupsTest, PickupsDropInTurnAndTheFirstTankInReachTakesOneWithItsBu
         EXPECT_EQ(ended->delBuffs()[0]->buffid(), "202");
     }
     EXPECT_TRUE(info(a)->room()->tank()[0]->buffs().empty());
+}
+
+// One every 20 s while fewer than two lie, at the scene's points in turn, items 4003, 4001, 2600 in turn.
+TEST(RoomPickupDrops, APickupDropsEveryTwentySecondsWhileFewerThanTwoLie) {
+    const BattleRules rules(DEVSERVER_GAME_DATA);
+    BattleRoom room("r", *rules.room("teamfight"), *rules.scene("scene_desert"), rules);
+    const auto drop = [&](std::int64_t at) {
+        const auto drops = room.dropPickups(at);
+        if (drops.empty()) return std::string("-");
+        const RoomVector3f& p = *drops[0]->position();
+        return drops[0]->id() + " " + drops[0]->itemno() + " " + std::to_string(static_cast<int>(p.x())) +
+               "," + std::to_string(static_cast<int>(p.z()));
+    };
+    EXPECT_EQ(drop(3000), "pickup1 4003 0,0");  // the real start: halfway between the sides
+    EXPECT_EQ(drop(22'999), "-");
+    EXPECT_EQ(drop(23'000), "pickup2 4001 -15,0");
+    EXPECT_EQ(drop(43'000), "-");  // two lie
+    auto user = std::make_shared<RoomUser>();
+    user->set_id(5);
+    const TankBuild build{"1001", "2001", "", 1, 1, 0};
+    room.seat(5, 1, user, build, rules.tank(build));
+    room.member(5)->x = -15, room.member(5)->z = 0;
+    RoomTriggerRequest take;
+    take.set_id("pickup2");
+    take.set_guid(5);
+    ASSERT_TRUE(room.take(*room.member(5), take, 50'000).why.empty());
+    EXPECT_EQ(drop(62'999), "-");
+    EXPECT_EQ(drop(63'000), "pickup3 2600 15,0");
 }
 
 // The room's rules alone, with the tank placed by hand: the third pick-up is temporary weapon 2600.

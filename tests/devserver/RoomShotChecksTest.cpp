@@ -64,7 +64,8 @@ protected:
         EXPECT_EQ(refused->tank()->id(), p.id) << what;
     }
     std::int32_t health(std::int64_t tank) {
-        for (const auto& t : info(a)->room()->tank())
+        const auto room = info(a);
+        for (const auto& t : room->room()->tank())
             if (t->id() == tank) return t->curHealthpoint();
         return -1;
     }
