@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "base/Services.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/Entity.h"
@@ -30,7 +32,9 @@
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
 #include "protocol/room/RoomRecordMerge.h"
+#include "protocol/room/RoomVectors.h"
 #include "protocol/room/ShotId.h"
+#include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
 #include "protocol/room/room_movement.h"
 #include "protocol/room/room_records.h"
@@ -117,6 +121,8 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"cheat", {"jump", "fire-as"}},
         {"fire", {}},
         {"hit", {"targets"}},
+        {"volley", {"at", "weapon"}},
+        {"forge-hit", {"shot", "targets"}},
         {"use", {"item", "id"}},
         {"reborn", {}},
         {"leave", {}},
@@ -238,6 +244,16 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         const json::value* targets = o.if_contains("targets");
         if (!targets || !targets->is_array())
             throw PlayScriptError(where + ": \"hit\" needs a list of \"targets\"");
+        for (const json::value& t : targets->as_array())
+            step.targets.push_back(tankIn(textOf(valueOf(t, where)), where));
+    } else if (step.action == "volley") {
+        if (o.contains("at")) step.at = tankIn(textIn(o, "at", where, true), where);
+        step.weapon = textIn(o, "weapon", where, false);
+    } else if (step.action == "forge-hit") {
+        step.shot = textIn(o, "shot", where, true);
+        const json::value* targets = o.if_contains("targets");
+        if (!targets || !targets->is_array())
+            throw PlayScriptError(where + ": \"forge-hit\" needs a list of \"targets\"");
         for (const json::value& t : targets->as_array())
             step.targets.push_back(tankIn(textOf(valueOf(t, where)), where));
     } else if (step.action == "wait") {
@@ -469,6 +485,10 @@ PlayRunner::PlayRunner(PlayScript script, std::function<void(const std::string&)
                {"score", std::int64_t{kill.killscor}},
                {"us", std::int64_t{services() ? services()->room.usScore : 0}}}});
     };
+    // A bullet back in its pool; loaded shells that never flew carry no id.
+    onBulletHit_ = [this](std::string id) {
+        if (!id.empty()) note({"bullet-hit", {{"id", std::move(id)}}});
+    };
     onOver_ = [this](std::int64_t mvp) {
         const auto* s = services();
         note({"over",
@@ -496,6 +516,7 @@ void PlayRunner::listen(bool on) {
     listenGameEvent(on, E::EVT_BATTLE_DAMAGE_UPDATE, onDamage_);
     listenGameEvent(on, E::EVT_BATTLE_KILL, onKill_);
     listenGameEvent(on, E::EVT_BATTLE_OVER, onOver_);
+    listenGameEvent(on, E::EVT_BATTLE_BULLET_HIT, onBulletHit_);
 }
 
 void PlayRunner::start(double now) {
@@ -574,6 +595,14 @@ void PlayRunner::takeArrivals() {
             const auto refused = decodeBody<protocol::RoomExceptionResponse>(Bytes(body.begin(), body.end()));
             e.fields.emplace_back("code", std::int64_t{refused->code()});
         }
+        // The damage as the room decided it, also for a tank this client shows no entity of.
+        if (command == Commands::MSG_ROOM_HIT) {
+            const auto hit = decodeBody<protocol::RoomHitBroadcast>(Bytes(body.begin(), body.end()));
+            if (hit && !hit->hitBroadcasts().empty() && hit->hitBroadcasts().front()) {
+                e.fields.emplace_back("target", hit->hitBroadcasts().front()->targetid());
+                e.fields.emplace_back("hp", std::int64_t{hit->hitBroadcasts().front()->targethp()});
+            }
+        }
         // A birth puts the tank where the room chose.
         if (command == Commands::MSG_ROOM_BORN) {
             const auto born = decodeBody<protocol::RoomBornBroadcast>(Bytes(body.begin(), body.end()));
@@ -588,8 +617,17 @@ std::optional<PlayValue> PlayRunner::resolve(const PlayValue& value) const {
     if (const auto* s = std::get_if<std::string>(&value)) {
         if (*s == "self") return selfId();
         if (*s == "enemy") return enemyId();
+        return withIds(*s);
     }
     return value;
+}
+
+std::string PlayRunner::withIds(std::string text) const {
+    for (const auto& [name, id] :
+         {std::pair{std::string("{self}"), selfId()}, std::pair{std::string("{enemy}"), enemyId()}})
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, name.size(), std::to_string(id));
+    return text;
 }
 
 std::int64_t PlayRunner::idOf(const std::string& tank) const {
@@ -723,6 +761,17 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
         for (const std::string& n : numbers) items += (items.empty() ? "" : ",") + n;
         now.fields.emplace_back("items", items);
     }
+    // What came back refused, the volleys the room relayed and the bullets that went back to their pools.
+    const auto count = [this](const char* kind, const char* cmd) {
+        return static_cast<std::int64_t>(
+            std::count_if(events_.begin(), events_.end(), [&](const PlayEvent& e) {
+                const PlayValue* c = e.field("cmd");
+                return e.kind == kind && (!cmd || (c && textOf(*c) == cmd));
+            }));
+    };
+    now.fields.emplace_back("refusals", count(kArrival, "MSG_ROOM_EXCEPTION"));
+    now.fields.emplace_back("bullet-hits", count("bullet-hit", nullptr));
+    now.fields.emplace_back("fires", count("fire", nullptr));
     if (EntityManager* registry = EntityManager::instance())
         now.fields.emplace_back("entities", static_cast<std::int64_t>(registry->getAllEntities().size()));
     if (!step.object.empty()) {
@@ -772,6 +821,43 @@ void PlayRunner::hit(const std::vector<std::string>& targets) {
     hit.hittime = room.rmGetCurSevRmTime();
     hit.shooterid = selfId();
     for (const std::string& t : targets) hit.targetid.push_back(idOf(t));
+    room.sevRoomHitRequest(hit, 0);
+}
+
+// A volley at a tank: one bullet aimed from the own tank at it, named after the weapon.
+void PlayRunner::volley(const PlayStep& step) {
+    auto& room = services()->room;
+    if (turret_.empty())
+        if (const auto tank = room.rmGetTank(selfId())) turret_ = tank->turretEquipno();
+    const std::string weapon = step.weapon.empty() ? turret_ : step.weapon;
+    const std::string shot = protocol::ShotIdCounter::process().next(selfId(), weapon);
+    auto bullet = std::make_shared<protocol::RoomBullet>();
+    bullet->set_id(shot);
+    bullet->set_equipno(weapon);
+    glm::vec3 direction(1, 0, 0);
+    const PlayTanks::Tank* own = tanks_.tank(selfId());
+    const PlayTanks::Tank* target = step.at.empty() ? nullptr : tanks_.tank(idOf(step.at));
+    if (target) {
+        bullet->set_targetid(idOf(step.at));
+        if (own && (target->x != own->x || target->z != own->z))
+            direction = glm::normalize(glm::vec3(target->x - own->x, 0, target->z - own->z));
+    }
+    bullet->set_direction(protocol::RoomVectors::fromScene(direction));
+    room.sevRoomFireRequest({bullet}, selfId());
+    lastShot_ = shot;
+}
+
+// A hit report of a shot this client may not report for.
+void PlayRunner::forgeHit(const PlayStep& step) {
+    auto& room = services()->room;
+    BulletHitRequire hit;
+    hit.bulletid = withIds(step.shot);
+    const auto parts = protocol::ShotId::split(hit.bulletid);
+    hit.equipno = parts ? parts->equipno : std::string();
+    hit.roomid = room.roomId.value_or("");
+    hit.hittime = room.rmGetCurSevRmTime();
+    hit.shooterid = selfId();
+    for (const std::string& t : step.targets) hit.targetid.push_back(idOf(t));
     room.sevRoomHitRequest(hit, 0);
 }
 
@@ -833,6 +919,14 @@ bool PlayRunner::run(const PlayStep& step, double now) {
     }
     if (a == "hit") {
         hit(step.targets);
+        return true;
+    }
+    if (a == "volley") {
+        volley(step);
+        return true;
+    }
+    if (a == "forge-hit") {
+        forgeHit(step);
         return true;
     }
     if (a == "use") {

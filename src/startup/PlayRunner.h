@@ -56,7 +56,9 @@ struct PlayStep {
     float dx = 0, dy = 0, dz = 0;
     float jump = 0;
     std::string fireAs;                // "cheat": a fire that names another tank
-    std::vector<std::string> targets;  // "hit"
+    std::vector<std::string> targets;  // "hit", "forge-hit"
+    std::string at, weapon;            // "volley": the tank aimed at and the weapon named (the turret's)
+    std::string shot;                  // "forge-hit": the shot id, "{self}" and "{enemy}" standing for ids
     std::vector<Match> matches;        // "wait" for an event, "expect"
     bool only = false;                 // "wait": another event of that kind first fails the step
     std::optional<double> within;      // seconds for this step
@@ -176,6 +178,9 @@ private:
     void sendMove(const Pose& pose);
     void fire(std::int64_t as);
     void hit(const std::vector<std::string>& targets);
+    void volley(const PlayStep& step);
+    void forgeHit(const PlayStep& step);
+    std::string withIds(std::string text) const;
     void fail(const std::string& why);
     void listen(bool on);
     void takeArrivals();
@@ -209,6 +214,7 @@ private:
     Callback<std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool> onDamage_;
     Callback<RMKillMsg> onKill_;
     Callback<std::int64_t> onOver_;
+    Callback<std::string> onBulletHit_;
     bool listening_ = false;
 };
 

@@ -37,28 +37,46 @@ TEST(TankRun, TheGarageShowsTheWornTankAfterTheLogin) {
     EXPECT_EQ(run.output.find(asked), run.output.rfind(asked)) << run.output;
 }
 
-// The client and a room-bot B fight in one team-fight room (the sample play files of both sides): B's
-// tank follows B's three moves to where the room accepted them; thirteen hits kill it (grey, "dead", the
-// destroy effect, its models gone three seconds later); B's rebirth rebuilds it where the room put it;
-// after the room's end no tank model is left, and back in the garage the registry holds only the garage
-// tank.
-TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "20", "--new-guide", "1"});
-    ASSERT_TRUE(server.started()) << server.output();
-    TempDir clientHome, botHome;
+// The client and a room-bot B, each playing its sample play file in one team-fight room.
+struct PairRun {
     CommandRun client, bot;
-    std::thread player([&] { client = runCommand(playCommand(clientHome, server, "tanks.json")); });
+};
+PairRun playPair(const std::string& clientFile, const std::string& botFile, const std::string& roomSeconds) {
+    DevServerProcess server(DEVSERVER_PATH,
+                            {"--room-size", "2", "--room-seconds", roomSeconds, "--new-guide", "1"});
+    PairRun run;
+    EXPECT_TRUE(server.started()) << server.output();
+    if (!server.started()) return run;
+    TempDir clientHome, botHome;
+    std::thread player([&] { run.client = runCommand(playCommand(clientHome, server, clientFile)); });
     std::thread partner([&] {
-        bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
-                                     "--name B --script '" + samplePlay("tanks-bot.json") + "'"));
+        run.bot = runCommand(
+            gameCommand(botHome, server, ROOMBOT_PATH, "--name B --script '" + samplePlay(botFile) + "'"));
     });
     player.join();
     partner.join();
-    EXPECT_EQ(client.exitCode, 0) << client.output;
-    EXPECT_EQ(bot.exitCode, 0) << bot.output;
-    EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
-    EXPECT_TRUE(has(bot.output, "room-bot B: passed")) << bot.output;
-    EXPECT_TRUE(has(client.output, "tankclient: frame gf_garage")) << client.output;
+    EXPECT_EQ(run.client.exitCode, 0) << run.client.output;
+    EXPECT_EQ(run.bot.exitCode, 0) << run.bot.output;
+    EXPECT_TRUE(has(run.client.output, "tankclient: play passed")) << run.client.output;
+    EXPECT_TRUE(has(run.bot.output, "room-bot B: passed")) << run.bot.output;
+    return run;
+}
+
+// B's tank follows B's three moves to where the room accepted them; thirteen hits kill it (grey,
+// "dead", the destroy effect, its models gone three seconds later); B's rebirth rebuilds it where the
+// room put it; after the room's end no tank model is left, and back in the garage the registry holds
+// only the garage tank.
+TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
+    const PairRun run = playPair("tanks.json", "tanks-bot.json", "20");
+    EXPECT_TRUE(has(run.client.output, "tankclient: frame gf_garage")) << run.client.output;
+}
+
+// B fires three volleys at the client C. C plays each through B's tank: a shell flies, strikes and goes
+// back to its pool once, and C reports none of B's hits, while B's own reports bring C down to 1380, 1260
+// and 1140 on both sides. B's volley that names another weapon than its turret is refused and C plays
+// nothing of it; C's forged report of B's shot is refused and changes no health.
+TEST(TankRun, ARemoteTanksVolleysPlayOnTheTargetAndOnlyTheShootersDriverReportsThem) {
+    playPair("volleys.json", "volleys-bot.json", "90");
 }
 
 }  // namespace

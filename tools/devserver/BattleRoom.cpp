@@ -46,6 +46,18 @@ BattleRoom::Member* BattleRoom::member(std::int64_t id) {
     return it == members_.end() ? nullptr : &it->second;
 }
 
+BattleRoom::Member* BattleRoom::drivenBy(const Member& sender, std::int64_t id) {
+    if (id == sender.id) return member(id);
+    Member* driven = id == 0 ? nullptr : member(id);
+    return driven && !driven->left && driven->user->controlby() == sender.id ? driven : nullptr;
+}
+
+std::shared_ptr<RoomTank> BattleRoom::record(const Member& m) const {
+    auto tank = std::make_shared<RoomTank>(*m.tank);
+    tank->movePoint().clear();
+    return tank;
+}
+
 void BattleRoom::spawn(Member& m, std::int64_t now) {
     const std::vector<SpawnPoint> points = rules_.spawns(scene_, m.side);
     const SpawnPoint& at = points[spawnTurn_++ % points.size()];
@@ -111,6 +123,7 @@ std::shared_ptr<Room> BattleRoom::snapshot() const {
         tank->movePoint() = {movePoint(m, m.movedAt)};
         room->tank().push_back(tank);
     }
+    for (const auto& [id, pickup] : pickups_) room->trigger().push_back(pickup);
     if (row_.battletype == "TEAM_BATLE") {
         auto scores = std::make_shared<RoomTeamFreeBattle>();
         scores->set_scoreRed(scoreRed_);
@@ -120,85 +133,31 @@ std::shared_ptr<Room> BattleRoom::snapshot() const {
     return room;
 }
 
-std::optional<RoomMoveResponse> BattleRoom::move(Member& sender, const RoomMoveRequest& report,
+std::optional<RoomMoveResponse> BattleRoom::move(Member& tank, const RoomMoveRequest& report,
                                                  std::int64_t now) {
-    const float x = report.xSpecified() ? report.x() : sender.x;
-    const float y = report.ySpecified() ? report.y() : sender.y;
-    const float z = report.zSpecified() ? report.z() : sender.z;
-    const double seconds = std::max<std::int64_t>(0, now - sender.movedAt) / 1000.0;
-    const double allowed = sender.tank->speed() * seconds * kMoveSlack + kMoveMargin;
-    const double dx = x - sender.x, dy = y - sender.y, dz = z - sender.z;
+    const float x = report.xSpecified() ? report.x() : tank.x;
+    const float y = report.ySpecified() ? report.y() : tank.y;
+    const float z = report.zSpecified() ? report.z() : tank.z;
+    const double seconds = std::max<std::int64_t>(0, now - tank.movedAt) / 1000.0;
+    const double allowed = tank.tank->speed() * seconds * kMoveSlack + kMoveMargin;
+    const double dx = x - tank.x, dy = y - tank.y, dz = z - tank.z;
     if (!std::isfinite(dx + dy + dz) || std::sqrt(dx * dx + dy * dy + dz * dz) > allowed) {
         RoomMoveResponse back;
-        back.set_x(sender.x);
-        back.set_y(sender.y);
-        back.set_z(sender.z);
-        back.set_chassisAngle(sender.heading);
-        back.set_turretAngle(sender.turret);
+        back.set_x(tank.x);
+        back.set_y(tank.y);
+        back.set_z(tank.z);
+        back.set_chassisAngle(tank.heading);
+        back.set_turretAngle(tank.turret);
         return back;
     }
-    sender.x = x;
-    sender.y = y;
-    sender.z = z;
-    if (report.chassisAngleSpecified()) sender.heading = report.chassisAngle();
-    if (report.turretAngleSpecified()) sender.turret = report.turretAngle();
-    if (report.gunAngleSpecified()) sender.gun = report.gunAngle();
-    sender.movedAt = now;
+    tank.x = x;
+    tank.y = y;
+    tank.z = z;
+    if (report.chassisAngleSpecified()) tank.heading = report.chassisAngle();
+    if (report.turretAngleSpecified()) tank.turret = report.turretAngle();
+    if (report.gunAngleSpecified()) tank.gun = report.gunAngle();
+    tank.movedAt = now;
     return std::nullopt;
-}
-
-bool BattleRoom::fire(const Member& sender, const RoomFireRequest& fire) {
-    if (fire.fireid() != sender.id || sender.tank->curHealthpoint() <= 0 || fire.bullets().empty())
-        return false;
-    for (const auto& bullet : fire.bullets())
-        if (!bullet || ShotId::shooterOf(bullet->id()) != sender.id) return false;
-    for (const auto& bullet : fire.bullets()) shots_.try_emplace(bullet->id(), Shot{sender.id, {}});
-    return true;
-}
-
-std::optional<BattleRoom::HitOutcome> BattleRoom::hit(Member& sender, const RoomHitRequest& report,
-                                                      std::int64_t now) {
-    const std::int64_t shooterId = report.hitid() == 0 ? sender.id : report.hitid();
-    const auto shot = shots_.find(report.bulletid().value_or(""));
-    if (shooterId != sender.id || shot == shots_.end() || shot->second.shooter != sender.id)
-        return std::nullopt;
-    HitOutcome outcome;
-    const std::int32_t attack = static_cast<std::int32_t>(sender.tank->attack());
-    for (const std::int64_t targetId : report.targetid()) {
-        Member* target = targetId == 0 || targetId == sender.id ? nullptr : member(targetId);
-        // Every target of a shot is charged once, whoever else the shot struck.
-        if (!target || target->left || target->side == sender.side || target->tank->curHealthpoint() <= 0 ||
-            !shot->second.charged.insert(targetId).second)
-            continue;
-        const std::int32_t health = std::max(0, target->tank->curHealthpoint() - attack);
-        target->tank->set_curHealthpoint(health);
-        sender.harm += attack;
-        sender.user->set_harm(sender.harm);
-        if (!outcome.hit) {
-            outcome.hit = std::make_shared<RoomHitBroadcast>();
-            outcome.hit->set_bulletid(report.bulletid());
-            outcome.hit->set_shotpoint(report.shotpoint());
-        }
-        auto param = std::make_shared<RoomHitBroadcast::HitBroadcastParam>();
-        param->set_targetid(targetId);
-        param->set_harm(attack);
-        param->set_targethp(health);
-        outcome.hit->hitBroadcasts().push_back(param);
-        if (health > 0) continue;
-        target->diedAt = now;
-        target->user->set_killed(++target->deaths);
-        sender.user->set_kill(++sender.kills);
-        (sender.side == 1 ? scoreRed_ : scoreBlue_) += 1;
-        if (!outcome.killed) outcome.killed = std::make_shared<RoomKilledBroadcast>();
-        auto kill = std::make_shared<RoomKilledBroadcast::KilledParam>();
-        kill->set_killer(std::make_shared<RoomUser>(*sender.user));
-        kill->set_killed(std::make_shared<RoomUser>(*target->user));
-        kill->set_killerscore(1);
-        kill->set_equipno(report.equipno().value_or(""));
-        outcome.killed->killeds().push_back(kill);
-    }
-    if (outcome.hit) outcome.hit->set_contribute(static_cast<float>(sender.harm));
-    return outcome;
 }
 
 std::shared_ptr<RoomTank> BattleRoom::reborn(Member& sender, std::int64_t now) {

@@ -20,6 +20,12 @@ class RoomHitRequest;
 class RoomHitBroadcast;
 class RoomKilledBroadcast;
 class RoomOverBroadcast;
+class RoomFirePrepareRequest;
+class RoomVector3f;
+class RoomTrigger;
+class RoomTriggerRequest;
+class RoomAddBuffBroadcast;
+class RoomDelBuffBroadcast;
 }  // namespace game::protocol
 
 namespace devserver {
@@ -45,11 +51,43 @@ public:
         std::int32_t kills = 0, deaths = 0, harm = 0;
         bool entered = false;
         bool left = false;
+        // The turret worn while a temporary weapon is carried.
+        std::string wornTurret;
+        std::int32_t wornTurretLv = 0, wornBullet = 0;
+        std::map<std::string, std::int64_t> buffs;  // buff id -> its end
     };
-    // The outcome of a hit report.
+    // What a fire request comes to: kept (and relayed), dropped without an answer, or refused with `why`.
+    // A temporary weapon whose last counted shot went out gives the tank with its worn turret back in
+    // `equip`.
+    struct FireOutcome {
+        enum Kind { Kept, Dropped, Refused } kind = Kept;
+        std::string why;
+        std::shared_ptr<game::protocol::RoomTank> equip;
+    };
+    // A hit report, of a tank's shot (2006) or a building's (2026).
+    struct HitReport {
+        std::string bulletid;
+        std::vector<std::int64_t> targets;
+        std::int64_t hitid = 0;
+        std::string equipno;
+        std::shared_ptr<game::protocol::RoomVector3f> shotpoint;
+        bool building = false;
+    };
+    // The outcome of a hit report: refused with `why`, or what it charged (the closing report and
+    // repeats charge nothing).
     struct HitOutcome {
+        std::string why;                                              // not empty: refused
         std::shared_ptr<game::protocol::RoomHitBroadcast> hit;        // null: nobody was charged
         std::shared_ptr<game::protocol::RoomKilledBroadcast> killed;  // null: nobody died
+    };
+    // The outcome of a pick-up request: refused with `why`, or taken with the buffs it gave and the tank
+    // with its temporary weapon.
+    struct TakeOutcome {
+        std::string why;
+        std::string id, itemno;
+        std::int64_t tank = 0;
+        std::vector<std::shared_ptr<game::protocol::RoomAddBuffBroadcast>> buffs;
+        std::shared_ptr<game::protocol::RoomTank> equip;
     };
 
     BattleRoom(std::string id, const RoomRow& row, const SceneRow& scene, const BattleRules& rules);
@@ -68,18 +106,33 @@ public:
     std::int64_t endtime = 0;    // 0 until the battle really starts
     bool over = false;
 
-    // A move report of `sender`: nullopt when accepted (the member's new position is then kept), or the
+    // The tank `id` when `sender` drives it: its own, or a computer tank whose member names the sender in
+    // `controlby`; else null.
+    Member* drivenBy(const Member& sender, std::int64_t id);
+
+    // A move report of `tank`: nullopt when accepted (the member's new position is then kept), or the
     // correction back to the last accepted position when it moves farther than the tank's speed allows.
-    std::optional<game::protocol::RoomMoveResponse> move(Member& sender,
+    std::optional<game::protocol::RoomMoveResponse> move(Member& tank,
                                                          const game::protocol::RoomMoveRequest& report,
                                                          std::int64_t now);
-    // Keeps the shots of a fire of the sender's live tank; false when the fire is not the sender's to make.
-    bool fire(const Member& sender, const game::protocol::RoomFireRequest& fire);
-    // Charges the targets of a kept shot; nullopt for a shot that is not the sender's.
-    std::optional<HitOutcome> hit(Member& sender, const game::protocol::RoomHitRequest& hit,
-                                  std::int64_t now);
+    // Keeps the shots of a fire of a live tank the sender drives, each "{fireid}_{n}_{equipno}" of the
+    // tank's turret and no more than its "oncebullet".
+    FireOutcome fire(const Member& sender, const game::protocol::RoomFireRequest& fire);
+    // The charging tank of a fire-prepare request, when it is a live tank the sender drives; else null.
+    Member* firePrepare(const Member& sender, const game::protocol::RoomFirePrepareRequest& prepare);
+    // Charges the targets of a kept shot reported by the client that drives its shooter.
+    HitOutcome hit(const Member& sender, const HitReport& report, std::int64_t now);
     // A destroyed tank back at a spawn point with full health, once the respawn time has passed.
     std::shared_ptr<game::protocol::RoomTank> reborn(Member& sender, std::int64_t now);
+
+    // Pick-ups: the first at the real start, then one every drop interval while fewer than two lie. The
+    // ones dropped by now, for the 2008 broadcasts.
+    std::vector<std::shared_ptr<game::protocol::RoomTrigger>> dropPickups(std::int64_t now);
+    // A pick-up request of `sender`.
+    TakeOutcome take(const Member& sender, const game::protocol::RoomTriggerRequest& request,
+                     std::int64_t now);
+    // The buffs that have ended by now, taken off their tanks; null when none has.
+    std::shared_ptr<game::protocol::RoomDelBuffBroadcast> endBuffs(std::int64_t now);
 
     std::int32_t score(std::int64_t side) const { return side == 1 ? scoreRed_ : side == 2 ? scoreBlue_ : 0; }
     // Whether a side has reached the kills that end the battle.
@@ -92,6 +145,10 @@ public:
 private:
     // Puts a member at the next spawn point of its side.
     void spawn(Member& m, std::int64_t now);
+    // The tank record as a broadcast carries it: without the move points of its seat.
+    std::shared_ptr<game::protocol::RoomTank> record(const Member& m) const;
+    void carryTemporaryWeapon(Member& m, const std::string& equipno);
+    void dropWornTurretBack(Member& m);
 
     std::string id_;
     RoomRow row_;
@@ -103,6 +160,9 @@ private:
         std::set<std::int64_t> charged;
     };
     std::map<std::string, Shot> shots_;
+    std::map<std::string, std::shared_ptr<game::protocol::RoomTrigger>> pickups_;  // lying, by id
+    std::int64_t nextDropAt_ = -1;                                                 // -1 before the first
+    std::size_t itemTurn_ = 0, pointTurn_ = 0, dropped_ = 0;
     std::int32_t scoreRed_ = 0, scoreBlue_ = 0;
     std::size_t spawnTurn_ = 0;
 };

@@ -85,6 +85,7 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
             if (positions.is_object()) {
                 const json::object& p = positions.as_object();
                 if (const auto* f = p.if_contains("freepoints")) row.free = points(*f);
+                if (const auto* f = p.if_contains("triggerpoints")) row.pickups = points(*f);
                 if (const auto* t = p.if_contains("teambattle")) {
                     const json::value sides = unwrap(*t);
                     if (sides.is_array())
@@ -130,6 +131,22 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
             }
         }
     }
+    // Items and buffs serve the room's pick-ups; game data without them has none.
+    if (const auto* items = root.if_contains("item"); items && items->is_object())
+        for (const auto& [key, value] : items->as_object()) {
+            const json::value* buffs = value.is_object() ? value.as_object().if_contains("buffs") : nullptr;
+            const json::value list = buffs ? unwrap(*buffs) : json::value();
+            auto& ids = itemBuffs_[std::string(key)];
+            if (list.is_array())
+                for (const json::value& id : list.as_array())
+                    if (id.is_string() || id.is_int64())
+                        ids.push_back(id.is_string() ? std::string(id.as_string())
+                                                     : std::to_string(id.as_int64()));
+        }
+    if (const auto* buffs = root.if_contains("buff"); buffs && buffs->is_object())
+        for (const auto& [key, value] : buffs->as_object())
+            if (value.is_object())
+                buffDurations_[std::string(key)] = rowNumber(value.as_object().if_contains("last"));
     for (const auto& [key, value] : table(root, "config")) {
         if (!value.is_object() || !value.as_object().contains("value")) continue;
         const json::value v = unwrap(value.at("value"));
@@ -161,18 +178,19 @@ std::vector<SpawnPoint> BattleRules::spawns(const SceneRow& scene, std::int64_t 
     return {SpawnPoint{}};
 }
 
+double BattleRules::equipValue(const std::string& equipno, int lv, const char* field) const {
+    const auto row = equipStats_.find(equipno);
+    if (row == equipStats_.end()) return 0.0;
+    const auto levels = row->second.find(field);
+    if (levels == row->second.end() || levels->second.empty()) return 0.0;
+    const std::size_t index = lv < 1 ? 0 : std::min<std::size_t>(lv - 1, levels->second.size() - 1);
+    return levels->second[index];
+}
+
 TankStats BattleRules::tank(const TankBuild& build) const {
-    const auto value = [&](const std::string& equip, int lv, const char* field) {
-        const auto row = equipStats_.find(equip);
-        if (row == equipStats_.end()) return 0.0;
-        const auto levels = row->second.find(field);
-        if (levels == row->second.end() || levels->second.empty()) return 0.0;
-        const std::size_t index = lv < 1 ? 0 : std::min<std::size_t>(lv - 1, levels->second.size() - 1);
-        return levels->second[index];
-    };
     TankStats stats;
-    const auto hull = [&](const char* field) { return value(build.chassis, build.chassisLv, field); };
-    const auto gun = [&](const char* field) { return value(build.turret, build.turretLv, field); };
+    const auto hull = [&](const char* field) { return equipValue(build.chassis, build.chassisLv, field); };
+    const auto gun = [&](const char* field) { return equipValue(build.turret, build.turretLv, field); };
     stats.healthpoint = static_cast<std::int32_t>(hull("healthpoint"));
     stats.armor = static_cast<float>(hull("armor"));
     stats.speed = static_cast<float>(hull("speed"));
@@ -193,6 +211,16 @@ TankStats BattleRules::tank(const TankBuild& build) const {
 std::vector<RewardEntry> BattleRules::reward(const std::string& id) const {
     const auto it = rewards_.find(id);
     return it == rewards_.end() ? std::vector<RewardEntry>{} : it->second;
+}
+
+std::vector<std::string> BattleRules::itemBuffs(const std::string& itemno) const {
+    const auto it = itemBuffs_.find(itemno);
+    return it == itemBuffs_.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::optional<std::int64_t> BattleRules::buffDuration(const std::string& buffId) const {
+    const auto it = buffDurations_.find(buffId);
+    return it == buffDurations_.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
 }
 
 std::int64_t BattleRules::setting(const std::string& key, std::int64_t fallback) const {

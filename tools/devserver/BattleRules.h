@@ -27,6 +27,7 @@ struct SceneRow {
     std::string id;
     std::int32_t people = 0;
     std::vector<SpawnPoint> red, blue, free;
+    std::vector<SpawnPoint> pickups;  // where the room drops its pick-ups ("triggerpoints"), headings 0
 };
 
 // What a tank is built from: its chassis, turret and paint with their levels (no paint: an empty number).
@@ -65,9 +66,15 @@ public:
     // Spawn points of a side (1 red, 2 blue; anything else the free points), never empty.
     std::vector<SpawnPoint> spawns(const SceneRow& scene, std::int64_t side) const;
     TankStats tank(const TankBuild& build) const;
+    // A value of an equipment row at a level (the last level past the end); 0 without the row or field.
+    double equipValue(const std::string& equipno, int lv, const char* field) const;
     // Whether the equipment table has a row of that number.
     bool hasEquip(const std::string& equipno) const { return equipStats_.count(equipno) > 0; }
     std::vector<RewardEntry> reward(const std::string& id) const;
+    // The buffs an item row gives, in the row's order; empty without the row.
+    std::vector<std::string> itemBuffs(const std::string& itemno) const;
+    // How long a buff lasts, in ms ("last"); nullopt for a buff without a row.
+    std::optional<std::int64_t> buffDuration(const std::string& buffId) const;
     // A setting of the config table: a number, or a list of numbers.
     std::int64_t setting(const std::string& key, std::int64_t fallback) const;
     std::vector<std::int64_t> settingList(const std::string& key) const;
@@ -77,6 +84,8 @@ private:
     std::map<std::string, SceneRow> scenes_;
     std::map<std::string, std::map<std::string, std::vector<double>>> equipStats_;
     std::map<std::string, std::vector<RewardEntry>> rewards_;
+    std::map<std::string, std::vector<std::string>> itemBuffs_;
+    std::map<std::string, std::int64_t> buffDurations_;
     std::map<std::string, std::vector<std::int64_t>> settings_;
 };
 

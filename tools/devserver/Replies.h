@@ -80,6 +80,12 @@ inline bool validText(const std::string& text, std::int64_t limit) {
     return weight && *weight >= 1 && *weight <= limit;
 }
 
+// A message's wire form, for sends to several members.
+template <class Message>
+std::string bytes(const Message& message) {
+    return game::protocol::ProtocolSerializerTable::SerializeData(message);
+}
+
 template <class Message>
 void sendTo(DevServer& server, const Session& session, Commands cmd, const Message& message) {
     server.send(session, cmd, game::protocol::ProtocolSerializerTable::SerializeData(message));

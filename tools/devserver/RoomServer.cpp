@@ -1,11 +1,14 @@
 #include "RoomServer.h"
 
+#include <type_traits>
+
 #include "OverRewards.h"
 #include "Replies.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/room/room_clock.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
+#include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_movement.h"
 #include "protocol/room/room_over.h"
 #include "protocol/room/room_relay.h"
@@ -23,16 +26,28 @@ constexpr std::int64_t kRealStartFallbackMs = 3000;
 
 // Room commands of modes no sample room has: refused with a log line.
 constexpr Commands kModesNotServed[] = {
-    Commands::MSG_ROOM_TRIGGER,       Commands::MSG_ROOM_USE_ITEM,
-    Commands::MSG_ROOM_BUILDING_FIRE, Commands::MSG_ROOM_BUILDING_HIT,
-    Commands::MSG_ROOM_BUILDING_MOVE, Commands::MSG_ROOM_FIRE_PREPARE,
-    Commands::MSG_ROOM_GET_FLAG,      Commands::MSG_ROOM_SAVE_FLAG,
-    Commands::MSG_ROOM_WIN_FLAG,      Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST,
+    Commands::MSG_ROOM_USE_ITEM,
+    Commands::MSG_ROOM_BUILDING_FIRE,
+    Commands::MSG_ROOM_BUILDING_MOVE,
+    Commands::MSG_ROOM_GET_FLAG,
+    Commands::MSG_ROOM_SAVE_FLAG,
+    Commands::MSG_ROOM_WIN_FLAG,
+    Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST,
 };
 
-template <class Message>
-std::string bytes(const Message& message) {
-    return ProtocolSerializerTable::SerializeData(message);
+// A tank's (2006) or a building's (2026) hit report as the room judges it.
+template <class Request>
+BattleRoom::HitReport reportOf(const Request& request) {
+    BattleRoom::HitReport report;
+    report.bulletid = request.bulletid().value_or("");
+    report.targets = request.targetid();
+    report.hitid = request.hitid();
+    report.shotpoint = request.shotpoint();
+    if constexpr (std::is_same_v<Request, RoomHitRequest>)
+        report.equipno = request.equipno().value_or("");
+    else
+        report.building = true;
+    return report;
 }
 
 }  // namespace
@@ -59,6 +74,9 @@ void RoomServer::install(DevServer& server) {
     server.setHandler(Role::Room, Commands::MSG_ROOM_MOVE, bind(&RoomServer::move));
     server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE, bind(&RoomServer::fire));
     server.setHandler(Role::Room, Commands::MSG_ROOM_HIT, bind(&RoomServer::hit));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_BUILDING_HIT, bind(&RoomServer::buildingHit));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE_PREPARE, bind(&RoomServer::firePrepare));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_TRIGGER, bind(&RoomServer::trigger));
     server.setHandler(Role::Room, Commands::MSG_ROOM_REBORN, bind(&RoomServer::reborn));
     server.setHandler(Role::Room, Commands::MSG_ROOM_IN_FINISH, bind(&RoomServer::inFinished));
     server.setHandler(Role::Room, Commands::MSG_ROOM_USE_WEAPON,
@@ -110,6 +128,11 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
     }
     rooms_[id] = std::move(room);
     return id;
+}
+
+BattleRoom* RoomServer::room(const std::string& id) {
+    const auto it = rooms_.find(id);
+    return it == rooms_.end() ? nullptr : it->second.get();
 }
 
 std::string RoomServer::roomOf(std::int64_t account) const {
@@ -325,29 +348,35 @@ void RoomServer::move(DevServer& server, const Session& session, const DecodedFr
     const auto report = decode<RoomMoveRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (report->moveidSpecified() && report->moveid() != who->account) {
-        logLine("move of tank " + std::to_string(report->moveid()) + " refused: not driven by " +
+    const std::int64_t id = report->moveidSpecified() ? report->moveid() : who->account;
+    BattleRoom::Member* tank = who->room->drivenBy(*who->member, id);
+    if (!tank) {
+        logLine("move of tank " + std::to_string(id) + " refused: not driven by " +
                 std::to_string(who->account));
         return;
     }
     const std::int64_t now = now_();
-    if (const auto correction = who->room->move(*who->member, *report, now)) {
-        sendTo(server, session, Commands::MSG_ROOM_MOVE, *correction);
+    if (const auto correction = who->room->move(*tank, *report, now)) {
+        // The answer names no tank: the client takes it for its own, so a driven tank gets none.
+        if (tank->id == who->account)
+            sendTo(server, session, Commands::MSG_ROOM_MOVE, *correction);
+        else
+            logLine("move of driven tank " + std::to_string(id) + " refused, not corrected");
         return;
     }
     RoomMoveBroadcast moved;
-    auto tank = std::make_shared<RoomTank>();
-    tank->set_id(who->account);
+    auto record = std::make_shared<RoomTank>();
+    record->set_id(tank->id);
     auto point = std::make_shared<RoomTank::RoomMovePoint>();
     point->set_lastMoveTime(now);
-    point->set_x(who->member->x);
-    point->set_y(who->member->y);
-    point->set_z(who->member->z);
-    point->set_chassisAngle(who->member->heading);
-    point->set_turretAngle(who->member->turret);
-    point->set_gunAngle(who->member->gun);
-    tank->movePoint().push_back(point);
-    moved.tanks().push_back(tank);
+    point->set_x(tank->x);
+    point->set_y(tank->y);
+    point->set_z(tank->z);
+    point->set_chassisAngle(tank->heading);
+    point->set_turretAngle(tank->turret);
+    point->set_gunAngle(tank->gun);
+    record->movePoint().push_back(point);
+    moved.tanks().push_back(record);
     sendToRoom(server, *who->room, Commands::MSG_ROOM_MOVE_BROADCAST, bytes(moved), who->account);
 }
 
@@ -364,28 +393,57 @@ void RoomServer::fire(DevServer& server, const Session& session, const DecodedFr
     const auto request = decode<RoomFireRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->fire(*who->member, *request)) {
-        refuse(server, session, *who, "fire as " + std::to_string(request->fireid()));
+    const auto outcome = who->room->fire(*who->member, *request);
+    if (outcome.kind == BattleRoom::FireOutcome::Dropped) return;
+    if (outcome.kind == BattleRoom::FireOutcome::Refused) {
+        refuse(server, session, *who,
+               "fire as " + std::to_string(request->fireid()) + " (" + outcome.why + ")");
         return;
     }
     RoomFireBroadcast fired;
     fired.bullets() = request->bullets();
     fired.set_guid(request->fireid());
     sendToRoom(server, *who->room, Commands::MSG_ROOM_FIRE, bytes(fired));
+    if (outcome.equip) equipped(server, *who->room, outcome.equip);
+}
+
+void RoomServer::firePrepare(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomFirePrepareRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    const BattleRoom::Member* shooter = who->room->firePrepare(*who->member, *request);
+    if (!shooter) {
+        refuse(server, session, *who, "fire prepare as " + std::to_string(request->guid()));
+        return;
+    }
+    RoomMoveBroadcast charging;
+    auto tank = std::make_shared<RoomTank>();
+    tank->set_id(shooter->id);
+    tank->set_fireprepare(1);
+    charging.tanks().push_back(tank);
+    sendToRoom(server, *who->room, Commands::MSG_ROOM_MOVE_BROADCAST, bytes(charging), who->account);
 }
 
 void RoomServer::hit(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    const auto request = decode<RoomHitRequest>(frame);
-    const auto who = bound(session, frame);
-    if (!who) return;
-    const auto outcome = who->room->hit(*who->member, *request, now_());
-    if (!outcome) {
-        refuse(server, session, *who, "hit of shot " + text(request->bulletid()));
+    if (const auto who = bound(session, frame))
+        charge(server, session, *who, reportOf(*decode<RoomHitRequest>(frame)));
+}
+
+void RoomServer::buildingHit(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    if (const auto who = bound(session, frame))
+        charge(server, session, *who, reportOf(*decode<RoomBuildingHitRequest>(frame)));
+}
+
+void RoomServer::charge(DevServer& server, const Session& session, const Bound& who,
+                        const BattleRoom::HitReport& report) {
+    const auto outcome = who.room->hit(*who.member, report, now_());
+    if (!outcome.why.empty()) {
+        refuse(server, session, who, "hit (" + outcome.why + ")");
         return;
     }
-    if (outcome->hit) sendToRoom(server, *who->room, Commands::MSG_ROOM_HIT, bytes(*outcome->hit));
-    if (outcome->killed) sendToRoom(server, *who->room, Commands::MSG_ROOM_KILLED, bytes(*outcome->killed));
-    if (who->room->killLimitReached()) end(server, *who->room);
+    if (outcome.hit) sendToRoom(server, *who.room, Commands::MSG_ROOM_HIT, bytes(*outcome.hit));
+    if (outcome.killed) sendToRoom(server, *who.room, Commands::MSG_ROOM_KILLED, bytes(*outcome.killed));
+    if (who.room->killLimitReached()) end(server, *who.room);
 }
 
 void RoomServer::reborn(DevServer& server, const Session& session, const DecodedFrame& frame) {
@@ -403,7 +461,7 @@ void RoomServer::reborn(DevServer& server, const Session& session, const Decoded
 
 void RoomServer::refused(DevServer&, const Session& session, const DecodedFrame& frame) {
     logLine("room " + std::string(game::protocol::enumName(frame.cmd)) + " from " + session.address +
-            " refused: no room here has triggers, items, flags or buildings");
+            " refused: no room here has items, flags or buildings");
 }
 
 void RoomServer::tick(DevServer& server) {
@@ -421,6 +479,7 @@ void RoomServer::tick(DevServer& server) {
         } else if (room->endtime != 0 && now >= room->endtime) {
             end(server, *room);
         }
+        if (room->endtime != 0 && !room->over) tickPickups(server, *room, now);
     }
 }
 

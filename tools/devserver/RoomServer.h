@@ -42,6 +42,8 @@ public:
 
     // A new room for these seats; its id, or empty for an unknown room type or scene.
     std::string open(const std::string& type, const std::string& scene, const std::vector<RoomSeat>& seats);
+    // A room by id, ended ones too; null for an unknown id.
+    BattleRoom* room(const std::string& id);
     // The room a player is seated in while it has not ended, or empty.
     std::string roomOf(std::int64_t account) const;
     // The result of an ended room the player was in, or null.
@@ -79,7 +81,19 @@ private:
     void out(DevServer& server, const Session& session, const DecodedFrame& frame);
     void move(DevServer& server, const Session& session, const DecodedFrame& frame);
     void fire(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // Relayed to the others as the charging tank's record with `fireprepare` set.
+    void firePrepare(DevServer& server, const Session& session, const DecodedFrame& frame);
     void hit(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void buildingHit(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void charge(DevServer& server, const Session& session, const Bound& who,
+                const BattleRoom::HitReport& report);
+    // A pick-up request: its answer to the sender, the pick-up's end, buffs and weapon to everyone.
+    void trigger(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // A tank's turret changed: its record to everyone.
+    void equipped(DevServer& server, const BattleRoom& room,
+                  const std::shared_ptr<game::protocol::RoomTank>& tank);
+    // The pick-ups that drop and the buffs that end by now.
+    void tickPickups(DevServer& server, BattleRoom& room, std::int64_t now);
     void reborn(DevServer& server, const Session& session, const DecodedFrame& frame);
     // A fire or hit the sender may not make: 2021 with its own tank.
     void refuse(DevServer& server, const Session& session, const Bound& who, const std::string& what);

@@ -50,6 +50,7 @@ public:
     const BattleRules& rules() const { return rules_; }
     PlayerStates& states() { return states_; }
     TeamServer& teams() { return teams_; }
+    RoomServer& rooms() { return rooms_; }
     ChestServer& chests() { return chests_; }
 
 private:

@@ -118,9 +118,14 @@ void TankBattleEntities::createTrigger(const protocol::RoomTrigger& trigger, con
     });
 }
 
-bool TankBattleEntities::fireTarget(std::int64_t, const std::vector<std::shared_ptr<protocol::RoomBullet>>&,
+bool TankBattleEntities::fireTarget(std::int64_t entityId,
+                                    const std::vector<std::shared_ptr<protocol::RoomBullet>>& bullets,
                                     const std::string&) {
-    return false;  // no tank carries a weapon yet
+    EntityManager* registry = EntityManager::instance();
+    auto* tank = registry ? dynamic_cast<TankAvatar*>(registry->getEntity(entityId)) : nullptr;
+    if (!tank) return false;
+    tank->iFireTarget(bullets, false);  // a volley another client drives: played, never reported here
+    return true;
 }
 
 }  // namespace game
