@@ -3,6 +3,7 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TankPlayer.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -36,8 +37,11 @@ void TankBattleEntities::placePlayerAvatarUnder(engine::Transform& parent) {
     if (Avatar* avatar = PlayerAvatar::current()) avatar->transform()->SetParent(&parent, false);
 }
 
-void TankBattleEntities::lockPlayer(bool) {
-    notBuilt("the player's tank");
+void TankBattleEntities::lockPlayer(bool locked) {
+    auto* tank = dynamic_cast<TankPlayer*>(PlayerAvatar::current());
+    if (!tank) return;
+    tank->setPhysicsState(!locked, !locked);
+    tank->tnkSetFireControl(!locked);
 }
 
 std::optional<std::int64_t> TankBattleEntities::tankEntityOf(const engine::GameObject& object) {
@@ -46,8 +50,8 @@ std::optional<std::int64_t> TankBattleEntities::tankEntityOf(const engine::GameO
     return std::nullopt;
 }
 
-void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank>&) {
-    notBuilt("the player's tank of Player::plyEnterBattle");
+void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank>& tank) {
+    TankPlayer::plyEnterBattle(tank);
 }
 
 bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) {

@@ -4,6 +4,7 @@
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/EntityScriptClasses.h"
+#include "battle/tanks/entity/TankPlayerScriptClass.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void TankBattleService::entityBecameInvisible(Entity& entity) {
 void TankScriptClasses::bindClasses(lua_State* L) {
     bindEntityClasses(L);
     bindChassisClasses(L);
+    bindTankPlayerClass(L);
 }
 
 }  // namespace game

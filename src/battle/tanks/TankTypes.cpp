@@ -13,6 +13,7 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TankPlayer.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "battle/tanks/weapons/FireControl.h"
 #include "battle/tanks/weapons/FireControlEx.h"
@@ -46,6 +47,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<FireControlEx>("FireControlEx");
     types.add<FireSimulation>("FireSimulation");
     types.add<FireTag>("FireTag");
+    types.add<TankPlayer>("TankPlayer");
 }
 
 }  // namespace game

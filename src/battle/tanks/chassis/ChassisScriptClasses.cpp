@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "battle/tanks/TankScriptMembers.h"
 #include "battle/tanks/chassis/CarController.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/chassis/MachineChassisController.h"
@@ -21,74 +22,7 @@ namespace game {
 namespace {
 
 using namespace luaarg;
-
-template <class>
-struct Member;
-template <class C, class M>
-struct Member<M C::*> {
-    using Class = C;
-};
-template <class C, class R, class... A>
-struct Member<R (C::*)(A...)> {
-    using Class = C;
-};
-template <class C, class R, class... A>
-struct Member<R (C::*)(A...) const> {
-    using Class = C;
-};
-template <auto P>
-using ClassOf = typename Member<decltype(P)>::Class;
-
-void pushValue(lua_State* L, float v) {
-    lua_pushnumber(L, v);
-}
-void pushValue(lua_State* L, bool v) {
-    lua_pushboolean(L, v);
-}
-void pushValue(lua_State* L, int v) {
-    lua_pushinteger(L, v);
-}
-void pushValue(lua_State* L, std::int64_t v) {
-    lua_pushinteger(L, v);
-}
-void pushValue(lua_State* L, engine::Object* v) {
-    LuaObjects::push(L, v);
-}
-template <class U>
-void pushValue(lua_State* L, const engine::Ref<U>& v) {
-    LuaObjects::push(L, v.get());
-}
-void pushValue(lua_State* L, const glm::vec3& v) {
-    pushPoint(L, v);
-}
-void pushValue(lua_State* L, const glm::quat& q) {
-    lua_createtable(L, 0, 4);
-    const std::pair<const char*, float> parts[] = {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}};
-    for (const auto& [name, value] : parts) {
-        lua_pushnumber(L, value);
-        lua_setfield(L, -2, name);
-    }
-}
-
-void readValue(lua_State* L, int i, float& v) {
-    v = static_cast<float>(number(L, i));
-}
-void readValue(lua_State* L, int i, bool& v) {
-    v = boolean(L, i);
-}
-void readValue(lua_State* L, int i, int& v) {
-    v = int32(L, i);
-}
-void readValue(lua_State* L, int i, std::int64_t& v) {
-    v = integer(L, i);
-}
-void readValue(lua_State* L, int i, engine::Ref<engine::Transform>& v) {
-    v = engine::Ref<engine::Transform>(isNil(L, i) ? nullptr : LuaObjects::transformOf(LuaObjects::to(L, i)));
-}
-template <class U>
-void readValue(lua_State* L, int i, engine::Ref<U>& v) {
-    v = engine::Ref<U>(isNil(L, i) ? nullptr : dynamic_cast<U*>(LuaObjects::to(L, i)));
-}
+using namespace tank_script;
 
 glm::quat quaternion(lua_State* L, int i) {
     if (!lua_istable(L, i)) throw ArgumentError("argument #" + std::to_string(i) + ": a rotation expected");
@@ -100,34 +34,6 @@ glm::quat quaternion(lua_State* L, int i) {
         lua_pop(L, 1);
     }
     return glm::quat(q[3], q[0], q[1], q[2]);
-}
-
-template <auto P>
-int get(lua_State* L) {
-    pushValue(L, object<ClassOf<P>>(L).*P);
-    return 1;
-}
-template <auto P>
-int set(lua_State* L) {
-    readValue(L, 2, object<ClassOf<P>>(L).*P);
-    return 0;
-}
-// A method without arguments; its result, if any, goes back to the script.
-template <auto F>
-int call(lua_State* L) {
-    auto& self = object<ClassOf<F>>(L);
-    if constexpr (std::is_void_v<decltype((self.*F)())>) {
-        (self.*F)();
-        return 0;
-    } else {
-        pushValue(L, (self.*F)());
-        return 1;
-    }
-}
-template <auto F>
-int callBool(lua_State* L) {
-    (object<ClassOf<F>>(L).*F)(boolean(L, 2));
-    return 0;
 }
 
 int trackAndWheelUpdate(lua_State* L) {
