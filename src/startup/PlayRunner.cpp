@@ -796,7 +796,10 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
     now.fields.emplace_back("vibrations", std::int64_t{engine::Vibration::count()});
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
-    if (matches(now, step.matches)) return true;
+    if (matches(now, step.matches)) {
+        print_("held: " + now.text());  // what the run saw, for whoever reads its output
+        return true;
+    }
     unmet = now.text();
     return false;
 }

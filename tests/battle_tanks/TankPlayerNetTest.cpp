@@ -22,11 +22,16 @@
 namespace game {
 namespace {
 
-// A computer tank 77 that this client drives.
-class DrivenAiTank : public TankAvatar {
+// A tank whose entity id the test gives.
+class NumberedTank : public TankAvatar {
+public:
+    void setEntityId(std::int64_t id) { entityId_ = id; }
+};
+
+// A computer tank.
+class DrivenAiTank : public NumberedTank {
 public:
     std::string chrGetType() const override { return "aitank"; }
-    void setEntityId(std::int64_t id) { entityId_ = id; }
 };
 
 // The player's tank 1001 in a room with a move interval of 100 ms: a bare turret (with a barrel),
@@ -195,8 +200,9 @@ TEST_F(TankPlayerFeedbackTest, KilledByAComputerTankOfAnotherClientTheCameraShow
 }
 
 TEST_F(TankPlayerFeedbackTest, WhenTheKillerDiesTheCameraMovesOnAndABuildingsKillShowsNothing) {
-    auto* next = world->createObject("TankAvatar_9")->AddComponent<TankAvatar>();
+    auto* next = world->createObject("TankAvatar_9")->AddComponent<NumberedTank>();
     frame();
+    next->setEntityId(9);
     next->previewPoint = world->createObject("Preview9")->transform();
     auto record = std::make_shared<protocol::RoomTank>();
     record->set_id(9);

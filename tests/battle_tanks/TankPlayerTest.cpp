@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/flow/FrameHost.h"
+#include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
@@ -210,6 +211,10 @@ TEST_F(TankPlayerTest, SimpleModeDeadBandOnlyTurnsTheCameraAndReversingMirrorsTh
     EXPECT_EQ(at(), glm::vec3(0));
     EXPECT_NEAR(yaw(), 0, 1e-4);
     EXPECT_FLOAT_EQ(tank->lastH, 0.5f);
+    const CameraSmoothFollow* follow = CameraSmoothFollow::instance;  // put on the main camera
+    ASSERT_TRUE(follow);
+    EXPECT_GT(follow->curRotationSpeed, 0);  // the stick turns the camera, to the right
+    EXPECT_FALSE(follow->bLeftRotate);
 
     stick(0.5f, -0.5f);  // reversing: with the inversion setting on the turn input keeps its sign
     ASSERT_TRUE(tank->move3());
