@@ -192,9 +192,9 @@ protected:
 TEST_F(TankPlayerFeedbackTest, KilledByAComputerTankOfAnotherClientTheCameraShowsItHalfASecondLater) {
     tank->msgBattleKill(kill(8, kMe));
     EXPECT_EQ(tank->lastKillerId, 8);
-    frame(0.4);
+    run(0.4);
     EXPECT_FALSE(camera->previewTarget);
-    frame(0.2);
+    run(0.2);
     EXPECT_EQ(camera->previewTarget.get(), killer->previewPoint->gameObject());
     EXPECT_FALSE(camera->previewByUpdate);
 }
@@ -210,14 +210,14 @@ TEST_F(TankPlayerFeedbackTest, WhenTheKillerDiesTheCameraMovesOnAndABuildingsKil
     tank->msgBattleKill(kill(8, kMe));
     tank->msgBattleKill(kill(9, 8));  // the killer is killed by tank 9 meanwhile
     EXPECT_EQ(tank->lastKillerId, 9);
-    frame(0.6);
+    run(0.6);
     EXPECT_EQ(camera->previewTarget.get(), next->previewPoint->gameObject());
     EXPECT_FALSE(camera->previewByUpdate);  // a player's tank: no update-follow
 
     tank->msgBattleKill(kill(3, 9));  // nobody this client knows killed it: the camera stays
     EXPECT_EQ(tank->lastKillerId, 3);
     camera->previewTarget = nullptr;
-    frame(0.6);
+    run(0.6);
     EXPECT_FALSE(camera->previewTarget);
 }
 
