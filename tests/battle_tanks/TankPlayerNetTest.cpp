@@ -28,6 +28,13 @@ public:
     void setEntityId(std::int64_t id) { entityId_ = id; }
 };
 
+// A building.
+class Building : public Avatar {
+public:
+    std::string chrGetType() const override { return "npc"; }
+    void setEntityId(std::int64_t id) { entityId_ = id; }
+};
+
 // A computer tank.
 class DrivenAiTank : public NumberedTank {
 public:
@@ -214,9 +221,12 @@ TEST_F(TankPlayerFeedbackTest, WhenTheKillerDiesTheCameraMovesOnAndABuildingsKil
     EXPECT_EQ(camera->previewTarget.get(), next->previewPoint->gameObject());
     EXPECT_FALSE(camera->previewByUpdate);  // a player's tank: no update-follow
 
-    tank->msgBattleKill(kill(3, 9));  // nobody this client knows killed it: the camera stays
-    EXPECT_EQ(tank->lastKillerId, 3);
+    auto* building = world->createObject("Building_5")->AddComponent<Building>();
+    frame();
+    building->setEntityId(5);
     camera->previewTarget = nullptr;
+    tank->msgBattleKill(kill(5, kMe));  // a building's kill shows no kill camera
+    EXPECT_EQ(tank->lastKillerId, 5);
     run(0.6);
     EXPECT_FALSE(camera->previewTarget);
 }

@@ -69,8 +69,11 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
     EXPECT_TRUE(arrivals(a.output, "MSG_ROOM_MOVE").empty()) << a.output;  // no correction
     const std::vector<double> relayed = arrivals(b.output, "MSG_ROOM_MOVE_BROADCAST");
     ASSERT_GE(relayed.size(), 3u) << b.output;
+    // Each arrival may come a frame of either client early or late; on average they keep the interval.
     for (std::size_t i = 1; i < relayed.size(); ++i)
-        EXPECT_GE(relayed[i] - relayed[i - 1], 0.09) << "report " << i << "\n" << b.output;
+        EXPECT_GE(relayed[i] - relayed[i - 1], 0.05) << "report " << i << "\n" << b.output;
+    EXPECT_GE((relayed.back() - relayed.front()) / static_cast<double>(relayed.size() - 1), 0.095)
+        << b.output;
     EXPECT_GE(lastStepTime(b.output) - relayed.back(), 1.5) << b.output;  // at rest: silent
 
     const std::vector<Pose> driven = heldPoses(a.output), seen = heldPoses(b.output);
