@@ -6,6 +6,7 @@
 
 #include "battle/flow/FrameHost.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
+#include "battle/tanks/TankBattleEntities.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
@@ -136,6 +137,22 @@ TEST_F(TankPlayerTest, TheModelHookAddsProbesCameraPointAndOwnLayerAndTheTankEnt
     EXPECT_EQ(tank->chassisControl->ChassisModel->layer(), 9);
     EXPECT_EQ(tank->turretControl->operateType_, TurretController::OT_CAMERA);
     EXPECT_EQ(tank->player_move_rotate_speed_adapter, 2);
+}
+
+TEST_F(TankPlayerTest, EnteringTheBattleReplacesThePlayersAvatarWithTheTankSetUpFromItsRecord) {
+    auto* before = engine::GameObject::Create("GarageTank")->AddComponent<TankAvatar>();
+    PlayerAvatar::set(before);
+    TankBattleEntities().plyEnterBattle(record());
+    frame();  // the registry hands the new entity over once it has entered the world
+    auto* made = dynamic_cast<TankPlayer*>(PlayerAvatar::current());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->gameObject()->name(), "TankPlayer");
+    ASSERT_TRUE(made->roomTank);
+    EXPECT_EQ(made->roomTank->id(), 7);
+    run(0.1);
+    EXPECT_EQ(engine::GameObject::Find("GarageTank"), nullptr);
+    EXPECT_EQ(made->curTankState, TankAvatar::TS_BATTLE);
+    EXPECT_TRUE(made->netHandle_);
 }
 
 TEST_F(TankPlayerTest, ARotateSpeedAdapterMissingOrBelowOneIsLoggedAndTakenAsOne) {
