@@ -53,7 +53,8 @@ double lastStepTime(const std::string& output) {
 
 // Client A holds "Vertical" 1 for a second in the camera-relative scheme (the server's default) while
 // client B watches: A's reports reach B at most one per 100 ms while A moves and none once it stands,
-// the room corrects none of them, and on B A's tank stands where A's does, at its heading.
+// and the room corrects none of them. Then A jumps 500 units: the room refuses that report and A snaps
+// back to where it stood, which is where B shows it, at its heading.
 TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) {
     DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "30", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -66,7 +67,8 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
     ASSERT_EQ(a.exitCode, 0) << a.output;
     ASSERT_EQ(b.exitCode, 0) << b.output;
 
-    EXPECT_TRUE(arrivals(a.output, "MSG_ROOM_MOVE").empty()) << a.output;  // no correction
+    // One correction: of the teleport's report only.
+    EXPECT_EQ(arrivals(a.output, "MSG_ROOM_MOVE").size(), 1u) << a.output;
     const std::vector<double> relayed = arrivals(b.output, "MSG_ROOM_MOVE_BROADCAST");
     ASSERT_GE(relayed.size(), 3u) << b.output;
     // Each arrival may come a frame of either client early or late; on average they keep the interval.
@@ -77,12 +79,14 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
     EXPECT_GE(lastStepTime(b.output) - relayed.back(), 1.5) << b.output;  // at rest: silent
 
     const std::vector<Pose> driven = heldPoses(a.output), seen = heldPoses(b.output);
-    ASSERT_EQ(driven.size(), 2u) << a.output;
+    ASSERT_EQ(driven.size(), 3u) << a.output;
     ASSERT_EQ(seen.size(), 2u) << b.output;
     EXPECT_GE(std::hypot(driven[1].x - driven[0].x, driven[1].z - driven[0].z), 0.5) << a.output;
-    EXPECT_NEAR(seen[1].x, driven[1].x, 0.01);
-    EXPECT_NEAR(seen[1].z, driven[1].z, 0.01);
-    EXPECT_NEAR(std::remainder(seen[1].yaw - driven[1].yaw, 360.0), 0, 0.01);
+    for (const Pose& at : {driven[2], seen[1]}) {  // A snapped back; B never showed the jump
+        EXPECT_NEAR(at.x, driven[1].x, 0.01);
+        EXPECT_NEAR(at.z, driven[1].z, 0.01);
+        EXPECT_NEAR(std::remainder(at.yaw - driven[1].yaw, 360.0), 0, 0.01);
+    }
 }
 
 }  // namespace
