@@ -8,6 +8,7 @@
 #include "battle/tanks/TankFireControl.h"
 #include "battle/tanks/TankRoomEntities.h"
 #include "battle/tanks/TankServices.h"
+#include "battle/tanks/entity/TankPlayerNet.h"
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
 #include "engine/render/TopDownView.h"
@@ -123,6 +124,10 @@ void composeServices(Services& services, SubsystemServices given) {
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")
                                       : fmt::format("services absent: {}", fmt::join(absent, ", ")));
+}
+
+void bindBattleHandlers(GameNet& net) {
+    TankPlayerNet::bind(net);
 }
 
 void styleTopDownView(engine::TopDownView& view) {

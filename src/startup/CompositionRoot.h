@@ -34,6 +34,7 @@ class RoomBattle;
 class RoomScreens;
 class TimeNoticeSource;
 class UiPlayerValues;
+class GameNet;
 
 // Implementations of the subsystems that are not part of the client yet (tests stand fakes in for
 // them); each one left empty is filled by its absent stand-in.
@@ -75,6 +76,10 @@ struct SubsystemServices {
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of
 // them are absent.
 void composeServices(Services& services, SubsystemServices given = {});
+
+// The battle's handlers in the network layer's dispatch table (the network sits below the battle):
+// the room server's corrections of the player's tank's moves (2003).
+void bindBattleHandlers(GameNet& net);
 
 // The battle's layers as the top-down view draws them: floor, walls, own tank, tanks, buildings, bullets.
 void styleTopDownView(engine::TopDownView& view);

@@ -17,6 +17,7 @@
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialManager.h"
+#include "startup/CompositionRoot.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void LoginBootstrap::Start() {
     LoginHandlers::bind(*net_);
     ModuleServices::bindHandlers(*net_);
     RoomTeam::bind(*net_);
+    bindBattleHandlers(*net_);
     // The friend cache lives on this kept object for the whole process.
     if (!SocialManager::instance()) gameObject()->AddComponent<SocialManager>();
     if (loaderSettings_) {

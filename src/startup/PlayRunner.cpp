@@ -13,7 +13,10 @@
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/PlayerAvatar.h"
+#include "battle/tanks/entity/TankPlayer.h"
 #include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -21,9 +24,12 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputAxes.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/Vibration.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Input.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
@@ -129,6 +135,11 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"wait", {"for", "seconds", "only"}},
         {"expect", {"of", "object"}},
         {"repeat", {"times", "steps"}},
+        {"axis", {"axis", "value"}},
+        {"key", {"key"}},
+        {"touch", {"down", "move", "up", "click"}},
+        {"fire-button", {"down"}},
+        {"teleport", {"dx", "dz"}},
     };
     return known;
 }
@@ -206,7 +217,7 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
     const bool matching = step.action == "wait" || step.action == "expect";
     for (const auto& [key, value] : o) {
         const std::string k(key);
-        if (k == "do" || k == "within") continue;
+        if (k == "do" || k == "within" || k == "at") continue;
         if (std::find(known->second.begin(), known->second.end(), k) != known->second.end()) continue;
         if (!matching) throw PlayScriptError(where + ": \"" + step.action + "\" takes no \"" + k + "\"");
         PlayStep::Match match;
@@ -220,6 +231,7 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         step.matches.push_back(std::move(match));
     }
     if (o.contains("within")) step.within = numberIn(o, "within", 0, where);
+    if (o.contains("at")) step.at = numberIn(o, "at", 0, where);
     if (step.action == "repeat") {
         const int times = static_cast<int>(numberIn(o, "times", 1, where));
         const json::value* steps = o.if_contains("steps");
@@ -265,6 +277,46 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
     } else if (step.action == "expect") {
         step.text = o.contains("of") ? tankIn(textIn(o, "of", where, true), where) : "self";
         step.object = textIn(o, "object", where, false);
+    } else if (step.action == "axis") {
+        step.axis = textIn(o, "axis", where, true);
+        if (step.axis != "Horizontal" && step.axis != "Vertical")
+            throw PlayScriptError(where + ": no axis \"" + step.axis + "\" (Horizontal or Vertical)");
+        if (!o.contains("value")) throw PlayScriptError(where + ": \"value\" is missing");
+        const double value = numberIn(o, "value", 0, where);
+        if (!(value >= -1 && value <= 1))
+            throw PlayScriptError(where + ": the value " + fmt::format("{:g}", value) + " is outside -1..1");
+        step.value = static_cast<float>(value);
+    } else if (step.action == "key") {
+        step.key = textIn(o, "key", where, true);
+        if (engine::ui::keyByName(step.key) == engine::ui::Key::None)
+            throw PlayScriptError(where + ": no key \"" + step.key + "\"");
+    } else if (step.action == "touch") {
+        for (const char* phase : {"down", "move", "up", "click"})
+            if (o.contains(phase)) {
+                if (!step.touch.empty()) throw PlayScriptError(where + ": \"touch\" takes one phase");
+                step.touch = phase;
+            }
+        if (step.touch.empty())
+            throw PlayScriptError(where +
+                                  ": \"touch\" takes one of \"down\", \"move\", \"up\" and \"click\"");
+        if (step.touch == "click") {
+            step.path = textIn(o, "click", where, true);
+        } else {
+            const json::value& at = o.at(step.touch);
+            if (!at.is_array() || at.as_array().size() != 2 || !at.as_array()[0].is_number() ||
+                !at.as_array()[1].is_number())
+                throw PlayScriptError(where + ": \"" + step.touch + "\" takes a point [x, y]");
+            step.touchX = static_cast<float>(at.as_array()[0].to_number<double>());
+            step.touchY = static_cast<float>(at.as_array()[1].to_number<double>());
+        }
+    } else if (step.action == "fire-button") {
+        const json::value* down = o.if_contains("down");
+        if (!down || !down->is_bool())
+            throw PlayScriptError(where + ": \"fire-button\" takes \"down\": true or false");
+        step.down = down->as_bool();
+    } else if (step.action == "teleport") {
+        step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
+        step.dz = static_cast<float>(numberIn(o, "dz", 0, where));
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -333,6 +385,15 @@ PlayScript PlayScript::parse(const std::string& text) {
     const json::value* steps = root.as_object().if_contains("steps");
     if (!steps) throw PlayScriptError("the file has no \"steps\"");
     readSteps(*steps, script.steps, objectLines(root, text));
+    std::optional<double> lastAt;
+    for (const PlayStep& step : script.steps) {
+        if (!step.at) continue;
+        if (lastAt && *step.at < *lastAt)
+            throw PlayScriptError(step.where() + ": at " + fmt::format("{:g}", *step.at) +
+                                  " s comes before the previous step's " + fmt::format("{:g}", *lastAt) +
+                                  " s");
+        lastAt = step.at;
+    }
     return script;
 }
 
@@ -525,22 +586,6 @@ void PlayRunner::start(double now) {
     expAtStart_ = user->exp();
     dollarAtStart_ = user->dollar();
     listen(true);
-    // The player's tank takes the room server's corrections of its moves (while no tank entity of the
-    // client binds them).
-    try {
-        GameNet::instance()->bindResponseHandler(Commands::MSG_ROOM_MOVE, [this](const auto& data) {
-            const auto back = decodeBody<protocol::RoomMoveResponse>(data);
-            PlayTanks::Tank* own = tanks_.tank(selfId());
-            if (!own) return;
-            own->x = back->x();
-            own->y = back->y();
-            own->z = back->z();
-            note({"correction",
-                  {{"x", double{own->x}}, {"z", double{own->z}}, {"dx", double{own->x - own->originX}}}});
-        });
-    } catch (const std::exception& error) {
-        print_(std::string("move corrections are not the runner's: ") + error.what());
-    }
     print_(fmt::format("playing {} steps as {} (id {}, exp {}, dollar {})", script_.steps.size(),
                        user->name(), user->id(), expAtStart_, dollarAtStart_));
 }
@@ -601,6 +646,23 @@ void PlayRunner::takeArrivals() {
             if (hit && !hit->hitBroadcasts().empty() && hit->hitBroadcasts().front()) {
                 e.fields.emplace_back("target", hit->hitBroadcasts().front()->targetid());
                 e.fields.emplace_back("hp", std::int64_t{hit->hitBroadcasts().front()->targethp()});
+            }
+        }
+        // The room server's correction of the player's moves puts the runner's own tank back.
+        if (command == Commands::MSG_ROOM_MOVE) {
+            try {
+                const auto back = decodeBody<protocol::RoomMoveResponse>(Bytes(body.begin(), body.end()));
+                if (PlayTanks::Tank* own = tanks_.tank(selfId())) {
+                    own->x = back->x();
+                    own->y = back->y();
+                    own->z = back->z();
+                    note({"correction",
+                          {{"x", double{own->x}},
+                           {"z", double{own->z}},
+                           {"dx", double{own->x - own->originX}}}});
+                }
+            } catch (const std::exception& error) {
+                print_(std::string("a move correction that cannot be read: ") + error.what());
             }
         }
         // A birth puts the tank where the room chose.
@@ -780,9 +842,13 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
             name.replace(at, 4, std::to_string(of));
         objectState(name, tanks_.tank(of), now);
     }
+    now.fields.emplace_back("vibrations", std::int64_t{engine::Vibration::count()});
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
-    if (matches(now, step.matches)) return true;
+    if (matches(now, step.matches)) {
+        print_("held: " + now.text());  // what the run saw, for whoever reads its output
+        return true;
+    }
     unmet = now.text();
     return false;
 }
@@ -913,6 +979,47 @@ bool PlayRunner::run(const PlayStep& step, double now) {
         fire(idOf(step.fireAs));
         return true;
     }
+    if (a == "axis") {
+        engine::InputAxes::setAxis(step.axis, step.value);
+        return true;
+    }
+    if (a == "key") {
+        engine::ui::Input::current().key(engine::ui::keyByName(step.key));
+        return true;
+    }
+    if (a == "touch") {
+        auto& input = engine::ui::Input::current();
+        const glm::vec2 at{step.touchX, step.touchY};
+        if (step.touch == "down") {
+            input.pointerDown(at);
+        } else if (step.touch == "move") {
+            input.pointerMove(at);
+        } else if (step.touch == "up") {
+            input.pointerUp(at);
+        } else {
+            engine::ui::InputEvent click;
+            click.kind = engine::ui::InputEvent::Kind::Click;
+            click.text = step.path;
+            input.push(std::move(click));
+        }
+        return true;
+    }
+    if (a == "fire-button" || a == "teleport") {
+        auto* tank = dynamic_cast<TankPlayer*>(PlayerAvatar::current());
+        if (!tank) {
+            fail("no tank of its own in the battle");
+            return false;
+        }
+        if (a == "teleport") {
+            engine::Transform* body = tank->transform();
+            body->setPosition(body->position() + glm::vec3(step.dx, 0, step.dz));
+        } else if (step.down) {
+            tank->tnkPlyFireStart();  // as the fire button's press
+        } else if (tank->fireHandle) {
+            tank->fireHandle->fireStopRequest();  // and its release
+        }
+        return true;
+    }
     if (a == "fire") {
         fire(selfId());
         return true;
@@ -965,6 +1072,8 @@ PlayRunner::Status PlayRunner::update(double now) {
     takeArrivals();
     while (status_ == Status::Running && step_ < script_.steps.size()) {
         const PlayStep& step = script_.steps[step_];
+        // A step with a time waits for it.
+        if (!stepStarted_ && step.at && now - started_ < *step.at) break;
         if (!stepStarted_) {
             stepStarted_ = true;
             firstRun_ = true;

@@ -55,6 +55,14 @@ struct PlayStep {
     double seconds = 0;  // "wait" for a time
     float dx = 0, dy = 0, dz = 0;
     float jump = 0;
+    std::string axis;                  // "axis": "Horizontal" or "Vertical"
+    float value = 0;                   // "axis": held until the next step for that axis
+    std::string key;                   // "key"
+    std::string touch;                 // "touch": "down", "move", "up" or "click"
+    float touchX = 0, touchY = 0;      // "touch" down, move and up: screen pixels
+    std::string path;                  // "touch" click: the object path
+    bool down = false;                 // "fire-button": pressed (true) or released
+    std::optional<double> at;          // seconds from the start of the run before the step runs
     std::string fireAs;                // "cheat": a fire that names another tank
     std::vector<std::string> targets;  // "hit", "forge-hit"
     std::string at, weapon;            // "volley": the tank aimed at and the weapon named (the turret's)

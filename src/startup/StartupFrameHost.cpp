@@ -25,6 +25,10 @@ float StartupFrameHost::lockDefaultAngle(int maxLock) {
     return SettingUtil::getLockDefaultAngle(maxLock);
 }
 
+bool StartupFrameHost::reverseInversion() {
+    return SettingUtil::isReverseInversion();
+}
+
 float StartupFrameHost::lockRectValue(bool multiLock) {
     return multiLock ? SettingUtil::getMultiLockRectValue() : SettingUtil::getLockRectValue();
 }

@@ -17,6 +17,7 @@ public:
     bool controlAutoLock() override;
     float lockDefaultAngle(int maxLock) override;
     float lockRectValue(bool multiLock) override;
+    bool reverseInversion() override;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
 #include "battle/tanks/weapons/FireControlEx.h"
+#include "battle_tanks/TankModelTemplates.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
@@ -51,7 +52,8 @@ protected:
         DataAccessor::instance().loadDataText(readSampleData());
         TemplateLibrary::current().loader = [](const std::string&, const std::string& asset,
                                                TemplateCallback done) {
-            done(asset.find("chassis") != std::string::npos ? chassisTemplate() : turretTemplate());
+            done(asset.find("chassis") != std::string::npos ? tank_models::chassisTemplate()
+                                                            : tank_models::turretTemplate());
         };
         engine::GameObject::Create("EntityManager")->AddComponent<EntityManager>();
         tank = engine::GameObject::Create("TankAvatar_7")->AddComponent<TankAvatar>();
@@ -61,30 +63,6 @@ protected:
         Player::instance().plyLogout();
         Messenger::Cleanup();
         SampleWorld::TearDown();
-    }
-    // A chassis with its controller, a paintable body, a turret base and a box of half size (1, 0.25, 2).
-    static engine::GameObject* chassisTemplate() {
-        auto* root = engine::GameObject::Create("chassis");
-        root->AddComponent<engine::MeshRenderer>()->materialNames = {"tank_paintable"};
-        auto* hitBox = engine::GameObject::Create("HitBox");
-        hitBox->transform()->SetParent(root->transform());
-        auto* box = hitBox->AddComponent<engine::BoxCollider>();
-        box->size = {20, 5, 40};
-        auto* base = engine::GameObject::Create("TurretBase");
-        base->transform()->SetParent(root->transform());
-        base->transform()->setLocalPosition({0, 0.6f, 0});
-        auto* chassis = root->AddComponent<ChassisController>();
-        chassis->TurretBasePoint = base->transform();
-        chassis->ChassisModel = root;
-        root->SetActive(false);
-        return root;
-    }
-    static engine::GameObject* turretTemplate() {
-        auto* root = engine::GameObject::Create("turret");
-        root->AddComponent<TurretController>();
-        root->AddComponent<FireControlEx>();
-        root->SetActive(false);
-        return root;
     }
     static std::shared_ptr<protocol::RoomTank> record(std::int32_t hp = 100, const char* chassis = "1001") {
         auto t = std::make_shared<protocol::RoomTank>();

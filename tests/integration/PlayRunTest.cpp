@@ -66,8 +66,8 @@ TEST(PlayRun, ANewGuestPlaysTheTutorialOfflineAndComesBackToTheGarage) {
         EXPECT_EQ(log.compare(at, 18, "MSG_ROOM_TYPE_LIST"), 0) << log.substr(at, 40);
 }
 
-// A play file with a step the client does not know, or that is no JSON, ends the run before anything
-// starts, naming the line.
+// A play file with a step the client does not know, a bad axis or value, a time before an earlier
+// step's, or that is no JSON, ends the run before anything starts, naming the line.
 TEST(PlayRun, ABadStepStopsTheRunNamingItsLine) {
     DevServerProcess server(DEVSERVER_PATH);
     ASSERT_TRUE(server.started()) << server.output();
@@ -83,6 +83,12 @@ TEST(PlayRun, ABadStepStopsTheRunNamingItsLine) {
         {"{\"steps\": [\n  {\"do\": \"forge-hit\", \"shot\": \"{enemy}_1_2001\"}\n]}",
          "line 2: \"forge-hit\" needs a list of \"targets\""},
         {"{\"steps\": [\n  {\"do\": \"wait\",\n   \"for\": \"frame\",,}\n]}", "line 3: no JSON"},
+        {"{\"steps\": [\n  {\"do\": \"axis\", \"axis\": \"Up\", \"value\": 1}\n]}", "line 2: no axis \"Up\""},
+        {"{\"steps\": [\n\n  {\"do\": \"axis\", \"axis\": \"Vertical\", \"value\": 1.5}\n]}",
+         "line 3: the value 1.5 is outside -1..1"},
+        {"{\"steps\": [\n  {\"do\": \"axis\", \"axis\": \"Vertical\", \"value\": 1, \"at\": 2},\n"
+         "  {\"do\": \"axis\", \"axis\": \"Vertical\", \"value\": 0, \"at\": 1}\n]}",
+         "line 3: at 1 s comes before the previous step's 2 s"},
     };
     for (const Case& c : cases) {
         home.write("bad.json", c.file);

@@ -43,7 +43,7 @@ TEST_F(ScriptMachineTest, RegisteringStartsTheScriptsAndTheBridgeCallsThemUntilC
     EXPECT_NE(ManagerRegistry::Get<LuaManager>(LuaManager::kName), nullptr);
     EXPECT_NE(ManagerRegistry::Get<SoundManager>(SoundManager::kName), nullptr);
     EXPECT_TRUE(ScriptBridge::available());
-    EXPECT_TRUE(ScriptBridge::callBool("GameSetting.IsUseKeyCodeMove", {}, false));
+    EXPECT_FALSE(ScriptBridge::callBool("GameSetting.IsUseKeyCodeMove", {}, true));
 
     // Events marked for the scripts reach "Messenger.Brocast".
     Messenger::Broadcast<int>("EVT_SAMPLE", 3, true);

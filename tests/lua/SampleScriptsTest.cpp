@@ -36,7 +36,7 @@ TEST_F(SampleScripts, EntryAndSettingsLoadAndAnswerTheCore) {
     lua->startWithAssetBundles(R"({"loginserver": "127.0.0.1:7000"})");
     EXPECT_TRUE(log.contains("LuaEntry loaded"));
     EXPECT_TRUE(log.contains("GameSetting.Init"));
-    EXPECT_EQ(lua->callScript("GameSetting.IsUseKeyCodeMove", {}), ScriptValues{true});
+    EXPECT_EQ(lua->callScript("GameSetting.IsUseKeyCodeMove", {}), ScriptValues{false});
     EXPECT_EQ(log.count("LuaException"), 0u) << (log.entries().empty() ? "" : log.entries().back().message);
     EXPECT_FLOAT_EQ(lua->CallFunctionPRet<float>("GameSetting.GetLockRectValue"), 0.35f);
     EXPECT_TRUE(lua->CallFunctionPRetBool("LuaConfig.IsControl1AutoLock"));

@@ -33,6 +33,8 @@ public:
     virtual float lockDefaultAngle(int maxLock) { return defaultLockAngle(maxLock); }
     // SettingUtil::getLockRectValue / getMultiLockRectValue: the lock corridor's half-width.
     virtual float lockRectValue(bool multiLock) { return multiLock ? 2.0f : 1.0f; }
+    // SettingUtil::isReverseInversion: reversing keeps the stick's turn direction.
+    virtual bool reverseInversion() { return true; }
     static float defaultLockAngle(int maxLock) { return maxLock < 2 ? 4.0f : 30.0f; }
 
     // The current engine's switches, with their values before the first login when no host is provided.

@@ -5,6 +5,7 @@
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/SceneTrigger.h"
 #include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TankPlayer.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
@@ -44,8 +45,11 @@ void TankBattleEntities::placePlayerAvatarUnder(engine::Transform& parent) {
     if (Avatar* avatar = PlayerAvatar::current()) avatar->transform()->SetParent(&parent, false);
 }
 
-void TankBattleEntities::lockPlayer(bool) {
-    notBuilt("the player's tank");
+void TankBattleEntities::lockPlayer(bool locked) {
+    auto* tank = dynamic_cast<TankPlayer*>(PlayerAvatar::current());
+    if (!tank) return;
+    tank->setPhysicsState(!locked, !locked);
+    tank->tnkSetFireControl(!locked);
 }
 
 std::optional<std::int64_t> TankBattleEntities::tankEntityOf(const engine::GameObject& object) {
@@ -54,8 +58,8 @@ std::optional<std::int64_t> TankBattleEntities::tankEntityOf(const engine::GameO
     return std::nullopt;
 }
 
-void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank>&) {
-    notBuilt("the player's tank of Player::plyEnterBattle");
+void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank>& tank) {
+    TankPlayer::plyEnterBattle(tank);
 }
 
 bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) {

@@ -3,8 +3,8 @@
 
 namespace game {
 
-// The battle flow's entities as the tanks provide them: remote players' tanks, the registry's look-ups
-// and last positions. The player's own tank, the computer tanks, buildings, bosses and pick-ups are
+// The battle flow's entities as the tanks provide them: the player's own tank, remote players' tanks,
+// the registry's look-ups and last positions. The computer tanks, buildings, bosses and pick-ups are
 // not built in this client yet: asking for one logs it and makes nothing.
 class TankBattleEntities final : public BattleEntities {
 public:

@@ -5,6 +5,7 @@
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/EntityScriptClasses.h"
+#include "battle/tanks/entity/TankPlayerScriptClass.h"
 #include "battle/tanks/weapons/WeaponScriptClasses.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void TankScriptClasses::bindClasses(lua_State* L) {
     bindBuffClasses(L);
     bindChassisClasses(L);
     bindWeaponClasses(L);
+    bindTankPlayerClass(L);
 }
 
 }  // namespace game

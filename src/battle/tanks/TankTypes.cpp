@@ -18,6 +18,7 @@
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/SceneTrigger.h"
 #include "battle/tanks/entity/TankAvatar.h"
+#include "battle/tanks/entity/TankPlayer.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "battle/tanks/weapons/FireControl.h"
 #include "battle/tanks/weapons/FireControlEx.h"
@@ -59,6 +60,7 @@ void registerTankTypes(engine::TypeRegistry& types) {
     types.add<FireSimulation>("FireSimulation");
     types.add<FireTag>("FireTag");
     types.add<FirePoint>("FirePoint");
+    types.add<TankPlayer>("TankPlayer");
 }
 
 }  // namespace game

@@ -1,0 +1,303 @@
+#include "battle/flow/cameras/CameraSmoothFollow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <glm/gtc/constants.hpp>
+
+#include "core/ClientConfig.h"
+#include "core/HelperConversions.h"
+#include "core/InputUtils.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Physics.h"
+#include "services/room_team/RoomTeamServices.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMinStepAngle = 0.01f;
+constexpr float kObstacleRayLength = 1.0f;
+constexpr float kDragSpeedFactor = 102.0f;
+constexpr float kScopeSpeedFactor = 0.3f;
+constexpr int kTuningCount = 10;
+
+float fixedDelta() {
+    return static_cast<float>(engine::Engine::currentClock().fixedDeltaTime());
+}
+
+bool simpleOperate() {
+    return Services::current().get<RoomFlow>().isSimpleOperate();
+}
+
+}  // namespace
+
+CameraSmoothFollow::CameraSmoothFollow() {
+    instance = this;
+    readTuning();
+}
+
+CameraSmoothFollow::~CameraSmoothFollow() {
+    if (instance == this) instance = nullptr;
+}
+
+void CameraSmoothFollow::Awake() {
+    instance = this;
+}
+
+void CameraSmoothFollow::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CameraSmoothFollow::readTuning() {
+    // In the array's order; it differs from the field order at 2/3 and 5/6.
+    float* const slots[kTuningCount] = {&simpleAccAdaptorS0,       &simpleMinSpeedS0, &simpleMinHorizontalS1,
+                                        &simpleAccAdaptorS1,       &simpleMinSpeedS1, &simpleMinHorizontalS2,
+                                        &simpleAccAdaptorS2,       &simpleMinSpeedS2, &simpleAccAdaptorS3,
+                                        &dampRotationSpeedAdapator};
+    std::string problem;
+    try {
+        const auto config = DataAccessor::instance().configGetData();
+        if (!config) {
+            problem = "no config table";
+        } else {
+            const auto values =
+                HelperConversions::hlpGetFloatArrayFromJson(config->dtcGetTurretSimpleRotationAccParam());
+            const int count = values ? static_cast<int>(values->size()) : 0;
+            for (int i = 0; i < std::min(count, kTuningCount); ++i) *slots[i] = (*values)[i];
+            if (count < kTuningCount) problem = "only " + std::to_string(count) + " of 10 numbers";
+        }
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (!problem.empty())
+        engine::Debug::LogWarning("follow camera: tank.turret.simplerotation.param: " + problem +
+                                  "; the rest keep their defaults");
+}
+
+engine::Transform* CameraSmoothFollow::cameraTrans() {
+    if (!cameraTrans_) {
+        if (engine::Camera* camera = engine::Camera::main()) cameraTrans_ = camera->transform();
+    }
+    return cameraTrans_.get();
+}
+
+void CameraSmoothFollow::FixedUpdate() {
+    followStep(fixedDelta());
+}
+
+float CameraSmoothFollow::decayedSpeed() {
+    if (InputUtils::getHorizontal() != 0.0f && simpleOperate()) return curRotationSpeed;
+    curRotationSpeed = curRotationSpeed > 0.0f
+                           ? std::max(0.0f, curRotationSpeed - curRotationSpeed * dampRotationSpeedAdapator)
+                           : 0.0f;
+    return curRotationSpeed;
+}
+
+void CameraSmoothFollow::followStep(float dt) {
+    engine::GameObject* point = CameraPoint.get();
+    if (!hasInit || !point || previewTarget) return;
+    engine::Transform& pt = *point->transform();
+    pt.setRotation(lastQuaternion);
+
+    if (rotationSpeed != 0.0f) {
+        float angle = decayedSpeed() * (bLeftRotate ? -1.0f : 1.0f) * dt;
+        if (std::abs(angle) < kMinStepAngle) angle = 0.0f;
+        if (angle != 0.0f) {
+            pt.Rotate(glm::vec3(0.0f, angle, 0.0f), engine::Space::World);
+            lastQuaternion = pt.rotation();
+        }
+    }
+
+    engine::Transform* cam = cameraTrans();
+    if (!cam) return;
+    const glm::vec3 pointPos = pt.position();
+    const glm::vec3 forward = pt.forward();
+    glm::vec3 target = pointPos - forward * cameraDistance + glm::vec3(0.0f, cameraHeight, 0.0f);
+    if (engine::Physics::Raycast(pointPos, -forward, tmpHit, kObstacleRayLength,
+                                 ClientConfig::LAYER_MASK_CAMERA)) {
+        target.x = tmpHit.point.x;
+        target.z = tmpHit.point.z;
+    }
+    const float t = std::clamp(speed * dt, 0.0f, 1.0f);
+    cam->setPosition(glm::mix(cam->position(), target, t));
+    cam->LookAt(pointPos);
+    const float yaw = cam->eulerAngles().y;
+    cam->setEulerAngles(glm::vec3(cameraRotateOffset.x, yaw + cameraRotateOffset.y, cameraRotateOffset.z));
+}
+
+void CameraSmoothFollow::placeBehindPoint() {
+    engine::GameObject* point = CameraPoint.get();
+    engine::Transform* cam = cameraTrans();
+    if (!point || !cam) return;
+    const engine::Transform& pt = *point->transform();
+    cam->setPosition(pt.position() - pt.forward() * cameraDistance + glm::vec3(0.0f, cameraHeight, 0.0f));
+}
+
+void CameraSmoothFollow::csfInit(engine::GameObject* _CameraPoint, float _rotationSpeed) {
+    previewTarget.reset();
+    CameraPoint = _CameraPoint;
+    if (_CameraPoint) lastQuaternion = _CameraPoint->transform()->rotation();
+    placeBehindPoint();
+    if (engine::Transform* cam = cameraTrans(); cam && _CameraPoint)
+        cam->LookAt(_CameraPoint->transform()->position());
+    rotationSpeed = _rotationSpeed;
+    bLeftRotate = false;
+    hasInit = true;
+}
+
+void CameraSmoothFollow::csfUpdate(bool _bRotate, float hDelta) {
+    if (!_bRotate || !canControl) {
+        accTime = 0.0f;
+        curRotationSpeed = 0.0f;
+    } else if (hDelta == 0.0f) {
+        curRotationSpeed = 0.0f;
+        accTime = 0.0f;
+    } else {
+        accSpeed = std::abs(hDelta) * accSensitivity * kDragSpeedFactor;
+        if ((hDelta < 0.0f) != bLeftRotate) {
+            bLeftRotate = hDelta < 0.0f;
+            accTime = 0.0f;
+        }
+        curRotationSpeed = curScope ? accSpeed * kScopeSpeedFactor : accSpeed;
+    }
+}
+
+void CameraSmoothFollow::cfsSimpleUpdate(float horizontal, float vertical, bool /*onlyRotateTurret*/) {
+    if (!CameraPoint || !canControl || rotationSpeed == 0.0f) {
+        curRotationSpeed = 0.0f;
+        return;
+    }
+    if (horizontal == 0.0f) {
+        accTime = 0.0f;  // the follow step's decay slows the turn down
+        return;
+    }
+    if ((horizontal < 0.0f) != bLeftRotate) {
+        bLeftRotate = horizontal < 0.0f;
+        accTime = 0.0f;
+    }
+    const float dt = fixedDelta();
+    const float h = std::abs(horizontal);
+    float v = 0.0f;
+    if (vertical > -0.4f && vertical < 0.1f) {
+        accTime += dt;
+        v = simpleMinSpeedS0 +
+            h * std::min(1.0f, simpleAccAdaptorS0 * accTime * accTime) * (rotationSpeed - simpleMinSpeedS1);
+    } else if (h < simpleMinHorizontalS1) {
+        accTime += simpleAccAdaptorS1 * dt;
+        v = std::min(simpleMinSpeedS1, h * std::min(1.0f, accTime) * rotationSpeed);
+    } else if (h < simpleMinHorizontalS2) {
+        accTime += simpleAccAdaptorS2 * dt;
+        v = std::min(simpleMinSpeedS2, h * std::min(1.0f, accTime) * rotationSpeed);
+    } else {
+        accTime += simpleAccAdaptorS3 * dt;
+        v = h * std::min(1.0f, accTime) * rotationSpeed;
+    }
+    curRotationSpeed = curScope ? v * kScopeSpeedFactor : v;
+}
+
+void CameraSmoothFollow::setValidControl(bool isControl) {
+    canControl = isControl;
+    if (!isControl) curRotationSpeed = 0.0f;
+}
+
+bool CameraSmoothFollow::csfSwitchScope(bool IsOpenScope) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !cameraTrans()) return false;
+    curScope = IsOpenScope;
+    if (curScope) {
+        camera->cullingMask = ClientConfig::LAYER_MASK_BATTLE_CAMERA_SCOPE;
+        cameraRotateOffset = glm::vec3(1.5f, 0.0f, 0.0f);
+        cameraHeight = -0.1f;
+        placeBehindPoint();
+        camera->fieldOfView = 15.0f;
+    } else {
+        cameraRotateOffset = glm::vec3(10.0f, 0.0f, 0.0f);
+        cameraHeight = 0.1f;
+        camera->cullingMask = ClientConfig::LAYER_MASK_BATTLE_CAMERA;
+        placeBehindPoint();
+        camera->fieldOfView = 60.0f;
+    }
+    return curScope;
+}
+
+void CameraSmoothFollow::csfPreView(engine::GameObject* _previewTarget, bool useUpdateFollow) {
+    if (!_previewTarget) return;
+    previewTarget = _previewTarget;
+    previewByUpdate = useUpdateFollow;
+    if (engine::Transform* cam = cameraTrans()) {
+        cam->setPosition(_previewTarget->transform()->position());
+        cam->setRotation(_previewTarget->transform()->rotation());
+    }
+    if (!previewHandle || previewHandle.isDone()) previewHandle = StartCoroutine(previewRoutine());
+}
+
+engine::Routine CameraSmoothFollow::previewRoutine() {
+    while (true) {
+        engine::GameObject* target = previewTarget.get();
+        if (!target) break;
+        if (engine::Transform* cam = cameraTrans()) {
+            cam->setPosition(target->transform()->position());
+            cam->setRotation(target->transform()->rotation());
+        }
+        if (previewByUpdate)
+            co_await engine::NextFrame{};
+        else
+            co_await engine::WaitForFixedUpdate{};
+    }
+    previewHandle = engine::RoutineHandle();
+}
+
+void CameraSmoothFollow::OnDead() {
+    accTime = 0.0f;
+    curRotationSpeed = 0.0f;
+    CameraPoint.reset();
+}
+
+void CameraSmoothFollow::OnReborn() {
+    Reset();
+}
+
+void CameraSmoothFollow::Reset() {
+    if (engine::GameObject* point = CameraPoint.get()) lastQuaternion = point->transform()->rotation();
+}
+
+void CameraSmoothFollow::onClean() {
+    previewTarget.reset();
+    CameraPoint.reset();
+}
+
+void CameraSmoothFollow::cmcFireShake() {
+    shakeScaler_ = 0.005f;
+    shakeCount = 3;
+    isShake_ = true;
+}
+
+void CameraSmoothFollow::cmcHitShake() {
+    shakeScaler_ = 0.01f;
+    shakeCount = 0;
+    isShake_ = true;
+}
+
+void CameraSmoothFollow::OffsetCameraObliqueness(float x, float y) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const float height = 2.0f * camera->nearClipPlane * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const float width = height * camera->aspect();
+    if (height <= 0.0f || width <= 0.0f) return;
+    camera->setProjectionSkew(2.0f * x / width, 2.0f * y / height);
+}
+
+glm::vec3 CameraSmoothFollow::GetEuler() const {
+    if (engine::Camera* camera = engine::Camera::main()) return camera->transform()->eulerAngles();
+    return glm::vec3(0.0f);
+}
+
+}  // namespace game

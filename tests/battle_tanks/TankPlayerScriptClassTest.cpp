@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Services.h"
+#include "battle/tanks/TankServices.h"
+#include "battle/tanks/TankTypes.h"
+#include "battle/tanks/entity/TankPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+#include "lua/LuaFixture.h"
+
+namespace game {
+namespace {
+
+// Scripts reach the player's tank through its bound class, with the avatar's members inherited.
+class TankPlayerScriptClassTest : public LuaTest {
+protected:
+    void SetUp() override {
+        LuaTest::SetUp();
+        registerTankTypes(engine::TypeRegistry::global());
+        world->facility<Services>().provide<ScriptClasses>(std::make_shared<TankScriptClasses>());
+        tank = engine::GameObject::Create("TankPlayer")->AddComponent<TankPlayer>();
+        start(R"(
+            function Keep(t) P = t end
+            function Tune() P.speedTest = 8; P.useBack = true; return P:move2(), P:chrGetType() end
+            function Place() P:avtSyncMovement({x = 1, y = 2, z = 3, chassisAngle = 90, turretAngle = 0}, true) end
+        )");
+        lua->CallFunctionP("Keep", static_cast<engine::Object*>(tank));
+    }
+    TankPlayer* tank = nullptr;
+};
+
+TEST_F(TankPlayerScriptClassTest, ScriptsTuneDriveAndPlaceTheTank) {
+    lua->CallFunctionP("Tune");
+    EXPECT_FLOAT_EQ(tank->speedTest, 8);
+    EXPECT_TRUE(tank->useBack);
+    EXPECT_FALSE(eval<bool>("P:move2()"));  // no room record yet
+    EXPECT_EQ(eval<std::string>("P:chrGetType()"), "tank");
+    EXPECT_TRUE(eval<bool>("P.testTank == nil"));
+    EXPECT_TRUE(eval<bool>("P.entityId ~= nil"));  // the avatar's and entity's members
+
+    lua->CallFunctionP("Place");
+    EXPECT_NEAR(glm::length(tank->transform()->position() - glm::vec3(1, 2, 3)), 0, 1e-5);
+    EXPECT_NEAR(tank->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+}  // namespace
+}  // namespace game

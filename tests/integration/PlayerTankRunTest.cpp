@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string samplePlay(const std::string& name) {
+    return std::string(GAME_SOURCE_DIR) + "/assets/sample/play/" + name;
+}
+
+std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
+    return gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
+}
+
+struct Pose {
+    double x = 0, z = 0, yaw = 0;
+};
+
+// The places of the scene objects of the run's held expectations, in order.
+std::vector<Pose> heldPoses(const std::string& output) {
+    static const std::regex held(R"(held: .* x=(\S+) y=\S+ z=(\S+) yaw=(\S+))");
+    std::vector<Pose> poses;
+    for (std::sregex_iterator it(output.begin(), output.end(), held), end; it != end; ++it)
+        poses.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return poses;
+}
+
+// The run's times of the arrivals of that command, and of its last held expectation.
+std::vector<double> arrivals(const std::string& output, const std::string& command) {
+    const std::regex line(R"(\[(\S+)\] message cmd=)" + command + "\n");
+    std::vector<double> times;
+    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
+        times.push_back(std::stod((*it)[1]));
+    return times;
+}
+
+double lastStepTime(const std::string& output) {
+    static const std::regex step(R"(\[(\S+)\] step \d+: expect)");
+    double at = 0;
+    for (std::sregex_iterator it(output.begin(), output.end(), step), end; it != end; ++it)
+        at = std::stod((*it)[1]);
+    return at;
+}
+
+// Client A holds "Vertical" 1 for a second in the camera-relative scheme (the server's default) while
+// client B watches: A's reports reach B at most one per 100 ms while A moves and none once it stands,
+// and the room corrects none of them. Then A jumps 500 units: the room refuses that report and A snaps
+// back to where it stood, which is where B shows it, at its heading.
+TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) {
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "30", "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir homeA, homeB;
+    CommandRun a, b;
+    std::thread driver([&] { a = runCommand(playCommand(homeA, server, "drive.json")); });
+    std::thread watcher([&] { b = runCommand(playCommand(homeB, server, "drive-watch.json")); });
+    driver.join();
+    watcher.join();
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+
+    // One correction: of the teleport's report only.
+    EXPECT_EQ(arrivals(a.output, "MSG_ROOM_MOVE").size(), 1u) << a.output;
+    const std::vector<double> relayed = arrivals(b.output, "MSG_ROOM_MOVE_BROADCAST");
+    ASSERT_GE(relayed.size(), 3u) << b.output;
+    // Each arrival may come a frame of either client early or late; on average they keep the interval.
+    for (std::size_t i = 1; i < relayed.size(); ++i)
+        EXPECT_GE(relayed[i] - relayed[i - 1], 0.05) << "report " << i << "\n" << b.output;
+    EXPECT_GE((relayed.back() - relayed.front()) / static_cast<double>(relayed.size() - 1), 0.095)
+        << b.output;
+    EXPECT_GE(lastStepTime(b.output) - relayed.back(), 1.5) << b.output;  // at rest: silent
+
+    const std::vector<Pose> driven = heldPoses(a.output), seen = heldPoses(b.output);
+    ASSERT_EQ(driven.size(), 3u) << a.output;
+    ASSERT_EQ(seen.size(), 2u) << b.output;
+    EXPECT_GE(std::hypot(driven[1].x - driven[0].x, driven[1].z - driven[0].z), 0.5) << a.output;
+    for (const Pose& at : {driven[2], seen[1]}) {  // A snapped back; B never showed the jump
+        EXPECT_NEAR(at.x, driven[1].x, 0.01);
+        EXPECT_NEAR(at.z, driven[1].z, 0.01);
+        EXPECT_NEAR(std::remainder(at.yaw - driven[1].yaw, 360.0), 0, 0.01);
+    }
+}
+
+}  // namespace
