@@ -1,6 +1,5 @@
 #pragma once
 #include "base/Services.h"
-#include "core/CameraPatrolService.h"
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
 #include "platform/AdService.h"
@@ -45,12 +44,6 @@ public:
     void unloadUnusedAssets() override {}
     void releaseAtlas() override {}
     std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }
-};
-
-// No battle cameras: no patrol to stop.
-class AbsentCameraPatrol final : public CameraPatrolService, public AbsentService {
-public:
-    void stopCameraPatrol() override {}
 };
 
 }  // namespace game

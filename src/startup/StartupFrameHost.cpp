@@ -41,4 +41,8 @@ std::string StartupFrameHost::curShowSWeaponShopno() {
     return SettingUtil::curShowSWeaponShopno();
 }
 
+bool StartupFrameHost::gameManagerExists() {
+    return GameManager::instance != nullptr;
+}
+
 }  // namespace game

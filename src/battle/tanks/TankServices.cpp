@@ -1,5 +1,6 @@
 #include "battle/tanks/TankServices.h"
 
+#include "battle/flow/FlowScriptClasses.h"
 #include "battle/tanks/chassis/ChassisScriptClasses.h"
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -22,6 +23,7 @@ void TankBattleService::entityBecameInvisible(Entity& entity) {
 void TankScriptClasses::bindClasses(lua_State* L) {
     bindEntityClasses(L);
     bindChassisClasses(L);
+    bindFlowClasses(L);
 }
 
 }  // namespace game
