@@ -24,6 +24,8 @@ class RoomOverBroadcast;
 
 namespace devserver {
 
+class RoomCaptures;
+
 // A player's seat in a room: the account and its side (1 red, 2 blue).
 struct RoomSeat {
     std::int64_t account = 0;
@@ -67,6 +69,7 @@ public:
     std::int64_t starttime = 0;  // the first room-in; 0 before
     std::int64_t endtime = 0;    // 0 until the battle really starts
     bool over = false;
+    std::shared_ptr<RoomCaptures> captures;  // the capture points of a capture battle, else null
 
     // A move report of `sender`: nullopt when accepted (the member's new position is then kept), or the
     // correction back to the last accepted position when it moves farther than the tank's speed allows.
