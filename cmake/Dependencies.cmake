@@ -22,6 +22,8 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # The UI toolkit draws with Cairo (which also reads and writes PNG) and shapes text with FreeType.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+# The share picture is saved as a JPEG file (libjpeg-turbo).
+find_package(JPEG REQUIRED)
 # The native library's transport.
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 # MD5 digests of the map service's request signature and of platform ids.

@@ -14,6 +14,7 @@ packages=(
   libbullet-dev librecast-dev libglm-dev
   libcpp-httplib-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libjpeg62-turbo-dev
 )
 
 missing=()

@@ -60,6 +60,7 @@ struct Options {
     std::string update;  // base URL of the version server: the loader runs, the reply names the login server
     std::string level;   // with --update: once in the garage, this level is loaded from its bundle
     std::string play;    // with a server: a play file whose steps run once logged in
+    bool battleStats = false;  // the battle statistics recorder and the logs on
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
@@ -70,13 +71,17 @@ void usage() {
     std::fprintf(stderr,
                  "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
                  "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
-                 "NAME]] [--play FILE.json]\n");
+                 "NAME]] [--play FILE.json] [--battle-stats]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--battle-stats") {
+            o.battleStats = true;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const char* value = argv[++i];
         char* end = nullptr;
@@ -270,6 +275,7 @@ int main(int argc, char** argv) {
     clock.useRealTime();
     engine::Application::setStreamingAssetsPath(options->assets);
     game::registerComponentTypes(engine::TypeRegistry::global());
+    game::GameManager::battleStats = options->battleStats;
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
     game::SubsystemServices subsystems;

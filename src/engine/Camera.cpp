@@ -150,7 +150,10 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
 namespace engine {
 
 void Camera::Render() {
-    if (auto target = targetTexture ? targetTexture : RenderTexture::active()) ++target->framesRendered;
+    if (auto target = targetTexture ? targetTexture : RenderTexture::active()) {
+        ++target->framesRendered;
+        target->renderedBy = this;
+    }
 }
 
 }  // namespace engine

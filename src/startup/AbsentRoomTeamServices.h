@@ -6,18 +6,10 @@ namespace game {
 // The stand-ins for what the room and team services need of subsystems not built yet; each issue that
 // builds one provides its interface in the composition root and deletes its stand-in here.
 
-// No recorder, camera or battle sounds.
+// No battle sounds.
 class AbsentRoomBattle final : public RoomBattle, public AbsentService {
 public:
-    void switchScopeOff() override {}
     void closeMessageNotice() override {}
-    void recordStart() override {}
-    void recordBeforeBattleScore(std::int64_t, std::int32_t) override {}
-    void recordAfterBattleScore(std::int64_t, std::int32_t) override {}
-    void recordFinished() override {}
-    void pushBulletInfo(const std::string&, std::int32_t) override {}
-    void recordHit(std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool,
-                   const std::string&) override {}
     bool playBattleSound(const std::string&) override { return false; }
 };
 

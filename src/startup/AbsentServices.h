@@ -2,7 +2,6 @@
 #include "base/Services.h"
 #include "battle/tanks/buffs/BuffSlots.h"
 #include "battle/tanks/entity/PickupMinimap.h"
-#include "core/CameraPatrolService.h"
 #include "core/ResourceService.h"
 #include "data/ActivityService.h"
 #include "engine/Debug.h"
@@ -48,12 +47,6 @@ public:
     void unloadUnusedAssets() override {}
     void releaseAtlas() override {}
     std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }
-};
-
-// No battle cameras: no patrol to stop.
-class AbsentCameraPatrol final : public CameraPatrolService, public AbsentService {
-public:
-    void stopCameraPatrol() override {}
 };
 
 // No battle HUD: a buff's slot is placed but shows no icon or timer; said once.

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/Services.h"
+#include "battle/flow/GameInfoRecord.h"
 #include "battle/flow/GameRoom.h"
+#include "battle/flow/cameras/CameraPatrol.h"
+#include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/tanks/TankBattleEntities.h"
 #include "battle/tanks/TankFireControl.h"
 #include "battle/tanks/TankRoomEntities.h"
@@ -74,7 +77,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<BundleService>(given.bundles ? std::move(given.bundles)
                                                   : std::make_shared<AssetBundleService>());
     provideOr<BattleService, TankBattleService>(services, std::move(given.battle));
-    provideOr<CameraPatrolService, AbsentCameraPatrol>(services, std::move(given.cameraPatrol));
+    provideOr<CameraPatrolService, CameraPatrolStopper>(services, std::move(given.cameraPatrol));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
     services.provide<ScriptClasses>(std::make_shared<GameScriptClasses>());
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
@@ -109,6 +112,8 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomEntities, TankRoomEntities>(services, std::move(given.roomEntities));
     provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
     services.provide<RoomFireControl>(std::make_shared<TankFireControl>());
+    services.provide<RoomCameraScope>(std::make_shared<FollowCameraScope>());
+    services.provide<RoomBattleRecorder>(std::make_shared<GameInfoRecorder>());
     provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
     // battle
     provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));

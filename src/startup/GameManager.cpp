@@ -18,6 +18,7 @@
 #include "battle/flow/GFBattleTeamFree.h"
 #include "battle/flow/GFGarage.h"
 #include "battle/flow/GFLogin.h"
+#include "battle/flow/GameInfoRecord.h"
 #include "battle/flow/GameRoom.h"
 #include "core/BattleService.h"
 #include "core/BundleService.h"
@@ -78,8 +79,9 @@ void GameManager::Awake() {
     instance = this;
     if (!transform()->parent()) engine::Object::DontDestroyOnLoad(gameObject());
 
-    Logger::logEnable = false;
-    engine::Debug::setConsoleEnabled(false);
+    Logger::logEnable = battleStats;
+    engine::Debug::setConsoleEnabled(battleStats);
+    GameInfoRecord::setRecord(battleStats);
 
     eventRecord =
         std::make_unique<QEventRecord::EventRecord>(cacheFolder(), "", ChannelHelper::instance().ptName());

@@ -23,6 +23,8 @@ public:
     static inline GameManager* instance = nullptr;
     static inline bool isApplicationPause = false;
     static inline std::int64_t pauseTime = 0;
+    // The battle statistics recorder with both logs on (tankclient --battle-stats); off in a release.
+    static inline bool battleStats = false;
 
     std::unique_ptr<QEventRecord::EventRecord> eventRecord;
     std::string contryStr;

@@ -45,4 +45,8 @@ std::string StartupFrameHost::curShowSWeaponShopno() {
     return SettingUtil::curShowSWeaponShopno();
 }
 
+bool StartupFrameHost::gameManagerExists() {
+    return GameManager::instance != nullptr;
+}
+
 }  // namespace game

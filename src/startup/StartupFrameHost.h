@@ -13,6 +13,7 @@ public:
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool unloadUnusedAssets, bool gc) override;
     float roomConfig(std::string_view key) override;
+    bool gameManagerExists() override;
     bool closeBattleParticle() override;
     bool controlAutoLock() override;
     float lockDefaultAngle(int maxLock) override;

@@ -59,7 +59,10 @@ glm::u8vec4 at(const ui::Bitmap& b, const ui::Rect& area, glm::vec2 world) {
 }
 
 TEST_F(TopDownViewTest, TheSampleLevelFitsItsGroundPlusTheMargin) {
-    SceneDocument::loadScene(kAssets + "/scenes/map_desert.json").build().activate();
+    // The level's game components (its knock-down props) play no part in the view.
+    SceneDocument::loadScene(kAssets + "/scenes/map_desert.json")
+        .build(nullptr, SceneDocument::Unknown::Skip)
+        .activate();
     ASSERT_TRUE(view().hasColliders());
     const ui::Rect area = view().levelArea();
     EXPECT_NEAR(area.x, -50, 0.1f);

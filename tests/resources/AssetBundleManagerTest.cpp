@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BundleLocator.h"
+#include "startup/ComponentTypes.h"
 #include "support/FolderLocator.h"
 #include "support/TempDir.h"
 
@@ -187,8 +188,9 @@ TEST(AssetBundleManagerSampleTest, ManifestFromTheSampleBundlesThenALevelBundle)
     EXPECT_NE(op->GetAsset()->find("LoginRoot"), std::string::npos);
     EXPECT_EQ(m.getLoadedAssetCount(), 4);  // manifests, garage, common, ui.hd
 
-    // A level comes from its bundle's document, not from the scene folder.
+    // A level comes from its bundle's document, not from the scene folder; its props are the client's.
     engine::registerHostTypes(engine::TypeRegistry::global());
+    game::registerComponentTypes(engine::TypeRegistry::global());
     engine::SceneManager::setSceneFolder("/nonexistent");
     auto level = m.LoadLevelAsync("map_desert", "map_desert", false);
     for (int i = 0; i < 5 && level->GetUpdateResult() != R::AUR_DONE; ++i) world.step();

@@ -75,7 +75,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
-        log.contains("services absent: camera patrol, "
+        log.contains("services absent: "
                      "activities, ads, "
                      "room battle, room screens, battle HUD buff slots, battle minimap"));
 }

@@ -114,15 +114,7 @@ struct RoomFireControlFake : game::RoomFireControl {
 };
 
 struct RoomBattleFake : RoomBattle {
-    void switchScopeOff() override {}
     void closeMessageNotice() override {}
-    void recordStart() override {}
-    void recordBeforeBattleScore(std::int64_t, std::int32_t) override {}
-    void recordAfterBattleScore(std::int64_t, std::int32_t) override {}
-    void recordFinished() override {}
-    void pushBulletInfo(const std::string&, std::int32_t) override {}
-    void recordHit(std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool,
-                   const std::string&) override {}
     bool playBattleSound(const std::string&) override { return false; }
 };
 

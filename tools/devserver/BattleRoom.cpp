@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RoomCapture.h"
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_movement.h"
@@ -39,7 +40,9 @@ std::shared_ptr<RoomTank::RoomMovePoint> movePoint(const BattleRoom::Member& m, 
 }  // namespace
 
 BattleRoom::BattleRoom(std::string id, const RoomRow& row, const SceneRow& scene, const BattleRules& rules)
-    : id_(std::move(id)), row_(row), scene_(scene), rules_(rules) {}
+    : id_(std::move(id)), row_(row), scene_(scene), rules_(rules) {
+    if (row_.battletype == "TEAM_CAPTURE_BATLE") captures = std::make_shared<RoomCaptures>(scene_.captures);
+}
 
 BattleRoom::Member* BattleRoom::member(std::int64_t id) {
     const auto it = members_.find(id);
@@ -130,6 +133,7 @@ std::shared_ptr<Room> BattleRoom::snapshot() const {
         scores->set_scoreBlue(scoreBlue_);
         room->set_teamfreebattle(scores);
     }
+    if (captures) room->set_teamcapturebattle(captures->record());
     return room;
 }
 

@@ -30,6 +30,8 @@ class RoomDelBuffBroadcast;
 
 namespace devserver {
 
+class RoomCaptures;
+
 // A player's seat in a room: the account and its side (1 red, 2 blue).
 struct RoomSeat {
     std::int64_t account = 0;
@@ -105,6 +107,7 @@ public:
     std::int64_t starttime = 0;  // the first room-in; 0 before
     std::int64_t endtime = 0;    // 0 until the battle really starts
     bool over = false;
+    std::shared_ptr<RoomCaptures> captures;  // the capture points of a capture battle, else null
 
     // The tank `id` when `sender` drives it: its own, or a computer tank whose member names the sender in
     // `controlby`; else null.

@@ -1,6 +1,7 @@
 #include "BattleRules.h"
 
 #include "GameDataFile.h"
+#include "RoomCapture.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -101,6 +102,7 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
         }
         scenes_[row.id] = std::move(row);
     }
+    readCapturePoints(root, scenes_);
     for (const auto& [key, value] : table(root, "equip")) {
         if (!value.is_object()) continue;
         auto& stats = equipStats_[std::string(key)];

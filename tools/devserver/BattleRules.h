@@ -23,11 +23,19 @@ struct RoomRow {
     std::int64_t rebornMs = 0;
 };
 
+// A capture point of a scene: its place and the radius of its capture row.
+struct CapturePoint {
+    std::string id;
+    float x = 0, y = 0, z = 0;
+    float radius = 0;
+};
+
 struct SceneRow {
     std::string id;
     std::int32_t people = 0;
     std::vector<SpawnPoint> red, blue, free;
     std::vector<SpawnPoint> pickups;  // where the room drops its pick-ups ("triggerpoints"), headings 0
+    std::vector<CapturePoint> captures;
 };
 
 // What a tank is built from: its chassis, turret and paint with their levels (no paint: an empty number).

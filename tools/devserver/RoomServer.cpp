@@ -4,7 +4,9 @@
 
 #include "OverRewards.h"
 #include "Replies.h"
+#include "RoomCapture.h"
 #include "protocol/codec/change_sets.h"
+#include "protocol/room/room_buildings_modes.h"
 #include "protocol/room/room_clock.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
@@ -469,6 +471,12 @@ void RoomServer::tick(DevServer& server) {
     const std::int64_t realStart = rules_.setting("room.real.start", kRealStartFallbackMs);
     for (auto& [id, room] : rooms_) {
         if (room->over || room->starttime == 0) continue;
+        if (room->captures) {
+            RoomCaptureBroadcast captured;
+            captured.capture() = room->captures->tick(room->members(), now);
+            if (!captured.capture().empty())
+                sendToRoom(server, *room, Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST, bytes(captured));
+        }
         if (room->endtime == 0 && now >= room->starttime + realStart) {
             const std::int64_t seconds = roomSeconds_ > 0 ? roomSeconds_ : room->row().timeSeconds;
             room->endtime = now + seconds * 1000;

@@ -23,6 +23,8 @@ public:
     virtual void collectGarbage(bool unloadUnusedAssets, bool gc) = 0;
     // SettingUtil::getRoomConfig: a room setting of the scripts ("tank_destroy_time"), 0 when absent.
     virtual float roomConfig(std::string_view key) = 0;
+    // GameManager::instance exists: the application root, gone while the program shuts down.
+    virtual bool gameManagerExists() { return true; }
 
     // The weapons' settings, with their values before the first login when nobody provides them.
     // SettingUtil::isCloseBattleParticle: battle effects are switched off.

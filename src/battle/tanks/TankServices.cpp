@@ -1,5 +1,6 @@
 #include "battle/tanks/TankServices.h"
 
+#include "battle/flow/FlowScriptClasses.h"
 #include "battle/tanks/buffs/BuffScriptClasses.h"
 #include "battle/tanks/chassis/ChassisScriptClasses.h"
 #include "battle/tanks/entity/Entity.h"
@@ -28,6 +29,7 @@ void TankScriptClasses::bindClasses(lua_State* L) {
     bindChassisClasses(L);
     bindWeaponClasses(L);
     bindTankPlayerClass(L);
+    bindFlowClasses(L);
 }
 
 }  // namespace game

@@ -73,11 +73,14 @@ GameObject* instantiatePrefab(const std::string& file, Transform* parent) {
     }
 }
 
-bool writeScreenshot(const std::string& file) {
-    // A level with colliders shows from above under the canvases.
+Bitmap renderScreen() {
     const TopDownView& view = TopDownView::of(Engine::current());
-    if (!view.hasColliders()) return UiSystem::current().render().writePng(file);
-    return UiSystem::current().renderOver(view.renderLevel(Screen::width(), Screen::height())).writePng(file);
+    if (!view.hasColliders()) return UiSystem::current().render();
+    return UiSystem::current().renderOver(view.renderLevel(Screen::width(), Screen::height()));
+}
+
+bool writeScreenshot(const std::string& file) {
+    return renderScreen().writePng(file);
 }
 
 }  // namespace engine::ui

@@ -12,8 +12,12 @@ namespace engine::ui {
 // Registers every component type of the toolkit under the name documents use.
 void registerTypes(TypeRegistry& types);
 
-// Draws what the screen of the current engine shows and writes it as a PNG; false when it cannot
-// be written.
+struct Bitmap;
+
+// Draws what the screen of the current engine shows: a level with colliders from above under the
+// canvases.
+Bitmap renderScreen();
+// The same, written as a PNG; false when it cannot be written.
 bool writeScreenshot(const std::string& file);
 
 // Builds and activates a UI prefab file under `parent`. Unknown component types and fields are

@@ -8,6 +8,7 @@
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "services/room_team/HitParams.h"
 #include "services/room_team/RMKillMsg.h"
 #include "services/room_team/RoomCaster.h"
 #include "services/room_team/RoomNet.h"
@@ -82,7 +83,7 @@ void RoomCaster::sevRoomHitRequest(const BulletHitRequire& hit, std::int32_t har
     request->set_shotpoint(hit.shotpoint);
     request->set_harmindex(harmIndex);
     request->targetid() = hit.targetid;
-    if (hit.hitid == 0) need<RoomBattle>().pushBulletInfo(hit.bulletid, harmIndex);
+    if (hit.hitid == 0) need<RoomBattleRecorder>().pushBulletInfo(hit.bulletid, harmIndex);
     send(C::MSG_ROOM_HIT, request, true);
 }
 
@@ -131,7 +132,6 @@ void RoomCaster::sevRoomHitBroadcast(const std::optional<Bytes>& data) {
         member->set_contribute(message->contribute());
         broadcast(GameEvents::EVT_BATTLE_RANK_UPDATE, false);
     }
-    auto& battle = need<RoomBattle>();
     auto& entities = need<RoomEntities>();
     const std::int64_t mine = entityIdOfPlayer();
     // Once an entry is critical, the rest of the broadcast is too.
@@ -149,7 +149,8 @@ void RoomCaster::sevRoomHitBroadcast(const std::optional<Bytes>& data) {
         if (!tank) continue;
         if (entry->harm() == 0 && shooter != mine) continue;
         tank->set_curHealthpoint(entry->targethp());
-        battle.recordHit(target, shooter, entry->harm(), entry->targethp(), critical, bulletId);
+        broadcast(GameEvents::EVT_BATTLE_DAMAGE_UPDATE_INFO, false,
+                  HitParams{target, shooter, entry->harm(), entry->targethp(), critical, bulletId});
         broadcast(GameEvents::EVT_BATTLE_DAMAGE_UPDATE, true, target, shooter, entry->harm(),
                   entry->targethp(), critical);
         if (entities.hasAvatar() && shooter == mine)
@@ -208,7 +209,7 @@ void RoomCaster::sevRoomKilledBroadcast(const std::optional<Bytes>& data) {
         kill.helpkillscor = entry->helperscore();
         kill.revenge = entry->revenge() == 1;
         if (me != 0 && kill.killedId == me) {
-            need<RoomBattle>().switchScopeOff();
+            need<RoomCameraScope>().switchScopeOff();
             reveageId = kill.killerId;
         }
         if (me != 0 && kill.killerId == me && kill.revenge) reveageId = 0;

@@ -65,10 +65,10 @@ void RoomCaster::applySideScores(const protocol::Room& room) {
 
 void RoomCaster::rmNew(const std::shared_ptr<protocol::Room>& room) {
     checkRoom(*room);
-    auto& battle = need<RoomBattle>();
+    auto& recorder = need<RoomBattleRecorder>();
     scripts_->call("LuaRoom.Start", {LuaValue(roomno_), LuaValue(sceneId)});
     scripts_->call("LuaRoom.SetLastRoomId", {LuaValue(room->id())});
-    battle.recordStart();
+    recorder.Start();
     mvpUserId = 0;
     rrlist_.clear();
     roomserver = room->server();
@@ -79,7 +79,7 @@ void RoomCaster::rmNew(const std::shared_ptr<protocol::Room>& room) {
         _team2FlagCount = flag->scoreBlue();
     }
     for (const auto& member : room->user()) {
-        battle.recordBeforeBattleScore(member->id(), member->termscore());
+        recorder.RecordBeforeBattleScore(member->id(), member->termscore());
         users.set(member->id(), member);
         updateRoomUser(member);
     }
@@ -242,11 +242,25 @@ void RoomCaster::updateRoomUser(const std::shared_ptr<protocol::RoomUser>& rmUse
         if (local) broadcast(GameEvents::EVT_SCORE_UPDATE, true);
         r = true;
     };
-    if (u.assistSpecified()) score();
-    if (u.killSpecified()) score();
-    if (u.killedSpecified()) score();
+    auto& recorder = need<RoomBattleRecorder>();
+    if (u.assistSpecified()) {
+        score();
+        recorder.RecordKDANow(u.id(), -1, -1, u.assist());
+    }
+    if (u.harmSpecified()) recorder.RecordHarmNow(u.id(), u.harm());
+    if (u.killSpecified()) {
+        score();
+        recorder.RecordKDANow(u.id(), u.kill(), -1, -1);
+    }
+    if (u.killedSpecified()) {
+        score();
+        recorder.RecordKDANow(u.id(), -1, u.killed(), -1);
+    }
     if (u.contributeSpecified() || u.reward()) r = true;
-    if (u.killbloodSpecified()) broadcast(GameEvents::EVT_BATTLE_KILLBLOOD_UPDATE, false);
+    if (u.killbloodSpecified()) {
+        recorder.RecordDPSNow(u.id(), u.killblood());
+        broadcast(GameEvents::EVT_BATTLE_KILLBLOOD_UPDATE, false);
+    }
     if (u.robcrystalSpecified())
         broadcast(GameEvents::EVT_BATTLE_PICK_DD_CHANGED, false, u.id(), u.robcrystal(),
                   std::string("crystal"));
@@ -331,7 +345,7 @@ void RoomCaster::rmMemberEnter(const std::shared_ptr<protocol::RoomUser>& rmUser
     users.set(rmUser->id(), rmUser);
     if (rmTank) tanks.set(rmTank->id(), rmTank);
     scripts_->call("LuaRoom.MemberEnter", {LuaValue(rmUser), LuaValue(rmTank)});
-    need<RoomBattle>().recordBeforeBattleScore(rmUser->id(), rmUser->termscore());
+    need<RoomBattleRecorder>().RecordBeforeBattleScore(rmUser->id(), rmUser->termscore());
     if (!known) broadcast(GameEvents::EVT_BATTLE_ENTER, false, rmTank, rmUser->controlby());
 }
 

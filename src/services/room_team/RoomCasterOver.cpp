@@ -32,17 +32,21 @@ void RoomCaster::sevRoomOverBroadcast(const std::optional<Bytes>& data) {
     log("--->sevRoomOverBroadcast");
     const auto message = decodeBody<protocol::RoomOverBroadcast>(data);
     auto& battle = need<RoomBattle>();
-    battle.switchScopeOff();
+    auto& recorder = need<RoomBattleRecorder>();
+    need<RoomCameraScope>().switchScopeOff();
     if (message->roomid() != roomId) return;
     battle.closeMessageNotice();
     if (message->mvpSpecified()) mvpUserId = message->mvp();
     const std::int64_t me = localUserId();
     for (const auto& u : message->users()) {
         if (!u) continue;
-        battle.recordAfterBattleScore(u->id(), u->termscore());
+        recorder.RecordAfterBattleScore(u->id(), u->termscore());
         const bool local = me != 0 && u->id() == me;
         if (local) rod = RoomOverData(u->exp(), u->termscore(), u->militaryrank(), u->termlv());
         updateRoomUser(u);
+        recorder.RecordKDA(u->id(), u->kill(), u->killed(), u->assist());
+        recorder.RecordDPS(u->id(), u->killblood());
+        recorder.RecordHarm(u->id(), u->harm());
         if (local) {
             const std::string tscore = !u->reward() ? "unknown" : std::to_string(u->reward()->tscore());
             stat("EVENT_BATTLE_RESULT", {{"userId", std::to_string(me)},
@@ -79,7 +83,7 @@ void RoomCaster::sevRoomOverBroadcast(const std::optional<Bytes>& data) {
     scripts_->call("LuaRoom.Finish", {});
     broadcast(GameEvents::EVT_BATTLE_OVER, true, message->mvp());
     battle.playBattleSound("room_battle_over");
-    battle.recordFinished();
+    recorder.Finished();
 }
 
 bool RoomCaster::sevRoomOverResultRequest() {

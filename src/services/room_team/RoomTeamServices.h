@@ -108,26 +108,46 @@ public:
                                   std::optional<float> turretdrop) = 0;
 };
 
-// The statistics recorder, the camera and the sounds.
-// Absent: nothing is recorded, no sound loads.
+// The battle's message notice and sounds. Absent: no sound loads.
 class RoomBattle {
 public:
     static constexpr const char* kServiceName = "room battle";
     virtual ~RoomBattle() = default;
-    virtual void switchScopeOff() = 0;
     virtual void closeMessageNotice() = 0;
-    // Statistics recorder.
-    virtual void recordStart() = 0;
-    virtual void recordBeforeBattleScore(std::int64_t id, std::int32_t termscore) = 0;
-    virtual void recordAfterBattleScore(std::int64_t id, std::int32_t termscore) = 0;
-    virtual void recordFinished() = 0;
-    virtual void pushBulletInfo(const std::string& bulletId, std::int32_t harmIndex) = 0;
-    // One accepted hit on a tank (the recorder's damage entry).
-    virtual void recordHit(std::int64_t targetId, std::int64_t shotId, std::int32_t damage,
-                           std::int32_t targetHp, bool critical, const std::string& bulletId) = 0;
     // Plays a sound of the battle holder ("room_battle_over", ...) through EVT_AUDIO_PLAY once loaded;
     // false when it cannot load.
     virtual bool playBattleSound(const std::string& name) = 0;
+};
+
+// The battle follow camera's scope view, switched off when the own tank dies and at room over.
+class RoomCameraScope {
+public:
+    static constexpr const char* kServiceName = "room camera scope";
+    virtual ~RoomCameraScope() = default;
+    // Nothing when no follow camera exists.
+    virtual void switchScopeOff() = 0;
+};
+
+// The battle statistics recorder: per member scores, kills, deaths, assists, damage per second and
+// harm; the local player's hits come with the hit broadcast's EVT_BATTLE_DAMAGE_UPDATE_INFO. Records
+// nothing while its switch is off.
+class RoomBattleRecorder {
+public:
+    static constexpr const char* kServiceName = "room battle recorder";
+    virtual ~RoomBattleRecorder() = default;
+    virtual void Start() = 0;
+    // The hit zone of one of the local player's own bullets.
+    virtual void pushBulletInfo(const std::string& bulletId, std::int32_t harmIndex) = 0;
+    virtual void RecordBeforeBattleScore(std::int64_t uId, std::int32_t value) = 0;
+    // -1 leaves a value as it is.
+    virtual void RecordKDANow(std::int64_t uId, std::int32_t k, std::int32_t d, std::int32_t a) = 0;
+    virtual void RecordDPSNow(std::int64_t uId, std::int32_t value) = 0;
+    virtual void RecordHarmNow(std::int64_t uId, std::int32_t value) = 0;
+    virtual void RecordAfterBattleScore(std::int64_t uId, std::int32_t value) = 0;
+    virtual void RecordKDA(std::int64_t uId, std::int32_t k, std::int32_t d, std::int32_t a) = 0;
+    virtual void RecordDPS(std::int64_t uId, std::int32_t value) = 0;
+    virtual void RecordHarm(std::int64_t uId, std::int32_t value) = 0;
+    virtual void Finished() = 0;
 };
 
 // The screens: panels and windows the team and room services open and read.

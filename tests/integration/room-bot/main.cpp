@@ -63,15 +63,7 @@ public:
     void destroyEntity(std::int64_t id) override { runner_.tanks().destroy(id); }
     void setDirectionY(std::int64_t, float) override {}
     void setPosition(std::int64_t, float, float, float) override {}
-    void switchScopeOff() override {}
     void closeMessageNotice() override {}
-    void recordStart() override {}
-    void recordBeforeBattleScore(std::int64_t, std::int32_t) override {}
-    void recordAfterBattleScore(std::int64_t, std::int32_t) override {}
-    void recordFinished() override {}
-    void pushBulletInfo(const std::string&, std::int32_t) override {}
-    void recordHit(std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool,
-                   const std::string&) override {}
     bool playBattleSound(const std::string& name) override {
         runner_.note({"sound", {{"name", name}}});
         return false;

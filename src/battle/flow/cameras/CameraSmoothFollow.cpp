@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "battle/flow/cameras/CameraController.h"
 #include "core/ClientConfig.h"
 #include "core/HelperConversions.h"
 #include "core/InputUtils.h"
@@ -287,12 +288,7 @@ void CameraSmoothFollow::cmcHitShake() {
 }
 
 void CameraSmoothFollow::OffsetCameraObliqueness(float x, float y) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const float height = 2.0f * camera->nearClipPlane * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
-    const float width = height * camera->aspect();
-    if (height <= 0.0f || width <= 0.0f) return;
-    camera->setProjectionSkew(2.0f * x / width, 2.0f * y / height);
+    CameraController::OffsetCameraObliqueness(x, y);
 }
 
 glm::vec3 CameraSmoothFollow::GetEuler() const {

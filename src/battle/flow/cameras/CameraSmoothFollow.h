@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "engine/physics/RaycastHit.h"
+#include "services/room_team/RoomTeamServices.h"
 
 namespace engine {
 class GameObject;
@@ -116,6 +117,14 @@ private:
     engine::Routine previewRoutine();
 
     engine::Ref<engine::Transform> cameraTrans_;
+};
+
+// The room service switches the follow camera's scope view off when the own tank dies and at room over.
+class FollowCameraScope final : public RoomCameraScope {
+public:
+    void switchScopeOff() override {
+        if (CameraSmoothFollow::instance) CameraSmoothFollow::instance->csfSwitchScope(false);
+    }
 };
 
 }  // namespace game
