@@ -37,6 +37,7 @@
 #include "startup/StartupLuaHelperHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
+#include "ui/UiScriptClasses.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,9 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<BattleService, TankBattleService>(services, std::move(given.battle));
     provideOr<CameraPatrolService, AbsentCameraPatrol>(services, std::move(given.cameraPatrol));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
-    services.provide<ScriptClasses>(std::make_shared<TankScriptClasses>());
+    services.provide<ScriptClasses>(
+        std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
+            std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());
