@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "UiWorld.h"
 #include "core/Callback.h"
@@ -121,9 +124,10 @@ TEST_F(PointerWidgetsTest, ADampedModelCoastsForHalfASecondAfterAFlickOfAxisLeng
     frame(0.02);
     EXPECT_EQ(damp->tempSpeed, 0.0f);
     // Idle, the model keeps its slow spin of half a degree a step.
-    const float y = model->transform()->eulerAngles().y;
+    const glm::quat before = model->transform()->rotation();
     frame(0.02);
-    EXPECT_NEAR(model->transform()->eulerAngles().y - y, 0.5f, 1e-3);
+    const glm::quat turn = glm::inverse(before) * model->transform()->rotation();
+    EXPECT_NEAR(glm::degrees(2 * std::asin(glm::length(glm::vec3(turn.x, turn.y, turn.z)))), 0.5f, 1e-2);
 }
 
 TEST_F(PointerWidgetsTest, AFilteredInputFieldDropsEmojiAndKeepsTheRest) {

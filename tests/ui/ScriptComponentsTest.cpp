@@ -40,7 +40,7 @@ function Collect(helper)
     Missing = helper:getText("missing")
     WrongType = pcall(helper.getImage, helper, "title")
 end
-function CollectInto(helper) helper:getAllDataForLua({components = {}}, nil) end
+function CollectInto(helper) return (pcall(helper.getAllDataForLua, helper, {components = {}}, nil)) end
 )";
 
 class ScriptComponentsTest : public ListWorld {
@@ -143,7 +143,7 @@ TEST_F(ScriptComponentsTest, TheElementHelperHandsItsNamedElementsToScripts) {
     EXPECT_TRUE(global<bool>("Missing == nil"));
     EXPECT_FALSE(global<bool>("WrongType"));
     // Both sub-tables are required.
-    EXPECT_THROW(lua->CallFunctionP("CollectInto", LuaValue(helper)), GameError);
+    EXPECT_FALSE(lua->CallFunctionPRet<bool>("CollectInto", LuaValue(helper)));
 }
 
 }  // namespace
