@@ -56,10 +56,12 @@ protected:
         // The script item's template; loads answer at once and are counted.
         templ = world->createObject("RowItem", nullptr, false);
         templ->AddComponent<LuaUICacheObject>()->LuaControllerClass = "RowItem";
+        wide = world->createObject("WideRow", nullptr, false);
+        wide->AddComponent<LuaUICacheObject>()->LuaControllerClass = "RowItem";
         TemplateLibrary::current().loader = [this](const std::string& bundle, const std::string& asset,
                                                    TemplateCallback done) {
             loads.push_back(bundle + "/" + asset);
-            done(asset == "RowItem" ? templ : nullptr);
+            done(asset == "RowItem" ? templ : asset == "WideRow" ? wide : nullptr);
         };
     }
     void TearDown() override {
@@ -75,6 +77,7 @@ protected:
 
     LuaManager* lua = nullptr;
     engine::GameObject* templ = nullptr;
+    engine::GameObject* wide = nullptr;
     std::vector<std::string> loads;
 };
 
@@ -102,6 +105,16 @@ TEST_F(ScriptComponentsTest, AScriptFillsAListWithItsTableAndHearsOfTheEndOnce) 
     EXPECT_EQ(panel->itemList.at(0).get(), first);
     EXPECT_EQ(panel->transform()->childCount(), 2);
     EXPECT_EQ(global<int>("Done"), 2);
+    // Another template: the shown items go back to the pool before the new ones are made.
+    std::ofstream(folder / "lua" / "FillWide.lua.bytes")
+        << "function FillWide(panel) Shown = {} panel:itpLuaRefreshItem({\"w\"}, \"\", \"WideRow\", nil) end";
+    lua->DoFile("FillWide");
+    lua->CallFunctionP("FillWide", LuaValue(panel));
+    frame();
+    EXPECT_EQ(global<std::string>("table.concat(Shown, ',')"), "item&0=w");
+    ASSERT_EQ(panel->itemList.size(), 1u);
+    EXPECT_NE(panel->itemList.at(0).get(), first);
+    EXPECT_EQ(panel->transform()->childCount(), 1);
 }
 
 TEST_F(ScriptComponentsTest, AStoppedScriptFillNeverRunsOnceItsTemplateArrives) {
