@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,9 @@ public:
     // name is lower-cased. Templates arrive as scene objects, sprites and textures as their names.
     using Callback = std::shared_ptr<LuaFunction>;
     static void LoadUIPrefab(const std::string& bundle, const std::string& asset, Callback function);
+    // The same load for the core's own script-side callers (a template, or null when the load failed).
+    static void LoadUIPrefab(const std::string& bundle, const std::string& asset,
+                             std::function<void(engine::GameObject*)> done);
     static void LoadPrefab(const std::string& bundle, const std::string& asset, Callback function);
     static void LoadUISprite(const std::string& bundle, const std::string& asset, Callback function);
     static void LoadMixUISprite(const std::string& spriteName, Callback function);

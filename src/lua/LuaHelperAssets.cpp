@@ -55,6 +55,11 @@ void LuaHelper::LoadUIPrefab(const std::string& bundle, const std::string& asset
     loadTemplate(bundle, asset, std::move(function));
 }
 
+void LuaHelper::LoadUIPrefab(const std::string& bundle, const std::string& asset,
+                             std::function<void(engine::GameObject*)> done) {
+    TemplateLibrary::current().load(lowered(bundle), asset, std::move(done));
+}
+
 void LuaHelper::LoadPrefab(const std::string& bundle, const std::string& asset, Callback function) {
     loadTemplate(bundle, asset, std::move(function));
 }

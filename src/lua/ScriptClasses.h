@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <utility>
+#include <vector>
 
 struct lua_State;
 
@@ -11,6 +14,19 @@ public:
     static constexpr const char* kServiceName = "script classes";
     virtual ~ScriptClasses() = default;
     virtual void bindClasses(lua_State* L) = 0;
+};
+
+// Several layers' classes bound one after the other, in the order given.
+class ScriptClassList final : public ScriptClasses {
+public:
+    explicit ScriptClassList(std::vector<std::shared_ptr<ScriptClasses>> parts) : parts_(std::move(parts)) {}
+    void bindClasses(lua_State* L) override {
+        for (const auto& part : parts_)
+            if (part) part->bindClasses(L);
+    }
+
+private:
+    std::vector<std::shared_ptr<ScriptClasses>> parts_;
 };
 
 }  // namespace game

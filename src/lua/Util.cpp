@@ -227,6 +227,20 @@ LuaValues Util::arrayOf(const LuaTable& table) {
     return out;
 }
 
+bool Util::setInSubTable(const LuaTable& table, const std::string& sub, const std::string& key,
+                         const LuaValue& value) {
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L || !table.pushInto(L)) return false;
+    const bool found = lua_getfield(L, -1, sub.c_str()) == LUA_TTABLE;
+    if (found) {
+        luavalue::push(L, value);
+        lua_setfield(L, -2, key.c_str());
+    }
+    lua_pop(L, 2);
+    return found;
+}
+
 void Util::SafeRelease(std::shared_ptr<LuaTable>& table) {
     if (table && !table->released()) {
         table->Release();

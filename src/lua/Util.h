@@ -140,11 +140,17 @@ public:
     static bool insideAppFolders(const std::filesystem::path& path);
     static LuaManager* luaManager();
 
+    // The array part of a table, its elements in order; empty without a running state.
+    static LuaValues arrayOf(const LuaTable& table);
+    // table[sub][key] = value, for a table that already holds the table `sub`; false (nothing set)
+    // without one or without a running state.
+    static bool setInSubTable(const LuaTable& table, const std::string& sub, const std::string& key,
+                              const LuaValue& value);
+
 private:
     static std::shared_ptr<LuaFunction> tableFunction(const std::shared_ptr<LuaTable>& table,
                                                       std::string_view name, std::string_view emptyWarning,
                                                       std::string_view missWarning);
-    static LuaValues arrayOf(const LuaTable& table);
 };
 
 }  // namespace game

@@ -27,6 +27,12 @@ public:
     // least one part was made. Nothing happens without a master or parts.
     void pstCreateCommonModel(engine::GameObject* master,
                               std::function<void(PaperdollModelType)> callback) const;
+    // The skinned form: each part's skinned meshes are moved onto the master's skeleton (bones found by
+    // name under the master), with the entry's texture as their main texture; the new objects are the
+    // parts (the first under the model path, further ones under "<path>#<n>"). Calls back once when at
+    // least one was made.
+    void pstCreateHumanModel(engine::GameObject* master,
+                             std::function<void(PaperdollModelType)> callback) const;
 };
 
 }  // namespace game::PaperdollSpace

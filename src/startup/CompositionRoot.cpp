@@ -43,6 +43,7 @@
 #include "startup/StartupLuaHelperHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
+#include "ui/UiScriptClasses.h"
 
 namespace game {
 namespace {
@@ -52,18 +53,6 @@ template <class I, class Made>
 void provideOr(Services& services, std::shared_ptr<I> given) {
     services.provide<I>(given ? std::move(given) : std::make_shared<Made>());
 }
-
-// The script classes of the layers above the script bridge: the battle's and the social services'.
-class GameScriptClasses final : public ScriptClasses {
-public:
-    void bindClasses(lua_State* L) override {
-        tanks_.bindClasses(L);
-        bindSocialClasses(L);
-    }
-
-private:
-    TankScriptClasses tanks_;
-};
 
 }  // namespace
 
@@ -79,7 +68,10 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<BattleService, TankBattleService>(services, std::move(given.battle));
     provideOr<CameraPatrolService, CameraPatrolStopper>(services, std::move(given.cameraPatrol));
     provideOr<ScriptMachine, LuaScriptMachine>(services, std::move(given.scripts));
-    services.provide<ScriptClasses>(std::make_shared<GameScriptClasses>());
+    services.provide<ScriptClasses>(
+        std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
+            std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
+            std::make_shared<SocialScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

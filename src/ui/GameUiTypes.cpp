@@ -8,13 +8,17 @@
 #include "ui/ContentTitleWindow.h"
 #include "ui/CostNotice.h"
 #include "ui/DownUpMsgManager.h"
+#include "ui/DragDamp.h"
+#include "ui/DragItem.h"
 #include "ui/FollowScrollRect.h"
 #include "ui/FollowTarget.h"
 #include "ui/GameObjectEventHelper.h"
 #include "ui/GetItem.h"
 #include "ui/GetItemsWindow.h"
 #include "ui/ImageSP.h"
+#include "ui/ImpClickEvent.h"
 #include "ui/InformWindow.h"
+#include "ui/InputFieldHelper.h"
 #include "ui/IprefabScript.h"
 #include "ui/ItemBuyRunCountBtn.h"
 #include "ui/ItemPanel.h"
@@ -45,6 +49,7 @@
 #include "ui/TransformHelper.h"
 #include "ui/UIAdsorptionDragable.h"
 #include "ui/UIAvatar.h"
+#include "ui/UIComponentHelper.h"
 #include "ui/UIFollow3D.h"
 #include "ui/UIManager.h"
 #include "ui/UINoticeBase.h"
@@ -127,6 +132,11 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<AutoPanelWidth>("AutoPanelWidth");
     types.add<ScrollSelectVTest>("ScrollSelectVTest");
     types.add<ShowSelf>("ShowSelf");
+    types.add<DragItem>("DragItem");
+    types.add<DragDamp>("DragDamp");
+    types.add<InputFieldHelper>("InputFieldHelper");
+    types.add<ImpClickEvent>("ImpClickEvent");
+    types.add<UIComponentHelper>("UIComponentHelper");
 }
 
 }  // namespace game

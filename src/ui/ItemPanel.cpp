@@ -1,6 +1,7 @@
 #include "ui/ItemPanel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/Errors.h"
 #include "core/Logger.h"
@@ -10,6 +11,10 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "lua/LuaCommonUI.h"
+#include "lua/LuaHelper.h"
+#include "lua/LuaRef.h"
+#include "lua/Util.h"
 #include "ui/IPanelItem.h"
 #include "ui/ScrollSelectControl.h"
 #include "ui/UiPlacement.h"
@@ -64,6 +69,7 @@ void ItemPanel::OnDestroy() {
 void ItemPanel::itpRefreshItem(std::shared_ptr<PanelData> datas, const std::string& key,
                                Callback<> completion, int selectIdx, bool isAdd, bool isHoldPosition) {
     if (!datas) throw ArgumentError("ItemPanel data is not a list");
+    ++fillSerial_;
     _isInit = false;
     cacheRect();
     if (auto* ssc = scrollSelectControl.get()) ssc->sscClean();
@@ -115,10 +121,53 @@ ObjectCache* ItemPanel::newItem(engine::GameObject* templ, int index, int layout
 }
 
 void ItemPanel::refreshItem(ObjectCache& item, const std::any& value) {
-    auto* panelItem = dynamic_cast<IPanelItem*>(&item);
-    if (!panelItem)
+    if (auto* panelItem = dynamic_cast<IPanelItem*>(&item)) return panelItem->itemRefresh(value);
+    // Script items take script values.
+    auto* scriptItem = dynamic_cast<LuaUICacheObject*>(&item);
+    const auto* scriptValue = std::any_cast<LuaValue>(&value);
+    if (!scriptItem)
         throw InvalidOperationError("list item " + item.name() + " does not implement IPanelItem");
-    panelItem->itemRefresh(value);
+    if (!scriptValue && value.has_value())
+        throw InvalidOperationError("script list item " + item.name() + " takes script values");
+    scriptItem->itemRefresh(scriptValue ? *scriptValue : LuaValue());
+}
+
+void ItemPanel::itpLuaRefreshItem(std::shared_ptr<LuaTable> datas, std::string bundle,
+                                  const std::string& asset, std::shared_ptr<LuaFunction> function,
+                                  int selectIdx, bool isAdd, bool isHoldPosition) {
+    if (!datas) throw ArgumentError("ItemPanel data is not a list");
+    std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (preloadItemObj && curPrefabPath == asset)
+        return luaFill(datas, asset, function, selectIdx, isAdd, isHoldPosition);
+    const std::uint64_t serial = ++fillSerial_;
+    const engine::Ref<ItemPanel> self(this);
+    LuaHelper::LoadUIPrefab(bundle, asset, [=](engine::GameObject* loaded) {
+        ItemPanel* panel = self.get();
+        if (!panel || panel->fillSerial_ != serial) return;
+        // Items of another template never show this data.
+        if (!panel->curPrefabPath.empty() && panel->curPrefabPath != asset) panel->storeFromEnd(0);
+        panel->curPrefabPath = asset;
+        panel->preloadItemObj = loaded;
+        panel->luaFill(datas, asset, function, selectIdx, isAdd, isHoldPosition);
+    });
+}
+
+void ItemPanel::luaFill(const std::shared_ptr<LuaTable>& datas, const std::string& asset,
+                        const std::shared_ptr<LuaFunction>& function, int selectIdx, bool isAdd,
+                        bool isHoldPosition) {
+    auto list = std::make_shared<PanelData>();
+    for (auto& element : Util::arrayOf(*datas)) list->emplace_back(std::move(element));
+    itpRefreshItem(
+        std::move(list), asset,
+        [datas, function] {
+            if (function && !function->released()) {
+                Util::CallMethodP(function);
+                function->Release();
+            }
+            datas->Release();
+        },
+        selectIdx, isAdd, isHoldPosition);
 }
 
 void ItemPanel::storeFromEnd(std::size_t keep) {
@@ -226,6 +275,7 @@ void ItemPanel::itmPushRereshItemsToEnd(const PanelData& more) {
 }
 
 void ItemPanel::itpRefreshStop() {
+    ++fillSerial_;
     canRefresh = false;
     callBottomCallbackTime = 0;
 }

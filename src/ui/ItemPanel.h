@@ -25,6 +25,8 @@ class ScrollRect;
 
 namespace game {
 
+class LuaFunction;
+class LuaTable;
 class ScrollSelectControl;
 using PanelData = std::vector<std::any>;
 
@@ -62,6 +64,12 @@ public:
     // A null data list is not a list: ArgumentError.
     void itpRefreshItem(std::shared_ptr<PanelData> datas, const std::string& key, Callback<> completion,
                         int selectIdx = -1, bool isAdd = false, bool isHoldPosition = false);
+    // The script form: the table's array elements as the data (script values), the template through the
+    // script-side template loader unless it is the one remembered; the function is called with no
+    // arguments on completion, then both references are released.
+    void itpLuaRefreshItem(std::shared_ptr<LuaTable> datas, std::string bundle, const std::string& asset,
+                           std::shared_ptr<LuaFunction> function, int selectIdx = -1, bool isAdd = false,
+                           bool isHoldPosition = false);
     void itmPushRereshItemsToEnd(const PanelData& more);
     void itpRefreshStop();
     void itpSelectItem(int index);
@@ -86,7 +94,14 @@ private:
     void cacheRect();
     engine::Routine reportAtEndOfFrame(Report done, bool select, std::size_t pageSize);
 
+    void luaFill(const std::shared_ptr<LuaTable>& datas, const std::string& asset,
+                 const std::shared_ptr<LuaFunction>& function, int selectIdx, bool isAdd,
+                 bool isHoldPosition);
+
     int pivot_ = 0;  // a Pivot, kept as its number for templates
+    // Counts fills and stops, so a script fill whose template arrives after a newer fill or a stop
+    // does not run.
+    std::uint64_t fillSerial_ = 0;
     std::uint64_t scrollListener_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 
 namespace game {
 
@@ -14,9 +15,12 @@ void Rotate::describe(engine::TypeBuilder<Rotate>& t) {
         .method("chkplay", &Rotate::chkplay);
 }
 
-// The host layer has no particle systems: activating the effect object is all it shows.
 void Rotate::showButton() {
-    if (uiEffect) uiEffect->SetActive(true);
+    if (auto* effect = uiEffect.get()) {
+        effect->SetActive(true);
+        for (auto* particles : effect->GetComponentsInChildren<engine::ParticleSystem>())
+            particles->Play(false);
+    }
     if (bt) bt->SetActive(true);
 }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Turns a background at a constant rate; shows or hides a button with its effect.
+// Turns a background at a constant rate; shows a button with its effect playing, or hides both.
 class Rotate : public engine::Component {
 public:
     engine::Ref<engine::GameObject> bt;

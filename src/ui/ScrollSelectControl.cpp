@@ -24,7 +24,9 @@ bool viewSizes(engine::ui::ScrollRect* scr, int axis, float& visible, float& con
 void ScrollSelectControl::describe(engine::TypeBuilder<ScrollSelectControl>& t) {
     t.field("cellhalfWidth", &ScrollSelectControl::cellhalfWidth)
         .field("hSlotWidth", &ScrollSelectControl::hSlotWidth)
-        .field("scrollRect", &ScrollSelectControl::scrollRect);
+        .field("scrollRect", &ScrollSelectControl::scrollRect)
+        .method("UpdateScrollRectPosition", &ScrollSelectControl::UpdateScrollRectPosition)
+        .method("sscClean", &ScrollSelectControl::sscClean);
 }
 
 void ScrollSelectControl::UpdateScrollRectPosition(float x) {
@@ -48,9 +50,17 @@ void ScrollSelectControl::UpdateScrollRectPosition(float x) {
 }
 
 void ScrollSelectControlV::describe(engine::TypeBuilder<ScrollSelectControlV>& t) {
+    // Scripts read and write every field and call both operations.
     t.field("cellhalfHigh", &ScrollSelectControlV::cellhalfHigh)
         .field("scrollRect", &ScrollSelectControlV::scrollRect)
-        .field("toPos", &ScrollSelectControlV::toPos);
+        .field("toPos", &ScrollSelectControlV::toPos)
+        .field("hideLength", &ScrollSelectControlV::hideLength)
+        .field("curIdx", &ScrollSelectControlV::curIdx)
+        .field("allCount", &ScrollSelectControlV::allCount)
+        .field("lastIdx", &ScrollSelectControlV::lastIdx)
+        .field("_lasthPos", &ScrollSelectControlV::_lasthPos)
+        .method("UpdateScrollRectPositionV", &ScrollSelectControlV::UpdateScrollRectPositionV)
+        .method("onClean", &ScrollSelectControlV::onClean);
 }
 
 void ScrollSelectControlV::UpdateScrollRectPositionV(float y) {

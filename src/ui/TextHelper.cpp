@@ -1,6 +1,7 @@
 #include "ui/TextHelper.h"
 
 #include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
@@ -52,7 +53,13 @@ void TextColorChange::ChangeColor(bool on) {
 
 // Renderer sorting (isUI off) has no counterpart in the host layer's renderers.
 void UISort::Start() {
-    if (!isUI) return;
+    if (!isUI) {
+        for (auto* renderer : GetComponentsInChildren<engine::Renderer>()) {
+            renderer->sortingLayerName = "UI";
+            renderer->sortingOrder = order;
+        }
+        return;
+    }
     auto* canvas = GetComponent<engine::ui::Canvas>();
     if (!canvas) canvas = gameObject()->AddComponent<engine::ui::Canvas>();
     canvas->setOverrideSorting(true);

@@ -46,7 +46,8 @@ public:
     }
 };
 
-// Gives its object's canvas its own sorting order.
+// Gives its object's canvas its own sorting order, or, off the UI, puts the active renderers of the
+// object and its children on the "UI" sorting layer at that order.
 class UISort : public engine::Component {
 public:
     int order = 0;

@@ -6,10 +6,15 @@
 #include "UiWorld.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "ui/GameObjectEventHelper.h"
 #include "ui/ImageSP.h"
 #include "ui/MutiCircleSlider.h"
+#include "ui/Rotate.h"
 #include "ui/SliderSP.h"
+#include "ui/TextHelper.h"
 #include "ui/TextSP.h"
 #include "ui/TransRotation.h"
 #include "ui/UITimeTick.h"
@@ -158,6 +163,42 @@ TEST_F(AnimatedWidgetTest, RingSegmentsFillInTurnSkippingEmptyOnesWithTheGapCutF
     for (int i = 0; i < 30; ++i) frame(0.02);
     EXPECT_NEAR(ring->sliders[2]->fillAmount(), 0.245f, 1e-5);
     EXPECT_FALSE(ring->isRunning);
+}
+
+TEST_F(AnimatedWidgetTest, OffTheUiSortingPutsTheActiveRenderersOnTheUiLayerAtItsOrder) {
+    auto* effect = world->createObject("Effect", nullptr, false);
+    auto* own = effect->AddComponent<engine::MeshRenderer>();
+    auto* child = world->createObject("Spark", effect->transform())->AddComponent<engine::MeshRenderer>();
+    auto* hidden =
+        world->createObject("Off", effect->transform(), false)->AddComponent<engine::MeshRenderer>();
+    auto* sort = effect->AddComponent<UISort>();
+    sort->isUI = false;
+    sort->order = 7;
+    effect->SetActive(true);
+    frame();
+    for (auto* r : {own, child}) {
+        EXPECT_EQ(r->sortingLayerName, "UI");
+        EXPECT_EQ(r->sortingOrder, 7);
+    }
+    EXPECT_EQ(hidden->sortingLayerName, "Default");
+    EXPECT_FALSE(effect->GetComponent<engine::ui::Canvas>());
+}
+
+TEST_F(AnimatedWidgetTest, ShowingTheButtonPlaysItsEffectWithTheEffectsChildren) {
+    auto* rotate = world->createObject("Wheel")->AddComponent<Rotate>();
+    auto* effect = world->createObject("Glow", nullptr, false);
+    auto* top = effect->AddComponent<engine::ParticleSystem>();
+    auto* spark = world->createObject("Spark", effect->transform())->AddComponent<engine::ParticleSystem>();
+    top->playOnAwake = spark->playOnAwake = false;
+    rotate->uiEffect = effect;
+    rotate->bt = world->createObject("Button", nullptr, false);
+    rotate->showButton();
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(rotate->bt->activeSelf());
+    EXPECT_TRUE(top->isPlaying());
+    EXPECT_TRUE(spark->isPlaying());
+    rotate->HideButton();
+    EXPECT_FALSE(effect->activeSelf());
 }
 
 }  // namespace

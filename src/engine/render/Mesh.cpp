@@ -36,6 +36,16 @@ bool Mesh::check(std::string* why) const {
     for (auto& v : vertices)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             return no("a vertex is not finite");
+    if (!boneWeights.empty() && boneWeights.size() != vertices.size())
+        return no("the bone weights do not match the vertices");
+    if (!boneWeights.empty() && bindposes.empty()) return no("bone weights without bind poses");
+    const auto bones = static_cast<int>(bindposes.size());
+    for (const auto& w : boneWeights) {
+        for (int b : {w.boneIndex0, w.boneIndex1, w.boneIndex2, w.boneIndex3})
+            if (b < 0 || b >= bones) return no("a bone index is out of range");
+        for (float x : {w.weight0, w.weight1, w.weight2, w.weight3})
+            if (!std::isfinite(x) || x < 0) return no("a bone weight is negative or not finite");
+    }
     return true;
 }
 
@@ -91,6 +101,41 @@ std::shared_ptr<const Mesh> Mesh::parse(std::string_view text, const std::string
         if (ec || i < 0 || i >= static_cast<std::int64_t>(mesh->vertices.size()))
             throw fail("\"triangles\": index out of range");
         mesh->triangles.push_back(static_cast<int>(i));
+    }
+    if (const auto* poses = root.as_object().if_contains("bindposes")) {
+        if (!poses->is_array()) throw fail("\"bindposes\" must be a list");
+        for (auto& m : poses->as_array()) {
+            const auto* numbers = m.if_array();
+            if (!numbers || numbers->size() != 16) throw fail("\"bindposes\": each pose needs 16 numbers");
+            glm::mat4 pose;
+            for (int i = 0; i < 16; ++i) {
+                if (!(*numbers)[i].is_number()) throw fail("\"bindposes\": each pose needs 16 numbers");
+                pose[i / 4][i % 4] = static_cast<float>((*numbers)[i].to_number<double>());
+            }
+            mesh->bindposes.push_back(pose);
+        }
+    }
+    if (const auto* weights = root.as_object().if_contains("boneWeights")) {
+        if (!weights->is_array()) throw fail("\"boneWeights\" must be a list");
+        for (auto& w : weights->as_array()) {
+            const auto* pairs = w.if_array();
+            if (!pairs || pairs->empty() || pairs->size() > 8 || pairs->size() % 2 != 0)
+                throw fail("\"boneWeights\": each vertex needs one to four [bone, weight] pairs");
+            int bones[4] = {0, 0, 0, 0};
+            float amounts[4] = {0, 0, 0, 0};
+            for (std::size_t i = 0; i < pairs->size(); i += 2) {
+                const auto& bone = (*pairs)[i];
+                const auto& amount = (*pairs)[i + 1];
+                if (!bone.is_int64() || !amount.is_number())
+                    throw fail("\"boneWeights\": a bone is a whole number, a weight a number");
+                const auto b = bone.as_int64();
+                if (b < 0 || b > 1'000'000) throw fail("\"boneWeights\": bone index out of range");
+                bones[i / 2] = static_cast<int>(b);
+                amounts[i / 2] = static_cast<float>(amount.to_number<double>());
+            }
+            mesh->boneWeights.push_back(
+                {bones[0], bones[1], bones[2], bones[3], amounts[0], amounts[1], amounts[2], amounts[3]});
+        }
     }
     if (std::string why; !mesh->check(&why)) throw fail(why);
     mesh->RecalculateBounds();

@@ -8,6 +8,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -83,6 +84,7 @@ namespace render {
 void registerTypes(TypeRegistry& types) {
     types.add<MeshFilter>("MeshFilter");
     types.add<MeshRenderer>("MeshRenderer");
+    types.add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     types.add<ViewMarker>("ViewMarker");
 }
 

@@ -1,7 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +14,16 @@ namespace {
 
 constexpr int kClickPointer = -1;  // the finger of click(path), apart from injected ones
 constexpr double kMultiClickSeconds = 0.3;
+
+// The object of the collider under a screen point, seen through the main camera.
+GameObject* colliderAt(glm::vec2 position) {
+    Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(camera->ScreenPointToRay(glm::vec3(position, 0.0f)), hit) || !hit.collider)
+        return nullptr;
+    return hit.collider->gameObject();
+}
 
 bool isAncestorOrSelf(const GameObject* ancestor, const GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
@@ -60,6 +73,7 @@ void EventSystem::handle(const InputEvent& e) {
             if (p.pressed) release(p);  // a lost lift: end the old press first
             moveTo(p, e.position);
             press(p);
+            pressCollider(p);
             return;
         }
         case InputEvent::Kind::Move:
@@ -69,6 +83,7 @@ void EventSystem::handle(const InputEvent& e) {
             PointerEventData& p = data(e.pointer);
             moveTo(p, e.position);
             if (p.pressed) release(p);
+            releaseCollider(p);
             // A lifted finger is over nothing.
             enterExit(p, nullptr);
             return;
@@ -183,6 +198,26 @@ void EventSystem::release(PointerEventData& p) {
                                  [&](IEndDragHandler& h) { h.OnEndDrag(p); });
     p.dragging = false;
     p.pointerDrag = nullptr;
+}
+
+void EventSystem::pressCollider(const PointerEventData& p) {
+    colliderPress_.erase(p.pointerId);
+    if (p.pointerCurrentRaycast.gameObject) return;
+    GameObject* go = colliderAt(p.position);
+    if (!go) return;
+    colliderPress_[p.pointerId] = go;
+    go->SendMessage("OnMouseDown", {}, SendMessageOptions::DontRequireReceiver);
+}
+
+void EventSystem::releaseCollider(const PointerEventData& p) {
+    auto it = colliderPress_.find(p.pointerId);
+    if (it == colliderPress_.end()) return;
+    const Ref<GameObject> pressed = it->second;
+    colliderPress_.erase(it);
+    if (!pressed) return;
+    pressed->SendMessage("OnMouseUp", {}, SendMessageOptions::DontRequireReceiver);
+    if (pressed && colliderAt(p.position) == pressed.get())
+        pressed->SendMessage("OnMouseUpAsButton", {}, SendMessageOptions::DontRequireReceiver);
 }
 
 void EventSystem::keyInput(const InputEvent& e) {

@@ -11,7 +11,9 @@ namespace engine::ui {
 
 // Turns injected input into UI events: enter and exit as the pointer moves, down, up and click on
 // the top-most hit, drags once the pointer moved past the drag threshold (which also cancels the
-// click), scroll, selection, and keys to the selected object. Fingers leave when lifted.
+// click), scroll, selection, and keys to the selected object. Fingers leave when lifted. A press
+// that hits no UI element but a collider under the main camera sends "OnMouseDown" to the collider's
+// object; its release sends "OnMouseUp", and "OnMouseUpAsButton" when it ends over the same object.
 class EventSystem {
 public:
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
@@ -38,8 +40,11 @@ private:
     void release(PointerEventData& p);
     void keyInput(const InputEvent& e);
     bool clickPath(const std::string& path);
+    void pressCollider(const PointerEventData& p);
+    void releaseCollider(const PointerEventData& p);
 
     UiSystem& ui_;
+    std::map<int, Ref<GameObject>> colliderPress_;
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;
 };

@@ -117,9 +117,28 @@ std::vector<InputEvent> Input::take() {
                                 std::make_move_iterator(queue_.end()));
     queue_.clear();
     released_.clear();
-    for (const InputEvent& e : out)
+    movement_ = glm::vec2(0.0f);
+    for (const InputEvent& e : out) {
         if (e.kind == InputEvent::Kind::KeyPress) released_.push_back(e.key);
+        if (e.kind != InputEvent::Kind::Down && e.kind != InputEvent::Kind::Move &&
+            e.kind != InputEvent::Kind::Up)
+            continue;
+        Pointer& p = pointers_[e.pointer];
+        if (e.pointer == 0 && p.held) movement_ += e.position - p.position;
+        p.position = e.position;
+        if (e.kind != InputEvent::Kind::Move) p.held = e.kind == InputEvent::Kind::Down;
+    }
     return out;
+}
+
+bool Input::GetMouseButton(int pointer) const {
+    auto it = pointers_.find(pointer);
+    return it != pointers_.end() && it->second.held;
+}
+
+glm::vec2 Input::mousePosition(int pointer) const {
+    auto it = pointers_.find(pointer);
+    return it == pointers_.end() ? glm::vec2(0.0f) : it->second.position;
 }
 
 bool Input::GetKeyUp(Key key) const {

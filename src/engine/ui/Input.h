@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,14 @@ public:
     std::vector<InputEvent> take();
     // Whether `key` was released in the input of this frame (a key event is a press and its release).
     bool GetKeyUp(Key key) const;
+    // Whether the pointer is held down after the input taken this frame, and where it was last seen.
+    bool GetMouseButton(int pointer = 0) const;
+    glm::vec2 mousePosition(int pointer = 0) const;
+    // How far the primary pointer moved in the input taken this frame (zero while it is not held).
+    glm::vec2 pointerMovement() const { return movement_; }
+    // The pointer-movement axes of a frame: that movement at a tenth of an axis unit per pixel.
+    static constexpr float kAxisPerPixel = 0.1f;
+    glm::vec2 pointerAxes() const { return movement_ * kAxisPerPixel; }
 
 private:
     struct Step {
@@ -65,6 +74,12 @@ private:
     std::deque<InputEvent> queue_;
     std::deque<Step> script_;
     std::vector<Key> released_;
+    struct Pointer {
+        bool held = false;
+        glm::vec2 position{0.0f};
+    };
+    std::map<int, Pointer> pointers_;
+    glm::vec2 movement_{0.0f};
     std::int64_t frame_ = 0;
 };
 

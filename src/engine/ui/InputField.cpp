@@ -97,8 +97,10 @@ void InputField::OnTextInput(const std::string& utf8) {
     if (!focused_ || !IsInteractable()) return;
     std::u32string now = decodeUtf8(text_, false);
     const std::size_t before = now.size();
-    for (char32_t c : decodeUtf8(utf8, false))
-        if (accepts(now, c)) now.push_back(c);
+    for (char32_t c : decodeUtf8(utf8, false)) {
+        if (onValidateInput) c = onValidateInput(encodeUtf8(now), static_cast<int>(now.size()), c);
+        if (c != 0 && accepts(now, c)) now.push_back(c);
+    }
     if (now.size() != before) change(encodeUtf8(now), true);
 }
 

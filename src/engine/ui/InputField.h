@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/ui/Selectable.h"
@@ -26,6 +27,9 @@ public:
     EventBinding onValueChanged;
     EventBinding onEndEdit;
     EventBinding onSubmit;
+    // Asked for each typed character (the text so far, the index it would take, the character): the
+    // character to enter instead, or 0 to drop it. Runs before the validation and the limit.
+    std::function<char32_t(const std::string& text, int index, char32_t added)> onValidateInput;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

@@ -1,0 +1,134 @@
+#include "ui/UiScriptClasses.h"
+
+#include <lua.hpp>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lua/LuaArgs.h"
+#include "lua/LuaBinder.h"
+#include "lua/LuaManager.h"
+#include "lua/Util.h"
+#include "ui/ItemPanel.h"
+#include "ui/ScrollSelectControl.h"
+#include "ui/UIComponentHelper.h"
+
+namespace game {
+namespace {
+
+using namespace luaarg;
+
+int optInt(lua_State* L, int index, int fallback) {
+    return isNil(L, index) ? fallback : int32(L, index);
+}
+bool optBool(lua_State* L, int index) {
+    return !isNil(L, index) && boolean(L, index);
+}
+
+// A script list as the panel's data: its array elements as script values.
+std::shared_ptr<PanelData> panelData(lua_State* L, int index) {
+    auto list = table(L, index);
+    if (!list) throw ArgumentError("argument #" + std::to_string(index) + ": a list expected");
+    auto data = std::make_shared<PanelData>();
+    for (auto& element : Util::arrayOf(*list)) data->emplace_back(std::move(element));
+    list->Release();
+    return data;
+}
+
+int panelLuaRefresh(lua_State* L) {
+    object<ItemPanel>(L).itpLuaRefreshItem(table(L, 2), optText(L, 3).value_or(""), text(L, 4),
+                                           function(L, 5), optInt(L, 6, -1), optBool(L, 7), optBool(L, 8));
+    return 0;
+}
+int panelRefresh(lua_State* L) {
+    auto& panel = object<ItemPanel>(L);
+    auto data = panelData(L, 2);
+    Callback<> completion;
+    if (auto done = function(L, 4))
+        completion = [done] {
+            Util::CallMethodP(done);
+            done->Release();
+        };
+    panel.itpRefreshItem(std::move(data), text(L, 3), completion, optInt(L, 5, -1), optBool(L, 6),
+                         optBool(L, 7));
+    return 0;
+}
+int panelPushToEnd(lua_State* L) {
+    object<ItemPanel>(L).itmPushRereshItemsToEnd(*panelData(L, 2));
+    return 0;
+}
+int panelCurLastIdx(lua_State* L) {
+    lua_pushinteger(L, object<ItemPanel>(L).curLastIdx);
+    return 1;
+}
+int panelItemList(lua_State* L) {
+    const auto& items = object<ItemPanel>(L).itemList;
+    lua_createtable(L, static_cast<int>(items.size()), 0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        LuaObjects::push(L, items[i].get());
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+    return 1;
+}
+int panelScrollSelectControl(lua_State* L) {
+    LuaObjects::push(L, object<ItemPanel>(L).scrollSelectControl.get());
+    return 1;
+}
+// The owner's "more data" request as a script function; its result is ignored.
+int panelSetBottomCallback(lua_State* L) {
+    auto& panel = object<ItemPanel>(L);
+    auto ask = function(L, 2);
+    panel.toBottomCallback = nullptr;
+    if (ask)
+        panel.toBottomCallback = [ask] {
+            if (auto* manager = Util::luaManager(); manager && !ask->released())
+                manager->CallFunctionPRetBool(ask);
+            return true;
+        };
+    return 0;
+}
+int panelBottomCallback(lua_State* L) {
+    lua_pushboolean(L, static_cast<bool>(object<ItemPanel>(L).toBottomCallback));
+    return 1;
+}
+
+template <class T, T* (UIComponentHelper::*Get)(const std::string&) const>
+int helperGet(lua_State* L) {
+    LuaObjects::push(L, (object<UIComponentHelper>(L).*Get)(text(L, 2)));
+    return 1;
+}
+int helperAllData(lua_State* L) {
+    object<UIComponentHelper>(L).getAllDataForLua(table(L, 2), function(L, 3));
+    return 0;
+}
+int helperTrigger(lua_State* L) {
+    LuaObjects::push(L, object<UIComponentHelper>(L).functionTriggerHelper.get());
+    return 1;
+}
+int helperSetTrigger(lua_State* L) {
+    object<UIComponentHelper>(L).functionTriggerHelper =
+        dynamic_cast<engine::Component*>(LuaObjects::to(L, 2));
+    return 0;
+}
+
+}  // namespace
+
+void UiScriptClasses::bindClasses(lua_State* L) {
+    LuaBinder b(L);
+    b.beginClass("ItemPanel", "ItemPanel")
+        .function("itpLuaRefreshItem", panelLuaRefresh)
+        .function("itpRefreshItem", panelRefresh)
+        .function("itmPushRereshItemsToEnd", panelPushToEnd)
+        .property("curLastIdx", panelCurLastIdx)
+        .property("itemList", panelItemList)
+        .property("scrollSelectControl", panelScrollSelectControl)
+        .property("toBottomCallback", panelBottomCallback, panelSetBottomCallback);
+    b.beginClass("UIComponentHelper", "UIComponentHelper")
+        .function("getText", helperGet<engine::ui::Text, &UIComponentHelper::getText>)
+        .function("getButton", helperGet<engine::ui::Button, &UIComponentHelper::getButton>)
+        .function("getImage", helperGet<engine::ui::Image, &UIComponentHelper::getImage>)
+        .function("getAllDataForLua", helperAllData)
+        .property("functionTriggerHelper", helperTrigger, helperSetTrigger);
+}
+
+}  // namespace game
