@@ -67,6 +67,8 @@ void ModuleServices::bindHandlers(GameNet& net) {
     using C = protocol::Commands;
     SocialCaster::bind(net);
     ChatCaster::bind(net);
+    ActiveCaster::bind(net);
+    QuestCaster::bind(net);
     net.bindResponseHandler(C::MSG_EQUIP_BUY, EquipCaster::eqphBuyEquipResponse);
     net.bindResponseHandler(C::MSG_EQUIP_USE, EquipCaster::eqphWareEquipResponse);
     net.bindResponseHandler(C::MSG_EQUIP_LVUP, EquipCaster::eqphEquipLvUpResponse);

@@ -2,7 +2,6 @@
 #include "base/Services.h"
 #include "core/CameraPatrolService.h"
 #include "core/ResourceService.h"
-#include "data/ActivityService.h"
 #include "platform/AdService.h"
 
 namespace game {
@@ -20,21 +19,6 @@ public:
     void removeTopBannerAd() override {}
     void removeBottomBannerAd() override {}
     bool fullScreenAdAvailable() override { return false; }
-};
-
-// No activity service: no activity times and no monthly sign-in key (the base reward key is read).
-class AbsentActivities final : public ActivityService, public AbsentService {
-public:
-    TimeMap nextStartTimes() override { return {}; }
-    TimeMap nextFinishTimes() override { return {}; }
-    std::optional<std::string> monthSignInRewardKey() override { return std::nullopt; }
-    // No discounts, no festival sale, no advert end times.
-    DiscountGroups discountGroups() override { return {}; }
-    float equipSpeedDiscount(const std::string&) override { return 100.0f; }
-    float driverSpeedDiscount(const std::string&) override { return 100.0f; }
-    float driverLvUpDiscount(const std::string&) override { return 100.0f; }
-    bool canBuyFestivalTime(const std::string&) override { return false; }
-    TimeMap adEndTimes() override { return {}; }
 };
 
 // No resources subsystem: nothing is loaded or playing, nothing is shipped, no loader configuration.

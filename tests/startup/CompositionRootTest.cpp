@@ -61,7 +61,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: camera patrol, "
-                     "activities, ads, "
+                     "ads, "
                      "room battle, room screens"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "AccessoryServer.h"
 #include "AccountStore.h"
+#include "ActiveServer.h"
 #include "BattleRules.h"
 #include "ChestServer.h"
 #include "DevServer.h"
@@ -67,6 +68,7 @@ private:
     Matchmaker matchmaker_;
     TeamServer teams_;
     SocialServer social_;
+    ActiveServer actives_;
 };
 
 }  // namespace devserver

@@ -11,15 +11,14 @@
 namespace game {
 
 // The platform bridges' calls into the social service of the current player (nothing without one).
-// The legion level and the quest state are the legion and quest services': none and false until they
-// land.
+// The legion level is the legion service's: none until it lands.
 class SocialPlatformService final : public SocialService {
 public:
     void platformInviteRequest() override;
     void platformFriendIdsRequest(const std::string& platform) override;
     std::vector<std::int32_t> systemNoticeIds() override;
     std::optional<std::int32_t> currentLegionLevel() override { return std::nullopt; }
-    bool isQuestFinished(const std::string&) override { return false; }
+    bool isQuestFinished(const std::string& questno) override;
 };
 
 // The team flags of the chat service.
