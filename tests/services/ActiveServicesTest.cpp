@@ -117,7 +117,7 @@ TEST_F(ActiveTest, LimitsCountDownToZeroAndAnActivityNotYetStartedIsSoldOut) {
 
     // Configured again to start later: the entry stays, sold out, and is not playing.
     act().ActiveUpdate({record("limit1", 1)}, std::nullopt);
-    s().onInitActive({configured("limit1", 1'000'001, 0)});
+    s().onInitActive({configured("limit1", 1'000'000'100, 0)});
     EXPECT_TRUE(act().curActives().empty());
     EXPECT_EQ(act().ActionLimitMap.at("limit1").leftcount, 0);
     // Dropped from the configuration: the entry goes.
