@@ -285,6 +285,31 @@ TEST_F(ActiveTest, SignInAndQuestRepliesApplyTheirChange) {
     EXPECT_EQ(claim->params()->quested(), "q_lv3");
 }
 
+TEST_F(ActiveTest, TheTurntableAndSpendClaimsRaiseTheirEventsFromTheirData) {
+    EventLog<std::string> online(GameEvents::EVT_ACTIVE_ONLINE_REWARD);
+    protocol::GetDayOnlineRewardResponse turn;
+    turn.set_responseBase(base(C::MSG_ACTIVE_GET_DAYONLINE_REWARD, 1));
+    turn.set_data(std::make_shared<protocol::GetDayOnlineRewardResponse::Data>());
+    receive(2, C::MSG_ACTIVE_GET_DAYONLINE_REWARD, turn);
+    EXPECT_TRUE(online.seen.empty());  // nothing drawn
+    turn.data()->reward() = {"r_turn", "r_other"};
+    receive(2, C::MSG_ACTIVE_GET_DAYONLINE_REWARD, turn);  // no change set: still announced
+    ASSERT_EQ(online.seen.size(), 1u);
+    EXPECT_EQ(std::get<0>(online.seen[0]), "r_turn");
+
+    EventLog<std::string, std::int32_t, std::string> condition(GameEvents::EVT_ACTIVE_CONDITION_REWARD);
+    protocol::GetTotalCostRewardResponse cost;
+    cost.set_responseBase(base(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD, 1));
+    cost.responseBase()->set_change(std::make_shared<protocol::ChangeData>());
+    cost.set_data(std::make_shared<protocol::GetTotalCostRewardResponse::Data>());
+    cost.data()->set_id("cost1");
+    cost.data()->set_index(1);
+    cost.data()->set_tmp("t");
+    receive(2, C::MSG_ACTIVE_GET_TOTAL_COST_REWARD, cost);
+    ASSERT_EQ(condition.seen.size(), 1u);
+    EXPECT_EQ(condition.seen[0], std::make_tuple(std::string("cost1"), 1, std::string("t")));
+}
+
 TEST(SignInCasterTest, TheMonthCountersBroadcastOnlyAChange) {
     SignInCaster counters;
     EventLog<> updates(GameEvents::EVT_USER_SIGN_UPDATE);
