@@ -1,6 +1,7 @@
 #include "ActiveServer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 
 #include <boost/json.hpp>
@@ -446,9 +447,10 @@ void ActiveServer::invite(DevServer& server, const Session& session, const Decod
         {data_, states_, logins_}, server, session, frame,
         [&](const GetInviteRewardRequest& request, PlayerLedger& ledger, GetInviteRewardResponse&) {
             const std::string code = request.params() ? text(request.params()->code()) : std::string();
-            if (code.empty() || code.size() > 19 || code.find_first_not_of("0123456789") != std::string::npos)
+            std::int64_t inviter = 0;
+            const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), inviter);
+            if (code.empty() || error != std::errc() || end != code.data() + code.size() || inviter <= 0)
                 return kBadInput;
-            const std::int64_t inviter = std::stoll(code);
             if (inviter == ledger.accountId()) return kForbidden;  // one's own code
             if (ledger.user().invite() > 0) return kForbidden;     // an invite is taken once
             if (!states_.get(inviter)) return kBadInput;
