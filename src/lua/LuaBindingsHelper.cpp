@@ -161,6 +161,62 @@ int vipReward(lua_State* L) {
     LuaHelper::opencurvipreward(int32(L, 1));
     return 0;
 }
+int cardReward(lua_State* L) {
+    LuaHelper::GetCardReward(text(L, 1));
+    return 0;
+}
+int commonActiveReward(lua_State* L) {
+    LuaHelper::actGetCommonActiveRewardRequest(text(L, 1), text(L, 2));
+    return 0;
+}
+int continueReward(lua_State*) {
+    LuaHelper::actGetContinueRewardRequest();
+    return 0;
+}
+int activeCfgList(lua_State*) {
+    LuaHelper::actActiveCfgListRequest();
+    return 0;
+}
+int signIn(lua_State* L) {
+    LuaHelper::actSignRequest(int32(L, 1), boolean(L, 2));
+    return 0;
+}
+int goldFactoryReward(lua_State*) {
+    LuaHelper::actGetGoldFactoryRewardRequest();
+    return 0;
+}
+int termReward(lua_State* L) {
+    LuaHelper::actGetTermRewardRequest(int32(L, 1));
+    return 0;
+}
+int totalCostReward(lua_State* L) {
+    LuaHelper::actGetTotalCostRewardRequest(text(L, 1), int32(L, 2), optText(L, 3), int32(L, 4));
+    return 0;
+}
+int dayOnlineReward(lua_State*) {
+    LuaHelper::GetDayOnLineReward();
+    return 0;
+}
+int questReward(lua_State* L) {
+    LuaHelper::qstGetQuestRewardRequest(text(L, 1));
+    return 0;
+}
+int questTime(lua_State*) {
+    LuaHelper::qstGetQuestTimeRequest();
+    return 0;
+}
+int activeCostIdx(lua_State* L) {
+    lua_pushinteger(L, LuaHelper::getNoticeActiveCostIdx(text(L, 1), text(L, 2)));
+    return 1;
+}
+int questCanFinish(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::questCanFinish(text(L, 1)));
+    return 1;
+}
+int questIsFinish(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::questIsFinish(text(L, 1)));
+    return 1;
+}
 int watchUser(lua_State* L) {
     luavalue::push(L, LuaValue(LuaHelper::GetWatchUser()));
     return 1;
@@ -404,6 +460,21 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("IsHaveLegion", flag<&H::IsHaveLegion>)
         .function("GetCurLegion", curLegion)
         .function("GetLegionMemberList", legionMembers)
+        .function("GetCardReward", cardReward)
+        .function("actGetCommonActiveRewardRequest", commonActiveReward)
+        .function("actGetContinueRewardRequest", continueReward)
+        .function("actActiveCfgListRequest", activeCfgList)
+        .function("actSignRequest", signIn)
+        .function("actGetGoldFactoryRewardRequest", goldFactoryReward)
+        .function("actGetTermRewardRequest", termReward)
+        .function("actGetTotalCostRewardRequest", totalCostReward)
+        .function("GetDayOnLineReward", dayOnlineReward)
+        .function("qstGetQuestRewardRequest", questReward)
+        .function("FinishQuest", questReward)
+        .function("qstGetQuestTimeRequest", questTime)
+        .function("getNoticeActiveCostIdx", activeCostIdx)
+        .function("questCanFinish", questCanFinish)
+        .function("questIsFinish", questIsFinish)
         .function("AttemptCostDD", attemptCostDD)
         .function("AttemptCostCoin", attemptCostCoin)
         .function("CreateTeamRequest", createTeam)

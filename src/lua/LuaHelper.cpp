@@ -248,5 +248,56 @@ std::vector<std::shared_ptr<protocol::LegionMember>> LuaHelper::GetLegionMemberL
     auto* m = playerModules();
     return m ? m->GetLegionMemberList() : std::vector<std::shared_ptr<protocol::LegionMember>>{};
 }
+void LuaHelper::GetCardReward(const std::string& activeid) {
+    if (auto* m = playerModules()) m->actGetWeekCardRewardRequest(activeid);
+}
+void LuaHelper::actGetCommonActiveRewardRequest(const std::string& id, const std::string& info) {
+    if (auto* m = playerModules()) m->actGetCommonActiveRewardRequest(id, info);
+}
+void LuaHelper::actGetContinueRewardRequest() {
+    if (auto* m = playerModules()) m->actGetContinueRewardRequest();
+}
+void LuaHelper::actActiveCfgListRequest() {
+    if (auto* m = playerModules()) m->actActiveCfgListRequest();
+}
+void LuaHelper::actSignRequest(std::int32_t day, bool isExtra) {
+    auto* m = playerModules();
+    if (!m) return;
+    if (isExtra)
+        m->actSignExtraRequest(day);
+    else
+        m->actSignRequest(day);
+}
+void LuaHelper::actGetGoldFactoryRewardRequest() {
+    if (auto* m = playerModules()) m->actGetGoldFactoryRewardRequest();
+}
+void LuaHelper::actGetTermRewardRequest(std::int32_t lv) {
+    if (auto* m = playerModules()) m->actGetTermScoreRewardRequest(lv);
+}
+void LuaHelper::actGetTotalCostRewardRequest(const std::string& activeId, std::int32_t idx,
+                                             const std::optional<std::string>& ext, std::int32_t num) {
+    if (auto* m = playerModules()) m->actGetTotalCostRewardRequest(activeId, idx, ext, num);
+}
+void LuaHelper::GetDayOnLineReward() {
+    if (auto* m = playerModules()) m->actGetDayOnlineRewardRequest();
+}
+void LuaHelper::qstGetQuestRewardRequest(const std::string& questno) {
+    if (auto* m = playerModules()) m->qstGetQuestRewardRequest(questno);
+}
+void LuaHelper::qstGetQuestTimeRequest() {
+    if (auto* m = playerModules()) m->qstGetQuestTimeRequest();
+}
+std::int32_t LuaHelper::getNoticeActiveCostIdx(const std::string& activeno, const std::string& type) {
+    auto* m = playerModules();
+    return m ? m->getNoticeActiveCostIdx(activeno, type) : -1;
+}
+bool LuaHelper::questCanFinish(const std::string& questno) {
+    auto* m = playerModules();
+    return m && m->canFinishQuest(questno);
+}
+bool LuaHelper::questIsFinish(const std::string& questno) {
+    auto* m = playerModules();
+    return m && m->IsFinishQuest(questno);
+}
 
 }  // namespace game

@@ -186,6 +186,25 @@ public:
     static bool IsHaveLegion();
     static std::shared_ptr<protocol::Legion> GetCurLegion();
     static std::vector<std::shared_ptr<protocol::LegionMember>> GetLegionMemberList();
+
+    // The activity and quest services of the logged-in player (nothing, or the fallback, without one).
+    static void GetCardReward(const std::string& activeid);
+    static void actGetCommonActiveRewardRequest(const std::string& id, const std::string& info);
+    static void actGetContinueRewardRequest();
+    static void actActiveCfgListRequest();
+    // The sign extra claim of that day with `isExtra`, else the sign-in of that day.
+    static void actSignRequest(std::int32_t day, bool isExtra);
+    static void actGetGoldFactoryRewardRequest();
+    static void actGetTermRewardRequest(std::int32_t lv);
+    static void actGetTotalCostRewardRequest(const std::string& activeId, std::int32_t idx,
+                                             const std::optional<std::string>& ext, std::int32_t num);
+    static void GetDayOnLineReward();
+    static void qstGetQuestRewardRequest(const std::string& questno);
+    static void FinishQuest(const std::string& questno) { qstGetQuestRewardRequest(questno); }
+    static void qstGetQuestTimeRequest();
+    static std::int32_t getNoticeActiveCostIdx(const std::string& activeno, const std::string& type);
+    static bool questCanFinish(const std::string& questno);
+    static bool questIsFinish(const std::string& questno);
 };
 
 }  // namespace game

@@ -116,6 +116,18 @@ std::shared_ptr<LuaTable> Util::NewTextTable(
     return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
 }
 
+std::shared_ptr<LuaTable> Util::NewTextList(const std::vector<std::string>& texts) {
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L) return nullptr;
+    lua_createtable(L, static_cast<int>(texts.size()), 0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        lua_pushlstring(L, texts[i].data(), texts[i].size());
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+    return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
 std::shared_ptr<LuaTable> Util::NewRecordTable(const RecordList& records) {
     auto* manager = luaManager();
     lua_State* L = manager ? manager->state() : nullptr;
@@ -239,6 +251,27 @@ bool Util::setInSubTable(const LuaTable& table, const std::string& sub, const st
     }
     lua_pop(L, 2);
     return found;
+}
+
+std::vector<std::pair<std::string, LuaValue>> Util::entriesOf(const LuaTable& table) {
+    std::vector<std::pair<std::string, LuaValue>> out;
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L || !table.pushInto(L)) return out;
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+        const int k = lua_type(L, -2);
+        if (k == LUA_TSTRING || k == LUA_TNUMBER) {
+            // A copy, so that lua_tostring does not turn a number key into text under lua_next.
+            lua_pushvalue(L, -2);
+            std::string key = lua_tostring(L, -1);
+            lua_pop(L, 1);
+            out.emplace_back(std::move(key), luavalue::read(L, -1, manager->handle()));
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return out;
 }
 
 void Util::SafeRelease(std::shared_ptr<LuaTable>& table) {

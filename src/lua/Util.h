@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "lua/LuaManager.h"
@@ -86,6 +87,8 @@ public:
     // without a running state.
     static std::shared_ptr<LuaTable> NewTextTable(
         const std::vector<std::pair<std::string, std::string>>& entries);
+    // A script array of the texts, in order; null without a running state.
+    static std::shared_ptr<LuaTable> NewTextList(const std::vector<std::string>& texts);
     // A list of protocol records as one script array of the bound records (shared with the script, not
     // copied), for calls that hand a list to a script; null records are left out so the array stays a
     // sequence. Null without a running state.
@@ -99,6 +102,11 @@ public:
     // The same array pushed on the stack of the given state.
     static void pushRecords(lua_State* L, const RecordList& records);
     static void SafeRelease(std::shared_ptr<LuaTable>& table);
+    // The key and value pairs of a table whose keys are texts or numbers (as their text), in the
+    // state's order; tables and functions among the values become references. Empty without a state.
+    static std::vector<std::pair<std::string, LuaValue>> entriesOf(const LuaTable& table);
+    // The array part of a table, in order. Empty without a state.
+    static LuaValues arrayOf(const LuaTable& table);
 
     // ---- utilities for scripts
     static void ClearMemory();
@@ -140,8 +148,6 @@ public:
     static bool insideAppFolders(const std::filesystem::path& path);
     static LuaManager* luaManager();
 
-    // The array part of a table, its elements in order; empty without a running state.
-    static LuaValues arrayOf(const LuaTable& table);
     // table[sub][key] = value, for a table that already holds the table `sub`; false (nothing set)
     // without one or without a running state.
     static bool setInSubTable(const LuaTable& table, const std::string& sub, const std::string& key,

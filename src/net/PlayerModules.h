@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,27 @@ public:
     virtual bool IsHaveLegion() { return false; }
     virtual std::shared_ptr<protocol::Legion> GetCurLegion() { return nullptr; }
     virtual Records<protocol::LegionMember> GetLegionMemberList() { return {}; }
+
+    // The activity and quest requests and reads that scripts reach (nothing without those services).
+    virtual void actGetWeekCardRewardRequest(const std::string& /*type*/) {}
+    virtual void actGetCommonActiveRewardRequest(const std::string& /*id*/, const std::string& /*info*/) {}
+    virtual void actGetContinueRewardRequest() {}
+    virtual void actActiveCfgListRequest() {}
+    virtual void actSignRequest(std::int32_t /*day*/) {}
+    virtual void actSignExtraRequest(std::int32_t /*dayKey*/) {}
+    virtual void actGetGoldFactoryRewardRequest() {}
+    virtual void actGetTermScoreRewardRequest(std::int32_t /*lv*/) {}
+    virtual void actGetTotalCostRewardRequest(const std::string& /*id*/, std::int32_t /*idx*/,
+                                              const std::optional<std::string>& /*ext*/,
+                                              std::int32_t /*num*/) {}
+    virtual void actGetDayOnlineRewardRequest() {}
+    virtual std::int32_t getNoticeActiveCostIdx(const std::string& /*id*/, const std::string& /*type*/) {
+        return -1;
+    }
+    virtual void qstGetQuestRewardRequest(const std::string& /*questno*/) {}
+    virtual void qstGetQuestTimeRequest() {}
+    virtual bool canFinishQuest(const std::string& /*questno*/) { return false; }
+    virtual bool IsFinishQuest(const std::string& /*questno*/) { return false; }
 
     // Logout, in the player's order.
     virtual void eqcLogout() {}

@@ -68,6 +68,8 @@ void ModuleServices::bindHandlers(GameNet& net) {
     SocialCaster::bind(net);
     ChatCaster::bind(net);
     LegionCaster::bind(net);
+    ActiveCaster::bind(net);
+    QuestCaster::bind(net);
     net.bindResponseHandler(C::MSG_EQUIP_BUY, EquipCaster::eqphBuyEquipResponse);
     net.bindResponseHandler(C::MSG_EQUIP_USE, EquipCaster::eqphWareEquipResponse);
     net.bindResponseHandler(C::MSG_EQUIP_LVUP, EquipCaster::eqphEquipLvUpResponse);

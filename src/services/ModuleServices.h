@@ -10,8 +10,10 @@
 #include "services/inventory/ItemCaster.h"
 #include "services/inventory/PowerCaster.h"
 #include "services/inventory/SkinCaster.h"
+#include "services/social/ActiveCaster.h"
 #include "services/social/ChatCaster.h"
 #include "services/social/LegionCaster.h"
+#include "services/social/QuestCaster.h"
 #include "services/social/SocialCaster.h"
 
 namespace game::protocol {
@@ -114,6 +116,44 @@ public:
         return legionHandle.GetLegionMemberList();
     }
 
+    void QuestUpdate(const std::shared_ptr<protocol::Quest>& quest) override {
+        questHandle.QuestUpdate(quest);
+    }
+    void onInitActive(const Records<protocol::ClientActive>& list) override {
+        activeHandle.onInitActive(list);
+    }
+    void ActiveUpdate(const Records<protocol::Active>& actives) override {
+        activeHandle.ActiveUpdate(actives, std::nullopt);
+    }
+    void actGetWeekCardRewardRequest(const std::string& type) override {
+        activeHandle.actGetWeekCardRewardRequest(type);
+    }
+    void actGetCommonActiveRewardRequest(const std::string& id, const std::string& info) override {
+        activeHandle.actGetCommonActiveRewardRequest(id, info);
+    }
+    void actGetContinueRewardRequest() override { activeHandle.actGetContinueRewardRequest(); }
+    void actActiveCfgListRequest() override { activeHandle.actActiveCfgListRequest(); }
+    void actSignRequest(std::int32_t day) override { activeHandle.actSignRequest(day); }
+    void actSignExtraRequest(std::int32_t dayKey) override { activeHandle.actSignExtraRequest(dayKey); }
+    void actGetGoldFactoryRewardRequest() override { activeHandle.actGetGoldFactoryRewardRequest(); }
+    void actGetTermScoreRewardRequest(std::int32_t lv) override {
+        activeHandle.actGetTermScoreRewardRequest(lv);
+    }
+    void actGetTotalCostRewardRequest(const std::string& id, std::int32_t idx,
+                                      const std::optional<std::string>& ext, std::int32_t num) override {
+        activeHandle.actGetTotalCostRewardRequest(id, idx, ext, num);
+    }
+    void actGetDayOnlineRewardRequest() override { activeHandle.actGetDayOnlineRewardRequest(); }
+    std::int32_t getNoticeActiveCostIdx(const std::string& id, const std::string& type) override {
+        return activeHandle.getNoticeActiveCostIdx(id, type);
+    }
+    void qstGetQuestRewardRequest(const std::string& questno) override {
+        questHandle.qstGetQuestRewardRequest(questno);
+    }
+    void qstGetQuestTimeRequest() override { questHandle.qstGetQuestTimeRequest(); }
+    bool canFinishQuest(const std::string& questno) override { return questHandle.canFinishQuest(questno); }
+    bool IsFinishQuest(const std::string& questno) override { return questHandle.IsFinishQuest(questno); }
+
     void eqcLogout() override { eqcHandle.eqcLogout(); }
     void itemGameLogout() override { itmHandle.gameLogout(); }
     void drcLogout() override { drcHandle.drcLogout(); }
@@ -122,6 +162,8 @@ public:
     void socLogout() override { socHandle.socLogout(); }
     void lhLogout() override { legionHandle.lhLogout(); }
     void chatGameLogout() override { chatHandle.gameLogout(); }
+    void QuestClear() override { questHandle.QuestClear(); }
+    void ActiveLogout() override { activeHandle.ActiveLogout(); }
 
     EconomicCaster eccHandle;
     EquipCaster eqcHandle;
@@ -133,6 +175,8 @@ public:
     SocialCaster socHandle;
     LegionCaster legionHandle;
     ChatCaster chatHandle;
+    QuestCaster questHandle;
+    ActiveCaster activeHandle;
 };
 
 // Makes the module services of each new Player.

@@ -5,6 +5,7 @@
 #include "data/DataActive.h"
 #include "data/DataRoom.h"
 #include "protocol/room/room_type_list.h"
+#include "protocol/social_activity/social_records.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomCaster.h"
 
@@ -60,6 +61,27 @@ std::optional<TimeNoticeSource::Power> TimeNoticeService::power() {
 
 bool TimeNoticeService::tutorialRunning() {
     return TurManger::instance().isTuring;
+}
+
+std::vector<TimeNoticeSource::Activity> TimeNoticeService::activities() {
+    std::vector<Activity> out;
+    const ModuleServices* s = ModuleServices::loggedIn();
+    if (!s) return out;
+    for (const auto& entry : s->activeHandle.curActives())
+        if (entry) out.push_back({entry->id().value_or(""), entry->start(), entry->endtime()});
+    return out;
+}
+
+void TimeNoticeService::activeStart(const std::string&) {
+    if (ModuleServices* s = ModuleServices::loggedIn()) s->activeHandle.ActiveStartMethod();
+}
+
+void TimeNoticeService::activeOver(const std::string&) {
+    if (ModuleServices* s = ModuleServices::loggedIn()) s->activeHandle.ActiveOverMethod();
+}
+
+void TimeNoticeService::requestActiveConfigList() {
+    if (ModuleServices* s = ModuleServices::loggedIn()) s->activeHandle.actActiveCfgListRequest();
 }
 
 void TimeNoticeService::requestAutoPower() {

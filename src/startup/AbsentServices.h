@@ -3,7 +3,6 @@
 #include "battle/tanks/buffs/BuffSlots.h"
 #include "battle/tanks/entity/PickupMinimap.h"
 #include "core/ResourceService.h"
-#include "data/ActivityService.h"
 #include "engine/Debug.h"
 #include "platform/AdService.h"
 
@@ -22,21 +21,6 @@ public:
     void removeTopBannerAd() override {}
     void removeBottomBannerAd() override {}
     bool fullScreenAdAvailable() override { return false; }
-};
-
-// No activity service: no activity times and no monthly sign-in key (the base reward key is read).
-class AbsentActivities final : public ActivityService, public AbsentService {
-public:
-    TimeMap nextStartTimes() override { return {}; }
-    TimeMap nextFinishTimes() override { return {}; }
-    std::optional<std::string> monthSignInRewardKey() override { return std::nullopt; }
-    // No discounts, no festival sale, no advert end times.
-    DiscountGroups discountGroups() override { return {}; }
-    float equipSpeedDiscount(const std::string&) override { return 100.0f; }
-    float driverSpeedDiscount(const std::string&) override { return 100.0f; }
-    float driverLvUpDiscount(const std::string&) override { return 100.0f; }
-    bool canBuyFestivalTime(const std::string&) override { return false; }
-    TimeMap adEndTimes() override { return {}; }
 };
 
 // No resources subsystem: nothing is loaded or playing, nothing is shipped, no loader configuration.

@@ -29,6 +29,7 @@
 #include "services/UiTankService.h"
 #include "services/inventory/RoomInventoryService.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/social/ActiveServices.h"
 #include "services/social/SocialScriptClasses.h"
 #include "services/social/SocialServices.h"
 #include "startup/AbsentRoomTeamServices.h"
@@ -78,7 +79,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<HelperService>(given.helpers ? std::move(given.helpers)
                                                   : std::make_shared<HelperFamilies>());
     services.provide<LuaHelperHost>(std::make_shared<StartupLuaHelperHost>());
-    provideOr<ActivityService, AbsentActivities>(services, std::move(given.activities));
+    provideOr<ActivityService, ActiveActivityService>(services, std::move(given.activities));
     // platform
     services.provide<NetworkService>(given.network ? std::move(given.network)
                                                    : std::make_shared<GameNetworkService>());

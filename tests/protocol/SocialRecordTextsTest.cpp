@@ -55,3 +55,24 @@ TEST(SocialRecordTextsTest, ScheduleBoundsInSecondsAgainstAMillisecondClock) {
     EXPECT_TRUE(ActivitySchedule::hasEnded(100, 100'001));
     EXPECT_TRUE(ActivitySchedule::hasEnded(2'147'483, 2'147'483'001));  // no 32-bit wrap
 }
+
+TEST(SocialRecordTextsTest, ThePlayingWindowAndTheEndPass) {
+    const struct {
+        std::int32_t start, end;
+        std::int64_t now;
+        bool playing, endReached;
+    } cases[] = {
+        {0, 200, 500'000, true, true},    // no start bound plays whatever the end
+        {100, 200, 200'000, true, true},  // the end's own millisecond: still playing, but the pass ends it
+        {100, 200, 199'999, true, false},
+        {100, 200, 200'001, false, true},
+        {100, 0, INT64_MAX, true, false},  // no end
+        {100, -5, 100'000, true, false},   // an end below 1 is none
+        {2'000'000'000, 0, 1'999'999'999'999, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ActivitySchedule::isPlaying(c.start, c.end, c.now), c.playing)
+            << c.start << " " << c.end << " " << c.now;
+        EXPECT_EQ(ActivitySchedule::endReached(c.end, c.now), c.endReached) << c.end << " " << c.now;
+    }
+}

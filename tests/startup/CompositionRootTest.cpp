@@ -76,7 +76,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_EQ(absentLines(log), 1u);
     EXPECT_TRUE(
         log.contains("services absent: "
-                     "activities, ads, "
+                     "ads, "
                      "room battle, room screens, battle HUD buff slots, battle minimap"));
 }
 

@@ -17,41 +17,6 @@ namespace json = boost::json;
 using namespace game::protocol;
 using namespace codes;
 
-struct RewardRow {
-    std::string type;
-    std::int64_t count = 0;
-    std::int64_t life = 0;
-    std::string text() const {
-        return type + ":" + std::to_string(count) + (life > 0 ? ":" + std::to_string(life) : "");
-    }
-};
-
-// The rows of a reward key: those of each of its reward bases, in order.
-std::vector<RewardRow> rewardRows(const InventoryData& data, const std::string& reward) {
-    std::vector<RewardRow> rows;
-    const json::object* bases = data.table("rewardbase");
-    for (const json::value& base : listOf(field(data.row("reward", reward), "rewardbase"))) {
-        const json::value* entries = bases ? bases->if_contains(textOf(base)) : nullptr;
-        for (const json::value& entry : listOf(entries)) {
-            if (!entry.is_object()) continue;
-            const json::object& o = entry.as_object();
-            RewardRow row{field(&o, "type") ? textOf(*field(&o, "type")) : "", number(field(&o, "count")),
-                          number(field(&o, "life"))};
-            if (!row.type.empty()) rows.push_back(std::move(row));
-        }
-    }
-    return rows;
-}
-
-// Grants the rows; the texts of what was granted, joined by ",".
-std::string grantAll(PlayerLedger& ledger, const std::vector<RewardRow>& rows) {
-    std::string text;
-    const std::int64_t now = nowSeconds();
-    for (const RewardRow& row : rows)
-        if (ledger.grant(row.type, row.count, row.life, now)) text += (text.empty() ? "" : ",") + row.text();
-    return text;
-}
-
 // The player's item by record id, or else by item number; the code why not otherwise.
 std::shared_ptr<Item> ownItem(PlayerLedger& ledger, PlayerStates& states, const std::string& id,
                               std::int32_t& code) {

@@ -1,5 +1,6 @@
 #include "EnterGameSnapshot.h"
 
+#include "InventoryKit.h"
 #include "SocialSeeds.h"
 
 #include "GameDataFile.h"
@@ -54,6 +55,9 @@ EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile, std::int32
         if (const auto* row = config->as_object().if_contains("user.power.buybase"); row && row->is_object())
             if (const auto* value = row->as_object().if_contains("value"); value && value->is_number())
                 buyPower_ = static_cast<std::int32_t>(value->to_number<std::int64_t>());
+    activeSeeds_.emplace(tables.contains("active") ? ids(tables, "active") : std::vector<std::string>{},
+                         tables.contains("quest") ? ids(tables, "quest") : std::vector<std::string>{},
+                         nowSeconds());
     if (chassis_.size() < 2 || turrets_.size() < 2)
         throw std::runtime_error("the game data has fewer than two tanks");
 }
@@ -157,6 +161,7 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
     ulegion->set_legionid(0);
     ulegion->set_job(0);
     data.set_ulegion(ulegion);
+    activeSeeds_->seed(data, account.id);
     return snapshot;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AccountStore.h"
+#include "ActiveSeeds.h"
 #include "protocol/account_items/enter_game.h"
 
 namespace devserver {
@@ -31,12 +33,15 @@ public:
     std::shared_ptr<game::protocol::EnterGameResponse::Data> data(const PlayerAccount& account) const;
     // One idle part at level 1 per part number of the piece's row.
     void addParts(game::protocol::Equip& equip) const;
+    // The activity schedule and the activity and quest seeds of new players.
+    const ActiveSeeds& activeSeeds() const { return *activeSeeds_; }
 
 private:
     std::vector<std::string> chassis_, turrets_, paints_, items_, drivers_, skins_;
     std::map<std::string, std::vector<std::string>> parts_;
     std::int32_t buyPower_ = 0;  // the power purchases a new player has left
     std::int32_t guide_ = 0;
+    std::optional<ActiveSeeds> activeSeeds_;
 };
 
 }  // namespace devserver

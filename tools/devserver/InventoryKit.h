@@ -146,4 +146,18 @@ Caller callerOf(const LoginServers& logins, PlayerStates& states, const Session&
 
 std::int64_t nowSeconds();
 
+// One line of a reward key: what it gives, how many, for how long (seconds; 0 for ever).
+struct RewardRow {
+    std::string type;
+    std::int64_t count = 0;
+    std::int64_t life = 0;
+    std::string text() const {
+        return type + ":" + std::to_string(count) + (life > 0 ? ":" + std::to_string(life) : "");
+    }
+};
+// The rows of a reward key: those of each of its reward bases, in order; none for an unknown key.
+std::vector<RewardRow> rewardRows(const InventoryData& data, const std::string& reward);
+// Grants the rows; the texts of what was granted, joined by ",".
+std::string grantAll(PlayerLedger& ledger, const std::vector<RewardRow>& rows);
+
 }  // namespace devserver

@@ -25,11 +25,13 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
       teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_),
       social_(states_, logins_, inventoryData_),
-      legions_(states_, logins_, inventoryData_) {
+      legions_(states_, logins_, inventoryData_),
+      actives_(states_, logins_, inventoryData_, snapshot_.activeSeeds()) {
     logins_.install(server);
     inventory_.install(server);
     social_.install(server);
     legions_.install(server);
+    actives_.install(server);
     equipmentUpgrades_.install(server);
     drivers_.install(server);
     power_.install(server);

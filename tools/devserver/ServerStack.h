@@ -5,6 +5,7 @@
 
 #include "AccessoryServer.h"
 #include "AccountStore.h"
+#include "ActiveServer.h"
 #include "BattleRules.h"
 #include "ChestServer.h"
 #include "DevServer.h"
@@ -73,6 +74,7 @@ private:
     TeamServer teams_;
     SocialServer social_;
     LegionServer legions_;
+    ActiveServer actives_;
     ServerControl control_{social_};
 };
 

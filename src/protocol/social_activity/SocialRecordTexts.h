@@ -50,6 +50,16 @@ struct ActivitySchedule {
     static bool hasEnded(std::int32_t endtime, std::int64_t serverMs) {
         return endtime != 0 && serverMs > std::int64_t{endtime} * 1000;
     }
+    // The end pass's test, which runs when the end's timer fires: ended once the clock reaches
+    // endtime x 1000; a bound below 1 is none.
+    static bool endReached(std::int32_t endtime, std::int64_t serverMs) {
+        return endtime > 0 && std::int64_t{endtime} * 1000 <= serverMs;
+    }
+    // Playing: no start bound (below 1), or started and not ended (an end below 1 is none).
+    static bool isPlaying(std::int32_t start, std::int32_t endtime, std::int64_t serverMs) {
+        return start < 1 || (serverMs >= std::int64_t{start} * 1000 &&
+                             (endtime < 1 || serverMs <= std::int64_t{endtime} * 1000));
+    }
 };
 
 }  // namespace game::protocol

@@ -140,7 +140,7 @@ void ItemCaster::sevBuyLimitResponse(const std::optional<Bytes>& datas) {
                 response.data() ? inventory::str(response.data()->limitid()) : std::string();
             if (const auto& change = base.change()) {
                 services->apply(*change, {P::user, P::quest, P::equip, P::skin, P::accessory});
-                services->ActiveUpdate(change->active());
+                services->activeHandle.ActiveUpdate(change->active(), limitid);
                 services->apply(*change, {P::item});
             }
             purchaseToast();

@@ -64,4 +64,9 @@ void RoomSocialService::updateUserOnlineState(const std::string& userId, int sta
     if (SocialManager* cache = SocialManager::instance()) cache->updateUserOnlineState(userId, state);
 }
 
+bool SocialPlatformService::isQuestFinished(const std::string& questno) {
+    ModuleServices* services = ModuleServices::loggedIn();
+    return services && services->questHandle.IsFinishQuest(questno);
+}
+
 }  // namespace game

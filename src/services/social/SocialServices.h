@@ -11,14 +11,13 @@
 namespace game {
 
 // The platform bridges' calls into the social service of the current player (nothing without one).
-// The quest state is the quest service's: false until it lands.
 class SocialPlatformService final : public SocialService {
 public:
     void platformInviteRequest() override;
     void platformFriendIdsRequest(const std::string& platform) override;
     std::vector<std::int32_t> systemNoticeIds() override;
     std::optional<std::int32_t> currentLegionLevel() override;
-    bool isQuestFinished(const std::string&) override { return false; }
+    bool isQuestFinished(const std::string& questno) override;
 };
 
 // The team flags of the chat service.

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/account_items/enter_game.h"
+
+namespace devserver {
+
+// The activity schedule the server runs from the activity rows of the game data, fixed when it starts:
+// most activities run for a month (the sign-in, login and daily ones have no bounds), "limit1" ends ten
+// minutes after the start and "battlebonus" starts a day later. With it, each new player's activity
+// records and seeded quest progress.
+class ActiveSeeds {
+public:
+    using Schedule = std::vector<std::shared_ptr<game::protocol::ClientActive>>;
+    ActiveSeeds(const std::vector<std::string>& activityIds, const std::vector<std::string>& questIds,
+                std::int64_t nowSeconds);
+
+    const Schedule& schedule() const { return schedule_; }
+    // A copy of the schedule for a reply.
+    Schedule scheduleCopy() const;
+    // The enter-game parts of a new player: the schedule, the activity records and the quests.
+    void seed(game::protocol::EnterGameResponse::Data& data, std::int64_t accountId) const;
+
+    // The form of the "monthsign" record: the month ("YYYYMM"), its signed days, the re-signs used
+    // and the milestones taken.
+    static std::string monthSignText(const std::string& month, const std::vector<std::int64_t>& days,
+                                     std::int64_t resigned, const std::vector<std::int64_t>& milestones);
+
+private:
+    Schedule schedule_;
+    std::vector<std::string> activityIds_, questIds_;
+};
+
+}  // namespace devserver
