@@ -127,7 +127,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"cheat", {"jump", "fire-as"}},
         {"fire", {}},
         {"hit", {"targets"}},
-        {"volley", {"at", "weapon"}},
+        {"volley", {"aim", "weapon"}},
         {"forge-hit", {"shot", "targets"}},
         {"use", {"item", "id"}},
         {"reborn", {}},
@@ -259,7 +259,7 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         for (const json::value& t : targets->as_array())
             step.targets.push_back(tankIn(textOf(valueOf(t, where)), where));
     } else if (step.action == "volley") {
-        if (o.contains("at")) step.at = tankIn(textIn(o, "at", where, true), where);
+        if (o.contains("aim")) step.aim = tankIn(textIn(o, "aim", where, true), where);
         step.weapon = textIn(o, "weapon", where, false);
     } else if (step.action == "forge-hit") {
         step.shot = textIn(o, "shot", where, true);
@@ -902,9 +902,9 @@ void PlayRunner::volley(const PlayStep& step) {
     bullet->set_equipno(weapon);
     glm::vec3 direction(1, 0, 0);
     const PlayTanks::Tank* own = tanks_.tank(selfId());
-    const PlayTanks::Tank* target = step.at.empty() ? nullptr : tanks_.tank(idOf(step.at));
+    const PlayTanks::Tank* target = step.aim.empty() ? nullptr : tanks_.tank(idOf(step.aim));
     if (target) {
-        bullet->set_targetid(idOf(step.at));
+        bullet->set_targetid(idOf(step.aim));
         if (own && (target->x != own->x || target->z != own->z))
             direction = glm::normalize(glm::vec3(target->x - own->x, 0, target->z - own->z));
     }

@@ -65,7 +65,7 @@ struct PlayStep {
     std::optional<double> at;          // seconds from the start of the run before the step runs
     std::string fireAs;                // "cheat": a fire that names another tank
     std::vector<std::string> targets;  // "hit", "forge-hit"
-    std::string at, weapon;            // "volley": the tank aimed at and the weapon named (the turret's)
+    std::string aim, weapon;           // "volley": the tank aimed at and the weapon named (the turret's)
     std::string shot;                  // "forge-hit": the shot id, "{self}" and "{enemy}" standing for ids
     std::vector<Match> matches;        // "wait" for an event, "expect"
     bool only = false;                 // "wait": another event of that kind first fails the step

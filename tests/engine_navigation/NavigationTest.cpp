@@ -36,7 +36,10 @@ protected:
         registerHostTypes(TypeRegistry::global());
         Application::setStreamingAssetsPath(kAssets);
     }
-    void loadLevel() { SceneDocument::loadScene(kLevel).build().activate(); }
+    // The level's game components (its knock-down props) play no part in the paths.
+    void loadLevel() {
+        SceneDocument::loadScene(kLevel).build(nullptr, SceneDocument::Unknown::Skip).activate();
+    }
     GameObject* agentAt(glm::vec3 at) {
         GameObject* go = GameObject::Create("tank");
         go->transform()->setPosition(at);

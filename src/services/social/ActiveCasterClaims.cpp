@@ -18,7 +18,6 @@
 #include "services/social/ActiveCaster.h"
 #include "services/social/ActiveJson.h"
 #include "services/social/SocialNet.h"
-#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -118,8 +117,7 @@ void ActiveCaster::actGetInviteRewardRequest(const std::string& inviteid) {
     // The player's own code never earns an invite reward.
     const Player* player = Player::current();
     if (player && !inviteid.empty() && inviteid == player->myinviteid) {
-        UIManager::UIMShowInformWindow(
-            social::informParams(Localization::Get("ui_inviteid_inputself_limit"), -1));
+        social::showInform(Localization::Get("ui_inviteid_inputself_limit"), -1);
         return;
     }
     if (auto out = social::prepare<protocol::GetInviteRewardRequest>(C::MSG_GET_INVITE_REWARD,
@@ -272,10 +270,9 @@ void ActiveCaster::actGetPlatformCodeRewardResponse(const std::optional<Bytes>& 
         return;
     }
     const GiftCodeNotice notice = giftCodeNotice(code);
-    WindowParams params = social::informParams(Localization::Get(notice.textKey), -1);
-    if (notice.restart)
-        params["Method"] = std::function<void()>([] { Services::current().get<GameFlow>().restartGame(); });
-    UIManager::UIMShowInformWindow(params);
+    std::function<void()> restart;
+    if (notice.restart) restart = [] { Services::current().get<GameFlow>().restartGame(); };
+    social::showInform(Localization::Get(notice.textKey), -1, std::move(restart));
 }
 
 void ActiveCaster::actGetInviteRewardResponse(const std::optional<Bytes>& data) {

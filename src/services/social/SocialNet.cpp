@@ -21,11 +21,12 @@ std::vector<std::pair<std::string, std::string>> textMap(std::string_view json) 
     return result;
 }
 
-void showInform(const std::string& text, int order) {
+void showInform(const std::string& text, int order, std::function<void()> onConfirm) {
     InformWindowRequest request;
     request.msgText = text;
     request.btnText = Localization::Get(std::string_view("ui_makesure"));
     request.uiOrder = order;
+    request.method = std::move(onConfirm);
     Services::current().get<UiService>().showInformWindow(request);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,7 @@ inline bool noReward(const std::string& rewards) {
 std::vector<std::pair<std::string, std::string>> textMap(std::string_view json);
 
 // The inform window with one confirm button that does nothing: animated, no close button, no countdown.
-void showInform(const std::string& text, int order);
+// The modal inform window through the UI service; `onConfirm` runs on its confirm button.
+void showInform(const std::string& text, int order, std::function<void()> onConfirm = {});
 
 }  // namespace game::social
