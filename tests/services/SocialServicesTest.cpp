@@ -12,6 +12,7 @@
 #include "lua/ScriptClasses.h"
 #include "net/GameLogicProtocolRequest.h"
 #include "protocol/account_items/platform.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
@@ -329,6 +330,15 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
     line->set_type(100);
     line->set_message("hello");
     chat().UpdateChatData(line);
+    auto event = std::make_shared<protocol::LegionEvent>();
+    event->set_id("e9");
+    event->set_guid(42);
+    event->set_ctime(1700);
+    event->cparam() = {"Kira", "10", "de", "hello legion", "3"};
+    auto bare = std::make_shared<protocol::LegionEvent>();  // parameters missing: empty texts and 0
+    bare->set_id("e10");
+    bare->set_ctime(1800);  // the list reads oldest first
+    ModuleServices::current()->legionHandle.GetLegionEventList() = {event, bare};
 
     TempDir assets;
     const std::string saved = engine::Application::streamingAssetsPath();
@@ -354,6 +364,13 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
             local world = Ostrevel.LuaHelper.GetChatData(100)
             return #world .. "/" .. world[#world].chatData.message .. "/" .. #Ostrevel.LuaHelper.GetChatData(5)
         end
+        function Legion()
+            local rows = Ostrevel.LuaHelper.GetChatLegionData()
+            local r, b = rows[1], rows[2]
+            return #rows .. "/" .. r.eventId .. "/" .. r.chattype .. "/" .. r.guid .. "/" .. r.name .. "/" .. r.content
+                .. "/" .. r.jobType .. "/" .. r.curCountry .. "/" .. r.curTime .. "/" .. r.militray .. "/"
+                .. tostring(r.isTranslated) .. "/" .. b.name .. "/" .. b.jobType .. "/" .. b.militray
+        end
         function ReadOnly() return pcall(function() S.isFocusDirty = false end) end
     )");
     lua->InitStart({"lua"});
@@ -369,6 +386,8 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
     EXPECT_EQ(rank->totalPage, 4);
     EXPECT_EQ(lua->CallFunctionPRet<std::string>("Chats"),
               std::to_string(ChatCaster::GetWorldChatData().size()) + "/hello/0");
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("Legion"),
+              "2/e9/chat/42/Kira/hello legion/10/de/1700/3/false//0/0");
     ManagerRegistry::Remove(LuaManager::kName);
     engine::Application::setStreamingAssetsPath(saved);
 }

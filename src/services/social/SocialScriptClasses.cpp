@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "lua/LuaProtocol.h"
 #include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/user.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_ranking.h"
 #include "services/ModuleServices.h"
 #include "services/social/ChatCaster.h"
+#include "services/social/LegionCaster.h"
 #include "services/social/SocialCaster.h"
 #include "services/social/SocialManager.h"
 
@@ -331,6 +334,55 @@ int getChatData(lua_State* L) {
     return 1;
 }
 
+// A number parameter of a legion event; 0 when it is missing or no number.
+template <class T>
+T numberParam(const std::vector<std::string>& params, std::size_t i) {
+    T value = 0;
+    if (i < params.size()) std::from_chars(params[i].data(), params[i].data() + params[i].size(), value);
+    return value;
+}
+
+std::string textParam(const std::vector<std::string>& params, std::size_t i) {
+    return i < params.size() ? params[i] : std::string();
+}
+
+// `LuaHelper.GetChatLegionData()`: every event of the own legion read as a chat line (name, job,
+// country, text and rank from its parameters; no translation); empty without a logged-in player.
+int getChatLegionData(lua_State* L) {
+    ModuleServices* services = ModuleServices::loggedIn();
+    const Records<protocol::LegionEvent> none;
+    const auto& events = services ? services->legionHandle.GetLegionEventList() : none;
+    lua_createtable(L, static_cast<int>(events.size()), 0);
+    int row = 0;
+    for (const auto& event : events) {
+        if (!event) continue;
+        const auto& p = event->cparam();
+        lua_createtable(L, 0, 10);
+        pushText(L, event->id().value_or(""));
+        lua_setfield(L, -2, "eventId");
+        pushText(L, "chat");
+        lua_setfield(L, -2, "chattype");
+        lua_pushinteger(L, event->guid());
+        lua_setfield(L, -2, "guid");
+        pushText(L, textParam(p, 0));
+        lua_setfield(L, -2, "name");
+        pushText(L, textParam(p, 3));
+        lua_setfield(L, -2, "content");
+        lua_pushinteger(L, numberParam<std::int32_t>(p, 1));
+        lua_setfield(L, -2, "jobType");
+        pushText(L, textParam(p, 2));
+        lua_setfield(L, -2, "curCountry");
+        lua_pushinteger(L, event->ctime());
+        lua_setfield(L, -2, "curTime");
+        lua_pushboolean(L, false);
+        lua_setfield(L, -2, "isTranslated");
+        lua_pushinteger(L, numberParam<std::int64_t>(p, 4));
+        lua_setfield(L, -2, "militray");
+        lua_rawseti(L, -2, ++row);
+    }
+    return 1;
+}
+
 // A cached ranking as scripts hold it: a handle that shares the cache's entry, so reads and writes of its
 // nine fields go to the entry itself.
 constexpr const char* kRankMeta = "game.RankStruct";
@@ -498,6 +550,7 @@ void bindSocialClasses(lua_State* L) {
         .constant("SOS_BATTLE", SocialManager::SOS_BATTLE);
     b.beginClass("Ostrevel.LuaHelper")
         .function("GetChatData", getChatData)
+        .function("GetChatLegionData", getChatLegionData)
         .function("GetMyRanks", getMyRanks);
     b.endClass();
     LuaBinder::pushBoundClass(L, "SocialManager");
