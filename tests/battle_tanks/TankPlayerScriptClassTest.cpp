@@ -5,6 +5,7 @@
 #include "base/Services.h"
 #include "battle/tanks/TankServices.h"
 #include "battle/tanks/TankTypes.h"
+#include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TankPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -44,6 +45,18 @@ TEST_F(TankPlayerScriptClassTest, ScriptsTuneDriveAndPlaceTheTank) {
     lua->CallFunctionP("Place");
     EXPECT_NEAR(glm::length(tank->transform()->position() - glm::vec3(1, 2, 3)), 0, 1e-5);
     EXPECT_NEAR(tank->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(TankPlayerScriptClassTest, TheScriptHelperFindsThePlayersTankAndEntities) {
+    EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetPlayerTankPlayer() == nil"));  // no avatar yet
+    PlayerAvatar::set(tank);
+    EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.GetPlayerTankPlayer() == P"));
+    EXPECT_TRUE(
+        eval<bool>("Ostrevel.LuaHelper.GetPlayerTankAvatar() == P"));  // a tank player is a tank avatar
+    EXPECT_TRUE(eval<bool>("Ostrevel.LuaHelper.getEntity(123456) == nil"));
+    const std::string first = eval<std::string>("Ostrevel.LuaHelper.getNewTriggerId()");
+    EXPECT_NE(first, eval<std::string>("Ostrevel.LuaHelper.getNewTriggerId()"));
+    PlayerAvatar::set(nullptr);
 }
 
 }  // namespace

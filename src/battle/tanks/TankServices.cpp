@@ -1,6 +1,7 @@
 #include "battle/tanks/TankServices.h"
 
 #include "battle/flow/FlowScriptClasses.h"
+#include "battle/tanks/TankHelperScripts.h"
 #include "battle/tanks/buffs/BuffScriptClasses.h"
 #include "battle/tanks/chassis/ChassisScriptClasses.h"
 #include "battle/tanks/entity/Entity.h"
@@ -25,6 +26,7 @@ void TankBattleService::entityBecameInvisible(Entity& entity) {
 
 void TankScriptClasses::bindClasses(lua_State* L) {
     bindEntityClasses(L);
+    bindTankHelperEntries(L);
     bindBuffClasses(L);
     bindChassisClasses(L);
     bindWeaponClasses(L);
