@@ -76,6 +76,31 @@ void LuaBinder::pushFunction(lua_State* L, LuaCFunction f, int upvalues) {
     lua_pushcclosure(L, guarded, 1 + upvalues);
 }
 
+namespace {
+
+// The class table's `__index`: `instance` calls the getter held as upvalue 2, any other key is nil.
+int instanceIndex(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING || std::string_view(lua_tostring(L, 2)) != "instance") {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_call(L, 0, 1);
+    return 1;
+}
+
+}  // namespace
+
+void LuaBinder::classInstance(lua_State* L, std::string_view className, LuaCFunction instance) {
+    pushBoundClass(L, className);
+    lua_newtable(L);
+    pushFunction(L, instance);
+    pushFunction(L, instanceIndex, 1);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+}
+
 LuaBinder& LuaBinder::function(const char* name, LuaCFunction f) {
     pushFunction(L_, f);
     lua_setfield(L_, -2, name);

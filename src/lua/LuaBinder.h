@@ -42,6 +42,9 @@ public:
     // Pushes the getter or setter function of a property of a bound class, or nil.
     static void pushPropertyGetter(lua_State* L, std::string_view className, std::string_view property);
     static void pushPropertySetter(lua_State* L, std::string_view className, std::string_view property);
+    // Gives a bound class the class-wide field `instance`: reading it calls `instance`, which pushes the
+    // live object (or nil).
+    static void classInstance(lua_State* L, std::string_view className, LuaCFunction instance);
     // Pushes the table at a dotted path of the globals, creating the missing tables.
     static void pushPath(lua_State* L, std::string_view path);
 

@@ -279,11 +279,8 @@ int call(lua_State* L) {
 }
 
 // `SocialManager.instance`: the live cache, or nil.
-int classIndex(lua_State* L) {
-    if (lua_type(L, 2) == LUA_TSTRING && std::string_view(lua_tostring(L, 2)) == "instance")
-        LuaObjects::push(L, SocialManager::instance());
-    else
-        lua_pushnil(L);
+int instance(lua_State* L) {
+    LuaObjects::push(L, SocialManager::instance());
     return 1;
 }
 
@@ -553,12 +550,7 @@ void bindSocialClasses(lua_State* L) {
         .function("GetChatLegionData", getChatLegionData)
         .function("GetMyRanks", getMyRanks);
     b.endClass();
-    LuaBinder::pushBoundClass(L, "SocialManager");
-    lua_newtable(L);
-    LuaBinder::pushFunction(L, classIndex);
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, -2);
-    lua_pop(L, 1);
+    LuaBinder::classInstance(L, "SocialManager", instance);
 }
 
 }  // namespace game

@@ -312,11 +312,8 @@ int emDestroyEntityPosMap(lua_State* L) {
     return 1;
 }
 // `EntityManager.instance`: the live registry, or nil.
-int emClassIndex(lua_State* L) {
-    if (lua_type(L, 2) == LUA_TSTRING && std::string_view(lua_tostring(L, 2)) == "instance")
-        LuaObjects::push(L, EntityManager::instance());
-    else
-        lua_pushnil(L);
+int emInstance(lua_State* L) {
+    LuaObjects::push(L, EntityManager::instance());
     return 1;
 }
 
@@ -422,12 +419,7 @@ void bindEntityClasses(lua_State* L) {
         .property("entities", emEntities)
         .property("DestroyEntityPosMap", emDestroyEntityPosMap);
     b.endClass();
-    LuaBinder::pushBoundClass(L, "EntityManager");
-    lua_newtable(L);
-    LuaBinder::pushFunction(L, emClassIndex);
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, -2);
-    lua_pop(L, 1);
+    LuaBinder::classInstance(L, "EntityManager", emInstance);
 }
 
 }  // namespace game
