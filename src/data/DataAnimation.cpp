@@ -59,7 +59,9 @@ RowMap<std::vector<EmoteInfo>>& DataAnimation::animationInfos_() {
     return infos;
 }
 
+// A load replaces the whole table (the rows live in one process-wide map); a failed load keeps the old one.
 void DataAnimation::jsdInit(std::string_view key, const json::object& jsd) {
+    RowMap<std::vector<EmoteInfo>> loaded{animationInfos_().name()};
     for (const auto& member : jsd) {
         const auto* entries = member.value().if_array();
         if (!entries)
@@ -76,8 +78,9 @@ void DataAnimation::jsdInit(std::string_view key, const json::object& jsd) {
             list->emplace_back(std::move(facial), row.strictIntOf("weight", row.get("weight")),
                                std::move(sound), loop);
         }
-        animationInfos_().put(std::string(member.key()), std::move(list));
+        loaded.put(std::string(member.key()), std::move(list));
     }
+    animationInfos_() = std::move(loaded);
 }
 
 MorphState DataAnimation::mamGetEnumValue(std::string_view id, bool addedPrefix) {

@@ -58,6 +58,10 @@ TEST(DataAnimationTest, WeightedEmotes) {
     EXPECT_EQ(DataAnimation::mamGetEnumValue("baby@emote_show1", true), MorphState::emote_show1);
     EXPECT_THROW(DataAnimation::mamGetEnumValue("baby@emote_show1", false), ArgumentError);
     EXPECT_THROW(tableFrom<DataAnimation>("animation", R"({"bad": {}})"), DataLoadError);
+    EXPECT_TRUE(DataAnimation::animationInfos().contains("k")) << "a failed load keeps the table";
+
+    tableFrom<DataAnimation>("animation", R"({"other": []})");
+    EXPECT_FALSE(DataAnimation::animationInfos().contains("k")) << "a load replaces the earlier rows";
 }
 
 TEST(DataAnimationTest, ActionRewards) {
