@@ -14,12 +14,14 @@
 #include "battle_tanks/TankModelTemplates.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -331,6 +333,44 @@ TEST_F(TankAvatarTest, AKillGreysTheWreckAndUnloadsItsModelsAfterTheDestroyTimeU
     run(3);
     EXPECT_FALSE(tank->isDead);
     EXPECT_TRUE(model(1) && model(2) && tank->chassisControl);
+}
+
+TEST_F(TankAvatarTest, OneCarriedModelSitsOnTheTurretBaseUntilDetachedOrDeath) {
+    engine::GameObject::Create("Pool")->AddComponent<ObjectCachePool>();
+    auto& library = TemplateLibrary::current();
+    auto parts = library.loader;
+    library.loader = [parts](const std::string& bundle, const std::string& asset, TemplateCallback done) {
+        if (asset == "flag_none") return done(nullptr);
+        parts(bundle, asset, std::move(done));
+    };
+    tank->attachModel("flag_red");  // no chassis yet
+    EXPECT_FALSE(tank->attachModelObj);
+    tank->onInit(record());
+    run(0.1);
+    ASSERT_TRUE(tank->navMeshObs) << "the first rebirth adds the obstacle";
+    EXPECT_EQ(tank->navMeshObs->size, glm::vec3(0.4f, 0.5f, 0.8f));
+
+    tank->attachModel("flag_none");
+    EXPECT_FALSE(tank->attachModelObj) << "a missing model attaches nothing";
+    tank->attachModel("flag_red");
+    engine::GameObject* carried = tank->attachModelObj.get();
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->transform()->parent(), tank->chassisControl->GetTurretBasePoint());
+    EXPECT_EQ(carried->transform()->localPosition(), TankAvatar::attachModelOffset);
+    EXPECT_EQ(carried->transform()->localScale(), TankAvatar::attachScaleOther) << "another player's tank";
+    tank->attachModel("flag_blue");
+    EXPECT_EQ(tank->attachModelObj.get(), carried) << "one at a time";
+
+    tank->dettachModel();
+    EXPECT_FALSE(tank->attachModelObj);
+    EXPECT_FALSE(carried->activeSelf()) << "back in the pool";
+    tank->attachModel("flag_red");
+    EXPECT_EQ(tank->attachModelObj.get(), carried) << "reused from the pool";
+    tank->testDead();
+    EXPECT_FALSE(tank->attachModelObj);
+    EXPECT_FALSE(tank->navMeshObs->enabled());
+    tank->attachModel("flag_red");
+    EXPECT_FALSE(tank->attachModelObj) << "a dead tank carries nothing";
 }
 
 TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUpOtherKindsAreNot) {

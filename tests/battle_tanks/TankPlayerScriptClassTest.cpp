@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/Services.h"
 #include "battle/tanks/TankServices.h"
@@ -45,6 +47,26 @@ TEST_F(TankPlayerScriptClassTest, ScriptsTuneDriveAndPlaceTheTank) {
     lua->CallFunctionP("Place");
     EXPECT_NEAR(glm::length(tank->transform()->position() - glm::vec3(1, 2, 3)), 0, 1e-5);
     EXPECT_NEAR(tank->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(TankPlayerScriptClassTest, TheTankAvatarsMembersReachScriptsThroughThePlayersClass) {
+    EXPECT_FALSE(eval<bool>("P:isAI()"));
+    EXPECT_EQ(eval<int>("P.curTankState"), TankAvatar::TS_REBORN);
+    eval<bool>("(function() P.curTankState = 0 return true end)()");
+    EXPECT_EQ(tank->curTankState, TankAvatar::TS_BATTLE);
+    EXPECT_FALSE(eval<bool>("pcall(function() P.curTankState = 5 end)")) << "no such state";
+    EXPECT_EQ(tank->curTankState, TankAvatar::TS_BATTLE);
+    EXPECT_FLOAT_EQ(eval<float>("P.attachModelOffset.y"), 0.65f);
+    EXPECT_EQ(eval<int>("#P:tnkGetBuffs()"), 0);
+
+    tank->buffParticles["b1"] = {4, 5};
+    EXPECT_EQ(eval<int>("P.buffParticles.b1[2]"), 5);
+    eval<bool>("(function() P.buffParticles = {b2 = {7}} return true end)()");
+    EXPECT_EQ(tank->buffParticles, (std::map<std::string, std::vector<std::uint32_t>>{{"b2", {7}}}));
+    eval<bool>("(function() P:addMovePoints({{lastMoveTime = 5, x = 3, z = 4}}, true) return true end)()");
+    ASSERT_TRUE(tank->curMovePoint_);
+    EXPECT_EQ(eval<int>("P.curMovePoint_.lastMoveTime"), 5);
+    EXPECT_FLOAT_EQ(eval<float>("P.curMovePoint_.pos.x"), 3);
 }
 
 TEST_F(TankPlayerScriptClassTest, TheScriptHelperFindsThePlayersTankAndEntities) {

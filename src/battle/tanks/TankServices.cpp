@@ -7,6 +7,7 @@
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/EntityScriptClasses.h"
+#include "battle/tanks/entity/TankAvatarScriptClass.h"
 #include "battle/tanks/entity/TankPlayerScriptClass.h"
 #include "battle/tanks/weapons/WeaponScriptClasses.h"
 
@@ -30,6 +31,7 @@ void TankScriptClasses::bindClasses(lua_State* L) {
     bindBuffClasses(L);
     bindChassisClasses(L);
     bindWeaponClasses(L);
+    bindTankAvatarClass(L);
     bindTankPlayerClass(L);
     bindFlowClasses(L);
 }

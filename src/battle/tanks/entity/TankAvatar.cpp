@@ -23,6 +23,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
@@ -538,6 +539,8 @@ void TankAvatar::onDead() {
     curTankState = TS_DEAD;
     isDead = true;
     cacheTurretEquipno.clear();
+    dettachModel();
+    if (navMeshObs) navMeshObs->setEnabled(false);
 }
 
 void TankAvatar::msgBattleKill(RMKillMsg kill) {

@@ -23,6 +23,7 @@
 
 namespace engine {
 class GameObject;
+class NavMeshObstacle;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -42,9 +43,11 @@ public:
     enum TankState { TS_BATTLE = 0, TS_DEAD = 1, TS_REBORN = 2 };
     using RoomMovePoint = protocol::RoomTank::RoomMovePoint;
 
-    static inline const glm::vec3 attachModelOffset{0, 0.65f, 0};
-    static inline const glm::vec3 attachScaleSelf{0.5f, 0.5f, 0.5f};
-    static inline const glm::vec3 attachScaleOther{1, 1, 1};
+    // Where the attached model sits on the turret base and its scale on the player's own tank and others'
+    // (scripts may change them).
+    static inline glm::vec3 attachModelOffset{0, 0.65f, 0};
+    static inline glm::vec3 attachScaleSelf{0.5f, 0.5f, 0.5f};
+    static inline glm::vec3 attachScaleOther{1, 1, 1};
     // The sync interval when the configuration gives none that can be divided by.
     static constexpr float kDefaultMoveFrequency = 0.2f;
     // A sample at least this far away (horizontally) is taken at once.
@@ -71,6 +74,7 @@ public:
     double lastUpdateTime = 0;
     bool rebornReady = false;
     engine::Ref<engine::GameObject> attachModelObj;
+    engine::Ref<engine::NavMeshObstacle> navMeshObs;  // other agents steer round the tank while it lives
     bool reloadPaint_ = false;
     std::string paintTex_;  // the loaded paint texture's name; empty while none
     glm::vec3 colliderHalfSize{0};
@@ -149,6 +153,9 @@ public:
     void msgBattleOver(std::int64_t mvpId);
     void CleanAllModels();
     void testDead();
+    // An extra model on the turret base (a carried item), pooled by its asset key; one at a time.
+    void attachModel(const std::string& assetKey);
+    void dettachModel();
 
     // Building the tank from its equipment. An empty equip number leaves that part as it is.
     bool tnkUpdateTankPD(const std::string& chassisEquipno, const std::string& turretEquipno,

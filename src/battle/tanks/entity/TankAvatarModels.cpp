@@ -12,6 +12,8 @@
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
+#include "core/ObjectCache.h"
+#include "core/ObjectCachePool.h"
 #include "core/RenderUtil.h"
 #include "data/DataAccessor.h"
 #include "data/DataEquip.h"
@@ -19,12 +21,14 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "helpers/HelperItems.h"
 #include "helpers/TankUtils.h"
 #include "net/Player.h"
 #include "resources/PaperdollCaster.h"
+#include "resources/TemplateLibrary.h"
 
 namespace game {
 
@@ -301,6 +305,12 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
     if (curTankState == TS_REBORN) {
         tnkResetBuffs(true);
         if (roomTank && roomTank->id() == localUserId()) tnkPhysicsState(true);
+        if (!navMeshObs && chrGetType() == "tank") {
+            navMeshObs = gameObject()->AddComponent<engine::NavMeshObstacle>();
+            navMeshObs->center = {0, 0.25f, 0};
+            navMeshObs->size = {0.4f, 0.5f, 0.8f};
+        }
+        if (navMeshObs) navMeshObs->setEnabled(true);
     }
     if (isResetBuff) {
         isResetBuff = false;
@@ -311,6 +321,34 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
 void TankAvatar::msgTankLevelup(std::int64_t tankId, std::int32_t) {
     if (tankId != tnkGetUserId() || isDead || !chassisControl) return;
     chassisControl->ShowLvupParticle(true);
+}
+
+void TankAvatar::attachModel(const std::string& assetKey) {
+    if (attachModelObj || assetKey.empty()) return;
+    engine::Ref<TankAvatar> self(this);
+    TemplateLibrary::current().load(assetKey, assetKey, [self, assetKey](engine::GameObject* model) {
+        if (!self || self->isDead || !self->chassisControl) return;
+        if (!model) {
+            engine::Debug::LogError("Attach Model prefab load failed, assetKey = " + assetKey + " missing");
+            return;
+        }
+        ObjectCachePool* pool = ObjectCachePool::instance();
+        if (self->attachModelObj || !pool) return;
+        // The pool files its objects by their cache component; a plain model template gets one.
+        if (!model->GetComponent<ObjectCache>()) model->AddComponent<ObjectCache>();
+        engine::GameObject* attached =
+            pool->ocpNew(assetKey, model, self->chassisControl->GetTurretBasePoint(), attachModelOffset);
+        attached->transform()->setLocalScale(self->entityId_ == localUserId() ? attachScaleSelf
+                                                                              : attachScaleOther);
+        self->attachModelObj = attached;
+    });
+}
+
+void TankAvatar::dettachModel() {
+    engine::GameObject* attached = attachModelObj.get();
+    attachModelObj = nullptr;
+    ObjectCachePool* pool = ObjectCachePool::instance();
+    if (attached && pool) pool->Store(engine::Ref<ObjectCache>(attached->GetComponent<ObjectCache>()), false);
 }
 
 }  // namespace game

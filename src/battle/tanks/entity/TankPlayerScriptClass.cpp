@@ -3,14 +3,13 @@
 #include <lua.hpp>
 
 #include <any>
-#include <memory>
 
 #include "battle/tanks/ScriptMembers.h"
+#include "battle/tanks/entity/TankAvatarScriptClass.h"
 #include "battle/tanks/entity/TankPlayer.h"
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
-#include "protocol/room/room_tank.h"
 
 namespace game {
 namespace {
@@ -37,26 +36,7 @@ int avtSyncMovement(lua_State* L) {
     auto& tank = object<TankPlayer>(L);
     const bool reset = lua_isnoneornil(L, 3) ? false : boolean(L, 3);
     if (!lua_istable(L, 2)) return 0;
-    TankAvatar::RoomMovePoint move;
-    const glm::vec3 at = point(L, 2);
-    move.set_x(at.x);
-    move.set_y(at.y);
-    move.set_z(at.z);
-    lua_getfield(L, 2, "chassisAngle");
-    move.set_chassisAngle(static_cast<float>(lua_tonumber(L, -1)));
-    lua_getfield(L, 2, "turretAngle");
-    move.set_turretAngle(static_cast<float>(lua_tonumber(L, -1)));
-    lua_pop(L, 2);
-    tank.avtSyncMovement(std::any(move), reset);
-    return 0;
-}
-
-// The room record arrives as a shared protocol record; anything else is no record.
-int onUpdateTank(lua_State* L) {
-    auto& tank = object<TankPlayer>(L);
-    const LuaValue given = value(L, 2);
-    const auto* record = given.as<std::shared_ptr<protocol::Message>>();
-    tank.onUpdateTank(record ? std::dynamic_pointer_cast<protocol::RoomTank>(*record) : nullptr);
+    tank.avtSyncMovement(std::any(scriptMovePoint(L, 2)), reset);
     return 0;
 }
 
@@ -65,31 +45,21 @@ int tnkCanMove(lua_State* L) {
     return 1;
 }
 
-int chrGetType(lua_State* L) {
-    pushText(L, object<TankPlayer>(L).chrGetType());
-    return 1;
-}
-
 }  // namespace
 
 void bindTankPlayerClass(lua_State* L) {
     LuaBinder b(L);
     b.beginClass("TankPlayer", "TankPlayer")
-        .inherits("Avatar")
+        .inherits("TankAvatar")
         .function("WaitChangeView", waitChangeView)
         .function("avtSyncMovement", avtSyncMovement)
-        .function("chrGetType", chrGetType)
         .function("fsBulletReloadCallback", call<&TankPlayer::fsBulletReloadCallback>)
         .function("fsFireFinishedCallback", call<&TankPlayer::fsFireFinishedCallback>)
         .function("move2", call<&TankPlayer::move2>)
         .function("move22", call<&TankPlayer::move22>)
         .function("move3", call<&TankPlayer::move3>)
-        .function("onHide", callBool<&TankPlayer::onHide>)
-        .function("onUpdateTank", onUpdateTank)
         .function("setPhysicsState", callBoolPair<&TankPlayer::setPhysicsState>)
         .function("tnkCanMove", tnkCanMove)
-        .function("tnkEquipPaperdollUpdate", call<&TankPlayer::tnkEquipPaperdollUpdate>)
-        .function("tnkPhysicsState", callBool<&TankPlayer::tnkPhysicsState>)
         .function("tnkPlyFireStart", call<&TankPlayer::tnkPlyFireStart>)
         .property("bulletLoadTime", get<&TankPlayer::bulletLoadTime>, set<&TankPlayer::bulletLoadTime>)
         .property("bulletTickId", get<&TankPlayer::bulletTickId>, set<&TankPlayer::bulletTickId>)
