@@ -3,7 +3,9 @@
 #include <glm/vec3.hpp>
 
 #include "core/ObjectCache.h"
+#include "data/DataAccessor.h"
 #include "data/DataIap.h"
+#include "data/DataTutorial.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "lua/LuaArgs.h"
@@ -323,6 +325,31 @@ int weatherParticleSupport(lua_State* L) {
         lua_pushnil(L);
     return 1;
 }
+// The triggered tutorial steps by name, each a table of its row's fields.
+int childTurDic(lua_State* L) {
+    const auto tutorials = DataAccessor::instance().tutGetData();
+    lua_newtable(L);
+    if (!tutorials) return 1;
+    for (const auto& [name, step] : tutorials->getChildTurDic()) {
+        lua_createtable(L, 0, 7);
+        pushText(L, step->turId);
+        lua_setfield(L, -2, "turId");
+        const std::pair<const char*, std::int32_t> numbers[] = {
+            {"idx", step->idx}, {"triggerlv", step->triggerlv}, {"cnum", step->cnum}};
+        for (const auto& [field, v] : numbers) {
+            lua_pushinteger(L, v);
+            lua_setfield(L, -2, field);
+        }
+        lua_pushboolean(L, step->ontrigger);
+        lua_setfield(L, -2, "ontrigger");
+        pushText(L, step->battleMod);
+        lua_setfield(L, -2, "battleMod");
+        pushTexts(L, step->turImageList);
+        lua_setfield(L, -2, "turImageList");
+        lua_setfield(L, -2, name.c_str());
+    }
+    return 1;
+}
 int turImageList(lua_State* L) {
     pushTexts(L, LuaHelper::getTurImageList(int32(L, 1)));
     return 1;
@@ -397,6 +424,10 @@ int iapInfo(lua_State* L) {
 }
 int goToQuest(lua_State* L) {
     LuaHelper::GoToQuest(text(L, 1));
+    return 0;
+}
+int platformShare(lua_State* L) {
+    LuaHelper::PlatformShareMthod(text(L, 1), text(L, 2), text(L, 3));
     return 0;
 }
 // A protocol room vector as the scene point {x, y, z}.
@@ -507,6 +538,7 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("dtcGetBattleWinningNum", battleWinningNum)
         .function("dtcGetWeatherParticleSupport", weatherParticleSupport)
         .function("getTurImageList", turImageList)
+        .function("getChildTurDic", childTurDic)
         .function("GetExpression", expression)
         .function("actGetItemType", itemType)
         .function("GetTypeName", typeName)
@@ -514,6 +546,7 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("HelperUtilshlpIsTempEquip", isTempEquip)
         .function("CallActiveGoTo", activeGoTo)
         .function("GoToQuest", goToQuest)
+        .function("PlatformShareMthod", platformShare)
         .function("getiapinfo", iapInfo)
         .function("hlpRoomV3ToV3", roomV3ToV3)
         .function("GetCurContry", textOf<&H::GetCurContry>)

@@ -165,6 +165,8 @@ public:
     static std::shared_ptr<IapInfo> getiapinfo(const std::string& iapId);
     static void CallActiveGoTo(const std::string& activeno, int adtype);
     static void GoToQuest(const std::string& questno);
+    static void PlatformShareMthod(const std::string& platform, const std::string& link,
+                                   const std::string& imagePath);
 
     // ---- the game manager, the channel, the loader and the settings
     static std::string GetCurContry();

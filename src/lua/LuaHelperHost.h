@@ -86,6 +86,9 @@ public:
     virtual void activeGoTo(const std::string& activeno, std::int32_t adtype) = 0;
     // The jump from a quest to the window that fulfils it.
     virtual void goToQuest(const std::string& questno) = 0;
+    // Shares through the current social network; a share it reports done is reported to the server.
+    virtual void platformShare(const std::string& platform, const std::string& link,
+                               const std::string& imagePath) = 0;
 };
 
 }  // namespace game

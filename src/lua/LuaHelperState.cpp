@@ -145,6 +145,11 @@ void LuaHelper::GoToQuest(const std::string& questno) {
     host().goToQuest(questno);
 }
 
+void LuaHelper::PlatformShareMthod(const std::string& platform, const std::string& link,
+                                   const std::string& imagePath) {
+    host().platformShare(platform, link, imagePath);
+}
+
 std::string LuaHelper::GetCurContry() {
     return host().country();
 }

@@ -13,9 +13,11 @@
 #include "helpers/TankUtils.h"
 #include "lua/Util.h"
 #include "net/Player.h"
+#include "platform/BaseSocialFriend.h"
 #include "platform/EventRecord.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/social/SocialManager.h"
 #include "startup/GameManager.h"
 #include "startup/SettingUtil.h"
 #include "ui/UIManager.h"
@@ -202,6 +204,17 @@ void StartupLuaHelperHost::checkTempEquip(std::int32_t equipno) {
 
 void StartupLuaHelperHost::activeGoTo(const std::string& activeno, std::int32_t adtype) {
     if (auto goTo = HelperUtils::hlpGetActiveGoToMethod(activeno, adtype)) goTo();
+}
+
+void StartupLuaHelperHost::platformShare(const std::string& platform, const std::string& link,
+                                         const std::string& imagePath) {
+    SocialManager* social = SocialManager::instance();
+    auto* connector = social ? social->curActive() : nullptr;
+    if (!connector) return;
+    connector->sfShare(platform, link, imagePath, [](bool shared) {
+        if (!shared) return;
+        if (auto* s = ModuleServices::current()) s->socHandle.sevPlatFormShareRequest();
+    });
 }
 
 void StartupLuaHelperHost::goToQuest(const std::string& questno) {

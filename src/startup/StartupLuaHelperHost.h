@@ -48,6 +48,8 @@ public:
     void checkTempEquip(std::int32_t equipno) override;
     void activeGoTo(const std::string& activeno, std::int32_t adtype) override;
     void goToQuest(const std::string& questno) override;
+    void platformShare(const std::string& platform, const std::string& link,
+                       const std::string& imagePath) override;
 };
 
 }  // namespace game

@@ -114,6 +114,10 @@ public:
     }
     void checkTempEquip(std::int32_t no) override { note("temp " + std::to_string(no)); }
     void goToQuest(const std::string& no) override { note("quest " + no); }
+    void platformShare(const std::string& platform, const std::string& link,
+                       const std::string& image) override {
+        note(fmt::format("share {} {} {}", platform, link, image));
+    }
     void activeGoTo(const std::string& no, std::int32_t adtype) override {
         note(fmt::format("goTo {} {}", no, adtype));
     }
@@ -157,6 +161,9 @@ TEST_F(LuaHelperForwardsTest, RequestSendersForwardTheirArgumentsAndPurchasesWai
         {"gmmGC(false, false, 9)", true, {"gc"}},  // the arguments are not used
         {"CallActiveGoTo('a12', 2)", true, {"goTo a12 2"}},
         {"GoToQuest('q3')", true, {"quest q3"}},
+        {"PlatformShareMthod('facebook', 'https://x', 'shot.jpg')",
+         true,
+         {"share facebook https://x shot.jpg"}},
         {"SettingUtilsetSimpleOperate(true)", true, {"simple true"}},
         // Without the money flag the request goes at once, with no balance check even when short.
         {"BuyItemRequest('s4', 1, 150, true, false)", false, {"buyItem s4 1 150 true"}},
@@ -323,6 +330,9 @@ TEST_F(LuaHelperForwardsTest, GameDataRowsAndValuesReachTheScripts) {
     const int kills = DataAccessor::instance().configGetData()->dtcGetNeedKillCount();
     EXPECT_EQ(eval<int>(h + "dtcGetNeedKillCount()"), kills);
     EXPECT_DOUBLE_EQ(eval<double>(h + "GetExpression('a*b+1', {a = 2, b = 3})"), 7.0);
+    // The triggered tutorial steps by name (the sample's "tutorial_addlife" starts at level 5).
+    EXPECT_EQ(eval<int>(h + "getChildTurDic().tutorial_addlife.triggerlv"), 5);
+    EXPECT_TRUE(eval<bool>(h + "getChildTurDic().tutorial_battle == nil")) << "a step of the sequence";
 }
 
 }  // namespace

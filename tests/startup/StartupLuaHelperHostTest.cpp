@@ -2,12 +2,29 @@
 
 #include "../helpers/HelperWorld.h"
 #include "core/GameEvents.h"
+#include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
+#include "protocol/account_items/platform.h"
+#include "protocol/codec/commands.h"
+#include "services/social/SocialManager.h"
 #include "startup/StartupLuaHelperHost.h"
 
 namespace game {
 namespace {
+
+// A social network whose share answers as told.
+struct ShareAnswer : QVSocialFriend::BaseSocialFriend {
+    bool answer = false;
+    std::vector<std::string> asked;
+    engine::Routine sfLoadDatas(Callback<bool>) override { co_return; }
+    std::string sfPlatformName() override { return "test"; }
+    void sfShare(const std::string& type, const std::string& link, const std::string& image,
+                 const Callback<bool>& done) override {
+        asked.push_back(type + " " + link + " " + image);
+        done(answer);
+    }
+};
 
 class StartupLuaHelperHostTest : public HelperWorld {
 protected:
@@ -85,6 +102,23 @@ TEST_F(StartupLuaHelperHostTest, AQuestJumpsToItsWindowOrClosesAllForTheSocialPa
     host.goToQuest("q_go_facebook");
     EXPECT_TRUE(ui.windowStack.empty());
     EXPECT_EQ(shown.seen, (std::vector<std::tuple<bool>>{{true}}));
+}
+
+TEST_F(StartupLuaHelperHostTest, OnlyAShareTheSocialNetworkReportsDoneIsReportedToTheServer) {
+    StartupLuaHelperHost host;
+    const int command = static_cast<int>(protocol::Commands::MSG_PLATFORM_SHARE);
+    host.platformShare("facebook", "https://x", "shot.jpg");  // no social service: nothing
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    auto network = std::make_shared<ShareAnswer>();
+    social->setConnector(network);
+    host.platformShare("facebook", "https://x", "shot.jpg");
+    EXPECT_EQ(network->asked, std::vector<std::string>{"facebook https://x shot.jpg"});
+    EXPECT_FALSE(bytes.last<protocol::PlatFormShareRequest>(command)) << "the share failed";
+    network->answer = true;
+    host.platformShare("facebook", "https://x", "shot.jpg");
+    const auto report = bytes.last<protocol::PlatFormShareRequest>(command);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->params()->platform(), "facebook");
 }
 
 }  // namespace
