@@ -12,6 +12,7 @@
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/GarageAvatar.h"
 #include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/Logger.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
@@ -208,6 +209,9 @@ TEST_F(GarageAvatarTest, TheSampleTankPartsAssembleIntoTheGarageTank) {
     EXPECT_NEAR(turret->localScale().y, 1.0f, 1e-5f) << "chassis 1001's scale for a middle-weight turret";
     EXPECT_EQ(paint(*garage), "Coating/camo_green");
     EXPECT_FALSE(garage->gatTryIsBusy());
+    const auto* weapon = model(*garage, 1)->GetComponentInChildren<FireControlEx>();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->getCurLeftBullet(), 999) << "the display shows a loaded weapon";
 
     broadcastTry("2002");  // a heavy turret
     EXPECT_EQ(model(*garage, 1)->transform()->parent()->gameObject()->name(), "TurretBase");

@@ -12,6 +12,7 @@
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
@@ -324,6 +325,11 @@ void GarageAvatar::finishStep() {
     if (chassisControl->tankRender) chassisControl->tankRender->OnRenderInit(chassis, kLayer);
     turretControl->turretSetOperateType(TurretController::OT_CAMERA);
     loadPaint();
+    // The display shows a loaded weapon.
+    if (auto* weapon = turret->GetComponentInChildren<FireControlEx>()) {
+        weapon->m_fireData.leftBulletCount = 999;
+        weapon->loadBulletNow();
+    }
     c->SetParent(transform(), false);
     openGaragePanelOnce();
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_FINISH), true);
