@@ -35,6 +35,9 @@ namespace game {
 namespace {
 
 // The running engine's minimap.
+// After the physics systems of the step.
+constexpr int kStepOrder = 100;
+
 struct MiniMapSlot : engine::Facility {
     explicit MiniMapSlot(engine::Engine&) {}
     engine::Ref<MiniMap> map;
@@ -110,6 +113,12 @@ void MiniMap::describe(engine::TypeBuilder<MiniMap>& t) {
 
 void MiniMap::Awake() {
     gameObject()->engine().facility<MiniMapSlot>().map = this;
+    stepSystem_ = gameObject()->engine().addSystem(
+        engine::FramePhase::FixedStep,
+        [this] {
+            if (isActiveAndEnabled()) physicsStep();
+        },
+        kStepOrder);
     mTrans = transform();
     const MinimapRegister* reg = MinimapRegister::instance();
     if (!reg) {
@@ -141,6 +150,8 @@ void MiniMap::Start() {
 
 void MiniMap::OnDestroy() {
     listen(false);
+    if (stepSystem_ != 0) gameObject()->engine().removeSystem(stepSystem_);
+    stepSystem_ = 0;
     auto& slot = gameObject()->engine().facility<MiniMapSlot>();
     if (slot.map.get() == this) slot.map = nullptr;
 }
@@ -293,7 +304,7 @@ void MiniMap::RemovePointFromMinimap(const std::string& guid) {
 
 // ---- each physics step
 
-void MiniMap::FixedUpdate() {
+void MiniMap::physicsStep() {
     if (!isInit) return;
     MiniMapShadow* fog = minimapShadow.get();
     if (fog) fog->PushBegin();

@@ -87,8 +87,10 @@ public:
 
     void Awake() override;
     void Start() override;
-    void FixedUpdate() override;
     void OnDestroy() override;
+    // Once per physics step, after every object's own step, so that the markers show where the tanks
+    // went in it.
+    void physicsStep();
 
     void msgMiniCreate(Avatar* avatar);
     void msgMiniDestroy(std::int64_t uId);
@@ -130,6 +132,7 @@ private:
     static void setTipActive(std::uint32_t tipId, bool active);
 
     bool listening_ = false;
+    std::uint64_t stepSystem_ = 0;
     Callback<std::int64_t> born_, over_;
     Callback<RMKillMsg> kill_;
     Callback<std::int64_t, bool> hide_;
