@@ -168,6 +168,66 @@ TEST_F(MiniMapTest, PickUpsAndPlacedMarkersAndTheEndOfTheBattle) {
     EXPECT_TRUE(map->miniPoints.empty());
 }
 
+TEST_F(MiniMapTest, HideNoticesHideAnEnemysMarkerAndItShowsAgainOnlyWhileDetected) {
+    tankAt(kMe, 1, {0, 0, 0}, 100, true);
+    TankAvatar* enemy = tankAt(kEnemy, 2, {50, 0, 0});
+    run(0.1);
+    MiniMap* map = makeMap();
+    map->msgMiniCreate(enemy);
+    views();
+    frame();
+    ASSERT_TRUE(shown(map, kEnemy));
+    const auto notice = [](std::int64_t id, bool hidden) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_ROOM_AVATAR_HIDE_NOTICE), id, hidden, false);
+    };
+    notice(kEnemy, true);
+    EXPECT_FALSE(shown(map, kEnemy));
+    EXPECT_TRUE(point(map, kEnemy)->isHide);
+    notice(kEnemy, false);
+    EXPECT_TRUE(shown(map, kEnemy));
+    EXPECT_FALSE(point(map, kEnemy)->isHide);
+    enemy->transform()->setPosition({300, 0, 0});
+    views();
+    frame();
+    notice(kEnemy, true);
+    notice(kEnemy, false);
+    EXPECT_FALSE(shown(map, kEnemy)) << "not detected";
+    ASSERT_TRUE(shown(map, kMe));
+    notice(kMe, true);
+    EXPECT_TRUE(shown(map, kMe)) << "the own tank's notices change nothing";
+}
+
+TEST_F(MiniMapTest, ARobberShowsAtTheRobberSizeAndGetsItsOwnSpriteBackWhenItCarriesNothing) {
+    tankAt(kMe, 1, {0, 0, 0});
+    TankAvatar* enemy = tankAt(kEnemy, 2, {50, 0, 0});
+    MiniMap* map = makeMap();
+    map->msgMiniCreate(enemy);
+    views();
+    frame();
+    room().setRoomno(std::string("robroom"));  // its pick item has no icon row in the sample
+    Logger::logEnable = true;
+    engine::LogCapture log;
+    const auto carries = [](std::int64_t id, std::int32_t count) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_PICK_DD_CHANGED), id, count,
+                             std::string("crystal"), false);
+    };
+    carries(kEnemy, 3);
+    Logger::logEnable = false;
+    MiniPoint& robber = *point(map, kEnemy);
+    EXPECT_FALSE(robber.img->enabled());
+    EXPECT_EQ(robber.oldImgIcon, "enemy");
+    EXPECT_EQ(dynamic_cast<engine::ui::RectTransform*>(robber.pointTrans.get())->sizeDelta(),
+              MiniMap::robCoinSize);
+    EXPECT_EQ(log.count("has no icon"), 1u);
+    carries(kEnemy, 0);
+    EXPECT_TRUE(robber.img->enabled());
+    EXPECT_EQ(robber.img->sprite(), "enemy");
+    EXPECT_TRUE(robber.oldImgIcon.empty());
+    carries(kMe, 2);
+    EXPECT_TRUE(point(map, kMe)->oldImgIcon.empty()) << "never the own marker";
+    carries(999, 2);  // no marker: nothing
+}
+
 TEST_F(MiniMapTest, ALevelWithoutAUsableRegisterHasNoMinimapAndSaysSoOnce) {
     tankAt(kMe, 1, {0, 0, 0});
     Logger::logEnable = true;
