@@ -1,7 +1,6 @@
 #pragma once
 #include "base/Services.h"
 #include "battle/tanks/buffs/BuffSlots.h"
-#include "battle/tanks/entity/PickupMinimap.h"
 #include "core/ResourceService.h"
 #include "engine/Debug.h"
 #include "platform/AdService.h"
@@ -47,14 +46,6 @@ private:
                                   "buff icons show no timer");
     }
     bool told_ = false;
-};
-
-// No battle minimap: no pick-up gets a marker.
-class AbsentPickupMinimap final : public PickupMinimap, public AbsentService {
-public:
-    bool exists() override { return false; }
-    void msgSceneTriggerEnter(std::int64_t, glm::vec3) override {}
-    void msgSceneTriggerLeave(std::int64_t) override {}
 };
 
 }  // namespace game

@@ -111,7 +111,6 @@ void composeServices(Services& services, SubsystemServices given) {
     // battle
     provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));
     provideOr<BuffSlots, AbsentBuffSlots>(services, std::move(given.buffSlots));
-    provideOr<PickupMinimap, AbsentPickupMinimap>(services, std::move(given.pickupMinimap));
     // startup
     services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());

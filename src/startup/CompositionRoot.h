@@ -23,7 +23,6 @@ class ScriptMachine;
 class LocalRoomService;
 class BattleEntities;
 class BuffSlots;
-class PickupMinimap;
 class PlayerModulesFactory;
 class LoginHost;
 class RoomInventory;
@@ -68,9 +67,8 @@ struct SubsystemServices {
     std::shared_ptr<UiPlayerValues> playerValues;
     // What the battle flow needs of the battle entities.
     std::shared_ptr<BattleEntities> battleEntities;
-    // What the tanks need of the battle screen and the minimap.
+    // What the tanks need of the battle screen.
     std::shared_ptr<BuffSlots> buffSlots;
-    std::shared_ptr<PickupMinimap> pickupMinimap;
 };
 
 // The composition root: fills the engine's services, lowest layer first, and logs in one line which of

@@ -51,8 +51,10 @@
 #include "services/ModuleServices.h"
 #include "services/room_team/RMKillMsg.h"
 #include "services/room_team/RoomTeam.h"
+#include "startup/BattleMinimapHost.h"
 #include "startup/GameFrameManager.h"
 #include "startup/GameManager.h"
+#include "startup/PlayMinimapState.h"
 
 namespace game {
 namespace {
@@ -590,6 +592,10 @@ void PlayRunner::start(double now) {
     expAtStart_ = user->exp();
     dollarAtStart_ = user->dollar();
     listen(true);
+    // No battle screen hosts the minimap yet: the run does it as that screen would.
+    auto* host = engine::GameObject::Create("BattleMinimapHost");
+    engine::Object::DontDestroyOnLoad(host);
+    host->AddComponent<BattleMinimapHost>();
     print_(fmt::format("playing {} steps as {} (id {}, exp {}, dollar {})", script_.steps.size(),
                        user->name(), user->id(), expAtStart_, dollarAtStart_));
 }
@@ -846,6 +852,10 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
             name.replace(at, 4, std::to_string(of));
         objectState(name, tanks_.tank(of), now);
     }
+    // The screen is drawn only for a step that looks at it.
+    const bool pixel = std::any_of(step.matches.begin(), step.matches.end(),
+                                   [](const PlayStep::Match& m) { return m.field == "marker-pixel"; });
+    addMinimapState(of, pixel, now);
     now.fields.emplace_back("vibrations", std::int64_t{engine::Vibration::count()});
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);

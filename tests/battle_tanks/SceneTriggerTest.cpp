@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BuffTestWorld.h"
+#include "battle/flow/minimap/MiniMap.h"
 #include "battle/tanks/TankBattleEntities.h"
-#include "battle/tanks/entity/PickupMinimap.h"
 #include "battle/tanks/entity/SceneTrigger.h"
 #include "core/GameEvents.h"
 #include "engine/Animator.h"
@@ -20,14 +20,6 @@
 namespace game {
 namespace {
 
-// The minimap's markers as calls.
-struct MarkerLog : PickupMinimap {
-    bool exists() override { return true; }
-    void msgSceneTriggerEnter(std::int64_t id, glm::vec3) override { entered.push_back(id); }
-    void msgSceneTriggerLeave(std::int64_t id) override { left.push_back(id); }
-    std::vector<std::int64_t> entered, left;
-};
-
 // Pick-ups of the sample's model at the origin, in a room whose requests go out; tanks carry a body
 // box that enters them when they drive onto the origin.
 class SceneTriggerTest : public BuffTestWorld {
@@ -38,7 +30,10 @@ protected:
         savedAssets_ = engine::Application::streamingAssetsPath();
         engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
         TemplateLibrary::current().loader = nullptr;
-        services().provide<PickupMinimap>(markers);
+        auto* marker = world->createObject("PickupMarker");
+        marker->SetActive(false);
+        minimap = world->createObject("MiniMap")->AddComponent<MiniMap>();
+        minimap->triggerPrefab = marker;
         SceneTrigger::sLocalSceneTrigger = -90000;
         RoomCaster::roomState = RoomCaster::RoomState::IN;
         room().roomId = "room1";
@@ -81,7 +76,15 @@ protected:
     std::size_t requests() const { return peer.sentCount(protocol::Commands::MSG_ROOM_TRIGGER); }
 
     TankBattleEntities entities;
-    std::shared_ptr<MarkerLog> markers = std::make_shared<MarkerLog>();
+    MiniMap* minimap = nullptr;
+    // The minimap's pick-up markers by id, and which of them still show.
+    std::vector<std::int64_t> marked(bool showingOnly = false) const {
+        std::vector<std::int64_t> ids;
+        for (const MiniPoint& p : minimap->miniPoints)
+            if (!showingOnly || (p.pointTrans && p.pointTrans->gameObject()->activeSelf()))
+                ids.push_back(p.uId);
+        return ids;
+    }
     std::vector<std::string> hidden;
 
 private:
@@ -96,11 +99,11 @@ TEST_F(SceneTriggerTest, MinimapPickUpsGetLocalMarkerIdsCountingDownAndOthersNon
     EXPECT_EQ(a->curTriggerId, -90000);
     EXPECT_EQ(b->curTriggerId, -90001);
     EXPECT_EQ(plain->curTriggerId, 0);
-    EXPECT_EQ(markers->entered, (std::vector<std::int64_t>{-90000, -90001}));
+    EXPECT_EQ(marked(), (std::vector<std::int64_t>{-90000, -90001}));
     plain->impHide();
     a->impHide();
     a->impHide();
-    EXPECT_EQ(markers->left, (std::vector<std::int64_t>{-90000})) << "only a marked pick-up, once";
+    EXPECT_EQ(marked(true), (std::vector<std::int64_t>{-90001})) << "only a marked pick-up";
     EXPECT_EQ(SceneTrigger::getNewTriggerId(), -90002);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Sprite.h"
 #include "support/TempDir.h"
@@ -205,6 +206,31 @@ TEST_F(DrawTest, ShadowsAndOutlinesDrawBeneathTheText) {
     t->gameObject()->AddComponent<Outline>()->effectColor = {1, 0, 0, 1};
     EXPECT_FALSE(
         boxOf(screenshot(), [](glm::u8vec4 p) { return p.r > 200 && p.g < 60 && p.b < 60; }).empty());
+}
+
+// A view fog: an image whose material lists "_Points" (x, y, r in units of its side from its centre)
+// shows everywhere but inside those circles, overlapping ones included; zero circles clear nothing.
+TEST_F(DrawTest, AnImageWithViewPointsIsClearOnlyInsideTheirCircles) {
+    image(root, "Ground", {400, 400}, {1, 1, 1, 1});
+    Image* fog = image(root, "Fog", {200, 200}, {0, 0, 0, 1});
+    auto material = std::make_shared<engine::Material>("MinimapFog", std::set<std::string>{"_Points"});
+    fog->setMaterial(material);
+    material->SetVectorArray("_Points", std::vector<glm::vec4>(8, glm::vec4(0)));
+    Bitmap shot = screenshot();
+    EXPECT_TRUE(near(at(shot, 640, 360), {0, 0, 0})) << "nothing in view";
+    EXPECT_TRUE(near(at(shot, 640 + 150, 360), {255, 255, 255})) << "outside the fog";
+
+    material->SetVectorArray(
+        "_Points", {{0.25f, 0, 0.1f, 0}, {-0.25f, 0.25f, 0.1f, 0}, {-0.3f, 0.25f, 0.1f, 0}, glm::vec4(0)});
+    shot = screenshot();
+    EXPECT_TRUE(near(at(shot, 640 + 50, 360), {255, 255, 255}));
+    EXPECT_TRUE(near(at(shot, 640 + 50, 360 + 15), {255, 255, 255}));
+    EXPECT_TRUE(near(at(shot, 640 - 55, 360 + 50), {255, 255, 255})) << "where two circles overlap";
+    EXPECT_TRUE(near(at(shot, 640, 360), {0, 0, 0}));
+    EXPECT_TRUE(near(at(shot, 640 + 50, 360 + 30), {0, 0, 0}));
+
+    fog->setMaterial(nullptr);  // a plain image again
+    EXPECT_TRUE(near(at(screenshot(), 640 + 50, 360), {0, 0, 0}));
 }
 
 }  // namespace

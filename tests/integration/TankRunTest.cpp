@@ -71,6 +71,14 @@ TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
     EXPECT_TRUE(has(run.client.output, "tankclient: frame gf_garage")) << run.client.output;
 }
 
+// A's minimap beside the room-bot B: A's own marker and B's enemy marker at (2x, 2z) of their tanks while
+// B moves, the first pick-up's marker at its map point, one view circle (A's) and seven empty ones in the
+// fog, A's marker sprite on the screen at its map point; B's marker hidden at its death and shown again
+// by the view update after its birth; no marker left after the room's end.
+TEST(TankRun, TheMinimapFollowsBothTanksAndThePickUpAndShowsWhatTheTeamSees) {
+    playPair("minimap.json", "tanks-bot.json", "20");
+}
+
 // B fires three volleys at the client C. C plays each through B's tank: a shell flies, strikes and goes
 // back to its pool once, and C reports none of B's hits, while B's own reports bring C down to 1380, 1260
 // and 1140 on both sides. B's volley that names another weapon than its turret is refused and C plays

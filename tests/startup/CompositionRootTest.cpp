@@ -7,7 +7,6 @@
 
 #include "battle/tanks/buffs/BuffSlots.h"
 #include "battle/tanks/entity/EntityManager.h"
-#include "battle/tanks/entity/PickupMinimap.h"
 #include "core/ClientConfig.h"
 #include "core/ScriptBridge.h"
 #include "engine/Debug.h"
@@ -27,15 +26,10 @@ struct EmptyPlayerModules : PlayerModulesFactory {
 };
 
 // Every subsystem that the client does not hold yet, stood in by a fake that counts as present.
-// The battle screen's buff slots and the minimap as present subsystems that show nothing.
+// The battle screen's buff slots as a present subsystem that shows nothing.
 struct NoBuffSlots : BuffSlots {
     void bufRefresh(engine::GameObject&, const BuffData&, Finished) override {}
     void bufCDUpdate(engine::GameObject&, const BuffData&) override {}
-};
-struct NoMinimap : PickupMinimap {
-    bool exists() override { return false; }
-    void msgSceneTriggerEnter(std::int64_t, glm::vec3) override {}
-    void msgSceneTriggerLeave(std::int64_t) override {}
 };
 
 SubsystemServices everySubsystem() {
@@ -62,8 +56,7 @@ SubsystemServices everySubsystem() {
             .timeNotices = std::make_shared<fakes::TimeNotices>(),
             .playerValues = std::make_shared<fakes::PlayerValues>(),
             .battleEntities = std::make_shared<fakes::BattleEntitiesFake>(),
-            .buffSlots = std::make_shared<NoBuffSlots>(),
-            .pickupMinimap = std::make_shared<NoMinimap>()};
+            .buffSlots = std::make_shared<NoBuffSlots>()};
 }
 
 std::size_t absentLines(const engine::LogCapture& log) {
@@ -77,7 +70,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_TRUE(
         log.contains("services absent: "
                      "ads, "
-                     "room battle, room screens, battle HUD buff slots, battle minimap"));
+                     "room battle, room screens, battle HUD buff slots"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -20,6 +20,9 @@
 #include "battle/flow/cameras/CameraShare.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/flow/cameras/CaptureMiniPoint.h"
+#include "battle/flow/minimap/MiniMap.h"
+#include "battle/flow/minimap/MiniMapShadow.h"
+#include "battle/flow/minimap/MinimapRegister.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -47,6 +50,9 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<ToggleTriggerHelper>("ToggleTriggerHelper");
     types.add<TutorialEventTrigger>("TutorialEventTrigger");
     types.add<TutorialScene>("TutorialScene");
+    types.add<MinimapRegister>("MinimapRegister");
+    types.add<MiniMap>("MiniMap");
+    types.add<MiniMapShadow>("MiniMapShadow");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "battle/flow/FunctionTriggerHelper.h"
 #include "battle/flow/cameras/CameraShare.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
+#include "battle/flow/minimap/MinimapScriptClasses.h"
 #include "engine/ui/Image.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
@@ -109,6 +110,7 @@ void bindFlowClasses(lua_State* L) {
     b.beginClass("FunctionTriggerHelper", "FunctionTriggerHelper").function("attemptTrigger", attemptTrigger);
     b.beginClass("Ostrevel.LuaHelper").function("CameraSmoothFollowcsfSwitchScope", switchScope);
     b.endClass();
+    bindMinimapClasses(L);
 }
 
 }  // namespace game

@@ -1,9 +1,15 @@
 #pragma once
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Material;
+}
 
 namespace engine::ui {
 
@@ -28,6 +34,9 @@ public:
     glm::vec4 tint() const { return tint_; }
     void setTint(glm::vec4 t) { tint_ = t; }
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    // The shader settings the graphic is drawn with; none draws it plainly.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
     // Colour times tint times the groups' alpha.
     glm::vec4 drawColour(const DrawContext& ctx) const;
@@ -47,6 +56,7 @@ protected:
     glm::vec4 color_{1.0f};
     bool raycastTarget_ = true;
     glm::vec4 tint_{1.0f};
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine::ui

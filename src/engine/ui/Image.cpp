@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
@@ -140,7 +141,25 @@ void Image::drawSprite(Painter& painter, const Sprite& s, const Rect& r, glm::ve
                           Rect::fromMinMax({dx[i], dy[j]}, {dx[i + 1], dy[j + 1]}), c);
 }
 
+std::optional<std::vector<glm::vec3>> Image::clearCircles(const Rect& screen) const {
+    if (!material_ || !material_->HasProperty(kPointsProperty)) return std::nullopt;
+    // Each point is (x, y, r, 0) in units of the image's side, from its centre; r 0 is no circle.
+    std::vector<glm::vec3> circles;
+    const float side = std::min(screen.width, screen.height);
+    for (const glm::vec4& p : material_->GetVectorArray(kPointsProperty))
+        if (p.z > 0) circles.emplace_back(screen.center() + glm::vec2(p.x, p.y) * side, p.z * side);
+    return circles;
+}
+
 void Image::draw(Painter& painter, const DrawContext& ctx) const {
+    // The fog material: the image shows dark everywhere but in the listed circles.
+    const auto clear = clearCircles(ctx.screen);
+    if (clear) painter.beginCutOut();
+    drawImage(painter, ctx);
+    if (clear) painter.endCutOut(*clear);
+}
+
+void Image::drawImage(Painter& painter, const DrawContext& ctx) const {
     const bool filled = type() == ImageType::Filled;
     if (filled) {
         auto shape = fillShape(ctx.screen);

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
@@ -17,6 +19,9 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 // lower left clockwise; radial 180 and 360: bottom, left/right, top, ...).
 class Image : public Graphic {
 public:
+    // A material holding this vector list draws the image only outside its circles (a view fog).
+    static constexpr const char* kPointsProperty = "_Points";
+
     const std::string& sprite() const { return sprite_; }
     void setSprite(std::string name);
     // Shown instead of the sprite while set (a control's pressed or disabled look).
@@ -48,6 +53,9 @@ private:
     // The shown sprite; logs a missing one once per name.
     std::shared_ptr<const Sprite> resolve() const;
     void drawSprite(Painter& painter, const Sprite& s, const Rect& r, glm::vec4 c, float scale) const;
+    void drawImage(Painter& painter, const DrawContext& ctx) const;
+    // The circles that stay clear, in screen pixels; none unless the material lists "_Points".
+    std::optional<std::vector<glm::vec3>> clearCircles(const Rect& screen) const;
 
     std::string sprite_;
     std::string overrideSprite_;

@@ -88,6 +88,25 @@ void Painter::endShape() {
     cairo_restore(impl_->cr);
 }
 
+void Painter::beginCutOut() {
+    cairo_push_group(impl_->cr);
+}
+
+void Painter::endCutOut(const std::vector<glm::vec3>& circles) {
+    cairo_t* cr = impl_->cr;
+    // Clearing each circle from the group leaves overlapping circles clear as well.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const glm::vec3& c : circles) {
+        if (!(c.z > 0)) continue;
+        cairo_new_path(cr);
+        cairo_arc(cr, c.x, c.y, c.z, 0, 2 * 3.14159265358979);
+        cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 void Painter::fill(const Rect& r, glm::vec4 c) {
     cairo_set_source_rgba(impl_->cr, c.r, c.g, c.b, c.a);
     cairo_rectangle(impl_->cr, r.x, r.y, r.width, r.height);

@@ -37,6 +37,10 @@ public:
     // Limits what follows, within the clip, to a polygon until endShape.
     void beginShape(const std::vector<glm::vec2>& polygon);
     void endShape();
+    // What is drawn between these two shows everywhere but inside the circles (centre x, y and radius z,
+    // screen pixels); they nest with neither the clip nor a shape.
+    void beginCutOut();
+    void endCutOut(const std::vector<glm::vec3>& circles);
 
     void fill(const Rect& r, glm::vec4 colour);
     void frame(const Rect& r, glm::vec4 colour, float width);

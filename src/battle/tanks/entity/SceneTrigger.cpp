@@ -1,7 +1,7 @@
 #include "battle/tanks/entity/SceneTrigger.h"
 
 #include "base/Services.h"
-#include "battle/tanks/entity/PickupMinimap.h"
+#include "battle/flow/minimap/MiniMap.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "core/GameEventListeners.h"
@@ -22,11 +22,6 @@
 
 namespace game {
 namespace {
-
-PickupMinimap* minimap() {
-    auto* markers = Services::current().find<PickupMinimap>();
-    return markers && markers->exists() ? markers : nullptr;
-}
 
 bool isTempEquip(const std::string& number) {
     return HelperItems::hlpIsTempEquip(HelperConversions::hlpObjectToInt(number));
@@ -68,7 +63,7 @@ void SceneTrigger::triggerInit(bool attachToMinimap, const std::string& triggerI
     listen(true);
     if (mCollider) mCollider->setEnabled(true);
     if (aniamtor) aniamtor->Play("Show");
-    if (PickupMinimap* map = minimap(); map && attachToMinimap) {
+    if (MiniMap* map = MiniMap::instance(); map && attachToMinimap) {
         curTriggerId = getNewTriggerId();
         map->msgSceneTriggerEnter(curTriggerId, transform()->position());
     }
@@ -126,7 +121,7 @@ void SceneTrigger::impHide() {
     if (isHide_) return;
     if (mCollider) mCollider->setEnabled(false);
     isHide_ = true;
-    if (PickupMinimap* map = minimap(); map && curTriggerId != 0) map->msgSceneTriggerLeave(curTriggerId);
+    if (MiniMap* map = MiniMap::instance(); map && curTriggerId != 0) map->msgSceneTriggerLeave(curTriggerId);
     if (aniamtor) aniamtor->Play("Hide");
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_TRIGGER_HIDE), triggerId_, true);
 }

@@ -3,6 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/flow/minimap/MiniMap.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
@@ -193,6 +194,8 @@ void TankAvatar::chrUpdatePaperdoll() {
     if (turretControl) lastTurretRotation_ = yawOnly(turretControl->transform()->rotation());
     turretControl = nullptr;
     chassisControl = nullptr;
+    if (MiniMap* map = MiniMap::instance(); map && roomTank)
+        map->msgMiniPdUpdate(roomTank->id(), roomTank->turretEquipno());
     if (!paperdollHandle) return;
     engine::Ref<TankAvatar> self(this);
     paperdollHandle->padRefresh(

@@ -9,6 +9,7 @@
 
 #include "base/Services.h"
 #include "battle/flow/FrameHost.h"
+#include "battle/flow/minimap/MiniMap.h"
 #include "battle/tanks/bullets/BulletMath.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -495,6 +496,7 @@ void TankPlayer::tnkEquipPaperdollUpdate() {
                                                                     : turret->transform()->position());
         fireHandle->lockActive(lockPoint.get(), false);
     }
+    if (MiniMap* map = MiniMap::instance()) map->msgMiniCreate(this);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_FINISH), true);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_DEVICE_EQUIPLVUP_REDOPOINT), false);
     if (curTankState == TS_REBORN && cameraPoint) {
