@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/flow/npc/NPCBuilding.h"
-#include "battle/flow/npc/NpcRows.h"
+#include "battle/flow/npc/NpcLookups.h"
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "data/DataNpc.h"
