@@ -20,9 +20,16 @@
 #include "battle/flow/cameras/CameraShare.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/flow/cameras/CaptureMiniPoint.h"
+#include "battle/flow/cameras/TowerAttackNPC.h"
+#include "battle/flow/cameras/TriggerAttackNPC.h"
 #include "battle/flow/minimap/MiniMap.h"
 #include "battle/flow/minimap/MiniMapShadow.h"
 #include "battle/flow/minimap/MinimapRegister.h"
+#include "battle/flow/npc/AirplaneAttackNPC.h"
+#include "battle/flow/npc/BuildingRegister.h"
+#include "battle/flow/npc/DestroyNPC.h"
+#include "battle/flow/npc/NPCBoss.h"
+#include "battle/flow/npc/NPCBuilding.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -53,6 +60,15 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<MinimapRegister>("MinimapRegister");
     types.add<MiniMap>("MiniMap");
     types.add<MiniMapShadow>("MiniMapShadow");
+    types.add<NPCControlBase>("NPCControlBase");
+    types.add<NPCBuilding>("NPCBuilding");
+    types.add<NPCBoss>("NPCBoss");
+    types.add<BuildingRegister>("BuildingRegister");
+    types.add<AirplaneAttackNPC>("AirplaneAttackNPC");
+    types.add<DestroyNPC>("DestroyNPC");
+    types.add<DestroyParticle>("DestroyParticle");
+    types.add<TowerAttackNPC>("TowerAttackNPC");
+    types.add<TriggerAttackNPC>("TriggerAttackNPC");
 }
 
 }  // namespace game
