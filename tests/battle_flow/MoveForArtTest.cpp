@@ -154,7 +154,10 @@ TEST_F(PreviewTankTest, AnObstacleWithinReachOfTheTrackRaysStopsTheStepWhileTheB
         steps(60);
         EXPECT_NEAR(glm::length(root->position()), 0, 1e-5);
         EXPECT_GT(preview->lastSpeed_, 0.5f) << "a blocked step keeps the speed";
-        stick(0.5f, 1);
+        stick(1, 0);  // the turret turns away
+        steps(30);
+        ASSERT_GT(std::abs(wrap180(turretYaw() - facing)), 5.0f);
+        stick(0, 1);
         steps(20);
         EXPECT_NEAR(glm::length(root->position()), 0, 1e-5);
         EXPECT_GT(std::abs(wrap180(root->eulerAngles().y - facing)), 1.0f) << "the body follows the turret";
