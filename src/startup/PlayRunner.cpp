@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include "base/Services.h"
+#include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
@@ -20,6 +21,7 @@
 #include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ProperyCacheConfig.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -43,6 +45,7 @@
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
+#include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_movement.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
@@ -55,6 +58,7 @@
 #include "startup/GameFrameManager.h"
 #include "startup/GameManager.h"
 #include "startup/PlayMinimapState.h"
+#include "ui/PropertyBindCacheMgr.h"
 
 namespace game {
 namespace {
@@ -67,6 +71,7 @@ constexpr double kExpectSeconds = 3;  // how long an expectation may take to hol
 constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
 constexpr float kHeading = 90;
 constexpr const char* kArrival = "message";  // the kind of the tap's events
+constexpr const char* kSent = "sent";        // and of what the client sent through it
 
 double seconds() {
     return engine::Engine::current().clock().realtimeSinceStartup();
@@ -144,6 +149,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"fire-button", {"down"}},
         {"teleport", {"dx", "dz"}},
         {"enter-local-room", {"room"}},
+        {"aim", {"tank"}},
     };
     return known;
 }
@@ -323,6 +329,8 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));
     } else if (step.action == "enter-local-room") {
         step.text = textIn(o, "room", where, true);
+    } else if (step.action == "aim") {
+        step.aim = tankIn(textIn(o, "tank", where, true), where);
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -501,6 +509,24 @@ void NetTap::onMessage(long long fromPeerNetId, long long uid, int cmd, const un
 std::vector<std::pair<int, std::string>> NetTap::take() {
     std::lock_guard<std::mutex> hold(lock_);
     return std::exchange(arrived_, {});
+}
+
+void NetTap::sendMsg(std::int64_t toPeerNetId, std::int64_t uid, int cmd, const std::uint8_t* data,
+                     int dataLength, bool reliable, bool broadcast, bool useTimestamp) {
+    using C = Commands;
+    const auto command = static_cast<C>(cmd);
+    if (command == C::MSG_ROOM_FIRE || command == C::MSG_ROOM_HIT || command == C::MSG_ROOM_TRIGGER) {
+        std::lock_guard<std::mutex> hold(lock_);
+        sent_.emplace_back(cmd,
+                           std::string(reinterpret_cast<const char*>(data),
+                                       data && dataLength > 0 ? static_cast<std::size_t>(dataLength) : 0));
+    }
+    net_.sendMsg(toPeerNetId, uid, cmd, data, dataLength, reliable, broadcast, useTimestamp);
+}
+
+std::vector<std::pair<int, std::string>> NetTap::takeSent() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return std::exchange(sent_, {});
 }
 
 // ---- the runner
@@ -685,6 +711,35 @@ void PlayRunner::takeArrivals() {
     }
 }
 
+// What the client itself asked of the room: a volley, a hit report or a pick-up, with what it named.
+void PlayRunner::takeSent() {
+    for (auto& [cmd, body] : net_.takeSent()) {
+        const auto command = static_cast<Commands>(cmd);
+        PlayEvent e{kSent, {{"cmd", std::string(protocol::enumName(command))}}};
+        try {
+            const Bytes bytes(body.begin(), body.end());
+            if (command == Commands::MSG_ROOM_FIRE) {
+                const auto fire = decodeBody<protocol::RoomFireRequest>(bytes);
+                e.fields.emplace_back("shooter", fire->fireid());
+                e.fields.emplace_back("bullets", static_cast<std::int64_t>(fire->bullets().size()));
+            } else if (command == Commands::MSG_ROOM_HIT) {
+                const auto hit = decodeBody<protocol::RoomHitRequest>(bytes);
+                e.fields.emplace_back("bullet", hit->bulletid().value_or(""));
+                e.fields.emplace_back("targets", static_cast<std::int64_t>(hit->targetid().size()));
+                if (!hit->targetid().empty()) e.fields.emplace_back("target", hit->targetid().front());
+                e.fields.emplace_back("hitid", hit->hitid());
+            } else if (command == Commands::MSG_ROOM_TRIGGER) {
+                const auto take = decodeBody<protocol::RoomTriggerRequest>(bytes);
+                e.fields.emplace_back("guid", take->guid());
+                e.fields.emplace_back("id", take->id().value_or(""));
+            }
+        } catch (const std::exception& error) {
+            print_(std::string("a sent request that cannot be read: ") + error.what());
+        }
+        note(std::move(e));
+    }
+}
+
 std::optional<PlayValue> PlayRunner::resolve(const PlayValue& value) const {
     if (const auto* s = std::get_if<std::string>(&value)) {
         if (*s == "self") return selfId();
@@ -731,8 +786,8 @@ bool PlayRunner::matches(const PlayEvent& event, const std::vector<PlayStep::Mat
 
 bool PlayRunner::waitFor(const PlayStep& step) {
     // What the tap sees comes before the services handle it, so the arrivals keep an order of their own.
-    const bool arrival = step.text == kArrival;
-    std::size_t& cursor = arrival ? arrivalCursor_ : cursor_;
+    // So do the requests the client sent, noted once per update.
+    std::size_t& cursor = step.text == kArrival ? arrivalCursor_ : step.text == kSent ? sentCursor_ : cursor_;
     for (std::size_t i = cursor; i < events_.size(); ++i) {
         const PlayEvent& e = events_[i];
         if (e.kind != step.text) continue;
@@ -769,6 +824,7 @@ static void objectState(const std::string& name, const PlayTanks::Tank* tank, Pl
         now.fields.emplace_back("record-dz", double{at.z - tank->z});
     }
     if (auto* entity = go->GetComponent<Entity>()) {
+        now.fields.emplace_back("hidden", entity->isHideModel());
         std::vector<std::string> shown;
         if (const auto* paperdoll = entity->chmGetPaperdollHandle())
             for (const auto& recorded : paperdoll->modelPathToPartId())
@@ -844,6 +900,12 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
     now.fields.emplace_back("refusals", count(kArrival, "MSG_ROOM_EXCEPTION"));
     now.fields.emplace_back("bullet-hits", count("bullet-hit", nullptr));
     now.fields.emplace_back("fires", count("fire", nullptr));
+    now.fields.emplace_back("sent-fires", count(kSent, "MSG_ROOM_FIRE"));
+    now.fields.emplace_back("sent-hits", count(kSent, "MSG_ROOM_HIT"));
+    now.fields.emplace_back("sent-pickups", count(kSent, "MSG_ROOM_TRIGGER"));
+    bool stealth = false;
+    PropertyBindCacheMgr::Get(std::string(ProperyCacheConfig::BATTLE_PLAYER_IS_STEALTH), stealth);
+    now.fields.emplace_back("battle_player_is_stealth", stealth);
     if (EntityManager* registry = EntityManager::instance())
         now.fields.emplace_back("entities", static_cast<std::int64_t>(registry->getAllEntities().size()));
     if (!step.object.empty()) {
@@ -1044,6 +1106,22 @@ bool PlayRunner::run(const PlayStep& step, double now) {
         }
         return true;
     }
+    if (a == "aim") {
+        // As a drag on the battle screen would, until that screen exists: the follow camera turns to
+        // face the tank, and the turret follows the camera.
+        EntityManager* registry = EntityManager::instance();
+        const Entity* target = registry ? registry->getEntity(idOf(step.aim)) : nullptr;
+        CameraSmoothFollow* follow = CameraSmoothFollow::instance;
+        if (!target || !follow || !follow->CameraPoint) {
+            fail("no follow camera or no tank " + step.aim + " to aim at");
+            return false;
+        }
+        const glm::vec3 along =
+            target->transform()->position() - follow->CameraPoint->transform()->position();
+        follow->lastQuaternion =
+            engine::Transform::fromEuler({0, glm::degrees(std::atan2(along.x, along.z)), 0});
+        return true;
+    }
     if (a == "fire") {
         fire(selfId());
         return true;
@@ -1094,6 +1172,7 @@ PlayRunner::Status PlayRunner::update(double now) {
     takeLog();
     if (options_.watchFrames) watchFrame();
     takeArrivals();
+    takeSent();
     while (status_ == Status::Running && step_ < script_.steps.size()) {
         const PlayStep& step = script_.steps[step_];
         // A step with a time waits for it.

@@ -66,7 +66,8 @@ struct PlayStep {
     std::optional<double> at;          // seconds from the start of the run before the step runs
     std::string fireAs;                // "cheat": a fire that names another tank
     std::vector<std::string> targets;  // "hit", "forge-hit"
-    std::string aim, weapon;           // "volley": the tank aimed at and the weapon named (the turret's)
+    std::string aim, weapon;           // "volley": the tank aimed at and the weapon named (the turret's);
+                                       // "aim": the tank the camera turns to
     std::string shot;                  // "forge-hit": the shot id, "{self}" and "{enemy}" standing for ids
     std::vector<Match> matches;        // "wait" for an event, "expect"
     bool only = false;                 // "wait": another event of that kind first fails the step
@@ -123,12 +124,12 @@ public:
     }
     void shutdownNet(int stopReason) override { net_.shutdownNet(stopReason); }
     void sendMsg(std::int64_t toPeerNetId, std::int64_t uid, int cmd, const std::uint8_t* data,
-                 int dataLength, bool reliable, bool broadcast, bool useTimestamp) override {
-        net_.sendMsg(toPeerNetId, uid, cmd, data, dataLength, reliable, broadcast, useTimestamp);
-    }
+                 int dataLength, bool reliable, bool broadcast, bool useTimestamp) override;
     int getAveragePing(std::int64_t peerNetId) override { return net_.getAveragePing(peerNetId); }
 
     std::vector<std::pair<int, std::string>> take();
+    // The fire, hit and pick-up requests the client sent, in order.
+    std::vector<std::pair<int, std::string>> takeSent();
 
 private:
     static void onMessage(long long fromPeerNetId, long long uid, int cmd, const unsigned char* data,
@@ -137,7 +138,7 @@ private:
     Net net_;
     NetCallbacks forward_{};
     std::mutex lock_;
-    std::vector<std::pair<int, std::string>> arrived_;
+    std::vector<std::pair<int, std::string>> arrived_, sent_;
     static inline NetTap* current_ = nullptr;
 };
 
@@ -193,6 +194,7 @@ private:
     void fail(const std::string& why);
     void listen(bool on);
     void takeArrivals();
+    void takeSent();
     void watchFrame();
     void takeLog();
 
@@ -203,8 +205,9 @@ private:
     PlayTanks tanks_;
 
     std::vector<PlayEvent> events_;
-    // The waits look at the events from here on: the services' events and the arrivals at the tap.
-    std::size_t cursor_ = 0, arrivalCursor_ = 0;
+    // The waits look at the events from here on: the services' events, the arrivals at the tap and
+    // what the client sent through it.
+    std::size_t cursor_ = 0, arrivalCursor_ = 0, sentCursor_ = 0;
     std::size_t step_ = 0;
     bool stepStarted_ = false, firstRun_ = false;
     double stepStart_ = 0, started_ = -1, nextRoomIn_ = 0;

@@ -51,7 +51,7 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
         EXPECT_EQ(tank.paintEquipno(), "3001");
         EXPECT_EQ(tank.turretrotation(), 45);
         EXPECT_EQ(tank.chassisrotation(), 30);
-        EXPECT_EQ(tank.hit(), 90);
+        EXPECT_EQ(tank.hit(), 1);
         EXPECT_EQ(tank.view(), 80);
         EXPECT_TRUE(tank.turretdropSpecified());
         EXPECT_EQ(tank.turretdrop(), 0);

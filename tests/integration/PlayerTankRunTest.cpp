@@ -51,21 +51,38 @@ double lastStepTime(const std::string& output) {
     return at;
 }
 
+// Two clients playing their sample play files in one team-fight room of two, and what the room
+// server printed meanwhile; each client has ended with success.
+struct PairRun {
+    CommandRun a, b;
+    std::string server;
+    bool passed = false;
+};
+PairRun playPair(const std::string& fileA, const std::string& fileB) {
+    PairRun run;
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "30", "--new-guide", "1"});
+    EXPECT_TRUE(server.started()) << server.output();
+    if (!server.started()) return run;
+    TempDir homeA, homeB;
+    std::thread first([&] { run.a = runCommand(playCommand(homeA, server, fileA)); });
+    std::thread second([&] { run.b = runCommand(playCommand(homeB, server, fileB)); });
+    first.join();
+    second.join();
+    run.server = server.output();
+    EXPECT_EQ(run.a.exitCode, 0) << run.a.output;
+    EXPECT_EQ(run.b.exitCode, 0) << run.b.output;
+    run.passed = run.a.exitCode == 0 && run.b.exitCode == 0;
+    return run;
+}
+
 // Client A holds "Vertical" 1 for a second in the camera-relative scheme (the server's default) while
 // client B watches: A's reports reach B at most one per 100 ms while A moves and none once it stands,
 // and the room corrects none of them. Then A jumps 500 units: the room refuses that report and A snaps
 // back to where it stood, which is where B shows it, at its heading.
 TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "30", "--new-guide", "1"});
-    ASSERT_TRUE(server.started()) << server.output();
-    TempDir homeA, homeB;
-    CommandRun a, b;
-    std::thread driver([&] { a = runCommand(playCommand(homeA, server, "drive.json")); });
-    std::thread watcher([&] { b = runCommand(playCommand(homeB, server, "drive-watch.json")); });
-    driver.join();
-    watcher.join();
-    ASSERT_EQ(a.exitCode, 0) << a.output;
-    ASSERT_EQ(b.exitCode, 0) << b.output;
+    const PairRun run = playPair("drive.json", "drive-watch.json");
+    ASSERT_TRUE(run.passed);
+    const CommandRun &a = run.a, &b = run.b;
 
     // One correction: of the teleport's report only.
     EXPECT_EQ(arrivals(a.output, "MSG_ROOM_MOVE").size(), 1u) << a.output;
@@ -87,6 +104,32 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
         EXPECT_NEAR(at.z, driven[1].z, 0.01);
         EXPECT_NEAR(std::remainder(at.yaw - driven[1].yaw, 360.0), 0, 0.01);
     }
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// Client A drives over the first pick-up (4003, stealth) halfway between the sides: it asks for it once,
+// the pick-up goes on both clients, A's tank takes the hidden look on B and A's own stealth flag turns
+// on. A then fires at B ahead: one volley and one hit report naming B, from A only, and both clients see
+// B at 1380; B's replay of A's volley shows A again while the stealth still runs.
+TEST(PlayerTankRun, APickedUpStealthHidesTheTankFromTheEnemyUntilItFires) {
+    const PairRun run = playPair("pickup-fire.json", "pickup-fire-watch.json");
+    ASSERT_TRUE(run.passed);
+
+    EXPECT_EQ(count(run.server, "(4003) taken by tank"), 1u) << run.server;
+    EXPECT_FALSE(std::regex_search(run.server, std::regex("pick-up [^\n]* refused"))) << run.server;
+    // B shows A again on the replayed volley, before the stealth's end arrives (the output is in order).
+    const std::string& seen = run.b.output;
+    const auto hidden = seen.find("hidden=true"), shownAgain = seen.rfind("hidden=false");
+    const auto ended = seen.find("cmd=MSG_ROOM_DEL_BUFF");
+    ASSERT_NE(hidden, std::string::npos) << seen;
+    ASSERT_NE(ended, std::string::npos) << seen;
+    EXPECT_GT(shownAgain, hidden) << seen;
+    EXPECT_LT(shownAgain, ended) << seen;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/CollisionEventHelperEx.h"
 #include "battle/flow/FunctionTriggerHelper.h"
+#include "battle/flow/MoveForArt.h"
 #include "battle/flow/PVETrigger.h"
 #include "battle/flow/RebornPoint.h"
 #include "battle/flow/RoomTankManager.h"
@@ -47,6 +48,7 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<CaptureMiniPoint>("CaptureMiniPoint");
     types.add<CollisionEventHelperEx>("CollisionEventHelperEx");
     types.add<FunctionTriggerHelper>("FunctionTriggerHelper");
+    types.add<MoveForArt>("MoveForArt");
     types.add<PathNode>("PathNode");
     types.add<PVETrigger>("PVETrigger");
     types.add<RebornPoint>("RebornPoint");

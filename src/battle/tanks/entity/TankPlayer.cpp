@@ -434,15 +434,19 @@ bool TankPlayer::move22() {
 }
 
 bool TankPlayer::tnkCanMove(bool isBackMove, const glm::vec3& step) {
-    const engine::Transform* probes[] = {leftTrackRayCaster.get(), midTrackRayCaster.get(),
-                                         rightTrackRayCaster.get()};
-    for (const engine::Transform* probe : probes)
-        if (!probe) return false;
     // The step is in the tank's own axes; the probes look in the world.
     const glm::vec3 worldStep = mTrans ? mTrans->rotation() * step : step;
+    return probesClear({leftTrackRayCaster.get(), midTrackRayCaster.get(), rightTrackRayCaster.get()},
+                       worldStep, bodySize, isBackMove);
+}
+
+bool TankPlayer::probesClear(std::initializer_list<const engine::Transform*> probes,
+                             const glm::vec3& worldStep, float reach, bool backwards) {
+    for (const engine::Transform* probe : probes)
+        if (!probe) return false;
     for (const engine::Transform* probe : probes) {
         const glm::vec3 from = probe->position();
-        const glm::vec3 to = from + worldStep + probe->forward() * (bodySize * (isBackMove ? -1.0f : 1.0f));
+        const glm::vec3 to = from + worldStep + probe->forward() * (reach * (backwards ? -1.0f : 1.0f));
         const glm::vec3 along = to - from;
         const float distance = glm::length(along);
         if (!(distance > 0)) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -86,6 +87,10 @@ public:
     // Whether the step (in the tank's own axes) is free of obstacles ahead of (or behind) all three
     // probes; false while a probe is missing.
     bool tnkCanMove(bool isBackMove, const glm::vec3& step);
+    // Whether a line from each probe along the world step and `reach` on along the probe's forward
+    // (its back when `backwards`) meets nothing but the player's tank; false while a probe is missing.
+    static bool probesClear(std::initializer_list<const engine::Transform*> probes,
+                            const glm::vec3& worldStep, float reach, bool backwards);
     void tnkPlyFireStart();
     void fsBulletReloadCallback();
     void fsFireFinishedCallback() {}
