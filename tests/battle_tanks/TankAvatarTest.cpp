@@ -375,7 +375,7 @@ TEST_F(TankAvatarTest, OneCarriedModelSitsOnTheTurretBaseUntilDetachedOrDeath) {
 
 TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUpOtherKindsAreNot) {
     TankBattleEntities entities;
-    EXPECT_FALSE(entities.createTank(BattleEntities::TankKind::Computer, "AITankPlayer_9", 9));
+    EXPECT_FALSE(entities.createTank(BattleEntities::TankKind::ScriptedComputer, "AITankPlayer_9", 9));
     EXPECT_TRUE(entities.createTank(BattleEntities::TankKind::Remote, "TankAvatar_9", 9));
     run(0.1);
     auto* made = engine::GameObject::Find("TankAvatar_9");
