@@ -282,17 +282,22 @@ struct PhysicsWorld::Impl {
         }
         e.poseWarned = false;
         flags(e);
+        const bool rescaled = scale != e.scale;
         applyScale(e, scale);
+        const Transform* t = e.collider->transform();
+        const bool moved = t->position() != e.writtenPosition || t->rotation() != e.writtenRotation;
         if (e.body) {
-            const Transform* t = e.collider->transform();
-            const bool moved = t->position() != e.writtenPosition || t->rotation() != e.writtenRotation;
             if (!moved && e.inBullet) return;
             e.body->setWorldTransform(xf);
             e.body->setInterpolationWorldTransform(xf);
             if (e.body->getMotionState()) e.body->getMotionState()->setWorldTransform(xf);
         } else {
+            // A shape without a body keeps its place in Bullet until its object moves or is rescaled.
+            if (!moved && !rescaled && e.inBullet) return;
             e.object->setWorldTransform(xf);
             e.object->setInterpolationWorldTransform(xf);
+            e.writtenPosition = t->position();
+            e.writtenRotation = t->rotation();
         }
         if (!e.inBullet) {
             if (e.body)
@@ -311,24 +316,30 @@ struct PhysicsWorld::Impl {
 
     // The values the shape was made from; a change rebuilds it.
     static std::array<float, 8> params(const Collider& c) {
-        std::array<float, 8> p{};
-        p[0] = static_cast<float>(c.shapeKind());
-        if (auto* b = dynamic_cast<const BoxCollider*>(&c))
-            p = {0, b->center.x, b->center.y, b->center.z, b->size.x, b->size.y, b->size.z, 0};
-        if (auto* s = dynamic_cast<const SphereCollider*>(&c))
-            p = {1, s->center.x, s->center.y, s->center.z, s->radius, 0, 0, 0};
-        if (auto* k = dynamic_cast<const CapsuleCollider*>(&c))
-            p = {2,
-                 k->center.x,
-                 k->center.y,
-                 k->center.z,
-                 k->radius,
-                 k->height,
-                 static_cast<float>(k->direction),
-                 0};
-        if (auto* m = dynamic_cast<const MeshCollider*>(&c))
-            p = {3, m->convex ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0};
-        return p;
+        switch (c.shapeKind()) {
+            case ColliderShape::Box: {
+                const auto& b = static_cast<const BoxCollider&>(c);
+                return {0, b.center.x, b.center.y, b.center.z, b.size.x, b.size.y, b.size.z, 0};
+            }
+            case ColliderShape::Sphere: {
+                const auto& s = static_cast<const SphereCollider&>(c);
+                return {1, s.center.x, s.center.y, s.center.z, s.radius, 0, 0, 0};
+            }
+            case ColliderShape::Capsule: {
+                const auto& k = static_cast<const CapsuleCollider&>(c);
+                return {2,
+                        k.center.x,
+                        k.center.y,
+                        k.center.z,
+                        k.radius,
+                        k.height,
+                        static_cast<float>(k.direction),
+                        0};
+            }
+            case ColliderShape::Mesh:
+                return {3, static_cast<const MeshCollider&>(c).convex ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0};
+        }
+        return {};
     }
 
     void makeObject(ColliderEntry& e) {

@@ -59,7 +59,8 @@ Bounds Renderer::bounds() const {
 }
 
 Bounds MeshRenderer::bounds() const {
-    auto* filter = GetComponent<MeshFilter>();
+    if (!filter_) filter_ = GetComponent<MeshFilter>();
+    const MeshFilter* filter = filter_.get();
     if (!filter || !filter->sharedMesh) return Renderer::bounds();
     return worldBounds(filter->sharedMesh->bounds);
 }
