@@ -15,16 +15,6 @@ protected:
         r1 = std::max(a.id, b.id) + 1;
         r2 = r1 + 1;
     }
-    std::string robotFire(LoopbackPlayer& p, std::int64_t robot) {
-        const std::string shot = std::to_string(robot) + "_" + std::to_string(++shots) + "_2001";
-        RoomFireRequest request;
-        auto bullet = std::make_shared<RoomBullet>();
-        bullet->set_id(shot);
-        request.bullets().push_back(bullet);
-        request.set_fireid(robot);
-        p.send(L::Room, C::MSG_ROOM_FIRE, request);
-        return shot;
-    }
     void out(LoopbackPlayer& p) {
         RoomOutRequest request;
         auto params = std::make_shared<RoomOutRequest::Params>();
@@ -69,12 +59,12 @@ TEST_F(RoomRobotsTest, RobotsFillTheSmallerSidesAndOnlyTheirDriverMovesAndFiresF
     ASSERT_TRUE(moved && moved->tanks().size() == 1);
     EXPECT_EQ(moved->tanks()[0]->id(), r1);
     move(b, -26, -5, r1);
-    robotFire(b, r2);
+    fire(b, r2);
     const auto refused = await<RoomExceptionResponse>(b, C::MSG_ROOM_EXCEPTION);
     ASSERT_TRUE(refused && refused->tank());
     EXPECT_EQ(refused->tank()->id(), b.id);
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST, C::MSG_ROOM_FIRE});
-    robotFire(a, r2);
+    fire(a, r2);
     EXPECT_EQ(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE)->guid(), r2);
 
     // The driver leaves: its robots pass to the remaining member of lowest id.
@@ -85,7 +75,7 @@ TEST_F(RoomRobotsTest, RobotsFillTheSmallerSidesAndOnlyTheirDriverMovesAndFiresF
     EXPECT_EQ(left->control(), b.id);
     now += 100;
     move(b, -26, -5, r1);
-    robotFire(b, r2);
+    fire(b, r2);
     EXPECT_EQ(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE)->guid(), r2);
     EXPECT_EQ(pointOf(b, r1)->x(), -26);
     const auto handed = info(b);
