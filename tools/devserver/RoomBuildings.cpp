@@ -533,6 +533,9 @@ void RoomServer::buildingFire(DevServer& server, const Session& session, const D
     const auto outcome = who->room->buildings->fire(*who->room, *who->member, *request);
     switch (outcome.kind) {
         case RoomBuildings::FireOutcome::Kept:
+            logLine("building " + std::to_string(request->fireid()) + " fires " + text(request->equipno()) +
+                    " (" + std::to_string(request->bullets().size()) + " shots) driven by " +
+                    std::to_string(who->account));
             sendToRoom(server, *who->room, Commands::MSG_ROOM_FIRE, bytes(*outcome.fired));
             break;
         case RoomBuildings::FireOutcome::Prop:
