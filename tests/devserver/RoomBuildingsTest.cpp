@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "RoomBuildings.h"
 #include "RoomFixture.h"
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_buildings_modes.h"
@@ -251,6 +252,17 @@ TEST_F(RoomBuildingsTest, EachDestroyedPropIsClaimedOnceAndTheOtherMembersSeeItG
     buildingFire(a, -100, "2001");  // an empty volley
     expectNone(a, L::Room, {C::MSG_ROOM_KILLED, C::MSG_ROOM_EXCEPTION});
     expectNone(b, L::Room, {C::MSG_ROOM_KILLED, C::MSG_ROOM_EXCEPTION});
+}
+
+// A layout that is no JSON object stops the server at its start instead of leaving every room bare.
+TEST(NpcRulesTest, ALayoutThatIsNoJsonObjectIsAnError) {
+    TempDir files;
+    for (const char* text : {"[1, 2]", "{\"scene_desert\": "}) {
+        files.write("bad.json", text);
+        EXPECT_THROW(NpcRules(DEVSERVER_GAME_DATA, files.str() + "/bad.json"), std::runtime_error) << text;
+    }
+    EXPECT_THROW(NpcRules(DEVSERVER_GAME_DATA, files.str() + "/none.json"), std::runtime_error);
+    EXPECT_EQ(NpcRules(DEVSERVER_GAME_DATA, "").scene("scene_desert"), nullptr);
 }
 
 }  // namespace
