@@ -1,5 +1,7 @@
 #include "resources/AudioTrigger.h"
 
+#include <algorithm>
+
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/Random.h"
@@ -7,6 +9,14 @@
 #include "resources/AudioManager.h"
 
 namespace game {
+
+void AudioTrigger::Awake() {
+    for (const auto& key : keys) {
+        const bool known = std::any_of(audioInfos.begin(), audioInfos.end(),
+                                       [&](const AudioInfo& info) { return info.key == key; });
+        if (!known) audioInfos.push_back(AudioInfo{key});
+    }
+}
 
 void AudioTrigger::Start() {
     if (!autoTriggerKey.empty()) atrPlay(autoTriggerKey);

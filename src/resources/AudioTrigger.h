@@ -31,16 +31,20 @@ struct AudioInfo {
 class AudioTrigger : public engine::Component {
 public:
     std::vector<AudioInfo> audioInfos;
+    // Keys a model asset names: each gets an entry without a clip of its own at creation.
+    std::vector<std::string> keys;
     std::string autoTriggerKey;
     std::optional<std::size_t> nextPlayInfo;  // index into audioInfos
 
     void atrPlay(std::string triggerKey);
     void _atrPlay();
 
+    void Awake() override;
     void Start() override;
 
     static void describe(engine::TypeBuilder<AudioTrigger>& t) {
         t.field("autoTriggerKey", &AudioTrigger::autoTriggerKey)
+            .field("keys", &AudioTrigger::keys)
             .method("atrPlay", &AudioTrigger::atrPlay)
             .method("_atrPlay", &AudioTrigger::_atrPlay);
     }

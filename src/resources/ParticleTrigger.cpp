@@ -10,6 +10,11 @@
 
 namespace game {
 
+void ParticleTrigger::Awake() {
+    for (std::size_t i = 0; i < keys.size() && i < resPaths.size(); ++i)
+        particles.push_back({keys[i], resPaths[i], engine::Ref<engine::Transform>(transform())});
+}
+
 void ParticleTrigger::Play(std::string key) {
     for (const auto& info : particles) {
         if (info.key != key) continue;

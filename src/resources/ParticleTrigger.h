@@ -26,13 +26,19 @@ struct ParticleTriggerInfo {
 class ParticleTrigger : public engine::Component {
 public:
     std::vector<ParticleTriggerInfo> particles;
+    // Entries a model asset names, key by key with their templates, mounted at the own object.
+    std::vector<std::string> keys, resPaths;
+
+    void Awake() override;
 
     // Loads the first entry of that key and places its effect at the entry's mount point; an unknown key
     // or a failed load places nothing.
     void Play(std::string key);
 
     static void describe(engine::TypeBuilder<ParticleTrigger>& t) {
-        t.method("Play", &ParticleTrigger::Play);
+        t.field("keys", &ParticleTrigger::keys)
+            .field("resPaths", &ParticleTrigger::resPaths)
+            .method("Play", &ParticleTrigger::Play);
     }
 };
 

@@ -160,6 +160,54 @@ TEST_F(FramesTest, TheBattlePreloadClimbsToItsCapsAndEndsOnceTheRoomIsEntered) {
     EXPECT_FLOAT_EQ(seen.back(), 0.18f);
 }
 
+TEST_F(FramesTest, TheBattlePreloadReportsTheRoomPhaseFromItsStoredProgress) {
+    GFBattleFree frame;
+    auto* runner = world->createObject("Loader")->AddComponent<fakes::RoutineHost>();
+    std::vector<float> seen;
+    const auto collect = Callback<float>([&](float v) { seen.push_back(v); });
+
+    // Connected and in the room already: the whole preload runs in the call that starts it.
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    const auto at = runner->StartCoroutine(frame.gfPreload(collect));
+    EXPECT_TRUE(at.isDone());
+    EXPECT_EQ(seen, (std::vector<float>{0.7f, 0.9f, 1.0f}));
+
+    // 75 steps without the room server store 0.3; connected, 0.7 goes out once and the room phase
+    // climbs on from 0.3.
+    seen.clear();
+    net->CloseRoomServerConnection();
+    RoomCaster::roomState = RoomCaster::RoomState::WAIT_IN;
+    const auto handle = runner->StartCoroutine(frame.gfPreload(collect));
+    const auto stepUntil = [&](std::size_t reports) {
+        for (int i = 0; i < 2000 && seen.size() < reports; ++i) this->frame(0.2);
+    };
+    stepUntil(75);
+    ASSERT_EQ(seen.size(), 75u);
+    EXPECT_NEAR(seen.back(), 0.3f, 1e-4);
+    bringRoomUp();
+    seen.clear();
+    stepUntil(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen[0], 0.7f);
+    EXPECT_NEAR(seen[1], 0.303f, 1e-4);
+    EXPECT_NEAR(seen[2], 0.306f, 1e-4);
+    stepUntil(300);
+    EXPECT_NEAR(seen.back(), 0.9f, 1e-5);  // the cap while the room is not entered
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    seen.clear();
+    for (int i = 0; i < 3 && !handle.isDone(); ++i) this->frame(0.2);
+    EXPECT_TRUE(handle.isDone());
+    EXPECT_EQ(seen, (std::vector<float>{0.9f, 1.0f}));
+
+    // A resource report after the end still reports while the frame is loaded, never after it unloaded.
+    seen.clear();
+    host->report(1.0f);
+    EXPECT_EQ(seen, std::vector<float>{0.2f});
+    frame.gfUnload();
+    host->report(1.0f);
+    EXPECT_EQ(seen, std::vector<float>{0.2f});
+}
+
 TEST_F(FramesTest, TheGarageAndFlagPreloadsEndAtExactlyOne) {
     GFGarage garage;
     const auto values = preload(garage);

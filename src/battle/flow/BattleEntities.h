@@ -46,7 +46,8 @@ public:
     virtual bool createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) = 0;
     // A computer tank's intelligence on in this client (its navigation agent on or not).
     virtual void activeAI(std::int64_t tankId, bool agentOn) = 0;
-    // A building on the level's placeholder, or a boss on a new object.
+    // A building on the level's placeholder of its record (a new object when the level has none), or a
+    // boss on a new object; `buildingId` is the room record's id.
     virtual bool createBuilding(bool boss, const std::string& objectName, std::int64_t buildingId) = 0;
     // A pick-up from the model of `bundle`, with whether the minimap shows it.
     virtual void createTrigger(const protocol::RoomTrigger& trigger, const std::string& bundle,

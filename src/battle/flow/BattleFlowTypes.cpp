@@ -19,6 +19,13 @@
 #include "battle/flow/cameras/CameraShare.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/flow/cameras/CaptureMiniPoint.h"
+#include "battle/flow/cameras/TowerAttackNPC.h"
+#include "battle/flow/cameras/TriggerAttackNPC.h"
+#include "battle/flow/npc/AirplaneAttackNPC.h"
+#include "battle/flow/npc/BuildingRegister.h"
+#include "battle/flow/npc/DestroyNPC.h"
+#include "battle/flow/npc/NPCBoss.h"
+#include "battle/flow/npc/NPCBuilding.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -45,6 +52,15 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<ToggleTriggerHelper>("ToggleTriggerHelper");
     types.add<TutorialEventTrigger>("TutorialEventTrigger");
     types.add<TutorialScene>("TutorialScene");
+    types.add<NPCControlBase>("NPCControlBase");
+    types.add<NPCBuilding>("NPCBuilding");
+    types.add<NPCBoss>("NPCBoss");
+    types.add<BuildingRegister>("BuildingRegister");
+    types.add<AirplaneAttackNPC>("AirplaneAttackNPC");
+    types.add<DestroyNPC>("DestroyNPC");
+    types.add<DestroyParticle>("DestroyParticle");
+    types.add<TowerAttackNPC>("TowerAttackNPC");
+    types.add<TriggerAttackNPC>("TriggerAttackNPC");
 }
 
 }  // namespace game

@@ -22,15 +22,21 @@ namespace {
 struct Progress {
     float value = 0;
     Callback<float> report;
+    std::shared_ptr<const bool> frameLoaded;  // none: the reports always go
+    void send(float v) const {
+        if (report && (!frameLoaded || *frameLoaded)) report(v);
+    }
     void set(float v) {
         value = v;
-        if (report) report(v);
+        send(v);
     }
 };
 
-std::shared_ptr<Progress> startPreload(Callback<float> loadProcess, bool garage, float share) {
+std::shared_ptr<Progress> startPreload(Callback<float> loadProcess, bool garage, float share,
+                                       std::shared_ptr<const bool> frameLoaded = nullptr) {
     auto progress = std::make_shared<Progress>();
     progress->report = std::move(loadProcess);
+    progress->frameLoaded = std::move(frameLoaded);
     Services::current().get<FrameHost>().preloadObjects(garage, [progress, share](float f) {
         if (f > progress->value) progress->set(f * share);
     });
@@ -71,12 +77,15 @@ void BattleGameFrame::OnLevelWasLoaded(const std::string& levelName) {
     battleSceneStart(levelName);
 }
 
+void BattleGameFrame::gfUnload() {
+    *loaded_ = false;
+}
+
 engine::Routine BattleGameFrame::gfPreload(Callback<float> loadProcess) {
     Services::current().get<FrameHost>().reloadBattleAIInfo();
-    const auto progress = startPreload(loadProcess, false, 0.2f);
-    const auto report = [&](float v) {
-        if (progress->report) progress->report(v);
-    };
+    if (!*loaded_) loaded_ = std::make_shared<bool>(true);
+    const auto progress = startPreload(loadProcess, false, 0.2f, loaded_);
+    const auto report = [&](float v) { progress->send(v); };
     while (!roomServerUp()) {
         progress->set(std::min(0.7f, progress->value + 0.004f));
         co_await engine::WaitForSeconds{0.2f};

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,8 @@ public:
     bool isSuperFlyMode = false;
 
     void gfLoad() override {}
-    void gfUnload() override {}
+    // Ends the reports of the preloads started while the frame was loaded.
+    void gfUnload() override;
     void gfReady() override {}
     // With the debug line, then the battle scene start.
     void OnLevelWasLoaded(const std::string& levelName) override;
@@ -30,6 +32,11 @@ public:
     // A routine that starts the battle objects' preload and then climbs by `step` a frame to 1; the
     // preload's reports only ever raise the progress.
     static engine::Routine preloadThenClimb(Callback<float> loadProcess, bool garage, float step);
+
+private:
+    // True from a preload's start until the frame unloads; a resource report that comes after the
+    // preload ended reports only while it holds.
+    std::shared_ptr<bool> loaded_ = std::make_shared<bool>(false);
 };
 
 }  // namespace game

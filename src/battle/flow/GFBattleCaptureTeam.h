@@ -23,7 +23,10 @@ public:
     static inline std::map<std::string, std::shared_ptr<engine::Material>> s_capturePoints;
 
     void gfLoad() override;
-    void gfUnload() override { s_capturePoints.clear(); }
+    void gfUnload() override {
+        BattleGameFrame::gfUnload();
+        s_capturePoints.clear();
+    }
     void OnLevelWasLoaded(const std::string& levelName) override;
 
     // White stands for nobody; the point's material takes the colour at half alpha.

@@ -198,7 +198,7 @@ void SceneBattle::msgBuildingEnterBattle(std::shared_ptr<protocol::RoomBuilding>
     const std::string id = std::to_string(building->id());
     switch (row->getType()) {
         case NpcInfo::NpcType::NT_BUILDING:
-            entities().createBuilding(false, "Building_" + id, building->buildingid());
+            entities().createBuilding(false, "Building_" + id, building->id());
             break;
         case NpcInfo::NpcType::NT_BOSS:
             entities().createBuilding(true, "NPCBoss_" + id, building->id());

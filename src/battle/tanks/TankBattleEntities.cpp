@@ -1,6 +1,9 @@
 #include "battle/tanks/TankBattleEntities.h"
 
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/npc/BuildingRegister.h"
+#include "battle/flow/npc/NPCBoss.h"
+#include "battle/flow/npc/NPCBuilding.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/SceneTrigger.h"
@@ -87,9 +90,29 @@ void TankBattleEntities::activeAI(std::int64_t tankId, bool agentOn) {
         tank->activeAI(agentOn);
 }
 
-bool TankBattleEntities::createBuilding(bool boss, const std::string& objectName, std::int64_t) {
-    notBuilt(std::string(boss ? "the boss " : "the building ") + objectName);
-    return false;
+bool TankBattleEntities::createBuilding(bool boss, const std::string& objectName, std::int64_t buildingId) {
+    EntityManager* registry = EntityManager::instance();
+    const RoomCaster* room = RoomCaster::instance;
+    const auto record = room ? room->building.get(buildingId) : nullptr;
+    if (!registry || !record) {
+        engine::Debug::LogError("no entity registry or room record: " + objectName + " is not made");
+        return false;
+    }
+    engine::GameObject* dummy = boss ? nullptr : BuildingRegister::GetBuilding(record->buildingid());
+    if (dummy)
+        dummy->setName(objectName);
+    else
+        dummy = engine::GameObject::Create(objectName);
+    const auto init = [buildingId](Entity* entity) {
+        const RoomCaster* room = RoomCaster::instance;
+        const auto record = room ? room->building.get(buildingId) : nullptr;
+        if (auto* avatar = dynamic_cast<Avatar*>(entity); avatar && record) avatar->onInit(record);
+    };
+    if (boss)
+        registry->createEntitySync<NPCBoss>(dummy, init);
+    else
+        registry->createEntitySync<NPCBuilding>(dummy, init);
+    return true;
 }
 
 void TankBattleEntities::createTrigger(const protocol::RoomTrigger& trigger, const std::string& bundle,
@@ -124,9 +147,14 @@ void TankBattleEntities::createTrigger(const protocol::RoomTrigger& trigger, con
 
 bool TankBattleEntities::fireTarget(std::int64_t entityId,
                                     const std::vector<std::shared_ptr<protocol::RoomBullet>>& bullets,
-                                    const std::string&) {
+                                    const std::string& spellId) {
     EntityManager* registry = EntityManager::instance();
-    auto* tank = registry ? dynamic_cast<TankAvatar*>(registry->getEntity(entityId)) : nullptr;
+    Entity* shooter = registry ? registry->getEntity(entityId) : nullptr;
+    if (auto* npc = dynamic_cast<IFire*>(shooter)) {
+        npc->iFireTarget(bullets, spellId, false);
+        return true;
+    }
+    auto* tank = dynamic_cast<TankAvatar*>(shooter);
     if (!tank) return false;
     tank->iFireTarget(bullets, false);  // a volley another client drives: played, never reported here
     return true;

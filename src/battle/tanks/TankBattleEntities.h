@@ -4,7 +4,7 @@
 namespace game {
 
 // The battle flow's entities as the tanks provide them: the player's own tank, remote players' tanks,
-// the registry's look-ups and last positions. The computer tanks, buildings, bosses and pick-ups are
+// buildings and bosses, pick-ups, the registry's look-ups and last positions. The computer tanks are
 // not built in this client yet: asking for one logs it and makes nothing.
 class TankBattleEntities final : public BattleEntities {
 public:
