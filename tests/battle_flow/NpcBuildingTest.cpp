@@ -244,6 +244,10 @@ TEST_F(NpcBuildingTest, APlaceholderEntersOneRecordAndTheBuildingIsMadeOnIt) {
     ASSERT_TRUE(building);
     EXPECT_EQ(building->gameObject(), placeholder);
     EXPECT_EQ(placeholder->name(), "Building_2");
+    // The room's own record of it, coming later, makes no second building there.
+    Services::current().get<BattleEntities>().createBuilding(false, "Building_2", 2);
+    frame();
+    EXPECT_EQ(placeholder->GetComponents<NPCBuilding>().size(), 1u);
 }
 
 }  // namespace

@@ -99,6 +99,11 @@ bool TankBattleEntities::createBuilding(bool boss, const std::string& objectName
         return false;
     }
     engine::GameObject* dummy = boss ? nullptr : BuildingRegister::GetBuilding(record->buildingid());
+    // A placeholder's record may come again with the room's: its building stays the one made.
+    if (registry->getEntity(buildingId) || (dummy && dummy->GetComponent<NPCBuilding>())) {
+        engine::Debug::Log(objectName + " exists already");
+        return true;
+    }
     if (dummy)
         dummy->setName(objectName);
     else

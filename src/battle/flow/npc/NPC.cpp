@@ -39,10 +39,16 @@ void NPC<NPCTYPE>::npcLoadAsset(const std::vector<std::string>& paths) {
     lockPoints.clear();
     audioTrigger = nullptr;
     EntityManager::PopVisibleEntity(entityId());
-    if (!paperdollHandle) return;
+    if (!paperdollHandle || paths.empty()) return;
     for (std::size_t i = 0; i < paths.size(); ++i)
         paperdollHandle->padSetModel(kFirstModelPart + static_cast<int>(i), paths[i], false, nullptr, false);
     engine::Ref<NPC> self(this);
+    paperdollHandle->loadAbandoned = [self, paths] {
+        if (self)
+            Logger::LogError("NPC " + std::to_string(self->entityId()) + ": a model of " + paths.front() +
+                                 (paths.size() > 1 ? " and the others" : "") + " did not load; not built",
+                             "red");
+    };
     paperdollHandle->padRefresh(
         [self] {
             if (self) self->cbModelLoadFinished();
