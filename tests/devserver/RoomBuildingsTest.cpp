@@ -127,6 +127,15 @@ TEST_F(RoomBuildingsTest, TheRoomCarriesTheLayoutsBuildingsAndTanksWearTheBossDo
     expectNone(b, L::Room, {C::MSG_ROOM_HIT, C::MSG_ROOM_BOSS_UPDATE_BROADCAST, C::MSG_ROOM_KILLED});
     expectNone(a, L::Room, {C::MSG_ROOM_HIT, C::MSG_ROOM_EXCEPTION});
     EXPECT_EQ(building(b, -100)->curHealthpoint(), 0);
+
+    // A boss at 0 health still stands, and casts its spell.
+    now += 1000;
+    std::shared_ptr<RoomFireBroadcast> fired;
+    for (int i = 0; i < 7 && !(fired && fired->guid() == -100); ++i)
+        fired = await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE);
+    ASSERT_TRUE(fired);
+    EXPECT_EQ(fired->guid(), -100);
+    EXPECT_EQ(fired->skillid(), "sk1");
 }
 
 TEST_F(RoomBuildingsTest, ABomberComesAtTheTargetSideAndOnlyItsDriverMovesFiresAndReportsForIt) {

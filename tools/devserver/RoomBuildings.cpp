@@ -362,9 +362,9 @@ void RoomBuildings::spell(BattleRoom& room, const BuildingEvent& event, std::int
     const std::string name = "spell " + event.skillid + " of " + std::to_string(event.caster);
     const auto caster = buildings_.find(event.caster);
     const SkillRow* skill = rules_.skill(event.skillid);
-    if (caster == buildings_.end() || caster->second.record->curHealthpoint() <= 0 || !skill ||
-        caster->second.equipno.empty()) {
-        logLine(name + " not cast: no live caster with equipment, or no skill row");
+    // A boss at 0 health still stands and casts.
+    if (caster == buildings_.end() || !skill || caster->second.equipno.empty()) {
+        logLine(name + " not cast: no caster with equipment, or no skill row");
         return;
     }
     const RoomBuilding& from = *caster->second.record;
