@@ -582,6 +582,10 @@ PlayRunner::PlayRunner(PlayScript script, std::function<void(const std::string&)
     onBulletHit_ = [this](std::string id) {
         if (!id.empty()) note({"bullet-hit", {{"id", std::move(id)}}});
     };
+    // A sound a scene object's trigger or the battle asked for, by its key.
+    onSound_ = [this](std::string key, std::shared_ptr<engine::AudioClip>, bool, bool, bool) {
+        note({"sound", {{"key", std::move(key)}}});
+    };
     onOver_ = [this](std::int64_t mvp) {
         const auto* s = services();
         note({"over",
@@ -610,6 +614,7 @@ void PlayRunner::listen(bool on) {
     listenGameEvent(on, E::EVT_BATTLE_KILL, onKill_);
     listenGameEvent(on, E::EVT_BATTLE_OVER, onOver_);
     listenGameEvent(on, E::EVT_BATTLE_BULLET_HIT, onBulletHit_);
+    listenGameEvent(on, E::EVT_AUDIO_PLAY, onSound_);
 }
 
 void PlayRunner::start(double now) {

@@ -14,6 +14,10 @@
 #include "net/INetLibrary.h"
 #include "net/Net.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace game {
 
 struct RMKillMsg;
@@ -227,6 +231,7 @@ private:
     Callback<RMKillMsg> onKill_;
     Callback<std::int64_t> onOver_;
     Callback<std::string> onBulletHit_;
+    Callback<std::string, std::shared_ptr<engine::AudioClip>, bool, bool, bool> onSound_;
     bool listening_ = false;
 };
 

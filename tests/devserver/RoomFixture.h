@@ -90,7 +90,7 @@ protected:
         p.send(L::Room, C::MSG_ROOM_MOVE, report);
     }
     std::string fire(LoopbackPlayer& p, std::int64_t fireid) {
-        const std::string shot = std::to_string(p.id) + "_" + std::to_string(++shots) + "_2001";
+        const std::string shot = std::to_string(fireid) + "_" + std::to_string(++shots) + "_2001";
         RoomFireRequest request;
         auto bullet = std::make_shared<RoomBullet>();
         bullet->set_id(shot);

@@ -37,6 +37,8 @@ protected:
         options.roomSeconds = 8;
         options.clock = [this] { return now; };
         options.logicClock = [this] { return logicNow; };
+        options.roomBots = roomBots;
+        options.buildings = buildings;
         stack = std::make_unique<ServerStack>(*server, *ports, *accounts, DEVSERVER_GAME_DATA, options);
     }
     void TearDown() override {
@@ -134,6 +136,9 @@ protected:
     }
 
     TempDir state;
+    // Set before SetUp: the computer tanks of each room and the buildings layout (none by default).
+    int roomBots = 0;
+    std::string buildings;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<DevServer> server;
     std::optional<Ports> ports;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RoomBuildings.h"
 #include "RoomCapture.h"
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_combat.h"
@@ -134,6 +135,7 @@ std::shared_ptr<Room> BattleRoom::snapshot() const {
         room->set_teamfreebattle(scores);
     }
     if (captures) room->set_teamcapturebattle(captures->record());
+    if (buildings) room->buildings() = buildings->records();
     return room;
 }
 
@@ -164,14 +166,19 @@ std::optional<RoomMoveResponse> BattleRoom::move(Member& tank, const RoomMoveReq
     return std::nullopt;
 }
 
-std::shared_ptr<RoomTank> BattleRoom::reborn(Member& sender, std::int64_t now) {
-    if (sender.tank->curHealthpoint() > 0 || sender.diedAt < 0 || now - sender.diedAt < row_.rebornMs)
-        return nullptr;
-    spawn(sender, now);
-    sender.diedAt = -1;
-    sender.tank->set_curHealthpoint(static_cast<std::int32_t>(sender.tank->healthpoint()));
-    auto born = std::make_shared<RoomTank>(*sender.tank);
-    born->movePoint() = {movePoint(sender, now)};
+std::vector<std::shared_ptr<RoomTank>> BattleRoom::reborn(const Member& sender, std::int64_t now) {
+    std::vector<std::shared_ptr<RoomTank>> born;
+    for (auto& [id, m] : members_) {
+        if ((id != sender.id && !drivenBy(sender, id)) || m.tank->curHealthpoint() > 0 || m.diedAt < 0 ||
+            now - m.diedAt < row_.rebornMs)
+            continue;
+        spawn(m, now);
+        m.diedAt = -1;
+        m.tank->set_curHealthpoint(static_cast<std::int32_t>(m.tank->healthpoint()));
+        auto tank = std::make_shared<RoomTank>(*m.tank);
+        tank->movePoint() = {movePoint(m, now)};
+        born.push_back(tank);
+    }
     return born;
 }
 

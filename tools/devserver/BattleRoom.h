@@ -26,11 +26,15 @@ class RoomTrigger;
 class RoomTriggerRequest;
 class RoomAddBuffBroadcast;
 class RoomDelBuffBroadcast;
+class RoomBuilding;
+class RoomBuildingUpdateBroadcast;
+class RoomBullet;
 }  // namespace game::protocol
 
 namespace devserver {
 
 class RoomCaptures;
+class RoomBuildings;
 
 // A player's seat in a room: the account and its side (1 red, 2 blue).
 struct RoomSeat {
@@ -53,6 +57,7 @@ public:
         std::int32_t kills = 0, deaths = 0, harm = 0;
         bool entered = false;
         bool left = false;
+        bool robot = false;  // a computer tank, driven by the member its user names in `controlby`
         // The turret worn while a temporary weapon is carried.
         std::string wornTurret;
         std::int32_t wornTurretLv = 0, wornBullet = 0;
@@ -81,6 +86,16 @@ public:
         std::string why;                                              // not empty: refused
         std::shared_ptr<game::protocol::RoomHitBroadcast> hit;        // null: nobody was charged
         std::shared_ptr<game::protocol::RoomKilledBroadcast> killed;  // null: nobody died
+        // The buildings struck, with their health after it; null when none was.
+        std::shared_ptr<game::protocol::RoomBuildingUpdateBroadcast> buildings;
+        // Adds a target's entry to the hit broadcast of the report's shot.
+        void add(const HitReport& report, std::int64_t target, std::int32_t harm, std::int32_t health);
+    };
+    // Who deals a charge: a tank or a building, and the side it stands on.
+    struct Attacker {
+        Member* tank = nullptr;
+        std::shared_ptr<game::protocol::RoomBuilding> building;
+        std::int64_t side = 0;
     };
     // The outcome of a pick-up request: refused with `why`, or taken with the buffs it gave and the tank
     // with its temporary weapon.
@@ -107,7 +122,8 @@ public:
     std::int64_t starttime = 0;  // the first room-in; 0 before
     std::int64_t endtime = 0;    // 0 until the battle really starts
     bool over = false;
-    std::shared_ptr<RoomCaptures> captures;  // the capture points of a capture battle, else null
+    std::shared_ptr<RoomCaptures> captures;    // the capture points of a capture battle, else null
+    std::shared_ptr<RoomBuildings> buildings;  // the buildings of a scene that has them, else null
 
     // The tank `id` when `sender` drives it: its own, or a computer tank whose member names the sender in
     // `controlby`; else null.
@@ -125,8 +141,17 @@ public:
     Member* firePrepare(const Member& sender, const game::protocol::RoomFirePrepareRequest& prepare);
     // Charges the targets of a kept shot reported by the client that drives its shooter.
     HitOutcome hit(const Member& sender, const HitReport& report, std::int64_t now);
-    // A destroyed tank back at a spawn point with full health, once the respawn time has passed.
-    std::shared_ptr<game::protocol::RoomTank> reborn(Member& sender, std::int64_t now);
+    // Takes `attack` off the live target `targetId`, a tank or a building of another side than the
+    // attacker's, once per shot (`charged`), into the outcome.
+    void charge(std::int64_t targetId, const Attacker& by, std::int32_t attack, const HitReport& report,
+                std::set<std::int64_t>& charged, HitOutcome& outcome, std::int64_t now);
+    // Why a volley of `shooterId` cannot be kept for the weapon `equipno`: ids "{shooter}_{n}_{equipno}"
+    // and no more than its "oncebullet"; empty when it can.
+    std::string volleyFault(const std::vector<std::shared_ptr<game::protocol::RoomBullet>>& bullets,
+                            std::int64_t shooterId, const std::string& equipno, int lv) const;
+    // The destroyed tanks the sender drives (its own and its computer tanks) back at a spawn point with
+    // full health, each once its respawn time has passed; empty when none is due.
+    std::vector<std::shared_ptr<game::protocol::RoomTank>> reborn(const Member& sender, std::int64_t now);
 
     // Pick-ups: the first at the real start, then one every drop interval while fewer than two lie. The
     // ones dropped by now, for the 2008 broadcasts.

@@ -11,22 +11,6 @@ namespace {
 
 namespace json = boost::json;
 
-// The game data keeps some lists and objects as JSON text; either form reads the same.
-json::value unwrap(const json::value& v) {
-    if (!v.is_string()) return v;
-    boost::system::error_code ec;
-    json::value parsed = json::parse(v.as_string(), ec);
-    return ec ? v : parsed;
-}
-
-double number(const json::value& v, double fallback = 0) {
-    const json::value u = unwrap(v);
-    if (u.is_int64()) return static_cast<double>(u.as_int64());
-    if (u.is_uint64()) return static_cast<double>(u.as_uint64());
-    if (u.is_double()) return u.as_double();
-    return fallback;
-}
-
 const json::object& table(const json::object& root, const char* name) {
     const json::value* rows = root.if_contains(name);
     if (!rows || !rows->is_object())
@@ -36,15 +20,15 @@ const json::object& table(const json::object& root, const char* name) {
 
 std::vector<SpawnPoint> points(const json::value& list) {
     std::vector<SpawnPoint> out;
-    const json::value u = unwrap(list);
+    const json::value u = unwrapRow(list);
     if (!u.is_array()) return out;
     for (const json::value& p : u.as_array()) {
-        const json::value q = unwrap(p);
+        const json::value q = unwrapRow(p);
         if (!q.is_array() || q.as_array().size() < 3) continue;
         const json::array& a = q.as_array();
-        out.push_back({static_cast<float>(number(a[0])), static_cast<float>(number(a[1])),
-                       static_cast<float>(number(a[2])),
-                       a.size() > 4 ? static_cast<float>(number(a[4])) : 0.f});
+        out.push_back({static_cast<float>(rowReal(a[0])), static_cast<float>(rowReal(a[1])),
+                       static_cast<float>(rowReal(a[2])),
+                       a.size() > 4 ? static_cast<float>(rowReal(a[4])) : 0.f});
     }
     return out;
 }
@@ -61,17 +45,18 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
         row.id = std::string(key);
         if (const auto* v = o.if_contains("battletype"); v && v->is_string()) row.battletype = v->as_string();
         if (const auto* v = o.if_contains("scenes")) {
-            const json::value list = unwrap(*v);
+            const json::value list = unwrapRow(*v);
             if (list.is_array())
                 for (const json::value& s : list.as_array())
                     if (s.is_string()) row.scenes.emplace_back(s.as_string());
         }
-        if (const auto* v = o.if_contains("time")) row.timeSeconds = static_cast<std::int64_t>(number(*v));
-        if (const auto* v = o.if_contains("reborntime")) row.rebornMs = static_cast<std::int64_t>(number(*v));
+        if (const auto* v = o.if_contains("time")) row.timeSeconds = static_cast<std::int64_t>(rowReal(*v));
+        if (const auto* v = o.if_contains("reborntime"))
+            row.rebornMs = static_cast<std::int64_t>(rowReal(*v));
         if (const auto* v = o.if_contains("overCondition")) {
-            const json::value c = unwrap(*v);
+            const json::value c = unwrapRow(*v);
             if (c.is_object() && c.as_object().contains("kill"))
-                row.overKills = static_cast<std::int32_t>(number(c.at("kill")));
+                row.overKills = static_cast<std::int32_t>(rowReal(c.at("kill")));
         }
         rooms_[row.id] = std::move(row);
     }
@@ -80,15 +65,15 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
         const json::object& o = value.as_object();
         SceneRow row;
         row.id = std::string(key);
-        if (const auto* v = o.if_contains("people")) row.people = static_cast<std::int32_t>(number(*v));
+        if (const auto* v = o.if_contains("people")) row.people = static_cast<std::int32_t>(rowReal(*v));
         if (const auto* v = o.if_contains("positions")) {
-            const json::value positions = unwrap(*v);
+            const json::value positions = unwrapRow(*v);
             if (positions.is_object()) {
                 const json::object& p = positions.as_object();
                 if (const auto* f = p.if_contains("freepoints")) row.free = points(*f);
                 if (const auto* f = p.if_contains("triggerpoints")) row.pickups = points(*f);
                 if (const auto* t = p.if_contains("teambattle")) {
-                    const json::value sides = unwrap(*t);
+                    const json::value sides = unwrapRow(*t);
                     if (sides.is_array())
                         for (const json::value& side : sides.as_array()) {
                             if (!side.is_object()) continue;
@@ -107,17 +92,17 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
         if (!value.is_object()) continue;
         auto& stats = equipStats_[std::string(key)];
         for (const auto& [field, v] : value.as_object()) {
-            const json::value list = unwrap(v);
+            const json::value list = unwrapRow(v);
             if (!list.is_array()) continue;
             std::vector<double> levels;
-            for (const json::value& level : list.as_array()) levels.push_back(number(level));
+            for (const json::value& level : list.as_array()) levels.push_back(rowReal(level));
             stats[std::string(field)] = std::move(levels);
         }
     }
     const json::object& bases = table(root, "rewardbase");
     for (const auto& [key, value] : table(root, "reward")) {
         if (!value.is_object() || !value.as_object().contains("rewardbase")) continue;
-        const json::value names = unwrap(value.at("rewardbase"));
+        const json::value names = unwrapRow(value.at("rewardbase"));
         if (!names.is_array()) continue;
         auto& entries = rewards_[std::string(key)];
         for (const json::value& name : names.as_array()) {
@@ -128,7 +113,7 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
                 if (!e.is_object() || !e.as_object().contains("type")) continue;
                 const json::value& kind = e.at("type");
                 const std::int32_t count =
-                    e.as_object().contains("count") ? static_cast<std::int32_t>(number(e.at("count"))) : 0;
+                    e.as_object().contains("count") ? static_cast<std::int32_t>(rowReal(e.at("count"))) : 0;
                 if (kind.is_string() && count > 0) entries.push_back({std::string(kind.as_string()), count});
             }
         }
@@ -137,7 +122,7 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
     if (const auto* items = root.if_contains("item"); items && items->is_object())
         for (const auto& [key, value] : items->as_object()) {
             const json::value* buffs = value.is_object() ? value.as_object().if_contains("buffs") : nullptr;
-            const json::value list = buffs ? unwrap(*buffs) : json::value();
+            const json::value list = buffs ? unwrapRow(*buffs) : json::value();
             auto& ids = itemBuffs_[std::string(key)];
             if (list.is_array())
                 for (const json::value& id : list.as_array())
@@ -151,13 +136,13 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
                 buffDurations_[std::string(key)] = rowNumber(value.as_object().if_contains("last"));
     for (const auto& [key, value] : table(root, "config")) {
         if (!value.is_object() || !value.as_object().contains("value")) continue;
-        const json::value v = unwrap(value.at("value"));
+        const json::value v = unwrapRow(value.at("value"));
         std::vector<std::int64_t> numbers;
         if (v.is_array()) {
             for (const json::value& n : v.as_array())
-                if (n.is_number()) numbers.push_back(static_cast<std::int64_t>(number(n)));
+                if (n.is_number()) numbers.push_back(static_cast<std::int64_t>(rowReal(n)));
         } else if (v.is_number()) {
-            numbers.push_back(static_cast<std::int64_t>(number(v)));
+            numbers.push_back(static_cast<std::int64_t>(rowReal(v)));
         }
         if (!numbers.empty()) settings_[std::string(key)] = std::move(numbers);
     }

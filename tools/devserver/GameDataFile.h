@@ -37,4 +37,21 @@ inline std::int64_t rowNumber(const boost::json::value* v) {
     return 0;
 }
 
+// The game data keeps some lists and objects as JSON text; either form reads the same.
+inline boost::json::value unwrapRow(const boost::json::value& v) {
+    if (!v.is_string()) return v;
+    boost::system::error_code ec;
+    boost::json::value parsed = boost::json::parse(v.as_string(), ec);
+    return ec ? v : parsed;
+}
+
+// A number of a row, given as a number or as JSON text of one; `fallback` for anything else.
+inline double rowReal(const boost::json::value& v, double fallback = 0) {
+    const boost::json::value u = unwrapRow(v);
+    if (u.is_int64()) return static_cast<double>(u.as_int64());
+    if (u.is_uint64()) return static_cast<double>(u.as_uint64());
+    if (u.is_double()) return u.as_double();
+    return fallback;
+}
+
 }  // namespace devserver

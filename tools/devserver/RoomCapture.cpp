@@ -17,22 +17,6 @@ namespace json = boost::json;
 constexpr std::int64_t kCountEveryMs = 1000;
 constexpr std::int64_t kRed = 1, kBlue = 2;
 
-// Lists and points are kept as JSON or as JSON text; either reads the same.
-json::value unwrapped(const json::value& v) {
-    if (!v.is_string()) return v;
-    boost::system::error_code ec;
-    json::value parsed = json::parse(v.as_string(), ec);
-    return ec ? v : parsed;
-}
-
-double numberOf(const json::value& v) {
-    const json::value u = unwrapped(v);
-    if (u.is_int64()) return static_cast<double>(u.as_int64());
-    if (u.is_uint64()) return static_cast<double>(u.as_uint64());
-    if (u.is_double()) return u.as_double();
-    return 0;
-}
-
 }  // namespace
 
 void readCapturePoints(const json::object& gameData, std::map<std::string, SceneRow>& scenes) {
@@ -44,12 +28,12 @@ void readCapturePoints(const json::object& gameData, std::map<std::string, Scene
         const json::value* positions =
             sceneRow && sceneRow->is_object() ? sceneRow->as_object().if_contains("positions") : nullptr;
         if (!positions) continue;
-        const json::value p = unwrapped(*positions);
+        const json::value p = unwrapRow(*positions);
         const json::value* lists = p.is_object() ? p.as_object().if_contains("capturepoints") : nullptr;
         if (!lists) continue;
-        const json::value all = unwrapped(*lists);
+        const json::value all = unwrapRow(*lists);
         if (!all.is_array() || all.as_array().empty()) continue;
-        const json::value first = unwrapped(all.as_array().front());
+        const json::value first = unwrapRow(all.as_array().front());
         if (!first.is_array()) continue;
         for (const json::value& entry : first.as_array()) {
             if (!entry.is_object()) continue;
@@ -62,12 +46,12 @@ void readCapturePoints(const json::object& gameData, std::map<std::string, Scene
                 logLine("scene " + sceneId + ": capture point " + name + " has no row in the capture table");
                 continue;
             }
-            const json::value xyz = unwrapped(*at);
+            const json::value xyz = unwrapRow(*at);
             if (!xyz.is_array() || xyz.as_array().size() < 3) continue;
             const json::array& a = xyz.as_array();
-            row.captures.push_back({name, static_cast<float>(numberOf(a[0])),
-                                    static_cast<float>(numberOf(a[1])), static_cast<float>(numberOf(a[2])),
-                                    static_cast<float>(numberOf(capture->as_object().at("radius")))});
+            row.captures.push_back({name, static_cast<float>(rowReal(a[0])),
+                                    static_cast<float>(rowReal(a[1])), static_cast<float>(rowReal(a[2])),
+                                    static_cast<float>(rowReal(capture->as_object().at("radius")))});
         }
     }
 }

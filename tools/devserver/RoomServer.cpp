@@ -4,6 +4,7 @@
 
 #include "OverRewards.h"
 #include "Replies.h"
+#include "RoomBuildings.h"
 #include "RoomCapture.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/room/room_buildings_modes.h"
@@ -29,8 +30,6 @@ constexpr std::int64_t kRealStartFallbackMs = 3000;
 // Room commands of modes no sample room has: refused with a log line.
 constexpr Commands kModesNotServed[] = {
     Commands::MSG_ROOM_USE_ITEM,
-    Commands::MSG_ROOM_BUILDING_FIRE,
-    Commands::MSG_ROOM_BUILDING_MOVE,
     Commands::MSG_ROOM_GET_FLAG,
     Commands::MSG_ROOM_SAVE_FLAG,
     Commands::MSG_ROOM_WIN_FLAG,
@@ -54,11 +53,12 @@ BattleRoom::HitReport reportOf(const Request& request) {
 
 }  // namespace
 
-RoomServer::RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules, Clock now,
-                       std::int64_t roomSeconds)
+RoomServer::RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules,
+                       const NpcRules& npc, Clock now, std::int64_t roomSeconds)
     : states_(states),
       logins_(logins),
       rules_(rules),
+      npc_(npc),
       now_(std::move(now)),
       roomSeconds_(roomSeconds),
       rewards_(std::make_unique<OverRewards>(states, logins, rules, *this)) {}
@@ -77,6 +77,8 @@ void RoomServer::install(DevServer& server) {
     server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE, bind(&RoomServer::fire));
     server.setHandler(Role::Room, Commands::MSG_ROOM_HIT, bind(&RoomServer::hit));
     server.setHandler(Role::Room, Commands::MSG_ROOM_BUILDING_HIT, bind(&RoomServer::buildingHit));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_BUILDING_FIRE, bind(&RoomServer::buildingFire));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_BUILDING_MOVE, bind(&RoomServer::buildingMove));
     server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE_PREPARE, bind(&RoomServer::firePrepare));
     server.setHandler(Role::Room, Commands::MSG_ROOM_TRIGGER, bind(&RoomServer::trigger));
     server.setHandler(Role::Room, Commands::MSG_ROOM_REBORN, bind(&RoomServer::reborn));
@@ -128,6 +130,9 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
         room->seat(seat.account, seat.side, user, tank, rules_.tank(tank));
         seatOf_[seat.account] = id;
     }
+    if (const SceneBuildings* layout = npc_.scene(scene))
+        room->buildings = std::make_shared<RoomBuildings>(*layout, npc_, rules_);
+    seatRobots(*room);
     rooms_[id] = std::move(room);
     return id;
 }
@@ -173,14 +178,15 @@ void RoomServer::sendToMember(DevServer& server, std::int64_t account, Commands 
 void RoomServer::sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,
                             std::int64_t except) {
     for (const auto& [id, member] : room.members())
-        if (id != except && !member.left) sendToMember(server, id, cmd, body, false);
+        if (id != except && !member.left && !member.robot) sendToMember(server, id, cmd, body, false);
 }
 
 void RoomServer::broadcast(DevServer& server, const std::string& roomId, Commands cmd,
                            const std::string& body) {
     const auto room = rooms_.find(roomId);
     if (room == rooms_.end()) return;
-    for (const auto& [id, member] : room->second->members()) sendToMember(server, id, cmd, body, true);
+    for (const auto& [id, member] : room->second->members())
+        if (!member.robot) sendToMember(server, id, cmd, body, true);
 }
 
 void RoomServer::connected(DevServer& server, const Session& session) {
@@ -245,6 +251,7 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
     if (first) {
         member.entered = true;
         member.movedAt = now_();
+        driveRobots(room, account);
     }
     response.set_room(room.snapshot());
     reply(server, session, frame, response);
@@ -337,10 +344,12 @@ void RoomServer::out(DevServer& server, const Session& session, const DecodedFra
     RoomOutBroadcast left;
     left.set_userid(who->account);
     left.set_roomid(who->room->id());
+    if (const std::int64_t control = handRobots(*who->room, who->account)) left.set_control(control);
     sendToRoom(server, *who->room, Commands::MSG_ROOM_OUT_BROADCAST, bytes(left));
     who->member->left = true;
+    // The robots do not keep a room open.
     for (const auto& [id, member] : who->room->members())
-        if (!member.left) return;
+        if (!member.left && !member.robot) return;
     // Everybody has gone: the room closes without results.
     logLine("room " + who->room->id() + " closes empty");
     who->room->over = true;
@@ -443,27 +452,33 @@ void RoomServer::charge(DevServer& server, const Session& session, const Bound& 
         refuse(server, session, who, "hit (" + outcome.why + ")");
         return;
     }
-    if (outcome.hit) sendToRoom(server, *who.room, Commands::MSG_ROOM_HIT, bytes(*outcome.hit));
-    if (outcome.killed) sendToRoom(server, *who.room, Commands::MSG_ROOM_KILLED, bytes(*outcome.killed));
+    sendHit(server, *who.room, outcome);
     if (who.room->killLimitReached()) end(server, *who.room);
+}
+
+void RoomServer::sendHit(DevServer& server, const BattleRoom& room, const BattleRoom::HitOutcome& outcome) {
+    if (outcome.hit) sendToRoom(server, room, Commands::MSG_ROOM_HIT, bytes(*outcome.hit));
+    if (outcome.buildings)
+        sendToRoom(server, room, Commands::MSG_ROOM_BOSS_UPDATE_BROADCAST, bytes(*outcome.buildings));
+    if (outcome.killed) sendToRoom(server, room, Commands::MSG_ROOM_KILLED, bytes(*outcome.killed));
 }
 
 void RoomServer::reborn(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const auto who = bound(session, frame);
     if (!who) return;
-    const auto tank = who->room->reborn(*who->member, now_());
-    if (!tank) {
+    const auto tanks = who->room->reborn(*who->member, now_());
+    if (tanks.empty()) {
         logLine("reborn of " + std::to_string(who->account) + " refused: alive or too early");
         return;
     }
     RoomBornBroadcast born;
-    born.tank().push_back(tank);
+    born.tank() = tanks;
     sendToRoom(server, *who->room, Commands::MSG_ROOM_BORN, bytes(born));
 }
 
 void RoomServer::refused(DevServer&, const Session& session, const DecodedFrame& frame) {
     logLine("room " + std::string(game::protocol::enumName(frame.cmd)) + " from " + session.address +
-            " refused: no room here has items, flags or buildings");
+            " refused: no room here has items or flags");
 }
 
 void RoomServer::tick(DevServer& server) {
@@ -484,10 +499,12 @@ void RoomServer::tick(DevServer& server) {
             started.set_endtime(room->endtime);
             logLine("room " + id + " starts, ends at " + std::to_string(room->endtime));
             sendToRoom(server, *room, Commands::MSG_ROOM_REAL_START_BROADCAST, bytes(started));
+            if (room->buildings) room->buildings->started(now);
         } else if (room->endtime != 0 && now >= room->endtime) {
             end(server, *room);
         }
         if (room->endtime != 0 && !room->over) tickPickups(server, *room, now);
+        if (room->buildings && !room->over) tickBuildings(server, *room, now);
     }
 }
 
@@ -512,6 +529,7 @@ void RoomServer::end(DevServer& server, BattleRoom& room) {
     }
     for (const auto& user : result->users()) {
         const std::int64_t id = user->id();
+        if (room.member(id)->robot) continue;
         sendToMember(server, id, Commands::MSG_ROOM_OVER, bytes(*result), true);
         rewards_->ended(id, room.id());
         const auto state = states_.get(id);

@@ -19,6 +19,8 @@ class RoomOverBroadcast;
 
 namespace devserver {
 
+class AccountStore;
+class NpcRules;
 class OverRewards;
 
 // The room server: a battle room per distribution, its entry (on the logic port) and clock, the relay
@@ -33,10 +35,12 @@ public:
     static constexpr std::int32_t kUnknownEquip = 4;
 
     // `roomSeconds` above 0 replaces the battle time of the room rows.
-    RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules, Clock now,
-               std::int64_t roomSeconds);
+    RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules,
+               const NpcRules& npc, Clock now, std::int64_t roomSeconds);
     ~RoomServer();
     void install(DevServer& server);
+    // Each room formed from now on gets `count` computer tanks (robots), with ids above every account's.
+    void setRobots(int count, const AccountStore& accounts);
     // Starts and ends the battles whose time has come.
     void tick(DevServer& server);
 
@@ -87,6 +91,19 @@ private:
     void buildingHit(DevServer& server, const Session& session, const DecodedFrame& frame);
     void charge(DevServer& server, const Session& session, const Bound& who,
                 const BattleRoom::HitReport& report);
+    // The broadcasts of what a hit charged: the hit, the buildings' health, the kills.
+    void sendHit(DevServer& server, const BattleRoom& room, const BattleRoom::HitOutcome& outcome);
+    // Buildings (RoomBuildings.cpp): a building's fire or a destroyed prop, a building's move, and
+    // the events of the buildings' rooms.
+    void buildingFire(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void buildingMove(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void tickBuildings(DevServer& server, BattleRoom& room, std::int64_t now);
+    // Robots (RoomRobots.cpp): seated on the sides with fewer members, driven by the first member to
+    // enter, and handed to the remaining member of lowest id when their driver leaves.
+    void seatRobots(BattleRoom& room);
+    void driveRobots(BattleRoom& room, std::int64_t account);
+    // The member the robots of `leaver` pass to, or 0 when they stay where they are.
+    std::int64_t handRobots(BattleRoom& room, std::int64_t leaver);
     // A pick-up request: its answer to the sender, the pick-up's end, buffs and weapon to everyone.
     void trigger(DevServer& server, const Session& session, const DecodedFrame& frame);
     // A tank's turret changed: its record to everyone.
@@ -103,6 +120,7 @@ private:
     PlayerStates& states_;
     const LoginServers& logins_;
     const BattleRules& rules_;
+    const NpcRules& npc_;
     Clock now_;
     std::int64_t roomSeconds_;
     std::int64_t nextRoom_ = 1;
@@ -116,6 +134,9 @@ private:
     std::map<std::int64_t, std::int64_t> roomSessionOf_;  // account -> room connection
     std::map<std::string, std::shared_ptr<game::protocol::RoomOverBroadcast>> results_;
     std::unique_ptr<OverRewards> rewards_;
+    int robots_ = 0;
+    const AccountStore* accounts_ = nullptr;
+    std::int64_t lastRobot_ = 0;
 };
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "BattleRoom.h"
+#include "RoomBuildings.h"
 #include "protocol/room/BattleWinReceives.h"
 #include "protocol/room/ShotId.h"
 #include "protocol/room/room_combat.h"
@@ -43,17 +44,9 @@ BattleRoom::FireOutcome BattleRoom::fire(const Member& sender, const RoomFireReq
     if (!shooter) return refused("a tank the sender does not drive");
     if (shooter->tank->curHealthpoint() <= 0) return refused("a destroyed tank");
     const std::string turret = shooter->tank->turretEquipno();
-    const double once = rules_.equipValue(turret, shooter->tank->turretLv(), "oncebullet");
-    const std::size_t most = static_cast<std::size_t>(std::max(1.0, once));
-    if (fire.bullets().size() > most)
-        return refused(std::to_string(fire.bullets().size()) + " bullets where the turret fires " +
-                       std::to_string(most));
-    for (const auto& bullet : fire.bullets()) {
-        const std::string id = bullet ? bullet->id() : std::string();
-        if (!bullet || !isShotOf(id, fire.fireid(), turret) ||
-            (bullet->equipnoSpecified() && bullet->equipno() != turret))
-            return refused("shot '" + id + "', not one of turret " + turret);
-    }
+    if (const std::string why = volleyFault(fire.bullets(), fire.fireid(), turret, shooter->tank->turretLv());
+        !why.empty())
+        return refused(why);
     for (const auto& bullet : fire.bullets()) shots_.try_emplace(bullet->id(), Shot{shooter->id, {}});
     FireOutcome kept;
     // A temporary weapon counts its shots; the worn turret comes back after the last.
@@ -67,6 +60,22 @@ BattleRoom::FireOutcome BattleRoom::fire(const Member& sender, const RoomFireReq
     return kept;
 }
 
+std::string BattleRoom::volleyFault(const std::vector<std::shared_ptr<RoomBullet>>& bullets,
+                                    std::int64_t shooterId, const std::string& equipno, int lv) const {
+    const double once = rules_.equipValue(equipno, lv, "oncebullet");
+    const std::size_t most = static_cast<std::size_t>(std::max(1.0, once));
+    if (bullets.size() > most)
+        return std::to_string(bullets.size()) + " bullets where weapon " + equipno + " fires " +
+               std::to_string(most);
+    for (const auto& bullet : bullets) {
+        const std::string id = bullet ? bullet->id() : std::string();
+        if (!bullet || !isShotOf(id, shooterId, equipno) ||
+            (bullet->equipnoSpecified() && bullet->equipno() != equipno))
+            return "shot '" + id + "', not one of weapon " + equipno;
+    }
+    return {};
+}
+
 BattleRoom::Member* BattleRoom::firePrepare(const Member& sender, const RoomFirePrepareRequest& prepare) {
     Member* shooter = drivenBy(sender, prepare.guid());
     return shooter && shooter->tank->curHealthpoint() > 0 ? shooter : nullptr;
@@ -75,9 +84,19 @@ BattleRoom::Member* BattleRoom::firePrepare(const Member& sender, const RoomFire
 BattleRoom::HitOutcome BattleRoom::hit(const Member& sender, const HitReport& report, std::int64_t now) {
     HitOutcome outcome;
     const std::int64_t shooterId = ShotId::shooterOf(report.bulletid);
-    // Buildings fire with negative ids and report as buildings; no room here holds one.
+    // Buildings fire with negative ids and report as buildings.
     if (report.building != (shooterId < 0)) {
         outcome.why = "a report of the wrong kind for shot " + report.bulletid;
+        return outcome;
+    }
+    // The own tank's reports carry 0, a driven tank's or building's its id.
+    if (report.hitid != (shooterId == sender.id ? 0 : shooterId)) {
+        outcome.why = "hitid " + std::to_string(report.hitid) + " for shot " + report.bulletid;
+        return outcome;
+    }
+    if (report.building) {
+        if (buildings) return buildings->hit(*this, sender, report, now);
+        outcome.why = "shot " + report.bulletid + " of a building this room does not have";
         return outcome;
     }
     Member* shooter = drivenBy(sender, shooterId);
@@ -85,53 +104,78 @@ BattleRoom::HitOutcome BattleRoom::hit(const Member& sender, const HitReport& re
         outcome.why = "shot " + report.bulletid + " of a shooter the sender does not drive";
         return outcome;
     }
-    // The own tank's reports carry 0, a driven tank's its id.
-    if (report.hitid != (shooterId == sender.id ? 0 : shooterId)) {
-        outcome.why = "hitid " + std::to_string(report.hitid) + " for shot " + report.bulletid;
-        return outcome;
-    }
     const auto shot = shots_.find(report.bulletid);
     if (shot == shots_.end() || shot->second.shooter != shooterId) {
         outcome.why = "shot " + report.bulletid + ", never fired";
         return outcome;
     }
+    const Attacker by{shooter, nullptr, shooter->side};
     const std::int32_t attack = static_cast<std::int32_t>(shooter->tank->attack());
-    for (const std::int64_t targetId : report.targets) {
-        // 0 closes a shot that struck nothing more.
-        Member* target = targetId == 0 || targetId == shooterId ? nullptr : member(targetId);
-        // Every target of a shot is charged once, whoever else the shot struck.
-        if (!target || target->left || target->side == shooter->side || target->tank->curHealthpoint() <= 0 ||
-            !shot->second.charged.insert(targetId).second)
-            continue;
-        const std::int32_t health = std::max(0, target->tank->curHealthpoint() - attack);
-        target->tank->set_curHealthpoint(health);
-        shooter->harm += attack;
-        shooter->user->set_harm(shooter->harm);
-        if (!outcome.hit) {
-            outcome.hit = std::make_shared<RoomHitBroadcast>();
-            outcome.hit->set_bulletid(report.bulletid);
-            outcome.hit->set_shotpoint(report.shotpoint);
-        }
-        auto param = std::make_shared<RoomHitBroadcast::HitBroadcastParam>();
-        param->set_targetid(targetId);
-        param->set_harm(attack);
-        param->set_targethp(health);
-        outcome.hit->hitBroadcasts().push_back(param);
-        if (health > 0) continue;
-        target->diedAt = now;
-        target->user->set_killed(++target->deaths);
-        shooter->user->set_kill(++shooter->kills);
-        (shooter->side == 1 ? scoreRed_ : scoreBlue_) += 1;
-        if (!outcome.killed) outcome.killed = std::make_shared<RoomKilledBroadcast>();
-        auto kill = std::make_shared<RoomKilledBroadcast::KilledParam>();
-        kill->set_killer(std::make_shared<RoomUser>(*shooter->user));
-        kill->set_killed(std::make_shared<RoomUser>(*target->user));
-        kill->set_killerscore(1);
-        kill->set_equipno(report.equipno);
-        outcome.killed->killeds().push_back(kill);
-    }
+    for (const std::int64_t targetId : report.targets)
+        charge(targetId, by, attack, report, shot->second.charged, outcome, now);
     if (outcome.hit) outcome.hit->set_contribute(static_cast<float>(shooter->harm));
     return outcome;
+}
+
+void BattleRoom::HitOutcome::add(const HitReport& report, std::int64_t target, std::int32_t harm,
+                                 std::int32_t health) {
+    if (!hit) {
+        hit = std::make_shared<RoomHitBroadcast>();
+        hit->set_bulletid(report.bulletid);
+        hit->set_shotpoint(report.shotpoint);
+    }
+    auto param = std::make_shared<RoomHitBroadcast::HitBroadcastParam>();
+    param->set_targetid(target);
+    param->set_harm(harm);
+    param->set_targethp(health);
+    hit->hitBroadcasts().push_back(param);
+}
+
+void BattleRoom::charge(std::int64_t targetId, const Attacker& by, std::int32_t attack,
+                        const HitReport& report, std::set<std::int64_t>& charged, HitOutcome& outcome,
+                        std::int64_t now) {
+    const std::int64_t attackerId = by.tank ? by.tank->id : by.building->id();
+    // 0 closes a shot that struck nothing more.
+    if (targetId == 0 || targetId == attackerId) return;
+    const auto credit = [&] {
+        if (!by.tank) return;
+        by.tank->harm += attack;
+        by.tank->user->set_harm(by.tank->harm);
+    };
+    // Every target of a shot is charged once, whoever else the shot struck.
+    if (targetId < 0) {
+        if (buildings && !charged.count(targetId) &&
+            buildings->strike(*this, targetId, by, attack, report, outcome)) {
+            charged.insert(targetId);
+            credit();
+        }
+        return;
+    }
+    Member* target = member(targetId);
+    if (!target || target->left || target->side == by.side || target->tank->curHealthpoint() <= 0 ||
+        !charged.insert(targetId).second)
+        return;
+    const std::int32_t health = std::max(0, target->tank->curHealthpoint() - attack);
+    target->tank->set_curHealthpoint(health);
+    credit();
+    outcome.add(report, targetId, attack, health);
+    if (health > 0) return;
+    target->diedAt = now;
+    target->user->set_killed(++target->deaths);
+    if (!outcome.killed) outcome.killed = std::make_shared<RoomKilledBroadcast>();
+    auto kill = std::make_shared<RoomKilledBroadcast::KilledParam>();
+    if (by.tank) {
+        by.tank->user->set_kill(++by.tank->kills);
+        (by.side == 1 ? scoreRed_ : scoreBlue_) += 1;
+        kill->set_killer(std::make_shared<RoomUser>(*by.tank->user));
+        kill->set_killerscore(1);
+    } else {
+        // A building's kill scores for nobody.
+        kill->set_buildingkiller(std::make_shared<RoomBuilding>(*by.building));
+    }
+    kill->set_killed(std::make_shared<RoomUser>(*target->user));
+    kill->set_equipno(report.equipno);
+    outcome.killed->killeds().push_back(kill);
 }
 
 }  // namespace devserver

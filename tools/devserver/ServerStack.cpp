@@ -9,6 +9,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     : server_(server),
       snapshot_(gameData, options.newGuide),
       rules_(gameData),
+      npcRules_(gameData, options.buildings),
       schedule_(gameData, options.logicClock),
       states_(accounts, snapshot_),
       logins_(accounts, states_, options.host, ports.logic),
@@ -20,8 +21,8 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       chests_(inventoryData_, states_, logins_),
       accessories_(inventoryData_, states_, logins_),
       roomAnswers_(gameData, logins_, states_, schedule_),
-      rooms_(states_, logins_, rules_, options.clock ? options.clock : RoomServer::Clock(wallClockMs),
-             options.roomSeconds),
+      rooms_(states_, logins_, rules_, npcRules_,
+             options.clock ? options.clock : RoomServer::Clock(wallClockMs), options.roomSeconds),
       matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
       teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_),
       social_(states_, logins_, inventoryData_),
@@ -39,6 +40,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     accessories_.install(server);
     roomAnswers_.install(server);
     rooms_.install(server);
+    rooms_.setRobots(options.roomBots, accounts);
     matchmaker_.install(server);
     teams_.install(server);
 }

@@ -20,6 +20,7 @@
 #include "Matchmaker.h"
 #include "PlayerStates.h"
 #include "PowerServer.h"
+#include "RoomBuildings.h"
 #include "RoomSchedule.h"
 #include "RoomServer.h"
 #include "ServerControl.h"
@@ -37,6 +38,8 @@ public:
         int roomSize = 2;
         std::int64_t roomSeconds = 0;    // 0: the room rows' battle time
         std::int32_t newGuide = 0;       // the novice-task state of new players; 0: the tutorial first
+        int roomBots = 0;                // computer tanks in each room formed
+        std::string buildings;           // the scenes' buildings layout; empty: no scene has buildings
         RoomServer::Clock clock;         // room time; empty: the wall clock
         RoomSchedule::Clock logicClock;  // the timed rooms' clock; empty: the wall clock
     };
@@ -58,6 +61,7 @@ private:
     DevServer& server_;
     const EnterGameSnapshot snapshot_;
     const BattleRules rules_;
+    const NpcRules npcRules_;
     const RoomSchedule schedule_;
     PlayerStates states_;
     LoginServers logins_;

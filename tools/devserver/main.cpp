@@ -46,6 +46,7 @@ int usage() {
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
                  "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
+                 "                      [--room-bots N] [--buildings FILE]\n"
                  "                      [--control-stdin]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
@@ -53,6 +54,8 @@ int usage() {
                  "  (default: the sample bundles of the build)\n"
                  "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
                  "  new players start with the novice-task state G (default 0: the tutorial first)\n"
+                 "  --room-bots adds N computer tanks to each room formed (default 0)\n"
+                 "  --buildings names the scenes' buildings layout (default: the sample one)\n"
                  "  --control-stdin reads operator commands, one a line, from standard input:\n"
                  "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
                  "    game-notice NOTICEID [ARG ...]\n");
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
     std::string assets = SAMPLE_BUNDLE_DIR;
     int httpPort = 0;
     devserver::ServerStack::Options options;
+    options.buildings = DEVSERVER_BUILDINGS;
     bool controlStdin = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -133,6 +137,12 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!parseNumber(value, 0, 86400, n)) return usage();
             options.roomSeconds = n;
+        } else if (option == "--room-bots") {
+            long n = 0;
+            if (!parseNumber(value, 0, 50, n)) return usage();
+            options.roomBots = static_cast<int>(n);
+        } else if (option == "--buildings") {
+            options.buildings = value;
         } else if (option == "--new-guide") {
             long n = 0;
             if (!parseNumber(value, 0, 1000, n)) return usage();
