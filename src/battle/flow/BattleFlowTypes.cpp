@@ -11,6 +11,7 @@
 #include "battle/flow/ToggleTriggerHelper.h"
 #include "battle/flow/TutorialEventTrigger.h"
 #include "battle/flow/TutorialScene.h"
+#include "battle/flow/ai/LuaTankAvatar.h"
 #include "battle/flow/cameras/CameraController.h"
 #include "battle/flow/cameras/CameraFollow.h"
 #include "battle/flow/cameras/CameraPatrol.h"
@@ -45,6 +46,7 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<ToggleTriggerHelper>("ToggleTriggerHelper");
     types.add<TutorialEventTrigger>("TutorialEventTrigger");
     types.add<TutorialScene>("TutorialScene");
+    types.add<LuaTankAvatar>("LuaTankAvatar");
 }
 
 }  // namespace game

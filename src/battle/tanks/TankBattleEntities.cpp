@@ -1,6 +1,7 @@
 #include "battle/tanks/TankBattleEntities.h"
 
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/ai/LuaTankAvatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/SceneTrigger.h"
@@ -63,7 +64,7 @@ void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank
 }
 
 bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) {
-    if (kind != TankKind::Remote) {
+    if (kind == TankKind::Computer) {
         notBuilt("the computer tank " + objectName);
         return false;
     }
@@ -72,12 +73,16 @@ bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName
         engine::Debug::LogError("no entity registry: tank " + objectName + " is not made");
         return false;
     }
-    registry->createEntitySync<TankAvatar>(engine::GameObject::Create(objectName), [tankId](Entity* entity) {
+    const auto init = [tankId](Entity* entity) {
         auto* tank = dynamic_cast<TankAvatar*>(entity);
         const RoomCaster* room = RoomCaster::instance;
         const auto record = room ? room->rmGetTank(tankId) : nullptr;
         if (tank && record) tank->onInit(record);
-    });
+    };
+    if (kind == TankKind::ScriptedComputer)
+        registry->createEntitySync<LuaTankAvatar>(engine::GameObject::Create(objectName), init);
+    else
+        registry->createEntitySync<TankAvatar>(engine::GameObject::Create(objectName), init);
     return true;
 }
 

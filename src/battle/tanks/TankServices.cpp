@@ -1,6 +1,7 @@
 #include "battle/tanks/TankServices.h"
 
 #include "battle/flow/FlowScriptClasses.h"
+#include "battle/flow/ai/AIScriptClasses.h"
 #include "battle/tanks/TankHelperScripts.h"
 #include "battle/tanks/buffs/BuffScriptClasses.h"
 #include "battle/tanks/chassis/ChassisScriptClasses.h"
@@ -32,6 +33,7 @@ void TankScriptClasses::bindClasses(lua_State* L) {
     bindWeaponClasses(L);
     bindTankPlayerClass(L);
     bindFlowClasses(L);
+    bindAIClasses(L);
 }
 
 }  // namespace game
