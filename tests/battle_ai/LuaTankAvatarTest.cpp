@@ -13,13 +13,17 @@
 #include "battle/tanks/TankBattleEntities.h"
 #include "battle/tanks/TankServices.h"
 #include "battle/tanks/TankTypes.h"
+#include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/weapons/FireControlEx.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "lua/LuaFixture.h"
 #include "protocol/room/room_tank.h"
 
@@ -95,10 +99,10 @@ TEST_F(LuaTankAvatarTest, TheScriptHearsItsTanksDamageWithTheIntelligenceOff) {
 TEST_F(LuaTankAvatarTest, MissingScriptPartsAreWarnedAndSkipped) {
     Logger::logEnable = true;  // the script bridge's warnings go through the switchable log
     engine::LogCapture log;
-    make("AITank = {}\nfunction AITank.Create(tank) return {} end");
+    make("AITank = {}\nfunction AITank.Create(tank) return { chrGetType = function() return 5 end } end");
     damage(7, 30);
     EXPECT_TRUE(log.contains("[BUG]Lua miss function: onDamage"));
-    EXPECT_EQ(tank->chrGetType(), "") << "no type without the function";
+    EXPECT_EQ(tank->chrGetType(), "") << "a type that is no text matches no type";
     log.clear();
     engine::Object::Destroy(tank->gameObject());
     frame();
@@ -164,6 +168,45 @@ TEST_F(LuaTankAvatarTest, TheScriptedKindOfComputerTankIsMadeWithItsScriptObject
     ASSERT_TRUE(scripted);
     EXPECT_NE(scripted->luaTank, nullptr);
     EXPECT_TRUE(eval<bool>("#AITank.tanks == 2"));
+}
+
+// A building anyone's shot may meet: a ray that strikes it counts as sight.
+class Building : public Avatar {
+public:
+    std::string chrGetType() const override { return "npc"; }
+};
+
+TEST_F(LuaTankAvatarTest, ATargetWithinThreeMetresIsRayTestedWhereverItStands) {
+    make();
+    auto* turret = engine::GameObject::Create("turret");
+    turret->transform()->setPosition({0, 0.5f, 0});  // facing +z
+    tank->turretControl = turret->AddComponent<TurretController>();
+    tank->chassisControl = engine::GameObject::Create("chassis")->AddComponent<ChassisController>();
+    tank->fireHandle = turret->AddComponent<FireControlEx>();
+    tank->fireHandle->lockerRaySrc = turret->transform();
+    tank->fireHandle->m_fireData.bulletMaxDistance = 50;
+    auto* target = engine::GameObject::Create("building");
+    target->AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    auto* building = target->AddComponent<Building>();
+    frame();
+    struct Case {
+        glm::vec3 at;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{0, 0.5f, -4}, false},    // behind, beyond the near range: no ray
+        {{0, 0.5f, -2.5f}, true},  // behind but near: the ray finds it
+        {{3, 0.5f, 8}, true},      // ahead within 40 degrees
+        {{8, 0.5f, 3}, false},     // far off to the side
+    };
+    for (const Case& c : cases) {
+        target->transform()->setPosition(c.at);
+        frame(0.25);  // past the throttle
+        EXPECT_EQ(tank->canSeeTarget(building, target->transform()), c.seen) << c.at.x << "," << c.at.z;
+    }
+    // Within the throttle the last answer stands.
+    target->transform()->setPosition({0, 0.5f, -2.5f});
+    EXPECT_FALSE(tank->canSeeTarget(building, target->transform()));
 }
 
 }  // namespace
