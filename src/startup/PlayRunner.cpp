@@ -31,6 +31,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Input.h"
 #include "net/GameNet.h"
+#include "net/OfflinePackage.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
 #include "protocol/account_items/item.h"
@@ -140,6 +141,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"touch", {"down", "move", "up", "click"}},
         {"fire-button", {"down"}},
         {"teleport", {"dx", "dz"}},
+        {"enter-local-room", {"room"}},
     };
     return known;
 }
@@ -317,6 +319,8 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
     } else if (step.action == "teleport") {
         step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));
+    } else if (step.action == "enter-local-room") {
+        step.text = textIn(o, "room", where, true);
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -943,6 +947,16 @@ bool PlayRunner::run(const PlayStep& step, double now) {
     if (a == "match") {
         if (first) s->team.sevMateTeamRequest();
         return RoomCaster::roomState != State::NONE || s->room.hasRoomServer();
+    }
+    if (a == "enter-local-room") {
+        if (first) {
+            // As the room list enters a local room: the room id, then the offline match.
+            OfflinePackage::enterLocalRoomId = step.text;
+            s->team.sevTurEnterSceneRequest();
+            OfflinePackage::enterLocalRoomId.clear();
+            if (RoomCaster::roomState == State::NONE) fail("the local room " + step.text + " did not start");
+        }
+        return RoomCaster::roomState != State::NONE;
     }
     if (a == "connect") {
         if (first) GameNet::instance()->ConnectToRoomServer();

@@ -48,7 +48,8 @@ struct PlayStep {
         std::optional<double> min, max;
     };
     std::string action;
-    std::string text;  // the room type of "team", the event kind of "wait", the item of "use"
+    std::string text;  // the room type of "team", the event kind of "wait", the item of "use", the room of
+                       // "enter-local-room"
     std::string bigtype = "TEAM";
     std::string itemId;  // "use": the id the request names; empty: the player's item of that number
     std::string object;  // "expect": a scene object whose state joins the values; "{id}" is the tank's id

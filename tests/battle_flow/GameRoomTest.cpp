@@ -16,7 +16,7 @@ protected:
         OfflinePackage::onInitModules();  // the game room's handlers, as at game start
     }
     void TearDown() override {
-        GameRoom::instance().roomTypes.erase("TEAM_BATLE");
+        GameRoom::instance().roomTypes["TEAM_BATLE"] = teamRoom;
         LocalRoomTest::TearDown();
     }
     void match(const std::string& roomId) {
@@ -26,6 +26,7 @@ protected:
         OfflinePackage::enterLocalRoomId.clear();
     }
     static GameRoom& holder() { return GameRoom::instance(); }
+    GameRoom::RoomFactory teamRoom = GameRoom::instance().roomTypes["TEAM_BATLE"];
     // The player's own item before the battle: one "i4001".
     static void holdOwnItem() {
         auto mine = std::make_shared<protocol::Item>();
@@ -49,6 +50,14 @@ TEST_F(GameRoomTest, TheTutorialRoomAnswersTheOfflineMatchOnce) {
     EXPECT_EQ(count(C::MSG_ROOM_DISTRIBUTE_FROMROOM), 1u);
 }
 
+TEST_F(GameRoomTest, EveryOtherBattleTypeGetsTheTeamBattleRoom) {
+    match("pveteam");
+    ASSERT_TRUE(holder().roombase);
+    EXPECT_EQ(holder().roombase->getRoomType(), "TEAM_BATLE");
+    EXPECT_FALSE(holder().isTutorialBattle);
+    EXPECT_TRUE(OfflinePackage::instance().hasHandler(C::MSG_ROOM_REBORN));
+}
+
 TEST_F(GameRoomTest, ARoomThatCannotStartIsRefusedBeforeAnyAnswer) {
     struct Case {
         const char* roomId;
@@ -56,7 +65,7 @@ TEST_F(GameRoomTest, ARoomThatCannotStartIsRefusedBeforeAnyAnswer) {
         const char* logged;
     };
     const std::vector<Case> cases{
-        {"teamfight", "", "no local room plays this battle type"},  // until the PvE team room exists
+        {"nowhere", "", "no room row 'nowhere'"},
         {"training", "scene_nowhere", "no scene row 'scene_nowhere'"},
         {"training", "scene_arena", "scene row 'scene_arena' has no blue points"},
     };

@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Services.h"
 #include "battle/flow/BattleEntities.h"
+#include "battle/flow/FSMCaster.h"
 #include "battle/flow/GameRoom.h"
 #include "battle/flow/LocalRoomBase.h"
 #include "core/GameEvents.h"
@@ -89,6 +90,9 @@ void AvatarSpawn::listen(bool on) {
     };
     for (const auto& event : messageTrigger) each(event, spawn_);
     for (const auto& event : messageFSMTrigger) each(event, fsmIgnored_);
+    // The level's machines and triggers may raise what the level's spawn points listen to.
+    for (const auto* names : {&messageTrigger, &messageFSMTrigger})
+        on ? CFSM::FSMLevelMessages::add(*names) : CFSM::FSMLevelMessages::remove(*names);
     each(std::string(gameEventKey(GameEvents::EVT_ROOM_INIT_FINISHED)), initFinished_);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/CollisionEventHelperEx.h"
 #include "battle/flow/FunctionTriggerHelper.h"
+#include "battle/flow/PVETrigger.h"
 #include "battle/flow/RebornPoint.h"
 #include "battle/flow/RoomTankManager.h"
 #include "battle/flow/SceneBattle.h"
@@ -38,6 +39,7 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<CollisionEventHelperEx>("CollisionEventHelperEx");
     types.add<FunctionTriggerHelper>("FunctionTriggerHelper");
     types.add<PathNode>("PathNode");
+    types.add<PVETrigger>("PVETrigger");
     types.add<RebornPoint>("RebornPoint");
     types.add<RoomTankManager>("RoomTankManager");
     types.add<SceneBattle>("SceneBattle");

@@ -74,7 +74,30 @@ FSMCaster::~FSMCaster() {
 bool FSMCaster::isAllowedMessage(const std::string& eventName) {
     for (const GameEvents event : kAllowedMessages)
         if (gameEventName(event) == eventName) return true;
-    return false;
+    return FSMLevelMessages::contains(eventName);
+}
+
+void FSMLevelMessages::add(const std::vector<std::string>& names) {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return;
+    auto& listeners = engine->facility<FSMLevelMessages>().listeners_;
+    for (const auto& name : names)
+        if (!name.empty()) ++listeners[name];
+}
+
+void FSMLevelMessages::remove(const std::vector<std::string>& names) {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return;
+    auto& listeners = engine->facility<FSMLevelMessages>().listeners_;
+    for (const auto& name : names) {
+        const auto it = listeners.find(name);
+        if (it != listeners.end() && --it->second <= 0) listeners.erase(it);
+    }
+}
+
+bool FSMLevelMessages::contains(const std::string& name) {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    return engine && engine->facility<FSMLevelMessages>().listeners_.count(name) > 0;
 }
 
 void FSMCaster::fsmInit(std::vector<FSMNode> nodes) {

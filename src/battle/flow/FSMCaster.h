@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "battle/flow/ICFSM.h"
+#include "engine/Engine.h"
 
 namespace game::CFSM {
 
@@ -26,7 +28,8 @@ public:
     std::int32_t fsmGetStateIdx(const std::string& stateId) const;
     void fsmTrigger(const std::vector<FSMTriggerParam>& triggerParams);
 
-    // The events a message action may raise; level data cannot raise any other.
+    // The events a message action may raise: the fixed list and the names the loaded level's spawn
+    // points and triggers listen to (FSMLevelMessages); level data cannot raise any other.
     static bool isAllowedMessage(const std::string& eventName);
 
     std::vector<FSMNode> fsmNodes;
@@ -40,6 +43,21 @@ private:
     void logOnce(const std::string& key, const std::string& message);
 
     std::set<std::string> logged_;
+};
+
+// The event names the level's own objects listen to while they live, so the level's machines and
+// triggers may raise them. Per engine; a name stays while any listener of it remains.
+class FSMLevelMessages : public engine::Facility {
+public:
+    explicit FSMLevelMessages(engine::Engine&) {}
+
+    // Of the running engine; without one nothing is noted.
+    static void add(const std::vector<std::string>& names);
+    static void remove(const std::vector<std::string>& names);
+    static bool contains(const std::string& name);
+
+private:
+    std::map<std::string, int> listeners_;
 };
 
 }  // namespace game::CFSM

@@ -1,10 +1,12 @@
 #include <boost/json.hpp>
 
 #include <array>
+#include <optional>
 
 #include "base/Errors.h"
 #include "battle/flow/ICFSM.h"
 #include "core/HelperConversions.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 
 namespace game::CFSM {
@@ -61,7 +63,50 @@ std::vector<FSMTriggerParam> actions(const json::object& o, std::string_view key
     return out;
 }
 
+// The action kind of an entry: its name or its number; none when it is neither.
+std::optional<FSMTriggerType> kindOf(const json::object& a) {
+    const auto* v = a.if_contains("trigger");
+    if (!v) return FSMTriggerType::FSM_TRIGGER_MESSAGE;
+    if (v->is_int64() || v->is_uint64()) {
+        const auto n = v->is_int64() ? v->as_int64() : static_cast<std::int64_t>(v->as_uint64());
+        if (n >= 0 && n < static_cast<std::int64_t>(kTriggers.size())) return static_cast<FSMTriggerType>(n);
+        return std::nullopt;
+    }
+    const std::string name = HelperConversions::hlpTextForm(*v);
+    for (std::size_t i = 0; i < kTriggers.size(); ++i)
+        if (name == kTriggers[i]) return static_cast<FSMTriggerType>(i);
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<FSMTriggerEntry> fsmTriggersFromText(std::string_view listText, const std::string& owner) {
+    if (listText.empty()) return {};
+    boost::system::error_code ec;
+    const json::value root = json::parse(listText, ec);
+    if (ec || !root.is_array()) throw MalformedInputError(owner + ": the actions are not a JSON list");
+    std::vector<FSMTriggerEntry> out;
+    std::size_t n = 0;
+    for (const auto& entry : root.as_array()) {
+        ++n;
+        const auto& a = objectOf(entry);
+        const auto kind = kindOf(a);
+        if (!kind) {
+            const auto* v = a.if_contains("trigger");
+            engine::Debug::LogWarning(owner + ": action " + std::to_string(n) + " has the kind '" +
+                                      (v ? HelperConversions::hlpTextForm(*v) : std::string()) +
+                                      "', which is no action kind; left out");
+            continue;
+        }
+        FSMTriggerEntry e;
+        e.param.fsmTriggerId = *kind;
+        e.param.fsmTriggerParam = text(a, "param");
+        e.param.fsmTriggerParam2 = text(a, "param2");
+        e.objectPath = text(a, "object");
+        out.push_back(std::move(e));
+    }
+    return out;
+}
 
 std::vector<FSMNode> fsmNodesFromText(std::string_view nodesText) {
     if (nodesText.empty()) return {};

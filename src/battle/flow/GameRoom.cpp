@@ -2,6 +2,7 @@
 
 #include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/LocalRoomBase.h"
+#include "battle/flow/PVETeamBattleRoom.h"
 #include "battle/flow/TutorialTrainningRoom.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -32,7 +33,7 @@ GameRoom& GameRoom::instance() {
 
 GameRoom::GameRoom() : battleClean_(Callback<>::bind(this, &GameRoom::msgBattleClean)) {
     roomTypes["TUTORIAL_FB"] = [] { return std::make_unique<TutorialTrainningRoom>(); };
-    // "TEAM_BATLE" gets its room with the team battle room of the PvE rooms.
+    roomTypes["TEAM_BATLE"] = [] { return std::make_unique<PVETeamBattleRoom>(); };
 }
 
 GameRoom::~GameRoom() = default;

@@ -83,4 +83,16 @@ namespace game::CFSM {
 // {"id", "type": "LESS", "valueType": "INT", "value"}. Raises MalformedInputError naming what is wrong.
 std::vector<FSMNode> fsmNodesFromText(std::string_view text);
 
+// One action of a level's action list, with the scene path of its object ("" for none); the object
+// itself is looked up by the list's user once the level stands.
+struct FSMTriggerEntry {
+    FSMTriggerParam param;
+    std::string objectPath;
+};
+
+// A JSON list of actions in the form of the node text's ({"trigger", "param", "param2", "object"}); the
+// kind is its name or its number. An entry whose kind is no action kind is logged (with `owner`) and left
+// out. Raises MalformedInputError when the text is no list of objects.
+std::vector<FSMTriggerEntry> fsmTriggersFromText(std::string_view text, const std::string& owner);
+
 }  // namespace game::CFSM
