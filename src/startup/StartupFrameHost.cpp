@@ -45,6 +45,11 @@ std::string StartupFrameHost::curShowSWeaponShopno() {
     return SettingUtil::curShowSWeaponShopno();
 }
 
+FrameHost::AITuning StartupFrameHost::aiTuning() {
+    return {SettingUtil::aiNavAgentRadius, SettingUtil::aiLockTargetToSafeTime,
+            SettingUtil::aiKeepTargetPlayerSafeTime, SettingUtil::aiClearHateListLv};
+}
+
 bool StartupFrameHost::gameManagerExists() {
     return GameManager::instance != nullptr;
 }

@@ -19,6 +19,7 @@ public:
     float lockDefaultAngle(int maxLock) override;
     float lockRectValue(bool multiLock) override;
     bool reverseInversion() override;
+    AITuning aiTuning() override;
 };
 
 }  // namespace game

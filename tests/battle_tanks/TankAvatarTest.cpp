@@ -333,9 +333,8 @@ TEST_F(TankAvatarTest, AKillGreysTheWreckAndUnloadsItsModelsAfterTheDestroyTimeU
     EXPECT_TRUE(model(1) && model(2) && tank->chassisControl);
 }
 
-TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUpOtherKindsAreNot) {
+TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUp) {
     TankBattleEntities entities;
-    EXPECT_FALSE(entities.createTank(BattleEntities::TankKind::Computer, "AITankPlayer_9", 9));
     EXPECT_TRUE(entities.createTank(BattleEntities::TankKind::Remote, "TankAvatar_9", 9));
     run(0.1);
     auto* made = engine::GameObject::Find("TankAvatar_9");

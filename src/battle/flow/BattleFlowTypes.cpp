@@ -12,6 +12,7 @@
 #include "battle/flow/ToggleTriggerHelper.h"
 #include "battle/flow/TutorialEventTrigger.h"
 #include "battle/flow/TutorialScene.h"
+#include "battle/flow/ai/AITankPlayer.h"
 #include "battle/flow/ai/LuaTankAvatar.h"
 #include "battle/flow/cameras/CameraController.h"
 #include "battle/flow/cameras/CameraFollow.h"
@@ -26,6 +27,7 @@
 namespace game {
 
 void registerBattleFlowTypes(engine::TypeRegistry& types) {
+    types.add<AITankPlayer>("AITankPlayer");
     types.add<AvatarSpawn>("AvatarSpawn");
     types.add<CameraController>("CameraController");
     types.add<CameraFollow>("CameraFollow");

@@ -39,6 +39,17 @@ public:
     virtual bool reverseInversion() { return true; }
     static float defaultLockAngle(int maxLock) { return maxLock < 2 ? 4.0f : 30.0f; }
 
+    // SettingUtil's tuning of the computer tanks: the navigation agent's radius, how long (s) a
+    // protected player may be held as a target and how long it is then spared, and the player level up
+    // to which a tank forgets its attackers when it dies.
+    struct AITuning {
+        float navAgentRadius = 0.2f;
+        float lockTargetToSafeTime = 10.0f;
+        float keepTargetPlayerSafeTime = 15.0f;
+        float clearHateListLv = 5.0f;
+    };
+    virtual AITuning aiTuning() { return {}; }
+
     // The current engine's switches, with their values before the first login when no host is provided.
     static bool battleEffectsOff();
     static bool graphicsQualityLow();

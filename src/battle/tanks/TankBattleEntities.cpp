@@ -1,6 +1,7 @@
 #include "battle/tanks/TankBattleEntities.h"
 
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/ai/AITankPlayer.h"
 #include "battle/flow/ai/LuaTankAvatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
@@ -15,7 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "helpers/HelperGeneral.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
 #include "protocol/room/room_records.h"
+#include "protocol/room/room_user.h"
 #include "resources/TemplateLibrary.h"
 #include "services/room_team/RoomCaster.h"
 
@@ -64,25 +68,32 @@ void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank
 }
 
 bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) {
-    if (kind == TankKind::Computer) {
-        notBuilt("the computer tank " + objectName);
-        return false;
-    }
     EntityManager* registry = EntityManager::instance();
     if (!registry) {
         engine::Debug::LogError("no entity registry: tank " + objectName + " is not made");
         return false;
     }
-    const auto init = [tankId](Entity* entity) {
+    const bool computer = kind != TankKind::Remote;
+    const auto init = [tankId, computer](Entity* entity) {
         auto* tank = dynamic_cast<TankAvatar*>(entity);
         const RoomCaster* room = RoomCaster::instance;
         const auto record = room ? room->rmGetTank(tankId) : nullptr;
-        if (tank && record) tank->onInit(record);
+        if (!tank || !record) return;
+        tank->onInit(record);
+        // The client that simulates the tank runs its intelligence from now on; the navigation agent
+        // waits for the first position reset to finish.
+        const auto member = computer ? room->rmGetMember(tankId) : nullptr;
+        const Player* player = Player::current();
+        if (member && player && player->user && member->controlby() == player->user->id())
+            tank->activeAI(false);
     };
-    if (kind == TankKind::ScriptedComputer)
-        registry->createEntitySync<LuaTankAvatar>(engine::GameObject::Create(objectName), init);
+    engine::GameObject* object = engine::GameObject::Create(objectName);
+    if (kind == TankKind::Computer)
+        registry->createEntitySync<AITankPlayer>(object, init);
+    else if (kind == TankKind::ScriptedComputer)
+        registry->createEntitySync<LuaTankAvatar>(object, init);
     else
-        registry->createEntitySync<TankAvatar>(engine::GameObject::Create(objectName), init);
+        registry->createEntitySync<TankAvatar>(object, init);
     return true;
 }
 

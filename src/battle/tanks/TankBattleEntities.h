@@ -3,9 +3,9 @@
 
 namespace game {
 
-// The battle flow's entities as the tanks provide them: the player's own tank, remote players' tanks,
-// the registry's look-ups and last positions. The computer tanks, buildings, bosses and pick-ups are
-// not built in this client yet: asking for one logs it and makes nothing.
+// The battle flow's entities as the tanks provide them: the player's own tank, remote players' and
+// computer tanks, the registry's look-ups and last positions. The script-driven computer tanks,
+// buildings and bosses are not built in this client yet: asking for one logs it and makes nothing.
 class TankBattleEntities final : public BattleEntities {
 public:
     std::optional<glm::vec3> lastPosition(std::int64_t entityId) override;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,7 @@ private:
     protocol::MoveReportFilter moveGate_{kMoveIntervalMs, true};
     bool listening_ = false;
     bool tutorialTriggers_ = false;
-    bool giveUpWarned_ = false;
+    std::set<std::string> unknownConditions_;  // each warned about once
     Callback<bool> aiStop_, focusStop_;
     Callback<std::shared_ptr<protocol::RoomTrigger>> triggerAdd_;
     Callback<std::string> triggerRemove_;

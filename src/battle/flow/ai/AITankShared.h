@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "battle/flow/FrameHost.h"
+
+namespace engine {
+class Component;
+}
+
+namespace game::ai_tank {
+
+// The clocks the computer tanks read: the real-time clock (seconds since start-up, unscaled) and the
+// game clock (scaled, the fixed step's inside one).
+double realNow();
+double gameNow();
+FrameHost::AITuning tuning();
+bool qualityLow();
+// The game-data switch "ai.enable".
+bool aiEnableSwitch();
+std::int32_t localPlayerLevel();
+// The component's object path from the scene root, for level-data warnings.
+std::string objectPath(const engine::Component& component);
+
+}  // namespace game::ai_tank
