@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "battle/flow/FrameHost.h"
+#include "battle/flow/ai/AITankShared.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "helpers/HelperGeneral.h"
 #include "lua/Util.h"
@@ -31,10 +32,6 @@ constexpr int kChassisPart = 2;
 constexpr float kBodyFollowRate = 20.0f;  // per second, toward the proxy
 constexpr float kFarSight = 999.0f;
 constexpr float kSightAngle = 40.0f;
-
-double realNow() {
-    return engine::Clock::main().realtimeSinceStartup();
-}
 
 glm::vec3 flat(glm::vec3 v) {
     return {v.x, 0, v.z};
@@ -326,9 +323,9 @@ void LuaTankAvatar::reportMove() {
 // ---- line of sight
 
 bool LuaTankAvatar::canSeeTarget(Avatar* target, engine::Transform* targetTrans) {
-    const double now = realNow();
+    const double now = ai_tank::realNow();
     if (now < nextSeeTime) return lastSeeTarget;
-    nextSeeTime = now + (FrameHost::graphicsQualityLow() ? 1.0 : 0.2);
+    nextSeeTime = now + (ai_tank::qualityLow() ? 1.0 : 0.2);
     const auto seen = [&]() -> bool {
         engine::Transform* lockPoint = fireHandle ? fireHandle->getLockTransPoint() : nullptr;
         if (!targetTrans || !turretControl || !chassisControl || !lockPoint) return false;
@@ -341,13 +338,21 @@ bool LuaTankAvatar::canSeeTarget(Avatar* target, engine::Transform* targetTrans)
                                " angle = " + std::to_string(angle));
         if (distance >= kFarSight || (distance > kNearSight && angle >= kSightAngle)) return false;
         if (glm::length(direction) <= 0) return false;
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(from, glm::normalize(direction), hit, fireHandle->getFireMaxDistance(),
-                                      engine::Physics::DefaultRaycastLayers))
-            return false;
-        const Avatar* struck =
-            hit.transform ? hit.transform->gameObject()->GetComponentInParent<Avatar>() : nullptr;
-        if (!struck) return false;
+        // The tank's own colliders and trigger volumes (areas, pick-ups) are passed through.
+        const Avatar* struck = nullptr;
+        const auto hits = engine::Physics::RaycastAll(
+            from, glm::normalize(direction), fireHandle->getFireMaxDistance(),
+            engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore);
+        bool met = false;
+        for (const auto& h : hits) {
+            if (!h.collider) continue;
+            const Avatar* on = h.collider->gameObject()->GetComponentInParent<Avatar>();
+            if (on == this) continue;
+            met = true;
+            struck = on;
+            break;
+        }
+        if (!met || !struck) return false;
         const std::string type = struck->chrGetType();
         if (type == "npc") return true;
         if (type != "tank" && type != "aitank") return false;
