@@ -348,7 +348,8 @@ int main(int argc, char** argv) {
     std::optional<game::PlayRunner::Status> playEnd;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
-        if (options->manualClockSeed) clock.advance(kFrameSeconds);
+        // One fixed step a frame: the physics steps fall on the same frames in every run.
+        if (options->manualClockSeed) clock.advance(clock.fixedDeltaTime());
         engine.step();
         ++frames;
         uiReport.frame();

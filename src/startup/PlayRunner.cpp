@@ -21,10 +21,12 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/Animator.h"
+#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/InputAxes.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/Vibration.h"
@@ -63,6 +65,7 @@ using State = RoomCaster::RoomState;
 
 constexpr double kExpectSeconds = 3;  // how long an expectation may take to hold
 constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
+constexpr std::int64_t kSeedFrameCycle = 60;
 constexpr float kHeading = 90;
 constexpr const char* kArrival = "message";  // the kind of the tap's events
 
@@ -142,6 +145,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"fire-button", {"down"}},
         {"teleport", {"dx", "dz"}},
         {"enter-local-room", {"room"}},
+        {"seed", {"value"}},
     };
     return known;
 }
@@ -321,6 +325,9 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));
     } else if (step.action == "enter-local-room") {
         step.text = textIn(o, "room", where, true);
+    } else if (step.action == "seed") {
+        if (!o.contains("value")) throw PlayScriptError(where + ": \"value\" is missing");
+        step.seed = static_cast<std::uint64_t>(numberIn(o, "value", 0, where));
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -957,6 +964,14 @@ bool PlayRunner::run(const PlayStep& step, double now) {
             if (RoomCaster::roomState == State::NONE) fail("the local room " + step.text + " did not start");
         }
         return RoomCaster::roomState != State::NONE;
+    }
+    if (a == "seed") {
+        // On a frame whose count is a multiple of 60, so that the work done every second, third or tenth
+        // frame falls on the same frames after it in every run; the draws from here on start from the seed,
+        // whatever was drawn before.
+        if (engine::Clock::main().frameCount() % kSeedFrameCycle != 0) return false;
+        engine::Random::current().seed(step.seed);
+        return true;
     }
     if (a == "connect") {
         if (first) GameNet::instance()->ConnectToRoomServer();
