@@ -134,7 +134,8 @@ void NpcCreate::tankSetEquip(const Equips* equips, Tank& rmTank) {
         const auto value = [&](const char* key) { return getPropertyValue(key, chassis, turret, paint); };
         rmTank->set_armor(value("ui_property_arm"));
         rmTank->set_attack(value(ClientConfig::TNK_PPT_ATK));
-        rmTank->set_fireinterval(value("ui_property_firerate"));
+        // The tables give the interval in milliseconds; the record, as the room server's, in seconds.
+        rmTank->set_fireinterval(value("ui_property_firerate") / 1000.0f);
         rmTank->set_firerange(value("ui_property_range"));
         const auto hp = static_cast<std::int32_t>(value("ui_property_hp"));
         rmTank->set_healthpoint(static_cast<float>(hp));
