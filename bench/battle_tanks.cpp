@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWeapon.h"
 #include "base/Services.h"
 #include "battle/tanks/bullets/BulletProjectile.h"
 #include "battle/tanks/chassis/ChassisController.h"
@@ -227,17 +228,7 @@ void arm(const std::vector<TankAvatar*>& tanks) {
         muzzle->transform()->setLocalPosition({0, 0.5f, 1.5f});
         auto* weapon = turret->AddComponent<game::FireControlEx>();
         weapon->firePoints = {Ref<Transform>(muzzle->transform())};
-        game::FireControlEx::FireBaseData data;
-        data.onceBullet = 1;
-        data.leftBulletCount = 30;
-        data.clipCount = 5;
-        data.reloadTime = 3;
-        data.bulletIntervalTime = 1.5f;
-        data.bulletMaxDistance = 60;
-        data.attackangle = 30;
-        data.ownerEntityId = tank->entityId();
-        data.equipno = "2001";
-        weapon->Init(data, true);
+        weapon->Init(bench::sampleWeapon(tank->entityId(), 60), true);
         weapon->lockActive(nullptr, false);
         tank->fireHandle = weapon;
     }

@@ -1,7 +1,7 @@
 // Game-data load against the bare parse of the same text: the sample document and a generated one of
 // about 5 MB (the sample's tables with many rows each).
-#include <charconv>
 #include <benchmark/benchmark.h>
+#include <charconv>
 
 #include <fstream>
 #include <memory>

@@ -9,6 +9,7 @@
 
 #include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/FrameHost.h"
+#include "battle/flow/GameRoom.h"
 #include "battle/flow/ai/AITankPlayer.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TankAvatar.h"
@@ -85,6 +86,7 @@ protected:
     }
     void TearDown() override {
         AvatarSpawn::sCleanFSMNode();
+        GameRoom::instance().isTutorialBattle = false;
         Messenger::Cleanup();
         RoomTeamTest::TearDown();
         engine::Application::setStreamingAssetsPath(savedAssets_);

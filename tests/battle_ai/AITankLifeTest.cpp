@@ -5,11 +5,13 @@
 #include "battle_ai/AITankFixture.h"
 #include "core/GameEvents.h"
 #include "engine/Debug.h"
+#include "protocol/room/room_entry.h"
 
 namespace game {
 namespace {
 
 using AILifeTest = AITankTest;
+using C = protocol::Commands;
 
 AITankPlayer* entityOf(std::int64_t id) {
     return dynamic_cast<AITankPlayer*>(EntityManager::instance()->getEntity(id));
@@ -57,6 +59,43 @@ TEST_F(AILifeTest, TheSimulatingClientSwitchesTheAIOnAfterSetUpAndAHandOverSwitc
     EXPECT_EQ(given->turretControl->operateType_, TurretController::OT_NONE);
     frame();
     EXPECT_FALSE(given->gameObject()->GetComponent<engine::NavMeshAgent>());
+}
+
+TEST_F(AILifeTest, TheRoomsControlMessagesHandTheRobotsOverOnlyFromTheirController) {
+    services().provide<RoomEntities>(std::make_shared<TankRoomEntities>());
+    AITankPlayer* robots[] = {spawn<AITankPlayer>(61, 2, {0, 0, 10}, 0, 555),
+                              spawn<AITankPlayer>(62, 1, {0, 0, -10}, 0, 555)};
+    const auto controlled = [&](std::int64_t by) {
+        for (AITankPlayer* r : robots)
+            if (r->mAIEnable != (by == kMe) || room().users.get(r->entityId())->controlby() != by)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(controlled(555));
+    protocol::RoomSetAIControl moved;
+    moved.set_roomid(std::string("room1"));
+    moved.set_control(kMe);
+    protocol::RoomOutBroadcast left;
+    left.set_roomid(std::string("room1"));
+    left.set_control(kMe);
+    struct Case {
+        const char* what;
+        protocol::Commands cmd;
+        std::int64_t from;
+        bool handed;
+    };
+    for (const Case& c : {Case{"1309 naming an unknown member", C::MSG_ROOM_SET_AI_CONTROL, 999, false},
+                          Case{"1306 of an unknown member", C::MSG_ROOM_OUT_BROADCAST, 998, false},
+                          Case{"1309 from the controller", C::MSG_ROOM_SET_AI_CONTROL, 555, true}}) {
+        moved.set_userid(c.from);
+        left.set_userid(c.from);
+        if (c.cmd == C::MSG_ROOM_SET_AI_CONTROL)
+            inject(kRoom, c.cmd, moved);
+        else
+            inject(kRoom, c.cmd, left);
+        EXPECT_TRUE(controlled(c.handed ? kMe : 555)) << c.what;
+    }
+    EXPECT_TRUE(agentOn(*robots[0]) && agentOn(*robots[1]));
 }
 
 TEST_F(AILifeTest, AStopEventLeavesTheTankPassiveUntilItsAIIsSwitchedOnAgain) {

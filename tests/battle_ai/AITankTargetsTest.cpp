@@ -64,6 +64,16 @@ TEST_F(AITargetsTest, TheHateListOutranksALockTheLastQualifyingAttackerWinsAndTh
     }
 }
 
+TEST_F(AITargetsTest, DeadOrGoneAttackersAreDroppedAndTheTutorialIgnoresTheHateList) {
+    me->randomSerach = false;
+    c1->isDead = true;
+    me->hateList_ = {31, 999, 32};
+    EXPECT_EQ(searched(), 32);
+    EXPECT_EQ(me->hateList_, std::vector<std::int64_t>{32});
+    GameRoom::instance().isTutorialBattle = true;
+    EXPECT_EQ(searched(), 21);  // the nearest enemy
+}
+
 TEST_F(AITargetsTest, AnEmptyLockedOnlyCheckKeepsTheTargetAndPostponesTheNextFullSearch) {
     me->randomSerach = false;
     ASSERT_EQ(searched(), 21);  // the nearest

@@ -17,6 +17,7 @@
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
+#include "core/ClientConfig.h"
 #include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
@@ -139,6 +140,10 @@ void AITankPlayer::listen(bool on) {
         listenGameEvent(on, GameEvents::EVT_BATTLE_TRIGGER_ADD, triggerAdd_);
         listenGameEvent(on, GameEvents::EVT_BATTLE_TRIGGER_REMOVE, triggerRemove_);
     }
+}
+
+std::string AITankPlayer::chrGetType() const {
+    return ClientConfig::ENTITY_TYPE_TANK_AI;
 }
 
 void AITankPlayer::entInitNetDefine() {

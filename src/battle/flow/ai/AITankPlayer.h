@@ -97,7 +97,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    std::string chrGetType() const override { return "aitank"; }
+    std::string chrGetType() const override;  // "aitank"
     void entInitNetDefine() override;
     void chrUpdatePaperdoll() override;
     void onDead() override;
