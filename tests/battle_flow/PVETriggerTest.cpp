@@ -4,6 +4,9 @@
 #include "battle/tanks/entity/TankAvatar.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/DataScene.h"
+#include "data/SceneInfo.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneDocument.h"
 #include "engine/TypeRegistry.h"
@@ -66,13 +69,16 @@ protected:
         OfflinePackage::enterLocalRoomId.clear();
         roomIn();
         levelLog = std::make_unique<engine::LogCapture>();
-        engine::SceneDocument::parseScene(kLevel, "pveteam_fixture").build().activate();
+        buildLevel();
         frame();
         Messenger::AddListener("pve_said", said);
     }
     void TearDown() override {
         Messenger::RemoveListener("pve_said", said);
         LocalRoomTest::TearDown();
+    }
+    virtual void buildLevel() {
+        engine::SceneDocument::parseScene(kLevel, "pveteam_fixture").build().activate();
     }
     template <class T = NumberedTank>
     T* tankAt(std::int64_t id, glm::vec3 at) {
@@ -174,6 +180,33 @@ TEST_F(PVETriggerTest, AnEventFiresItWithoutATankAndBadActionsAreLoggedAndSkippe
     EXPECT_FALSE(body("Other")->activeSelf());
     Messenger::RemoveListener("pve_other_done", onDone);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_OVER), onOver);
+}
+
+// The sample room's own level: its area round the red points sends the second wave, one team-1 tank,
+// when the red computer tanks stand in it; the player's tank there sends nothing.
+class SampleLevelTest : public PVETriggerTest {
+protected:
+    void buildLevel() override {
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        engine::SceneDocument::loadScene(std::string(GAME_SOURCE_DIR) +
+                                         "/assets/sample/scenes/map_pveteam.json")
+            .build()
+            .activate();
+    }
+};
+
+TEST_F(SampleLevelTest, TheRedComputerTanksInTheAreaSendOneTankOfTheSecondWave) {
+    const std::size_t before = members();
+    const auto& scene = *DataAccessor::instance().sceGetData()->dtsGetInfo("scene_pveteam");
+    tankAt(kMe, scene.redpoint[0][0].position);
+    frame();
+    EXPECT_EQ(members(), before);
+    for (std::int64_t id : {2, 3}) tankAt<UnitTank>(id, scene.redpoint[0][id - 2].position);
+    frame();
+    ASSERT_EQ(members(), before + 1);
+    EXPECT_EQ(GameRoom::instance().roombase->room->user().back()->teamid(), 1);
+    EXPECT_EQ(PathNode::GetFlyNodeCount(), 1u);
+    EXPECT_GE(PathNode::GetNodeCount(), 2u);
 }
 
 }  // namespace

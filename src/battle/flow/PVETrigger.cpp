@@ -101,6 +101,7 @@ void PVETrigger::_trigger() {
 }
 
 engine::GameObject* PVETrigger::receiverOf(std::size_t action) {
+    if (action >= triggerInfos.size()) return nullptr;
     auto& param = triggerInfos[action];
     if (!param.triggerObj && action < objectPaths_.size() && !objectPaths_[action].empty())
         param.triggerObj = engine::Ref<engine::GameObject>(engine::GameObject::Find(objectPaths_[action]));
@@ -118,7 +119,8 @@ void PVETrigger::_triggerByTank(TankAvatar* tank) {
         if (named) {
             engine::GameObject* target = receiverOf(i);
             if (!target) {
-                engine::Debug::LogWarning(name() + ": the object '" + objectPaths_[i] + "' of action " +
+                const std::string path = i < objectPaths_.size() ? objectPaths_[i] : std::string();
+                engine::Debug::LogWarning(name() + ": the object '" + path + "' of action " +
                                           std::to_string(i + 1) + " is not in the level; skipped");
                 continue;
             }
