@@ -1,6 +1,7 @@
 #include "LocalRoomFixture.h"
 #include "battle/flow/NpcCreate.h"
 #include "data/DataPveNpc.h"
+#include "engine/Debug.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/room/room_tank.h"
 #include "services/inventory/EquipCaster.h"
@@ -63,6 +64,23 @@ TEST_F(NpcCreateTest, ThePlayersOwnTankFillsEachPartThePlayerLacksFromTheGivenIt
     // Another id never takes the player's parts.
     EXPECT_EQ(NpcCreate::tankCreate(99, chassis, turret, paint, nullptr)->chassisEquipno(), "1001");
     ModuleServices::current()->eqcHandle.eqcLogout();
+}
+
+TEST_F(NpcCreateTest, ARowThatIsNoTankBuildsATankWithoutPartsAndSaysSo) {
+    auto data = boost::json::parse(patchedData()).as_object();
+    auto& rows = data["pvenpc"].as_object();
+    auto tower = rows["pve_tank_2"].as_object();
+    tower["id"] = "pve_tower";
+    tower["type"] = "building";
+    tower.erase("equips");
+    rows["pve_tower"] = tower;
+    DataAccessor::instance().loadDataText(boost::json::serialize(data));
+    engine::LogCapture log;
+    const auto tank = NpcCreate::tankCreate(99, &row("pve_tower"), nullptr);
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->chassisEquipno(), "");
+    EXPECT_EQ(tank->bullet(), 0);
+    EXPECT_TRUE(log.contains("PvE enemy 'pve_tower' names no chassis"));
 }
 
 }  // namespace
