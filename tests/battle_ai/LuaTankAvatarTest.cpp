@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -168,6 +169,18 @@ TEST_F(LuaTankAvatarTest, TheScriptedKindOfComputerTankIsMadeWithItsScriptObject
     ASSERT_TRUE(scripted);
     EXPECT_NE(scripted->luaTank, nullptr);
     EXPECT_TRUE(eval<bool>("#AITank.tanks == 2"));
+}
+
+TEST_F(LuaTankAvatarTest, TheFirstDrivenStepDoesNotTurnTheBodyTowardTheWorldsOrigin) {
+    make();
+    tank->transform()->setPosition({20, 0, 20});
+    tank->transform()->setEulerAngles({0, 0, 0});
+    tank->turretControl = engine::GameObject::Create("turret")->AddComponent<TurretController>();
+    tank->chassisControl = engine::GameObject::Create("chassis")->AddComponent<ChassisController>();
+    tank->activeAI(true);
+    for (int i = 0; i < 5; ++i) frame();
+    const float yaw = tank->transform()->eulerAngles().y;
+    EXPECT_NEAR(std::min(yaw, 360 - yaw), 0, 0.5f) << "no turn toward a move it never made";
 }
 
 // A building anyone's shot may meet: a ray that strikes it counts as sight.
