@@ -18,6 +18,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileText.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/render/TopDownView.h"
 #include "engine/ui/Font.h"
@@ -61,17 +62,21 @@ struct Options {
     std::string level;   // with --update: once in the garage, this level is loaded from its bundle
     std::string play;    // with a server: a play file whose steps run once logged in
     bool battleStats = false;  // the battle statistics recorder and the logs on
+    // Each frame advances the clock by exactly one frame's time and the engine's random numbers start
+    // from this seed: a run that talks to nobody repeats frame for frame.
+    std::optional<std::uint64_t> manualClockSeed;
 };
 
 constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by itself
 constexpr double kLoginSeconds = 30.0;   // a run against a server ends once logged in, or after this
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr std::int64_t kManualClockStartMs = 1767225600000;  // 2026-01-01 00:00 UTC
 
 void usage() {
     std::fprintf(stderr,
                  "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
                  "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
-                 "NAME]] [--play FILE.json] [--battle-stats]\n");
+                 "NAME]] [--play FILE.json] [--battle-stats] [--manual-clock SEED]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -107,6 +112,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.level = value;
         } else if (arg == "--play") {
             o.play = value;
+        } else if (arg == "--manual-clock") {
+            const unsigned long long seed = std::strtoull(value, &end, 10);
+            if (*end || *value == '-') return std::nullopt;
+            o.manualClockSeed = seed;
         } else if (arg == "--seconds") {
             const double s = std::strtod(value, &end);
             if (*end || !(s >= 0)) return std::nullopt;
@@ -272,12 +281,16 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     engine::Clock& clock = engine::Clock::main();
-    clock.useRealTime();
+    if (options->manualClockSeed)
+        clock.useManualTime(kManualClockStartMs);
+    else
+        clock.useRealTime();
     engine::Application::setStreamingAssetsPath(options->assets);
     game::registerComponentTypes(engine::TypeRegistry::global());
     game::GameManager::battleStats = options->battleStats;
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
+    if (options->manualClockSeed) engine::Random::current().seed(*options->manualClockSeed);
     game::SubsystemServices subsystems;
     const bool online = !options->server.empty() || !options->update.empty();
     // With the loader the scripts start from the bundles it has checked.
@@ -335,6 +348,8 @@ int main(int argc, char** argv) {
     std::optional<game::PlayRunner::Status> playEnd;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
+        // One fixed step a frame: the physics steps fall on the same frames in every run.
+        if (options->manualClockSeed) clock.advance(clock.fixedDeltaTime());
         engine.step();
         ++frames;
         uiReport.frame();
@@ -410,6 +425,11 @@ int main(int argc, char** argv) {
             if (options->screenshot && !options->screenshotAt) screenshot(*options->screenshot, frames);
             engine.requestQuit();
             break;
+        }
+        if (options->manualClockSeed) {
+            // Frames as fast as they run; a moment for the network threads between them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
         }
         const double spare = kFrameSeconds - (clock.realtimeSinceStartup() - frameStart);
         if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));

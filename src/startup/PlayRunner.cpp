@@ -23,10 +23,12 @@
 #include "core/Messenger.h"
 #include "core/ProperyCacheConfig.h"
 #include "engine/Animator.h"
+#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/InputAxes.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/Vibration.h"
@@ -69,6 +71,7 @@ using State = RoomCaster::RoomState;
 
 constexpr double kExpectSeconds = 3;  // how long an expectation may take to hold
 constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
+constexpr std::int64_t kSeedFrameCycle = 60;
 constexpr float kHeading = 90;
 constexpr const char* kArrival = "message";  // the kind of the tap's events
 constexpr const char* kSent = "sent";        // and of what the client sent through it
@@ -150,6 +153,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"teleport", {"dx", "dz"}},
         {"enter-local-room", {"room"}},
         {"aim", {"tank"}},
+        {"seed", {"value"}},
     };
     return known;
 }
@@ -331,6 +335,9 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
         step.text = textIn(o, "room", where, true);
     } else if (step.action == "aim") {
         step.aim = tankIn(textIn(o, "tank", where, true), where);
+    } else if (step.action == "seed") {
+        if (!o.contains("value")) throw PlayScriptError(where + ": \"value\" is missing");
+        step.seed = static_cast<std::uint64_t>(numberIn(o, "value", 0, where));
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -1034,6 +1041,14 @@ bool PlayRunner::run(const PlayStep& step, double now) {
             if (RoomCaster::roomState == State::NONE) fail("the local room " + step.text + " did not start");
         }
         return RoomCaster::roomState != State::NONE;
+    }
+    if (a == "seed") {
+        // On a frame whose count is a multiple of 60, so that the work done every second, third or tenth
+        // frame falls on the same frames after it in every run; the draws from here on start from the seed,
+        // whatever was drawn before.
+        if (engine::Clock::main().frameCount() % kSeedFrameCycle != 0) return false;
+        engine::Random::current().seed(step.seed);
+        return true;
     }
     if (a == "connect") {
         if (first) GameNet::instance()->ConnectToRoomServer();

@@ -76,6 +76,7 @@ struct PlayStep {
     std::vector<Match> matches;        // "wait" for an event, "expect"
     bool only = false;                 // "wait": another event of that kind first fails the step
     std::optional<double> within;      // seconds for this step
+    std::uint64_t seed = 0;            // "seed": the engine's random numbers start anew from it
     int line = 0;                      // where the step stands in its file; 0 when unknown
     std::string where() const;         // "line N" or "a step"
 };

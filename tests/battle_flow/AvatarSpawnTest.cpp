@@ -26,6 +26,9 @@ constexpr const char* kLevel = R"({"objects": [
   {"name": "BadTeam",
    "components": [{"type": "AvatarSpawn", "fields": {"pveNpcId": "pve_tank_2", "teamId": "blue",
      "messageTrigger": ["EVT_TEST_SPAWN"]}}]},
+  {"name": "Wave", "children": [{"name": "NoRow",
+   "components": [{"type": "AvatarSpawn", "fields": {"pveNpcId": "pve_none", "teamId": "1",
+     "messageTrigger": ["EVT_TEST_SPAWN"]}}]}]},
   {"name": "Path1", "transform": {"position": [1, 0, 1]}, "components": [{"type": "PathNode"}]},
   {"name": "Path2", "transform": {"position": [1, 0, 1]}, "components": [{"type": "PathNode"}]},
   {"name": "Fly", "transform": {"position": [0, 9, 0]},
@@ -67,7 +70,9 @@ TEST_F(AvatarSpawnTest, AnEventSpawnsUpToTheCountAtThePointsPlaceAndTeam) {
     for (int i = 0; i < 2; ++i) Messenger::Broadcast("EVT_TEST_SPAWN", false);
     Messenger::Broadcast<std::string>("EVT_TEST_FSM", "ignored", false);
     EXPECT_EQ(members(), before + 1) << "one tank for two requests; the bad team spawns nothing";
-    EXPECT_TRUE(log.contains("team 'blue' is no integer"));
+    EXPECT_TRUE(log.contains("spawn point BadTeam: team 'blue' is no integer"));
+    EXPECT_TRUE(log.contains("spawn point Wave/NoRow: no PvE enemy row 'pve_none'"));
+    EXPECT_EQ(point("NoRow").curSpawnCount, 0) << "a spawn that cannot happen spends nothing";
     const AvatarSpawn& spawn = point("OnEvent");
     EXPECT_EQ(spawn.curSpawnCount, 1);
     auto& room = *GameRoom::instance().roombase;
@@ -121,6 +126,17 @@ TEST_F(AvatarSpawnTest, PathNodesJoinTheirListAndALeavingNodeTakesOneEqualEntry)
     frame();
     ASSERT_EQ(PathNode::GetNodeCount(), 1u);
     EXPECT_EQ(PathNode::GetAllNodes().front(), glm::vec3(1, 0, 1));
+    AvatarSpawn::sSetFSMNode(7, {CFSM::FSMNode{}});
+    {
+        // Another engine keeps its own nodes and its own state-machine store.
+        engine::Engine other;
+        EXPECT_EQ(PathNode::GetNodeCount(), 0u);
+        EXPECT_EQ(AvatarSpawn::sGetFSMNode(7), nullptr);
+    }
+    ASSERT_NE(AvatarSpawn::sGetFSMNode(7), nullptr);
+    EXPECT_EQ(AvatarSpawn::sGetFSMNode(7)->size(), 1u);
+    AvatarSpawn::sCleanFSMNode();
+    EXPECT_EQ(AvatarSpawn::sGetFSMNode(7), nullptr);
 }
 
 }  // namespace

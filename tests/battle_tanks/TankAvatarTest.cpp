@@ -373,9 +373,8 @@ TEST_F(TankAvatarTest, OneCarriedModelSitsOnTheTurretBaseUntilDetachedOrDeath) {
     EXPECT_FALSE(tank->attachModelObj) << "a dead tank carries nothing";
 }
 
-TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUpOtherKindsAreNot) {
+TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUp) {
     TankBattleEntities entities;
-    EXPECT_FALSE(entities.createTank(BattleEntities::TankKind::ScriptedComputer, "AITankPlayer_9", 9));
     EXPECT_TRUE(entities.createTank(BattleEntities::TankKind::Remote, "TankAvatar_9", 9));
     run(0.1);
     auto* made = engine::GameObject::Find("TankAvatar_9");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "base/Errors.h"
 #include "base/Services.h"
@@ -11,9 +12,13 @@
 #include "battle/flow/LocalRoomBase.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataPveNpc.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/ObjectPath.h"
 #include "net/GameNet.h"
 
 namespace game {
@@ -21,8 +26,30 @@ namespace {
 
 constexpr const char* kSpawnNow = "onSpawnNow";
 
-std::string pointName(const engine::Component& point) {
-    return point.gameObject() ? point.gameObject()->name() : std::string("?");
+// The class-wide state of spawn points and path nodes, one set per engine.
+struct SpawnStore : engine::Facility {
+    explicit SpawnStore(engine::Engine&) {}
+    std::map<std::int64_t, std::vector<CFSM::FSMNode>> fsmNodes;
+    std::vector<glm::vec3> allNodes, allFlyNodes;
+};
+
+SpawnStore* store() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    return engine ? &engine->facility<SpawnStore>() : nullptr;
+}
+
+const std::vector<glm::vec3> kNoNodes;
+
+std::string pointPath(const engine::Component& point) {
+    return point.gameObject() ? engine::ui::objectPath(*point.gameObject()) : std::string("?");
+}
+
+bool hasPveRow(const std::string& npcId) {
+    const auto npcs = DataAccessor::instance().pveNpcGetData();
+    if (!npcs) return false;
+    for (const auto& row : npcs->npcGet())
+        if (row && row->npcId == npcId) return true;
+    return false;
 }
 
 }  // namespace
@@ -57,7 +84,7 @@ void AvatarSpawn::listen(bool on) {
             else
                 Messenger::RemoveListener(event, handler);
         } catch (const GameError& e) {
-            engine::Debug::LogWarning("spawn point " + pointName(*this) + ": event '" + event +
+            engine::Debug::LogWarning("spawn point " + pointPath(*this) + ": event '" + event +
                                       "': " + e.what());
         }
     };
@@ -105,13 +132,18 @@ void AvatarSpawn::spawnTank() {
     std::int64_t team = 0;
     const auto [end, ec] = std::from_chars(teamId.data(), teamId.data() + teamId.size(), team);
     if (ec != std::errc() || end != teamId.data() + teamId.size()) {
-        engine::Debug::LogWarning("spawn point " + pointName(*this) + ": team '" + teamId +
+        engine::Debug::LogWarning("spawn point " + pointPath(*this) + ": team '" + teamId +
                                   "' is no integer; nothing spawns");
+        return;
+    }
+    if (!hasPveRow(pveNpcId)) {
+        engine::Debug::LogWarning("spawn point " + pointPath(*this) + ": no PvE enemy row '" + pveNpcId +
+                                  "'; nothing spawns");
         return;
     }
     LocalRoomBase* room = GameRoom::instance().roombase.get();
     if (!room || !mTrans) {
-        engine::Debug::LogWarning("spawn point " + pointName(*this) + ": no local room; nothing spawns");
+        engine::Debug::LogWarning("spawn point " + pointPath(*this) + ": no local room; nothing spawns");
         return;
     }
     ++curSpawnCount;
@@ -122,32 +154,48 @@ void AvatarSpawn::spawnTank() {
 }
 
 const std::vector<CFSM::FSMNode>* AvatarSpawn::sGetFSMNode(std::int64_t entityId) {
-    const auto it = s_fsmNodes.find(entityId);
-    return it == s_fsmNodes.end() ? nullptr : &it->second;
+    SpawnStore* s = store();
+    if (!s) return nullptr;
+    const auto it = s->fsmNodes.find(entityId);
+    return it == s->fsmNodes.end() ? nullptr : &it->second;
 }
 
 void AvatarSpawn::sSetFSMNode(std::int64_t entityId, std::vector<CFSM::FSMNode> nodes) {
-    s_fsmNodes[entityId] = std::move(nodes);
+    if (SpawnStore* s = store()) s->fsmNodes[entityId] = std::move(nodes);
 }
 
 void AvatarSpawn::sCleanFSMNode() {
-    s_fsmNodes.clear();
+    if (SpawnStore* s = store()) s->fsmNodes.clear();
 }
 
 void PathNode::describe(engine::TypeBuilder<PathNode>& t) {
     t.field("isFlyPoint", &PathNode::isFlyPoint);
 }
 
+const std::vector<glm::vec3>& PathNode::GetAllNodes() {
+    const SpawnStore* s = store();
+    return s ? s->allNodes : kNoNodes;
+}
+
+const std::vector<glm::vec3>& PathNode::GetAllFlyNodes() {
+    const SpawnStore* s = store();
+    return s ? s->allFlyNodes : kNoNodes;
+}
+
 void PathNode::Start() {
+    SpawnStore* s = store();
+    if (!s) return;
     registeredAt_ = transform()->position();
-    (isFlyPoint ? sAllFlyNodes : sAllNodes).push_back(registeredAt_);
+    registeredFly_ = isFlyPoint;
+    (registeredFly_ ? s->allFlyNodes : s->allNodes).push_back(registeredAt_);
     registered_ = true;
 }
 
 void PathNode::OnDestroy() {
-    if (!registered_) return;
+    SpawnStore* s = store();
+    if (!registered_ || !s) return;
     registered_ = false;
-    auto& list = isFlyPoint ? sAllFlyNodes : sAllNodes;
+    auto& list = registeredFly_ ? s->allFlyNodes : s->allNodes;
     if (const auto it = std::find(list.begin(), list.end(), registeredAt_); it != list.end()) list.erase(it);
 }
 

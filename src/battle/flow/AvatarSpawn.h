@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -52,7 +51,7 @@ public:
 
     static void describe(engine::TypeBuilder<AvatarSpawn>& t);
 
-    // The stored nodes of the tank, or null.
+    // The stored nodes of the tank, or null. The store belongs to the running engine.
     static const std::vector<CFSM::FSMNode>* sGetFSMNode(std::int64_t entityId);
     static void sSetFSMNode(std::int64_t entityId, std::vector<CFSM::FSMNode> nodes);
     static void sCleanFSMNode();
@@ -64,12 +63,11 @@ private:
     Callback<> spawn_, initFinished_;
     Callback<std::string> fsmIgnored_;
     bool listening_ = false;
-    static inline std::map<std::int64_t, std::vector<CFSM::FSMNode>> s_fsmNodes;
 };
 
 // A waypoint of the level: its place at start joins the ground list (computer tanks wander between
-// them) or, for a fly point, the fly list. The lists are shared by all levels; a node leaving takes
-// one equal entry out again.
+// them) or, for a fly point, the fly list. The lists are shared by all levels of the engine; a node
+// leaving takes one equal entry out again.
 class PathNode : public engine::Component {
 public:
     bool isFlyPoint = false;
@@ -77,18 +75,18 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static const std::vector<glm::vec3>& GetAllNodes() { return sAllNodes; }
-    static std::size_t GetNodeCount() { return sAllNodes.size(); }
-    static const std::vector<glm::vec3>& GetAllFlyNodes() { return sAllFlyNodes; }
-    static std::size_t GetFlyNodeCount() { return sAllFlyNodes.size(); }
+    // Empty while no engine runs.
+    static const std::vector<glm::vec3>& GetAllNodes();
+    static std::size_t GetNodeCount() { return GetAllNodes().size(); }
+    static const std::vector<glm::vec3>& GetAllFlyNodes();
+    static std::size_t GetFlyNodeCount() { return GetAllFlyNodes().size(); }
 
     static void describe(engine::TypeBuilder<PathNode>& t);
 
 private:
     bool registered_ = false;
+    bool registeredFly_ = false;
     glm::vec3 registeredAt_{0.0f};
-    static inline std::vector<glm::vec3> sAllNodes;
-    static inline std::vector<glm::vec3> sAllFlyNodes;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "battle/flow/TutorialEventTrigger.h"
 #include "battle/flow/TutorialScene.h"
 #include "battle/flow/ai/AITankPlayer.h"
+#include "battle/flow/ai/LuaTankAvatar.h"
 #include "battle/flow/cameras/CameraController.h"
 #include "battle/flow/cameras/CameraFollow.h"
 #include "battle/flow/cameras/CameraPatrol.h"
@@ -73,6 +74,7 @@ void registerBattleFlowTypes(engine::TypeRegistry& types) {
     types.add<DestroyParticle>("DestroyParticle");
     types.add<TowerAttackNPC>("TowerAttackNPC");
     types.add<TriggerAttackNPC>("TriggerAttackNPC");
+    types.add<LuaTankAvatar>("LuaTankAvatar");
 }
 
 }  // namespace game

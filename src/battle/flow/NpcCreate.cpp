@@ -10,6 +10,7 @@
 #include "data/DataEquip.h"
 #include "data/DataPveNpc.h"
 #include "data/EquipInfo.h"
+#include "engine/Debug.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
@@ -66,6 +67,12 @@ namespace {
 
 NpcCreate::SimpleEquipInfo rowEquip(const PveNpcInfo& row, std::string_view kind) {
     NpcCreate::SimpleEquipInfo info;
+    if (!row.equips.contains(kind)) {
+        // A row of another kind (or one without that part) builds a tank without it.
+        engine::Debug::LogWarning("PvE enemy '" + row.npcId + "' names no " + std::string(kind) +
+                                  "; the tank goes without one");
+        return info;
+    }
     const auto& list = row.getEquips(kind);
     if (list.empty() || !list[0] || !list[0]->is_array()) return info;
     const auto& triple = list[0]->as_array();
@@ -127,7 +134,8 @@ void NpcCreate::tankSetEquip(const Equips* equips, Tank& rmTank) {
         const auto value = [&](const char* key) { return getPropertyValue(key, chassis, turret, paint); };
         rmTank->set_armor(value("ui_property_arm"));
         rmTank->set_attack(value(ClientConfig::TNK_PPT_ATK));
-        rmTank->set_fireinterval(value("ui_property_firerate"));
+        // The tables give the interval in milliseconds; the record, as the room server's, in seconds.
+        rmTank->set_fireinterval(value("ui_property_firerate") / 1000.0f);
         rmTank->set_firerange(value("ui_property_range"));
         const auto hp = static_cast<std::int32_t>(value("ui_property_hp"));
         rmTank->set_healthpoint(static_cast<float>(hp));
@@ -158,14 +166,14 @@ NpcCreate::Tank NpcCreate::tankCreate(std::int64_t uId, const SimpleEquipInfo& c
                                       const SimpleEquipInfo& turret, const SimpleEquipInfo& paint,
                                       Tank rmTank) {
     if (!rmTank) rmTank = std::make_shared<protocol::RoomTank>();
-    Equips equips;
     const Player* player = Player::current();
     const bool isPlayer = player && player->user && player->user->id() == uId;
     const auto own = isPlayer ? EquipCaster::eqcGetCurTankEquips(true) : std::nullopt;
-    if (own && own->size() >= 3 && (*own)[0] && (*own)[1] && (*own)[2])
-        equips = *own;
-    else
-        equips = {makeEquip(chassis), makeEquip(turret), makeEquip(paint)};
+    // The player's worn parts, each one the player lacks taken from the given items.
+    Equips equips;
+    const SimpleEquipInfo* given[] = {&chassis, &turret, &paint};
+    for (std::size_t i = 0; i < 3; ++i)
+        equips.push_back(own && i < own->size() && (*own)[i] ? (*own)[i] : makeEquip(*given[i]));
     rmTank->set_id(uId);
     tankSetEquip(&equips, rmTank);
     return rmTank;

@@ -2,6 +2,7 @@
 
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/ai/AITankPlayer.h"
+#include "battle/flow/ai/LuaTankAvatar.h"
 #include "battle/flow/npc/BuildingRegister.h"
 #include "battle/flow/npc/NPCBoss.h"
 #include "battle/flow/npc/NPCBuilding.h"
@@ -70,16 +71,12 @@ void TankBattleEntities::plyEnterBattle(const std::shared_ptr<protocol::RoomTank
 }
 
 bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName, std::int64_t tankId) {
-    if (kind == TankKind::ScriptedComputer) {
-        notBuilt("the script-driven computer tank " + objectName);
-        return false;
-    }
     EntityManager* registry = EntityManager::instance();
     if (!registry) {
         engine::Debug::LogError("no entity registry: tank " + objectName + " is not made");
         return false;
     }
-    const bool computer = kind == TankKind::Computer;
+    const bool computer = kind != TankKind::Remote;
     const auto init = [tankId, computer](Entity* entity) {
         auto* tank = dynamic_cast<TankAvatar*>(entity);
         const RoomCaster* room = RoomCaster::instance;
@@ -94,8 +91,10 @@ bool TankBattleEntities::createTank(TankKind kind, const std::string& objectName
             tank->activeAI(false);
     };
     engine::GameObject* object = engine::GameObject::Create(objectName);
-    if (computer)
+    if (kind == TankKind::Computer)
         registry->createEntitySync<AITankPlayer>(object, init);
+    else if (kind == TankKind::ScriptedComputer)
+        registry->createEntitySync<LuaTankAvatar>(object, init);
     else
         registry->createEntitySync<TankAvatar>(object, init);
     return true;

@@ -1,6 +1,7 @@
 #include "battle/tanks/TankServices.h"
 
 #include "battle/flow/FlowScriptClasses.h"
+#include "battle/flow/ai/AIScriptClasses.h"
 #include "battle/tanks/TankHelperScripts.h"
 #include "battle/tanks/buffs/BuffScriptClasses.h"
 #include "battle/tanks/chassis/ChassisScriptClasses.h"
@@ -34,6 +35,7 @@ void TankScriptClasses::bindClasses(lua_State* L) {
     bindTankAvatarClass(L);
     bindTankPlayerClass(L);
     bindFlowClasses(L);
+    bindAIClasses(L);
 }
 
 }  // namespace game

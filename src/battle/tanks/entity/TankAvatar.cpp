@@ -88,9 +88,10 @@ void TankAvatar::OnDestroy() {
     chmOnDestroy();
 }
 
-void TankAvatar::listen(bool on) {
+void TankAvatar::listen(bool on, bool buffTrigger) {
     if (on == listening_) return;
     listening_ = on;
+    if (on) buffTriggerHeard_ = buffTrigger;
     if (on) {
         buffAdd_ = Callback<BuffData, bool>::bind(this, &TankAvatar::tnkAddBuff);
         buffRemove_ = Callback<std::int64_t, std::string>::bind(this, &TankAvatar::tnkRemoveBuff);
@@ -104,7 +105,7 @@ void TankAvatar::listen(bool on) {
     }
     listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_ADD, buffAdd_);
     listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_REMOVE, buffRemove_);
-    listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_TRIGGER, buffTrigger_);
+    if (buffTriggerHeard_) listenGameEvent(on, GameEvents::EVT_ROOM_BUFF_TRIGGER, buffTrigger_);
     listenGameEvent(on, GameEvents::EVT_BATTLE_OVER, battleOver_);
     listenGameEvent(on, GameEvents::EVT_BATTLE_TANK_LEVELUP, levelUp_);
     listenGameEvent(on, GameEvents::EVT_BATTLE_KILL, kill_);

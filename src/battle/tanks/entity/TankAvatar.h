@@ -184,6 +184,8 @@ protected:
 
     std::int64_t teamId_ = 0;
     bool canControl_ = false;
+    // The tank's event subscriptions on or off; the computer tanks go without the buff trigger.
+    void listen(bool on, bool buffTrigger = true);
 
 private:
     static inline const std::string kNoPaint;
@@ -194,12 +196,12 @@ private:
     void unloadModels(bool force);
     // The model asset of an equipment row; none (logged) when the table has no row for the number.
     std::optional<std::string> equipAsset(const std::string& equipno) const;
-    void listen(bool on);
     // Attaches the effect of every buff in `buffMaps`.
     void attachBuffParticles();
 
     bool frequencyWarned_ = false;
     bool listening_ = false;
+    bool buffTriggerHeard_ = false;
     Callback<BuffData, bool> buffAdd_;
     Callback<std::int64_t, std::string> buffRemove_, buffTrigger_;
     Callback<std::int64_t> battleOver_;
