@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 
 #include "base/Services.h"
 #include "battle/flow/BattleEntities.h"
@@ -22,6 +21,7 @@
 #include "data/SceneInfo.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "net/GameNet.h"
 #include "net/OfflinePackage.h"
 #include "net/Player.h"
@@ -45,14 +45,9 @@ using C = protocol::Commands;
 
 namespace {
 
-std::mt19937& rng() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-
-// A uniform index in [0, count).
+// A uniform index in [0, count), from the engine's seeded random so that a seeded run repeats.
 std::size_t pick(std::size_t count) {
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng());
+    return static_cast<std::size_t>(engine::Random::current().below(static_cast<std::int32_t>(count)));
 }
 
 double gameClock() {
@@ -263,7 +258,7 @@ LocalRoomBase::User LocalRoomBase::offineCreateRoomUser(bool isPlayer) {
         offlineId += 1;
         if (offlineId == playerId()) offlineId += 1;
         user->set_id(offlineId);
-        user->set_photo(fmt::format("ui_head_default_0{0}", std::uniform_int_distribution<int>(0, 7)(rng())));
+        user->set_photo(fmt::format("ui_head_default_0{0}", engine::Random::current().between(0, 7)));
         user->set_name(Localization::Get("ui_robot_name"));
     }
     for (auto setter :
@@ -542,7 +537,7 @@ engine::Routine LocalRoomBase::offlineRoomCreateTriggerBroadcast(std::string ite
     co_await engine::WaitForSeconds{delayTime / 1000.0f};
     auto trigger = std::make_shared<protocol::RoomTrigger>();
     trigger->set_id(fmt::format("{0}_{1}", static_cast<float>(gameClock()),
-                                std::uniform_int_distribution<int>(0, 999998)(rng())));
+                                engine::Random::current().between(0, 999998)));
     trigger->set_endtime(now() + 30000);
     trigger->set_itemno(itemno);
     trigger->set_position(protocol::RoomVectors::fromScene(position));
