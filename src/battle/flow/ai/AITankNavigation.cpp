@@ -180,22 +180,7 @@ void AITankPlayer::animateTracks(float dt) {
 }
 
 void AITankPlayer::syncMovement() {
-    const engine::Transform* trans = getTransform();
-    TurretController* turret = turretControl.get();
-    if (!trans || !turret) return;
-    const glm::vec3 at = trans->position();
-    const protocol::TankPose pose{at.x,
-                                  at.y,
-                                  at.z,
-                                  trans->eulerAngles().y,
-                                  HelperGeneral::hlpRemedyAngle(turret->getTurretAngle(false, true)),
-                                  HelperGeneral::hlpRemedyAngle(turret->getBarrelAngle(false))};
-    if (!moveGate_.changed(pose)) return;
-    moved = true;  // kept until a report goes out
-    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
-    if (!moveGate_.due(pose, now)) return;
-    if (netHandle_) netHandle_->sevRoomMoveRequest(*this);
-    moveGate_.reported(pose, now);
+    ai_tank::reportMove(*this, moveGate_, netHandle_.get());
 }
 
 }  // namespace game

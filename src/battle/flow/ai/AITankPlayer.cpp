@@ -32,6 +32,7 @@
 #include "engine/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "helpers/HelperGeneral.h"
 #include "net/OfflinePackage.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
@@ -98,6 +99,25 @@ std::string objectPath(const engine::Component& component) {
     for (const engine::Transform* at = component.transform(); at; at = at->parent())
         path = path.empty() ? at->gameObject()->name() : at->gameObject()->name() + "/" + path;
     return path;
+}
+
+void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNet* net) {
+    const engine::Transform* trans = tank.getTransform();
+    TurretController* turret = tank.turretControl.get();
+    if (!trans || !turret) return;
+    const glm::vec3 at = trans->position();
+    const protocol::TankPose pose{at.x,
+                                  at.y,
+                                  at.z,
+                                  trans->eulerAngles().y,
+                                  HelperGeneral::hlpRemedyAngle(turret->getTurretAngle(false, true)),
+                                  HelperGeneral::hlpRemedyAngle(turret->getBarrelAngle(false))};
+    if (!gate.changed(pose)) return;
+    tank.moved = true;  // kept until a report goes out
+    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
+    if (!gate.due(pose, now)) return;
+    if (net) net->sevRoomMoveRequest(tank);
+    gate.reported(pose, now);
 }
 
 }  // namespace ai_tank

@@ -8,6 +8,15 @@ namespace engine {
 class Component;
 }
 
+namespace game::protocol {
+class MoveReportFilter;
+}
+
+namespace game {
+class TankAvatar;
+class TankPlayerNet;
+}  // namespace game
+
 namespace game::ai_tank {
 
 // The clocks the computer tanks read: the real-time clock (seconds since start-up, unscaled) and the
@@ -21,5 +30,8 @@ bool aiEnableSwitch();
 std::int32_t localPlayerLevel();
 // The component's object path from the scene root, for level-data warnings.
 std::string objectPath(const engine::Component& component);
+// The driven tank's movement report: the pose (position, chassis yaw, turret and gun angles) through the
+// gate, `moved` kept set until a report goes out. Nothing without a transform or turret.
+void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNet* net);
 
 }  // namespace game::ai_tank

@@ -304,20 +304,7 @@ void LuaTankAvatar::steerAgent(engine::Transform& trans, float dt) {
 }
 
 void LuaTankAvatar::reportMove() {
-    engine::Transform* trans = getTransform();
-    const glm::vec3 at = trans->position();
-    const protocol::TankPose pose{at.x,
-                                  at.y,
-                                  at.z,
-                                  trans->eulerAngles().y,
-                                  HelperGeneral::hlpRemedyAngle(turretControl->getTurretAngle(false, true)),
-                                  HelperGeneral::hlpRemedyAngle(turretControl->getBarrelAngle(false))};
-    if (!moveGate_.changed(pose)) return;
-    moved = true;  // kept until a report goes out
-    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
-    if (!moveGate_.due(pose, now)) return;
-    if (netHandle_) netHandle_->sevRoomMoveRequest(*this);
-    moveGate_.reported(pose, now);
+    ai_tank::reportMove(*this, moveGate_, netHandle_.get());
 }
 
 // ---- line of sight
