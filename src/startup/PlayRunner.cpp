@@ -585,6 +585,8 @@ PlayRunner::PlayRunner(PlayScript script, std::function<void(const std::string&)
                {"score", std::int64_t{kill.killscor}},
                {"us", std::int64_t{services() ? services()->room.usScore : 0}}}});
     };
+    // A tank (re)born into the battle, online or in a local room.
+    onBorn_ = [this](std::int64_t id) { note({"born", {{"id", id}}}); };
     // A bullet back in its pool; loaded shells that never flew carry no id.
     onBulletHit_ = [this](std::string id) {
         if (!id.empty()) note({"bullet-hit", {{"id", std::move(id)}}});
@@ -619,6 +621,7 @@ void PlayRunner::listen(bool on) {
     listenGameEvent(on, E::EVT_BATTLE_FIRE, onFire_);
     listenGameEvent(on, E::EVT_BATTLE_DAMAGE_UPDATE, onDamage_);
     listenGameEvent(on, E::EVT_BATTLE_KILL, onKill_);
+    listenGameEvent(on, E::EVT_BATTLE_BORN, onBorn_);
     listenGameEvent(on, E::EVT_BATTLE_OVER, onOver_);
     listenGameEvent(on, E::EVT_BATTLE_BULLET_HIT, onBulletHit_);
     listenGameEvent(on, E::EVT_AUDIO_PLAY, onSound_);

@@ -230,7 +230,7 @@ private:
     Callback<std::int64_t, std::vector<std::shared_ptr<protocol::RoomBullet>>, std::string> onFire_;
     Callback<std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool> onDamage_;
     Callback<RMKillMsg> onKill_;
-    Callback<std::int64_t> onOver_;
+    Callback<std::int64_t> onBorn_, onOver_;
     Callback<std::string> onBulletHit_;
     Callback<std::string, std::shared_ptr<engine::AudioClip>, bool, bool, bool> onSound_;
     bool listening_ = false;

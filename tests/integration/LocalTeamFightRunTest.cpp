@@ -124,9 +124,8 @@ TEST(LocalTeamFightRun, DISABLED_OnTheManualClockASecondRunWithTheSameSeedRepeat
     EXPECT_EQ(first.robotsSeen, second.robotsSeen);
 }
 
-// A killed tank comes back 5 s after its kill. Off: with the sample tanks (3000 HP, 240 a hit, a shot
-// every 3 s) no robot falls within the room's 100 s.
-TEST(LocalTeamFightRun, DISABLED_AKilledTankComesBackFiveSecondsAfterItsKill) {
+// A killed tank comes back 5 s after its kill (the room row's revival time).
+TEST(LocalTeamFightRun, AKilledTankComesBackFiveSecondsAfterItsKill) {
     const Fight fight = playFight({"--manual-clock", "7"});
     ASSERT_FALSE(fight.kills.empty()) << fight.run.output;
     for (const auto& [tank, killed] : fight.killedAt) {
