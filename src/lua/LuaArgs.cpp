@@ -61,4 +61,12 @@ void pushPoint(lua_State* L, const glm::vec3& point) {
     }
 }
 
+void pushTexts(lua_State* L, std::span<const std::string> texts) {
+    lua_createtable(L, static_cast<int>(texts.size()), 0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        pushText(L, texts[i]);
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+}
+
 }  // namespace game::luaarg

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -24,6 +25,8 @@ int int32(lua_State* L, int index);
 // A world point as a table {x = .., y = .., z = ..}; a missing coordinate is 0.
 glm::vec3 point(lua_State* L, int index);
 void pushPoint(lua_State* L, const glm::vec3& point);
+// A list of texts as a script array.
+void pushTexts(lua_State* L, std::span<const std::string> texts);
 
 // The live engine object of type T at an index (the `self` of a method call).
 template <class T>

@@ -27,15 +27,6 @@ namespace {
 
 using namespace luaarg;
 
-template <class T>
-void pushTexts(lua_State* L, const T& texts) {
-    lua_createtable(L, static_cast<int>(texts.size()), 0);
-    lua_Integer i = 0;
-    for (const auto& t : texts) {
-        pushText(L, t);
-        lua_rawseti(L, -2, ++i);
-    }
-}
 template <class M>
 void pushRecordList(lua_State* L, const std::vector<std::shared_ptr<M>>& records) {
     Util::pushRecords(L, Util::RecordList(records.begin(), records.end()));

@@ -97,11 +97,7 @@ int enChrGetModelPath(lua_State* L) {
 int enChrGetModelPaths(lua_State* L) {
     const auto paths = self<Entity>(L).chrGetModelPaths();
     if (!paths) return lua_pushnil(L), 1;
-    lua_createtable(L, static_cast<int>(paths->size()), 0);
-    for (std::size_t i = 0; i < paths->size(); ++i) {
-        pushText(L, (*paths)[i]);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
-    }
+    pushTexts(L, *paths);
     return 1;
 }
 int enChrGetModels(lua_State* L) {

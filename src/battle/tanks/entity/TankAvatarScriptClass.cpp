@@ -142,12 +142,7 @@ int tnkGetBuffDatas(lua_State* L) {
 }
 
 int tnkGetBuffs(lua_State* L) {
-    const auto ids = object<Tank>(L).tnkGetBuffs();
-    lua_createtable(L, static_cast<int>(ids.size()), 0);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        pushText(L, ids[i]);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
-    }
+    pushTexts(L, object<Tank>(L).tnkGetBuffs());
     return 1;
 }
 
