@@ -78,6 +78,20 @@ TEST_F(TankAvatarMoveTest, ASampleWithoutOffsetLeavesANearTankWhereItIs) {
     EXPECT_NEAR(body().position().x, 12, 1e-6);
 }
 
+// The peer stops at 5 and reports once more from there (its turret turned) before this tank arrived:
+// the standing sample is finished at the speed the tank came with, not left a metre short.
+TEST_F(TankAvatarMoveTest, AStandingSampleBeforeTheTankArrivedIsReachedAtTheSpeedItCame) {
+    place({0, 0, 0});
+    tank->addMovePoints({sample(1, 0.0f), sample(2, 5.0f)}, true);  // 50 m/s: 1 m a step
+    frame();
+    EXPECT_NEAR(body().position().x, 1, 1e-3);
+    tank->addMovePoints({sample(3, 5.0f)}, false);
+    frame();
+    EXPECT_NEAR(body().position().x, 2, 1e-3);
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_NEAR(body().position().x, 5, 1e-6);
+}
+
 TEST_F(TankAvatarMoveTest, OutOfOrderSamplesEndOnTheLatestMoveTimeWithTheOffsetOfTheReceivedOrder) {
     tank->addMovePoints({sample(5, 3.0f), sample(9, 7.0f), sample(7, 5.0f)}, true);
     ASSERT_TRUE(tank->curMovePoint_);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/CommandRun.h"
@@ -99,10 +100,11 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
     ASSERT_EQ(driven.size(), 3u) << a.output;
     ASSERT_EQ(seen.size(), 2u) << b.output;
     EXPECT_GE(std::hypot(driven[1].x - driven[0].x, driven[1].z - driven[0].z), 0.5) << a.output;
-    for (const Pose& at : {driven[2], seen[1]}) {  // A snapped back; B never showed the jump
-        EXPECT_NEAR(at.x, driven[1].x, 0.01);
-        EXPECT_NEAR(at.z, driven[1].z, 0.01);
-        EXPECT_NEAR(std::remainder(at.yaw - driven[1].yaw, 360.0), 0, 0.01);
+    // A snapped back; B never showed the jump.
+    for (const auto& [at, output] : {std::pair{driven[2], &a.output}, std::pair{seen[1], &b.output}}) {
+        EXPECT_NEAR(at.x, driven[1].x, 0.01) << *output;
+        EXPECT_NEAR(at.z, driven[1].z, 0.01) << *output;
+        EXPECT_NEAR(std::remainder(at.yaw - driven[1].yaw, 360.0), 0, 0.01) << *output;
     }
 }
 

@@ -275,7 +275,10 @@ int TankAvatar::MovePointsComparison(const std::shared_ptr<MovePointData>& a,
 
 void TankAvatar::addMovePoints(const std::vector<std::shared_ptr<RoomMovePoint>>& points, bool clear) {
     if (points.empty()) return;
-    if (clear) movePoints.clear();
+    if (clear) {
+        movePoints.clear();
+        travelSpeed_ = 0;
+    }
     engine::Transform* trans = getTransform();
     std::shared_ptr<MovePointData> last = curMovePoint_;
     std::vector<std::shared_ptr<MovePointData>> fresh;
@@ -324,11 +327,15 @@ void TankAvatar::tnkPhysicsStep() {
         const MovePointData& sample = *curMovePoint_;
         const float frequency = moveFrequency();
         const float dt = static_cast<float>(engine::Clock::main().deltaTime());
-        const float speed = glm::length(sample.offset) / frequency;
-        const float step = speed * static_cast<float>(now() - lastUpdateTime);
         const glm::vec3 position = trans->position();
         const glm::vec3 toward = ingoreY(sample.pos - position);
         const float distance = glm::length(toward);
+        float speed = glm::length(sample.offset) / frequency;
+        if (speed > 0)
+            travelSpeed_ = speed;
+        else if (distance > 0)
+            speed = travelSpeed_;
+        const float step = speed * static_cast<float>(now() - lastUpdateTime);
         const glm::vec3 stepVector = distance > 0 ? toward / distance * step : glm::vec3(0);
         const glm::vec3 next =
             distance < kSnapDistance && distance > step ? position + stepVector : sample.pos;

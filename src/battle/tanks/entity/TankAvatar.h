@@ -72,6 +72,9 @@ public:
     std::shared_ptr<MovePointData> curMovePoint_;
     glm::quat lastTurretRotation_{1, 0, 0, 0};
     double lastUpdateTime = 0;
+    // The speed the tank last travelled toward a sample at: a standing sample (no offset) that arrives
+    // before the tank reached the one before is finished at it, not left short.
+    float travelSpeed_ = 0;
     bool rebornReady = false;
     engine::Ref<engine::GameObject> attachModelObj;
     engine::Ref<engine::NavMeshObstacle> navMeshObs;  // other agents steer round the tank while it lives
