@@ -56,6 +56,10 @@ int loadTexture(lua_State* L) {
     LuaHelper::LoadTexture(text(L, 1), text(L, 2), function(L, 3));
     return 0;
 }
+int loadAudioClip(lua_State* L) {
+    LuaHelper::LoadAudioClip(text(L, 1), text(L, 2), function(L, 3));
+    return 0;
+}
 int loadFlag(lua_State* L) {
     LuaHelper::LoadFlag(optText(L, 1), function(L, 2));
     return 0;
@@ -458,6 +462,7 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("LoadUISprite", loadUISprite)
         .function("LoadMixUISprite", loadMixUISprite)
         .function("LoadTexture", loadTexture)
+        .function("LoadAudioClip", loadAudioClip)
         .function("LoadFlag", loadFlag)
         .function("LoadTextFromResources", loadTextFromResources)
         .function("GetVipSmallIconSprite", vipSmallIconSprite)

@@ -101,48 +101,15 @@ int pmInform(lua_State* L) {
     return 0;
 }
 
-// An audio clip as scripts hold it: a userdata sharing the clip, offering `name` and `length`.
-constexpr const char* kClipMeta = "game.AudioClip";
-struct ClipBox {
-    std::shared_ptr<engine::AudioClip> clip;
-};
-
-int clipGc(lua_State* L) {
-    static_cast<ClipBox*>(lua_touserdata(L, 1))->~ClipBox();
-    return 0;
-}
-int clipIndex(lua_State* L) {
-    const auto& clip = *static_cast<ClipBox*>(lua_touserdata(L, 1))->clip;
-    const char* key = lua_tostring(L, 2);
-    if (key && std::string_view(key) == "name")
-        lua_pushlstring(L, clip.name.data(), clip.name.size());
-    else if (key && std::string_view(key) == "length")
-        lua_pushnumber(L, clip.length());
-    else
-        lua_pushnil(L);
-    return 1;
-}
-
-void pushClip(lua_State* L, std::shared_ptr<engine::AudioClip> clip) {
-    if (!clip) return lua_pushnil(L);
-    new (lua_newuserdatauv(L, sizeof(ClipBox), 0)) ClipBox{std::move(clip)};
-    if (luaL_newmetatable(L, kClipMeta)) {
-        lua_pushcfunction(L, clipGc);
-        lua_setfield(L, -2, "__gc");
-        lua_pushcfunction(L, clipIndex);
-        lua_setfield(L, -2, "__index");
-    }
-    lua_setmetatable(L, -2);
-}
 std::shared_ptr<engine::AudioClip> clipArg(lua_State* L, int index) {
     if (isNil(L, index)) return nullptr;
-    auto* box = static_cast<ClipBox*>(luaL_testudata(L, index, kClipMeta));
-    if (!box) throw ArgumentError("argument #" + std::to_string(index) + ": an audio clip expected");
-    return box->clip;
+    auto clip = luavalue::clipAt(L, index);
+    if (!clip) throw ArgumentError("argument #" + std::to_string(index) + ": an audio clip expected");
+    return clip;
 }
 // Scripts call these as methods of the manager; the preference checks ignore their `self`.
 int smLoadAudioClip(lua_State* L) {
-    pushClip(L, object<SoundManager>(L).LoadAudioClip(text(L, 2)));
+    luavalue::pushClip(L, object<SoundManager>(L).LoadAudioClip(text(L, 2)));
     return 1;
 }
 int smCanPlayBackSound(lua_State* L) {

@@ -104,6 +104,7 @@ public:
     static void LoadUISprite(const std::string& bundle, const std::string& asset, Callback function);
     static void LoadMixUISprite(const std::string& spriteName, Callback function);
     static void LoadTexture(const std::string& bundle, const std::string& asset, Callback function);
+    static void LoadAudioClip(const std::string& bundle, const std::string& asset, Callback function);
     static void LoadFlag(const std::optional<std::string>& country, Callback function);
     // The shipped text asset at the path (".txt", ".bytes" or ".json"); empty when there is none or the
     // path leaves the shipped folder.

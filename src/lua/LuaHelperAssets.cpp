@@ -14,6 +14,7 @@
 #include "lua/LuaHelperHost.h"
 #include "lua/LuaRef.h"
 #include "lua/Util.h"
+#include "resources/AudioManager.h"
 #include "resources/TemplateLibrary.h"
 
 namespace game {
@@ -74,6 +75,14 @@ void LuaHelper::LoadMixUISprite(const std::string& spriteName, Callback function
 
 void LuaHelper::LoadTexture(const std::string& bundle, const std::string& asset, Callback function) {
     host().loadTexture(lowered(bundle), asset, completion(std::move(function)));
+}
+
+void LuaHelper::LoadAudioClip(const std::string& bundle, const std::string& asset, Callback function) {
+    AudioManager* audio = AudioManager::instance();
+    if (!audio) return complete(function, LuaValue());
+    audio->loadClipFor(lowered(bundle), asset, [function = std::move(function)](AudioClipPtr clip) {
+        complete(function, LuaValue(std::move(clip)));
+    });
 }
 
 void LuaHelper::LoadFlag(const std::optional<std::string>& country, Callback function) {

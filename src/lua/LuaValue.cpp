@@ -2,6 +2,11 @@
 
 #include <lua.hpp>
 
+#include <new>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
 #include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
 
@@ -31,6 +36,48 @@ ScriptValue LuaValue::toScriptValue() const {
 
 namespace luavalue {
 
+namespace {
+
+constexpr const char* kClipMeta = "game.AudioClip";
+struct ClipBox {
+    std::shared_ptr<engine::AudioClip> clip;
+};
+
+int clipGc(lua_State* L) {
+    static_cast<ClipBox*>(lua_touserdata(L, 1))->~ClipBox();
+    return 0;
+}
+int clipIndex(lua_State* L) {
+    const auto& clip = *static_cast<ClipBox*>(lua_touserdata(L, 1))->clip;
+    const char* key = lua_tostring(L, 2);
+    if (key && std::string_view(key) == "name")
+        lua_pushlstring(L, clip.name.data(), clip.name.size());
+    else if (key && std::string_view(key) == "length")
+        lua_pushnumber(L, clip.length());
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+}  // namespace
+
+void pushClip(lua_State* L, std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) return lua_pushnil(L);
+    new (lua_newuserdatauv(L, sizeof(ClipBox), 0)) ClipBox{std::move(clip)};
+    if (luaL_newmetatable(L, kClipMeta)) {
+        lua_pushcfunction(L, clipGc);
+        lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, clipIndex);
+        lua_setfield(L, -2, "__index");
+    }
+    lua_setmetatable(L, -2);
+}
+
+std::shared_ptr<engine::AudioClip> clipAt(lua_State* L, int index) {
+    auto* box = static_cast<ClipBox*>(luaL_testudata(L, index, kClipMeta));
+    return box ? box->clip : nullptr;
+}
+
 void push(lua_State* L, const LuaValue& value) {
     std::visit(
         [L](const auto& v) {
@@ -49,6 +96,8 @@ void push(lua_State* L, const LuaValue& value) {
                 LuaProtocol::push(L, v);
             } else if constexpr (std::is_same_v<T, engine::Ref<engine::Object>>) {
                 LuaObjects::push(L, v.get());
+            } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::AudioClip>>) {
+                pushClip(L, v);
             } else {
                 // A released reference, or one of another state, crosses as nil.
                 if (!v->pushInto(L)) lua_pushnil(L);
@@ -84,6 +133,7 @@ LuaValue read(lua_State* L, int index, const std::weak_ptr<LuaStateHandle>& owne
             return LuaValue(std::make_shared<LuaFunction>(owner, luaL_ref(L, LUA_REGISTRYINDEX)));
         case LUA_TUSERDATA:
             if (LuaObjects::is(L, index)) return LuaValue(LuaObjects::to(L, index));
+            if (auto clip = clipAt(L, index)) return LuaValue(std::move(clip));
             return LuaValue(LuaProtocol::to(L, index));
         default:
             return readPlain(L, index);

@@ -15,6 +15,10 @@
 
 struct lua_State;
 
+namespace engine {
+class AudioClip;
+}
+
 namespace game {
 
 namespace protocol {
@@ -22,13 +26,14 @@ class Message;
 }
 
 // A value crossing between the core and the scripts: nil, a boolean, an integer, a number, a text, a
-// function or table reference, a protocol record (shared with the script, not copied) or an engine
-// object (a weak handle: a destroyed one crosses as nil).
+// function or table reference, a protocol record (shared with the script, not copied), an engine
+// object (a weak handle: a destroyed one crosses as nil) or an audio clip (shared).
 class LuaValue {
 public:
-    using Variant = std::variant<std::monostate, bool, std::int64_t, double, std::string,
-                                 std::shared_ptr<LuaFunction>, std::shared_ptr<LuaTable>,
-                                 std::shared_ptr<protocol::Message>, engine::Ref<engine::Object>>;
+    using Variant =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<LuaFunction>,
+                     std::shared_ptr<LuaTable>, std::shared_ptr<protocol::Message>,
+                     engine::Ref<engine::Object>, std::shared_ptr<engine::AudioClip>>;
 
     LuaValue() = default;
     LuaValue(std::nullptr_t) {}
@@ -50,6 +55,9 @@ public:
     }
     LuaValue(std::shared_ptr<LuaTable> t) {
         if (t) value_ = std::move(t);
+    }
+    LuaValue(std::shared_ptr<engine::AudioClip> clip) {
+        if (clip) value_ = std::move(clip);
     }
     template <class M>
     requires std::is_base_of_v<protocol::Message, M> LuaValue(std::shared_ptr<M> record) {
@@ -93,6 +101,11 @@ void push(lua_State* L, const LuaValue& value);
 LuaValue readPlain(lua_State* L, int index);
 // The value at a stack index. Tables and functions become references owned by the returned value.
 LuaValue read(lua_State* L, int index, const std::weak_ptr<LuaStateHandle>& owner);
+// An audio clip as scripts hold it: a userdata sharing the clip, offering `name` and `length`; nil for
+// none.
+void pushClip(lua_State* L, std::shared_ptr<engine::AudioClip> clip);
+// The clip at a stack index; null when the value there is no clip.
+std::shared_ptr<engine::AudioClip> clipAt(lua_State* L, int index);
 }  // namespace luavalue
 
 }  // namespace game

@@ -8,11 +8,14 @@
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/Canvas.h"
 #include "lua/LuaFixture.h"
 #include "lua/LuaHelperHost.h"
 #include "protocol/room/room_user.h"
 #include "protocol/team/team_members.h"
+#include "resources/AudioManager.h"
 #include "resources/TemplateLibrary.h"
 #include "startup/CompositionRoot.h"
 
@@ -252,6 +255,28 @@ TEST_F(LuaHelperForwardsTest, TemplateLoadsGiveTheObjectOrNilAndCallTheScriptOnc
     EXPECT_EQ(eval<std::string>("Calls .. Got"), "2nil");
     EXPECT_EQ(asked, (std::vector<std::string>{"ui_main/Panel", "/Gone"}));
     TemplateLibrary::current().loader = nullptr;
+}
+
+// The clip reaches the script as the sound manager's own value, which it can hand back to be played.
+TEST_F(LuaHelperForwardsTest, AnAudioClipLoadGivesTheScriptTheClipOrNilOnce) {
+    run(std::string("Got = 'none' Keep = function(c) Got = c and c.name or 'nil' end ") + kHelper +
+        "LoadAudioClip('Sound', 'shot', Keep)");
+    EXPECT_EQ(eval<std::string>("Got"), "nil");  // no audio manager: nothing can load
+
+    auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    std::vector<std::string> asked;
+    audio->clipLoader = [&](const std::string& bundle, const std::string& asset, ClipCallback done) {
+        asked.push_back(bundle + "/" + asset);
+        done(asset == "shot" ? engine::AudioClip::Create("shot", 100, 1, 1000) : nullptr);
+    };
+    run(std::string("Calls = 0 Keep = function(c) Calls = Calls + 1 Got = c and (c.name .. ':' .. "
+                    "math.floor(c.length * 1000 + 0.5)) "
+                    "or 'nil' end ") +
+        kHelper + "LoadAudioClip('Sound', 'shot', Keep)");
+    EXPECT_EQ(eval<std::string>("Calls .. '/' .. Got"), "1/shot:100");
+    run(std::string(kHelper) + "LoadAudioClip('', 'gone', Keep)");
+    EXPECT_EQ(eval<std::string>("Calls .. '/' .. Got"), "2/nil");
+    EXPECT_EQ(asked, (std::vector<std::string>{"sound/shot", "/gone"}));
 }
 
 TEST_F(LuaHelperForwardsTest, PooledObjectsComeBackForTheirKey) {
