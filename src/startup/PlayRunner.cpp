@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "base/Services.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
@@ -59,6 +60,7 @@
 #include "startup/BattleMinimapHost.h"
 #include "startup/GameFrameManager.h"
 #include "startup/GameManager.h"
+#include "startup/PlayCapture.h"
 #include "startup/PlayMinimapState.h"
 #include "ui/PropertyBindCacheMgr.h"
 
@@ -73,6 +75,11 @@ constexpr double kExpectSeconds = 3;  // how long an expectation may take to hol
 constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
 constexpr std::int64_t kSeedFrameCycle = 60;
 constexpr float kHeading = 90;
+// "drive": the longest report the room takes however short the time since the last, and the speed of a
+// tank whose record names none.
+constexpr float kMaxStride = 1.5f;
+constexpr float kDriveSpeed = 5;
+constexpr float kArrived = 0.01f;
 constexpr const char* kArrival = "message";  // the kind of the tap's events
 constexpr const char* kSent = "sent";        // and of what the client sent through it
 
@@ -152,6 +159,9 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"fire-button", {"down"}},
         {"teleport", {"dx", "dz"}},
         {"enter-local-room", {"room"}},
+        {"drive", {"x", "z"}},
+        {"capture-markers", {}},
+        {"take-pic", {}},
         {"aim", {"tank"}},
         {"seed", {"value"}},
     };
@@ -331,6 +341,11 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
     } else if (step.action == "teleport") {
         step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));
+    } else if (step.action == "drive") {
+        for (const char* key : {"x", "z"})
+            if (!o.contains(key)) throw PlayScriptError(where + ": \"drive\" needs \"" + key + "\"");
+        step.toX = static_cast<float>(numberIn(o, "x", 0, where));
+        step.toZ = static_cast<float>(numberIn(o, "z", 0, where));
     } else if (step.action == "enter-local-room") {
         step.text = textIn(o, "room", where, true);
     } else if (step.action == "aim") {
@@ -716,6 +731,7 @@ void PlayRunner::takeArrivals() {
                 print_(std::string("a move correction that cannot be read: ") + error.what());
             }
         }
+        if (command == Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST) addCaptureOwners(body, e);
         // A birth puts the tank where the room chose.
         if (command == Commands::MSG_ROOM_BORN) {
             const auto born = decodeBody<protocol::RoomBornBroadcast>(Bytes(body.begin(), body.end()));
@@ -933,6 +949,7 @@ bool PlayRunner::expect(const PlayStep& step, std::string& unmet) const {
     const bool pixel = std::any_of(step.matches.begin(), step.matches.end(),
                                    [](const PlayStep::Match& m) { return m.field == "marker-pixel"; });
     addMinimapState(of, pixel, now);
+    addCaptureState(now);
     now.fields.emplace_back("vibrations", std::int64_t{engine::Vibration::count()});
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
@@ -955,6 +972,29 @@ void PlayRunner::sendMove(const Pose& pose) {
     report->set_gunAngle(0);
     // As the tanks report: unreliable and time-stamped.
     GameNet::instance()->SvcNetSend(Commands::MSG_ROOM_MOVE, report, 0, false, true);
+}
+
+// Toward the point at the tank's speed, one report a frame, each short enough for the room's move check
+// however long the frame took; done once the tank stands there.
+bool PlayRunner::drive(const PlayStep& step) {
+    PlayTanks::Tank* own = tanks_.tank(selfId());
+    if (!own) {
+        fail("no tank of its own to drive");
+        return false;
+    }
+    const glm::vec2 at(own->x, own->z), to(step.toX, step.toZ);
+    const float left = glm::distance(at, to);
+    if (left <= kArrived) return true;
+    const auto record = services()->room.rmGetTank(selfId());
+    const float speed = record && record->speed() > 0 ? record->speed() : kDriveSpeed;
+    const auto frame = static_cast<float>(engine::Engine::current().clock().deltaTime());
+    const float stride = std::min({left, kMaxStride, speed * frame});
+    if (!(stride > 0)) return false;
+    const glm::vec2 next = left - stride <= kArrived ? to : at + (to - at) * (stride / left);
+    own->x = next.x;
+    own->z = next.y;
+    sendMove({own->x, own->y, own->z});
+    return next == to;
 }
 
 void PlayRunner::fire(std::int64_t as) {
@@ -1143,6 +1183,16 @@ bool PlayRunner::run(const PlayStep& step, double now) {
             target->transform()->position() - follow->CameraPoint->transform()->position();
         follow->lastQuaternion =
             engine::Transform::fromEuler({0, glm::degrees(std::atan2(along.x, along.z)), 0});
+        return true;
+    }
+    if (a == "drive") return drive(step);
+    if (a == "capture-markers") {
+        std::string why;
+        if (!makeCaptureMarkers(why)) fail(why);
+        return status_ == Status::Running;
+    }
+    if (a == "take-pic") {
+        takeSharePicture();
         return true;
     }
     if (a == "fire") {

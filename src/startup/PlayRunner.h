@@ -59,6 +59,7 @@ struct PlayStep {
     std::string object;  // "expect": a scene object whose state joins the values; "{id}" is the tank's id
     double seconds = 0;  // "wait" for a time
     float dx = 0, dy = 0, dz = 0;
+    float toX = 0, toZ = 0;  // "drive": the point of the level driven to
     float jump = 0;
     std::string axis;                  // "axis": "Horizontal" or "Vertical"
     float value = 0;                   // "axis": held until the next step for that axis
@@ -191,6 +192,7 @@ private:
     std::optional<PlayValue> resolve(const PlayValue& value) const;
     std::int64_t idOf(const std::string& tank) const;
     void sendMove(const Pose& pose);
+    bool drive(const PlayStep& step);
     void fire(std::int64_t as);
     void hit(const std::vector<std::string>& targets);
     void volley(const PlayStep& step);

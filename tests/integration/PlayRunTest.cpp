@@ -80,6 +80,7 @@ TEST(PlayRun, ABadStepStopsTheRunNamingItsLine) {
         {"{\"steps\": [\n  {\"do\": \"team\", \"type\": \"teamfight\"},\n  {\"do\": \"jump\"}\n]}",
          "line 3: no step \"jump\""},
         {"{\"steps\": [\n  {\"do\": \"use\"}\n]}", "line 2: \"item\" is missing"},
+        {"{\"steps\": [\n  {\"do\": \"drive\", \"x\": 0}\n]}", "line 2: \"drive\" needs \"z\""},
         {"{\"steps\": [\n  {\"do\": \"forge-hit\", \"shot\": \"{enemy}_1_2001\"}\n]}",
          "line 2: \"forge-hit\" needs a list of \"targets\""},
         {"{\"steps\": [\n  {\"do\": \"wait\",\n   \"for\": \"frame\",,}\n]}", "line 3: no JSON"},
