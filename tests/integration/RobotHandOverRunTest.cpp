@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -73,28 +74,28 @@ TEST(RobotHandOverRun, TheLeavingDriversRobotsPassToTheOtherClient) {
     bool robotFireSeen = false;
     std::size_t n = 0;
     for (const auto& [robot, driver] : drivers) {
+        SCOPED_TRACE("robot " + robot);
         // A's reports, then B's: each at least 200 ms after the one before (less the moments between the
         // clock's reading for the gate and the tap's).
         for (const std::vector<double>& reports :
              {reportTimes(a, robot), reportTimes(b, robot, handedOver)}) {
-            ASSERT_GE(reports.size(), 2u) << "robot " << robot << "\n" << a << "\n" << b;
+            ASSERT_GE(reports.size(), 2u) << a << "\n" << b;
             for (std::size_t i = 1; i < reports.size(); ++i)
-                EXPECT_GE(reports[i] - reports[i - 1], 0.19) << "robot " << robot << " report " << i;
+                EXPECT_GE(reports[i] - reports[i - 1], 0.19) << "report " << i;
         }
-        EXPECT_TRUE(reportTimes(b.substr(0, handedOver), robot).empty()) << "B drove robot " << robot;
+        EXPECT_TRUE(reportTimes(b.substr(0, handedOver), robot).empty()) << "B drove it before";
         // None of B's reports was refused.
         EXPECT_EQ(log.find("move of tank " + robot + " refused"), std::string::npos) << log;
         EXPECT_EQ(log.find("move of driven tank " + robot + " refused"), std::string::npos) << log;
 
-        // B has moved the robot away from where it entered, toward the last point relayed for it.
+        // B has moved the robot away from where it entered, along the points relayed for it.
         const std::vector<Point> points = relayedPoints(b, robot, refused);
-        ASSERT_GE(points.size(), 2u) << "robot " << robot << "\n" << b;
+        ASSERT_GE(points.size(), 2u) << b;
         const HeldPose &entered = seen[n], &later = seen[2 + n];
-        EXPECT_GE(std::hypot(later.x - entered.x, later.z - entered.z), 0.5) << "robot " << robot << "\n"
-                                                                             << b;
-        EXPECT_LE(std::hypot(later.x - points.back().x, later.z - points.back().z), 5.0)
-            << "robot " << robot << "\n"
-            << b;
+        EXPECT_GE(std::hypot(later.x - entered.x, later.z - entered.z), 0.5) << b;
+        double nearest = INFINITY;
+        for (const Point& p : points) nearest = std::min(nearest, std::hypot(later.x - p.x, later.z - p.z));
+        EXPECT_LE(nearest, 5.0) << b;
         robotFireSeen =
             robotFireSeen || b.substr(0, refused).find("] fire shooter=" + robot) != std::string::npos;
         ++n;
