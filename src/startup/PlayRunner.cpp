@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "base/Services.h"
+#include "battle/flow/ai/AITankPlayer.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/Entity.h"
@@ -21,6 +22,7 @@
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
+#include "core/HelperConversions.h"
 #include "core/Messenger.h"
 #include "core/ProperyCacheConfig.h"
 #include "engine/Animator.h"
@@ -139,7 +141,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"ready", {}},
         {"match", {}},
         {"connect", {}},
-        {"room-in", {}},
+        {"room-in", {"after-others"}},
         {"room-in-finished", {}},
         {"move", {"dx", "dy", "dz"}},
         {"cheat", {"jump", "fire-as"}},
@@ -149,7 +151,8 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"forge-hit", {"shot", "targets"}},
         {"use", {"item", "id"}},
         {"reborn", {}},
-        {"leave", {}},
+        {"leave", {"quit"}},
+        {"hold-room-in", {}},
         {"wait", {"for", "seconds", "only"}},
         {"expect", {"of", "object"}},
         {"repeat", {"times", "steps"}},
@@ -221,13 +224,24 @@ int lineOf(const std::string& text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
 }
 
-// A tank the script names: "self", "enemy" or an id.
+constexpr std::string_view kRobot = "robot";
+
+// The n of a text "robotN" (n from 1); 0 for any other text.
+std::size_t robotNumber(const std::string& text) {
+    if (!text.starts_with(kRobot)) return 0;
+    std::size_t n = 0;
+    const char* digits = text.data() + kRobot.size();
+    const auto [end, error] = std::from_chars(digits, text.data() + text.size(), n);
+    return error == std::errc() && end == text.data() + text.size() ? n : 0;
+}
+
+// A tank the script names: "self", "enemy", "robotN" (the room's n-th computer tank by id) or an id.
 std::string tankIn(const std::string& text, const std::string& where) {
-    if (text == "self" || text == "enemy") return text;
+    if (text == "self" || text == "enemy" || robotNumber(text) > 0) return text;
     std::int64_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw PlayScriptError(where + ": \"" + text + "\" names no tank (self, enemy or an id)");
+        throw PlayScriptError(where + ": \"" + text + "\" names no tank (self, enemy, robotN or an id)");
     return text;
 }
 
@@ -353,6 +367,13 @@ void readStep(const json::object& o, std::vector<PlayStep>& out, const Lines& li
     } else if (step.action == "seed") {
         if (!o.contains("value")) throw PlayScriptError(where + ": \"value\" is missing");
         step.seed = static_cast<std::uint64_t>(numberIn(o, "value", 0, where));
+    } else if (step.action == "room-in") {
+        if (o.contains("after-others")) step.othersWait = numberIn(o, "after-others", 0, where);
+    } else if (step.action == "leave") {
+        if (const json::value* quit = o.if_contains("quit")) {
+            if (!quit->is_bool()) throw PlayScriptError(where + ": \"quit\" takes true or false");
+            step.quit = quit->as_bool();
+        }
     } else if (step.action == "use") {
         step.text = textIn(o, "item", where, true);
         if (o.contains("id")) step.itemId = textIn(o, "id", where, true);
@@ -537,16 +558,28 @@ void NetTap::sendMsg(std::int64_t toPeerNetId, std::int64_t uid, int cmd, const 
                      int dataLength, bool reliable, bool broadcast, bool useTimestamp) {
     using C = Commands;
     const auto command = static_cast<C>(cmd);
-    if (command == C::MSG_ROOM_FIRE || command == C::MSG_ROOM_HIT || command == C::MSG_ROOM_TRIGGER) {
+    // As if lost on the way: the battle scene asks again until it is in.
+    if (command == C::MSG_ROOM_IN && holdRoomIn_) {
+        if (!firstHeldMs_) firstHeldMs_ = HelperConversions::hlpGetMilliseconds();
+        return;
+    }
+    if (command == C::MSG_ROOM_FIRE || command == C::MSG_ROOM_HIT || command == C::MSG_ROOM_TRIGGER ||
+        command == C::MSG_ROOM_MOVE) {
         std::lock_guard<std::mutex> hold(lock_);
-        sent_.emplace_back(cmd,
-                           std::string(reinterpret_cast<const char*>(data),
-                                       data && dataLength > 0 ? static_cast<std::size_t>(dataLength) : 0));
+        sent_.push_back({cmd,
+                         std::string(reinterpret_cast<const char*>(data),
+                                     data && dataLength > 0 ? static_cast<std::size_t>(dataLength) : 0),
+                         HelperConversions::hlpGetMilliseconds()});
     }
     net_.sendMsg(toPeerNetId, uid, cmd, data, dataLength, reliable, broadcast, useTimestamp);
 }
 
-std::vector<std::pair<int, std::string>> NetTap::takeSent() {
+void NetTap::holdRoomIn(bool on) {
+    holdRoomIn_ = on;
+    firstHeldMs_ = 0;
+}
+
+std::vector<NetTap::Sent> NetTap::takeSent() {
     std::lock_guard<std::mutex> hold(lock_);
     return std::exchange(sent_, {});
 }
@@ -647,6 +680,7 @@ void PlayRunner::start(double now) {
     const auto& user = Player::current()->user;
     expAtStart_ = user->exp();
     dollarAtStart_ = user->dollar();
+    startMs_ = HelperConversions::hlpGetMilliseconds();
     listen(true);
     // No battle screen hosts the minimap yet: the run does it as that screen would.
     auto* host = engine::GameObject::Create("BattleMinimapHost");
@@ -732,6 +766,24 @@ void PlayRunner::takeArrivals() {
             }
         }
         if (command == Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST) addCaptureOwners(body, e);
+        // Whose move the room relayed, and where to.
+        if (command == Commands::MSG_ROOM_MOVE_BROADCAST) {
+            const auto moved = decodeBody<protocol::RoomMoveBroadcast>(Bytes(body.begin(), body.end()));
+            if (moved && !moved->tanks().empty() && moved->tanks().front()) {
+                const auto& tank = *moved->tanks().front();
+                e.fields.emplace_back("id", tank.id());
+                if (!tank.movePoint().empty() && tank.movePoint().back()) {
+                    e.fields.emplace_back("x", double{tank.movePoint().back()->x()});
+                    e.fields.emplace_back("z", double{tank.movePoint().back()->z()});
+                }
+            }
+        }
+        // Who left and who drives the computer tanks they drove.
+        if (command == Commands::MSG_ROOM_OUT_BROADCAST) {
+            const auto out = decodeBody<protocol::RoomOutBroadcast>(Bytes(body.begin(), body.end()));
+            e.fields.emplace_back("userid", out->userid());
+            e.fields.emplace_back("control", out->control());
+        }
         // A birth puts the tank where the room chose.
         if (command == Commands::MSG_ROOM_BORN) {
             const auto born = decodeBody<protocol::RoomBornBroadcast>(Bytes(body.begin(), body.end()));
@@ -742,9 +794,10 @@ void PlayRunner::takeArrivals() {
     }
 }
 
-// What the client itself asked of the room: a volley, a hit report or a pick-up, with what it named.
+// What the client itself asked of the room: a volley, a hit report, a pick-up or a move, with what it
+// named.
 void PlayRunner::takeSent() {
-    for (auto& [cmd, body] : net_.takeSent()) {
+    for (auto& [cmd, body, ms] : net_.takeSent()) {
         const auto command = static_cast<Commands>(cmd);
         PlayEvent e{kSent, {{"cmd", std::string(protocol::enumName(command))}}};
         try {
@@ -763,6 +816,11 @@ void PlayRunner::takeSent() {
                 const auto take = decodeBody<protocol::RoomTriggerRequest>(bytes);
                 e.fields.emplace_back("guid", take->guid());
                 e.fields.emplace_back("id", take->id().value_or(""));
+            } else if (command == Commands::MSG_ROOM_MOVE) {
+                // When it went, by the clock that spaces the reports, in seconds since the start.
+                const auto move = decodeBody<protocol::RoomMoveRequest>(bytes);
+                if (move->moveidSpecified()) e.fields.emplace_back("moveid", move->moveid());
+                e.fields.emplace_back("at", static_cast<double>(ms - startMs_) / 1000.0);
             }
         } catch (const std::exception& error) {
             print_(std::string("a sent request that cannot be read: ") + error.what());
@@ -775,6 +833,7 @@ std::optional<PlayValue> PlayRunner::resolve(const PlayValue& value) const {
     if (const auto* s = std::get_if<std::string>(&value)) {
         if (*s == "self") return selfId();
         if (*s == "enemy") return enemyId();
+        if (const std::size_t n = robotNumber(*s)) return robotId(n);
         return withIds(*s);
     }
     return value;
@@ -791,7 +850,30 @@ std::string PlayRunner::withIds(std::string text) const {
 std::int64_t PlayRunner::idOf(const std::string& tank) const {
     if (tank == "self") return selfId();
     if (tank == "enemy") return enemyId();
+    if (const std::size_t n = robotNumber(tank)) return robotId(n);
     return std::stoll(tank);  // a whole number, as the script was checked to give
+}
+
+// Whether another member's entry has come, or `seconds` have passed since the client's first held
+// room-in: then it was connected too late to hear of entries before it.
+bool PlayRunner::othersEntered(double seconds) const {
+    const bool heard = std::any_of(events_.begin(), events_.end(), [](const PlayEvent& e) {
+        const PlayValue* cmd = e.field("cmd");
+        return e.kind == kArrival && cmd && textOf(*cmd) == "MSG_ROOM_IN_BROADCAST";
+    });
+    const std::int64_t held = net_.firstHeldRoomInMs();
+    return heard || (held && HelperConversions::hlpGetMilliseconds() - held >= std::llround(seconds * 1000));
+}
+
+std::int64_t PlayRunner::robotId(std::size_t n) const {
+    const auto* s = services();
+    if (!s) return 0;
+    // A computer tank is a member that a client drives for it.
+    std::vector<std::int64_t> robots;
+    for (const auto& [id, member] : s->room.users.entries())
+        if (member && member->controlby() > 0) robots.push_back(id);
+    std::sort(robots.begin(), robots.end());
+    return n <= robots.size() ? robots[n - 1] : 0;
 }
 
 bool PlayRunner::matches(const PlayEvent& event, const std::vector<PlayStep::Match>& matches) const {
@@ -856,6 +938,9 @@ static void objectState(const std::string& name, const PlayTanks::Tank* tank, Pl
     }
     if (auto* entity = go->GetComponent<Entity>()) {
         now.fields.emplace_back("hidden", entity->isHideModel());
+        // Whether this client runs the computer tank's intelligence.
+        if (const auto* computer = dynamic_cast<const AITankPlayer*>(entity))
+            now.fields.emplace_back("ai", computer->mAIEnable);
         std::vector<std::string> shown;
         if (const auto* paperdoll = entity->chmGetPaperdollHandle())
             for (const auto& recorded : paperdoll->modelPathToPartId())
@@ -1098,6 +1183,8 @@ bool PlayRunner::run(const PlayStep& step, double now) {
         return GameNet::instance()->isRoomServerConnect();
     }
     if (a == "room-in") {
+        if (step.othersWait && net_.holdingRoomIn() && !othersEntered(*step.othersWait)) return false;
+        net_.holdRoomIn(false);
         if (RoomCaster::roomState == State::IN) return true;
         if (now >= nextRoomIn_) {
             s->room.sevRoomInRequest();
@@ -1224,9 +1311,20 @@ bool PlayRunner::run(const PlayStep& step, double now) {
         s->room.sevRoomRebornRequest();
         return true;
     }
+    if (a == "leave" && step.quit) {
+        // As the battle's quit: the room is asked to let the player out, and its answer takes the
+        // player back to the garage.
+        if (first) s->room.sevRoomOutRequest();
+        return RoomCaster::roomState == State::NONE;
+    }
     if (a == "leave") {
         // As the result window's exit: the player leaves the room and goes back to the garage.
         s->room.rmMemberLeave(selfId(), false);
+        return true;
+    }
+    if (a == "hold-room-in") {
+        // Until the file's own room-in: so that the others enter first.
+        net_.holdRoomIn(true);
         return true;
     }
     if (a == "wait") return step.text.empty() ? now - stepStart_ >= step.seconds : waitFor(step);

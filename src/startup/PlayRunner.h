@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,7 +49,7 @@ public:
 struct PlayStep {
     struct Match {
         std::string field;
-        std::optional<PlayValue> equals;  // "self" and "enemy" stand for those tanks' ids
+        std::optional<PlayValue> equals;  // "self", "enemy" and "robotN" stand for those tanks' ids
         std::optional<double> min, max;
     };
     std::string action;
@@ -78,6 +79,8 @@ struct PlayStep {
     bool only = false;                 // "wait": another event of that kind first fails the step
     std::optional<double> within;      // seconds for this step
     std::uint64_t seed = 0;            // "seed": the engine's random numbers start anew from it
+    bool quit = false;                 // "leave": by the room's leave request, as the battle's quit does
+    std::optional<double> othersWait;  // "room-in": seconds a held one waits for the others' entry
     int line = 0;                      // where the step stands in its file; 0 when unknown
     std::string where() const;         // "line N" or "a step"
 };
@@ -134,8 +137,19 @@ public:
     int getAveragePing(std::int64_t peerNetId) override { return net_.getAveragePing(peerNetId); }
 
     std::vector<std::pair<int, std::string>> take();
-    // The fire, hit and pick-up requests the client sent, in order.
-    std::vector<std::pair<int, std::string>> takeSent();
+    // The fire, hit, pick-up and move requests the client sent, in order, each with the wall clock's
+    // milliseconds when it went.
+    struct Sent {
+        int cmd = 0;
+        std::string body;
+        std::int64_t ms = 0;
+    };
+    std::vector<Sent> takeSent();
+    // While on, the client's room-in requests are not sent: the client enters the room late.
+    void holdRoomIn(bool on);
+    bool holdingRoomIn() const { return holdRoomIn_; }
+    // The wall clock's milliseconds of the first room-in request held back; 0 before one.
+    std::int64_t firstHeldRoomInMs() const { return firstHeldMs_; }
 
 private:
     static void onMessage(long long fromPeerNetId, long long uid, int cmd, const unsigned char* data,
@@ -144,7 +158,10 @@ private:
     Net net_;
     NetCallbacks forward_{};
     std::mutex lock_;
-    std::vector<std::pair<int, std::string>> arrived_, sent_;
+    std::vector<std::pair<int, std::string>> arrived_;
+    std::vector<Sent> sent_;
+    std::atomic<bool> holdRoomIn_{false};
+    std::atomic<std::int64_t> firstHeldMs_{0};
     static inline NetTap* current_ = nullptr;
 };
 
@@ -191,6 +208,9 @@ private:
     bool matches(const PlayEvent& event, const std::vector<PlayStep::Match>& matches) const;
     std::optional<PlayValue> resolve(const PlayValue& value) const;
     std::int64_t idOf(const std::string& tank) const;
+    bool othersEntered(double seconds) const;
+    // The room's n-th computer tank (from 1), by id; 0 when there is none.
+    std::int64_t robotId(std::size_t n) const;
     void sendMove(const Pose& pose);
     bool drive(const PlayStep& step);
     void fire(std::int64_t as);
@@ -219,7 +239,7 @@ private:
     bool stepStarted_ = false, firstRun_ = false;
     double stepStart_ = 0, started_ = -1, nextRoomIn_ = 0;
     std::optional<double> realStart_;
-    std::int64_t expAtStart_ = 0, dollarAtStart_ = 0;
+    std::int64_t expAtStart_ = 0, dollarAtStart_ = 0, startMs_ = 0;
     std::string lastShot_, turret_, frame_;
     std::string failure_;
     Status status_ = Status::Running;

@@ -5,14 +5,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/CommandRun.h"
-#include "support/DevServerProcess.h"
-#include "support/GameCommand.h"
-#include "support/TempDir.h"
+#include "PlayPair.h"
 
 namespace {
 
-std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
+// The play files of this room are the tests' own.
+std::string npcPlayCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
     return gameCommand(
         home, server, TANKCLIENT_PATH,
         "--battle-stats --play '" + std::string(GAME_SOURCE_DIR) + "/tests/integration/play/" + file + "'");
@@ -34,12 +32,6 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-std::string idOf(const std::string& output) {
-    static const std::regex playing(R"(playing \d+ steps as .* \(id (\d+),)");
-    std::smatch m;
-    return std::regex_search(output, m, playing) ? m[1].str() : std::string();
-}
-
 // The time from the latest arrival of `cmd` before `at` to `at`; -1 without one.
 double since(const std::string& output, const std::string& cmd, double at) {
     double latest = -1;
@@ -58,15 +50,15 @@ TEST(NpcRun, TwoClientsFightTheBossTheBomberAndTheProp) {
     ASSERT_TRUE(server.started()) << server.output();
     TempDir homeA, homeB;
     CommandRun a, b;
-    std::thread first([&] { a = runCommand(playCommand(homeA, server, "npcfight-a.json")); });
-    std::thread second([&] { b = runCommand(playCommand(homeB, server, "npcfight-b.json")); });
+    std::thread first([&] { a = runCommand(npcPlayCommand(homeA, server, "npcfight-a.json")); });
+    std::thread second([&] { b = runCommand(npcPlayCommand(homeB, server, "npcfight-b.json")); });
     first.join();
     second.join();
     ASSERT_TRUE(a.exitCode == 0 && b.exitCode == 0) << "A:\n"
                                                     << a.output << "\nB:\n"
                                                     << b.output << "\nserver:\n"
                                                     << server.output();
-    const std::string log = server.output(), idA = idOf(a.output);
+    const std::string log = server.output(), idA = playerIdOf(a.output);
     ASSERT_FALSE(idA.empty()) << a.output;
 
     // The bomber fired once, driven by A, about 5 s after it came.

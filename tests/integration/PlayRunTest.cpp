@@ -85,6 +85,8 @@ TEST(PlayRun, ABadStepStopsTheRunNamingItsLine) {
          "line 2: \"forge-hit\" needs a list of \"targets\""},
         {"{\"steps\": [\n  {\"do\": \"wait\",\n   \"for\": \"frame\",,}\n]}", "line 3: no JSON"},
         {"{\"steps\": [\n  {\"do\": \"axis\", \"axis\": \"Up\", \"value\": 1}\n]}", "line 2: no axis \"Up\""},
+        {"{\"steps\": [\n  {\"do\": \"cheat\", \"fire-as\": \"robot0\"}\n]}",
+         "line 2: \"robot0\" names no tank (self, enemy, robotN or an id)"},
         {"{\"steps\": [\n\n  {\"do\": \"axis\", \"axis\": \"Vertical\", \"value\": 1.5}\n]}",
          "line 3: the value 1.5 is outside -1..1"},
         {"{\"steps\": [\n  {\"do\": \"axis\", \"axis\": \"Vertical\", \"value\": 1, \"at\": 2},\n"

@@ -3,41 +3,16 @@
 #include <cmath>
 #include <regex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include "support/CommandRun.h"
-#include "support/DevServerProcess.h"
-#include "support/GameCommand.h"
-#include "support/TempDir.h"
+#include "PlayPair.h"
 
 namespace {
 
-std::string samplePlay(const std::string& name) {
-    return std::string(GAME_SOURCE_DIR) + "/assets/sample/play/" + name;
-}
-
-std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
-    return gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
-}
-
-struct Pose {
-    double x = 0, z = 0, yaw = 0;
-};
-
-// The places of the scene objects of the run's held expectations, in order.
-std::vector<Pose> heldPoses(const std::string& output) {
-    static const std::regex held(R"(held: .* x=(\S+) y=\S+ z=(\S+) yaw=(\S+))");
-    std::vector<Pose> poses;
-    for (std::sregex_iterator it(output.begin(), output.end(), held), end; it != end; ++it)
-        poses.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
-    return poses;
-}
-
 // The run's times of the arrivals of that command, and of its last held expectation.
 std::vector<double> arrivals(const std::string& output, const std::string& command) {
-    const std::regex line(R"(\[(\S+)\] message cmd=)" + command + "\n");
+    const std::regex line(R"(\[(\S+)\] message cmd=)" + command + "[ \n]");
     std::vector<double> times;
     for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
         times.push_back(std::stod((*it)[1]));
@@ -50,30 +25,6 @@ double lastStepTime(const std::string& output) {
     for (std::sregex_iterator it(output.begin(), output.end(), step), end; it != end; ++it)
         at = std::stod((*it)[1]);
     return at;
-}
-
-// Two clients playing their sample play files in one team-fight room of two, and what the room
-// server printed meanwhile; each client has ended with success.
-struct PairRun {
-    CommandRun a, b;
-    std::string server;
-    bool passed = false;
-};
-PairRun playPair(const std::string& fileA, const std::string& fileB) {
-    PairRun run;
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "30", "--new-guide", "1"});
-    EXPECT_TRUE(server.started()) << server.output();
-    if (!server.started()) return run;
-    TempDir homeA, homeB;
-    std::thread first([&] { run.a = runCommand(playCommand(homeA, server, fileA)); });
-    std::thread second([&] { run.b = runCommand(playCommand(homeB, server, fileB)); });
-    first.join();
-    second.join();
-    run.server = server.output();
-    EXPECT_EQ(run.a.exitCode, 0) << run.a.output;
-    EXPECT_EQ(run.b.exitCode, 0) << run.b.output;
-    run.passed = run.a.exitCode == 0 && run.b.exitCode == 0;
-    return run;
 }
 
 // Client A holds "Vertical" 1 for a second in the camera-relative scheme (the server's default) while
@@ -96,7 +47,7 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
         << b.output;
     EXPECT_GE(lastStepTime(b.output) - relayed.back(), 1.5) << b.output;  // at rest: silent
 
-    const std::vector<Pose> driven = heldPoses(a.output), seen = heldPoses(b.output);
+    const std::vector<HeldPose> driven = heldPoses(a.output), seen = heldPoses(b.output);
     ASSERT_EQ(driven.size(), 3u) << a.output;
     ASSERT_EQ(seen.size(), 2u) << b.output;
     EXPECT_GE(std::hypot(driven[1].x - driven[0].x, driven[1].z - driven[0].z), 0.5) << a.output;
