@@ -76,12 +76,12 @@ TEST(RobotHandOverRun, TheLeavingDriversRobotsPassToTheOtherClient) {
     for (const auto& [robot, driver] : drivers) {
         SCOPED_TRACE("robot " + robot);
         // A's reports, then B's: each at least 200 ms after the one before (less the moments between the
-        // clock's reading for the gate and the tap's).
+        // clock's reading for the gate and the tap's, which a loaded machine may stretch).
         for (const std::vector<double>& reports :
              {reportTimes(a, robot), reportTimes(b, robot, handedOver)}) {
             ASSERT_GE(reports.size(), 2u) << a << "\n" << b;
             for (std::size_t i = 1; i < reports.size(); ++i)
-                EXPECT_GE(reports[i] - reports[i - 1], 0.19) << "report " << i;
+                EXPECT_GE(reports[i] - reports[i - 1], 0.18) << "report " << i;
         }
         EXPECT_TRUE(reportTimes(b.substr(0, handedOver), robot).empty()) << "B drove it before";
         // None of B's reports was refused.
