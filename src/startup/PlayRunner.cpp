@@ -76,6 +76,8 @@ using State = RoomCaster::RoomState;
 constexpr double kExpectSeconds = 3;  // how long an expectation may take to hold
 constexpr double kRoomInRepeat = 2;   // the battle scene repeats room-in until it is in
 constexpr std::int64_t kSeedFrameCycle = 60;
+// On the manual clock: 30 s of 0.02 s frames, well after any login, and itself a multiple of 60.
+constexpr std::int64_t kManualSeedFrameCycle = 1500;
 constexpr float kHeading = 90;
 // "drive": the longest report the room takes however short the time since the last, and the speed of a
 // tank whose record names none.
@@ -1173,8 +1175,12 @@ bool PlayRunner::run(const PlayStep& step, double now) {
     if (a == "seed") {
         // On a frame whose count is a multiple of 60, so that the work done every second, third or tenth
         // frame falls on the same frames after it in every run; the draws from here on start from the seed,
-        // whatever was drawn before.
-        if (engine::Clock::main().frameCount() % kSeedFrameCycle != 0) return false;
+        // whatever was drawn before. On the manual clock the seeded part of a run also starts at the same
+        // clock reading, whatever the login took: timers kept as single-precision times round differently
+        // from another starting time, and a check due exactly on a frame then passes a frame or two later.
+        const engine::Clock& clock = engine::Clock::main();
+        const bool manual = clock.source() == engine::Clock::Source::Manual;
+        if (clock.frameCount() % (manual ? kManualSeedFrameCycle : kSeedFrameCycle) != 0) return false;
         engine::Random::current().seed(step.seed);
         return true;
     }

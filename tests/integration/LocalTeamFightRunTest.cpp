@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -38,7 +40,9 @@ std::int64_t numberAfter(const std::string& line, const std::string& key) {
     return at == std::string::npos ? -1 : std::atoll(line.c_str() + at + key.size());
 }
 
-Fight playFight(const std::vector<std::string>& clientOptions) {
+const std::string kFightPlay = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/pveteam-fight.json";
+
+Fight playFight(const std::vector<std::string>& clientOptions, const std::string& play = kFightPlay) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     Fight fight;
     EXPECT_TRUE(server.started()) << server.output();
@@ -46,9 +50,7 @@ Fight playFight(const std::vector<std::string>& clientOptions) {
     TempDir home;
     std::string options;
     for (const auto& o : clientOptions) options += " " + o;
-    fight.run = runCommand(gameCommand(
-        home, server, TANKCLIENT_PATH,
-        std::string("--play '") + GAME_SOURCE_DIR + "/assets/sample/play/pveteam-fight.json'" + options));
+    fight.run = runCommand(gameCommand(home, server, TANKCLIENT_PATH, "--play '" + play + "'" + options));
     double roomIn = -1;
     std::istringstream lines(fight.run.output);
     const std::regex bullet(R"(\] bullet-hit id=(\d+)_)");
@@ -112,12 +114,18 @@ TEST(LocalTeamFightRun, TheComputerTanksDriveAndFireAndTheRoomEnds) {
 }
 
 // On the manual clock with one seed nothing but the frames decides: a second run has the same hits and
-// kills at the same times and the robots at the same places. Off: on a loaded machine one run's fight
-// starts a frame or two later after the room-in than the other's (something on the way still follows
-// real time), which shifts the rest; run alone, the two runs agree.
-TEST(LocalTeamFightRun, DISABLED_OnTheManualClockASecondRunWithTheSameSeedRepeatsTheFight) {
+// kills at the same times and the robots at the same places, however long its login took. The second run
+// stands for a slower login: it waits a while in the garage before the seed.
+TEST(LocalTeamFightRun, OnTheManualClockASecondRunWithTheSameSeedRepeatsTheFight) {
+    std::ifstream in(kFightPlay);
+    std::string script{std::istreambuf_iterator<char>(in), {}};
+    const std::string seed = R"({"do": "seed")";
+    ASSERT_NE(script.find(seed), std::string::npos);
+    script.insert(script.find(seed), R"({"do": "wait", "seconds": 1.3}, )");
+    TempDir plays;
+    plays.write("late-seed.json", script);
     const Fight first = playFight({"--manual-clock", "7"});
-    const Fight second = playFight({"--manual-clock", "7"});
+    const Fight second = playFight({"--manual-clock", "7"}, plays.str() + "/late-seed.json");
     expectTheFight(first);
     EXPECT_EQ(first.damages, second.damages);
     EXPECT_EQ(first.kills, second.kills);
