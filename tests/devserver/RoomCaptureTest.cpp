@@ -3,6 +3,7 @@
 #include "BattleRoom.h"
 #include "BattleRules.h"
 #include "RoomCapture.h"
+#include "protocol/room/room_over.h"
 #include "protocol/room/room_snapshot.h"
 #include "support/TempDir.h"
 
@@ -85,6 +86,19 @@ TEST_F(RoomCaptureTest, OnlyACaptureBattleRoomCarriesItsPoints) {
     ASSERT_TRUE(a.snapshot()->teamcapturebattle());
     EXPECT_EQ(a.snapshot()->teamcapturebattle()->capture().size(), 2u);
     EXPECT_FALSE(b.snapshot()->teamcapturebattle());
+}
+
+// A capture battle is won by the points its captures scored, whatever the kills.
+TEST_F(RoomCaptureTest, ACaptureBattleEndsWithTheSideThatScoredMoreByItsPoints) {
+    RoomRow capture{"cap", "TEAM_CAPTURE_BATLE", {"s"}};
+    BattleRoom room("r1", capture, *rules->scene("s"), *rules);
+    const std::map<std::int64_t, BattleRoom::Member> holders{{1, tank(1, 2, 10, 10)}};
+    room.captures->tick(holders, 1000);
+    room.captures->tick(holders, 2000);
+    const auto result = room.finish(*rules);
+    EXPECT_EQ(result->winteam(), 2);
+    EXPECT_EQ(result->bluescore(), 2);
+    EXPECT_EQ(result->redscore(), 0);
 }
 
 }  // namespace

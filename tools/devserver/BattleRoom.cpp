@@ -186,8 +186,13 @@ bool BattleRoom::killLimitReached() const {
     return row_.overKills > 0 && (scoreRed_ >= row_.overKills || scoreBlue_ >= row_.overKills);
 }
 
+std::int32_t BattleRoom::resultScore(std::int64_t side) const {
+    return captures ? captures->score(side) : score(side);
+}
+
 std::int64_t BattleRoom::winteam() const {
-    return scoreRed_ > scoreBlue_ ? 1 : scoreBlue_ > scoreRed_ ? 2 : 0;
+    const std::int32_t red = resultScore(1), blue = resultScore(2);
+    return red > blue ? 1 : blue > red ? 2 : 0;
 }
 
 std::shared_ptr<RoomOverBroadcast> BattleRoom::finish(const BattleRules& rules) {
@@ -195,8 +200,8 @@ std::shared_ptr<RoomOverBroadcast> BattleRoom::finish(const BattleRules& rules) 
     auto result = std::make_shared<RoomOverBroadcast>();
     result->set_roomid(id_);
     result->set_winteam(winteam());
-    result->set_redscore(scoreRed_);
-    result->set_bluescore(scoreBlue_);
+    result->set_redscore(resultScore(1));
+    result->set_bluescore(resultScore(2));
     const Member* mvp = nullptr;
     for (const auto& [id, m] : members_) {
         if (!mvp || m.kills > mvp->kills || (m.kills == mvp->kills && m.deaths < mvp->deaths)) mvp = &m;

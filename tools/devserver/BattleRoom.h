@@ -166,9 +166,12 @@ public:
     // Whether a side has reached the kills that end the battle.
     bool killLimitReached() const;
     // The end: every member's final record with its reward, applied to the rewards of the accounts by the
-    // caller. Winners ("r_win") are the side with more points; a draw rewards everyone with "r_exp".
+    // caller. Winners ("r_win") are the side with more points (in a capture battle, the points its
+    // captures scored); a draw rewards everyone with "r_exp".
     std::shared_ptr<game::protocol::RoomOverBroadcast> finish(const BattleRules& rules);
     std::int64_t winteam() const;
+    // The side's points that decide the battle.
+    std::int32_t resultScore(std::int64_t side) const;
 
 private:
     // Puts a member at the next spawn point of its side.

@@ -33,6 +33,8 @@ public:
         const std::map<std::int64_t, BattleRoom::Member>& members, std::int64_t now);
     // Every point as it stands, with the sides' scores, for a room-in answer.
     std::shared_ptr<game::protocol::RoomTeamCaptureBattle> record() const;
+    // The points side 1 (red) or 2 (blue) has scored by holding capture points.
+    std::int32_t score(std::int64_t side) const { return side == 1 ? scoreRed_ : side == 2 ? scoreBlue_ : 0; }
 
 private:
     struct Point {
