@@ -1,7 +1,5 @@
 #include "startup/PlayCapture.h"
 
-#include <fmt/format.h>
-
 #include <glm/common.hpp>
 
 #include "battle/flow/BattleGameFrame.h"
@@ -40,7 +38,7 @@ std::string markerName(const std::string& captureId) {
 
 std::string hex(const glm::vec4& colour) {
     const glm::ivec4 c(glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f));
-    return fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b);
+    return colourText(c.r, c.g, c.b);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "battle/flow/minimap/MiniMap.h"
@@ -85,7 +84,7 @@ void addMinimapState(std::int64_t tankId, bool pixel, PlayEvent& now) {
         const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
         if (x >= 0 && y >= 0 && x < screen.width && y < screen.height) {
             const glm::u8vec4 c = screen.pixel(x, screen.height - 1 - y);
-            f.emplace_back("marker-pixel", fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b));
+            f.emplace_back("marker-pixel", colourText(c.r, c.g, c.b));
         }
     }
 }

@@ -413,6 +413,10 @@ const char* stateName(State s) {
 
 }  // namespace
 
+std::string colourText(int r, int g, int b) {
+    return fmt::format("#{:02x}{:02x}{:02x}", r, g, b);
+}
+
 const PlayValue* PlayEvent::field(const std::string& name) const {
     for (const auto& [key, value] : fields)
         if (key == name) return &value;

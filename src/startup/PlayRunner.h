@@ -37,6 +37,9 @@ struct PlayEvent {
     std::string text() const;
 };
 
+// A colour (components 0 to 255) as play files write it: "#rrggbb".
+std::string colourText(int r, int g, int b);
+
 // A play file that cannot be read or names a step or a value the runner does not know; the text names
 // the line of the step.
 class PlayScriptError : public std::runtime_error {

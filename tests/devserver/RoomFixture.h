@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "RoomServer.h"
 #include "ServerFixture.h"
 #include "protocol/account_items/equip.h"
@@ -67,6 +69,15 @@ protected:
             ASSERT_TRUE(await<RoomRealStartBroadcast>(*p, C::MSG_ROOM_REAL_START_BROADCAST));
         a.inbox.clear();
         b.inbox.clear();
+    }
+    // `p` asks the room to let the member `guid` (its own id unless given) out.
+    void out(LoopbackPlayer& p, std::optional<std::int64_t> guid = std::nullopt) {
+        RoomOutRequest request;
+        auto params = std::make_shared<RoomOutRequest::Params>();
+        params->set_guid(guid.value_or(p.id));
+        params->set_roomid(roomId);
+        request.set_params(params);
+        p.request(L::Room, C::MSG_ROOM_OUT, request);
     }
     // The room as it stands, asked on the room connection (the answer comes under 1303).
     std::shared_ptr<RoomInResponse> info(LoopbackPlayer& p) {

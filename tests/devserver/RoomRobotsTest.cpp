@@ -15,14 +15,6 @@ protected:
         r1 = std::max(a.id, b.id) + 1;
         r2 = r1 + 1;
     }
-    void out(LoopbackPlayer& p) {
-        RoomOutRequest request;
-        auto params = std::make_shared<RoomOutRequest::Params>();
-        params->set_guid(p.id);
-        params->set_roomid(roomId);
-        request.set_params(params);
-        p.request(L::Room, C::MSG_ROOM_OUT, request);
-    }
     void reborn(LoopbackPlayer& p) { p.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{}); }
     std::shared_ptr<RoomTank::RoomMovePoint> pointOf(LoopbackPlayer& p, std::int64_t tank) {
         const auto room = info(p);

@@ -242,14 +242,6 @@ TEST_F(RoomServerTest, AMemberWhoseConnectionDropsStaysAndComesBackOnANewOne) {
 
 TEST_F(RoomServerTest, LeavingMembersAreAnnouncedAndAnEmptyRoomClosesWithoutResults) {
     start();
-    const auto out = [&](LoopbackPlayer& p, std::int64_t guid) {
-        RoomOutRequest request;
-        auto params = std::make_shared<RoomOutRequest::Params>();
-        params->set_guid(guid);
-        params->set_roomid(roomId);
-        request.set_params(params);
-        p.request(L::Room, C::MSG_ROOM_OUT, request);
-    };
     out(a, b.id);  // not its own id
     expectNone(b, L::Room, {C::MSG_ROOM_OUT_BROADCAST});
     out(a, a.id);

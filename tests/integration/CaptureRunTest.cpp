@@ -11,16 +11,9 @@
 
 #include <jpeglib.h>
 
-#include "support/CommandRun.h"
-#include "support/DevServerProcess.h"
-#include "support/GameCommand.h"
-#include "support/TempDir.h"
+#include "PlayPair.h"
 
 namespace {
-
-std::string playFile(const std::string& name) {
-    return std::string(GAME_SOURCE_DIR) + "/tests/integration/play/" + name;
-}
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -31,12 +24,6 @@ double stepTime(const std::string& output, int n) {
     const std::regex step(R"(\[(\S+)\] step )" + std::to_string(n) + ": ");
     std::smatch m;
     return std::regex_search(output, m, step) ? std::stod(m[1]) : -1;
-}
-
-std::string idOf(const std::string& output) {
-    static const std::regex playing(R"(playing \d+ steps as .* \(id (\d+),)");
-    std::smatch m;
-    return std::regex_search(output, m, playing) ? m[1].str() : std::string();
 }
 
 struct JpegFailure {
@@ -83,11 +70,11 @@ TEST(CaptureRun, TheBotTakesAPointTheClientsMarkerTurnsRedAndTheRoomEndsWithItsR
     CommandRun client, bot;
     std::thread player([&] {
         client = runCommand(gameCommand(clientHome, server, TANKCLIENT_PATH,
-                                        "--battle-stats --play '" + playFile("capture.json") + "'"));
+                                        "--battle-stats --play '" + testPlay("capture.json") + "'"));
     });
     std::thread partner([&] {
         bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
-                                     "--name B --script '" + playFile("capture-bot.json") + "'"));
+                                     "--name B --script '" + testPlay("capture-bot.json") + "'"));
     });
     player.join();
     partner.join();
@@ -105,7 +92,7 @@ TEST(CaptureRun, TheBotTakesAPointTheClientsMarkerTurnsRedAndTheRoomEndsWithItsR
     EXPECT_EQ(jpegSize(clientHome.str() + "/data/tankclient/shareicon.jpg"), (std::pair{650, 400}));
 
     // The report names the client "玩家" and the bot by its id, in each of its member lists.
-    const std::string botId = idOf(bot.output);
+    const std::string botId = playerIdOf(bot.output);
     ASSERT_FALSE(botId.empty()) << bot.output;
     const auto report = client.output.find("log text=战斗前积分:");
     ASSERT_NE(report, std::string::npos) << client.output;

@@ -11,9 +11,7 @@ namespace {
 
 // The play files of this room are the tests' own.
 std::string npcPlayCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
-    return gameCommand(
-        home, server, TANKCLIENT_PATH,
-        "--battle-stats --play '" + std::string(GAME_SOURCE_DIR) + "/tests/integration/play/" + file + "'");
+    return gameCommand(home, server, TANKCLIENT_PATH, "--battle-stats --play '" + testPlay(file) + "'");
 }
 
 // The logs are on (--battle-stats): the boss's spell shows in them.
@@ -24,12 +22,6 @@ std::vector<double> times(const std::string& output, const std::string& what) {
     for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
         out.push_back(std::stod((*it)[1]));
     return out;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
 }
 
 // The time from the latest arrival of `cmd` before `at` to `at`; -1 without one.

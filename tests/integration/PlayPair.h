@@ -17,6 +17,18 @@ inline std::string samplePlay(const std::string& name) {
     return std::string(GAME_SOURCE_DIR) + "/assets/sample/play/" + name;
 }
 
+// A play file of the tests' own (tests/integration/play/).
+inline std::string testPlay(const std::string& name) {
+    return std::string(GAME_SOURCE_DIR) + "/tests/integration/play/" + name;
+}
+
+// How often `part` stands in `text`.
+inline std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 inline std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
     return gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
 }

@@ -59,12 +59,6 @@ TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) 
     }
 }
 
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
 // Client A drives over the first pick-up (4003, stealth) halfway between the sides: it asks for it once,
 // the pick-up goes on both clients, A's tank takes the hidden look on B and A's own stealth flag turns
 // on. A then fires at B ahead: one volley and one hit report naming B, from A only, and both clients see

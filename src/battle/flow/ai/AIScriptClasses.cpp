@@ -45,20 +45,15 @@ void pushPoints(lua_State* L, const std::vector<glm::vec3>& points) {
         lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
     }
 }
-int allNodes(lua_State* L) {
-    pushPoints(L, PathNode::GetAllNodes());
+// The path nodes of one kind (ground or flying) and their count.
+template <auto Nodes>
+int nodesOf(lua_State* L) {
+    pushPoints(L, Nodes());
     return 1;
 }
-int nodeCount(lua_State* L) {
-    lua_pushinteger(L, static_cast<lua_Integer>(PathNode::GetNodeCount()));
-    return 1;
-}
-int allFlyNodes(lua_State* L) {
-    pushPoints(L, PathNode::GetAllFlyNodes());
-    return 1;
-}
-int flyNodeCount(lua_State* L) {
-    lua_pushinteger(L, static_cast<lua_Integer>(PathNode::GetFlyNodeCount()));
+template <auto Count>
+int countOf(lua_State* L) {
+    lua_pushinteger(L, static_cast<lua_Integer>(Count()));
     return 1;
 }
 
@@ -87,10 +82,10 @@ void bindAIClasses(lua_State* L) {
         .property("speedAdapterRotateAngle", call<&A::speedAdapterRotateAngle>, setRotateAngle)
         .property("speedAdapterScale", get<&A::speedAdapterScale>, set<&A::speedAdapterScale>);
     b.beginClass("PathNode", "PathNode")
-        .function("GetAllNodes", allNodes)
-        .function("GetNodeCount", nodeCount)
-        .function("GetAllFlyNodes", allFlyNodes)
-        .function("GetFlyNodeCount", flyNodeCount)
+        .function("GetAllNodes", nodesOf<&PathNode::GetAllNodes>)
+        .function("GetNodeCount", countOf<&PathNode::GetNodeCount>)
+        .function("GetAllFlyNodes", nodesOf<&PathNode::GetAllFlyNodes>)
+        .function("GetFlyNodeCount", countOf<&PathNode::GetFlyNodeCount>)
         .property("isFlyPoint", get<&PathNode::isFlyPoint>, set<&PathNode::isFlyPoint>);
     b.beginClass("NavMeshAgent", "NavMeshAgent")
         .function("SetDestination", agentSetDestination)
