@@ -21,12 +21,16 @@ AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(AssetBundle
     Update();
 }
 
+LoadedAssetBundle* AssetBundleLoadAssetOperationFull::bundle() const {
+    return found_ ? manager_.loaded(m_AssetBundleName) : nullptr;
+}
+
 R AssetBundleLoadAssetOperationFull::findRecord() {
-    if (m_Bundle) return R::AUR_DONE;
+    if (found_) return R::AUR_DONE;
     bool isLoaded = false;
     if (auto* record = manager_.GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError, isLoaded);
         record && record->m_AssetBundle) {
-        m_Bundle = record;
+        found_ = true;
         return R::AUR_DONE;
     }
     return manager_.IsDownloading(m_AssetBundleName) ? R::AUR_WAIT : R::AUR_MISSDOWNLOAD;
@@ -43,17 +47,18 @@ bool AssetBundleLoadAssetOperationFull::IsDone() {
     if (!m_DownloadingError.empty()) {
         if (updateResult != R::AUR_FAILEDDOWNLOAD && updateResult != R::AUR_MISSDOWNLOAD)
             engine::Debug::LogError(m_DownloadingError);
-        if (m_Bundle) updateResult = R::AUR_FAILEDDOWNLOAD;
+        if (found_) updateResult = R::AUR_FAILEDDOWNLOAD;
         return true;
     }
     if (updateResult == R::AUR_MISSDOWNLOAD) return true;
-    return m_Bundle && m_Bundle->m_AssetBundle;
+    // Found once is done, even if an unload took the bundle since: the asset then reads as missing.
+    return found_;
 }
 
 std::optional<std::string> AssetBundleLoadAssetOperationFull::GetAsset() {
-    if (m_Bundle && m_Bundle->m_AssetBundle) {
+    if (auto* record = bundle(); record && record->m_AssetBundle) {
         if (m_AssetName.empty()) return std::nullopt;
-        return m_Bundle->getAsset(m_AssetName);
+        return record->getAsset(m_AssetName);
     }
     engine::Debug::LogError("[Failed GetAsset] bundleName: " + m_AssetBundleName +
                             " res name: " + m_AssetName + " obj = null to -> ");
@@ -72,7 +77,8 @@ R AssetBundleLoadManifestOperation::Update() {
         return updateResult;
     }
     if (!manager_.manifest()) {
-        const auto text = m_Bundle->getAsset(m_AssetName);
+        auto* record = bundle();
+        const auto text = record ? record->getAsset(m_AssetName) : std::nullopt;
         try {
             if (!text) throw engine::EngineError("the manifest bundle lacks " + m_AssetName);
             manager_.setManifest(

@@ -38,8 +38,11 @@ public:
 
 protected:
     ABLO_UPDATE_RESULT findRecord();
+    // The bundle's record, looked up by name each time: an unload of every bundle (a level change)
+    // may free it while the operation is still held. Null before it was found and after an unload.
+    LoadedAssetBundle* bundle() const;
     std::string m_AssetBundleName, m_AssetName, m_DownloadingError;
-    LoadedAssetBundle* m_Bundle = nullptr;
+    bool found_ = false;
 };
 
 // Waits for the manifest bundle and installs its layout in the manager.

@@ -142,6 +142,18 @@ TEST_F(AssetBundleManagerTest, FailedDependencyFailsTheParent) {
     EXPECT_EQ(op->GetUpdateResult(), R::AUR_FAILEDDOWNLOAD);
 }
 
+// A level change unloads every bundle while a routine may still hold an asset operation: the operation
+// stays done and its asset reads as missing, without touching the freed record.
+TEST_F(AssetBundleManagerTest, AnOperationOutlivesTheUnloadOfItsBundle) {
+    bundles({{"a", {}}});
+    auto op = load("a");
+    ASSERT_EQ(op->GetAsset(), "a");
+    manager().UnloadAllAssetBundle(true);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->GetAsset());
+    frame();
+}
+
 TEST_F(AssetBundleManagerTest, HeldBundlesSurviveANonForcedUnload) {
     bundles({{"a", {}}});
     load("a");
