@@ -31,6 +31,7 @@
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "platform/DeviceInterface.h"
+#include "play/PlayRunner.h"
 #include "resources/AssetBundleLoadOperation.h"
 #include "resources/TankLoader.h"
 #include "services/room_team/RoomTeam.h"
@@ -39,7 +40,6 @@
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "startup/LoginBootstrap.h"
-#include "startup/PlayRunner.h"
 #include "ui/InformWindow.h"
 #include "ui/UIManager.h"
 

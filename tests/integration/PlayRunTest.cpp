@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,9 @@ std::string playCommand(const TempDir& home, const DevServerProcess& server, con
 }
 std::string samplePlay(const std::string& name) {
     return std::string(GAME_SOURCE_DIR) + "/assets/sample/play/" + name;
+}
+std::string testFile(const std::string& name) {
+    return std::string(GAME_SOURCE_DIR) + "/tests/integration/play/" + name;
 }
 
 // The client plays the sample team fight against a room-bot: both match into one room, the client's own
@@ -100,6 +104,41 @@ TEST(PlayRun, ABadStepStopsTheRunNamingItsLine) {
         EXPECT_TRUE(has(run.output, c.expected)) << run.output;
         EXPECT_FALSE(has(run.output, "entered the game")) << run.output;
     }
+}
+
+// The screen steps against the garage: a script window opens through the scripts' window manager and a
+// template window through the window manager, the typing goes through the field's checks (letters and
+// digits, at most six), and the screenshot of that moment is written. The template is the test's own,
+// in a copy of the sample assets.
+TEST(PlayRun, TheScreenStepsOpenAWindowTypeIntoItAndTakeAScreenshot) {
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home, assets;
+    const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+    std::filesystem::copy(sample, assets.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(testFile("TestInputWindow.json"),
+                               assets.path() / "Prefab/UI/Panel/TestInputWindow.json");
+    std::string command = playCommand(home, server, testFile("garage-window.json"));
+    const std::string sampleAssets = "--assets '" + sample + "'";
+    command.replace(command.find(sampleAssets), sampleAssets.size(), "--assets '" + assets.str() + "'");
+    const CommandRun run = runCommand("cd '" + home.str() + "' && " + command);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
+    EXPECT_TRUE(has(run.output, "LuaUIManager.Open(ShopWindow)")) << run.output;
+    EXPECT_TRUE(has(run.output, "held: state ")) << run.output;
+    const std::string png = home.read("garage-window.png");
+    ASSERT_GT(png.size(), 1000u) << run.output;
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    // A path that names nothing fails its step with the line, and the client ends as usual.
+    home.write("missing.json",
+               "{\"steps\": [\n  {\"do\": \"wait\", \"for\": \"frame\", \"name\": \"gf_garage\"},\n"
+               "  {\"do\": \"type\", \"path\": \"UIRoot/Canvas/Nothing\", \"text\": \"a\"}\n]}");
+    const CommandRun missing = runCommand(playCommand(home, server, home.str() + "/missing.json"));
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_TRUE(has(missing.output, "play failed: line 3: no object at UIRoot/Canvas/Nothing"))
+        << missing.output;
+    EXPECT_TRUE(has(missing.output, "clean exit")) << missing.output;
 }
 
 }  // namespace

@@ -24,13 +24,13 @@
 #include "net/Account.h"
 #include "net/Player.h"
 #include "platform/DeviceInterface.h"
+#include "play/PlayRunner.h"
 #include "resources/TankLoader.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/room_team/RoomTeamServices.h"
 #include "startup/ComponentTypes.h"
 #include "startup/CompositionRoot.h"
 #include "startup/LoginBootstrap.h"
-#include "startup/PlayRunner.h"
 #include "startup/RoomFlowService.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/PlayCapture.h"
+#include "play/PlayCapture.h"
 
 #include <glm/common.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "startup/PlayRunner.h"
+#include "play/PlayScript.h"
 
 namespace game {
 

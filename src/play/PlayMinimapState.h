@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "startup/PlayRunner.h"
+#include "play/PlayScript.h"
 
 namespace game {
 

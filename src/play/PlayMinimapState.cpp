@@ -1,4 +1,4 @@
-#include "startup/PlayMinimapState.h"
+#include "play/PlayMinimapState.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "startup/BattleMinimapHost.h"
+#include "play/BattleMinimapHost.h"
 
 #include "battle/flow/ai/AreaViewHelper.h"
 #include "battle/flow/minimap/MiniMap.h"

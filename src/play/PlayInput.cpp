@@ -1,0 +1,115 @@
+#include "play/PlayRunner.h"
+
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "battle/flow/cameras/CameraSmoothFollow.h"
+#include "battle/tanks/entity/Entity.h"
+#include "battle/tanks/entity/EntityManager.h"
+#include "battle/tanks/entity/PlayerAvatar.h"
+#include "battle/tanks/entity/TankPlayer.h"
+#include "battle/tanks/weapons/FireControlEx.h"
+#include "engine/GameObject.h"
+#include "engine/InputAxes.h"
+#include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+
+// The input steps: what the player's fingers and keys do, on the UI and on the battle's controls.
+namespace game {
+
+std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
+    const std::string& a = step.action;
+    if (a == "axis") {
+        engine::InputAxes::setAxis(step.axis, step.value);
+        return true;
+    }
+    if (a == "key") {
+        engine::ui::Input::current().key(engine::ui::keyByName(step.key));
+        return true;
+    }
+    if (a == "touch") {
+        auto& input = engine::ui::Input::current();
+        const glm::vec2 at{step.touchX, step.touchY};
+        if (step.touch == "down") {
+            input.pointerDown(at);
+        } else if (step.touch == "move") {
+            input.pointerMove(at);
+        } else if (step.touch == "up") {
+            input.pointerUp(at);
+        } else {
+            if (!engine::ui::find(step.path)) {
+                fail("no object at " + step.path);
+                return false;
+            }
+            engine::ui::InputEvent click;
+            click.kind = engine::ui::InputEvent::Kind::Click;
+            click.text = step.path;
+            input.push(std::move(click));
+        }
+        return true;
+    }
+    if (a == "fire-button" || a == "teleport") {
+        auto* tank = dynamic_cast<TankPlayer*>(PlayerAvatar::current());
+        if (!tank) {
+            fail("no tank of its own in the battle");
+            return false;
+        }
+        if (a == "teleport") {
+            engine::Transform* body = tank->transform();
+            body->setPosition(body->position() + glm::vec3(step.dx, 0, step.dz));
+        } else if (step.down) {
+            tank->tnkPlyFireStart();  // as the fire button's press
+        } else if (tank->fireHandle) {
+            tank->fireHandle->fireStopRequest();  // and its release
+        }
+        return true;
+    }
+    if (a == "aim") {
+        // As a drag on the battle screen would, until that screen exists: the follow camera turns to
+        // face the tank, and the turret follows the camera.
+        EntityManager* registry = EntityManager::instance();
+        const Entity* target = registry ? registry->getEntity(idOf(step.aim)) : nullptr;
+        CameraSmoothFollow* follow = CameraSmoothFollow::instance;
+        if (!target || !follow || !follow->CameraPoint) {
+            fail("no follow camera or no tank " + step.aim + " to aim at");
+            return false;
+        }
+        const glm::vec3 along =
+            target->transform()->position() - follow->CameraPoint->transform()->position();
+        follow->lastQuaternion =
+            engine::Transform::fromEuler({0, glm::degrees(std::atan2(along.x, along.z)), 0});
+        return true;
+    }
+    if (a == "type") return typeInto(step);
+    return std::nullopt;
+}
+
+// As typing into the field does: it takes the focus, each character goes through its input path (its
+// validation hook, its checks and limit), and losing the focus ends the edit.
+bool PlayRunner::typeInto(const PlayStep& step) {
+    engine::GameObject* go = engine::ui::find(step.path);
+    auto* field = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
+    if (!field) {
+        fail(go ? "no input field at " + step.path : "no object at " + step.path);
+        return false;
+    }
+    if (!go->activeInHierarchy() || !field->IsInteractable()) {
+        fail("the input field " + step.path + " takes no input");
+        return false;
+    }
+    field->ActivateInputField();
+    const std::string& text = step.text;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        field->OnTextInput(text.substr(at, next - at));
+        at = next;
+    }
+    field->DeactivateInputField();
+    return true;
+}
+
+}  // namespace game

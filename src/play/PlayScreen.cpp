@@ -1,0 +1,61 @@
+#include <boost/json.hpp>
+
+#include <filesystem>
+
+#include "data/DataWindow.h"
+#include "data/JsonRow.h"
+#include "engine/ui/UiTypes.h"
+#include "helpers/HelperGeneral.h"
+#include "helpers/HelperNotices.h"
+#include "play/PlayCapture.h"
+#include "play/PlayRunner.h"
+#include "ui/UIManager.h"
+
+// The screen steps: windows opened as their openers open them, and pictures of the screen.
+namespace game {
+namespace {
+
+// As a row of the window table opens its window: a name the window manager loads (a script-driven
+// window of the bundles, or a template of the asset folder) through it, any other through the
+// scripts' "LuaUIManager.Open", as the garage's script buttons do.
+void openWindow(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) {
+    const UIManager* m = UIManager::instance();
+    const bool managed = name.starts_with("luaui_") ||
+                         (m && std::filesystem::exists(m->assetFolder + "/" +
+                                                       HelperGeneral::hlpGetUIPanelPath(name) + ".json"));
+    const boost::json::value row{
+        {"id", name}, {"windowname", name}, {"max", 0}, {"tip", ""}, {"isLuaWindow", managed ? 0 : 1}};
+    HelperNotices::hlpOpenTableWindow(WindowInfo(JsonRow("window", name, row)),
+                                      params.empty() ? std::nullopt : std::optional(params));
+}
+
+}  // namespace
+
+std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
+    const std::string& a = step.action;
+    if (a == "open-window") {
+        if (first) openWindow(step.text, step.params);
+        return true;
+    }
+    if (a == "screenshot") {
+        // Drawn as --screenshot draws the screen.
+        if (!engine::ui::writeScreenshot(step.text)) {
+            fail("the screenshot cannot be written to " + step.text);
+            return false;
+        }
+        print_("screenshot written to " + step.text);
+        return true;
+    }
+    if (a == "capture-markers") {
+        std::string why;
+        if (!makeCaptureMarkers(why)) fail(why);
+        return status_ == Status::Running;
+    }
+    if (a == "take-pic") {
+        takeSharePicture();
+        return true;
+    }
+    return std::nullopt;
+}
+
+}  // namespace game
