@@ -15,7 +15,32 @@ cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # Each test program once more as a whole, in shuffled order: no test may lean on another's leftovers.
+# The programs run side by side (as CTest runs their tests); each one's output is shown when it fails.
+logs=$(mktemp -d)
+programs=()
 for program in "$build"/tests/test_*; do
   [ -x "$program" ] && [ -f "$program" ] || continue
-  (cd "$root" && "$program" --gtest_shuffle --gtest_brief=1)
+  name=$(basename "$program")
+  programs+=("$name")
+  (
+    status=0
+    cd "$root" && "$program" --gtest_shuffle --gtest_brief=1 >"$logs/$name.log" 2>&1 || status=$?
+    echo "$status" >"$logs/$name.rc"
+  ) &
+  # At most as many programs at once as there are cores.
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
 done
+wait
+failed=()
+for name in "${programs[@]}"; do
+  if [ "$(cat "$logs/$name.rc" 2>/dev/null)" != 0 ]; then
+    failed+=("$name")
+    cat "$logs/$name.log"
+  fi
+done
+rm -rf "$logs"
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "test: the shuffled pass failed in ${failed[*]}"
+  exit 1
+fi
+echo "test: the shuffled pass of ${#programs[@]} programs passed"
