@@ -69,7 +69,6 @@ void TimerManager::walk(std::int64_t now) {
                 w.late.pop_back();
             } else if (w.next < due_.size()) {
                 item = due_[w.next++];
-                prefetchAhead(w.next);
             } else {
                 break;
             }
@@ -138,14 +137,6 @@ void TimerManager::schedule(std::uint32_t slot) {
 
 bool TimerManager::paused(std::uint32_t timerId) {
     return std::find(deActiveList_.begin(), deActiveList_.end(), timerId) != deActiveList_.end();
-}
-
-void TimerManager::prefetchAhead(std::size_t next) {
-    // The records and timers of a long tick lie all over memory: ask for them a few visits early.
-    constexpr std::size_t kSlotsAhead = 16, kTimersAhead = 8;
-    if (next + kSlotsAhead < due_.size()) __builtin_prefetch(&slots_[due_[next + kSlotsAhead].slot]);
-    if (next + kTimersAhead < due_.size())
-        __builtin_prefetch(slots_[due_[next + kTimersAhead].slot].timer.get());
 }
 
 std::size_t TimerManager::indexOf(std::uint32_t timerId) {

@@ -53,7 +53,6 @@ private:
     static void removeAt(std::size_t listIndex);
     static std::size_t indexOf(std::uint32_t timerId);
     static bool paused(std::uint32_t timerId);
-    static void prefetchAhead(std::size_t next);
     static bool live(const Item& item) { return slots_[item.slot].gen == item.gen; }
     // Visits the due items of one tick in list order.
     static void walk(std::int64_t now);
