@@ -1,13 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "BenchRatio.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/HostTypes.h"
 #include "engine/SceneDocument.h"
 #include "engine/Transform.h"
 #include "engine/navigation/NavMesh.h"
@@ -20,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
+#include "startup/ComponentTypes.h"
 
 namespace {
 
@@ -53,11 +52,12 @@ public:
     }
 };
 
-void registerHost() {
+void registerTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    registerHostTypes(TypeRegistry::global());
+    // The level holds game components too: register every type, as the client does.
+    game::registerComponentTypes(TypeRegistry::global());
     Application::setStreamingAssetsPath(kAssets);
     Debug::setConsoleEnabled(false);
 }
@@ -76,7 +76,7 @@ GameObject* solid(const std::string& name, glm::vec3 at, int layer) {
     return go;
 }
 
-void populate() {
+void populate(int shells) {
     for (int i = 0; i < 10; ++i) {
         GameObject* tank = solid("tank", {-30.0f + 6.0f * i, 0.5f, i % 2 ? 5.0f : -5.0f}, i == 0 ? 9 : 14);
         tank->AddComponent<Rigidbody>()->setIsKinematic(true);
@@ -96,7 +96,7 @@ void populate() {
             tank->AddComponent<Patrol>();
         }
     }
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < shells; ++i) {
         GameObject* shell = GameObject::Create("shell");
         shell->setLayer(2);
         shell->transform()->setPosition({-40.0f + 1.6f * i, 1.0f, -20.0f + 0.8f * i});
@@ -109,17 +109,15 @@ void populate() {
     for (int i = 0; i < 20; ++i) solid("building", {-38.0f + 4.0f * i, 1.5f, i % 2 ? 25.0f : -25.0f}, 15);
 }
 
-double frameSeconds(Engine& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
+void stepFrames(Engine& world, int frames) {
     for (int i = 0; i < frames; ++i) {
         Clock::main().advance(1.0 / 60.0);
         world.step();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
 void BM_EmptyLevelFrame(benchmark::State& state) {
-    registerHost();
+    registerTypes();
     Clock::main().useManualTime(0);
     Engine world;
     loadLevel();
@@ -129,32 +127,38 @@ void BM_EmptyLevelFrame(benchmark::State& state) {
     }
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    registerHost();
-    Clock::main().useManualTime(0);
-    double empty = 0;
-    {
-        Engine bare;
-        loadLevel();
-        frameSeconds(bare, 60);
-        empty = frameSeconds(bare, 600);
-    }
+// Seconds per frame of a level, stepped a while first.
+double levelFrame(int shells) {
     Engine world;
     loadLevel();
-    populate();
-    frameSeconds(world, 60);
+    if (shells >= 0) populate(shells);
+    stepFrames(world, 60);
+    return bench::secondsPerCall([&world] { stepFrames(world, 1); }, 100);
+}
+
+// 10 tanks and 20 buildings on the level with 50 shells in flight, each casting a ray every fixed step;
+// against the empty level and the same frame without the shells.
+void BM_BattleFrame(benchmark::State& state) {
+    registerTypes();
+    Clock::main().useManualTime(0);
+    const double empty = levelFrame(-1);
+    const double noShells = levelFrame(0);
+    Engine world;
+    loadLevel();
+    populate(50);
+    stepFrames(world, 60);
     for (auto _ : state) {
         Clock::main().advance(1.0 / 60.0);
         world.step();
     }
     state.counters["empty_frame_us"] = empty * 1e6;
-    state.counters["ratio_to_empty"] =
-        benchmark::Counter(empty * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["no_shells_frame_us"] = noShells * 1e6;
+    bench::reportRatio(state, "ratio_to_empty", empty);
+    bench::reportRatio(state, "ratio_to_no_shells", noShells);
 }
 
 void BM_CornerToCornerPath(benchmark::State& state) {
-    registerHost();
+    registerTypes();
     Clock::main().useManualTime(0);
     Engine world;
     loadLevel();

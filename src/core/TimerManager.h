@@ -3,15 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "core/TimerManagerWheel.h"
 #include "engine/Component.h"
 
 namespace game {
 
 class Timer;
 
-// Ticks every live timer once per frame against the millisecond clock. The timer list and the paused
+// Ticks the live timers once per frame against the millisecond clock. The timer list and the paused
 // ids are process-wide; the component (one, on the root object) only does the per-frame work and keeps
-// the count.
+// the count. A wheel of due times hands each tick only the timers that are due (and the logging ones,
+// which report every check); the tick visits them in list order, as a walk of the whole list would.
+// Due times change through the tick itself and through this class's calls.
 class TimerManager : public engine::Component {
 public:
     TimerManager();
@@ -36,9 +39,32 @@ public:
     static bool tmmTimerActiveState(std::uint32_t timerId, bool active);
 
 private:
-    static void updateCount();
+    using Item = TimerManagerWheel::Item;
+    struct Slot {
+        std::shared_ptr<Timer> timer;  // null while the slot is free
+        std::uint64_t seq = 0;         // order of the pushes: the list's order
+        std::uint32_t gen = 0;         // moves on when the slot is filed anew, parked or freed
+    };
+    struct Walk;
 
-    static inline std::vector<std::shared_ptr<Timer>> timerList_;
+    static void updateCount();
+    // Files the slot's timer by its due time (and stales what was filed before).
+    static void schedule(std::uint32_t slot);
+    static void removeAt(std::size_t listIndex);
+    static std::size_t indexOf(std::uint32_t timerId);
+    static bool paused(std::uint32_t timerId);
+    static bool live(const Item& item) { return slots_[item.slot].gen == item.gen; }
+    // Visits the due items of one tick in list order.
+    static void walk(std::int64_t now);
+    static void skipAfterRemovals(Walk& w);
+
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<std::uint32_t> freeSlots_;
+    static inline std::vector<std::uint32_t> timerList_;  // slots in push order
+    static inline std::uint64_t lastSeq_ = 0;
+    static inline TimerManagerWheel wheel_;
+    static inline std::vector<Item> due_;  // the tick's items
+    static inline Walk* walk_ = nullptr;   // the tick in progress
     static inline std::vector<std::uint32_t> deActiveList_;
     static inline TimerManager* instance_ = nullptr;
 

@@ -144,6 +144,100 @@ TEST_F(TimerManagerTest, RemovingALaterTimerSkipsNothing) {
     EXPECT_EQ(order, (std::vector<char>{'A', 'B'}));
 }
 
+// The tick visits only the due timers, but it passes over what a walk of the whole list would: a removal
+// before the walk's place skips the next timer even when that one was not due.
+TEST_F(TimerManagerTest, RemovalBeforeTheWalkSkipsTheNextTimerDueOrNot) {
+    struct Case {
+        const char* name;
+        bool notDueBetween;  // a timer that is not due stands between the remover and the last one
+        std::vector<char> firstTick;
+    };
+    const Case cases[] = {{"the next is due", false, {'A'}}, {"the next is not due", true, {'A', 'B'}}};
+    for (const Case& c : cases) {
+        TimerManager::tmmPopAll();
+        std::vector<char> order;
+        const auto early = Timer::create(1000, nullptr, 0)->timerId;
+        bool removed = false;
+        Timer::create(
+            0,
+            [&] {
+                order.push_back('A');
+                if (!removed) TimerManager::tmmPopTimer(early);
+                removed = true;
+                return false;
+            },
+            0);
+        if (c.notDueBetween) Timer::create(1000, nullptr, 0);
+        Timer::create(
+            0, [&] { return order.push_back('B'), false; }, 0);
+        advanceAndTick(1);
+        EXPECT_EQ(order, c.firstTick) << c.name;
+        order.clear();
+        advanceAndTick(1);
+        EXPECT_EQ(order, (std::vector<char>{'A', 'B'})) << c.name;
+    }
+}
+
+TEST_F(TimerManagerTest, ResumeOrResetInATickFiresThereOnlyAheadOfTheWalk) {
+    std::vector<char> order;
+    auto named = [&order](char name) { return [&order, name] { return order.push_back(name), false; }; };
+    const auto behind = Timer::create(1000, named('P'), 0)->timerId;
+    const auto reset = Timer::create(1000, named('R'), 0)->timerId;
+    std::uint32_t ahead = 0;
+    bool once = false;
+    Timer::create(
+        0,
+        [&] {
+            order.push_back('A');
+            if (!once) {
+                TimerManager::tmmTimerActiveState(behind, true);
+                TimerManager::tmmTimerActiveState(ahead, true);
+                TimerManager::tmmTimerReset(reset, false);
+            }
+            once = true;
+            return false;
+        },
+        0);
+    ahead = Timer::create(1000, named('N'), 0)->timerId;
+    TimerManager::tmmTimerActiveState(behind, false);
+    TimerManager::tmmTimerActiveState(ahead, false);
+    advanceAndTick(1);
+    EXPECT_EQ(order, (std::vector<char>{'A', 'N'}));
+    order.clear();
+    advanceAndTick(1);
+    EXPECT_EQ(order, (std::vector<char>{'P', 'R', 'A'}));
+}
+
+// Due times far beyond the next few seconds and big steps of the clock: each timer first fires at the
+// first tick not before its due time (limit 0, so no removal passes over a timer).
+TEST_F(TimerManagerTest, LongDelaysAndJumpsOfTheClock) {
+    const std::int64_t delays[] = {1, 4095, 4096, 4097, 10'000, 100'000};
+    std::vector<std::vector<std::int64_t>> fired(std::size(delays));
+    for (std::size_t i = 0; i < std::size(delays); ++i) recording(fired[i], delays[i], 0);
+    for (int frame = 0; frame < 40; ++frame) advanceAndTick(700);
+    advanceAndTick(100'000);
+    const std::int64_t expected[] = {700, 4200, 4200, 4200, 10'500, 128'000};
+    for (std::size_t i = 0; i < std::size(delays); ++i) {
+        ASSERT_FALSE(fired[i].empty()) << delays[i];
+        EXPECT_EQ(fired[i].front(), expected[i]) << delays[i];
+    }
+    TimerManager::tmmPopAll();
+
+    // The device's clock goes back 5 s: a timer due 1 s after the old time waits for it.
+    std::vector<std::int64_t> later;
+    recording(later, 1000, 1);
+    const std::int64_t now = engine::Clock::main().utcMilliseconds();
+    engine::Clock::main().useManualTime(now - 5000);
+    for (int frame = 0; frame < 5; ++frame) {
+        engine::Clock::main().advanceMilliseconds(1000);
+        manager->Update();
+    }
+    EXPECT_TRUE(later.empty());
+    engine::Clock::main().advanceMilliseconds(1000);
+    manager->Update();
+    EXPECT_EQ(later.size(), 1u);
+}
+
 TEST_F(TimerManagerTest, TimerCreatedInATickRunsInThatTickOnlyWhenAlreadyDue) {
     std::vector<std::int64_t> zeroDelay, laterDelay;
     bool created = false;

@@ -61,8 +61,14 @@ inline std::string objectPath(const GameObject& go) {
 using namespace physics_detail;
 
 struct ColliderEntry {
-    PhysicsWorld::Impl* impl = nullptr;
+    // What the check before each query reads comes first, in one cache line.
     Collider* collider = nullptr;
+    GameObject* gameObject = nullptr;  // the collider's, for the placement without a call
+    std::uint64_t seenChange = 0;      // the transform's change count at the last sync
+    ColliderShape kind = ColliderShape::Box;
+    bool synced = false;
+    std::array<float, 8> params{};  // the shape's fields when it was made
+    PhysicsWorld::Impl* impl = nullptr;
     Rigidbody* rigidbody = nullptr;  // attached body, if any
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
@@ -70,7 +76,6 @@ struct ColliderEntry {
     btRigidBody* body = nullptr;  // set when this collider is a dynamic body's shape
     glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
-    std::array<float, 8> params{};
     bool inBullet = false;
     bool poseWarned = false;
     glm::vec3 writtenPosition{0.0f};
@@ -266,8 +271,8 @@ struct PhysicsWorld::Impl {
     }
 
     // Brings one collider's placement into Bullet; takes it out while the pose is not finite.
-    void sync(ColliderEntry& e) {
-        if (params(*e.collider) != e.params) makeObject(e);
+    void place(ColliderEntry& e) {
+        if (params(e) != e.params) makeObject(e);
         if (!e.shape) return;
         btTransform xf;
         glm::vec3 scale;
@@ -310,13 +315,55 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    void syncAll() {
-        for (auto& e : entries) sync(*e);
+    void sync(ColliderEntry& e) {
+        place(e);
+        e.seenChange = e.gameObject->transform()->changeCount();
+        e.synced = true;
+    }
+
+    // Whether the collider may have moved, or its shape's fields changed, since its last sync.
+    static bool stale(const ColliderEntry& e) {
+        return !e.synced || e.gameObject->transform()->changeCount() != e.seenChange || !sameShape(e);
+    }
+
+    // The shape's fields are still those it was made from (`params`, without building them anew).
+    static bool sameShape(const ColliderEntry& e) {
+        const auto& p = e.params;
+        auto at = [&p](int i) { return glm::vec3(p[i], p[i + 1], p[i + 2]); };
+        switch (e.kind) {
+            case ColliderShape::Box: {
+                const auto& b = static_cast<const BoxCollider&>(*e.collider);
+                return b.center == at(1) && b.size == at(4);
+            }
+            case ColliderShape::Sphere: {
+                const auto& c = static_cast<const SphereCollider&>(*e.collider);
+                return c.center == at(1) && c.radius == p[4];
+            }
+            default:
+                return params(e) == p;
+        }
+    }
+
+    // Before a query: only what moved or changed since the last sync goes to Bullet.
+    void syncChanged() {
+        for (auto& e : entries)
+            if (stale(*e)) sync(*e);
+    }
+
+    // Before a step: the same, and the trigger flags, which only the step's contacts read.
+    void syncForStep() {
+        for (auto& e : entries) {
+            if (stale(*e))
+                sync(*e);
+            else if (e->object)
+                flags(*e);
+        }
     }
 
     // The values the shape was made from; a change rebuilds it.
-    static std::array<float, 8> params(const Collider& c) {
-        switch (c.shapeKind()) {
+    static std::array<float, 8> params(const ColliderEntry& e) {
+        const Collider& c = *e.collider;
+        switch (e.kind) {
             case ColliderShape::Box: {
                 const auto& b = static_cast<const BoxCollider&>(c);
                 return {0, b.center.x, b.center.y, b.center.z, b.size.x, b.size.y, b.size.z, 0};
@@ -350,7 +397,7 @@ struct PhysicsWorld::Impl {
         e.object.reset();
         e.shape.reset();
         e.triangles.reset();
-        e.params = params(c);
+        e.params = params(e);
         if (!makeShape(e)) {
             e.shape.reset();
             return;
@@ -376,6 +423,8 @@ struct PhysicsWorld::Impl {
         auto e = std::make_unique<ColliderEntry>();
         e->impl = this;
         e->collider = &c;
+        e->gameObject = c.gameObject();
+        e->kind = c.shapeKind();
         e->rigidbody = c.attachedRigidbody();
         if (e->rigidbody && !e->rigidbody->isActiveAndEnabled()) e->rigidbody = nullptr;
         makeObject(*e);

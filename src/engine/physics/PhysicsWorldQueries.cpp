@@ -144,7 +144,7 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
     out.clear();
     if (!usable(origin, direction, maxDistance)) return;
     Impl& I = *impl_;
-    I.syncAll();
+    I.syncChanged();
     const glm::vec3 dir = glm::normalize(direction);
     const float length = std::min(maxDistance, kFarthest);
     if (shape.kind == QueryShape::Kind::Ray) {

@@ -23,7 +23,7 @@ void PhysicsWorld::step(float dt) {
         rb->movePosition_.reset();
         rb->moveRotation_.reset();
     }
-    impl_->syncAll();
+    impl_->syncForStep();
     applyBodyInputs(dt);
     impl_->world.stepSimulation(dt, 0, dt);
     readBackBodies();

@@ -1,0 +1,38 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+
+// The thread's processor time, as the benchmarks' own times are measured.
+inline double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Processor seconds per call of `work`: the median of seven batches of `calls`, so that one slow batch
+// on a busy machine counts little.
+template <class Work>
+double secondsPerCall(Work&& work, int calls) {
+    std::vector<double> batches;
+    for (int b = 0; b < 7; ++b) {
+        const double start = threadSeconds();
+        for (int i = 0; i < calls; ++i) work();
+        batches.push_back((threadSeconds() - start) / calls);
+    }
+    std::nth_element(batches.begin(), batches.begin() + 3, batches.end());
+    return batches[3];
+}
+
+// A counter of the benchmark's processor time per iteration over a reference measured in the same run.
+inline void reportRatio(benchmark::State& state, const char* name, double referenceSeconds) {
+    state.counters[name] = benchmark::Counter(referenceSeconds * static_cast<double>(state.iterations()),
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace bench
