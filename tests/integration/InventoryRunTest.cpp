@@ -195,6 +195,15 @@ TEST_F(InventoryRunTest, ALimitedOfferOpensTheGotItemsWindowWithTheRewardsOfItsI
     ASSERT_TRUE(server.started()) << server.output();
     ASSERT_NO_FATAL_FAILURE(logIn(server));
     const std::int64_t held = count("4201");
+    // Offer bl2 sells item 4002, which has no reward rows: the toast, and no window.
+    std::vector<std::string> toasts;
+    Callback<std::string> onToast([&](std::string text) { toasts.push_back(std::move(text)); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    s().itmHandle.sevBuyLimitRequest("bl2");
+    const bool toasted = pumpUntil([&] { return !toasts.empty(); });
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    ASSERT_TRUE(toasted) << server.output();
+    EXPECT_EQ(UIManager::UIMGetOpened(GetItemsWindow::kWindowName), nullptr);
     const std::int64_t dollars = s().eccHandle.eccGetValue("dollar");
     // Offer bl3 sells the chest item 4201, whose reward is 1000 dollars and a week of coating 3001.
     s().itmHandle.sevBuyLimitRequest("bl3");
