@@ -38,11 +38,12 @@ find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(recast::recast INTERFACE IMPORTED)
 target_include_directories(recast::recast INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recast::recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
-# The script machine (Lua 5.4) and the native modules its scripts require; Debian ships cjson and lpeg
-# as Lua 5.4 modules, linked here so that the manager opens them without loading code at run time.
+# The script machine (Lua 5.4) and the native modules its scripts require; Debian ships cjson, lpeg and
+# bitop as Lua 5.4 modules, linked here so that the manager opens them without loading code at run time.
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 find_library(LUA_CJSON_LIBRARY NAMES lua5.4-cjson liblua5.4-cjson.so.0 REQUIRED)
 find_library(LUA_LPEG_LIBRARY NAMES lua5.4-lpeg liblua5.4-lpeg.so.2 REQUIRED)
+find_library(LUA_BITOP_LIBRARY NAMES lua5.4-bitop liblua5.4-bitop.so.0 REQUIRED)
 # Bundle archives (.pkg zip files) of the host layer.
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 # The development server's HTTP side and the local HTTP servers of the tests.

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-json1.81-dev
   libprotobuf-dev libprotoc-dev protobuf-compiler
-  liblua5.4-dev lua-cjson lua-lpeg
+  liblua5.4-dev lua-cjson lua-lpeg lua-bitop
   libfmt-dev libspdlog-dev
   libcurl4-openssl-dev libarchive-dev
   libenet-dev libsodium-dev libssl-dev

@@ -218,6 +218,22 @@ int watchUser(lua_State* L) {
     luavalue::push(L, LuaValue(LuaHelper::GetWatchUser()));
     return 1;
 }
+int watchLegion(lua_State* L) {
+    luavalue::push(L, LuaValue(LuaHelper::GetWatchLegion()));
+    return 1;
+}
+int focusedFriend(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::isFocusedFriend(integer(L, 1)));
+    return 1;
+}
+int friendApplied(lua_State* L) {
+    lua_pushboolean(L, LuaHelper::ApplyFriendListContains(integer(L, 1)));
+    return 1;
+}
+int friendApply(lua_State* L) {
+    LuaHelper::sevFriendApplyRequest(integer(L, 1));
+    return 0;
+}
 int curLegion(lua_State* L) {
     luavalue::push(L, LuaValue(LuaHelper::GetCurLegion()));
     return 1;
@@ -484,6 +500,10 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("setChatIsInvited", chatInvited)
         .function("opencurvipreward", vipReward)
         .function("GetWatchUser", watchUser)
+        .function("GetWatchLegion", watchLegion)
+        .function("isFocusedFriend", focusedFriend)
+        .function("ApplyFriendListContains", friendApplied)
+        .function("sevFriendApplyRequest", friendApply)
         .function("IsHaveLegion", flag<&H::IsHaveLegion>)
         .function("GetCurLegion", curLegion)
         .function("GetLegionMemberList", legionMembers)

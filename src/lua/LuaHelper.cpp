@@ -172,7 +172,7 @@ std::optional<std::string> LuaHelper::GetCurTryEquipNo() {
 }
 
 void LuaHelper::SetCurTryEquipNo(const std::optional<std::string>& equipNo) {
-    Player::instance().curtryequip = equipNo;
+    Player::instance().setCurtryequipno(equipNo);
 }
 
 bool LuaHelper::GetCanShowSignIn() {
@@ -234,6 +234,21 @@ void LuaHelper::opencurvipreward(std::int32_t level) {
 std::shared_ptr<protocol::User> LuaHelper::GetWatchUser() {
     auto* m = playerModules();
     return m ? m->socGetWatchUser() : nullptr;
+}
+std::shared_ptr<protocol::Legion> LuaHelper::GetWatchLegion() {
+    auto* m = playerModules();
+    return m ? m->socGetWatchUserLegion() : nullptr;
+}
+bool LuaHelper::isFocusedFriend(std::int64_t guid) {
+    auto* m = playerModules();
+    return m && m->isFocusedFriend(guid);
+}
+bool LuaHelper::ApplyFriendListContains(std::int64_t guid) {
+    auto* m = playerModules();
+    return m && m->ApplyFriendListContains(guid);
+}
+void LuaHelper::sevFriendApplyRequest(std::int64_t guid) {
+    if (auto* m = playerModules()) m->sevFriendApplyRequest(guid);
 }
 
 bool LuaHelper::IsHaveLegion() {

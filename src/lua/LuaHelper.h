@@ -185,6 +185,11 @@ public:
     static void setChatIsInvited(bool invited);
     static void opencurvipreward(std::int32_t level);
     static std::shared_ptr<protocol::User> GetWatchUser();
+    static std::shared_ptr<protocol::Legion> GetWatchLegion();
+    static bool isFocusedFriend(std::int64_t guid);
+    // Whether a friend application to the player is already out.
+    static bool ApplyFriendListContains(std::int64_t guid);
+    static void sevFriendApplyRequest(std::int64_t guid);
     // The legion service of the logged-in player (no legion, none and no members without one).
     static bool IsHaveLegion();
     static std::shared_ptr<protocol::Legion> GetCurLegion();

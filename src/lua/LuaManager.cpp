@@ -19,6 +19,7 @@ extern "C" {
 int luaopen_cjson(lua_State* L);
 int luaopen_cjson_safe(lua_State* L);
 int luaopen_lpeg(lua_State* L);
+int luaopen_bit(lua_State* L);
 }
 
 namespace game {
@@ -112,6 +113,9 @@ void LuaManager::openModules() {
     lua_setglobal(L, "loadfile");
 
     luaL_requiref(L, "lpeg", luaopen_lpeg, 0);
+    lua_pop(L, 1);
+    // The scripts' 32-bit operations ("bit.band", ...), also a global as they call it.
+    luaL_requiref(L, "bit", luaopen_bit, 1);
     lua_pop(L, 1);
     luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
     luaopen_cjson(L);

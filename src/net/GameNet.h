@@ -99,6 +99,11 @@ public:
     void ReconnectAll();
     ClientPeer* GetOtherClientPeer(std::int64_t clientNetId);
     ClientPeer* GetOtherClientPeer(const std::string& clientIp, int port);
+    // A random address of the host, IPv4 before IPv6; empty and false when it does not resolve.
+    static std::string GetServerRandomIP(const std::string& host, bool& isIpv6);
+    // On an IPv6-only network (the library started in IPv6 mode) an IPv4 literal takes the NAT64
+    // prefix; anywhere else, and for any other text, the address comes back as it is.
+    std::string ConvertToIpv6ForNAT64(const std::string& ip) const;
 
     // Ping.
     PingState getPingState(ServerType serverType) const;
@@ -118,6 +123,8 @@ public:
     }
 
     std::int64_t netId = 0;
+    // Whether the library runs in IPv6 mode: the login server resolved to an IPv6 address.
+    bool ipv6Network = false;
     std::unique_ptr<Peer> loginServer, logicServer, roomServer;
     std::map<std::int64_t, std::unique_ptr<ClientPeer>> otherClients;
     PingOperation pingOperation;

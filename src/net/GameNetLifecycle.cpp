@@ -120,6 +120,7 @@ bool GameNet::StartNet() {
     const std::string host = address.substr(0, colon);
     const std::optional<bool> ipv6 = CheckIPv6(host);
     if (!ipv6) return false;
+    ipv6Network = *ipv6;
     SetLoginServerInfo(host, port);
     bool started = false;
     if (netId <= 0) {

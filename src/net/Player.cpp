@@ -103,7 +103,7 @@ void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
     m.CheckLastTermData("termscore", 0);
     m.CheckLastTermData("termactive", 1);
     loginday = utcDayStart();
-    if (user) ScriptBridge::call("LuaUser.UpdateUser", {user->id()});
+    if (user) m.scriptUpdateUser(user);
     m.itemGameLogin(loginData.item());
     std::string loginType, loginHistory;
     if (auto* sdk = SDKLoader::instance().curActive.get()) {
@@ -222,7 +222,22 @@ void Player::plyUpdateUser(const std::shared_ptr<protocol::User>& newUser, float
         broadcast(GameEvents::EVT_USER_DAYSCORE_UPDATE);
     }
     user = newUser;
-    ScriptBridge::call("LuaUser.UpdateUser", {user->id()});
+    m.scriptUpdateUser(user);
+}
+
+void Player::setCurtryequipno(const std::optional<std::string>& value) {
+    curtryequip = value;
+    setCuralltryeruipno(value);
+}
+
+void Player::setCurTankTreetryeruipno(const std::optional<std::string>& value) {
+    curTankTreetryequip = value;
+    setCuralltryeruipno(value);
+}
+
+void Player::setCuralltryeruipno(const std::optional<std::string>& value) {
+    curalltryequip = value;
+    if (value) broadcast(GameEvents::EVT_TRYEQUIP_UPDATE);
 }
 
 std::int64_t Player::plyGetCurSeverTime() const {

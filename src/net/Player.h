@@ -60,7 +60,16 @@ public:
     bool lastispk = false;
     std::string LastModType = "FREE";
     std::string Lastparkkey = "lvup";
+    // The equipment tried on; set through the properties below so that the overall one follows.
     std::optional<std::string> curtryequip, curTankTreetryequip, curalltryequip;
+    const std::optional<std::string>& curtryequipno() const { return curtryequip; }
+    const std::optional<std::string>& curTankTreetryeruipno() const { return curTankTreetryequip; }
+    const std::optional<std::string>& curalltryeruipno() const { return curalltryequip; }
+    // The single and the tank-tree try-on set the overall one to the same value.
+    void setCurtryequipno(const std::optional<std::string>& value);
+    void setCurTankTreetryeruipno(const std::optional<std::string>& value);
+    // A value (not none) is announced with EVT_TRYEQUIP_UPDATE.
+    void setCuralltryeruipno(const std::optional<std::string>& value);
 
     static inline bool canShowSignIn = true;
     static inline bool canShowOnlyOntimeSeason = false;

@@ -73,6 +73,8 @@ public:
     virtual void sendRewardUpdate(const std::vector<std::string>& /*hassend*/, std::int32_t /*sendnum*/) {}
     virtual void AccDelAccessorysByIds(const std::vector<std::string>& /*ids*/) {}
     virtual void sevPlatFormShareRequest() {}
+    // The scripts' copy of the user record ("LuaUser.UpdateUser"), after login and every user update.
+    virtual void scriptUpdateUser(const std::shared_ptr<protocol::User>&) {}
 
     // The social and chat requests and state that scripts reach (nothing without those services).
     virtual void sevWatchUserRequest(std::int64_t /*target*/, const std::string& /*name*/,
@@ -80,6 +82,10 @@ public:
     virtual void sevSomeUserRequest(const std::vector<std::int64_t>& /*guids*/, std::int32_t /*param*/) {}
     virtual void sevGetVipRewardRequest(std::int32_t /*level*/) {}
     virtual std::shared_ptr<protocol::User> socGetWatchUser() { return nullptr; }
+    virtual std::shared_ptr<protocol::Legion> socGetWatchUserLegion() { return nullptr; }
+    virtual bool isFocusedFriend(std::int64_t /*guid*/) { return false; }
+    virtual bool ApplyFriendListContains(std::int64_t /*guid*/) { return false; }
+    virtual void sevFriendApplyRequest(std::int64_t /*guid*/) {}
     virtual void setChatIsInvited(bool /*invited*/) {}
     // The legion requests that scripts reach (nothing without the legion service).
     virtual void sevLegionCreateRequest(const std::string& /*name*/, const std::string& /*photo*/,

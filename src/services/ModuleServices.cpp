@@ -1,9 +1,12 @@
 #include "services/ModuleServices.h"
 
+#include <algorithm>
+
 #include "lua/Util.h"
 #include "net/GameNet.h"
 #include "net/Player.h"
 #include "protocol/account_items/item.h"
+#include "protocol/account_items/user.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
 #include "services/social/SocialManager.h"
@@ -57,6 +60,16 @@ void ModuleServices::apply(const protocol::ChangeData& change, std::initializer_
 
 void ModuleServices::chestUpdate(const Records<protocol::Chest>& chests) {
     Util::CallMethodP("ChestCaster.Update", Util::NewRecordTable(chests));
+}
+
+void ModuleServices::scriptUpdateUser(const std::shared_ptr<protocol::User>& user) {
+    Util::CallMethodP("LuaUser.UpdateUser", LuaValue(user));
+}
+
+bool ModuleServices::ApplyFriendListContains(std::int64_t guid) {
+    const SocialManager* cache = SocialManager::instance();
+    return cache && std::find(cache->ApplyFriendList.begin(), cache->ApplyFriendList.end(), guid) !=
+                        cache->ApplyFriendList.end();
 }
 
 void ModuleServices::sendRewardUpdate(const std::vector<std::string>& hassend, std::int32_t sendnum) {

@@ -100,6 +100,13 @@ public:
     }
     void sevGetVipRewardRequest(std::int32_t level) override { socHandle.sevGetVipRewardRequest(level); }
     std::shared_ptr<protocol::User> socGetWatchUser() override { return SocialCaster::socGetWatchUser(); }
+    std::shared_ptr<protocol::Legion> socGetWatchUserLegion() override {
+        return SocialCaster::socGetWatchUserLegion();
+    }
+    bool isFocusedFriend(std::int64_t guid) override { return socHandle.isFocusedFriend(guid); }
+    bool ApplyFriendListContains(std::int64_t guid) override;
+    void sevFriendApplyRequest(std::int64_t guid) override { socHandle.sevFriendApplyRequest(guid); }
+    void scriptUpdateUser(const std::shared_ptr<protocol::User>& user) override;
     void setChatIsInvited(bool invited) override { ChatCaster::isInvited = invited; }
     void sevLegionCreateRequest(const std::string& name, const std::string& photo, const std::string& country,
                                 std::int32_t jointype, const std::string& sign) override {

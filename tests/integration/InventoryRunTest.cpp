@@ -187,6 +187,42 @@ TEST_F(InventoryRunTest, APurchaseShowsWhatItGaveInTheGotItemsWindow) {
     Localization::Set("", Localization::Dictionary{});
 }
 
+TEST_F(InventoryRunTest, ALimitedOfferOpensTheGotItemsWindowWithTheRewardsOfItsItem) {
+    ASSERT_NE(openSampleUiRoot(), nullptr);
+    Localization::Set("en", Localization::Dictionary{{"ui_getitem_title", "You received"}});
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const std::int64_t held = count("4201");
+    // Offer bl2 sells item 4002, which has no reward rows: the toast, and no window.
+    std::vector<std::string> toasts;
+    Callback<std::string> onToast([&](std::string text) { toasts.push_back(std::move(text)); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    s().itmHandle.sevBuyLimitRequest("bl2");
+    const bool toasted = pumpUntil([&] { return !toasts.empty(); });
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    ASSERT_TRUE(toasted) << server.output();
+    EXPECT_EQ(UIManager::UIMGetOpened(GetItemsWindow::kWindowName), nullptr);
+    const std::int64_t dollars = s().eccHandle.eccGetValue("dollar");
+    // Offer bl3 sells the chest item 4201, whose reward is 1000 dollars and a week of coating 3001.
+    s().itmHandle.sevBuyLimitRequest("bl3");
+    ASSERT_TRUE(pumpUntil([] { return UIManager::UIMGetOpened(GetItemsWindow::kWindowName) != nullptr; }))
+        << server.output();
+    const auto* window = UIManager::UIMGetOpened(GetItemsWindow::kWindowName)->GetComponent<GetItemsWindow>();
+    EXPECT_EQ(window->title, "You received");
+    ASSERT_EQ(window->itemDic.size(), 2u);
+    EXPECT_EQ(window->itemDic[0].first, "dollar");
+    EXPECT_EQ(window->itemDic[0].second.count, 1000);
+    EXPECT_EQ(window->itemDic[0].second.lefttime, 0);
+    EXPECT_EQ(window->itemDic[1].first, "3001");
+    EXPECT_EQ(window->itemDic[1].second.count, 0);
+    EXPECT_EQ(window->itemDic[1].second.lefttime, 604800);
+    EXPECT_EQ(count("4201"), held + 1);
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 200);
+    Localization::Set("", Localization::Dictionary{});
+}
+
 TEST_F(InventoryRunTest, APartLevelUpIsPaidSpedUpAndKeptOverARestart) {
     const auto part = [this]() -> std::shared_ptr<protocol::EquipPart> {
         const auto chassis = s().eqcHandle.eqcGetEquip("1001");

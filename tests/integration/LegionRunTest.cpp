@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ClientRunFixture.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/Localization.h"
 #include "devserver/LoopbackPlayer.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
@@ -82,6 +85,19 @@ protected:
         std::ofstream(file, std::ios::trunc) << json::serialize(root);
         return peerName;
     }
+    // A first run makes the two accounts, which then qualify; `peerName` names the peer's.
+    void createBothAccounts(std::string& peerName) {
+        {
+            DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
+            ASSERT_TRUE(first.started()) << first.output();
+            ASSERT_NO_FATAL_FAILURE(logIn(first));
+            ASSERT_NO_FATAL_FAILURE(peerLogIn(first, ""));
+            logOut();
+            peer.close(L::Logic);
+            peer.close(L::Login);
+        }
+        peerName = qualifyBoth();
+    }
     std::shared_ptr<protocol::LegionMember> shownMember(std::int64_t id) {
         for (const auto& m : s().legionHandle.GetLegionMemberList())
             if (m && m->id() == id) return m;
@@ -91,16 +107,8 @@ protected:
 };
 
 TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) {
-    {
-        DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
-        ASSERT_TRUE(first.started()) << first.output();
-        ASSERT_NO_FATAL_FAILURE(logIn(first));
-        ASSERT_NO_FATAL_FAILURE(peerLogIn(first, ""));
-        logOut();
-        peer.close(L::Logic);
-        peer.close(L::Login);
-    }
-    const std::string peerName = qualifyBoth();
+    std::string peerName;
+    ASSERT_NO_FATAL_FAILURE(createBothAccounts(peerName));
     ASSERT_FALSE(peerName.empty());
     DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
     ASSERT_TRUE(server.started()) << server.output();
@@ -147,6 +155,58 @@ TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) 
     legions.sevLegionJobChangeRequest(peer.id, 5);
     ASSERT_TRUE(pumpBoth([&] { return shownMember(peer.id)->job() == 5; })) << server.output();
     EXPECT_EQ(legions.hostlegionJob, 100);
+}
+
+TEST_F(LegionRunTest, AMembersRenameIsRefusedOnTheClientAndNeverReachesTheServer) {
+    std::string peerName;
+    ASSERT_NO_FATAL_FAILURE(createBothAccounts(peerName));
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ASSERT_NO_FATAL_FAILURE(peerLogIn(server, peerName));
+    LegionCaster& legions = s().legionHandle;
+
+    // The peer leads a legion that lets anyone in; the player finds it among the suggestions and joins.
+    protocol::LegionCreateRequest create;
+    create.set_params(std::make_shared<protocol::LegionCreateRequest::Params>());
+    create.params()->set_name(std::string("Steel Rain"));
+    create.params()->set_photo(std::string("legion_icon_1"));
+    create.params()->set_jointype(1);
+    create.params()->set_country(std::string(""));
+    create.params()->set_sign(std::string(""));
+    ASSERT_EQ(peerCode<protocol::LegionCreateResponse>(C::MSG_LEGION_CREATE, create), 1);
+    legions.sevLegionSuggestRequest();
+    std::shared_ptr<protocol::Legion> steelRain;
+    ASSERT_TRUE(pumpBoth([&] {
+        if (const auto page = legions.GetComLegionList(1))
+            for (const auto& l : *page)
+                if (l && l->name() == "Steel Rain") steelRain = l;
+        return steelRain != nullptr;
+    })) << server.output();
+    ASSERT_TRUE(legions.legionJoin(*steelRain));
+    ASSERT_TRUE(pumpBoth([&] {
+        return LegionCaster::GetHostLegionId() == steelRain->id() && legions.GetCurLegin();
+    })) << server.output();
+    EXPECT_EQ(legions.hostlegionJob, 0);
+
+    std::vector<std::string> toasts;
+    Callback<std::string> onToast([&](std::string text) { toasts.push_back(std::move(text)); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    Localization::Set(
+        "en", Localization::Dictionary{{"ui_legion_no_right", "Your legion job does not allow this."}});
+    EXPECT_FALSE(legions.legionRename("Mine Now"));
+    Localization::Set("", Localization::Dictionary{});
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Your legion job does not allow this."});
+
+    // A request sent after it is answered: by then the server has logged all it received.
+    legions.isReq = true;
+    legions.sevLegionInfoRequest(LegionCaster::GetHostLegionId(), false);
+    ASSERT_TRUE(pumpBoth([&] { return !legions.isReq; })) << server.output();
+    const std::string log = server.output();
+    EXPECT_NE(log.find("MSG_LEGION_JOIN"), std::string::npos) << log;
+    EXPECT_EQ(log.find("MSG_LEGION_BASE_CHANGE"), std::string::npos) << log;
+    EXPECT_EQ(legions.GetCurLegin()->name(), "Steel Rain");
 }
 
 }  // namespace

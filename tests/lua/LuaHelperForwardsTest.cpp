@@ -342,6 +342,14 @@ TEST_F(LuaHelperForwardsTest, HelperReadsReachTheScriptsInTheirShapes) {
     EXPECT_FALSE(eval<bool>("pcall(" + h + "hlpRoomV3ToV3, {})"));
 }
 
+TEST_F(LuaHelperForwardsTest, FriendAndWatchReadsWithoutAPlayerGiveTheirFallback) {
+    const std::string h = kHelper;
+    EXPECT_TRUE(eval<bool>(h + "GetWatchLegion() == nil and not " + h + "isFocusedFriend(3) and not " + h +
+                           "ApplyFriendListContains(3)"));
+    EXPECT_TRUE(eval<bool>("pcall(" + h + "sevFriendApplyRequest, 3)"));
+    EXPECT_FALSE(eval<bool>("pcall(" + h + "isFocusedFriend, 'x')"));
+}
+
 TEST_F(LuaHelperForwardsTest, GameDataRowsAndValuesReachTheScripts) {
     composeServices(world->facility<Services>());  // the data's load hands the text to the scripts
     DataAccessor::instance().loadDataText(readSampleData());

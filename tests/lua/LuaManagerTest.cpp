@@ -144,6 +144,8 @@ TEST_F(Manager, NativeModulesAreOpenAndUnsafeOnesAreNot) {
         Json = cjson.encode({ a = 1 })
         SafeBad = safe.decode("{") == nil
         Digits = lpeg.match(lpeg.C(lpeg.R("09")^1), "123abc")
+        Bits = bit.band(0xff, 0x0f) + bit.lshift(1, 4) + (require("bit") == bit and 100 or 0)
+        Wrapped = bit.tobit(0xffffffff)
         Socket = pcall(require, "socket.core")
         Unsafe = tostring(os.execute) .. tostring(io.popen) .. tostring(package.loadlib) .. tostring(dofile)
         Binary = load(string.dump(function() return 1 end)) == nil
@@ -151,6 +153,8 @@ TEST_F(Manager, NativeModulesAreOpenAndUnsafeOnesAreNot) {
     EXPECT_EQ(eval<std::string>("Json"), "{\"a\":1}");
     EXPECT_TRUE(eval<bool>("SafeBad"));
     EXPECT_EQ(eval<std::string>("Digits"), "123");
+    EXPECT_EQ(eval<int>("Bits"), 131);
+    EXPECT_EQ(eval<int>("Wrapped"), -1);
     EXPECT_FALSE(eval<bool>("Socket"));
     EXPECT_EQ(eval<std::string>("Unsafe"), "nilnilnilnil");
     EXPECT_TRUE(eval<bool>("Binary"));

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "lua/LuaLoader.h"
 #include "lua/LuaManager.h"
+#include "protocol/account_items/user.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BundleLocator.h"
 #include "support/TempDir.h"
@@ -47,6 +48,11 @@ TEST_F(SampleScripts, EntryAndSettingsLoadAndAnswerTheCore) {
     lua->CallFunctionP("DataAccessor.ParserData", R"({"item": {"1": {"name": "shell"}}})");
     lua->CallFunctionP("GameHelper.GameMenuWindow", true);
     lua->CallFunctionP("LuaEntry.Login", "42", "dev", "key", "", "");
+    auto user = std::make_shared<protocol::User>();
+    user->set_id(42);
+    user->set_lv(3);
+    lua->CallFunctionP("LuaUser.UpdateUser", LuaValue(user));
+    EXPECT_TRUE(log.contains("LuaUser.UpdateUser(42, lv 3)"));
     lua->CallFunctionP("Network.OnSocket", 101, "");  // a socket event no script listens to
     EXPECT_TRUE(log.contains("Network.OnSocket 101"));
     lua->CallFunctionP("DataAccessor.ParserData", "{broken");

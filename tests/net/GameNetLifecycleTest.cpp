@@ -162,5 +162,28 @@ TEST_F(GameNetLifecycleTest, PingStatesAndRanges) {
     for (const auto& [ping, range] : ranges) EXPECT_EQ(GameNet::pingRangeOf(ping), range) << ping;
 }
 
+TEST_F(GameNetLifecycleTest, ServerAddressesAndTheNat64FormOfAnAddress) {
+    bool ipv6 = true;
+    EXPECT_EQ(GameNet::GetServerRandomIP("127.0.0.1", ipv6), "127.0.0.1");
+    EXPECT_FALSE(ipv6);
+    EXPECT_EQ(GameNet::GetServerRandomIP("::1", ipv6), "::1");
+    EXPECT_TRUE(ipv6);
+    EXPECT_EQ(GameNet::GetServerRandomIP("", ipv6), "");
+    EXPECT_FALSE(ipv6);
+
+    // This host is not on an IPv6-only network: every address stays, with one line saying so.
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(net->ConvertToIpv6ForNAT64("10.0.0.7"), "10.0.0.7");
+        EXPECT_EQ(log.count("ConvertToIpv6ForNAT64"), 1u);
+    }
+    net->ipv6Network = true;
+    EXPECT_EQ(net->ConvertToIpv6ForNAT64("10.0.0.7"), "64:ff9b::10.0.0.7");
+    for (const char* same : {"", "::1", "2001:db8::5"}) EXPECT_EQ(net->ConvertToIpv6ForNAT64(same), same);
+    engine::LogCapture log;
+    EXPECT_EQ(net->ConvertToIpv6ForNAT64("10.0.0.300"), "10.0.0.300");
+    EXPECT_TRUE(log.contains("is not an IP address"));
+}
+
 }  // namespace
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "platform/DeviceInterface.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
+#include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "startup/CompositionRoot.h"
 #include "support/FakeServices.h"
@@ -96,6 +97,9 @@ public:
         j.push_back("AccDel " + std::to_string(ids.size()));
     }
     void chatGameLogout() override { j.push_back("chatGameLogout"); }
+    void scriptUpdateUser(const std::shared_ptr<protocol::User>& user) override {
+        j.push_back("scriptUpdateUser " + std::to_string(user->id()));
+    }
     std::vector<std::string>& j;
 };
 

@@ -38,8 +38,9 @@ TEST_F(ResponseApplicationTest, ChangeSetPartsGoInTheirOrderAndSkippedKeysStayOu
     change.driver().push_back(std::make_shared<protocol::Driver>());
     NetResponseBase::nrbResponseBaseChange(&change);
     EXPECT_EQ(modules.journal,
-              (std::vector<std::string>{"itmUpdate", "porUpdate 42", "porUpdate 42", "eqcUpdate",
-                                        "skinlUpdate", "AccessoryChange", "drcUpdate", "socMailUpdate 0"}));
+              (std::vector<std::string>{"itmUpdate", "porUpdate 42", "scriptUpdateUser 100001",
+                                        "porUpdate 42", "eqcUpdate", "skinlUpdate", "AccessoryChange",
+                                        "drcUpdate", "socMailUpdate 0"}));
 
     modules.journal.clear();
     const NetResponseBase::Specials skip{"user", "mail", "item"};
@@ -159,7 +160,26 @@ TEST_F(ResponseApplicationTest, UserUpdateTakesEachRowBeforeItsEvent) {
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_USER_VIP_UPDATE), onVip);
     EXPECT_EQ(seen, std::vector<std::string>{"vip 3 lv 4"});  // its own row new, later rows still old
     EXPECT_EQ(player().user, next);
-    EXPECT_EQ(modules.journal, std::vector<std::string>{"eccUpdate crystal=77 event"});
+    // The scripts get the new record itself.
+    EXPECT_EQ(modules.journal,
+              (std::vector<std::string>{"eccUpdate crystal=77 event", "scriptUpdateUser 100001"}));
+}
+
+TEST_F(ResponseApplicationTest, TryOnsSetTheOverallOneAndASetOneIsAnnounced) {
+    int announced = 0;
+    Callback<> onTry([&] { ++announced; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_TRYEQUIP_UPDATE), onTry);
+    player().setCurtryequipno("1001");
+    EXPECT_EQ(player().curalltryeruipno(), "1001");
+    player().setCurTankTreetryeruipno("2002");
+    EXPECT_EQ(player().curTankTreetryeruipno(), "2002");
+    EXPECT_EQ(player().curalltryeruipno(), "2002");
+    EXPECT_EQ(player().curtryequipno(), "1001");
+    EXPECT_EQ(announced, 2);
+    player().setCurtryequipno(std::nullopt);  // taken off: nothing to announce
+    EXPECT_FALSE(player().curalltryeruipno());
+    EXPECT_EQ(announced, 2);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_TRYEQUIP_UPDATE), onTry);
 }
 
 // The application's end drops a player who never logged out while the timers and services its
@@ -184,9 +204,11 @@ TEST_F(ResponseApplicationTest, LoginHandsTheSnapshotOutAndLogoutMakesAFreshPlay
     data->user()->set_crystal(9);
     data->item().push_back(std::make_shared<protocol::Item>());
     enterGameReply(1, data);
-    const std::vector<std::string> expected{"eqcLogin 0",        "eccUpdate crystal=9",  "eccUpdate dollar=0",
-                                            "eccUpdate medal=0", "eccUpdate chestkey=0", "socLogin",
-                                            "rmLogin",           "setPower 0",           "itemGameLogin 1"};
+    const std::vector<std::string> expected{
+        "eqcLogin 0",        "eccUpdate crystal=9",  "eccUpdate dollar=0",
+        "eccUpdate medal=0", "eccUpdate chestkey=0", "socLogin",
+        "rmLogin",           "setPower 0",           "scriptUpdateUser 100001",
+        "itemGameLogin 1"};
     EXPECT_EQ(modules.journal, expected);
 }
 

@@ -78,9 +78,18 @@ TEST_F(InventoryServicesTest, CurrencyChangesRaiseTheirEventOrTheDelayedOne) {
     s().eccHandle.eccUpdate("crystal", 100, false, 0);
     EventLog<std::int64_t> dd(GameEvents::EVT_PLY_DD_UPDATE);
     EventLog<std::int64_t, std::string, float> delayed(GameEvents::EVT_PLY_ECC_UPDATE);
+    const auto cacheRanks = [this] {
+        for (const char* type : {"crystalcost", "termscore"})
+            s().socHandle.socSetRanks(type, 0, 0, 1, {}, 1, 0, "", 0);
+    };
+    cacheRanks();
     s().eccHandle.eccUpdate("crystal", 90, true, 0);
     s().eccHandle.eccUpdate("crystal", 90, true, 0);  // unchanged: nothing
     EXPECT_EQ(dd.seen, (std::vector<std::tuple<std::int64_t>>{{-10}}));
+    // Only the crystal-spending ranking is dropped.
+    EXPECT_FALSE(s().socHandle.socGetRanks("crystalcost_0_0"));
+    EXPECT_TRUE(s().socHandle.socGetRanks("termscore_0_0"));
+    cacheRanks();
     const auto costs = analytics("EVENT_MONEY_DD_COST");
     ASSERT_EQ(costs.size(), 1u);
     EXPECT_EQ(costs[0].at("value"), "10");
@@ -88,6 +97,7 @@ TEST_F(InventoryServicesTest, CurrencyChangesRaiseTheirEventOrTheDelayedOne) {
     EXPECT_EQ(dd.seen.size(), 1u);
     EXPECT_EQ(delayed.seen,
               (std::vector<std::tuple<std::int64_t, std::string, float>>{{-10, "crystal", 1.5f}}));
+    EXPECT_TRUE(s().socHandle.socGetRanks("crystalcost_0_0"));  // a delayed change drops nothing
     // An unknown key reads 0 and is never stored or added.
     s().eccHandle.eccAdd("gems", 5, true);
     s().eccHandle.eccUpdate("gems", 5, true, 0);

@@ -11,6 +11,7 @@
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_requests.h"
 #include "services/social/LegionCaster.h"
+#include "services/social/LegionRights.h"
 
 namespace game {
 namespace {
@@ -373,6 +374,150 @@ TEST_F(LegionTest, ChatLookupsReadTheEventsByTime) {
     EXPECT_EQ(legions().GetLastLegionChatEvent()->id(), std::optional<std::string>("c"));
     EXPECT_EQ(legions().GetLastSecondLegionChatEvent()->id(), std::optional<std::string>("d"));
     EXPECT_TRUE(legions().isLegionNotice());
+}
+
+TEST(LegionRights, TheMemberListOffersTheMovesOfTheJobTable) {
+    using Moves = std::vector<std::int32_t>;
+    struct Case {
+        std::int32_t viewer, member;
+        bool secretaryFree;
+        Moves moves;
+        bool expel;
+    };
+    const Case cases[] = {
+        {100, 0, true, {5}, true},      {100, 5, true, {8, 0}, false},    {100, 5, false, {10, 0}, false},
+        {100, 8, true, {10, 5}, false}, {100, 10, true, {100, 8}, false}, {100, 10, false, {100, 5}, false},
+        {10, 0, true, {5}, true},       {10, 5, true, {8, 0}, false},     {10, 5, false, {0}, false},
+        {10, 8, true, {5}, false},      {10, 10, true, {}, false},        {10, 100, true, {}, false},
+        {8, 0, true, {}, false},        {5, 0, true, {}, false},          {0, 0, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LegionRights::jobMoves(c.viewer, c.member, c.secretaryFree), c.moves)
+            << c.viewer << " on " << c.member;
+        EXPECT_EQ(LegionRights::mayExpel(c.viewer, c.member), c.expel) << c.viewer << " on " << c.member;
+    }
+    EXPECT_TRUE(LegionRights::mayEditSettings(100));
+    EXPECT_FALSE(LegionRights::mayEditSettings(10));
+    EXPECT_TRUE(LegionRights::seesApplications(8));
+    EXPECT_FALSE(LegionRights::seesApplications(5));
+}
+
+TEST(LegionRights, TextsAndDonationUnits) {
+    const char* empty = "empty";
+    const std::pair<std::string, LegionRights::Refusal> cases[] = {
+        {"", "empty"},
+        {"Steel Rain", std::nullopt},
+        {"123456789012", std::nullopt},
+        {"1234567890123", LegionRights::kOverLimit},
+        {"\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2",
+         std::nullopt},  // six that weigh two each
+        {"\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2\xE9\x92\xA2",
+         LegionRights::kOverLimit},
+        {"<color=red>Red</color>", LegionRights::kMarkup},
+        {"a</b>", LegionRights::kMarkup},
+        {"<b>", LegionRights::kMarkup},
+        {"1 < 2 > 0", std::nullopt},
+        {"<3", std::nullopt},
+    };
+    for (const auto& [text, refusal] : cases)
+        EXPECT_EQ(LegionRights::checkText(text, 12, empty), refusal) << text;
+    EXPECT_EQ(LegionRights::checkText("", 12, nullptr), std::nullopt);
+
+    EXPECT_EQ(LegionRights::checkDonateUnits(0, 1000, 100), "ui_legion_donate_notice1");
+    EXPECT_EQ(LegionRights::checkDonateUnits(10, 1000, 100), std::nullopt);
+    EXPECT_EQ(LegionRights::checkDonateUnits(11, 1000, 100), "ui_legion_donate_notice2");
+}
+
+TEST_F(LegionTest, TheClientsChecksRefuseWithTheirTextAndSendNothing) {
+    logIn(ulegion(7, 0));
+    ModuleServices::current()->eccHandle.eccUpdate("dollar", 1000, false, 0);
+    auto own = legion(7, {member(kOwn, 0), member(2, 100)});
+    own->set_lv(1);
+    showOwn(own);
+    EventLog<std::string> pops(GameEvents::EVT_UI_MESSAGE_POP);
+    const auto refused = [&](bool sentIt, const char* key) {
+        EXPECT_FALSE(sentIt) << key;
+        ASSERT_FALSE(pops.seen.empty()) << key;
+        EXPECT_EQ(std::get<0>(pops.seen.back()), Localization::Get(std::string_view(key)));
+        pops.seen.clear();
+    };
+    // A member may neither rename, nor change the notice, nor move or expel anyone.
+    refused(legions().legionRename("Mine now"), LegionRights::kNoRight);
+    refused(legions().legionChangeSign("Mine now"), LegionRights::kNoRight);
+    refused(legions().legionChangeJob(2, 0), LegionRights::kNoRight);
+    refused(legions().legionExpel(2), LegionRights::kNoRight);
+    EXPECT_TRUE(sent<protocol::LegionBaseChangeRequest>(C::MSG_LEGION_BASE_CHANGE).empty());
+    EXPECT_TRUE(sent<protocol::LegionSignChangeRequest>(C::MSG_LEGION_SIGN_CHANGE).empty());
+    EXPECT_TRUE(sent<protocol::LegionOutRequest>(C::MSG_LEGION_OUT).empty());
+    EXPECT_TRUE(legions().legionLeave());  // a member may leave
+
+    // As the leader of a level 1 legion (one secretary, one vice-leader at most).
+    changeSet(ulegion(8, 100));
+    auto led = legion(8, {member(kOwn, 100), member(2, 0), member(3, 5), member(4, 8), member(5, 10)});
+    led->set_lv(1);
+    led->set_sign("Old");
+    showOwn(led);
+    refused(legions().legionLeave(), "ui_legion_host_notout");
+    refused(legions().legionChangeJob(3, 8), "ui_legion_secretary_max");
+    refused(legions().legionChangeJob(4, 10), "ui_legion_secondhost_max");
+    refused(legions().legionExpel(4), LegionRights::kNoRight);
+    refused(legions().legionRename(""), LegionRights::kNameEmpty);
+    refused(legions().legionRename("A name far too long"), LegionRights::kOverLimit);
+    refused(legions().legionRename("<color=red>L8</color>"), LegionRights::kMarkup);
+    refused(legions().legionChangeSign("<b>Old</b>"), LegionRights::kMarkup);
+    refused(legions().legionChat(std::string(81, 'x')), LegionRights::kOverLimit);
+    refused(legions().legionDonate(0), "ui_legion_donate_notice1");
+    refused(legions().legionDonate(11), "ui_legion_donate_notice2");
+    EXPECT_FALSE(legions().legionRename("L8"));  // the same name: nothing to send, nothing shown
+    EXPECT_FALSE(legions().legionChat(""));
+    EXPECT_TRUE(pops.seen.empty());
+    EXPECT_TRUE(sent<protocol::LegionBaseChangeRequest>(C::MSG_LEGION_BASE_CHANGE).empty());
+    EXPECT_TRUE(sent<protocol::LegionMemberJobChangeRequest>(C::MSG_LEGION_MEMBER_JOB_CHANGE).empty());
+    EXPECT_EQ(sent<protocol::LegionOutRequest>(C::MSG_LEGION_OUT).size(), 1u);  // the member's leave
+    EXPECT_TRUE(sent<protocol::LegionDonateRequest>(C::MSG_LEGION_DONATE).empty());
+    EXPECT_TRUE(sent<protocol::LegionChatRequest>(C::MSG_LEGION_CHAT).empty());
+
+    // What passes goes out as it is.
+    EXPECT_TRUE(legions().legionRename("Iron"));
+    const auto renamed = sent<protocol::LegionBaseChangeRequest>(C::MSG_LEGION_BASE_CHANGE);
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0]->params()->name(), "Iron");
+    EXPECT_FALSE(renamed[0]->params()->signSpecified());
+    EXPECT_TRUE(legions().legionChangeJob(5, 100));
+    EXPECT_TRUE(legions().legionExpel(2));
+    EXPECT_TRUE(legions().legionDonate(10));
+    EXPECT_EQ(sent<protocol::LegionDonateRequest>(C::MSG_LEGION_DONATE).at(0)->params()->donate(), 1000);
+    EXPECT_TRUE(legions().legionChat("hello"));
+}
+
+TEST_F(LegionTest, JoiningAsksForTheLevelTheRankAnOpenLegionAndAPlace) {
+    logIn(ulegion(0, 0));
+    EventLog<std::string> pops(GameEvents::EVT_UI_MESSAGE_POP);
+    Legion target;
+    target.set_id(9);
+    target.set_lv(1);
+    target.set_jointype(1);
+    target.set_ctime(77);
+    Player::current()->user->set_lv(11);
+    Localization::Set("en", Localization::Dictionary{{"ui_legion_create_limit", "Reach level {0} first."}});
+    EXPECT_FALSE(legions().legionJoin(target));
+    Localization::Set("", Localization::Dictionary{});
+    ASSERT_EQ(pops.seen.size(), 1u);
+    EXPECT_EQ(std::get<0>(pops.seen[0]), "Reach level 12 first.");
+    Player::current()->user->set_lv(12);
+    target.set_jointype(0);
+    EXPECT_FALSE(legions().legionJoin(target));
+    EXPECT_EQ(std::get<0>(pops.seen.back()),
+              Localization::Get(std::string_view("ui_legion_not_anyone_join")));
+    target.set_jointype(2);
+    target.set_membernum(15);  // the level's cap
+    EXPECT_FALSE(legions().legionJoin(target));
+    EXPECT_EQ(std::get<0>(pops.seen.back()), Localization::Get(std::string_view("ui_legion_member_hadmax")));
+    EXPECT_TRUE(sent<protocol::LegionJoinRequest>(C::MSG_LEGION_JOIN).empty());
+    target.set_membernum(14);
+    EXPECT_TRUE(legions().legionJoin(target));
+    EXPECT_EQ(legions().joinLegionCurTime, 77);
+    EXPECT_EQ(sent<protocol::LegionJoinRequest>(C::MSG_LEGION_JOIN).at(0)->params()->id(), 9);
 }
 
 }  // namespace

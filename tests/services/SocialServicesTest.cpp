@@ -130,8 +130,12 @@ TEST_F(SocialTest, AnApplicationIsRefusedLocallyAtTheFriendLimitAndWhenAlreadyAc
     EXPECT_EQ(std::get<0>(pops.seen[0]), Localization::Get("ui_friend_maxcount"));
 
     cache->curFocusFriendsId = std::vector<std::string>{"2", "3"};
-    soc().sevFriendApplyRequest(9);
+    // The scripts apply and read through their helper.
+    EXPECT_TRUE(LuaHelper::isFocusedFriend(3));
+    EXPECT_FALSE(LuaHelper::isFocusedFriend(9));
+    LuaHelper::sevFriendApplyRequest(9);
     EXPECT_EQ(sentCount(C::MSG_FRIEND_APPLY), 1u);
+    EXPECT_FALSE(LuaHelper::ApplyFriendListContains(9));
     protocol::FriendApplyResponse reply;
     reply.set_responseBase(base(C::MSG_FRIEND_APPLY, 1));
     auto d = std::make_shared<protocol::FriendApplyResponse::Data>();
@@ -139,9 +143,29 @@ TEST_F(SocialTest, AnApplicationIsRefusedLocallyAtTheFriendLimitAndWhenAlreadyAc
     reply.set_data(d);
     receive(2, C::MSG_FRIEND_APPLY, reply);
     EXPECT_EQ(cache->ApplyFriendList, (std::vector<std::int64_t>{9}));
+    EXPECT_TRUE(LuaHelper::ApplyFriendListContains(9));
     soc().sevFriendApplyRequest(9);
     EXPECT_EQ(sentCount(C::MSG_FRIEND_APPLY), 1u);
     EXPECT_EQ(std::get<0>(pops.seen.back()), Localization::Get("ui_friend_hassend_apply"));
+}
+
+TEST_F(SocialTest, TheScriptsReadTheWatchedPlayerAndItsLegion) {
+    loadData();
+    logIn(relation({}, "{}"));
+    EXPECT_EQ(LuaHelper::GetWatchLegion(), nullptr);
+    protocol::WatchUserResponse reply;
+    reply.set_responseBase(base(C::MSG_WATCH_USER, 1));
+    auto d = std::make_shared<protocol::WatchUserResponse::Data>();
+    d->set_user(user(5, "watched"));
+    auto watched = std::make_shared<protocol::Legion>();
+    watched->set_id(31);
+    d->set_legion(watched);
+    reply.set_data(d);
+    receive(2, C::MSG_WATCH_USER, reply);
+    ASSERT_TRUE(LuaHelper::GetWatchUser());
+    EXPECT_EQ(LuaHelper::GetWatchUser()->id(), 5);
+    ASSERT_TRUE(LuaHelper::GetWatchLegion());
+    EXPECT_EQ(LuaHelper::GetWatchLegion()->id(), 31);
 }
 
 TEST_F(SocialTest, TheFirstNoticeListAfterLoginIsNewAndItsClaimMarksTheNotice) {

@@ -9,6 +9,7 @@
 #include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "platform/StatisticsManager.h"
+#include "services/ModuleServices.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,9 @@ void EconomicCaster::eccUpdate(const std::string& key, std::int64_t value, bool 
     }
     if (key == "crystal") {
         Logger::Log(std::to_string(diff), "white");
-        // The crystal-spending rankings belong to the social services, not built yet: nothing cached.
+        // The cached crystal-spending rankings are out of date now.
+        if (ModuleServices* services = ModuleServices::current())
+            services->socHandle.ClearCostRankUpdateState();
         Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_DD_UPDATE), diff, false);
         recordMoney(Stat::EVENT_MONEY_DD_COST, Stat::EVENT_MONEY_DD_REWARD, diff);
     } else if (key == "dollar") {

@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
+#include "data/DataEquip.h"
+#include "data/DataItem.h"
 #include "data/DataLimitItem.h"
+#include "data/DataReward.h"
+#include "data/DataSkin.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -16,6 +22,7 @@
 #include "services/ModuleServices.h"
 #include "services/inventory/InventoryNet.h"
 #include "services/inventory/ItemCaster.h"
+#include "ui/GetItemsWindow.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -36,6 +43,31 @@ void confirmPurchase(int seq, bool remove) {
     const ItemCaster::BuyItemInfo& info = it->second;
     StatisticsManager::OnPurchase(info.shopno, info.buyCount, std::to_string(info.price), info.isDD);
     if (remove) ItemCaster::buyItemInfo.erase(it);
+}
+
+// The reward window of a bought limited offer: the reward rows of its item, an equipment or a skin
+// with its lifetime, anything else with its count. Nothing opens for an item without reward rows.
+void showOfferRewards(const std::string& limitid) {
+    const DataAccessor& data = DataAccessor::instance();
+    const auto itemno = data.limititemGetData()->datGetItemNo(limitid);
+    const auto item = itemno ? data.itmGetData()->datGetItem(*itemno) : nullptr;
+    if (!item) return;
+    const auto rows = data.rwdGetData()->drbGetReward(item->rewardKey);
+    if (rows.empty()) return;
+    GetItemsWindow::ItemDic dic;
+    for (const auto& row : rows) {
+        // A second row of the same kind has no place of its own: the first one stays.
+        if (std::any_of(dic.begin(), dic.end(), [&](const auto& e) { return e.first == row.type; })) continue;
+        const bool timed = data.eqpGetData()->eqpGetEquip(row.type) || data.skinGetData()->skinGet(row.type);
+        dic.emplace_back(row.type, timed ? GetItemsWindow::CountLeftTime{0, row.lift}
+                                         : GetItemsWindow::CountLeftTime{row.count, 0});
+    }
+    WindowParams params{{"itemDic", dic}, {"title", Localization::Get(std::string_view("ui_getitem_title"))}};
+    UIManager::ShowRequest request;
+    request.winType = WindowType::WT_TIP;
+    request.tweenType = TweenType::ZOOM;
+    request.updateIfExist = 0;
+    UIManager::UIMShowWindow(GetItemsWindow::kWindowName, &params, request);
 }
 
 }  // namespace
@@ -143,6 +175,7 @@ void ItemCaster::sevBuyLimitResponse(const std::optional<Bytes>& datas) {
                 services->activeHandle.ActiveUpdate(change->active(), limitid);
                 services->apply(*change, {P::item});
             }
+            showOfferRewards(limitid);
             purchaseToast();
         });
 }

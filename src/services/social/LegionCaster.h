@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/GameMessage.h"
@@ -112,6 +113,20 @@ public:
     void sevLegionChatRequest(const std::string& chat);
     void sevLegionDonateRequest(std::int32_t donate);
 
+    // The requests of the legion screens, checked as the client checks them: a refusal shows its text
+    // and sends nothing (the server's own checks still apply). True when the request went out.
+    bool legionCreate(const std::string& name, const std::string& photo, const std::string& country,
+                      std::int32_t jointype, const std::string& sign);
+    // Joining or applying to a legion of a list, with the record shown there.
+    bool legionJoin(const protocol::Legion& legion);
+    bool legionLeave();
+    bool legionExpel(std::int64_t guid);
+    bool legionChangeJob(std::int64_t guid, std::int32_t jobtype);
+    bool legionDonate(std::int32_t units);
+    bool legionRename(const std::string& name);
+    bool legionChangeSign(const std::string& sign);
+    bool legionChat(const std::string& chat);
+
     // Handlers.
     static void sevLegionCreateResponse(const std::optional<Bytes>& data);
     static void sevLegionJoinResponse(const std::optional<Bytes>& data);
@@ -174,6 +189,8 @@ private:
         bool shown = false;
     };
     PushTarget pushTarget();
+    // The own legion's record while the player leads it; otherwise the refusal is shown and it is null.
+    const protocol::Legion* ledLegion(std::string_view what);
     void rebuildLists(const protocol::Legion& from);
     void mergeMember(protocol::Legion& lists, const std::shared_ptr<protocol::LegionMember>& legm, bool shown,
                      bool isSend);
