@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaHelper.h"
 #include "ui/GetItem.h"
 #include "ui/UIManager.h"
 
@@ -43,6 +44,7 @@ void ShowContentWindow::UIRefresh(const WindowParams* params) {
 }
 
 void ShowContentWindow::MainBtnDown() {
+    LuaHelper::playUISound("ui_button_click");
     if (IsKeepStateWhenButtonDown) {
         if (curMethod) curMethod();
         return;
@@ -51,6 +53,7 @@ void ShowContentWindow::MainBtnDown() {
 }
 
 void ShowContentWindow::CloseWindow() {
+    LuaHelper::playUISound("ui_button_click");
     closeBy("CloseBtn");
 }
 
