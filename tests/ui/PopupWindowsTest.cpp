@@ -125,10 +125,10 @@ TEST_F(PopupTest, ResLoadingClosesItselfAfterTenSecondsAndASecondRequestRestarts
     ASSERT_NE(UIManager::UIMGetOpened("ResLoading"), nullptr);
     auto* caster = engine::GameObject::Find("UIRoot/Canvas")->GetComponent<engine::ui::GraphicRaycaster>();
     ASSERT_NE(caster, nullptr);
-    EXPECT_FALSE(caster->enabled());  // no touch reaches the screens below
-    for (int i = 0; i < 24; ++i) frame(0.25);  // 6 s
+    EXPECT_FALSE(caster->enabled());                   // no touch reaches the screens below
+    for (int i = 0; i < 24; ++i) frame(0.25);          // 6 s
     UIManager::UIMShowLoading("ResLoading", nullptr);  // again while it shows: the same window
-    for (int i = 0; i < 36; ++i) frame(0.25);  // 9 s more
+    for (int i = 0; i < 36; ++i) frame(0.25);          // 9 s more
     EXPECT_EQ(manager->currentLoading, "ResLoading");
     EXPECT_EQ(UIManager::rootOf(WindowType::WT_LOADING)->childCount(), 1);
     for (int i = 0; i < 8; ++i) frame(0.25);
