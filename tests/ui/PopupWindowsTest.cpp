@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Callback.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -91,6 +94,29 @@ TEST_F(PopupTest, InformRequestsEmptyTextsAndTheRefreshOfTheOpenWindow) {
     EXPECT_EQ(w->CloseBtnText->text(), "Later");
     EXPECT_EQ(manager->windowStack, std::vector<std::string>{"InformWindow"});
     EXPECT_EQ(informObjects(), 1);
+}
+
+TEST_F(PopupTest, EachButtonCloseSoundsOnceAndTheCloseButtonFallsBackToTheConfirmAction) {
+    std::vector<std::string> sounds;
+    Messenger::AddListener(gameEventName(GameEvents::EVT_PLAY_UI_AUDIO),
+                           Callback<std::string>([&](std::string key) { sounds.push_back(key); }));
+    int confirmed = 0;
+    const auto confirm = std::function<void()>([&] { ++confirmed; });
+    InformWindow* w =
+        inform({{"informtext", std::string("A")}, {"btntext", std::string("OK")}, {"Method", confirm}});
+    ASSERT_NE(w, nullptr);
+    w->InformBtnDown();
+    EXPECT_EQ(sounds, std::vector<std::string>{"ui_button_click"});
+    EXPECT_EQ(confirmed, 1);
+    frame();
+    // No close button and no close action: closing runs the confirm action.
+    w = inform({{"informtext", std::string("B")}, {"btntext", std::string("OK")}, {"Method", confirm}});
+    ASSERT_NE(w, nullptr);
+    w->CloseBtnMethod();
+    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_TRUE(manager->windowStack.empty());
+    Messenger::Cleanup();
 }
 
 TEST_F(PopupTest, ACoveredInformWindowStaysVisibleAndOpensAgainWithoutItsOpenState) {
