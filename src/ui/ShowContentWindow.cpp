@@ -16,6 +16,10 @@ void ShowContentWindow::UIRefresh(const WindowParams* params) {
     if (!opened_) {
         opened_ = true;
         Window::open(params);
+        reportMissing({{"titleTxt", bool(titleTxt)},
+                       {"NoExtraButton", bool(NoExtraButton)},
+                       {"NoExtraBtnTxt", bool(NoExtraBtnTxt)},
+                       {"CanelButton", bool(CanelButton)}});
     }
     if (titleTxt) titleTxt->setText(paramOr<std::string>(params, "Title", ""));
     const auto rewards = paramOr<std::vector<RewardBaseData>>(params, "Rewards", {});

@@ -6,6 +6,8 @@
 #include "core/Callback.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/FunctionWindow.h"
 #include "ui/InformWindow.h"
+#include "ui/ItemPanel.h"
 #include "ui/PointAnywhere.h"
 #include "ui/ResLoading.h"
 #include "ui/UIManager.h"
@@ -175,6 +179,36 @@ TEST_F(PopupTest, OnlyPlainRegisteredWindowNamesOpen) {
     UIManager::UIMShowWindow("NoSuchWindow", nullptr, {});
     EXPECT_TRUE(manager->windowStack.empty());
     EXPECT_EQ(log.count("load window failure"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The list item's pop-over from its sample templates.
+TEST_F(PopupTest, TheFunctionPopOverFillsTheChosenSideWithItsTextsAndButtons) {
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    const std::string previous = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(manager->assetFolder);
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/FunctionWindow",
+                                              UIManager::rootOf(WindowType::WT_TIP));
+    ASSERT_NE(go, nullptr);
+    auto* pop = go->GetComponent<FunctionWindow>();
+    int pressed = 0;
+    pop->itemRefresh(FunctionItemInfo{false, {"Level 3", "Online"}, {{"Add friend", [&] { ++pressed; }}}});
+    frame();
+    EXPECT_FALSE(pop->upobj->activeSelf());
+    EXPECT_TRUE(pop->downobj->activeSelf());
+    std::vector<std::string> texts;
+    for (auto* item : pop->downtextitems->GetComponentsInChildren<FunctionTextItem>())
+        texts.push_back(item->text->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Level 3", "Online"}));
+    const auto buttons = pop->downbtnitems->GetComponentsInChildren<FunctionBtnItem>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->btnText->text(), "Add friend");
+    EXPECT_TRUE(engine::ui::click(*buttons[0]->gameObject()));
+    EXPECT_EQ(pressed, 1);
+    engine::Application::setStreamingAssetsPath(previous);
 }
 
 }  // namespace
