@@ -169,6 +169,15 @@ TEST_F(PopupTest, ResLoadingClosesItselfAfterTenSecondsAndASecondRequestRestarts
     EXPECT_EQ(log.count("ResLoading still shown"), 1u);
 }
 
+TEST_F(PopupTest, TheGameMenuThatFailsToLoadKeepsItsNameUntilClosed) {
+    engine::LogCapture log;
+    UIManager::UIMShowGameMenu();
+    EXPECT_EQ(manager->currentGameMenu, "luaui_GameMenuWindow");
+    EXPECT_EQ(log.count("[BUG]load window failure luaui_GameMenuWindow"), 1u);
+    UIManager::UIMCloseGameMenuWindow(false);
+    EXPECT_FALSE(manager->currentGameMenu);
+}
+
 TEST_F(PopupTest, OnlyPlainRegisteredWindowNamesOpen) {
     engine::LogCapture log;
     for (const char* name : {"../Lang/lang_login", "Panel/InformWindow", "Inform Window", "InformWindow\n"}) {
