@@ -100,6 +100,14 @@ int pmInform(lua_State* L) {
                                       int32(L, 7), boolean(L, 8));
     return 0;
 }
+int pmGetItem(lua_State* L) {
+    PanelManager::UIMShowGetItemWindow(table(L, 2), table(L, 3), function(L, 4));
+    return 0;
+}
+int pmContent(lua_State* L) {
+    PanelManager::UIMShowShowContentWindow(text(L, 2), text(L, 3), table(L, 4));
+    return 0;
+}
 
 std::shared_ptr<engine::AudioClip> clipArg(lua_State* L, int index) {
     if (isNil(L, index)) return nullptr;
@@ -153,7 +161,9 @@ void LuaBindings::bindManagers(lua_State* L) {
         .function("CreateTurPanel", pmCreateTurPanel)
         .function("ShowPanel", pmShowPanel)
         .function("ClosePanel", pmClosePanel)
-        .function("UIMShowInformWindow", pmInform);
+        .function("UIMShowInformWindow", pmInform)
+        .function("UIMShowGetItemWindow", pmGetItem)
+        .function("UIMShowShowContentWindow", pmContent);
     b.beginClass("Ostrevel.SoundManager", "SoundManager")
         .function("LoadAudioClip", smLoadAudioClip)
         .function("CanPlayBackSound", smCanPlayBackSound)

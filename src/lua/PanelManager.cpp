@@ -2,8 +2,13 @@
 
 #include <lua.hpp>
 
+#include <charconv>
 #include <functional>
 
+#include "base/Errors.h"
+#include "data/DataRewardBase.h"
+#include "data/Localization.h"
+#include "engine/Debug.h"
 #include "lua/LuaWindow.h"
 #include "lua/Util.h"
 #include "ui/UIManager.h"
@@ -53,7 +58,52 @@ void show(const std::string& name, const PanelManager::TextParams* params, UIMan
     UIManager::UIMShowWindow(name, params ? &converted : nullptr, request);
 }
 
+// A script number given as text; 0 for anything else.
+std::int32_t whole(const PanelManager::TextParams& texts, const std::string& key) {
+    const auto it = texts.find(key);
+    std::int32_t n = 0;
+    if (it != texts.end()) std::from_chars(it->second.data(), it->second.data() + it->second.size(), n);
+    return n;
+}
+
 }  // namespace
+
+void PanelManager::UIMShowGetItemWindow(const Table& counts, const Table& leftTimes,
+                                        const Function& function) {
+    if (!counts) throw ArgumentError("UIMShowGetItemWindow: no count table");
+    const TextParams countMap = textParams(counts);
+    const TextParams leftMap = textParams(leftTimes);
+    std::vector<UIManager::GotItem> items;
+    auto add = [&](const std::string& key) {
+        for (const auto& known : items)
+            if (known.key == key) return;
+        items.push_back({key, whole(countMap, key), whole(leftMap, key)});
+    };
+    for (const auto& [key, _] : countMap) add(key);
+    for (const auto& [key, _] : leftMap) add(key);
+    UIManager::UIMShowGetItemWindow(items, Localization::Get("ui_getitem_title"));
+    // Right after it opens, not when it closes.
+    if (auto call = callOnce(function)) call();
+}
+
+void PanelManager::UIMShowShowContentWindow(const std::string& title, const std::string& buttonText,
+                                            const Table& contents) {
+    const LuaValues elements = contents ? Util::arrayOf(*contents) : LuaValues();
+    engine::Debug::Log("UIMShowShowContentWindow " + std::to_string(elements.size()));
+    std::vector<RewardBaseData> rows;
+    for (const LuaValue& element : elements) {
+        const auto* table = element.as<std::shared_ptr<LuaTable>>();
+        if (!table || !*table) continue;
+        const TextParams row = textParams(*table);
+        const auto type = row.find("type");
+        rows.emplace_back(type == row.end() ? std::string() : type->second, whole(row, "count"),
+                          whole(row, "star"), whole(row, "life"), std::string());
+        auto done = *table;
+        Util::SafeRelease(done);
+    }
+    UIManager::UIMShowShowContentWindow(title, rows, buttonText, "", std::nullopt, {}, false, false);
+    if (auto done = contents) Util::SafeRelease(done);
+}
 
 PanelManager::TextParams PanelManager::textParams(const Table& table) {
     TextParams out;

@@ -37,6 +37,13 @@ public:
                                     const Function& buttonFunction, bool closeButton,
                                     const Function& closeFunction, int uiOrder, bool isTur);
 
+    // The got-items window for the items of `counts` and `leftTimes` (item key to number; a key in only
+    // one of them gets 0 for the other); `function` is called at once. No count table is an error.
+    static void UIMShowGetItemWindow(const Table& counts, const Table& leftTimes, const Function& function);
+    // The content window for the rows of `contents` (tables of "type", "count", "star", "life").
+    static void UIMShowShowContentWindow(const std::string& title, const std::string& buttonText,
+                                         const Table& contents);
+
     // A script table's entries as texts (keys and values that are neither text nor number are left out).
     static TextParams textParams(const Table& table);
 

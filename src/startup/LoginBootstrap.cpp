@@ -122,7 +122,26 @@ void LoginBootstrap::Update() {
                 step_ = Step::LoggingIn;
             }
             break;
-        case Step::LoggingIn:
+        case Step::LoggingIn: {
+            // Back on the login frame after the game went on: a soft restart, which logs in anew.
+            const bool onLogin =
+                Services::current().get<GameFlow>().currentFrameName() == ClientConfig::GF_LOGIN;
+            if (!onLogin) {
+                leftLogin_ = true;
+            } else if (leftLogin_) {
+                // The restart closed the login peer: the address is read again and the peer made anew.
+                leftLogin_ = false;
+                stopReason_.reset();
+                startTries_ = 0;
+                if (net_->StartNet() || net_->isStartNet()) {
+                    net_->ConnectToLoginServer();
+                    step_ = Step::WaitLoginPeer;
+                } else {
+                    step_ = Step::StartNet;
+                }
+            }
+            break;
+        }
         case Step::Done:
             break;
     }

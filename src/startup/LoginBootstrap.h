@@ -63,6 +63,7 @@ private:
     std::optional<TankLoader::Settings> loaderSettings_;
     TankLoader* loader_ = nullptr;
     std::optional<LoadState> loaderState_;
+    bool leftLogin_ = false;  // the game has gone on from the login frame since the last login
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "ui/DragItem.h"
 #include "ui/FollowScrollRect.h"
 #include "ui/FollowTarget.h"
+#include "ui/FunctionWindow.h"
 #include "ui/GameObjectEventHelper.h"
 #include "ui/GetItem.h"
 #include "ui/GetItemsWindow.h"
@@ -33,6 +34,7 @@
 #include "ui/PointAnywhere.h"
 #include "ui/PropertyBindCompnent.h"
 #include "ui/PrtXLine.h"
+#include "ui/ResLoading.h"
 #include "ui/ReviewStateCallback.h"
 #include "ui/Rotate.h"
 #include "ui/RotationTween.h"
@@ -45,6 +47,7 @@
 #include "ui/TextHelper.h"
 #include "ui/TextSP.h"
 #include "ui/TimeNotice.h"
+#include "ui/TipHelper.h"
 #include "ui/TransRotation.h"
 #include "ui/TransformHelper.h"
 #include "ui/UIAdsorptionDragable.h"
@@ -69,6 +72,12 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<Window>("Window");
     types.add<MaxWindow>("MaxWindow");
     types.add<InformWindow>("InformWindow");
+    types.add<ResLoading>("ResLoading");
+    types.add<FunctionWindow>("FunctionWindow");
+    types.add<FunctionTextItem>("FunctionTextItem");
+    types.add<FunctionBtnItem>("FunctionBtnItem");
+    types.add<TipHelper>("TipHelper");
+    types.add<ContentPop>("ContentPop");
     types.add<LoadLevelPanel>("LoadLevelPanel");
     types.add<UIManager>("UIManager");
     types.add<UIRoot>("UIRoot");

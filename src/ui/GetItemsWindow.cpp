@@ -69,6 +69,19 @@ void GetItemsWindow::CloseWindow() {
     if (action) action();
 }
 
+void UIManager::UIMShowGetItemWindow(const std::vector<GotItem>& items, const std::string& title) {
+    GetItemsWindow::ItemDic goods;
+    for (const GotItem& item : items)
+        goods.emplace_back(item.key, GetItemsWindow::CountLeftTime{item.count, item.lefttime});
+    const WindowParams params{{"itemDic", goods},
+                              {"callback", std::function<void()>()},
+                              {"title", std::optional<std::string>(title)}};
+    ShowRequest r;
+    r.winType = WindowType::WT_TIP;
+    r.tweenType = TweenType::ZOOM;
+    UIMShowWindow(GetItemsWindow::kWindowName, &params, r);
+}
+
 void GetItemsWindow::describe(engine::TypeBuilder<GetItemsWindow>& t) {
     t.inherit<Window>()
         .field("AnimatorObj", &GetItemsWindow::AnimatorObj)

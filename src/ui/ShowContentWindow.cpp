@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaHelper.h"
 #include "ui/GetItem.h"
 #include "ui/UIManager.h"
 
@@ -15,6 +16,10 @@ void ShowContentWindow::UIRefresh(const WindowParams* params) {
     if (!opened_) {
         opened_ = true;
         Window::open(params);
+        reportMissing({{"titleTxt", bool(titleTxt)},
+                       {"NoExtraButton", bool(NoExtraButton)},
+                       {"NoExtraBtnTxt", bool(NoExtraBtnTxt)},
+                       {"CanelButton", bool(CanelButton)}});
     }
     if (titleTxt) titleTxt->setText(paramOr<std::string>(params, "Title", ""));
     const auto rewards = paramOr<std::vector<RewardBaseData>>(params, "Rewards", {});
@@ -43,6 +48,7 @@ void ShowContentWindow::UIRefresh(const WindowParams* params) {
 }
 
 void ShowContentWindow::MainBtnDown() {
+    LuaHelper::playUISound("ui_button_click");
     if (IsKeepStateWhenButtonDown) {
         if (curMethod) curMethod();
         return;
@@ -51,6 +57,7 @@ void ShowContentWindow::MainBtnDown() {
 }
 
 void ShowContentWindow::CloseWindow() {
+    LuaHelper::playUISound("ui_button_click");
     closeBy("CloseBtn");
 }
 

@@ -9,11 +9,14 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "lua/LuaWindow.h"
 #include "lua/Util.h"
+#include "ui/InformWindow.h"
+#include "ui/PointAnywhere.h"
 #include "ui/UiHost.h"
 
 namespace game {
@@ -21,8 +24,10 @@ namespace {
 
 engine::Ref<UIManager> registered;
 
-int levelOf(const Window* w) {
-    return w ? w->WindowLevel : 0;
+// Window names reach the manager from events, data rows and scripts: only a plain name of letters,
+// digits and underscores names a registered window; anything else could reach outside the templates.
+bool plainWindowName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 }  // namespace
@@ -140,9 +145,11 @@ void UIManager::UIMGetChild(const std::string& requestPanelName, const std::stri
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::string path = script ? lower + "/" + lower : "Prefab/UI/Panel/" + windowName;
-    // Names come from scripts too: one with a separator never reaches outside the template folders.
-    const bool plain = windowName.find_first_of("/\\") == std::string::npos;
-    engine::GameObject* go = plain ? instantiateTemplate(path, parent) : nullptr;
+    if (!plainWindowName(windowName)) {
+        engine::Debug::LogError("refused window name \"" + windowName + "\": not a plain window name");
+        return;
+    }
+    engine::GameObject* go = instantiateTemplate(path, parent);
     if (!requestPanelName.empty() && requestPanelName != m->currentPanel.value_or("")) {
         if (go) engine::Object::DestroyImmediate(go);
         return;
@@ -215,6 +222,7 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
 void UIManager::setWindowState(const std::string& name, Window& window, TweenType tween,
                                const std::shared_ptr<LuaTable>& luaController) {
     attachLuaController(window, luaController, name);
+    placeMask(window);
     window.WindowTween = tween;
     engine::GameObject* top = getTopOpend();
     Window* t = top ? top->GetComponent<Window>() : nullptr;
@@ -263,6 +271,18 @@ void UIManager::setWindowState(const std::string& name, Window& window, TweenTyp
         windowStack.insert(windowStack.begin(), name);
     else
         windowStack.push_back(name);
+}
+
+void UIManager::placeMask(Window& window) {
+    if (!window.WindowMask) return;
+    engine::GameObject* mask = window.WindowMask->gameObject();
+    // Behind the window's own parts, dimmed as the request asks.
+    if (mask->transform()->parent() == window.transform()) mask->transform()->SetAsFirstSibling();
+    window.toggleWindowMaskSpriteAlpha(window.ShowMask);
+    if (!window.pointwhere) return;
+    auto* closer = mask->GetComponent<PointAnywhere>();
+    if (!closer) closer = mask->AddComponent<PointAnywhere>();
+    if (!window.AnimatNameOut.empty()) closer->playAni = true;
 }
 
 void UIManager::attachLuaController(Window& window, const std::shared_ptr<LuaTable>& controller,
@@ -395,9 +415,20 @@ void UIManager::onBackKey() {
 }
 
 void UIManager::UIMShowInformWindow(const WindowParams& params) {
+    if (paramOr<std::string>(&params, "informtext", "").empty()) return;
+    const int updateIfExit = paramOr(&params, "updateIfExit", 0);
+    // Asked to, the inform window on top takes the new texts in place.
+    if (updateIfExit == 1)
+        if (auto* top = UIMGetCurrentTopUI(true); top && top->name() == netWindowName)
+            if (auto* w = top->GetComponent<InformWindow>()) {
+                w->update(&params);
+                return;
+            }
     ShowRequest request;
     request.winType = WindowType::WT_TIP;
     request.tweenType = TweenType::ZOOM;
+    request.updateIfExist = updateIfExit;
+    request.isTur = paramOr(&params, "isTur", false);
     UIMShowWindow(netWindowName, &params, request);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "lua/LuaRef.h"
+#include "ui/UiRecords.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -70,6 +72,8 @@ public:
     static bool triggerWindowCancel();
     // The back key released: the top windows may take it, else the quit prompt on the login frame.
     static void onBackKey();
+    // The inform popup: nothing for an empty "informtext"; with "updateIfExit" 1 an inform window on
+    // top is refreshed in place.
     static void UIMShowInformWindow(const WindowParams& params);
     // The reward list popup; an empty list shows nothing.
     static void UIMShowShowContentWindow(const std::string& title,
@@ -77,6 +81,13 @@ public:
                                          const std::string& ButtonText, const std::string& ButtonCountStr,
                                          const std::optional<std::string>& ButtonSprite,
                                          std::function<void()> method, bool IsUseCanel, bool IsKeepState);
+
+    // The got-items window for the given goods (item key, count, left time) under a title.
+    struct GotItem {
+        std::string key;
+        std::int32_t count = 0, lefttime = 0;
+    };
+    static void UIMShowGetItemWindow(const std::vector<GotItem>& items, const std::string& title);
 
     static engine::GameObject* UIMGetOpened(const std::string& name);
     static bool UIMIsOpened(const std::string& name) { return UIMGetOpened(name) != nullptr; }
@@ -107,6 +118,12 @@ public:
     static void UIMShowReconnectWindow(int msg);
     // The network-state window for state 0 whose button quits the application.
     static void UIMShowDisconnectWindow();
+    // The hint window is not used by this client: the request shows nothing.
+    static void UIMShowHintWindow(const std::string& msg, const std::vector<HintWindowButtonObj>& buttons,
+                                  bool showCloseButton, bool IsHiddenLast, const OpenCallback& overmethod,
+                                  float delayCloseTime) {}
+    static void UIMShowGameMenu();
+    static void UIMCloseGameMenuWindow(bool isPlayAnimation);
 
     static void describe(engine::TypeBuilder<UIManager>& t) {}
 
@@ -116,6 +133,8 @@ private:
     engine::GameObject* getTopOpend();
     void setWindowState(const std::string& name, Window& window, TweenType tween,
                         const std::shared_ptr<LuaTable>& luaController = {});
+    // The mask behind a placed window, and its tap-anywhere closer when the window asks for one.
+    static void placeMask(Window& window);
     void reshow(int closedLevel, const std::string& closedObjectName, bool byName);
     // Loads `name` on a layer; on arrival, `still()` says whether it is still wanted.
     void showSingle(const std::string& name, WindowType layer, const std::function<bool()>& still,

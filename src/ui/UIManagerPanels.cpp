@@ -87,6 +87,7 @@ void UIManager::UIMShowNetWindow(int netState, const std::string& buttonText,
     const auto key = keys.find(netState);
     const std::string text = key == keys.end() ? std::string() : Localization::Get(key->second);
     m->currentNetWindow = netWindowName;
+    engine::Debug::Log("network-state window: " + text);
     m->showSingle(
         netWindowName, WindowType::WT_TIP, [m] { return m->currentNetWindow == netWindowName; },
         [&](Window& w) {
@@ -124,6 +125,30 @@ void UIManager::UIMShowDisconnectWindow() {
     UIMShowNetWindow(0, Localization::Get("ui_makesure"), [host] {
         if (host) host->quitApplication();
     });
+}
+
+}  // namespace game
+
+namespace game {
+
+void UIManager::UIMShowGameMenu() {
+    auto* m = instance();
+    if (!m) return;
+    m->currentGameMenu = gameMenuWindowName;
+    m->showSingle(
+        gameMenuWindowName, WindowType::WT_TIP, [m] { return m->currentGameMenu == gameMenuWindowName; },
+        [](Window& w) {
+            w.WindowTween = TweenType::NONE;
+            w.open(nullptr);
+        });
+}
+
+void UIManager::UIMCloseGameMenuWindow(bool isPlayAnimation) {
+    auto* m = instance();
+    if (!m || !m->currentGameMenu || m->currentGameMenu->empty()) return;
+    if (Window* w = m->windowOf(*m->currentGameMenu)) w->close(isPlayAnimation);
+    m->uiOpendObj.erase(*m->currentGameMenu);
+    m->currentGameMenu.reset();
 }
 
 }  // namespace game

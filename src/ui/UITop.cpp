@@ -226,8 +226,9 @@ void UITop::onCostNotice(std::int64_t change, std::string key, float delay) {
         anchor = DDPartTrans.get();
         label = DD;
     } else if (key == "medal" && EdalPartTrans) {
+        // The medal label counts with its notice; ChipText shows an item count, not medals.
         anchor = EdalPartTrans.get();
-        label = ChipText;
+        label = MedalText;
     } else {
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -19,6 +20,13 @@ struct TranslateData {
     std::string translateBeforeContent;
     std::string translateAfterContent;
     bool isTranslated = false;
+};
+
+// A button of the hint window: its label's text key, its action and its sound (none by default).
+struct HintWindowButtonObj {
+    std::string labelKey;
+    std::function<void()> callback;
+    std::string soundKey;
 };
 
 }  // namespace game

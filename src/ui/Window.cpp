@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Animator.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -67,6 +68,20 @@ void Window::playAnimation(const std::string& key) {
 bool Window::canAnimateClose() const {
     engine::Animator* a = winAnimator ? winAnimator.get() : gameObject()->GetComponent<engine::Animator>();
     return a && !AnimatNameOut.empty() && a->hasState(AnimatNameOut);
+}
+
+void Window::toggleWindowMaskSpriteAlpha(bool show) {
+    if (!WindowMask) return;
+    glm::vec4 color = MaskColor;
+    if (!show) color.a = 0;
+    WindowMask->setColor(color);
+}
+
+void Window::reportMissing(std::initializer_list<std::pair<const char*, bool>> fields) const {
+    for (const auto& [field, present] : fields)
+        if (!present)
+            engine::Debug::LogWarning("template " + gameObject()->name() + " has no " + field +
+                                      ": the window opens without it");
 }
 
 void Window::close(bool playTween) {

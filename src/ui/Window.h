@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec4.hpp>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -79,6 +81,8 @@ public:
     void closeAnimationFinished();
     // Whether a close with animation will end: the animator knows the close state.
     bool canAnimateClose() const;
+    // The dimming mask behind the window: its colour at `MaskColor`'s alpha, or see-through.
+    void toggleWindowMaskSpriteAlpha(bool show);
 
     // Switches every layout group on the object and below it on or off.
     static void layoutGroupsEnable(engine::GameObject* go, bool enable);
@@ -87,6 +91,9 @@ public:
 
 protected:
     void findAnimator();
+    // One warning for each part the template left out (field name, whether it is bound); the window
+    // opens without those parts.
+    void reportMissing(std::initializer_list<std::pair<const char*, bool>> fields) const;
 
 private:
     std::string windowName_;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
 #include "core/Logger.h"
 #include "engine/HostTypes.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "lua/LuaCommonUI.h"
 #include "lua/LuaFixture.h"
@@ -12,6 +14,8 @@
 #include "lua/PanelManager.h"
 #include "lua/Util.h"
 #include "ui/GameUiTypes.h"
+#include "ui/GetItemsWindow.h"
+#include "ui/ShowContentWindow.h"
 #include "ui/UIManager.h"
 #include "ui/UiHost.h"
 
@@ -172,6 +176,42 @@ TEST_F(LuaWindowTest, ScriptsOpenAndCloseWindowsThroughThePanelManager) {
     EXPECT_EQ(eval<std::string>("Ostrevel.LuaHelper.GetPanelManager() and 'pm'"), "pm");
     eval<bool>(R"(Ostrevel.LuaHelper.GetPanelManager():ClosePanel("luaui_shop", false, false))");
     EXPECT_TRUE(manager->windowStack.empty());
+    ManagerRegistry::Remove(PanelManager::kName);
+}
+
+TEST_F(LuaWindowTest, ScriptsShowTheGotItemsAndContentWindowsThroughThePanelManager) {
+    assets.write(
+        "Prefab/UI/Panel/GetItemWindow.json",
+        R"({"name": "GetItemWindow", "components": [{"type": "RectTransform"}, {"type": "GetItemsWindow"}]})");
+    assets.write("Prefab/UI/Panel/ShowContentWindow.json",
+                 R"({"name": "ShowContentWindow", "components": [{"type": "RectTransform"},
+                     {"type": "ShowContentWindow", "fields": {"titleTxt": "ShowContentWindow/Title"}}],
+                     "children": [{"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
+    auto* panels = lua->gameObject()->AddComponent<PanelManager>();
+    ManagerRegistry::Add(std::string(PanelManager::kName), panels);
+    // The function runs at once, before the window closes; a key only timed gets a count of 0.
+    eval<bool>(R"((function()
+        Called = 0
+        Ostrevel.LuaHelper.GetPanelManager():UIMShowGetItemWindow({ ["4020"] = 3 }, { ["4020"] = 60, ["4735"] = 5 },
+            function() Called = Called + 1 end) end)())");
+    EXPECT_EQ(eval<int>("Called"), 1);
+    auto* got = UIManager::UIMGetOpened("GetItemWindow");
+    ASSERT_TRUE(got);
+    const auto& items = got->GetComponent<GetItemsWindow>()->itemDic;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].first, "4020");
+    EXPECT_EQ(items[0].second.count, 3);
+    EXPECT_EQ(items[0].second.lefttime, 60);
+    EXPECT_EQ(items[1].first, "4735");
+    EXPECT_EQ(items[1].second.count, 0);
+    EXPECT_EQ(items[1].second.lefttime, 5);
+    EXPECT_THROW(PanelManager::UIMShowGetItemWindow(nullptr, nullptr, nullptr), ArgumentError);
+
+    eval<bool>(R"(Ostrevel.LuaHelper.GetPanelManager():UIMShowShowContentWindow("Rewards", "Take",
+        { { type = "dollar", count = 100 }, { type = "4020", count = 2, star = 1, life = -1 } }))");
+    auto* content = UIManager::UIMGetOpened("ShowContentWindow");
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->GetComponent<ShowContentWindow>()->titleTxt->text(), "Rewards");
     ManagerRegistry::Remove(PanelManager::kName);
 }
 

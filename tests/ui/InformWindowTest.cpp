@@ -1,9 +1,14 @@
 #include "SampleUi.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/Services.h"
+#include "core/ClientConfig.h"
+#include "data/Localization.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -30,18 +35,20 @@ namespace {
 TEST_F(SampleUiTest, TheTimedConfirmButtonAppearsOnTheFirstTickWithThreeWholeSecondsElapsed) {
     int confirmed = 0;
     InformWindow* w = inform({{"informtext", std::string("Wait")},
+                              {"btntext", std::string("OK")},
                               {"isshowtime", true},
                               {"waittime", std::int64_t{3000}},
                               {"Method", std::function<void()>([&] { ++confirmed; })}});
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->ConfirmBtn);
+    ASSERT_TRUE(w->defaultBtn && w->showtime);
     frame(1.5);
     frame(1.4);  // 2.9 s
-    EXPECT_FALSE(w->ConfirmBtn->activeSelf());
+    EXPECT_FALSE(w->defaultBtn->activeSelf());
     frame(0.1);  // 3.0 s
-    EXPECT_TRUE(w->ConfirmBtn->activeSelf());
+    EXPECT_TRUE(w->defaultBtn->activeSelf());
+    EXPECT_EQ(w->showtime->text(), "00:03");
     frame(0.02);
-    EXPECT_TRUE(engine::ui::click(*w->ConfirmBtn));
+    EXPECT_TRUE(engine::ui::click(*w->defaultBtn));
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(manager->windowStack.empty());
 }
@@ -118,10 +125,57 @@ TEST_F(SampleUiTest, TheDisconnectWindowsButtonQuitsWithoutClosingIt) {
     UIManager::UIMShowDisconnectWindow();
     auto* w = UIManager::UIMGetOpened("InformWindow")->GetComponent<InformWindow>();
     EXPECT_EQ(manager->currentNetWindow, "InformWindow");
-    w->onConfirm();
+    w->InformBtnDown();
     EXPECT_EQ(host.quits, 1);
     EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
     manager->host = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleUiTest, TheReconnectWindowShowsItsStatesTextAndItsButtonRestartsTheGame) {
+    struct Host : UiHost {
+        std::string frame = "gf_battleTeamFree";
+        int restarts = 0;
+        std::string currentFrameKey() override { return frame; }
+        bool noviceTaskRunning() override { return false; }
+        void clearLuaWindow(const std::string&) override {}
+        void quitApplication() override {}
+        void restartGame() override { ++restarts; }
+    } host;
+    manager->host = &host;
+    Localization::Set("en", {{"connect_state_disconnected", "Lost"}, {"ui_makesure", "OK"}});
+    UIManager::UIMShowReconnectWindow(4);
+    auto* w = UIManager::UIMGetOpened("InformWindow")->GetComponent<InformWindow>();
+    EXPECT_EQ(w->InformText->text(), "Lost");
+    EXPECT_EQ(w->InformBtnText->text(), "OK");
+    frame();
+    EXPECT_TRUE(engine::ui::click(*w->defaultBtn));
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_FALSE(manager->currentNetWindow);
+
+    host.frame = "gf_login";
+    UIManager::UIMShowReconnectWindow(4);
+    EXPECT_FALSE(manager->currentNetWindow);
+    manager->host = nullptr;
+    Localization::Set("en", Localization::Dictionary{});
+}
+
+// Every text the network-state and inform windows show is in every sample language.
+TEST(SampleLanguagesTest, HoldTheConnectStateAndInformTexts) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/lang.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const auto german = all.find("\n \"de\": {");
+    ASSERT_NE(german, std::string::npos);
+    std::vector<std::string> keys{"ui_makesure", "ui_canel", "ui_quit_tip", "ui_getitem_title"};
+    for (const auto& [state, key] : ClientConfig::SERVER_CONNECT_STATE_TO_STRING()) keys.push_back(key);
+    for (const std::string& section : {all.substr(0, german), all.substr(german)})
+        for (const std::string& key : keys)
+            EXPECT_NE(section.find("\"" + key + "\": \""), std::string::npos) << key;
 }
 
 }  // namespace

@@ -184,6 +184,18 @@ TEST_F(TopBarTest, ASignedNoticeOnlyForANonZeroChangeOfAKnownCurrency) {
     EXPECT_TRUE(noticeTexts().empty());
 }
 
+TEST_F(TopBarTest, AMedalNoticeMovesTheMedalLabelAndLeavesTheItemCountAlone) {
+    top->MedalText = world->createObject("MedalText", top->transform())->AddComponent<engine::ui::Text>();
+    top->ChipText = world->createObject("ChipText", top->transform())->AddComponent<engine::ui::Text>();
+    top->EdalPartTrans = world->createObject("EdalPart", top->transform())->transform();
+    top->ChipText->setText("3");
+    values->amounts["medal"] = 40;
+    change(7, "medal", 0);
+    EXPECT_EQ(top->MedalText->text(), "47");
+    EXPECT_EQ(top->ChipText->text(), "3");
+    EXPECT_EQ(top->EdalPartTrans->childCount(), 1);
+}
+
 TEST_F(TopBarTest, ThePlayersFlagVipBadgeAndExperienceFollowTheirEvents) {
     DataAccessor::instance().loadDataText(readSampleData());  // user.maxlv 60, level 3 needs 500
     auto& helpers = fakes::standIn<HelperService, fakes::Helpers>(world->facility<Services>());
