@@ -89,8 +89,6 @@ private:
     const LoginServers& logins_;
     const InventoryData& data_;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
-    std::map<std::int64_t, std::set<std::string>> rewardsTaken_;  // account -> once-only reward types
-    std::map<std::int64_t, std::set<std::int32_t>> vipTaken_;
     std::map<std::int64_t, std::int64_t> lastWorldChat_;  // account -> ms
     std::map<std::int64_t, std::string> signs_;
     std::vector<PostedNotice> posted_;  // listed after the welcome notice, oldest first
