@@ -126,6 +126,9 @@ TEST(PlayerStates, ClaimRecordsAndClaimsSurviveARestart) {
         data->quest()->set_completed(R"(["q_first_win"])");
         data->mail()[0]->set_extrstate(1);
         data->user()->set_invite(42);
+        ASSERT_TRUE(data->relation());
+        data->relation()->set_sendnum(2);
+        data->relation()->hassend() = {"100002", "100003"};
         EXPECT_TRUE(states.claim(id, "continuelogin", 20815));
         EXPECT_FALSE(states.claim(id, "continuelogin", 20815));
         states.save(id);
@@ -140,6 +143,12 @@ TEST(PlayerStates, ClaimRecordsAndClaimsSurviveARestart) {
     EXPECT_EQ(data->mail()[0]->extrstate(), 1);
     EXPECT_FALSE(data->mail()[0]->title().empty());
     EXPECT_EQ(data->user()->invite(), 42);
+    EXPECT_EQ(data->relation()->sendnum(), 2);
+    EXPECT_EQ(data->relation()->hassend(), (std::vector<std::string>{"100002", "100003"}));
+    // A new mail's id is none of the kept ones.
+    const std::string fresh = freshMailId(*data, "g");
+    data->mail()[0]->set_id(fresh);
+    EXPECT_NE(freshMailId(*data, "g"), fresh);
     EXPECT_TRUE(states.claimed(id, "continuelogin", 20815));
     EXPECT_FALSE(states.claimed(id, "continuelogin", 20816));
 }

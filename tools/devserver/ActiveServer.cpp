@@ -412,7 +412,7 @@ void ActiveServer::giftCode(DevServer& server, const Session& session, const Dec
                 return kBadInput;
             if (!states_.claim(ledger.accountId(), "code:" + code, 0)) return kForbidden;
             auto mail = std::make_shared<Mail>();
-            mail->set_id("c" + std::to_string(nextMail_++));
+            mail->set_id(freshMailId(ledger.data(), "c"));
             mail->set_guid(ledger.accountId());
             mail->set_mtype(0);
             mail->title() = {"mail_title_gift_code"};

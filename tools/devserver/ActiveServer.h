@@ -45,7 +45,6 @@ private:
     const LoginServers& logins_;
     const InventoryData& data_;
     const ActiveSeeds& seeds_;
-    std::int64_t nextMail_ = 1;
 };
 
 }  // namespace devserver

@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include "protocol/social_activity/social_records.h"
 
 namespace devserver {
@@ -92,6 +94,7 @@ void writeClaimRecords(const EnterGameResponse::Data& data, const Claims& claims
     inventory["active"] = listJson(data.active());
     if (data.quest()) inventory["quest"] = recordJson(*data.quest());
     inventory["mail"] = listJson(data.mail());
+    if (data.relation()) inventory["relation"] = recordJson(*data.relation());
     json::object taken;
     for (const auto& [key, periods] : claims) {
         json::array list;
@@ -106,12 +109,23 @@ void readClaimRecords(const json::object& inventory, EnterGameResponse::Data& da
     if (const json::value* quest = inventory.if_contains("quest"); quest && quest->is_object())
         data.set_quest(recordOf<Quest>(*quest));
     readList(inventory, "mail", data.mail());
+    if (const json::value* relation = inventory.if_contains("relation"); relation && relation->is_object())
+        data.set_relation(recordOf<Relation>(*relation));
     const json::value* taken = inventory.if_contains("claims");
     if (!taken || !taken->is_object()) return;
     for (const auto& [key, periods] : taken->as_object())
         if (periods.is_array())
             for (const json::value& period : periods.as_array())
                 if (period.is_number()) claims[std::string(key)].insert(period.to_number<std::int64_t>());
+}
+
+std::string freshMailId(const EnterGameResponse::Data& data, const std::string& prefix) {
+    for (std::int64_t n = static_cast<std::int64_t>(data.mail().size()) + 1;; ++n) {
+        const std::string id = prefix + std::to_string(n);
+        if (std::none_of(data.mail().begin(), data.mail().end(),
+                         [&](const auto& m) { return m->id() == id; }))
+            return id;
+    }
 }
 
 }  // namespace devserver

@@ -343,7 +343,7 @@ void SocialServer::gift(DevServer& server, const Session& session, const Decoded
         if (!state) continue;
         // The gift arrives as a friend mail of the receiver.
         auto mail = std::make_shared<Mail>();
-        mail->set_id("g" + std::to_string(nextMail_++));
+        mail->set_id(freshMailId(*state, "g"));
         mail->set_guid(0);
         mail->set_mtype(2);
         mail->title() = {"mail_title_friend_gift"};
@@ -356,6 +356,7 @@ void SocialServer::gift(DevServer& server, const Session& session, const Decoded
         mail->set_mailstate(0);
         mail->set_extrstate(0);
         state->mail().push_back(mail);
+        states_.save(target);
         NewMailResponse notice;
         notice.set_mailid(text(mail->id()));
         notice.set_mtype(2);

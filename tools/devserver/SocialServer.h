@@ -95,7 +95,6 @@ private:
     // The stand-in social network: network id -> the game account bound to it. The seed players hold
     // "net-" and their id; every account's network friends are the seed players.
     std::map<std::string, std::int64_t> bindings_;
-    std::int64_t nextMail_ = 1;
 };
 
 }  // namespace devserver
