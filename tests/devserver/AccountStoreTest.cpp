@@ -8,6 +8,7 @@
 #include "EnterGameSnapshot.h"
 #include "PlayerStates.h"
 #include "protocol/account_items/user.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
 namespace devserver {
@@ -70,10 +71,110 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
     EXPECT_EQ(again.get(id + 1), nullptr);
 }
 
-TEST(AccountStore, AFileThatIsNotOursStopsTheServer) {
+TEST(AccountStore, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) {
+    for (const char* text :
+         {"{\"players\": 3}", "{\"accounts\": [{\"id\": 1", "{\"accounts\": [{\"id\": \"x\"}]}"}) {
+        TempDir state;
+        state.write("accounts.json", text);
+        const AccountStore store(state.str());
+        EXPECT_TRUE(store.all().empty()) << text;
+        ASSERT_FALSE(store.setAside().empty()) << text;
+        EXPECT_FALSE(store.setAsideWhy().empty()) << text;
+        EXPECT_FALSE(std::filesystem::exists(state.path() / "accounts.json")) << text;
+        const auto kept = std::filesystem::path(store.setAside());
+        EXPECT_EQ(kept.parent_path(), state.path()) << text;
+        EXPECT_EQ(kept.filename().string().rfind("accounts.json.unreadable-", 0), 0u) << text;
+        EXPECT_EQ(state.read(kept.filename().string()), text);
+    }
+}
+
+TEST(AccountStore, AFolderThatCannotBeWrittenStopsTheStart) {
     TempDir state;
-    state.write("accounts.json", "{\"players\": 3}");
-    EXPECT_THROW(AccountStore{state.str()}, std::runtime_error);
+    {
+        AccountStore store(state.str());
+        store.createGuest("pw", "device-1");
+    }
+    const std::string before = state.read("accounts.json");
+    {
+        const ReadOnlyFolder locked(state.path());
+        if (!locked.holds()) GTEST_SKIP() << "this machine lets every write through";
+        try {
+            AccountStore store(state.str());
+            ADD_FAILURE() << "a store over a read-only folder";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("cannot be written"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(state.read("accounts.json"), before);
+}
+
+// What decides whether a claim pays is written with the currencies and read back after a restart.
+TEST(PlayerStates, ClaimRecordsAndClaimsSurviveARestart) {
+    TempDir state;
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    std::int64_t id = 0;
+    std::size_t mails = 0;
+    {
+        AccountStore store(state.str());
+        id = store.createGuest("pw", "device-1").id;
+        PlayerStates states(store, snapshot);
+        auto data = states.get(id);
+        ASSERT_TRUE(data->quest() && !data->mail().empty() && !data->active().empty());
+        mails = data->mail().size();
+        data->active()[0]->set_optioninfo(R"({"month":"202612","days":[28]})");
+        data->active()[0]->set_hasdone(1);
+        data->quest()->set_completed(R"(["q_first_win"])");
+        data->mail()[0]->set_extrstate(1);
+        data->user()->set_invite(42);
+        ASSERT_TRUE(data->relation());
+        data->relation()->set_sendnum(2);
+        data->relation()->hassend() = {"100002", "100003"};
+        EXPECT_TRUE(states.claim(id, "continuelogin", 20815));
+        EXPECT_FALSE(states.claim(id, "continuelogin", 20815));
+        states.save(id);
+    }
+    AccountStore store(state.str());
+    PlayerStates states(store, snapshot);
+    const auto data = states.get(id);
+    EXPECT_EQ(data->active()[0]->optioninfo(), R"({"month":"202612","days":[28]})");
+    EXPECT_EQ(data->active()[0]->hasdone(), 1);
+    EXPECT_EQ(data->quest()->completed(), R"(["q_first_win"])");
+    ASSERT_EQ(data->mail().size(), mails);
+    EXPECT_EQ(data->mail()[0]->extrstate(), 1);
+    EXPECT_FALSE(data->mail()[0]->title().empty());
+    EXPECT_EQ(data->user()->invite(), 42);
+    EXPECT_EQ(data->relation()->sendnum(), 2);
+    EXPECT_EQ(data->relation()->hassend(), (std::vector<std::string>{"100002", "100003"}));
+    // A new mail's id is none of the kept ones.
+    const std::string fresh = freshMailId(*data, "g");
+    data->mail()[0]->set_id(fresh);
+    EXPECT_NE(freshMailId(*data, "g"), fresh);
+    EXPECT_TRUE(states.claimed(id, "continuelogin", 20815));
+    EXPECT_FALSE(states.claimed(id, "continuelogin", 20816));
+}
+
+TEST(PlayerStates, AKeptCopySharesNothingAndPutsThePlayerBack) {
+    TempDir state;
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    AccountStore store(state.str());
+    const std::int64_t id = store.createGuest("pw", "device-1").id;
+    PlayerStates states(store, snapshot);
+    const auto data = states.get(id);
+    const std::int64_t dollar = data->user()->dollar();
+    const std::size_t mails = data->mail().size();
+    PlayerStates::Kept kept = states.keep(id);
+    data->user()->set_dollar(dollar + 100);
+    data->mail()[0]->set_extrstate(1);
+    data->mail().push_back(data->mail()[0]);
+    states.claim(id, "code:WELCOME100", 0);
+    states.offersBought(id).insert("offer1");
+    states.restore(std::move(kept));
+    EXPECT_EQ(states.get(id), data);  // the same record, its contents put back
+    EXPECT_EQ(data->user()->dollar(), dollar);
+    ASSERT_EQ(data->mail().size(), mails);
+    EXPECT_EQ(data->mail()[0]->extrstate(), 0);
+    EXPECT_FALSE(states.claimed(id, "code:WELCOME100", 0));
+    EXPECT_TRUE(states.offersBought(id).empty());
 }
 
 TEST(EnterGameSnapshot, TwoTanksItemsDriversAndSkinsFromTheGameData) {

@@ -102,7 +102,10 @@ TEST_F(RoomBuildingsTest, TheRoomCarriesTheLayoutsBuildingsAndTanksWearTheBossDo
     for (const std::int32_t left : {480, 360, 240, 120, 0}) {
         const std::string shot = fire(a, a.id);
         hit(a, shot, {-100, -100});
-        if (left == 480) hit(a, shot, {-100});  // a repeat charges nothing
+        if (left == 480) {
+            hit(a, shot, {-100});  // a repeat charges nothing and is refused
+            ASSERT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));
+        }
         for (LoopbackPlayer* p : {&a, &b}) {
             const auto damage = await<RoomHitBroadcast>(*p, C::MSG_ROOM_HIT);
             ASSERT_TRUE(damage && damage->hitBroadcasts().size() == 1);

@@ -100,6 +100,8 @@ protected:
         report.set_gunAngle(0);
         p.send(L::Room, C::MSG_ROOM_MOVE, report);
     }
+    // A volley of weapon 2001, handled before this returns and with the tank's fire interval taken as
+    // passed, so that tests of the other rules may fire in bursts.
     std::string fire(LoopbackPlayer& p, std::int64_t fireid) {
         const std::string shot = std::to_string(fireid) + "_" + std::to_string(++shots) + "_2001";
         RoomFireRequest request;
@@ -109,6 +111,9 @@ protected:
         request.bullets().push_back(bullet);
         request.set_fireid(fireid);
         p.send(L::Room, C::MSG_ROOM_FIRE, request);
+        barrier(p, L::Room);
+        if (BattleRoom* room = stack->rooms().room(roomId))
+            if (BattleRoom::Member* tank = room->member(fireid)) tank->firedAt = -1;
         return shot;
     }
     void hit(LoopbackPlayer& p, const std::string& shot, std::vector<std::int64_t> targets) {

@@ -145,13 +145,14 @@ TEST(RoomTemporaryWeapon, ItReplacesTheTurretForItsCountedShotsAndATankCarryingO
     EXPECT_EQ(takeNext(), "4001");
     EXPECT_EQ(takeNext(), "refused of a second temporary weapon");
 
+    std::int64_t firedAt = 0;
     const auto volley = [&](const std::string& shot) {
         RoomFireRequest fire;
         auto bullet = std::make_shared<RoomBullet>();
         bullet->set_id(shot);
         fire.bullets().push_back(bullet);
         fire.set_fireid(5);
-        return room.fire(tank, fire);
+        return room.fire(tank, fire, firedAt += 10'000);  // each after the weapon's fire interval
     };
     EXPECT_EQ(volley("5_1_2001").kind, BattleRoom::FireOutcome::Refused);  // the worn turret is away
     for (int shot = 2; shot <= 30; ++shot) {

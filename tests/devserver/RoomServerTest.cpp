@@ -284,7 +284,8 @@ TEST_F(RoomServerTest, TheServerChargesEachTargetOfAShotOnceAndRefusesOthersShot
         EXPECT_EQ(damage->hitBroadcasts()[0]->harm(), 120);
         EXPECT_EQ(damage->hitBroadcasts()[0]->targethp(), 1380);
     }
-    hit(a, shot, {b.id});              // the same shot again
+    hit(a, shot, {b.id});  // the same shot again
+    EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));
     hit(a, fire(a, a.id), {0, a.id});  // nothing, and the shooter itself
     hit(a, "424242_1_2001", {b.id});   // a shot nobody fired
     EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));

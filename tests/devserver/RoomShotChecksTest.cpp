@@ -128,11 +128,68 @@ TEST_F(RoomChecksTest, HitsCountOnlyFromTheShootersDriverWithItsHitidAndClosingR
 
     report(a, "{a}_1_2001", {b.id}, 0);
     ASSERT_TRUE(await<RoomHitBroadcast>(b, C::MSG_ROOM_HIT));
-    report(a, "{a}_1_2001", {b.id}, 0);  // a repeat
+    report(a, "{a}_1_2001", {b.id}, 0);
+    expectRefused(a, "a repeat");
     report(a, "{a}_1_2001", {0}, 0);
     expectNone(a, L::Room, {C::MSG_ROOM_EXCEPTION});
     expectNone(b, L::Room, {C::MSG_ROOM_HIT});
     EXPECT_EQ(health(b.id), 1380);
+}
+
+TEST_F(RoomChecksTest, VolleysSoonerThanTheWeaponsFireIntervalAreRefused) {
+    start();
+    volley(a, a.id, {"{a}_1_2001"});
+    ASSERT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));
+    volley(a, a.id, {"{a}_2_2001"});
+    expectRefused(a, "a second volley at once");
+    now += 1399;  // weapon 2001 fires every 1500 ms; 100 ms earlier passes for the network
+    volley(a, a.id, {"{a}_3_2001"});
+    expectRefused(a, "a volley 1399 ms on");
+    now += 1;
+    volley(a, a.id, {"{a}_4_2001"});
+    const auto fired = await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE);
+    ASSERT_TRUE(fired && fired->bullets().size() == 1);
+    EXPECT_EQ(fired->bullets()[0]->id(), id("{a}_4_2001"));
+    expectNone(b, L::Room, {C::MSG_ROOM_FIRE});
+}
+
+TEST_F(RoomChecksTest, AWreckIsNeitherStruckAgainNorMoved) {
+    start();
+    stack->rooms().room(roomId)->member(b.id)->tank->set_curHealthpoint(120);  // one shot from the end
+    volley(a, a.id, {"{a}_1_2001"});
+    ASSERT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));
+    report(a, "{a}_1_2001", {b.id}, 0);
+    ASSERT_TRUE(await<RoomHitBroadcast>(b, C::MSG_ROOM_HIT));
+    ASSERT_TRUE(await<RoomKilledBroadcast>(b, C::MSG_ROOM_KILLED));
+    report(a, "{a}_1_2001", {b.id}, 0);
+    expectRefused(a, "the killing shot again");
+    now += 1500;
+    volley(a, a.id, {"{a}_2_2001"});
+    ASSERT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));
+    report(a, "{a}_2_2001", {b.id}, 0);
+    expectRefused(a, "a new shot at the wreck");
+    expectNone(b, L::Room, {C::MSG_ROOM_HIT});
+
+    const float x = stack->rooms().room(roomId)->member(b.id)->x;
+    now += 100;
+    move(b, x - 1, 0);
+    expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+    expectNone(b, L::Room, {C::MSG_ROOM_MOVE});
+    EXPECT_EQ(stack->rooms().room(roomId)->member(b.id)->x, x);
+}
+
+TEST_F(RoomChecksTest, SilenceEarnsNoLongerJump) {
+    start();
+    const float x = stack->rooms().room(roomId)->member(a.id)->x;
+    now += 5000;  // at speed 40 a move may count 2 s of it: 40 * 2 * 1.5 + 2 = 122 units
+    move(a, x + 200, 0);
+    const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->x(), x);
+    move(a, x + 100, 0);
+    const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
+    ASSERT_TRUE(moved && moved->tanks().size() == 1);
+    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), x + 100);
 }
 
 TEST_F(RoomChecksTest, AComputerTankIsMovedFiredChargedAndReportedForByTheClientThatDrivesIt) {

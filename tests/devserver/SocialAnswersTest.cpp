@@ -88,6 +88,45 @@ TEST_F(SocialAnswersTest, AMailIsTakenOnceAndOnlyByItsOwner) {
     EXPECT_EQ(state(me)->user()->crystal(), before + 10);
 }
 
+// One request, one outcome: a claim refused part-way keeps none of what it granted before.
+TEST_F(SocialAnswersTest, AMailClaimWhoseLaterAttachmentCannotBeGrantedChangesNothing) {
+    auto bad = std::make_shared<Mail>(*state(me)->mail()[0]);
+    bad->set_id("bad");
+    bad->set_extr(R"({"crystal":"10_0_0","nosuch":"1_0_0"})");
+    bad->set_extrstate(0);
+    state(me)->mail().push_back(bad);
+    const std::int64_t crystal = state(me)->user()->crystal();
+    const std::size_t items = state(me)->item().size();
+    GetMailExtrRequest request;
+    request.set_params(std::make_shared<GetMailExtrRequest::Params>());
+    request.params()->mailids() = {"bad"};
+    EXPECT_EQ(codeOf<GetMailExtrResponse>(C::MSG_GET_MAIL_EXTR, request), 2);
+    request.params()->mailids() = {};  // take-all meets the same mail
+    EXPECT_EQ(codeOf<GetMailExtrResponse>(C::MSG_GET_MAIL_EXTR, request), 2);
+    EXPECT_EQ(state(me)->user()->crystal(), crystal);
+    EXPECT_EQ(state(me)->item().size(), items);
+    for (const auto& mail : state(me)->mail()) EXPECT_EQ(mail->extrstate(), 0) << mail->id().value_or("");
+    EXPECT_EQ(accounts->byId(me.id)->inventory.find("\"crystal\":" + std::to_string(crystal + 10)),
+              std::string::npos);
+}
+
+// Two claims of one mail that arrive together: the first pays, the second is refused.
+TEST_F(SocialAnswersTest, AClaimSentTwiceAtOncePaysOnce) {
+    const std::int64_t crystal = state(me)->user()->crystal();
+    GetMailExtrRequest request;
+    request.set_params(std::make_shared<GetMailExtrRequest::Params>());
+    request.params()->mailids() = {std::to_string(me.id) + "_2"};
+    me.request(L::Logic, C::MSG_GET_MAIL_EXTR, request);
+    me.request(L::Logic, C::MSG_GET_MAIL_EXTR, request);
+    std::vector<int> codes;
+    for (int i = 0; i < 2; ++i) {
+        const auto reply = await<GetMailExtrResponse>(me, C::MSG_GET_MAIL_EXTR);
+        codes.push_back(reply && reply->responseBase() ? reply->responseBase()->code() : 0);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{1, 4}));
+    EXPECT_EQ(state(me)->user()->crystal(), crystal + 10);
+}
+
 TEST_F(SocialAnswersTest, ChatTextsAreCheckedAndTheSenderFieldsAreTheServers) {
     const std::pair<std::string, int> texts[] = {
         {"", 2},

@@ -41,14 +41,18 @@ public:
         fd_ = out[0];
         control_ = in[1];
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        // The ports line, after any error lines of the start; none when the server ends first.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (output_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::size_t at = std::string::npos;
+        while ((at = portsLine()) == std::string::npos && !ended_ &&
+               std::chrono::steady_clock::now() < deadline) {
             pollfd p{fd_, POLLIN, 0};
             ::poll(&p, 1, 50);
             read();
         }
-        std::sscanf(output_.c_str(), "tank-devserver ports login=%d logic=%d room=%d http=%d", &login, &logic,
-                    &room, &http);
+        if (at != std::string::npos)
+            std::sscanf(output_.c_str() + at, "tank-devserver ports login=%d logic=%d room=%d http=%d",
+                        &login, &logic, &room, &http);
     }
     ~DevServerProcess() { stop(); }
     DevServerProcess(const DevServerProcess&) = delete;
@@ -83,6 +87,12 @@ private:
         char buffer[4096];
         ssize_t n;
         while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0) output_.append(buffer, n);
+        if (fd_ >= 0 && n == 0) ended_ = true;
+    }
+    std::size_t portsLine() const {
+        const std::size_t at = output_.find("tank-devserver ports ");
+        return at != std::string::npos && output_.find('\n', at) != std::string::npos ? at
+                                                                                      : std::string::npos;
     }
     void end(int signal) {
         if (pid_ > 0) {
@@ -100,4 +110,5 @@ private:
     int fd_ = -1;
     int control_ = -1;
     std::string output_;
+    bool ended_ = false;
 };

@@ -1,32 +1,88 @@
 #include "AccountStore.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/json.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace devserver {
 namespace {
 
 namespace json = boost::json;
 
+// Raises std::runtime_error unless a file can be made, written to disk and removed in the folder: a
+// read-only or full folder is found at the start, not at the first change.
+void checkWritable(const std::string& folder) {
+    const std::string probe = folder + "/.write-probe";
+    const auto fail = [&](const char* step) {
+        const int error = errno;
+        ::unlink(probe.c_str());
+        throw std::runtime_error("the state folder " + folder + " cannot be written (" + step + ": " +
+                                 std::strerror(error) + ")");
+    };
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    if (fd < 0) fail("create");
+    const std::string block(4096, '\0');
+    const bool written =
+        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()) && ::fsync(fd) == 0;
+    if (!written) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        fail("write");
+    }
+    ::close(fd);
+    if (::unlink(probe.c_str()) != 0) fail("remove");
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
 }  // namespace
 
-AccountStore::AccountStore(std::string stateDir) : file_(std::move(stateDir) + "/accounts.json") {
+AccountStore::AccountStore(std::string stateDir) : file_(stateDir + "/accounts.json") {
     if (sodium_init() < 0) throw std::runtime_error("libsodium does not start");
+    checkWritable(stateDir);
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
+    in.close();
+    try {
+        load(text.str());
+    } catch (const std::exception& error) {
+        // Never fresh accounts written over the old ones: the file is kept for a person to look at.
+        accounts_.clear();
+        nextId_ = 100001;
+        setAsideWhy_ = error.what();
+        setAside_ = file_ + ".unreadable-" + utcStamp();
+        std::filesystem::rename(file_, setAside_);
+    }
+}
+
+void AccountStore::load(const std::string& text) {
     boost::system::error_code ec;
-    const json::value root = json::parse(text.str(), ec);
-    if (ec || !root.is_object() || !root.as_object().contains("accounts"))
-        throw std::runtime_error(file_ + " is not an account file");
+    const json::value root = json::parse(text, ec);
+    if (ec) throw std::runtime_error("not JSON: " + ec.message());
+    if (!root.is_object() || !root.as_object().contains("accounts") || !root.at("accounts").is_array())
+        throw std::runtime_error("no account list");
     for (const json::value& entry : root.at("accounts").as_array()) {
         const json::object& o = entry.as_object();
         PlayerAccount account;
@@ -88,8 +144,14 @@ void AccountStore::markNamed(std::int64_t id) {
 void AccountStore::setInventory(std::int64_t id, std::string inventoryJson) {
     const auto it = accounts_.find(id);
     if (it == accounts_.end()) return;
-    it->second.inventory = std::move(inventoryJson);
-    save();
+    std::string before = std::exchange(it->second.inventory, std::move(inventoryJson));
+    try {
+        save();
+    } catch (...) {
+        // What the file does not hold is not kept either.
+        it->second.inventory = std::move(before);
+        throw;
+    }
 }
 
 bool AccountStore::passwordMatches(const PlayerAccount& account, const std::string& password) {

@@ -21,8 +21,14 @@ struct PlayerAccount {
 // after each change and readable by the owner only.
 class AccountStore {
 public:
-    // Loads the file when it exists; a file that is not ours raises std::runtime_error.
+    // Loads the file when it exists. A file that does not parse is kept aside under a new name
+    // (`setAside` tells which, and why) and the store starts empty; a folder that cannot be written
+    // raises std::runtime_error, before any change could be lost.
     explicit AccountStore(std::string stateDir);
+
+    // The name an unreadable account file was given, and what was wrong with it; empty when none was.
+    const std::string& setAside() const { return setAside_; }
+    const std::string& setAsideWhy() const { return setAsideWhy_; }
 
     const PlayerAccount* byName(const std::string& name) const;
     const PlayerAccount* byId(std::int64_t id) const;
@@ -35,9 +41,11 @@ public:
     static bool passwordMatches(const PlayerAccount& account, const std::string& password);
 
 private:
+    void load(const std::string& text);
     void save() const;
 
     std::string file_;
+    std::string setAside_, setAsideWhy_;
     std::int64_t nextId_ = 100001;
     std::map<std::int64_t, PlayerAccount> accounts_;
 };

@@ -109,11 +109,15 @@ std::string configText(const InventoryData& data, const std::string& key) {
     return value ? textOf(*value) : std::string();
 }
 
-// Grants a reward key; false (granting nothing) when the key has no rows.
+// Grants a reward key; false when the key has no rows or a row of something cannot be granted (the
+// request is then refused, and what was granted before it goes back with the rest). A row of none of
+// something grants nothing.
 bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& reward) {
     const auto rows = rewardRows(data, reward);
     if (rows.empty()) return false;
-    grantAll(ledger, rows);
+    const std::int64_t now = nowSeconds();
+    for (const RewardRow& row : rows)
+        if (!ledger.grant(row.type, row.count, row.life, now) && row.count != 0) return false;
     return true;
 }
 
@@ -165,17 +169,6 @@ void ActiveServer::install(DevServer& server) {
     for (const auto& [cmd, method] : table) server.setHandler(Role::Logic, cmd, handlerOf(this, method));
 }
 
-bool ActiveServer::claimed(std::int64_t accountId, const std::string& key, std::int64_t period) const {
-    const auto account = claims_.find(accountId);
-    if (account == claims_.end()) return false;
-    const auto it = account->second.find(key);
-    return it != account->second.end() && it->second.count(period);
-}
-
-bool ActiveServer::claimOnce(std::int64_t accountId, const std::string& key, std::int64_t period) {
-    return claims_[accountId][key].insert(period).second;
-}
-
 // ------------------------------------------------------------------ schedule
 
 void ActiveServer::configList(DevServer& server, const Session& session, const DecodedFrame& frame) {
@@ -218,7 +211,7 @@ void ActiveServer::sign(DevServer& server, const Session& session, const Decoded
                                              ++month.resigned;
                                          }
                                          month.days.push_back(signedDay);
-                                         pay(data_, ledger, reward);
+                                         if (!pay(data_, ledger, reward)) return kBadInput;
                                          record->set_optioninfo(ActiveSeeds::monthSignText(
                                              month.month, month.days, month.resigned, month.milestones));
                                          record->set_hasdone(holds(month.days, dayOfMonth) ? 1 : 0);
@@ -256,11 +249,11 @@ void ActiveServer::continueLogin(DevServer& server, const Session& session, cons
         [&](const GetContinueRewardRequest&, PlayerLedger& ledger, GetContinueRewardResponse&) {
             const auto rewards = listOf(data_.config("login.continue.reward"));
             if (rewards.empty()) return kBadInput;
-            if (claimed(ledger.accountId(), "continuelogin", today())) return kForbidden;
+            if (states_.claimed(ledger.accountId(), "continuelogin", today())) return kForbidden;
             auto record = activeOf(ledger, "continuelogin");
             const auto index = static_cast<std::size_t>(std::max(record->rewardnum(), 0)) % rewards.size();
             if (!pay(data_, ledger, textOf(rewards[index]))) return kBadInput;
-            claimOnce(ledger.accountId(), "continuelogin", today());
+            states_.claim(ledger.accountId(), "continuelogin", today());
             std::string days;
             for (std::size_t i = 0; i < rewards.size(); ++i)
                 days += std::string(i ? "," : "") + (i <= index ? "1" : "0");
@@ -297,13 +290,13 @@ void ActiveServer::goldFactory(DevServer& server, const Session& session, const 
             const json::object* row = activityRow(data_, "goldfactory");
             const auto rewards = listOf(field(row, "extr"));
             if (!row || rewards.empty()) return kBadInput;
-            if (claimed(ledger.accountId(), "goldfactory", today())) return kForbidden;
+            if (states_.claimed(ledger.accountId(), "goldfactory", today())) return kForbidden;
             auto record = activeOf(ledger, "goldfactory");
             const auto index =
                 static_cast<std::size_t>(std::max(record->rewardnum() - 1, 0)) % rewards.size();
             const std::string reward = textOf(rewards[index]);
             if (!pay(data_, ledger, reward)) return kBadInput;
-            claimOnce(ledger.accountId(), "goldfactory", today());
+            states_.claim(ledger.accountId(), "goldfactory", today());
             record->set_hasdone(1);
             changed(ledger, record);
             auto data = std::make_shared<GetGoldFactoryRewardResponse::Data>();
@@ -322,13 +315,13 @@ void ActiveServer::dayOnline(DevServer& server, const Session& session, const De
             const auto turns = static_cast<std::int64_t>(listOf(times).size());
             if (turns == 0) return kBadInput;
             auto record = activeOf(ledger, "dayonline");
-            if (claimed(ledger.accountId(), "dayonline", today() * 100 + turns)) return kForbidden;
+            if (states_.claimed(ledger.accountId(), "dayonline", today() * 100 + turns)) return kForbidden;
             if (record->rewardnum() >= turns) return kForbidden;
             const std::string reward = record->optioninfo().empty() ? "r_turn" : record->optioninfo();
             if (!pay(data_, ledger, reward)) return kBadInput;
             record->set_rewardnum(record->rewardnum() + 1);
             if (record->rewardnum() >= turns)
-                claimOnce(ledger.accountId(), "dayonline", today() * 100 + turns);
+                states_.claim(ledger.accountId(), "dayonline", today() * 100 + turns);
             changed(ledger, record);
             auto data = std::make_shared<GetDayOnlineRewardResponse::Data>();
             data->reward().push_back(reward);
@@ -373,7 +366,7 @@ void ActiveServer::totalCost(DevServer& server, const Session& session, const De
             const auto list = listOf(tiers);
             const std::int32_t index = request.params()->index();
             if (index < 0 || index >= static_cast<std::int32_t>(list.size())) return kBadInput;
-            if (claimed(ledger.accountId(), "cost:" + id, index)) return kForbidden;
+            if (states_.claimed(ledger.accountId(), "cost:" + id, index)) return kForbidden;
             // Spending is counted from the player's activity record; nothing is spent yet here.
             return kUnmet;
         });
@@ -386,9 +379,9 @@ void ActiveServer::termScore(DevServer& server, const Session& session, const De
             if (!request.params() || request.params()->lv() < 1) return kBadInput;
             const std::int32_t lv = request.params()->lv();
             if (lv > ledger.user().termlv()) return kUnmet;
-            if (claimed(ledger.accountId(), "termscore", lv)) return kForbidden;
+            if (states_.claimed(ledger.accountId(), "termscore", lv)) return kForbidden;
             if (!pay(data_, ledger, "r_exp")) return kBadInput;
-            claimOnce(ledger.accountId(), "termscore", lv);
+            states_.claim(ledger.accountId(), "termscore", lv);
             return kOk;
         });
 }
@@ -417,9 +410,9 @@ void ActiveServer::giftCode(DevServer& server, const Session& session, const Dec
             if (code.rfind("BND:", 0) == 0) return kForbidden;
             if (std::find(std::begin(kGiftCodes), std::end(kGiftCodes), code) == std::end(kGiftCodes))
                 return kBadInput;
-            if (!claimOnce(ledger.accountId(), "code:" + code, 0)) return kForbidden;
+            if (!states_.claim(ledger.accountId(), "code:" + code, 0)) return kForbidden;
             auto mail = std::make_shared<Mail>();
-            mail->set_id("c" + std::to_string(nextMail_++));
+            mail->set_id(freshMailId(ledger.data(), "c"));
             mail->set_guid(ledger.accountId());
             mail->set_mtype(0);
             mail->title() = {"mail_title_gift_code"};

@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
 
 #include "ActiveSeeds.h"
@@ -43,16 +41,10 @@ private:
     void questTime(DevServer& server, const Session& session, const DecodedFrame& frame);
     void questReward(DevServer& server, const Session& session, const DecodedFrame& frame);
 
-    // Whether `key` of the account was claimed in `period`; marks it when not.
-    bool claimOnce(std::int64_t accountId, const std::string& key, std::int64_t period);
-    bool claimed(std::int64_t accountId, const std::string& key, std::int64_t period) const;
-
     PlayerStates& states_;
     const LoginServers& logins_;
     const InventoryData& data_;
     const ActiveSeeds& seeds_;
-    std::map<std::int64_t, std::map<std::string, std::set<std::int64_t>>> claims_;
-    std::int64_t nextMail_ = 1;
 };
 
 }  // namespace devserver

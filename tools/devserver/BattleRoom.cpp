@@ -1,5 +1,7 @@
 #include "BattleRoom.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "RoomBuildings.h"
@@ -23,6 +25,8 @@ namespace {
 // How much farther than its speed a tank may seem to move between two reports (network jitter).
 constexpr double kMoveSlack = 1.5;
 constexpr double kMoveMargin = 2.0;
+// The most time a move report may count since the last accepted one: silence earns no longer jump.
+constexpr std::int64_t kMoveWindowMs = 2000;
 constexpr const char* kWinReward = "r_win";
 constexpr const char* kPlayReward = "r_exp";
 
@@ -144,7 +148,7 @@ std::optional<RoomMoveResponse> BattleRoom::move(Member& tank, const RoomMoveReq
     const float x = report.xSpecified() ? report.x() : tank.x;
     const float y = report.ySpecified() ? report.y() : tank.y;
     const float z = report.zSpecified() ? report.z() : tank.z;
-    const double seconds = std::max<std::int64_t>(0, now - tank.movedAt) / 1000.0;
+    const double seconds = std::clamp<std::int64_t>(now - tank.movedAt, 0, kMoveWindowMs) / 1000.0;
     const double allowed = tank.tank->speed() * seconds * kMoveSlack + kMoveMargin;
     const double dx = x - tank.x, dy = y - tank.y, dz = z - tank.z;
     if (!std::isfinite(dx + dy + dz) || std::sqrt(dx * dx + dy * dy + dz * dz) > allowed) {

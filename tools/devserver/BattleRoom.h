@@ -52,8 +52,9 @@ public:
         std::shared_ptr<game::protocol::RoomUser> user;
         std::shared_ptr<game::protocol::RoomTank> tank;  // curHealthpoint is the live health
         float x = 0, y = 0, z = 0, heading = 0, turret = 0, gun = 0;
-        std::int64_t movedAt = 0;  // room time of the last accepted position
-        std::int64_t diedAt = -1;  // while destroyed
+        std::int64_t movedAt = 0;   // room time of the last accepted position
+        std::int64_t firedAt = -1;  // room time of the last kept volley; -1 before the first
+        std::int64_t diedAt = -1;   // while destroyed
         std::int32_t kills = 0, deaths = 0, harm = 0;
         bool entered = false;
         bool left = false;
@@ -83,7 +84,8 @@ public:
     // The outcome of a hit report: refused with `why`, or what it charged (the closing report and
     // repeats charge nothing).
     struct HitOutcome {
-        std::string why;                                              // not empty: refused
+        std::string why;      // not empty: refused
+        std::string skipped;  // the targets left uncharged as repeats or destroyed, and why
         std::shared_ptr<game::protocol::RoomHitBroadcast> hit;        // null: nobody was charged
         std::shared_ptr<game::protocol::RoomKilledBroadcast> killed;  // null: nobody died
         // The buildings struck, with their health after it; null when none was.
@@ -135,8 +137,9 @@ public:
                                                          const game::protocol::RoomMoveRequest& report,
                                                          std::int64_t now);
     // Keeps the shots of a fire of a live tank the sender drives, each "{fireid}_{n}_{equipno}" of the
-    // tank's turret and no more than its "oncebullet".
-    FireOutcome fire(const Member& sender, const game::protocol::RoomFireRequest& fire);
+    // tank's turret and no more than its "oncebullet", no sooner after its last volley than the turret's
+    // "fireinterval" (less a little for the network).
+    FireOutcome fire(const Member& sender, const game::protocol::RoomFireRequest& fire, std::int64_t now);
     // The charging tank of a fire-prepare request, when it is a live tank the sender drives; else null.
     Member* firePrepare(const Member& sender, const game::protocol::RoomFirePrepareRequest& prepare);
     // Charges the targets of a kept shot reported by the client that drives its shooter.

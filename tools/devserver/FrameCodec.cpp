@@ -37,6 +37,36 @@ std::optional<std::string> firstMessageField(std::string_view payload) {
     return field1;
 }
 
+// The command and number of a request envelope, read from the wire so that a command number the
+// protocol does not know still has its envelope (and gets its answer).
+struct EnvelopeFields {
+    std::int32_t act = 0;
+    std::int32_t seq = 0;
+};
+EnvelopeFields envelopeFields(std::string_view bytes) {
+    google::protobuf::io::CodedInputStream in(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              static_cast<int>(bytes.size()));
+    EnvelopeFields fields;
+    bool act = false, seq = false;
+    while (const std::uint32_t tag = in.ReadTag()) {
+        const int number = WireFormatLite::GetTagFieldNumber(tag);
+        const bool varint = WireFormatLite::GetTagWireType(tag) == WireFormatLite::WIRETYPE_VARINT;
+        std::uint32_t value = 0;
+        if (varint && (number == 1 || number == 2)) {
+            if (!in.ReadVarint32(&value)) throw game::MalformedInputError("the envelope is cut short");
+            (number == 1 ? fields.act : fields.seq) = static_cast<std::int32_t>(value);
+            (number == 1 ? act : seq) = true;
+        } else if (WireFormatLite::GetTagWireType(tag) == WireFormatLite::WIRETYPE_END_GROUP ||
+                   !WireFormatLite::SkipField(&in, tag)) {
+            throw game::MalformedInputError("the envelope does not decode");
+        }
+    }
+    if (!in.ConsumedEntireMessage() || in.CurrentPosition() != static_cast<int>(bytes.size()))
+        throw game::MalformedInputError("the envelope does not decode");
+    if (!act || !seq) throw game::MalformedInputError("the envelope lacks its command or number");
+    return fields;
+}
+
 }  // namespace
 
 DecodedFrame FrameCodec::decode(Commands cmd, std::string_view payload, bool envelopeRequired) {
@@ -46,12 +76,10 @@ DecodedFrame FrameCodec::decode(Commands cmd, std::string_view payload, bool env
     const std::optional<std::string> field1 = firstMessageField(payload);
     if (field1) {
         try {
-            const auto envelope =
-                game::protocol::ProtocolSerializerTable::DeserializeData<game::protocol::RequestBase>(
-                    *field1);
-            if (envelope->act() == cmd) {
+            const EnvelopeFields envelope = envelopeFields(*field1);
+            if (envelope.act == static_cast<std::int32_t>(cmd)) {
                 frame.hasEnvelope = true;
-                frame.seq = envelope->seq();
+                frame.seq = envelope.seq;
             }
         } catch (const game::GameError&) {
             if (envelopeRequired) throw;
@@ -63,14 +91,20 @@ DecodedFrame FrameCodec::decode(Commands cmd, std::string_view payload, bool env
 }
 
 std::string FrameCodec::responseWithCode(Commands cmd, std::int32_t seq, std::int32_t code) {
-    game::protocol::ResponseBase envelope;
-    envelope.set_act(cmd);
-    envelope.set_seq(seq);
-    envelope.set_code(code);
-    envelope.set_time(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count());
-    const std::string inner = game::protocol::ProtocolSerializerTable::SerializeData(envelope);
+    // Written field by field (in number order, as the codec writes them): the command may be a number
+    // the protocol does not know.
+    const std::int64_t time = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+    std::string inner;
+    {
+        google::protobuf::io::StringOutputStream stream(&inner);
+        google::protobuf::io::CodedOutputStream coded(&stream);
+        WireFormatLite::WriteInt32(1, static_cast<std::int32_t>(cmd), &coded);
+        WireFormatLite::WriteInt32(2, seq, &coded);
+        WireFormatLite::WriteInt32(3, code, &coded);
+        WireFormatLite::WriteInt64(6, time, &coded);
+    }
     std::string out;
     {
         google::protobuf::io::StringOutputStream stream(&out);

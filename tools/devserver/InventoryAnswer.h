@@ -13,9 +13,9 @@ struct InventoryContext {
 };
 
 // Answers one request of the session's player. `body` gets the decoded request, the player's ledger and
-// the response (for a `data` part) and returns the code; it checks everything before it changes a
-// record, so a refusal leaves the player as they were. On success the state is saved and the reply
-// carries the ledger's change set.
+// the response (for a `data` part) and returns the code. The player's records are kept before it runs
+// and put back when it refuses (or fails, or the state cannot be saved), so a request refused part-way
+// leaves no partial change. On success the state is saved and the reply carries the ledger's change set.
 template <class Request, class Response, class Body>
 void serve(const InventoryContext& ctx, DevServer& server, const Session& session, const DecodedFrame& frame,
            Body body) {
@@ -27,14 +27,23 @@ void serve(const InventoryContext& ctx, DevServer& server, const Session& sessio
         logLine(std::string("undecodable request: ") + error.what());
     }
     if (!caller.account || !request) return replyCode<Response>(server, session, frame, codes::kBadInput);
+    PlayerStates::Kept kept = ctx.states.keep(caller.account->id);
     PlayerLedger ledger(caller.account->id, *caller.state);
     Response response;
-    const std::int32_t code = body(*request, ledger, response);
+    std::int32_t code = codes::kBadInput;
+    try {
+        code = body(*request, ledger, response);
+        if (code == codes::kOk) ctx.states.save(caller.account->id);
+    } catch (...) {
+        ctx.states.restore(std::move(kept));
+        throw;
+    }
     auto base = envelope(frame, code);
     if (code == codes::kOk) {
-        ctx.states.save(caller.account->id);
         base->set_change(ledger.change());
         if (ledger.deleted()) base->set_delete(ledger.deleted());
+    } else {
+        ctx.states.restore(std::move(kept));
     }
     response.set_responseBase(base);
     reply(server, session, frame, response);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "protocol/account_items/EquipRules.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
 
 namespace devserver {
 namespace {
@@ -33,7 +34,8 @@ const json::array* entries(const json::object& o, const char* key) {
 }
 
 void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int64_t& guid,
-          const EnterGameSnapshot& snapshot, std::set<std::string>& offersBought) {
+          const EnterGameSnapshot& snapshot, std::set<std::string>& offersBought, Claims& claims) {
+    readClaimRecords(inventory, data, claims);
     User& user = *data.user();
     user.set_exp(number(inventory, "exp", user.exp()));
     user.set_dollar(number(inventory, "dollar", user.dollar()));
@@ -47,6 +49,7 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
     user.set_powertime(int32(inventory, "powertime", user.powertime()));
     user.set_buypower(int32(inventory, "buypower", user.buypower()));
     user.set_powerfree(int32(inventory, "powerfree", user.powerfree()));
+    user.set_invite(number(inventory, "invite", user.invite()));
     if (const json::array* bought = entries(inventory, "offersbought"))
         for (const json::value& id : *bought)
             if (id.is_string()) offersBought.insert(std::string(id.as_string()));
@@ -170,7 +173,8 @@ std::shared_ptr<PlayerStates::Data> PlayerStates::get(const PlayerAccount& accou
     auto data = snapshot_.data(account);
     if (!account.inventory.empty()) {
         std::int64_t guid = account.id * 1000 + 500;  // above the snapshot's own record ids
-        seed(*data, json::parse(account.inventory).as_object(), guid, snapshot_, offersBought_[account.id]);
+        seed(*data, json::parse(account.inventory).as_object(), guid, snapshot_, offersBought_[account.id],
+             claims_[account.id]);
     }
     return states_[account.id] = data;
 }
@@ -272,6 +276,7 @@ void PlayerStates::save(std::int64_t accountId) {
     inventory["powertime"] = user.powertime();
     inventory["buypower"] = user.buypower();
     inventory["powerfree"] = user.powerfree();
+    inventory["invite"] = user.invite();
     inventory["items"] = std::move(items);
     inventory["equips"] = std::move(equips);
     json::array drivers;
@@ -308,7 +313,35 @@ void PlayerStates::save(std::int64_t accountId) {
     json::array bought;
     for (const std::string& id : offersBought_[accountId]) bought.push_back(json::string(id));
     inventory["offersbought"] = std::move(bought);
+    writeClaimRecords(data, claims_[accountId], inventory);
     accounts_.setInventory(accountId, json::serialize(inventory));
+}
+
+bool PlayerStates::claimed(std::int64_t accountId, const std::string& key, std::int64_t period) const {
+    const auto account = claims_.find(accountId);
+    if (account == claims_.end()) return false;
+    const auto it = account->second.find(key);
+    return it != account->second.end() && it->second.count(period);
+}
+
+bool PlayerStates::claim(std::int64_t accountId, const std::string& key, std::int64_t period) {
+    return claims_[accountId][key].insert(period).second;
+}
+
+PlayerStates::Kept PlayerStates::keep(std::int64_t accountId) {
+    const auto it = states_.find(accountId);
+    if (it == states_.end()) return {};
+    return {accountId, ProtocolSerializerTable::SerializeData(*it->second), claims_[accountId],
+            offersBought_[accountId]};
+}
+
+void PlayerStates::restore(Kept kept) {
+    const auto it = states_.find(kept.accountId);
+    if (it == states_.end()) return;
+    if (ProtocolSerializerTable::SerializeData(*it->second) != kept.data)
+        *it->second = std::move(*ProtocolSerializerTable::DeserializeData<Data>(kept.data));
+    claims_[kept.accountId] = std::move(kept.claims);
+    offersBought_[kept.accountId] = std::move(kept.offersBought);
 }
 
 }  // namespace devserver

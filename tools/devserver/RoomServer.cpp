@@ -366,6 +366,10 @@ void RoomServer::move(DevServer& server, const Session& session, const DecodedFr
                 std::to_string(who->account));
         return;
     }
+    if (tank->tank->curHealthpoint() <= 0) {
+        logLine("move of tank " + std::to_string(id) + " refused: destroyed");
+        return;
+    }
     const std::int64_t now = now_();
     if (const auto correction = who->room->move(*tank, *report, now)) {
         // The answer names no tank: the client takes it for its own, so a driven tank gets none.
@@ -404,7 +408,7 @@ void RoomServer::fire(DevServer& server, const Session& session, const DecodedFr
     const auto request = decode<RoomFireRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    const auto outcome = who->room->fire(*who->member, *request);
+    const auto outcome = who->room->fire(*who->member, *request, now_());
     if (outcome.kind == BattleRoom::FireOutcome::Dropped) return;
     if (outcome.kind == BattleRoom::FireOutcome::Refused) {
         refuse(server, session, *who,
@@ -452,6 +456,7 @@ void RoomServer::charge(DevServer& server, const Session& session, const Bound& 
         refuse(server, session, who, "hit (" + outcome.why + ")");
         return;
     }
+    if (!outcome.skipped.empty()) logLine("hit of " + std::to_string(who.account) + ": " + outcome.skipped);
     sendHit(server, *who.room, outcome);
     if (who.room->killLimitReached()) end(server, *who.room);
 }

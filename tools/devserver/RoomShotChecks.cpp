@@ -18,6 +18,9 @@ using namespace game::protocol;
 
 namespace {
 
+// How much sooner than its weapon's fire interval a volley may arrive (network jitter).
+constexpr std::int64_t kFireAllowanceMs = 100;
+
 // Whether `text` is a whole decimal number (the shot counter wraps, so it may be negative).
 bool isCounter(std::string_view text) {
     std::int64_t value = 0;
@@ -34,7 +37,8 @@ bool isShotOf(std::string_view id, std::int64_t shooter, std::string_view equipn
 
 }  // namespace
 
-BattleRoom::FireOutcome BattleRoom::fire(const Member& sender, const RoomFireRequest& fire) {
+BattleRoom::FireOutcome BattleRoom::fire(const Member& sender, const RoomFireRequest& fire,
+                                         std::int64_t now) {
     // A weapon without a lock search sends its volley empty: nothing to keep and nobody to tell.
     if (fire.bullets().empty()) return {FireOutcome::Dropped, {}, nullptr};
     const auto refused = [](std::string why) {
@@ -47,6 +51,12 @@ BattleRoom::FireOutcome BattleRoom::fire(const Member& sender, const RoomFireReq
     if (const std::string why = volleyFault(fire.bullets(), fire.fireid(), turret, shooter->tank->turretLv());
         !why.empty())
         return refused(why);
+    const auto interval =
+        static_cast<std::int64_t>(rules_.equipValue(turret, shooter->tank->turretLv(), "fireinterval"));
+    if (shooter->firedAt >= 0 && now - shooter->firedAt < interval - kFireAllowanceMs)
+        return refused(std::to_string(now - shooter->firedAt) + " ms after the last volley where weapon " +
+                       turret + " fires every " + std::to_string(interval) + " ms");
+    shooter->firedAt = now;
     for (const auto& bullet : fire.bullets()) shots_.try_emplace(bullet->id(), Shot{shooter->id, {}});
     FireOutcome kept;
     // A temporary weapon counts its shots; the worn turret comes back after the last.
@@ -114,6 +124,9 @@ BattleRoom::HitOutcome BattleRoom::hit(const Member& sender, const HitReport& re
     for (const std::int64_t targetId : report.targets)
         charge(targetId, by, attack, report, shot->second.charged, outcome, now);
     if (outcome.hit) outcome.hit->set_contribute(static_cast<float>(shooter->harm));
+    // A report that charges nothing for a repeat or a destroyed tank is refused, not dropped unseen.
+    if (!outcome.hit && !outcome.buildings && !outcome.skipped.empty())
+        outcome.why = "shot " + report.bulletid + ": " + outcome.skipped;
     return outcome;
 }
 
@@ -142,19 +155,24 @@ void BattleRoom::charge(std::int64_t targetId, const Attacker& by, std::int32_t 
         by.tank->harm += attack;
         by.tank->user->set_harm(by.tank->harm);
     };
+    const auto skip = [&](const char* kind, const char* why) {
+        outcome.skipped +=
+            std::string(outcome.skipped.empty() ? "" : ", ") + kind + std::to_string(targetId) + why;
+    };
     // Every target of a shot is charged once, whoever else the shot struck.
     if (targetId < 0) {
-        if (buildings && !charged.count(targetId) &&
-            buildings->strike(*this, targetId, by, attack, report, outcome)) {
+        if (charged.count(targetId)) return skip("building ", " struck already");
+        if (buildings && buildings->strike(*this, targetId, by, attack, report, outcome)) {
             charged.insert(targetId);
             credit();
         }
         return;
     }
     Member* target = member(targetId);
-    if (!target || target->left || target->side == by.side || target->tank->curHealthpoint() <= 0 ||
-        !charged.insert(targetId).second)
-        return;
+    if (!target || target->left || target->side == by.side) return;
+    if (charged.count(targetId)) return skip("tank ", " struck already");
+    if (target->tank->curHealthpoint() <= 0) return skip("tank ", " destroyed");
+    charged.insert(targetId);
     const std::int32_t health = std::max(0, target->tank->curHealthpoint() - attack);
     target->tank->set_curHealthpoint(health);
     credit();

@@ -343,7 +343,7 @@ void SocialServer::gift(DevServer& server, const Session& session, const Decoded
         if (!state) continue;
         // The gift arrives as a friend mail of the receiver.
         auto mail = std::make_shared<Mail>();
-        mail->set_id("g" + std::to_string(nextMail_++));
+        mail->set_id(freshMailId(*state, "g"));
         mail->set_guid(0);
         mail->set_mtype(2);
         mail->title() = {"mail_title_friend_gift"};
@@ -356,6 +356,7 @@ void SocialServer::gift(DevServer& server, const Session& session, const Decoded
         mail->set_mailstate(0);
         mail->set_extrstate(0);
         state->mail().push_back(mail);
+        states_.save(target);
         NewMailResponse notice;
         notice.set_mailid(text(mail->id()));
         notice.set_mtype(2);
@@ -533,7 +534,7 @@ void SocialServer::noticeList(DevServer& server, const Session& session, const D
         [&](const GetGmNoticeListRequest& request, PlayerLedger& ledger, GetGmNoticeListResponse& response) {
             if (!request.params() || text(request.params()->language()).empty()) return kBadInput;
             auto data = std::make_shared<GetGmNoticeListResponse::Data>();
-            data->notice().push_back(welcomeNotice(rewardsTaken_[ledger.accountId()].count("g_17") != 0));
+            data->notice().push_back(welcomeNotice(states_.claimed(ledger.accountId(), "once:g_17", 0)));
             for (const PostedNotice& posted : posted_) {
                 if (posted.lang != text(request.params()->language())) continue;
                 auto notice = std::make_shared<GmNotice>();
@@ -557,11 +558,9 @@ void SocialServer::rewardOnce(DevServer& server, const Session& session, const D
             GetRewardJustOnceResponse& response) {
             if (!request.params()) return kBadInput;
             const std::string type = text(request.params()->type());
-            auto& taken = rewardsTaken_[ledger.accountId()];
             if (type != "g_17") return kBadInput;
-            if (taken.count(type)) return kForbidden;
+            if (!states_.claim(ledger.accountId(), "once:" + type, 0)) return kForbidden;
             if (!ledger.grant("dollar", 20, 0, nowSeconds())) return kBadInput;
-            taken.insert(type);
             auto data = std::make_shared<GetRewardJustOnceResponse::Data>();
             data->set_type(type);
             response.set_data(data);
@@ -576,7 +575,7 @@ void SocialServer::vipGift(DevServer& server, const Session& session, const Deco
             if (!request.params() || request.params()->level() < 1) return kBadInput;
             const std::int32_t level = request.params()->level();
             if (level > ledger.user().vip()) return kUnmet;
-            if (!vipTaken_[ledger.accountId()].insert(level).second) return kForbidden;
+            if (!states_.claim(ledger.accountId(), "vip", level)) return kForbidden;
             ledger.grant("dollar", 100 * level, 0, nowSeconds());
             return kOk;
         });
@@ -854,13 +853,14 @@ namespace {
 
 // A platform reward that each player takes once: 50 dollar.
 template <class Request, class Response>
-void platformRewardOnce(const InventoryContext& ctx, std::set<std::string>& taken, const std::string& kind,
-                        DevServer& server, const Session& session, const DecodedFrame& frame) {
+void platformRewardOnce(const InventoryContext& ctx, const std::string& kind, DevServer& server,
+                        const Session& session, const DecodedFrame& frame) {
     serve<Request, Response>(ctx, server, session, frame,
                              [&](const Request& request, PlayerLedger& ledger, Response&) {
                                  if (!request.params() || text(request.params()->platform()).empty())
                                      return kBadInput;
-                                 if (!taken.insert(kind).second) return kForbidden;
+                                 if (!ctx.states.claim(ledger.accountId(), "once:" + kind, 0))
+                                     return kForbidden;
                                  ledger.grant("dollar", 50, 0, nowSeconds());
                                  return kOk;
                              });
@@ -869,15 +869,13 @@ void platformRewardOnce(const InventoryContext& ctx, std::set<std::string>& take
 }  // namespace
 
 void SocialServer::invite(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    platformRewardOnce<PlatFormInviteRequest, PlatFormInviteResponse>(
-        {data_, states_, logins_}, rewardsTaken_[logins_.accountOf(session.netId)], "invite", server, session,
-        frame);
+    platformRewardOnce<PlatFormInviteRequest, PlatFormInviteResponse>({data_, states_, logins_}, "invite",
+                                                                      server, session, frame);
 }
 
 void SocialServer::share(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>(
-        {data_, states_, logins_}, rewardsTaken_[logins_.accountOf(session.netId)], "share", server, session,
-        frame);
+    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>({data_, states_, logins_}, "share",
+                                                                    server, session, frame);
 }
 
 void SocialServer::networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame) {

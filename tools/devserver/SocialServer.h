@@ -89,15 +89,12 @@ private:
     const LoginServers& logins_;
     const InventoryData& data_;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
-    std::map<std::int64_t, std::set<std::string>> rewardsTaken_;  // account -> once-only reward types
-    std::map<std::int64_t, std::set<std::int32_t>> vipTaken_;
     std::map<std::int64_t, std::int64_t> lastWorldChat_;  // account -> ms
     std::map<std::int64_t, std::string> signs_;
     std::vector<PostedNotice> posted_;  // listed after the welcome notice, oldest first
     // The stand-in social network: network id -> the game account bound to it. The seed players hold
     // "net-" and their id; every account's network friends are the seed players.
     std::map<std::string, std::int64_t> bindings_;
-    std::int64_t nextMail_ = 1;
 };
 
 }  // namespace devserver

@@ -168,6 +168,11 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(stateDir);
         devserver::AccountStore accounts(stateDir);
+        if (!accounts.setAside().empty())
+            std::fprintf(stderr,
+                         "tank-devserver: error: %s/accounts.json does not parse (%s); it is kept as %s and "
+                         "the server starts with no accounts\n",
+                         stateDir.c_str(), accounts.setAsideWhy().c_str(), accounts.setAside().c_str());
         devserver::DevServer server;
         const auto ports = server.start("127.0.0.1", requested);
         if (!ports) throw std::runtime_error("the servers do not start");
