@@ -12,6 +12,7 @@
 #include "battle/tanks/TankRoomEntities.h"
 #include "battle/tanks/TankServices.h"
 #include "battle/tanks/entity/TankPlayerNet.h"
+#include "battle/tanks/model/UiTankAssembly.h"
 #include "core/ClientConfig.h"
 #include "engine/Debug.h"
 #include "engine/render/TopDownView.h"
@@ -95,6 +96,7 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<TimeNoticeSource, TimeNoticeService>(services, std::move(given.timeNotices));
     provideOr<UiPlayerValues, PlayerValuesService>(services, std::move(given.playerValues));
     services.provide<UiTankSource>(std::make_shared<UiTankService>());
+    services.provide<UiTankModel>(std::make_shared<UiTankAssembly>());
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
@@ -131,9 +133,12 @@ void styleTopDownView(engine::TopDownView& view) {
     const glm::vec4 dark{0.1f, 0.1f, 0.1f, 1.0f};
     view.setDefaultStyle({.fill = {0.45f, 0.45f, 0.48f, 1.0f}, .outline = dark});  // walls and props
     view.setStyle(ClientConfig::LAYER_GROUND, {.fill = {0.76f, 0.70f, 0.50f, 1.0f}});
+    // Tanks show their models too: chassis, turret and paint (the interface's tank model is on the
+    // avatar layer as well).
     view.setStyle(ClientConfig::LAYER_PLAYER,
-                  {.fill = {0.20f, 0.75f, 0.30f, 1.0f}, .outline = dark, .facing = true});
-    const engine::TopDownStyle tank{.fill = {0.85f, 0.25f, 0.20f, 1.0f}, .outline = dark, .facing = true};
+                  {.fill = {0.20f, 0.75f, 0.30f, 1.0f}, .outline = dark, .facing = true, .models = true});
+    const engine::TopDownStyle tank{
+        .fill = {0.85f, 0.25f, 0.20f, 1.0f}, .outline = dark, .facing = true, .models = true};
     view.setStyle(ClientConfig::LAYER_AVATAR, tank);
     view.setStyle(ClientConfig::LAYER_AIPLAYER, tank);
     view.setStyle(ClientConfig::LAYER_BUILDING, {.fill = {0.55f, 0.40f, 0.30f, 1.0f}, .outline = dark});

@@ -1,32 +1,20 @@
 #include "ui/UIAvatar.h"
 
-#include <glm/vec3.hpp>
-
 #include "base/Services.h"
 #include "core/ClientConfig.h"
 #include "core/Logger.h"
 #include "data/DataAccessor.h"
 #include "data/DataEquip.h"
 #include "data/DataShop.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "resources/PaperdollCaster.h"
-#include "resources/PaperdollModelType.h"
 #include "resources/TankModelParts.h"
+#include "ui/UiTankModel.h"
 #include "ui/UiTankSource.h"
 
 namespace game {
-namespace {
-
 using PaperdollSpace::PaperdollCaster;
-
-void setLayerBelow(engine::Transform* t, int layer) {
-    t->gameObject()->setLayer(layer);
-    for (int i = 0; i < t->childCount(); ++i) setLayerBelow(t->GetChild(i), layer);
-}
-
-}  // namespace
 
 UIAvatar::UIAvatar() = default;
 UIAvatar::~UIAvatar() = default;
@@ -71,8 +59,9 @@ void UIAvatar::avtPreviewEquip(const std::string& equipno, Callback<> callback) 
     const auto kind = partIds.find(DataShop::itemTypeOf(equipno));
     if (kind == partIds.end()) return;
     if (kind->second == ClientConfig::PD_PART_COATING) {
-        // The paint is only recorded: nothing renders a tank's paint yet.
         coatingAsset = parts.paint;
+        if (engine::GameObject* chassis = paperdoll_->spdGetModel(TankModelParts::kChassisPart))
+            Services::current().get<UiTankModel>().paint(chassis, coatingAsset, nullptr);
         bUpdatePapderdoll_ = false;
         return;
     }
@@ -102,20 +91,14 @@ void UIAvatar::assemble() {
     engine::GameObject* chassis = paperdoll_->spdGetModel(TankModelParts::kChassisPart);
     engine::GameObject* turret = paperdoll_->spdGetModel(TankModelParts::kTurretPart);
     if (!chassis || !turret) return;
-    engine::Transform* c = chassis->transform();
-    c->setLocalPosition(glm::vec3(0.0f));
-    c->setLocalEulerAngles(glm::vec3(0.0f));
-    c->SetParent(mTrans, false);
-    // The chassis template marks where the turret sits with its child "TurretBase".
-    engine::Transform* base = PaperdollSpace::FindChildByName("TurretBase", c);
-    turret->transform()->SetParent(base ? base : c, false);
-    setLayerBelow(c, ClientConfig::LAYER_AVATAR);
-    bUpdatePapderdoll_ = false;
-    // The model never moves by physics.
-    if (auto* body = chassis->GetComponent<engine::Rigidbody>()) {
-        body->useGravity = false;
-        body->setIsKinematic(true);
+    auto& model = Services::current().get<UiTankModel>();
+    if (!model.assemble(chassis, turret, mTrans, ClientConfig::LAYER_AVATAR)) {
+        engine::Debug::LogError("tank model: a model lacks its chassis or turret controller");
+        bUpdatePapderdoll_ = false;
+        return;
     }
+    model.paint(chassis, coatingAsset, nullptr);
+    bUpdatePapderdoll_ = false;
     Logger::Log("update paperdoll finished.", "white");
     if (callback_) {
         const auto callback = std::move(callback_);

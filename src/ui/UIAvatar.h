@@ -20,8 +20,8 @@ class PaperdollCaster;
 }
 
 // The player's current tank (the tutorial tank in the first-battle tutorial) as a model inside a
-// screen, assembled from chassis and turret by its paper-doll loader; the hosting screen draws it with a
-// camera of its own. It never takes part in a battle.
+// screen: chassis and turret loaded by its paper-doll loader, then mounted, painted and armed as every
+// shown tank is; the hosting screen draws it with a camera of its own. It never takes part in a battle.
 class UIAvatar : public engine::Component {
 public:
     UIAvatar();

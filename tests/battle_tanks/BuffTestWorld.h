@@ -11,6 +11,7 @@
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "protocol/room/room_tank.h"
@@ -25,11 +26,14 @@ namespace game {
 // "fire" on the weapon's fire points (10 s), "blink" of 1 ms on the turret base, "speed_up" and
 // "speed_down" of the speed line on the chassis, and icon rows for a driver's and accessories' buffs. Every
 // effect template loads at once. Tanks carry a chassis with its turret base and a weapon with two fire
-// points.
+// points. The built-in files (the hide material among them) are the sample asset folder's, wherever the
+// tests run from.
 class BuffTestWorld : public RoomTeamTest {
 protected:
     void SetUp() override {
         RoomTeamTest::SetUp();
+        savedAssets_ = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
         DataAccessor::instance().loadDataText(dataWithBuffs());
         world->createObject("Pool")->AddComponent<ObjectCachePool>();
         world->createObject("EntityManager")->AddComponent<EntityManager>();
@@ -42,6 +46,7 @@ protected:
     void TearDown() override {
         Messenger::Cleanup();
         RoomTeamTest::TearDown();
+        engine::Application::setStreamingAssetsPath(savedAssets_);
     }
 
     static std::string dataWithBuffs() {
@@ -107,6 +112,9 @@ protected:
     static std::uint32_t effectsAsked() { return ParticleEffects::current().indentifyId; }
 
     engine::GameObject* spark = nullptr;
+
+private:
+    std::string savedAssets_;
 };
 
 }  // namespace game

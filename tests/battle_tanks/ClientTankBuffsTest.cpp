@@ -6,8 +6,11 @@
 #include "battle/tanks/buffs/ClientTankBuffs.h"
 #include "core/GameEvents.h"
 #include "data/DataBuff.h"
+#include "engine/Debug.h"
+#include "engine/render/MeshRenderer.h"
 #include "protocol/room/room_items_buffs.h"
 #include "resources/CacheParticle.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -92,6 +95,49 @@ TEST_F(ClientTankBuffsTest, AStealthedEnemyShowsOnlyItsStealthAndTheOwnStealthed
 
     enemy->tnkRemoveBuff(2002, "202");
     EXPECT_FALSE(enemy->isHide) << "the stealth's end shows the tank again";
+}
+
+TEST_F(ClientTankBuffsTest, WithoutItsHideMaterialAStealthedEnemyStillHidesItsRenderersEffectsAndFire) {
+    TempDir assets;  // an asset folder without "tankhidematerial"
+    engine::Application::setStreamingAssetsPath(assets.str());
+    engine::LogCapture log;
+    TankAvatar* own = tank(kMe, 1);
+    TankAvatar* friendly = tank(1002, 1);
+    TankAvatar* enemy = tank(2002, 2);
+    TankAvatar* other = tank(2003, 2);
+    const auto hullShows = [](TankAvatar* t) {
+        return t->chassisControl->transform()
+            ->Find("Body")
+            ->gameObject()
+            ->GetComponent<engine::Renderer>()
+            ->enabled();
+    };
+    for (TankAvatar* t : {enemy, other}) {
+        auto* hull = world->createObject("Body");
+        hull->transform()->SetParent(t->chassisControl->transform(), false);
+        hull->AddComponent<engine::MeshRenderer>();
+        t->tnkAddBuff(buff(t->entityId(), "102"), false);
+        t->fireHandle->m_autoFire = true;
+    }
+    ASSERT_EQ(enemy->buffParticles["102"].size(), 1u);
+
+    for (TankAvatar* t : {enemy, other}) t->tnkAddBuff(buff(t->entityId(), "202"), false);  // stealth
+    for (TankAvatar* t : {enemy, other}) {
+        EXPECT_TRUE(t->isHide);
+        EXPECT_FALSE(hullShows(t)) << "the renderers go";
+        EXPECT_TRUE(t->buffParticles.empty()) << "the buff effects go";
+        EXPECT_FALSE(t->fireHandle->m_autoFire) << "the fire stops";
+        EXPECT_TRUE(t->fireHandle->hideCallback);
+    }
+    EXPECT_EQ(log.count("tank hiding without its material"), 0u) << "enemies need no hide material";
+
+    for (TankAvatar* t : {own, friendly}) t->tnkAddBuff(buff(t->entityId(), "202"), false);
+    EXPECT_TRUE(friendly->isHide);
+    EXPECT_EQ(log.count("tank hiding without its material"), 1u) << "logged once";
+
+    enemy->tnkRemoveBuff(2002, "202");
+    EXPECT_FALSE(enemy->isHide);
+    EXPECT_TRUE(hullShows(enemy));
 }
 
 TEST_F(ClientTankBuffsTest, APositiveSpeedBuffTurnsTheSpeedLineOnAndOffOnThePlayersTankOnly) {

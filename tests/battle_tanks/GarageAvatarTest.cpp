@@ -29,6 +29,7 @@
 #include "services/InventoryFixture.h"
 #include "startup/ComponentTypes.h"
 #include "support/FolderLocator.h"
+#include "support/SamplePaints.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
 
@@ -72,7 +73,7 @@ protected:
             }
             done(templateOf(asset));
         };
-        loadPaints();
+        paints.load(*world, [this] { frame(); });
         openSampleUiRoot();
         startListener_ = [this] { ++starts; };
         finishListener_ = [this] { ++finishes; };
@@ -102,20 +103,6 @@ protected:
         auto done = std::move(held.at(asset));
         held.erase(asset);
         done(templateOf(asset));
-    }
-    void loadPaints() {
-        engine::AssetBundle::Contents paints{"paints", "", {}, {}};
-        for (const char* camo : {"camo_green", "camo_desert", "camo_snow"})
-            paints.assets.emplace_back(std::string("Coating/") + camo + ".png",
-                                       fileBytes(sample + "/bundles/paints/Coating/" + camo + ".png"));
-        engine::AssetBundle::Write(bundles.path() / "paints.pkg", paints);
-        auto& manager = world->facility<AssetBundleManager>();
-        manager.registerLoader = &locator;
-        manager.setManifest(std::make_shared<engine::AssetBundleManifest>(
-            std::vector<engine::AssetBundleManifest::Entry>{{"paints", {}, ""}}));
-        manager.LoadAssetBundle("paints", false, false);
-        for (int i = 0; i < 20 && !manager.loaded("paints"); ++i) frame();
-        ASSERT_NE(manager.loaded("paints"), nullptr);
     }
     GarageAvatar* enter() {
         TankBattleEntities().plyEnterGarage();
@@ -148,8 +135,7 @@ protected:
     std::map<std::string, engine::Ref<engine::GameObject>> templates;
     bool hold = false;
     std::map<std::string, TemplateCallback> held;
-    TempDir bundles;
-    FolderLocator locator{bundles.path()};
+    SamplePaints paints;
     int starts = 0, finishes = 0;
     Callback<> startListener_, finishListener_;
     std::string savedAssets_;

@@ -30,6 +30,7 @@
 #include "protocol/room/room_tank.h"
 #include "resources/PaperdollCaster.h"
 #include "resources/TemplateLibrary.h"
+#include "support/SamplePaints.h"
 #include "support/SampleWorld.h"
 
 namespace game {
@@ -241,8 +242,10 @@ TEST_F(TankAvatarTest, OnlyATemporaryTurretWithoutAutoFireIsASuperWeaponFiredByH
     }
 }
 
-TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
+TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabsAndPaintedByTheTexturesName) {
     TemplateLibrary::current().loader = nullptr;  // the application's own templates
+    SamplePaints paints;
+    paints.load(*world, [this] { frame(); });
     tank->onInit(record());
     run(0.5);
     ASSERT_TRUE(tank->chassisControl && tank->turretControl);
@@ -252,6 +255,9 @@ TEST_F(TankAvatarTest, TheSampleTankIsAssembledFromItsPrefabs) {
     ASSERT_TRUE(tank->fireHandle) << "the turret carries its weapon";
     ASSERT_EQ(tank->fireHandle->firePoints.size(), 1u);
     EXPECT_EQ(tank->fireHandle->curReadyBulletCount, 1) << "a shell on the muzzle";
+    EXPECT_EQ(tank->tnkGetPaintTex(), "Coating/camo_green");
+    const auto& render = *tank->chassisControl->tankRender;
+    EXPECT_EQ(render.materialMap.at(render.detailKeys.at(0))->GetTexture("_Detail"), "Coating/camo_green");
 }
 
 TEST_F(TankAvatarTest, ThePlayersOwnTankRendersOnTheOwnLayer) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/EngineFixture.h"
@@ -8,9 +11,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TopDownView.h"
 #include "engine/render/ViewMarker.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
 #include "support/TempDir.h"
 
@@ -125,6 +133,42 @@ TEST_F(TopDownViewTest, ACameraShowsTheGroundItSees) {
     camera->transform()->setEulerAngles({0, 0, 0});
     EXPECT_LE(view().groundSeenBy(*camera).yMax(), 2 + 50 + 0.01f);
     EXPECT_EQ(view().renderSeenBy(*camera, 64, 32).width, 64);
+}
+
+TEST_F(TopDownViewTest, ModelsOfTheLayersThatShowThemDrawInTheirTintOverTheirTexture) {
+    view().setStyle(14, {.fill = kTank, .models = true});
+    auto paint = std::make_shared<ui::Texture>();  // two pixels; their mean is (150, 75, 0)
+    paint->name = "paint_half";
+    paint->pixels = ui::Bitmap(2, 1);
+    paint->pixels.setPixel(0, 0, {200, 100, 0, 255});
+    paint->pixels.setPixel(1, 0, {100, 50, 0, 255});
+    ui::SpriteLibrary::of(*world).addTexture(paint);
+    const auto model = [](const char* name, glm::vec3 at, glm::vec3 size, int layer,
+                          const std::string& detail) {
+        GameObject* go = GameObject::Create(name);
+        go->setLayer(layer);
+        go->transform()->setPosition(at);
+        go->transform()->setLocalScale(size);
+        go->AddComponent<MeshFilter>()->sharedMesh = Mesh::builtin("Cube");
+        auto* r = go->AddComponent<MeshRenderer>();
+        auto material = std::make_shared<Material>("Tank/Body", std::set<std::string>{"_Color", "_Detail"});
+        material->SetColor("_Color", {1, 1, 1, 1});
+        material->SetTexture("_Detail", detail);
+        r->sharedMaterials = {material};
+        return r;
+    };
+    model("hull", {0, 0.5f, 0}, {4, 1, 4}, 14, "");              // no texture: the layer's fill
+    model("turret", {0, 1.5f, 0}, {2, 1, 2}, 14, "paint_half");  // higher: drawn over the hull
+    model("prop", {3, 0.5f, 3}, {1, 1, 1}, 0, "paint_half");     // its layer shows no models
+    model("hidden", {-3, 0.5f, -3}, {1, 1, 1}, 14, "")->setEnabled(false);
+    const ui::Rect area{-5, -5, 10, 10};
+    const ui::Bitmap picture = view().render(100, 100, area, kBackground);
+    EXPECT_EQ(at(picture, area, {1.5f, 1.5f}), rgba(kTank));
+    const glm::ivec4 painted(at(picture, area, {0.2f, 0.2f}));
+    EXPECT_LE(std::abs(painted.r - 150) + std::abs(painted.g - 75) + painted.b, 2)
+        << "the texture's mean colour";
+    EXPECT_EQ(at(picture, area, {3, 3}), rgba(kBackground));
+    EXPECT_EQ(at(picture, area, {-3, -3}), rgba(kBackground));
 }
 
 TEST_F(TopDownViewTest, AScreenshotShowsTheLevelUnderTheCanvases) {

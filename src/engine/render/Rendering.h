@@ -31,6 +31,7 @@ public:
     // A visible renderer leaving is told at once that it is no longer seen.
     void removeRenderer(Renderer& renderer);
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
 
     void cull();
     static bool seenBy(const Camera& camera, const Renderer& renderer);

@@ -13,10 +13,15 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/ViewMarker.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -150,6 +155,38 @@ void drawLabel(ui::Painter& painter, const ui::Font& font, const std::string& la
     painter.glyphs(run, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
+glm::vec4 meanColour(const ui::Bitmap& pixels) {
+    glm::vec4 sum{0.0f};
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) sum += glm::vec4(pixels.pixel(x, y)) / 255.0f;
+    const int count = pixels.width * pixels.height;
+    return count > 0 ? sum / static_cast<float>(count) : glm::vec4(1.0f);
+}
+
+// A model's colour from above: its material's tint over its texture, or over the layer's fill.
+glm::vec4 modelColour(Renderer& renderer, ui::SpriteLibrary& sprites, const glm::vec4& fill) {
+    const auto& material = renderer.sharedMaterial();
+    if (!material) return fill;
+    glm::vec4 base = fill;
+    for (const char* property : {"_Detail", "_MainTex"}) {
+        if (!material->HasProperty(property)) continue;
+        const std::string name = material->GetTexture(property);
+        const auto texture = name.empty() ? nullptr : sprites.texture(name);
+        if (!texture) continue;
+        base = meanColour(texture->pixels);
+        break;
+    }
+    return material->HasProperty("_Color") ? base * material->GetColor("_Color") : base;
+}
+
+struct Model {
+    Renderer* renderer;
+    std::vector<glm::vec2> footprint;
+    float top;
+    TopDownStyle style;
+    std::size_t index;  // creation order breaks ties
+};
+
 }  // namespace
 
 const TopDownStyle& TopDownView::styleOf(int layer) const {
@@ -242,7 +279,36 @@ void TopDownView::draw(ui::Painter& painter, const Rect& area, const Rect& targe
             if (font) drawLabel(painter, *font, item.marker->label, centre + glm::vec2(6.0f, 6.0f), 12.0f);
         }
     }
+    drawModels(painter, fit.scale, fit.offset);
     painter.setClip(nullptr);
+}
+
+void TopDownView::drawModels(ui::Painter& painter, float scale, glm::vec2 offset) const {
+    std::vector<Model> models;
+    for (Renderer* r : engine_.facility<Rendering>().renderers()) {
+        if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
+        const TopDownStyle& style = styleOf(r->gameObject()->layer());
+        const auto* filter = style.models ? r->gameObject()->GetComponent<MeshFilter>() : nullptr;
+        if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices.empty()) continue;
+        const Transform& t = *r->transform();
+        std::vector<glm::vec2> points;
+        float top = -INFINITY;
+        for (const auto& v : filter->sharedMesh->vertices) {
+            const glm::vec3 world = t.TransformPoint(v);
+            points.push_back(xz(world) * scale + offset);
+            top = std::max(top, world.y);
+        }
+        models.push_back({r, convexHull(std::move(points)), top, style, models.size()});
+    }
+    std::sort(models.begin(), models.end(), [](const Model& a, const Model& b) {
+        return a.top != b.top ? a.top < b.top : a.index < b.index;
+    });
+    auto& sprites = ui::SpriteLibrary::of(engine_);
+    for (const Model& m : models) {
+        if (m.footprint.size() < 3) continue;
+        painter.fillPolygon(m.footprint, modelColour(*m.renderer, sprites, m.style.fill));
+        if (m.style.outline.a > 0) painter.strokePolygon(m.footprint, m.style.outline, 1.5f);
+    }
 }
 
 ui::Bitmap TopDownView::render(int width, int height, const Rect& area, glm::vec4 background) const {

@@ -20,10 +20,15 @@ struct TopDownStyle {
     glm::vec4 outline{0.0f, 0.0f, 0.0f, 0.0f};  // alpha 0: none
     bool dot = false;                           // a small disc at the centre instead of the shape (bullets)
     bool facing = false;  // a mark from the centre along the object's forward axis (tanks)
+    // The mesh renderers on the layer are drawn too, over the colliders, as their meshes seen from above:
+    // the material's "_Color" times its texture's mean colour ("_Detail", else "_MainTex", when the sprite
+    // library knows it; else `fill`), edged in `outline`.
+    bool models = false;
 };
 
 // The physics world seen from straight above: +x to the right, +z upwards. Shapes are the colliders'
-// footprints; static geometry first (lower tops first), then bodies, then dots.
+// footprints; static geometry first (lower tops first), then bodies, then dots, then the models of the
+// layers that show them (lower tops first).
 class TopDownView : public Facility {
 public:
     static constexpr float kMargin = 2.0f;  // world units around the static geometry
@@ -51,6 +56,8 @@ public:
     }
 
 private:
+    void drawModels(ui::Painter& painter, float scale, glm::vec2 offset) const;
+
     Engine& engine_;
     std::unordered_map<int, TopDownStyle> styles_;
     TopDownStyle default_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -13,12 +14,14 @@
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/model/TankRender.h"
 #include "battle/tanks/weapons/FireControlEx.h"
+#include "core/ClientConfig.h"
 #include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataBuff.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -504,43 +507,77 @@ std::vector<std::string> TankAvatar::tnkGetBuffs() const {
 
 // ---- hiding and death
 
+namespace {
+
+// One step of hiding or showing: a failure is logged and leaves the other steps to run.
+template <class Step>
+void hidingStep(const char* what, Step step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("tank hiding, ") + what + ": " + e.what());
+    }
+}
+
+// The look friends see on a hidden tank; none when the asset folder lacks it, which is logged once per
+// folder: enemies are hidden all the same, and friends keep seeing the tank as it is.
+std::shared_ptr<engine::Material> hideMaterial() {
+    static std::set<std::string> missingIn;
+    try {
+        return engine::Material::load(ClientConfig::RES_KEY_TANK_HIDE_MAT);
+    } catch (const std::exception& e) {
+        if (missingIn.insert(engine::Application::streamingAssetsPath()).second)
+            engine::Debug::LogError(std::string("tank hiding without its material: ") + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 void TankAvatar::onHide(bool hide) {
     if (hide == isHide) return;
     isHide = hide;
     if (!isDead && chassisControl) {
         const bool enemy = isEnemy(playerAvatar());
-        TankRender* render = chassisControl->tankRender.get();  // none on a model without renderers
-        try {
-            if (hide) {
-                if (render)
-                    render->OnRenderHide(chassisControl->gameObject(),
-                                         engine::Material::load("tankhidematerial"), false, enemy);
-                if (fireHandle) {
-                    // The shells the weapon loads from now on hide with the tank.
-                    std::weak_ptr<TankRender> weak = chassisControl->tankRender;
-                    fireHandle->hideCallback = [weak, enemy](engine::GameObject* shell) {
-                        const auto shellRender = weak.lock();
-                        if (!shellRender) return;
-                        try {
-                            shellRender->OnRenderHide(shell, nullptr, true, enemy);
-                        } catch (const std::exception& e) {
-                            engine::Debug::LogError(std::string("shell hiding: ") + e.what());
-                        }
-                    };
-                    fireHandle->fireStopRequest();
-                }
-                // Only the player's enemies lose sight of the buff effects; the tank's own side keeps
-                // seeing them, as it sees the buffs added while it hides.
-                if (enemy) tnkBuffClean(true);
-            } else {
-                if (fireHandle) fireHandle->hideCallback = nullptr;
-                if (render) render->OnRenderEnable(enemy);
-            }
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("tank hiding: ") + e.what());
-        }
+        if (hide)
+            hideParts(enemy);
+        else
+            showParts(enemy);
     }
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_ROOM_AVATAR_HIDE_NOTICE), entityId_, hide, true);
+}
+
+void TankAvatar::hideParts(bool enemy) {
+    // The chassis's material store; none on a model without renderers.
+    const std::shared_ptr<TankRender> render = chassisControl->tankRender;
+    if (render) {
+        hidingStep("renderers", [&] {
+            // Enemies lose sight of every renderer; only friends see the hide material.
+            const auto material = enemy ? nullptr : hideMaterial();
+            if (enemy || material) render->OnRenderHide(chassisControl->gameObject(), material, false, enemy);
+        });
+    }
+    if (fireHandle) {
+        hidingStep("fire", [&] {
+            // The shells the weapon loads from now on hide with the tank.
+            std::weak_ptr<TankRender> weak = render;
+            fireHandle->hideCallback = [weak, enemy](engine::GameObject* shell) {
+                const auto shellRender = weak.lock();
+                if (!shellRender) return;
+                hidingStep("shell", [&] { shellRender->OnRenderHide(shell, nullptr, true, enemy); });
+            };
+            fireHandle->fireStopRequest();
+        });
+    }
+    // Only the player's enemies lose sight of the buff effects; the tank's own side keeps seeing them, as
+    // it sees the buffs added while it hides.
+    if (enemy) hidingStep("buff effects", [&] { tnkBuffClean(true); });
+}
+
+void TankAvatar::showParts(bool enemy) {
+    if (fireHandle) fireHandle->hideCallback = nullptr;
+    if (TankRender* render = chassisControl->tankRender.get())
+        hidingStep("renderers", [&] { render->OnRenderEnable(enemy); });
 }
 
 void TankAvatar::onDead() {

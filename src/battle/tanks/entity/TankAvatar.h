@@ -197,6 +197,9 @@ private:
     void playFireAnimation();
     void cbModelLoadFinished();
     void unloadModels(bool force);
+    // The steps of hiding and showing, each on its own: the renderers, the weapon's fire, the buff effects.
+    void hideParts(bool enemy);
+    void showParts(bool enemy);
     // The model asset of an equipment row; none (logged) when the table has no row for the number.
     std::optional<std::string> equipAsset(const std::string& equipno) const;
     // Attaches the effect of every buff in `buffMaps`.

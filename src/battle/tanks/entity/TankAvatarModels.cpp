@@ -7,6 +7,7 @@
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/model/TankModelAssembly.h"
 #include "battle/tanks/model/TankRender.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "core/ClientConfig.h"
@@ -26,7 +27,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "helpers/HelperItems.h"
-#include "helpers/TankUtils.h"
 #include "net/Player.h"
 #include "resources/PaperdollCaster.h"
 #include "resources/TemplateLibrary.h"
@@ -215,29 +215,19 @@ void TankAvatar::cbModelLoadFinished() {
         unloadModels(true);
         return;
     }
-    auto* chassisCtl = chassis->GetComponentInChildren<ChassisController>(true);
-    auto* turretCtl = turret->GetComponentInChildren<TurretController>(true);
-    if (!chassisCtl || !turretCtl || !chassis->GetComponentInChildren<engine::BoxCollider>(true)) {
+    const auto parts = chassis->GetComponentInChildren<engine::BoxCollider>(true)
+                           ? TankModelAssembly::mount(chassis, turret, mTrans)
+                           : std::nullopt;
+    if (!parts) {
         engine::Debug::LogError("tank " + std::to_string(entityId_) +
                                 ": a model lacks its controller or box collider");
         unloadModels(true);
         return;
     }
-    if (auto* body = chassis->GetComponent<engine::Rigidbody>()) {
-        body->useGravity = false;
-        body->setIsKinematic(true);
-        chassisRigidbody = body;
-    }
-    engine::Transform* chassisTrans = chassis->transform();
-    chassisTrans->SetParent(mTrans, false);
-    chassisTrans->setLocalPosition(glm::vec3(0));
-    chassisTrans->setLocalEulerAngles(glm::vec3(0));
-    turretControl = turretCtl;
-    chassisControl = chassisCtl;
-    engine::Transform* turretTrans = turret->transform();
-    turretTrans->SetParent(chassisCtl->GetTurretBasePoint(), false);
-    turretTrans->setLocalEulerAngles(glm::vec3(0));
-    turretTrans->setLocalScale(glm::vec3(chassisCtl->getTurretScale(turretCtl->tankType)));
+    chassisRigidbody = chassis->GetComponent<engine::Rigidbody>();
+    turretControl = parts->turret;
+    chassisControl = parts->chassis;
+    turret->transform()->setLocalEulerAngles(glm::vec3(0));
     tnkEquipPaperdollUpdate();
 }
 
@@ -253,20 +243,17 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
     if (reloadPaint_ && !coatingAsset.empty()) {
         engine::Ref<TankAvatar> self(this);
         const std::string asset = coatingAsset;
-        TankUtils::tkuGetObjectHolderRes(
-            std::string("paints"), asset,
-            [self, asset](const TankUtils::Asset& loaded) {
-                if (!self) return;
-                if (!loaded) {
-                    engine::Debug::LogWarning("paint " + asset + " is missing; the tank keeps its paint");
-                    return;
-                }
-                self->paintTex_ = *loaded;
-                self->reloadPaint_ = false;
-                if (self->chassisControl && self->turretControl && self->chassisControl->tankRender)
-                    self->chassisControl->tankRender->setPaint(self->paintTex_);
-            },
-            false);
+        TankModelAssembly::fetchPaint(asset, [self, asset](const std::optional<std::string>& texture) {
+            if (!self) return;
+            if (!texture) {
+                engine::Debug::LogWarning("paint " + asset + " is missing; the tank keeps its paint");
+                return;
+            }
+            self->paintTex_ = *texture;
+            self->reloadPaint_ = false;
+            if (self->chassisControl && self->turretControl && self->chassisControl->tankRender)
+                self->chassisControl->tankRender->setPaint(self->paintTex_);
+        });
     } else if (!reloadPaint_ && !paintTex_.empty() && chassisControl->tankRender) {
         chassisControl->tankRender->setPaint(paintTex_);
     }

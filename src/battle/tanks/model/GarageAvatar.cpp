@@ -11,7 +11,7 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TurretController.h"
-#include "battle/tanks/model/TankRender.h"
+#include "battle/tanks/model/TankModelAssembly.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
@@ -23,9 +23,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "helpers/HelperGeneral.h"
-#include "helpers/TankUtils.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
 #include "resources/PaperdollCaster.h"
@@ -305,32 +303,18 @@ void GarageAvatar::finishStep() {
     engine::GameObject* chassis = paperdollHandle->spdGetModel(kChassis);
     engine::GameObject* turret = paperdollHandle->spdGetModel(kTurret);
     if (!chassis || !turret) return;
-    auto* chassisControl = chassis->GetComponentInChildren<ChassisController>();
-    auto* turretControl = turret->GetComponentInChildren<TurretController>();
-    if (!chassisControl || !turretControl) {
+    const auto parts = TankModelAssembly::mount(chassis, turret, transform());
+    if (!parts) {
         engine::Debug::LogError("garage tank: a model lacks its chassis or turret controller");
         return;
     }
-    if (auto* body = chassis->GetComponent<engine::Rigidbody>()) {
-        body->useGravity = false;
-        body->setIsKinematic(true);
-    }
-    engine::Transform* c = chassis->transform();
-    c->setLocalPosition(glm::vec3(0.0f));
-    c->setLocalEulerAngles(glm::vec3(0.0f));
-    c->setLocalScale(glm::vec3(1.0f));
-    engine::Transform* base = chassisControl->GetTurretBasePoint();
-    turret->transform()->SetParent(base ? base : c, false);
-    turret->transform()->setLocalScale(glm::vec3(chassisControl->getTurretScale(turretControl->tankType)));
-    if (chassisControl->tankRender) chassisControl->tankRender->OnRenderInit(chassis, kLayer);
-    turretControl->turretSetOperateType(TurretController::OT_CAMERA);
-    loadPaint();
+    chassis->transform()->setLocalScale(glm::vec3(1.0f));
     // The display shows a loaded weapon.
-    if (auto* weapon = turret->GetComponentInChildren<FireControlEx>()) {
+    if (auto* weapon = turret->GetComponentInChildren<FireControlEx>())
         weapon->m_fireData.leftBulletCount = 999;
-        weapon->loadBulletNow();
-    }
-    c->SetParent(transform(), false);
+    parts->display(kLayer);
+    parts->turret->turretSetOperateType(TurretController::OT_CAMERA);
+    loadPaint();
     openGaragePanelOnce();
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_FINISH), true);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_DEVICE_EQUIPLVUP_REDOPOINT), false);
@@ -340,22 +324,11 @@ void GarageAvatar::finishStep() {
 }
 
 void GarageAvatar::loadPaint(Callback<> then) {
-    engine::Ref<GarageAvatar> self(this);
-    const std::string texture = coatingAsset;
-    TankUtils::tkuGetObjectHolderRes(
-        std::string(kPaintsBundle), texture,
-        [self, texture, then](const TankUtils::Asset& asset) {
-            if (!self) return;
-            if (asset) self->paintChassis(texture);
-            if (then) then();
-        },
-        false);
-}
-
-void GarageAvatar::paintChassis(const std::string& texture) {
     engine::GameObject* chassis = paperdollHandle ? paperdollHandle->spdGetModel(kChassis) : nullptr;
-    auto* control = chassis ? chassis->GetComponentInChildren<ChassisController>() : nullptr;
-    if (control && control->tankRender) control->tankRender->setPaint(texture);
+    engine::Ref<GarageAvatar> self(this);
+    TankModelAssembly::paint(chassis, coatingAsset, [self, then] {
+        if (self && then) then();
+    });
 }
 
 void GarageAvatar::openGaragePanelOnce() {

@@ -14,7 +14,6 @@ namespace game {
 class GarageAvatar : public Avatar {
 public:
     static constexpr const char* kObjectName = "GarageTank";
-    static constexpr const char* kPaintsBundle = "paints";
     static constexpr const char* kGaragePanel = "GaragePanel";
     static constexpr int kLayer = 14;
 
@@ -52,7 +51,6 @@ private:
     void finishStep();
     // Fetches the coating texture and paints the shown chassis with it when it arrives; `then` runs after.
     void loadPaint(Callback<> then = nullptr);
-    void paintChassis(const std::string& texture);
     void openGaragePanelOnce();
 
     Callback<> expireListener_, tryOverListener_;
