@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format
+  cmake ninja-build g++ pkg-config ccache mold clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-json1.81-dev
   libprotobuf-dev libprotoc-dev protobuf-compiler
