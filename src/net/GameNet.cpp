@@ -155,11 +155,14 @@ void GameNet::setRepeatRequestLimit(float limitTime, const std::vector<protocol:
 
 void GameNet::msgTickUpdate() {
     NetReceiveQueue& queue = queues();
-    while (auto message = queue.popMessage()) {
-        dispatch(*message);
-        queue.recycle(std::move(message));
+    while (auto record = queue.pop()) {
+        if (record.event) {
+            dispatchEvent(*record.event);
+            continue;
+        }
+        dispatch(*record.message);
+        queue.recycle(std::move(record.message));
     }
-    while (auto event = queue.popEvent()) dispatchEvent(*event);
 }
 
 PeerType GameNet::senderType(std::int64_t peerNetId) const {

@@ -15,28 +15,20 @@ void NetReceiveQueue::pushMessage(std::int64_t fromPeerNetId, std::int32_t cmd, 
     message->currentTime = currentTime;
     message->fromPeerNetId = fromPeerNetId;
     std::lock_guard lock(messagesLocker_);
-    messages_.push_back(std::move(message));
+    received_.push_back({std::move(message), nullptr});
 }
 
 void NetReceiveQueue::pushEvent(std::unique_ptr<NetEvent> event) {
     std::lock_guard lock(messagesLocker_);
-    events_.push_back(std::move(event));
+    received_.push_back({nullptr, std::move(event)});
 }
 
-std::unique_ptr<GameMessage> NetReceiveQueue::popMessage() {
+NetReceived NetReceiveQueue::pop() {
     std::lock_guard lock(messagesLocker_);
-    if (messages_.empty()) return nullptr;
-    auto message = std::move(messages_.front());
-    messages_.pop_front();
-    return message;
-}
-
-std::unique_ptr<NetEvent> NetReceiveQueue::popEvent() {
-    std::lock_guard lock(messagesLocker_);
-    if (events_.empty()) return nullptr;
-    auto event = std::move(events_.front());
-    events_.pop_front();
-    return event;
+    if (received_.empty()) return {};
+    NetReceived first = std::move(received_.front());
+    received_.pop_front();
+    return first;
 }
 
 void NetReceiveQueue::recycle(std::unique_ptr<GameMessage> message) {
@@ -46,13 +38,12 @@ void NetReceiveQueue::recycle(std::unique_ptr<GameMessage> message) {
 }
 
 void NetReceiveQueue::clear() {
-    std::deque<std::unique_ptr<GameMessage>> messages;
+    std::deque<NetReceived> received;
     {
         std::lock_guard lock(messagesLocker_);
-        messages.swap(messages_);
-        events_.clear();
+        received.swap(received_);
     }
-    for (auto& message : messages) recycle(std::move(message));
+    for (auto& record : received) recycle(std::move(record.message));
 }
 
 }  // namespace game

@@ -10,9 +10,18 @@
 
 namespace game {
 
+// One received record: a message or a connection event, never both.
+struct NetReceived {
+    std::unique_ptr<GameMessage> message;
+    std::unique_ptr<NetEvent> event;
+    explicit operator bool() const { return message || event; }
+};
+
 // The received messages and connection events on their way from the library's thread to the main
-// thread: two FIFO queues under one lock, and the pool of messages. Each operation takes the lock for
-// one queue operation; the pool's own lock is taken outside it, so the two never nest.
+// thread: one FIFO queue under one lock, so a connection's event and its messages are handled in the
+// order they arrived (a new room connection's first message must find its peer registered). Each
+// operation takes the lock for one queue operation; the pool's own lock is taken outside it, so the
+// two never nest.
 class NetReceiveQueue {
 public:
     // Library thread: copies `dataLen` bytes (no array when 0) into a pooled message and queues it.
@@ -20,9 +29,8 @@ public:
                      std::int64_t occurredTime, std::int64_t currentTime);
     void pushEvent(std::unique_ptr<NetEvent> event);
 
-    // Main thread: the first queued record, or null.
-    std::unique_ptr<GameMessage> popMessage();
-    std::unique_ptr<NetEvent> popEvent();
+    // Main thread: the first queued record, or an empty one.
+    NetReceived pop();
     // Resets the message and gives it back to the pool.
     void recycle(std::unique_ptr<GameMessage> message);
     // Drops everything queued (logout: late replies must not reach the next login).
@@ -31,8 +39,7 @@ public:
 private:
     ObjectPool<GameMessage> pool_;
     std::mutex messagesLocker_;
-    std::deque<std::unique_ptr<GameMessage>> messages_;
-    std::deque<std::unique_ptr<NetEvent>> events_;
+    std::deque<NetReceived> received_;
 };
 
 }  // namespace game

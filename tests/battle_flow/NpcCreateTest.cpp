@@ -34,8 +34,8 @@ TEST_F(NpcCreateTest, AComputerTankFromItsRowHasTheRowsPartsMagazineViewAndAFres
     EXPECT_EQ(tank->view(), 1000);
     EXPECT_GT(tank->healthpoint(), 0.0f);
     EXPECT_EQ(tank->curHealthpoint(), static_cast<std::int32_t>(tank->healthpoint()));
-    // The two rows' 1500 ms each, in the seconds the weapon counts in.
-    EXPECT_FLOAT_EQ(tank->fireinterval(), 3.0f);
+    // The turret's 1500 ms (the chassis adds none), in the seconds the weapon counts in.
+    EXPECT_FLOAT_EQ(tank->fireinterval(), 1.5f);
     ASSERT_NE(tank->tankengine(), nullptr);
     const auto& states = tank->tankengine()->engineState();
     const char* ids[] = {"track", "bullet", "fuel", "tower", "gun", "power"};

@@ -45,8 +45,10 @@ protected:
     std::shared_ptr<RoomInResponse> enter(LoopbackPlayer& p) {
         p.connect(L::Room, ports->room);
         EXPECT_TRUE(until([&] { return p.up(L::Room); }));
+        auto entered = roomIn(p, roomId);
+        // The clock sync is asked for once the member is in.
         EXPECT_TRUE(await<RoomReSyncTime>(p, C::MSG_ROOM_RESYNC_TIME));
-        return roomIn(p, roomId);
+        return entered;
     }
     std::shared_ptr<RoomInResponse> roomIn(LoopbackPlayer& p, const std::string& room) {
         RoomInRequest request;

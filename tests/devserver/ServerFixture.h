@@ -34,7 +34,7 @@ protected:
         ports = server->start("127.0.0.1", Ports{});
         ASSERT_TRUE(ports);
         ServerStack::Options options;
-        options.roomSeconds = 8;
+        options.roomSeconds = roomSeconds;
         options.clock = [this] { return now; };
         options.logicClock = [this] { return logicNow; };
         options.roomBots = roomBots;
@@ -136,9 +136,11 @@ protected:
     }
 
     TempDir state;
-    // Set before SetUp: the computer tanks of each room and the buildings layout (none by default).
+    // Set before SetUp: the computer tanks of each room, the buildings layout (none by default) and the
+    // rooms' battle time.
     int roomBots = 0;
     std::string buildings;
+    std::int64_t roomSeconds = 8;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<DevServer> server;
     std::optional<Ports> ports;

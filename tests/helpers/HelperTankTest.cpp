@@ -49,17 +49,17 @@ protected:
 };
 
 TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
-    // 1001 lists parts 9001 and 9002 and the scripts use both: 120 + 10 + 10.
-    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("ui_property_attack", "1001"), 140.0f);
+    // 1001 lists parts 9001 and 9002 and the scripts use both: a chassis's 0 + 10 + 10.
+    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("ui_property_attack", "1001"), 20.0f);
     auto owned = equip("1001", 1);
     owned->set_star(1);
-    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("attack", *owned), 120.0f);  // no fitted parts
+    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("attack", *owned), 0.0f);  // no fitted parts
     EXPECT_THROW(H::hlpGetTankPropertyDefault("attack", "1999"), KeyNotFoundError);
 
     EXPECT_EQ(H::hlpGetUseEquipPart("1001"), (std::vector<std::string>{"9001", "9002"}));
     EXPECT_EQ(H::GetPropertyKeys("chassis").size(), 3u);
     EXPECT_EQ(H::hlpGetTankPropertyUnit("ui_property_speed"), "km/h");
-    EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 360);  // (120 + 120) * 1.5
+    EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 180);  // (0 + 120) * 1.5
 }
 
 }  // namespace

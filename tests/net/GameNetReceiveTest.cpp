@@ -32,25 +32,43 @@ protected:
     }
 };
 
-TEST_F(GameNetReceiveTest, CallbacksFromAnotherThreadKeepOrderAndMessagesGoBeforeEvents) {
+TEST_F(GameNetReceiveTest, CallbacksFromAnotherThreadAreHandledInArrivalOrder) {
     record(C::MSG_ITEM_BUY);
     record(C::MSG_DAY_SIGN);
     record(C::MSG_ROOM_MOVE_BROADCAST);
     std::thread libraryThread([this] {
-        message(2, C::MSG_ITEM_BUY, 3);               // m1
-        library.callbacks.onDisconnect(2, "closed");  // e1: the logic server goes down
-        message(2, C::MSG_DAY_SIGN);                  // m2, no payload
+        message(2, C::MSG_ITEM_BUY, 3);  // m1
+        message(2, C::MSG_DAY_SIGN);     // m2, no payload
         for (int i = 0; i < 100; ++i) message(3, C::MSG_ROOM_MOVE_BROADCAST, 1);
+        library.callbacks.onDisconnect(2, "closed");  // e1: the logic server goes down
+        message(3, C::MSG_ROOM_MOVE_BROADCAST, 1);    // after the stop: its peer is gone
     });
     libraryThread.join();
+    engine::LogCapture log;
     frame();
     ASSERT_EQ(journal.size(), 102u);
     EXPECT_EQ(journal[0], "MSG_ITEM_BUY:3");
     EXPECT_EQ(journal[1], "MSG_DAY_SIGN");
-    // The room's messages, queued before its disconnect event, still reached their handler.
     EXPECT_EQ(journal[101], "MSG_ROOM_MOVE_BROADCAST:1");
-    // Then e1: the logic connection is lost, so the network stops with reason 4.
+    // e1 came after them: the logic connection is lost, so the network stops with reason 4.
     EXPECT_EQ(library.count("shutdownNet 4"), 1u);
+    EXPECT_TRUE(log.contains("Drop MSG_ROOM_MOVE_BROADCAST from peer type 0"));
+}
+
+TEST_F(GameNetReceiveTest, FirstMessageOfANewConnectionIsHandledOnceItsConnectionIsKnown) {
+    record(C::MSG_ROOM_RESYNC_TIME);
+    net->SetRoomServerInfo("127.0.0.1", 7008);
+    net->roomServer->connect(net->netId);
+    // The server's first message follows its connection event within one tick.
+    std::thread libraryThread([this] {
+        reportUp(3, 5, "127.0.0.1", 7008);
+        message(5, C::MSG_ROOM_RESYNC_TIME);
+    });
+    libraryThread.join();
+    engine::LogCapture log;
+    frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"MSG_ROOM_RESYNC_TIME"});
+    EXPECT_FALSE(log.contains("Drop "));
 }
 
 TEST_F(GameNetReceiveTest, FailingHandlerIsLoggedAndTheNextMessageStillDispatched) {

@@ -1,8 +1,12 @@
+#include <glm/vec3.hpp>
 #include "RoomTeamFixture.h"
 #include "core/HelperConversions.h"
 #include "data/UiService.h"
+#include "engine/Debug.h"
+#include "protocol/room/RoomVectors.h"
 #include "protocol/room/room_clock.h"
 #include "protocol/room/room_entry.h"
+#include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
@@ -152,6 +156,57 @@ TEST_F(RoomEntryTest, SyncAnswerSetsTheRoomClock) {
     inject(kRoom, C::MSG_ROOM_SYNC_TIME, sync);
     frame(0.3);
     EXPECT_EQ(room().rmGetCurSevRmTime(), 9850);  // 10050 at arrival, 300 ms on, read 500 ms behind
+}
+
+TEST_F(RoomEntryTest, ResyncDemandIsAnsweredAndABadOrMissingAnswerLeavesTheClockRunning) {
+    room().rmDistribute("r1", "scene_desert", "teamfight", 7);
+    room().sevRoomInRequest();
+    auto r = std::make_shared<protocol::Room>();
+    r->user() = {member(kMe, 1)};
+    enter(r, 50000);
+    injectRaw(kRoom, C::MSG_ROOM_RESYNC_TIME, "");
+    ASSERT_EQ(peer.sentCount(C::MSG_ROOM_SYNC_TIME), 1u);
+    const std::int64_t before = room().rmGetCurSevRmTime();
+    frame(1.0);  // no answer comes: the clock goes on from its entry setting
+    EXPECT_EQ(room().rmGetCurSevRmTime(), before + 1000);
+    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
+    struct Case {
+        std::int64_t servertime, handletime;
+        const char* what;
+    } cases[] = {
+        {-1, 0, "a negative server time"},
+        {50000, -5, "a negative handling time"},
+        {50000 + 2 * 86400000LL, 0, "two days away"},
+        {INT64_MAX, 0, "the largest time"},
+    };
+    for (const Case& c : cases) {
+        protocol::RoomSyncTimeResponse sync;
+        sync.set_servertime(c.servertime);
+        sync.set_clienttime(now);
+        sync.set_handletime(c.handletime);
+        engine::LogCapture log;
+        const std::int64_t reading = room().rmGetCurSevRmTime();
+        inject(kRoom, C::MSG_ROOM_SYNC_TIME, sync);  // one 20 ms frame
+        EXPECT_EQ(room().rmGetCurSevRmTime(), reading + 20) << c.what;
+        EXPECT_TRUE(log.contains("room clock answer ignored")) << c.what;
+    }
+}
+
+TEST_F(RoomEntryTest, ItemUseCarriesItsTargetOrHitPoint) {
+    room().sevRoomUseItemRequestWithUserId("i7", "4002", false, 0, 0, 0, 2002);
+    const auto aimed = peer.last<protocol::RoomUseItemRequest>(C::MSG_ROOM_USE_ITEM);
+    ASSERT_TRUE(aimed);
+    EXPECT_EQ(aimed->itemid(), "i7");
+    EXPECT_FALSE(aimed->xSpecified());
+    EXPECT_EQ(aimed->hitTargetTankGuid(), 2002);
+    EXPECT_FALSE(aimed->hitPoint());
+    room().sevRoomUseItemRequestWithHitPoint("i8", "4003", true, 0, 0, 0, glm::vec3(1, 0, -3));
+    const auto placed = peer.last<protocol::RoomUseItemRequest>(C::MSG_ROOM_USE_ITEM);
+    ASSERT_TRUE(placed && placed->hitPoint());
+    EXPECT_TRUE(placed->xSpecified() && placed->ySpecified() && placed->zSpecified());
+    EXPECT_FALSE(placed->hitTargetTankGuidSpecified());
+    EXPECT_EQ(protocol::RoomVectors::toScene(*placed->hitPoint()), glm::vec3(1, 0, -3));
+    EXPECT_EQ(peer.sent.back().to, kRoom);
 }
 
 TEST_F(RoomEntryTest, RoomInFinishedRepeatsUntilTheEndTimeAndStopsWithTheReset) {

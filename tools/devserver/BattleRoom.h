@@ -29,6 +29,7 @@ class RoomDelBuffBroadcast;
 class RoomBuilding;
 class RoomBuildingUpdateBroadcast;
 class RoomBullet;
+class RoomUseItemRequest;
 }  // namespace game::protocol
 
 namespace devserver {
@@ -62,7 +63,8 @@ public:
         // The turret worn while a temporary weapon is carried.
         std::string wornTurret;
         std::int32_t wornTurretLv = 0, wornBullet = 0;
-        std::map<std::string, std::int64_t> buffs;  // buff id -> its end
+        std::map<std::string, std::int64_t> buffs;        // buff id -> its end
+        std::map<std::string, std::int64_t> itemReadyAt;  // item number -> the end of its cool-down
     };
     // What a fire request comes to: kept (and relayed), dropped without an answer, or refused with `why`.
     // A temporary weapon whose last counted shot went out gives the tank with its worn turret back in
@@ -162,6 +164,19 @@ public:
     // A pick-up request of `sender`.
     TakeOutcome take(const Member& sender, const game::protocol::RoomTriggerRequest& request,
                      std::int64_t now);
+    // The outcome of a battle item's use: refused with `why`, or the tank it acted on, the end of the
+    // item's cool-down and the buffs it gave.
+    struct UseOutcome {
+        std::string why;
+        std::int64_t target = 0;
+        std::int64_t endtime = 0;
+        std::vector<std::shared_ptr<game::protocol::RoomAddBuffBroadcast>> buffs;
+    };
+    // `sender` uses its item `itemno` (ownership is the caller's check): a consumable, out of its
+    // cool-down, by a live tank, at a live tank of the room (its own unless it names one) and at a
+    // point inside the level.
+    UseOutcome useItem(Member& sender, const std::string& itemno,
+                       const game::protocol::RoomUseItemRequest& request, std::int64_t now);
     // The buffs that have ended by now, taken off their tanks; null when none has.
     std::shared_ptr<game::protocol::RoomDelBuffBroadcast> endBuffs(std::int64_t now);
 
@@ -182,6 +197,12 @@ private:
     // The tank record as a broadcast carries it: without the move points of its seat.
     std::shared_ptr<game::protocol::RoomTank> record(const Member& m) const;
     void carryTemporaryWeapon(Member& m, const std::string& equipno);
+    // The buffs of an item on a tank, each running from now; the broadcasts that announce them.
+    std::vector<std::shared_ptr<game::protocol::RoomAddBuffBroadcast>> giveBuffs(Member& tank,
+                                                                                 const std::string& itemno,
+                                                                                 std::int64_t now);
+    // Whether a point lies on the level: within reach of the box around the scene's points.
+    bool insideLevel(float x, float y, float z) const;
     void dropWornTurretBack(Member& m);
 
     std::string id_;

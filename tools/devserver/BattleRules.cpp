@@ -124,6 +124,8 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
             const json::value* buffs = value.is_object() ? value.as_object().if_contains("buffs") : nullptr;
             const json::value list = buffs ? unwrapRow(*buffs) : json::value();
             auto& ids = itemBuffs_[std::string(key)];
+            if (value.is_object())
+                itemCooldowns_[std::string(key)] = rowNumber(value.as_object().if_contains("cd"));
             if (list.is_array())
                 for (const json::value& id : list.as_array())
                     if (id.is_string() || id.is_int64())
@@ -203,6 +205,11 @@ std::vector<RewardEntry> BattleRules::reward(const std::string& id) const {
 std::vector<std::string> BattleRules::itemBuffs(const std::string& itemno) const {
     const auto it = itemBuffs_.find(itemno);
     return it == itemBuffs_.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::int64_t BattleRules::itemCooldownMs(const std::string& itemno) const {
+    const auto it = itemCooldowns_.find(itemno);
+    return it == itemCooldowns_.end() ? 0 : it->second * 1000;
 }
 
 std::optional<std::int64_t> BattleRules::buffDuration(const std::string& buffId) const {

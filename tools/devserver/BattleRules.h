@@ -81,6 +81,9 @@ public:
     std::vector<RewardEntry> reward(const std::string& id) const;
     // The buffs an item row gives, in the row's order; empty without the row.
     std::vector<std::string> itemBuffs(const std::string& itemno) const;
+    // Whether the item table has a row of that number, and its cool-down in ms ("cd", in seconds).
+    bool hasItem(const std::string& itemno) const { return itemBuffs_.count(itemno) > 0; }
+    std::int64_t itemCooldownMs(const std::string& itemno) const;
     // How long a buff lasts, in ms ("last"); nullopt for a buff without a row.
     std::optional<std::int64_t> buffDuration(const std::string& buffId) const;
     // A setting of the config table: a number, or a list of numbers.
@@ -93,6 +96,7 @@ private:
     std::map<std::string, std::map<std::string, std::vector<double>>> equipStats_;
     std::map<std::string, std::vector<RewardEntry>> rewards_;
     std::map<std::string, std::vector<std::string>> itemBuffs_;
+    std::map<std::string, std::int64_t> itemCooldowns_;
     std::map<std::string, std::int64_t> buffDurations_;
     std::map<std::string, std::vector<std::int64_t>> settings_;
 };

@@ -98,13 +98,25 @@ BattleRoom::TakeOutcome BattleRoom::take(const Member& sender, const RoomTrigger
     outcome.itemno = itemno;
     outcome.tank = tank->id;
     pickups_.erase(lying);
+    outcome.buffs = giveBuffs(*tank, itemno, now);
+    if (weapon && rules_.hasEquip(itemno)) {
+        carryTemporaryWeapon(*tank, itemno);
+        outcome.equip = record(*tank);
+    }
+    return outcome;
+}
+
+std::vector<std::shared_ptr<RoomAddBuffBroadcast>> BattleRoom::giveBuffs(Member& tank,
+                                                                         const std::string& itemno,
+                                                                         std::int64_t now) {
+    std::vector<std::shared_ptr<RoomAddBuffBroadcast>> given;
     for (const std::string& buffId : rules_.itemBuffs(itemno)) {
         const auto duration = rules_.buffDuration(buffId);
         if (!duration) continue;
-        // Taken again, a buff runs from now and is not doubled.
+        // Given again, a buff runs from now and is not doubled.
         const std::int64_t endtime = now + *duration;
-        tank->buffs[buffId] = endtime;
-        auto& records = tank->tank->buffs();
+        tank.buffs[buffId] = endtime;
+        auto& records = tank.tank->buffs();
         records.erase(std::remove_if(records.begin(), records.end(),
                                      [&](const auto& b) { return b && b->buffid() == buffId; }),
                       records.end());
@@ -113,18 +125,14 @@ BattleRoom::TakeOutcome BattleRoom::take(const Member& sender, const RoomTrigger
         record->set_endtime(endtime);
         records.push_back(record);
         auto added = std::make_shared<RoomAddBuffBroadcast>();
-        added->set_tankid(tank->id);
+        added->set_tankid(tank.id);
         added->set_buffid(buffId);
         added->set_endtime(endtime);
         added->set_cdtime(endtime);
         added->set_itemno(itemno);
-        outcome.buffs.push_back(added);
+        given.push_back(added);
     }
-    if (weapon && rules_.hasEquip(itemno)) {
-        carryTemporaryWeapon(*tank, itemno);
-        outcome.equip = record(*tank);
-    }
-    return outcome;
+    return given;
 }
 
 std::shared_ptr<RoomDelBuffBroadcast> BattleRoom::endBuffs(std::int64_t now) {

@@ -29,7 +29,6 @@ constexpr std::int64_t kRealStartFallbackMs = 3000;
 
 // Room commands of modes no sample room has: refused with a log line.
 constexpr Commands kModesNotServed[] = {
-    Commands::MSG_ROOM_USE_ITEM,
     Commands::MSG_ROOM_GET_FLAG,
     Commands::MSG_ROOM_SAVE_FLAG,
     Commands::MSG_ROOM_WIN_FLAG,
@@ -82,6 +81,7 @@ void RoomServer::install(DevServer& server) {
     server.setHandler(Role::Room, Commands::MSG_ROOM_FIRE_PREPARE, bind(&RoomServer::firePrepare));
     server.setHandler(Role::Room, Commands::MSG_ROOM_TRIGGER, bind(&RoomServer::trigger));
     server.setHandler(Role::Room, Commands::MSG_ROOM_REBORN, bind(&RoomServer::reborn));
+    server.setHandler(Role::Room, Commands::MSG_ROOM_USE_ITEM, bind(&RoomServer::useItem));
     server.setHandler(Role::Room, Commands::MSG_ROOM_IN_FINISH, bind(&RoomServer::inFinished));
     server.setHandler(Role::Room, Commands::MSG_ROOM_USE_WEAPON,
                       [](DevServer& s, const Session& session, const DecodedFrame&) {
@@ -190,10 +190,10 @@ void RoomServer::broadcast(DevServer& server, const std::string& roomId, Command
 }
 
 void RoomServer::connected(DevServer& server, const Session& session) {
-    sendTo(server, session, Commands::MSG_ROOM_RESYNC_TIME, RoomReSyncTime{});
     const Session* logic = server.sessionFrom(Role::Logic, session.address);
     const std::int64_t account = logic ? logins_.accountOf(logic->netId) : 0;
     if (account == 0 || roomOf(account).empty()) {
+        sendTo(server, session, Commands::MSG_ROOM_RESYNC_TIME, RoomReSyncTime{});
         logLine("room connection " + session.address + " belongs to no player in a room");
         return;
     }
@@ -201,6 +201,16 @@ void RoomServer::connected(DevServer& server, const Session& session) {
     links_[session.netId] = account;
     roomSessionOf_[account] = session.netId;
     logLine("room connection " + session.address + " is player " + std::to_string(account));
+    demandResync(server, account);
+}
+
+void RoomServer::demandResync(DevServer& server, std::int64_t account) {
+    const std::string roomId = roomOf(account);
+    const BattleRoom::Member* member = roomId.empty() ? nullptr : rooms_.at(roomId)->member(account);
+    const auto link = roomSessionOf_.find(account);
+    const Session* session = link == roomSessionOf_.end() ? nullptr : server.session(link->second);
+    if (!member || !member->entered || !session) return;
+    sendTo(server, *session, Commands::MSG_ROOM_RESYNC_TIME, RoomReSyncTime{});
 }
 
 void RoomServer::gone(DevServer&, const Session& session) {
@@ -256,6 +266,7 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
     response.set_room(room.snapshot());
     reply(server, session, frame, response);
     if (!first) return;
+    demandResync(server, account);
     RoomInBroadcast entered;
     entered.set_user(member.user);
     entered.set_tank(member.tank);
@@ -483,7 +494,7 @@ void RoomServer::reborn(DevServer& server, const Session& session, const Decoded
 
 void RoomServer::refused(DevServer&, const Session& session, const DecodedFrame& frame) {
     logLine("room " + std::string(game::protocol::enumName(frame.cmd)) + " from " + session.address +
-            " refused: no room here has items or flags");
+            " refused: no room here has flags");
 }
 
 void RoomServer::tick(DevServer& server) {

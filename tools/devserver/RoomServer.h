@@ -33,6 +33,8 @@ public:
     static constexpr std::int32_t kRefused = 3;
     // The code of a room-in refused because the player's worn equipment names a number without a row.
     static constexpr std::int32_t kUnknownEquip = 4;
+    // The code of a refused battle-item use.
+    static constexpr std::int32_t kItemRefused = 5;
 
     // `roomSeconds` above 0 replaces the battle time of the room rows.
     RoomServer(PlayerStates& states, const LoginServers& logins, const BattleRules& rules,
@@ -64,6 +66,9 @@ private:
     };
 
     void connected(DevServer& server, const Session& session);
+    // Asks a member for a clock sync (2001) once it has entered and has its room connection: a sync
+    // answer counts only in a running room. A connection of no player in a room is asked at once.
+    void demandResync(DevServer& server, std::int64_t account);
     void gone(DevServer& server, const Session& session);
     // The player and room of a room connection; logs and gives nothing for one bound to no member.
     std::optional<Bound> bound(const Session& session, const DecodedFrame& frame);
@@ -111,6 +116,9 @@ private:
                   const std::shared_ptr<game::protocol::RoomTank>& tank);
     // The pick-ups that drop and the buffs that end by now.
     void tickPickups(DevServer& server, BattleRoom& room, std::int64_t now);
+    // A battle item's use (RoomItems.cpp): the sender's own item with a count, used up by one; its
+    // answer to the sender and its buffs on the target to everyone, or the code.
+    void useItem(DevServer& server, const Session& session, const DecodedFrame& frame);
     void reborn(DevServer& server, const Session& session, const DecodedFrame& frame);
     // A fire or hit the sender may not make: 2021 with its own tank.
     void refuse(DevServer& server, const Session& session, const Bound& who, const std::string& what);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/fwd.hpp>
+
 #include "net/GameMessage.h"
 #include "protocol/room/BattleWinReceives.h"
 #include "protocol/room/RoomClock.h"
@@ -29,6 +31,7 @@ class RoomLegionBattle;
 class RoomTeamRes;
 class BattleWinReward;
 class QueueUser;
+class RoomUseItemRequest;
 }  // namespace game::protocol
 
 namespace game {
@@ -168,6 +171,12 @@ public:
     void sevRoomTriggerRequest(std::int64_t guid, const std::string& triggerId);
     void sevRoomUseItemRequest(const std::string& itemId, const std::string& itemno, bool usePosition,
                                float x, float y, float z);
+    // The same use aimed at a tank (`userId`, a locked "fly" target) or at a hit point.
+    void sevRoomUseItemRequestWithUserId(const std::string& itemId, const std::string& itemno,
+                                         bool usePosition, float x, float y, float z, std::int64_t userId);
+    void sevRoomUseItemRequestWithHitPoint(const std::string& itemId, const std::string& itemno,
+                                           bool usePosition, float x, float y, float z,
+                                           const glm::vec3& hitPoint);
     void sevRoomUseWeaponRequest(const std::string& equipno);
     void sevRoomGetFlagRequest();
     void sevRoomSaveFlagRequest();
@@ -242,6 +251,10 @@ public:
 
 private:
     bool _sevRoomInFinishRequest();
+    // An item-use request with the item and, when usePosition, the point; the senders add the rest.
+    static std::shared_ptr<protocol::RoomUseItemRequest> useItemRequest(const std::string& itemId,
+                                                                        bool usePosition, float x, float y,
+                                                                        float z);
     void stopInFinishRepeat();
     // The side scores and legion outcome of a room's mode records.
     void applySideScores(const protocol::Room& room);

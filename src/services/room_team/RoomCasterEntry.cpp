@@ -8,6 +8,7 @@
 #include "data/DataConfig.h"
 #include "data/DataRoom.h"
 #include "data/UiService.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "net/LoginHost.h"
 #include "net/Player.h"
@@ -288,7 +289,24 @@ void RoomCaster::sevRoomSyncTimeResponse(const std::optional<Bytes>& data) {
     if (!isValidRoomState()) return;
     log("--->sevRoomSyncTimeResponse");
     const auto message = decodeBody<protocol::RoomSyncTimeResponse>(data);
-    clock_.applySync(message->clienttime(), message->servertime(), message->handletime(), wallClock());
+    const std::int64_t arrival = wallClock();
+    protocol::RoomClock synced = clock_;
+    synced.applySync(message->clienttime(), message->servertime(), message->handletime(), arrival);
+    // A correction, not a new epoch: an answer that would move the clock by more than this is a fault
+    // of the sender, and the clock keeps its setting.
+    constexpr std::uint64_t kMaxCorrectionMs = 24ull * 60 * 60 * 1000;
+    const auto shift = static_cast<std::int64_t>(static_cast<std::uint64_t>(synced.now(arrival)) -
+                                                 static_cast<std::uint64_t>(clock_.now(arrival)));
+    const std::uint64_t size = shift < 0 ? 0 - static_cast<std::uint64_t>(shift) : shift;
+    if (message->servertime() < 0 || message->handletime() < 0 || size > kMaxCorrectionMs) {
+        engine::Debug::LogWarning("room clock answer ignored: servertime " +
+                                  std::to_string(message->servertime()) + ", handletime " +
+                                  std::to_string(message->handletime()));
+        return;
+    }
+    clock_ = synced;
+    engine::Debug::Log("room clock synced: " + std::to_string(clock_.storedRoomTime()) + " at client time " +
+                       std::to_string(arrival));
 }
 
 void RoomCaster::sevRoomReSyncTime(const std::optional<Bytes>&) {

@@ -42,8 +42,9 @@ void RoomCaster::sevRoomTriggerRequest(std::int64_t guid, const std::string& tri
     send(C::MSG_ROOM_TRIGGER, request);
 }
 
-void RoomCaster::sevRoomUseItemRequest(const std::string& itemId, const std::string&, bool usePosition,
-                                       float x, float y, float z) {
+std::shared_ptr<protocol::RoomUseItemRequest> RoomCaster::useItemRequest(const std::string& itemId,
+                                                                         bool usePosition, float x, float y,
+                                                                         float z) {
     log("<---sevRoomUseItemRequest");
     auto request = std::make_shared<protocol::RoomUseItemRequest>();
     request->set_itemid(itemId);
@@ -52,6 +53,27 @@ void RoomCaster::sevRoomUseItemRequest(const std::string& itemId, const std::str
         request->set_y(y);
         request->set_z(z);
     }
+    return request;
+}
+
+void RoomCaster::sevRoomUseItemRequest(const std::string& itemId, const std::string&, bool usePosition,
+                                       float x, float y, float z) {
+    send(C::MSG_ROOM_USE_ITEM, useItemRequest(itemId, usePosition, x, y, z));
+}
+
+void RoomCaster::sevRoomUseItemRequestWithUserId(const std::string& itemId, const std::string&,
+                                                 bool usePosition, float x, float y, float z,
+                                                 std::int64_t userId) {
+    auto request = useItemRequest(itemId, usePosition, x, y, z);
+    request->set_hitTargetTankGuid(userId);
+    send(C::MSG_ROOM_USE_ITEM, request);
+}
+
+void RoomCaster::sevRoomUseItemRequestWithHitPoint(const std::string& itemId, const std::string&,
+                                                   bool usePosition, float x, float y, float z,
+                                                   const glm::vec3& hitPoint) {
+    auto request = useItemRequest(itemId, usePosition, x, y, z);
+    request->set_hitPoint(protocol::RoomVectors::fromScene(hitPoint));
     send(C::MSG_ROOM_USE_ITEM, request);
 }
 

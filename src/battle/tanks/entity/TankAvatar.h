@@ -171,6 +171,9 @@ public:
     void resetCachePd(const std::string& equipno);
     void chrUpdatePaperdoll() override;
     virtual void tnkEquipPaperdollUpdate();
+    // Colours the tank in the top-down view by its side as the player sees it: its own, a teammate's or
+    // an enemy's.
+    void markInTopDownView(engine::GameObject& chassis) const;
     // The paint texture's name, empty while a new one loads.
     const std::string& tnkGetPaintTex() const { return reloadPaint_ ? kNoPaint : paintTex_; }
     void msgTankLevelup(std::int64_t tankId, std::int32_t level);

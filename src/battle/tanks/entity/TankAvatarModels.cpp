@@ -26,10 +26,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ViewMarker.h"
 #include "helpers/HelperItems.h"
 #include "net/Player.h"
+#include "protocol/room/room_user.h"
 #include "resources/PaperdollCaster.h"
 #include "resources/TemplateLibrary.h"
+#include "services/room_team/RoomCaster.h"
 
 namespace game {
 
@@ -38,6 +41,10 @@ namespace {
 constexpr int kTurretPart = 1;
 constexpr int kChassisPart = 2;
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
+// The top-down view's colours of the player's own tank, its teammates and its enemies.
+constexpr glm::vec4 kOwnColour{0.20f, 0.75f, 0.30f, 1.0f};
+constexpr glm::vec4 kTeammateColour{0.25f, 0.55f, 0.95f, 1.0f};
+constexpr glm::vec4 kEnemyColour{0.85f, 0.25f, 0.20f, 1.0f};
 
 std::int64_t localUserId() {
     const Player* player = Player::current();
@@ -288,6 +295,7 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
         }
         box->gameObject()->setLayer(ClientConfig::LAYER_AVATAR);
     }
+    markInTopDownView(*chassis);
     if (roomTank) turretControl->rotateSpeed = roomTank->turretrotation();
     initWeapon();
     chassisControl->PlayEngineSound();
@@ -339,6 +347,16 @@ void TankAvatar::dettachModel() {
     attachModelObj = nullptr;
     ObjectCachePool* pool = ObjectCachePool::instance();
     if (attached && pool) pool->Store(engine::Ref<ObjectCache>(attached->GetComponent<ObjectCache>()), false);
+}
+
+void TankAvatar::markInTopDownView(engine::GameObject& chassis) const {
+    auto* marker = chassis.GetComponent<engine::ViewMarker>();
+    if (!marker) marker = chassis.AddComponent<engine::ViewMarker>();
+    const std::int64_t me = localUserId();
+    std::int64_t myTeam = 0;
+    if (const RoomCaster* room = RoomCaster::instance)
+        if (const auto user = room->users.get(me)) myTeam = user->teamid();
+    marker->colour = entityId_ == me ? kOwnColour : teamId_ == myTeam ? kTeammateColour : kEnemyColour;
 }
 
 }  // namespace game

@@ -1,0 +1,129 @@
+// Battle items used from the HUD: the sender's own item with a count, out of its cool-down, used by a
+// live tank at a live tank of the room and at a point on the level; the item's buffs go to the target.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "BattleRoom.h"
+#include "PlayerStates.h"
+#include "Replies.h"
+#include "RoomServer.h"
+#include "protocol/account_items/item.h"
+#include "protocol/room/room_entry.h"
+#include "protocol/room/room_items_buffs.h"
+#include "protocol/room/room_records.h"
+#include "protocol/room/room_tank.h"
+
+namespace devserver {
+
+using namespace game::protocol;
+
+namespace {
+
+// How far past the outermost of the scene's points the level reaches, and how high above or below.
+constexpr float kLevelMargin = 30;
+constexpr float kLevelHeight = 60;
+
+// Chassis and turrets (1000 to 2999) are used as weapons, never as battle items.
+bool isEquipment(const std::string& itemno) {
+    return itemno.size() == 4 && (itemno[0] == '1' || itemno[0] == '2') &&
+           std::all_of(itemno.begin(), itemno.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool BattleRoom::insideLevel(float x, float y, float z) const {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || std::fabs(y) > kLevelHeight)
+        return false;
+    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+    const auto widen = [&](float px, float pz) {
+        minX = std::min(minX, px), maxX = std::max(maxX, px);
+        minZ = std::min(minZ, pz), maxZ = std::max(maxZ, pz);
+    };
+    for (const auto* points : {&scene_.red, &scene_.blue, &scene_.free, &scene_.pickups})
+        for (const SpawnPoint& p : *points) widen(p.x, p.z);
+    for (const CapturePoint& c : scene_.captures) widen(c.x, c.z);
+    if (minX > maxX) widen(0, 0);
+    return x >= minX - kLevelMargin && x <= maxX + kLevelMargin && z >= minZ - kLevelMargin &&
+           z <= maxZ + kLevelMargin;
+}
+
+BattleRoom::UseOutcome BattleRoom::useItem(Member& sender, const std::string& itemno,
+                                           const RoomUseItemRequest& request, std::int64_t now) {
+    UseOutcome outcome;
+    if (isEquipment(itemno) || !rules_.hasItem(itemno)) {
+        outcome.why = "of " + itemno + ", not a battle item";
+        return outcome;
+    }
+    if (sender.tank->curHealthpoint() <= 0) {
+        outcome.why = "by a destroyed tank";
+        return outcome;
+    }
+    if (const auto ready = sender.itemReadyAt.find(itemno);
+        ready != sender.itemReadyAt.end() && now < ready->second) {
+        outcome.why = "of " + itemno + " before its cool-down ends at " + std::to_string(ready->second);
+        return outcome;
+    }
+    Member* target = &sender;
+    if (request.hitTargetTankGuidSpecified()) {
+        const auto it = members_.find(request.hitTargetTankGuid());
+        target = it == members_.end() || it->second.left ? nullptr : &it->second;
+        if (!target || target->tank->curHealthpoint() <= 0) {
+            outcome.why = "at tank " + std::to_string(request.hitTargetTankGuid()) + ", not a live tank here";
+            return outcome;
+        }
+    }
+    const bool placed = request.xSpecified() || request.ySpecified() || request.zSpecified();
+    if ((placed && !insideLevel(request.x(), request.y(), request.z())) ||
+        (request.hitPoint() &&
+         !insideLevel(request.hitPoint()->x(), request.hitPoint()->y(), request.hitPoint()->z()))) {
+        outcome.why = "of " + itemno + " at a point off the level";
+        return outcome;
+    }
+    outcome.target = target->id;
+    outcome.endtime = now + rules_.itemCooldownMs(itemno);
+    sender.itemReadyAt[itemno] = outcome.endtime;
+    outcome.buffs = giveBuffs(*target, itemno, now);
+    return outcome;
+}
+
+void RoomServer::useItem(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomUseItemRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    const std::string asked = request->itemid().value_or("");
+    std::shared_ptr<Item> owned;
+    if (const auto state = states_.get(who->account))
+        for (const auto& item : state->item())
+            if (item && item->id() && *item->id() == asked) owned = item;
+    const auto refuseUse = [&](const std::string& why) {
+        logLine("item use " + why + " of " + std::to_string(who->account) + " refused");
+        RoomExceptionResponse refusal;
+        refusal.set_code(kItemRefused);
+        refusal.set_tank(who->member->tank);
+        sendTo(server, session, Commands::MSG_ROOM_EXCEPTION, refusal);
+    };
+    if (!owned || owned->total() <= 0) {
+        refuseUse("of item '" + asked + "', which the sender does not have");
+        return;
+    }
+    const std::string itemno = owned->itemno().value_or("");
+    const auto used = who->room->useItem(*who->member, itemno, *request, now_());
+    if (!used.why.empty()) {
+        refuseUse(used.why);
+        return;
+    }
+    owned->set_total(owned->total() - 1);
+    states_.save(who->account);
+    logLine("item " + itemno + " (" + asked + ") used by " + std::to_string(who->account) + " on tank " +
+            std::to_string(used.target) + ", " + std::to_string(owned->total()) + " left");
+    // The HUD's item buttons know their item by its number.
+    RoomUseItemResponse answer;
+    answer.set_itemid(itemno);
+    answer.set_endtime(used.endtime);
+    sendTo(server, session, Commands::MSG_ROOM_USE_ITEM, answer);
+    for (const auto& buff : used.buffs)
+        sendToRoom(server, *who->room, Commands::MSG_ROOM_ADD_BUFF, bytes(*buff));
+}
+
+}  // namespace devserver
