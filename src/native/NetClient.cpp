@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -30,6 +31,9 @@ enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
 constexpr std::size_t kMaxPeers = 256;
 constexpr enet_uint32 kIdleMs = 5;
 constexpr long long kHelloWaitMs = 5000;
+// A frame the library cannot read is dropped with a line naming its sender; a flood of them prints at most
+// this many lines a second per connection, and the next line counts the ones left unsaid.
+constexpr int kDropLinesPerSecond = 10;
 
 long long nowMs() {
     using namespace std::chrono;
@@ -65,6 +69,8 @@ struct Link {
     std::string host;  // as dialled (outgoing) or the remote address (incoming)
     int port = 0;
     long long helloDeadline = 0;  // ms: a remote end that never announces its type is no server of ours
+    long long dropWindowMs = 0;   // when the current second of dropped-frame lines began
+    int dropLines = 0, dropsUnsaid = 0;
 };
 
 struct Listener {
@@ -291,13 +297,33 @@ private:
                                         listener->port);
     }
 
+    static void dropped(Link& link, const ENetPeer* peer, std::size_t size, const char* why) {
+        const long long now = nowMs();
+        if (now - link.dropWindowMs >= 1000) {
+            link.dropWindowMs = now;
+            link.dropLines = 0;
+        }
+        if (link.dropLines >= kDropLinesPerSecond) {
+            ++link.dropsUnsaid;
+            return;
+        }
+        ++link.dropLines;
+        std::fprintf(stderr, "client: dropped a frame of %zu bytes from %s:%u: %s", size,
+                     addressText(peer->address).c_str(), static_cast<unsigned>(peer->address.port), why);
+        if (link.dropsUnsaid > 0) std::fprintf(stderr, " (and %d more before it)", link.dropsUnsaid);
+        std::fputc('\n', stderr);
+        link.dropsUnsaid = 0;
+    }
+
     void onReceive(const ENetEvent& event) {
         Link* link = find(event.peer);
         const unsigned char* bytes = event.packet->data;
         const std::size_t size = event.packet->dataLength;
-        if (!link || size < 2) return;
+        if (!link) return;
+        if (size < 2) return dropped(*link, event.peer, size, "shorter than a frame's kind and flags");
         if (bytes[0] == kFrameHello) {
-            if (link->state != LinkState::AwaitingHello || size < 6) return;
+            if (size < 6) return dropped(*link, event.peer, size, "a hello cut short");
+            if (link->state != LinkState::AwaitingHello) return;
             link->state = LinkState::Up;
             const std::string ip = addressText(event.peer->address);
             if (callbacks_.onNewConnnection)
@@ -308,7 +334,9 @@ private:
         }
         const bool timestamp = (bytes[1] & kFlagTimestamp) != 0;
         const std::size_t header = kMessageHeader + (timestamp ? 8 : 0);
-        if (bytes[0] != kFrameMessage || link->state != LinkState::Up || size < header) return;
+        if (bytes[0] != kFrameMessage) return dropped(*link, event.peer, size, "a frame of an unknown kind");
+        if (size < header) return dropped(*link, event.peer, size, "a message header cut short");
+        if (link->state != LinkState::Up) return;
         const long long occurred = timestamp ? getLe<std::int64_t>(bytes + kMessageHeader) : 0;
         if (callbacks_.onMessage)
             callbacks_.onMessage(link->netId, getLe<std::int64_t>(bytes + 6), getLe<std::int32_t>(bytes + 2),

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/PumpUntil.h"
 
@@ -72,6 +74,77 @@ TEST(NetClientTest, AnEndThatNeverAnnouncesItsTypeIsAFailedConnection) {
     shutdownNet(0);
     setUpdateTimeout(0);
     enet_host_destroy(silent);
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<int> g_messages{0};
+void onMessage(long long, long long, int cmd, const unsigned char*, int, long long, long long) {
+    if (cmd == 7) ++g_messages;
+}
+
+void sendRaw(ENetPeer* peer, std::vector<unsigned char> frame) {
+    enet_peer_send(peer, 0, enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE));
+}
+
+// Frames the library cannot read (too short for their kind and flags, of no kind it knows, with a header
+// cut short) are dropped, each with a line naming its sender, and a flood of them costs a few lines only;
+// what follows them on the connection still arrives.
+TEST(NetClientTest, UnreadableFramesAreDroppedWithALineNamingTheSender) {
+    ASSERT_EQ(enet_initialize(), 0);
+    ASSERT_GT(startNet(nullptr, nullptr, onMessage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, "", 0, 1),
+              0);
+    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_ROOM);
+    ASSERT_GT(port, 0);
+    ENetHost* raw = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(raw, nullptr);
+    ENetAddress address{};
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    ENetPeer* peer = enet_host_connect(raw, &address, 2, 0);
+    ENetEvent event;
+    bool connected = false;
+    ASSERT_TRUE(pumpUntil([&] { return connected; }, loopbackDeadline(),
+                          [&] {
+                              if (enet_host_service(raw, &event, 2) > 0 &&
+                                  event.type == ENET_EVENT_TYPE_CONNECT)
+                                  connected = true;
+                          }));
+
+    testing::internal::CaptureStderr();
+    sendRaw(peer, {0});
+    sendRaw(peer, {9, 0, 1, 2});
+    sendRaw(peer, {0, 0, 7, 0});
+    for (int i = 0; i < 100; ++i) sendRaw(peer, {0});
+    std::vector<unsigned char> message{0, 0, 7, 0, 0, 0};
+    message.resize(14);
+    sendRaw(peer, message);
+    const bool arrived =
+        pumpUntil([] { return g_messages > 0; }, loopbackDeadline(),
+                  [&] {
+                      if (enet_host_service(raw, &event, 2) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+                          enet_packet_destroy(event.packet);
+                  });
+    shutdownNet(0);
+    const std::string text = testing::internal::GetCapturedStderr();
+    enet_host_destroy(raw);
+
+    EXPECT_TRUE(arrived);
+    const std::string from = "from 127.0.0.1:";
+    EXPECT_NE(text.find("of 1 bytes " + from), std::string::npos) << text;
+    EXPECT_NE(text.find("shorter than a frame's kind and flags"), std::string::npos) << text;
+    EXPECT_NE(text.find("of 4 bytes " + from), std::string::npos) << text;
+    EXPECT_NE(text.find("a frame of an unknown kind"), std::string::npos) << text;
+    EXPECT_NE(text.find("a message header cut short"), std::string::npos) << text;
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("dropped a frame"); at != std::string::npos;
+         at = text.find("dropped a frame", at + 1))
+        ++lines;
+    EXPECT_GE(lines, 3u);
+    EXPECT_LE(lines, 30u) << "103 bad frames are not 103 lines";
 }
 
 }  // namespace
