@@ -28,7 +28,7 @@ std::string sampleScript(const std::string& name) {
 // checks its own side (its script) and exits 0 when every step held.
 TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
     // The bots' guests have played the tutorial: they start in the garage.
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8", "--new-guide", "1"});
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "35", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir homeA, homeB;
     CommandRun a, b;

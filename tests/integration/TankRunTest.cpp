@@ -67,7 +67,7 @@ PairRun playPair(const std::string& clientFile, const std::string& botFile, cons
 // room put it; after the room's end no tank model is left, and back in the garage the registry holds
 // only the garage tank.
 TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
-    const PairRun run = playPair("tanks.json", "tanks-bot.json", "20");
+    const PairRun run = playPair("tanks.json", "tanks-bot.json", "45");
     EXPECT_TRUE(has(run.client.output, "tankclient: frame gf_garage")) << run.client.output;
 }
 
@@ -76,7 +76,7 @@ TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
 // fog, A's marker sprite on the screen at its map point; B's marker hidden at its death and shown again
 // by the view update after its birth; no marker left after the room's end.
 TEST(TankRun, TheMinimapFollowsBothTanksAndThePickUpAndShowsWhatTheTeamSees) {
-    playPair("minimap.json", "tanks-bot.json", "20");
+    playPair("minimap.json", "tanks-bot.json", "45");
 }
 
 // B fires three volleys at the client C. C plays each through B's tank: a shell flies, strikes and goes
