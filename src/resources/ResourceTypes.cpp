@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "resources/AnimationEventManager.h"
+#include "resources/AssetBundleImp.h"
 #include "resources/AtlasManager.h"
 #include "resources/AudioManager.h"
 #include "resources/AudioTrigger.h"
@@ -28,6 +29,7 @@ namespace game {
 
 void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<ResHolder>("ResHolder");
+    types.add<AssetBundleImp>("AssetBundleImp");
     types.add<ResourceLoad>("ResourceLoad");
     types.add<AudioManager>("AudioManager");
     types.add<AudioVolume>("AudioVolume");

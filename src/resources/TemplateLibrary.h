@@ -21,7 +21,8 @@ using TemplateLoader =
 
 // Where the templates of effects and model parts come from: the asset of a bundle that the bundle layout
 // lists, through the bundle manager; otherwise the built-in template of `ResourceManager` ("<asset>", or
-// "<bundle>/<asset>" when the two differ). Each is made once and kept switched off. A test may set
+// "<bundle>/<asset>" when the two differ). Each is made once and kept switched off; one from a bundle
+// counts one reference on it, and so does each live object made from it. A test may set
 // `loader` to answer in their place.
 class TemplateLibrary : public engine::Facility {
 public:
@@ -32,7 +33,9 @@ public:
     void load(const std::string& bundle, const std::string& asset, TemplateCallback done);
 
 private:
-    engine::GameObject* keep(const std::string& name, const engine::Prefab& prefab);
+    // A template from a bundle carries that bundle's holder, which every object made from it copies.
+    engine::GameObject* keep(const std::string& name, const engine::Prefab& prefab,
+                             const std::string& bundle = {}, const std::string& asset = {});
 
     std::map<std::string, engine::Ref<engine::GameObject>> templates_;
 };

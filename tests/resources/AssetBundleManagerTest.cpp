@@ -113,6 +113,9 @@ TEST_F(AssetBundleManagerTest, SetRefEdgeCases) {
     a.setRef(1, true);
     a.setRef(1, true);
     EXPECT_EQ(count("common"), 1);
+    a.setRef(3, true);
+    EXPECT_EQ(count("a"), 3);
+    EXPECT_EQ(count("common"), 4) << "a set count reaches the dependencies as a change by that value";
 }
 
 TEST_F(AssetBundleManagerTest, FailedBundleEndsItsOperationsAndCanBeRequestedAgain) {
