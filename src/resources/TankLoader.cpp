@@ -134,7 +134,7 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
         }
     }
     if (!failure.empty()) {
-        engine::Debug::LogError("check url: " + checkUrl + ": " + failure);
+        engine::Debug::LogFailure("check url: " + checkUrl + ": " + failure);
         if (callback) callback(false, failure);
         report("2_2WAIT_CHECK_URL_FAILURE");
         co_return;
