@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include <boost/json.hpp>
 #include <csignal>
 #include <cstdio>
@@ -343,6 +344,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const bool alignPlayStart =
+        options->manualClockSeed && playScript &&
+        std::none_of(playScript->steps.begin(), playScript->steps.end(),
+                     [](const game::PlayStep& step) { return step.action == "seed"; });
     std::optional<game::PlayRunner> play;
     if (playScript)
         play.emplace(
@@ -436,9 +441,9 @@ int main(int argc, char** argv) {
             if (play && loggedIn && !playEnd) {
                 // The steps start once the player's room and team services are there.
                 // On the manual clock the steps start on a frame of a fixed cycle, at the same clock
-                // reading in every run however many frames the login took.
-                const bool onCycle =
-                    !options->manualClockSeed || clock.frameCount() % kManualPlayStartFrameCycle == 0;
+                // reading in every run however many frames the login took (a file with a seed step
+                // waits for such a frame itself).
+                const bool onCycle = !alignPlayStart || clock.frameCount() % kManualPlayStartFrameCycle == 0;
                 if (!playStarted && onCycle && game::RoomTeam::of(game::Player::current())) {
                     playStarted = true;
                     play->start(clock.realtimeSinceStartup());
