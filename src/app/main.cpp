@@ -344,10 +344,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const bool alignPlayStart =
-        options->manualClockSeed && playScript &&
-        std::none_of(playScript->steps.begin(), playScript->steps.end(),
-                     [](const game::PlayStep& step) { return step.action == "seed"; });
+    // A play file with a seed step decides itself where the repeat starts.
+    const bool fileSeeds =
+        playScript && std::any_of(playScript->steps.begin(), playScript->steps.end(),
+                                  [](const game::PlayStep& step) { return step.action == "seed"; });
+    const bool alignPlayStart = options->manualClockSeed && playScript && !fileSeeds;
     std::optional<game::PlayRunner> play;
     if (playScript)
         play.emplace(
@@ -441,8 +442,7 @@ int main(int argc, char** argv) {
             if (play && loggedIn && !playEnd) {
                 // The steps start once the player's room and team services are there.
                 // On the manual clock the steps start on a frame of a fixed cycle, at the same clock
-                // reading in every run however many frames the login took (a file with a seed step
-                // waits for such a frame itself).
+                // reading in every run however many frames the login took.
                 const bool onCycle = !alignPlayStart || clock.frameCount() % kManualPlayStartFrameCycle == 0;
                 if (!playStarted && onCycle && game::RoomTeam::of(game::Player::current())) {
                     playStarted = true;
@@ -456,7 +456,7 @@ int main(int argc, char** argv) {
                                                                        : "play failed: " + play->failure());
                     }
             }
-            if (options->manualClockSeed) {
+            if (options->manualClockSeed && !fileSeeds) {
                 // The local room repeats frame for frame from its entry, however many frames the login
                 // took: its draws start from the seed on the frame it is entered.
                 const game::GameNet* gameNet = game::GameNet::instance();

@@ -92,6 +92,26 @@ TEST(SavedStateRun, ATamperedBundleIsRefusedByNameAndNothingIsInstalled) {
     EXPECT_FALSE(fs::exists(assets / ".staging"));
 }
 
+// A bundle damaged on disk after its download is fetched again at the next start, before anything
+// opens it, though the versions say the folder is up to date.
+TEST(SavedStateRun, AStoredBundleDamagedSinceItsDownloadIsFetchedAgain) {
+    TempDir home;
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const std::string args =
+        "--assets '" + sampleAssets() + "' --update http://127.0.0.1:" + std::to_string(server.http);
+    ASSERT_EQ(runClient(home, args).exitCode, 0);
+    const fs::path stored = home.path() / "data/tankclient/assets/lua.pkg";
+    std::string bytes = slurp(stored);
+    ASSERT_FALSE(bytes.empty());
+    bytes.back() ^= 1;
+    std::ofstream(stored, std::ios::binary | std::ios::trunc) << bytes;
+
+    const SplitRun again = runClient(home, args);
+    EXPECT_EQ(again.exitCode, 0) << again.output << again.errors;
+    EXPECT_EQ(slurp(stored), slurp(fs::path(SAMPLE_BUNDLE_DIR) / "lua.pkg"));
+}
+
 TEST(DiagnosisRun, LogShowsTheClientsLog) {
     TempDir home;
     const std::string args = "--assets '" + sampleAssets() + "' --frames 30";
