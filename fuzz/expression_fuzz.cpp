@@ -1,5 +1,7 @@
 // Any text is a formula from downloaded game data: it must give a value or one of the client's errors,
 // never a crash, a hang or another exception.
+#include "FuzzTarget.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,7 +12,7 @@
 
 using namespace game::ExpressionEvaluation;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(expression) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ExpressionEval eval(text);
     eval.SetVariable("x", 2.0);

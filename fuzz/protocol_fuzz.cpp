@@ -2,6 +2,8 @@
 // (change sets, the profile, the enter-game answer, room snapshots), or any protocol type. Every input
 // must decode or be refused as malformed; what decodes must encode to bytes that decode and encode the
 // same again (unless it lacks its command, which no encoder accepts).
+#include "FuzzTarget.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,7 +38,7 @@ std::string encode(const MessageType& type, const Message& message) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(protocol) {
     if (size == 0) return 0;
     const auto& rich = richTypes();
     const auto all = allMessageTypes();

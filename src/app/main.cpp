@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include <boost/json.hpp>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
@@ -62,6 +64,7 @@ struct Options {
     std::string level;   // with --update: once in the garage, this level is loaded from its bundle
     std::string play;    // with a server: a play file whose steps run once logged in
     bool battleStats = false;  // the battle statistics recorder and the logs on
+    bool log = false;          // the client's log on
     // Each frame advances the clock by exactly one frame's time and the engine's random numbers start
     // from this seed: a run that talks to nobody repeats frame for frame.
     std::optional<std::uint64_t> manualClockSeed;
@@ -71,20 +74,21 @@ constexpr double kDefaultSeconds = 3.0;  // a run without limits still ends by i
 constexpr double kLoginSeconds = 30.0;   // a run against a server ends once logged in, or after this
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr std::int64_t kManualClockStartMs = 1767225600000;  // 2026-01-01 00:00 UTC
+constexpr std::int64_t kManualPlayStartFrameCycle = 1500;    // 30 s of fixed steps
 
 void usage() {
     std::fprintf(stderr,
                  "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
                  "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
-                 "NAME]] [--play FILE.json] [--battle-stats] [--manual-clock SEED]\n");
+                 "NAME]] [--play FILE.json] [--battle-stats] [--log] [--manual-clock SEED]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--battle-stats") {
-            o.battleStats = true;
+        if (arg == "--battle-stats" || arg == "--log") {
+            (arg == "--log" ? o.log : o.battleStats) = true;
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
@@ -152,6 +156,24 @@ std::string firstScene(const std::string& assets) {
 void say(const std::string& line) {
     std::fputs(("tankclient: " + line + "\n").c_str(), stdout);
     std::fflush(stdout);
+}
+
+// A failure that ends the run: its cause also as one line on the standard error.
+void sayFailure(const std::string& line) {
+    say(line);
+    std::fputs(("tankclient: " + line + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
+// The data folder takes a file written the way the client writes its saved state; the probe goes again.
+std::optional<std::string> dataFolderFault() {
+    const std::string folder = engine::Application::persistentDataPath();
+    const std::string probe = folder + "/.write-probe";
+    std::string why;
+    if (!engine::writeFileAtomically(probe, "probe", 0600, &why)) return folder + ": " + why;
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return std::nullopt;
 }
 
 void screenshot(const std::string& file, long frame) {
@@ -267,6 +289,12 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    // Only the loader loads the game data and languages, without which no login enters the game.
+    if (!options->server.empty() && options->update.empty()) {
+        sayFailure("--server " + options->server +
+                   ": without --update URL there is no game data, and no login can enter the game");
+        return 2;
+    }
     // A play file is read whole before anything starts: a bad step ends the run at once.
     std::optional<game::PlayScript> playScript;
     if (!options->play.empty()) {
@@ -288,6 +316,7 @@ int main(int argc, char** argv) {
     engine::Application::setStreamingAssetsPath(options->assets);
     game::registerComponentTypes(engine::TypeRegistry::global());
     game::GameManager::battleStats = options->battleStats;
+    game::GameManager::logOn = options->log;
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
     if (options->manualClockSeed) engine::Random::current().seed(*options->manualClockSeed);
@@ -301,16 +330,25 @@ int main(int argc, char** argv) {
     engine::ui::SpriteLibrary::of(engine).addFolder(options->assets + "/sprites");
     engine::ui::FontLibrary::of(engine).addFolder(options->assets + "/fonts");
     say("starting with assets " + options->assets);
+    if (const auto fault = dataFolderFault()) {
+        sayFailure("cannot start: the data folder is not usable: " + *fault);
+        return 1;
+    }
 
     try {
         if (options->inputScript)
             engine::ui::Input::current().loadScript(readText(*options->inputScript), *options->inputScript);
         engine::SceneManager::LoadScene(firstScene(options->assets));
     } catch (const engine::EngineError& e) {
-        say(std::string("cannot start: ") + e.what());
+        sayFailure(std::string("cannot start: ") + e.what());
         return 1;
     }
 
+    // A play file with a seed step decides itself where the repeat starts.
+    const bool fileSeeds =
+        playScript && std::any_of(playScript->steps.begin(), playScript->steps.end(),
+                                  [](const game::PlayStep& step) { return step.action == "seed"; });
+    const bool alignPlayStart = options->manualClockSeed && playScript && !fileSeeds;
     std::optional<game::PlayRunner> play;
     if (playScript)
         play.emplace(
@@ -345,6 +383,8 @@ int main(int argc, char** argv) {
     std::optional<LevelRun> level;
     if (!options->level.empty()) level.emplace(options->level);
     bool playStarted = false;
+    bool wasOffline = false;
+    bool loginPeerReached = false;
     std::optional<game::PlayRunner::Status> playEnd;
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
@@ -361,6 +401,9 @@ int main(int argc, char** argv) {
         }
         bool loginDone = false;
         if (login) {
+            if (const game::GameNet* gameNet = game::GameNet::instance();
+                gameNet && gameNet->isLoginServerConnect())
+                loginPeerReached = true;
             const game::LoginState state = game::Account::instance().loginHandle.loginState;
             if (state != loginState) {
                 loginState = state;
@@ -398,7 +441,10 @@ int main(int argc, char** argv) {
             if (inGarage && level && login->loader()) level->step(*login->loader());
             if (play && loggedIn && !playEnd) {
                 // The steps start once the player's room and team services are there.
-                if (!playStarted && game::RoomTeam::of(game::Player::current())) {
+                // On the manual clock the steps start on a frame of a fixed cycle, at the same clock
+                // reading in every run however many frames the login took.
+                const bool onCycle = !alignPlayStart || clock.frameCount() % kManualPlayStartFrameCycle == 0;
+                if (!playStarted && onCycle && game::RoomTeam::of(game::Player::current())) {
                     playStarted = true;
                     play->start(clock.realtimeSinceStartup());
                 }
@@ -409,6 +455,18 @@ int main(int argc, char** argv) {
                         say(status == game::PlayRunner::Status::Passed ? "play passed"
                                                                        : "play failed: " + play->failure());
                     }
+            }
+            if (options->manualClockSeed && !fileSeeds) {
+                // The local room repeats frame for frame from its entry, however many frames the login
+                // took: its draws start from the seed on the frame it is entered.
+                const game::GameNet* gameNet = game::GameNet::instance();
+                const bool offline = gameNet && gameNet->userOfflineSend;
+                if (offline && !wasOffline) {
+                    engine::Random::current().seed(*options->manualClockSeed);
+                    say(fmt::format("local room entered; random numbers from seed {}",
+                                    *options->manualClockSeed));
+                }
+                wasOffline = offline;
             }
             if (play)
                 // A play run ends with its file, or when the login can no longer succeed.
@@ -433,6 +491,13 @@ int main(int argc, char** argv) {
         }
         const double spare = kFrameSeconds - (clock.realtimeSinceStartup() - frameStart);
         if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
+    // A loader that failed has named its cause itself.
+    if (login && !loggedIn && (!login->loaderState() || *login->loaderState() == game::LoadState::LS_OK)) {
+        const std::string server =
+            options->server.empty() ? "the login server" : "the login server " + options->server;
+        sayFailure("cannot log in: " + server +
+                   (loginPeerReached ? " did not accept the login" : " cannot be reached"));
     }
     say(fmt::format("{} frames run in {:.2f} s", frames, clock.realtimeSinceStartup()));
     world.reset();  // the game's end-of-application steps run here

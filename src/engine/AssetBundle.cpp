@@ -24,13 +24,30 @@ struct WriteArchive {
     ~WriteArchive() { archive_write_free(a); }
 };
 
-std::string readEntry(archive* a, const std::string& name) {
+// libarchive leaves the text null for some failures.
+std::string archiveError(archive* a) {
+    const char* text = archive_error_string(a);
+    return text ? text : "unknown archive error";
+}
+
+// What an entry may still unpack to: its declared size, and what is left of the bundle's budget.
+struct EntryLimit {
+    std::optional<std::uint64_t> declared;
+    std::uint64_t budget = 0;
+};
+
+std::string readEntry(archive* a, const std::string& name, const EntryLimit& limit) {
     std::string data;
     char buffer[16384];
     for (;;) {
         const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
-        if (n < 0) throw EngineError("bundle entry " + name + " is damaged: " + archive_error_string(a));
+        if (n < 0) throw EngineError("bundle entry " + name + " is damaged: " + archiveError(a));
         if (n == 0) return data;
+        const std::uint64_t size = data.size() + static_cast<std::uint64_t>(n);
+        if (limit.declared && size > *limit.declared)
+            throw EngineError("bundle entry " + name + " is larger than its declared " +
+                              std::to_string(*limit.declared) + " bytes");
+        if (size > limit.budget) throw EngineError("bundle entry " + name + " exceeds the bundle size limit");
         data.append(buffer, static_cast<std::size_t>(n));
     }
 }
@@ -102,7 +119,7 @@ void AssetBundle::Unload() {
 
 namespace {
 
-using EntryVisitor = std::function<bool(archive*, const std::string&)>;
+using EntryVisitor = std::function<bool(archive*, const std::string&, std::optional<std::uint64_t> declared)>;
 
 // Walks the archive's regular entries; the visitor reads the data of the ones it wants and says
 // whether to go on.
@@ -110,37 +127,40 @@ void walk(std::string_view bytes, const EntryVisitor& visit) {
     ReadArchive r;
     archive_read_support_format_zip(r.a);
     if (archive_read_open_memory(r.a, bytes.data(), bytes.size()) != ARCHIVE_OK)
-        throw EngineError(std::string("not a bundle archive: ") + archive_error_string(r.a));
+        throw EngineError("not a bundle archive: " + archiveError(r.a));
     archive_entry* entry = nullptr;
     for (;;) {
         const int rc = archive_read_next_header(r.a, &entry);
         if (rc == ARCHIVE_EOF) return;
-        if (rc != ARCHIVE_OK)
-            throw EngineError(std::string("bundle archive is damaged: ") + archive_error_string(r.a));
+        if (rc != ARCHIVE_OK) throw EngineError("bundle archive is damaged: " + archiveError(r.a));
         if (archive_entry_filetype(entry) != AE_IFREG) continue;
         const char* path = archive_entry_pathname(entry);
-        if (!path || !visit(r.a, path)) return;
+        std::optional<std::uint64_t> declared;
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) >= 0)
+            declared = static_cast<std::uint64_t>(archive_entry_size(entry));
+        if (!path || !visit(r.a, path, declared)) return;
     }
 }
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
+                                                       std::uint64_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw EngineError("bundle file cannot be read: " + path.string());
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     try {
-        return LoadFromMemory(bytes);
+        return LoadFromMemory(bytes, maxBytes);
     } catch (const EngineError& e) {
         throw EngineError(path.string() + ": " + e.what());
     }
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, std::uint64_t maxBytes) {
     std::optional<std::string> manifestText;
-    walk(bytes, [&](archive* a, const std::string& path) {
+    walk(bytes, [&](archive* a, const std::string& path, std::optional<std::uint64_t> declared) {
         if (path != kManifestEntry) return true;
-        manifestText = readEntry(a, path);
+        manifestText = readEntry(a, path, {declared, maxBytes});
         return false;
     });
     if (!manifestText) throw EngineError(std::string("bundle archive has no ") + kManifestEntry);
@@ -165,11 +185,19 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes)
         throw EngineError(std::string("bundle manifest is not valid: ") + e.what());
     }
 
-    walk(bytes, [&](archive* a, const std::string& path) {
-        if (wanted.count(path) && !bundle->assets_.count(path))
-            bundle->assets_.emplace(path, readEntry(a, path));
-        return bundle->assets_.size() < wanted.size();
-    });
+    std::uint64_t unpacked = manifestText->size();
+    try {
+        walk(bytes, [&](archive* a, const std::string& path, std::optional<std::uint64_t> declared) {
+            if (wanted.count(path) && !bundle->assets_.count(path)) {
+                auto data = readEntry(a, path, {declared, maxBytes - unpacked});
+                unpacked += data.size();
+                bundle->assets_.emplace(path, std::move(data));
+            }
+            return bundle->assets_.size() < wanted.size();
+        });
+    } catch (const EngineError& e) {
+        throw EngineError("bundle " + bundle->name_ + ": " + e.what());
+    }
     for (const auto& name : wanted)
         if (!bundle->assets_.count(name))
             throw EngineError("bundle " + bundle->name_ + " lacks its asset " + name);
@@ -203,8 +231,7 @@ void AssetBundle::Write(const std::filesystem::path& path, const Contents& conte
             archive_write_header(w.a, entry) == ARCHIVE_OK &&
             archive_write_data(w.a, bytes.data(), bytes.size()) == static_cast<la_ssize_t>(bytes.size());
         archive_entry_free(entry);
-        if (!ok)
-            throw EngineError("bundle entry " + name + " cannot be written: " + archive_error_string(w.a));
+        if (!ok) throw EngineError("bundle entry " + name + " cannot be written: " + archiveError(w.a));
     };
     add(kManifestEntry, manifestText);
     for (const auto& [name, bytes] : contents.assets) add(name, bytes);

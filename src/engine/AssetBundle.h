@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,9 +25,15 @@ public:
         std::vector<std::pair<std::string, std::string>> assets;  // asset name to bytes
     };
 
-    // EngineError when the file cannot be read, is not such an archive, or names an entry it lacks.
-    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path);
-    static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes);
+    // What the named entries of one bundle may unpack to in all, unless the caller sets otherwise.
+    static constexpr std::uint64_t kDefaultMaxBytes = std::uint64_t{256} << 20;
+
+    // EngineError when the file cannot be read, is not such an archive, names an entry it lacks, or
+    // holds an entry larger than its declared size or entries larger than `maxBytes` in all.
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path,
+                                                     std::uint64_t maxBytes = kDefaultMaxBytes);
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes,
+                                                       std::uint64_t maxBytes = kDefaultMaxBytes);
     // Writes `contents` as a ".pkg" archive (the bundle tool and tests build bundles with it).
     static void Write(const std::filesystem::path& path, const Contents& contents);
 

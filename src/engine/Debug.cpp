@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 
 namespace engine {
@@ -48,6 +49,15 @@ void Debug::write(LogType type, std::string_view message) {
         }
     }
     for (auto& listener : listeners) listener(message, type);
+}
+
+void Debug::LogFailure(std::string_view message) {
+    write(LogType::Error, message);
+    std::string line(message);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 std::uint64_t Debug::addListener(Listener listener) {

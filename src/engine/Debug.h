@@ -19,6 +19,9 @@ public:
     static void LogWarning(std::string_view message) { write(LogType::Warning, message); }
     static void LogError(std::string_view message) { write(LogType::Error, message); }
     static void write(LogType type, std::string_view message);
+    // A failure that ends the run or blocks the player: logged as an error and, whatever the console
+    // switch, written as one line to the standard error, so the cause is never lost.
+    static void LogFailure(std::string_view message);
 
     // Listeners run on the thread that logs, in registration order.
     static std::uint64_t addListener(Listener listener);

@@ -231,6 +231,8 @@ void Engine::sendPause() {
     forEachLiveComponent(TickList::ApplicationPause, [paused](Component& c) {
         guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
     });
+    // A paused application may be killed without a word: what it has set so far is kept.
+    if (paused) PlayerPrefs::Save();
 }
 
 void Engine::requestQuit() {

@@ -1,6 +1,7 @@
 #include "engine/SceneDocument.h"
 
 #include <boost/json.hpp>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -149,9 +150,16 @@ private:
         std::size_t i = 0;
         for (auto& n : v.as_array()) {
             if (!n.is_number()) fail(doc_.name, where, what + ": expected numbers");
-            out[static_cast<int>(i++)] = static_cast<float>(n.to_number<double>());
+            out[static_cast<int>(i++)] = toFloat(n.to_number<double>(), where);
         }
         return out;
+    }
+
+    // A number beyond a float's range would become infinite, and undefined once converted onwards.
+    float toFloat(double n, const std::string& where) {
+        if (!(std::fabs(n) <= std::numeric_limits<float>::max()))
+            fail(doc_.name, where, "number " + json::serialize(json::value(n)) + " is out of range");
+        return static_cast<float>(n);
     }
 
     void placeTransform(Transform& t, const json::object& o, const std::string& path) {
@@ -211,6 +219,10 @@ private:
         if (!f.list) return writeValue(f, slot, v, where);
         if (!v.is_array()) fail(doc_.name, where, "expected a list");
         const auto& items = v.as_array();
+        if (items.size() > SceneDocument::kMaxListItems)
+            fail(doc_.name, where,
+                 "a list of " + std::to_string(items.size()) + " items is longer than " +
+                     std::to_string(SceneDocument::kMaxListItems));
         f.resize(slot, items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             writeValue(f, f.element(slot, i), items[i], where + "[" + std::to_string(i) + "]");
@@ -231,7 +243,13 @@ private:
     void writeValue(const FieldInfo& f, void* slot, const json::value& v, const std::string& where) {
         auto number = [&]() {
             if (!v.is_number()) fail(doc_.name, where, "expected a number");
-            return v.to_number<double>();
+            const double n = v.to_number<double>();
+            if (f.range && !(n >= f.range->first && n <= f.range->second))
+                fail(doc_.name, where,
+                     "number " + json::serialize(v) + " is outside " +
+                         json::serialize(json::value(f.range->first)) + " to " +
+                         json::serialize(json::value(f.range->second)));
+            return n;
         };
         switch (f.kind) {
             case FieldKind::Bool:
@@ -244,11 +262,11 @@ private:
                 if (!v.is_number() || ec || n < std::numeric_limits<int>::min() ||
                     n > std::numeric_limits<int>::max())
                     fail(doc_.name, where, "expected a whole number");
-                *static_cast<int*>(slot) = static_cast<int>(n);
+                *static_cast<int*>(slot) = static_cast<int>(number());
                 return;
             }
             case FieldKind::Float:
-                *static_cast<float*>(slot) = static_cast<float>(number());
+                *static_cast<float*>(slot) = toFloat(number(), where);
                 return;
             case FieldKind::Double:
                 *static_cast<double*>(slot) = number();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class Transform;
 // document and the object path.
 class SceneDocument {
 public:
+    // The longest list a document may give a list field: each item is built up front.
+    static constexpr std::size_t kMaxListItems = 65536;
+
     static SceneDocument parsePrefab(std::string_view text, std::string documentName);
     static SceneDocument parseScene(std::string_view text, std::string documentName);
     // Reads and parses a file; the document is named after the file.

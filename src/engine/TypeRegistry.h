@@ -2,6 +2,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -58,6 +59,8 @@ struct FieldInfo {
     std::function<Component*(GameObject&)> findOn;
     std::function<Component*(const void* slot)> getComponent;
     std::function<void(void* slot, Component* value)> setComponent;
+    // Numbers: the values a document may give (every element of a list field alike).
+    std::optional<std::pair<double, double>> range;
 };
 
 enum class ArgumentKind { None, Bool, Int, Float, String, Object };
@@ -262,6 +265,12 @@ public:
             };
         }
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Bounds the numbers a document may give the field declared last.
+    TypeBuilder& range(double lowest, double highest) {
+        info_.fields.back().range = std::pair(lowest, highest);
         return *this;
     }
 

@@ -246,7 +246,7 @@ void AssetBundleManager::update() {
         m_DownloadingAssetBundleRef.erase(r.name);
         try {
             if (r.path.empty()) throw engine::EngineError("no file for the bundle " + r.name);
-            auto bundle = engine::AssetBundle::LoadFromFile(r.path);
+            auto bundle = engine::AssetBundle::LoadFromFile(r.path, maxBundleBytes);
             m_LoadedAssetBundles[r.name] =
                 std::make_unique<LoadedAssetBundle>(*this, r.name, std::move(bundle));
             m_LoadedAssetKeys.push_back(r.name);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AssetBundle.h"
 #include "engine/Engine.h"
 #include "resources/AssetBundleLoadOperation.h"
 #include "resources/LoadedAssetBundle.h"
@@ -36,6 +38,8 @@ public:
     std::string m_Variants = VARIANT_HD;
     bool focusHoldAllBundles = false;
     BundleLocator* registerLoader = nullptr;
+    // What the assets of one bundle may unpack to in all; a downloaded bundle beyond it is refused.
+    std::uint64_t maxBundleBytes = engine::AssetBundle::kDefaultMaxBytes;
 
     std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestAssetBundleName);
     void setManifest(std::shared_ptr<engine::AssetBundleManifest> manifest) {

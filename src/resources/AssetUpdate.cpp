@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/Debug.h"
@@ -15,6 +16,13 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The copy in the folder is the one the list names, byte for byte.
+bool sameAsListed(const fs::path& local, std::int64_t size, const std::string& digest) {
+    std::error_code ec;
+    return fs::is_regular_file(local, ec) && static_cast<std::int64_t>(fs::file_size(local, ec)) == size &&
+           engine::Sha256HexOfFile(local) == digest;
+}
 
 bool writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -36,6 +44,27 @@ AssetUpdate::AssetUpdate(fs::path folder, std::string assetsUrl, std::vector<std
 AssetUpdate::~AssetUpdate() {
     if (listRequest_) listRequest_->release();
     for (auto& t : running_) t.request->release();
+}
+
+bool AssetUpdate::storedFilesIntact(const fs::path& folder) {
+    std::ifstream in(folder / kAssetList, std::ios::binary);
+    if (!in) return true;  // nothing stored yet: the shipped files serve
+    std::optional<AssetList> list;
+    try {
+        list = AssetList::Parse(std::string((std::istreambuf_iterator<char>(in)), {}));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("[Loader Update] the stored asset list is damaged: " + std::string(e.what()));
+        return false;
+    }
+    for (const auto& e : list->entries()) {
+        const fs::path local = folder / e.fileName();
+        std::error_code ec;
+        if (!fs::exists(local, ec) || sameAsListed(local, e.rb, e.c)) continue;
+        engine::Debug::LogError("[Loader Update] the stored " + e.fileName() +
+                                " no longer matches the asset list; it is fetched again");
+        return false;
+    }
+    return true;
 }
 
 bool AssetUpdate::isAllowedBase(const std::string& url) {
@@ -64,7 +93,7 @@ void AssetUpdate::fail(State state, std::string why) {
     state_ = state;
     failure_ = std::move(why);
     phase_ = Phase::Done;
-    engine::Debug::LogError("[Loader Update] " + failure_);
+    engine::Debug::LogFailure("[Loader Update] " + failure_);
     for (auto& t : running_) t.request->release();
     running_.clear();
     std::error_code ignored;
@@ -119,12 +148,7 @@ void AssetUpdate::readList() {
         return fail(State::DiskFailed, "the asset list cannot be written");
 
     for (const auto& file : listed_) {
-        const fs::path local = folder_ / file.name;
-        std::error_code ec;
-        const bool same = fs::is_regular_file(local, ec) &&
-                          static_cast<std::int64_t>(fs::file_size(local, ec)) == file.size &&
-                          engine::Sha256HexOfFile(local) == file.digest;
-        if (same) continue;
+        if (sameAsListed(folder_ / file.name, file.size, file.digest)) continue;
         engine::Debug::Log("update: " + file.name);
         waiting_.push_back(file);
         bytesTotal_ += file.size;

@@ -43,6 +43,9 @@ public:
     std::int64_t bytesDone() const { return bytesDone_; }
     std::int64_t bytesTotal() const { return bytesTotal_; }
 
+    // Whether every file of the folder's committed list that lies in the folder still has the size and
+    // digest the list gives (false, logged, at the first that does not, or when the list is damaged).
+    static bool storedFilesIntact(const std::filesystem::path& folder);
     // Whether a base address may be used: https, or http to 127.0.0.1, ::1 or localhost.
     static bool isAllowedBase(const std::string& url);
 

@@ -17,12 +17,13 @@ namespace game {
 
 std::shared_ptr<engine::AssetBundle> openLocatedBundle(const std::string& name) {
     auto* world = engine::Engine::currentOrNull();
-    BundleLocator* locator = world ? world->facility<AssetBundleManager>().registerLoader : nullptr;
+    auto* manager = world ? &world->facility<AssetBundleManager>() : nullptr;
+    BundleLocator* locator = manager ? manager->registerLoader : nullptr;
     if (!locator) return nullptr;
     const std::string path = locator->loaderGetBundleURL(name);
     if (path.empty()) return nullptr;
     try {
-        return engine::AssetBundle::LoadFromFile(path);
+        return engine::AssetBundle::LoadFromFile(path, manager->maxBundleBytes);
     } catch (const engine::EngineError& e) {
         engine::Debug::LogError("bundle " + name + " cannot be read from " + path + ": " + e.what());
         return nullptr;
@@ -65,7 +66,8 @@ std::shared_ptr<const engine::Prefab> loadBuiltInTemplate(const std::string& pat
     try {
         return std::make_shared<const engine::Prefab>(engine::Prefab::load(file));
     } catch (const engine::EngineError& e) {
-        engine::Debug::LogError(e.what());
+        // A window that cannot open blocks the player: its cause must reach the user.
+        engine::Debug::LogFailure(e.what());
         return nullptr;
     }
 }

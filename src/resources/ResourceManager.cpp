@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Sprite.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/BundleFiles.h"
 
 namespace game {
@@ -170,7 +171,8 @@ void ResourceManager::LoadAssetFromFile(const std::string& bundleName) {
         const std::string path = DecideAssetPath(entry->fileName());
         std::shared_ptr<engine::AssetBundle> bundle;
         try {
-            bundle = engine::AssetBundle::LoadFromFile(path);
+            bundle = engine::AssetBundle::LoadFromFile(
+                path, gameObject()->engine().facility<AssetBundleManager>().maxBundleBytes);
         } catch (const engine::EngineError& e) {
             engine::Debug::LogError(e.what());
         }

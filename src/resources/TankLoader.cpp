@@ -134,7 +134,7 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
         }
     }
     if (!failure.empty()) {
-        engine::Debug::LogError("check url: " + checkUrl + ": " + failure);
+        engine::Debug::LogFailure("check url: " + checkUrl + ": " + failure);
         if (callback) callback(false, failure);
         report("2_2WAIT_CHECK_URL_FAILURE");
         co_return;
@@ -179,7 +179,8 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
     report("9_LOAD_INIT");
     LoadState curState = LoadState::LS_OK;
     report("10_LOAD_CHECK_UPDATE");
-    if (localResVersion < remoteResVersion) {
+    // A stored file damaged since its download is fetched again before anything opens it.
+    if (localResVersion < remoteResVersion || !AssetUpdate::storedFilesIntact(settings.assetFolder)) {
         report("10_1_1_LOAD_UPDATE_ASSETURL");
         // The channel's own file in the asset folder is not the update's to remove.
         auto keep = settings.keepFiles;

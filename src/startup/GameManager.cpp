@@ -79,8 +79,8 @@ void GameManager::Awake() {
     instance = this;
     if (!transform()->parent()) engine::Object::DontDestroyOnLoad(gameObject());
 
-    Logger::logEnable = battleStats;
-    engine::Debug::setConsoleEnabled(battleStats);
+    Logger::logEnable = battleStats || logOn;
+    engine::Debug::setConsoleEnabled(battleStats || logOn);
     GameInfoRecord::setRecord(battleStats);
 
     eventRecord =

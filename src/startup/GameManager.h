@@ -25,6 +25,7 @@ public:
     static inline std::int64_t pauseTime = 0;
     // The battle statistics recorder with both logs on (tankclient --battle-stats); off in a release.
     static inline bool battleStats = false;
+    static inline bool logOn = false;  // the client's log, without the statistics recorder
 
     std::unique_ptr<QEventRecord::EventRecord> eventRecord;
     std::string contryStr;

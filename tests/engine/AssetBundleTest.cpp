@@ -78,6 +78,33 @@ TEST(AssetBundleTest, BadArchivesAreRefused) {
     EXPECT_THROW(engine::AssetBundle::LoadFromFile("/nonexistent/x.pkg"), engine::EngineError);
 }
 
+// Each damaged form names its fault and the bundle; none may crash on a missing archive error text.
+TEST(AssetBundleTest, DamagedEntriesAndOversizedBundlesAreRefusedWithTheirName) {
+    const std::string big(5000, 'x');
+    const auto good = rawZip({{"bundle.json", R"({"name":"fx","assets":["a.json"]})"}, {"a.json", big}});
+    auto refused = [](const std::string& bytes, std::uint64_t limit) {
+        try {
+            engine::AssetBundle::LoadFromMemory(bytes, limit);
+        } catch (const engine::EngineError& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    };
+    EXPECT_EQ(refused(good, 1 << 20), "loaded");
+    EXPECT_EQ(refused(good, 4096), "bundle fx: bundle entry a.json exceeds the bundle size limit");
+    // Every cut of the archive: a message, never a crash.
+    for (std::size_t cut = 1; cut < good.size(); cut += 7) {
+        const std::string message = refused(good.substr(0, cut), 1 << 20);
+        EXPECT_FALSE(message.empty());
+    }
+    // An entry that unpacks to more than its header declares.
+    std::string lying = good;
+    const std::string declared = {char(0x88), char(0x13), 0, 0};  // 5000, little-endian
+    for (auto at = lying.find(declared); at != std::string::npos; at = lying.find(declared, at + 4))
+        lying[at + 1] = 0x03;  // 904
+    EXPECT_NE(refused(lying, 1 << 20), "loaded");
+}
+
 TEST(AssetBundleTest, SafeRelativeNames) {
     for (const char* ok : {"a.pkg", "lua/x.lua.bytes", "ui.hd.pkg"})
         EXPECT_TRUE(engine::isSafeRelativeName(ok)) << ok;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/EngineError.h"
+#include "engine/Prefab.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 
@@ -64,4 +66,37 @@ TEST_F(EngineTest, TrailDropsPointsOlderThanItsTime) {
     EXPECT_EQ(trail->positionCount(), 1);
     frame(0.3);
     EXPECT_EQ(trail->positionCount(), 0);
+}
+
+// Prefabs are downloaded: a rate or a count beyond what a system can hold is refused with its path.
+TEST_F(EngineTest, ParticleNumbersOutOfRangeAreRefusedWithTheirPath) {
+    TypeRegistry::global().add<ParticleSystem>("ParticleSystem");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"rateOverTime\": 1e19", "fx: ParticleSystem.rateOverTime: number 1E19 is outside 0E0 to 1E6"},
+        {"\"maxParticles\": 2147483647", "fx: ParticleSystem.maxParticles: number 2147483647 is outside"},
+        {"\"maxParticles\": -1", "fx: ParticleSystem.maxParticles: number -1 is outside"},
+    };
+    for (const auto& [field, message] : cases) {
+        const std::string text =
+            std::string(R"({"name": "fx", "components": [{"type": "ParticleSystem", "fields": {)") + field +
+            "}}]}";
+        try {
+            Object::Instantiate(Prefab::parse(text, "fx.prefab"));
+            ADD_FAILURE() << "no error for " << field;
+        } catch (const EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(EngineTest, ParticleRateSetFromCodeStopsAtTheCap) {
+    GameObject* go = GameObject::Create("fx");
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 1e19f;
+    ps->maxParticles = 2147483647;
+    ps->startLifetime = 100.0f;
+    ps->Play();
+    frame(0.5);
+    frame(0.5);
+    EXPECT_EQ(ps->particleCount(), ParticleSystem::kParticleCap);
 }

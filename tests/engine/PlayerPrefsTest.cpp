@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "support/TempDir.h"
 
@@ -104,4 +106,15 @@ TEST_F(PrefsTest, ANonFiniteFloatDoesNotCostTheOtherValues) {
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
     EXPECT_FALSE(PlayerPrefs::HasKey("nan"));  // JSON has no number for it
     EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
+}
+
+// A phone may kill a paused application without a word: the pause writes what was set.
+TEST_F(PrefsTest, APauseWritesTheFile) {
+    engine::Clock::main().useManualTime(1767225600000);
+    auto world = std::make_unique<Engine>();
+    PlayerPrefs::SetFloat("Audio_BG_Volume", 0.5f);
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::filePath()));
+    world->setPaused(true);
+    reload();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Audio_BG_Volume"), 0.5f);
 }

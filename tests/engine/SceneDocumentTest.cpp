@@ -131,6 +131,10 @@ TEST_F(DocumentTest, BadDocumentsFailClearlyAndLeaveNothing) {
          "has the method \"Jump\""},
         {R"({"name": "A", "components": [{"type": "Turret", "fields": {"onFire": [{"target": "A", "method": "Fire", "argument": "x"}]}}]})",
          "does not fit"},
+        // Numbers beyond a float, in a field or in a vector, would turn infinite.
+        {R"({"name": "A", "components": [{"type": "Turret", "fields": {"speed": 1e39}}]})",
+         "A: Turret.speed: number 1E39 is out of range"},
+        {R"({"name": "A", "transform": {"position": [0, -1e300, 0]}})", "A: number -1E300 is out of range"},
     };
     for (const Case& k : cases) {
         try {
@@ -144,6 +148,21 @@ TEST_F(DocumentTest, BadDocumentsFailClearlyAndLeaveNothing) {
         EXPECT_EQ(world->objectCount(), 0u) << k.text;
     }
     EXPECT_THROW(Prefab::load("/nonexistent/tank.json"), EngineError);
+}
+
+TEST_F(DocumentTest, AListLongerThanTheCapIsRefusedBeforeItIsSized) {
+    std::string levels = "0";
+    for (std::size_t i = 0; i < SceneDocument::kMaxListItems; ++i) levels += ",0";
+    const std::string text =
+        R"({"name": "A", "components": [{"type": "Turret", "fields": {"levels": [)" + levels + "]}}]}";
+    try {
+        Object::Instantiate(Prefab::parse(text, "long.json"));
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("A: Turret.levels: a list of 65537 items"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world->objectCount(), 0u);
 }
 
 TEST_F(DocumentTest, CloneCopiesFieldsAndPointsInnerReferencesAtTheCopies) {

@@ -102,9 +102,12 @@ TEST_F(AssetUpdateTest, FirstRunFetchesEverythingSecondRunNothing) {
 
 TEST_F(AssetUpdateTest, ChangedFileOfTheSameSizeIsFetchedAgainAndStaleFilesGo) {
     ASSERT_EQ(update(), State::Ok);
+    EXPECT_TRUE(game::AssetUpdate::storedFilesIntact(folder.path() / "assets"));
     std::string tampered = slurp(asset("common.pkg"));
     tampered.back() ^= 1;
     std::ofstream(asset("common.pkg"), std::ios::binary) << tampered;
+    // The loader asks this before it opens a stored file, whatever the versions say.
+    EXPECT_FALSE(game::AssetUpdate::storedFilesIntact(folder.path() / "assets"));
     std::ofstream(asset("old.pkg")) << "stale";
     std::ofstream(asset("conf.json.pkg")) << "kept";
 
@@ -112,6 +115,7 @@ TEST_F(AssetUpdateTest, ChangedFileOfTheSameSizeIsFetchedAgainAndStaleFilesGo) {
     ASSERT_EQ(update(&fetched), State::Ok);
     EXPECT_EQ(fetched, std::vector<std::string>{"common.pkg"});
     EXPECT_EQ(slurp(asset("common.pkg")), host.files["common.pkg"]);
+    EXPECT_TRUE(game::AssetUpdate::storedFilesIntact(folder.path() / "assets"));
     EXPECT_FALSE(fs::exists(asset("old.pkg")));
     EXPECT_TRUE(fs::exists(asset("conf.json.pkg")));
 }

@@ -50,7 +50,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    const int room = std::max(0, maxParticles - particleCount());
+    const int room = std::max(0, std::min(maxParticles, kParticleCap) - particleCount());
     ages_.insert(ages_.end(), static_cast<std::size_t>(std::clamp(count, 0, room)), 0.0f);
 }
 
@@ -72,9 +72,11 @@ void ParticleSystem::Update() {
     if (emitting_ && time_ > startDelay) {
         const float active = time_ - std::max(before, startDelay);
         emitCarry_ += active * rateOverTime;
-        const int whole = static_cast<int>(std::floor(emitCarry_));
-        emitCarry_ -= static_cast<float>(whole);
-        Emit(whole);
+        // A rate set from code may be anything: what lies beyond the cap could never be emitted, and
+        // converted to int it would overflow.
+        const float whole = std::floor(emitCarry_);
+        emitCarry_ = std::isfinite(whole) ? emitCarry_ - whole : 0.0f;
+        Emit(static_cast<int>(std::clamp(whole, 0.0f, static_cast<float>(kParticleCap))));
     }
     const float cycle = duration + startDelay;
     if (time_ < cycle) return;

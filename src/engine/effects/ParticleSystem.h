@@ -11,6 +11,10 @@ namespace engine {
 // count, so effects start, run out and stop as on a device. Time runs on the scaled frame time.
 class ParticleSystem : public Component {
 public:
+    // Particles one system may hold, whatever its settings say: each one is kept in memory.
+    static constexpr int kParticleCap = 100000;
+    static constexpr double kMaxRateOverTime = 1e6;
+
     float duration = 5.0f;  // seconds of one emission cycle
     bool loop = true;
     bool playOnAwake = true;
@@ -25,7 +29,7 @@ public:
     void Stop(bool withChildren = true, bool clear = false);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
-    // Adds particles now (none beyond `maxParticles`).
+    // Adds particles now (none beyond `maxParticles`, nor beyond `kParticleCap`).
     void Emit(int count);
 
     bool isPlaying() const { return playing_; }
@@ -48,7 +52,9 @@ public:
             .field("startDelay", &ParticleSystem::startDelay)
             .field("startLifetime", &ParticleSystem::startLifetime)
             .field("rateOverTime", &ParticleSystem::rateOverTime)
+            .range(0, kMaxRateOverTime)
             .field("maxParticles", &ParticleSystem::maxParticles)
+            .range(0, kParticleCap)
             .field("simulationSpeed", &ParticleSystem::simulationSpeed);
     }
 
