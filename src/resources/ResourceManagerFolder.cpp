@@ -12,9 +12,12 @@
 #include "core/Logger.h"
 #include "engine/AssetBundle.h"
 #include "engine/AtomicFile.h"
+#include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/DeviceInterface.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/AssetUpdate.h"
 #include "resources/LanguageTexts.h"
 #include "resources/ResourceManager.h"
@@ -110,7 +113,9 @@ void ResourceManager::ReadLocalGameData() {
     }
     std::shared_ptr<engine::AssetBundle> bundle;
     try {
-        bundle = engine::AssetBundle::LoadFromFile(DecideAssetPath(entry->fileName()));
+        bundle = engine::AssetBundle::LoadFromFile(
+            DecideAssetPath(entry->fileName()),
+            gameObject()->engine().facility<AssetBundleManager>().maxBundleBytes);
     } catch (const engine::EngineError& e) {
         Logger::LogError(std::string("the language texts cannot be read: ") + e.what(), "red");
         return;
