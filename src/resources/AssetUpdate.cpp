@@ -67,6 +67,20 @@ bool AssetUpdate::storedFilesIntact(const fs::path& folder) {
     return true;
 }
 
+std::vector<AssetUpdate::File> AssetUpdate::listedFiles(const AssetList& list) {
+    std::vector<File> files;
+    for (const auto& e : list.entries()) files.push_back({e.fileName(), e.c, e.rb});
+    return files;
+}
+
+std::vector<AssetUpdate::File> AssetUpdate::staleFiles(const fs::path& folder,
+                                                       const std::vector<File>& listed) {
+    std::vector<File> stale;
+    for (const auto& file : listed)
+        if (!sameAsListed(folder / file.name, file.size, file.digest)) stale.push_back(file);
+    return stale;
+}
+
 bool AssetUpdate::isAllowedBase(const std::string& url) {
     if (url.rfind("https://", 0) == 0) return true;
     if (url.rfind("http://", 0) != 0) return false;
@@ -137,8 +151,7 @@ void AssetUpdate::readList() {
         return fail(State::ListFailed,
                     fmt::format("{} download failed: {} ({})", kAssetList, request->error(), url));
     try {
-        const auto list = AssetList::Parse(request->text());
-        for (const auto& e : list.entries()) listed_.push_back({e.fileName(), e.c, e.rb});
+        listed_ = listedFiles(AssetList::Parse(request->text()));
     } catch (const std::exception& e) {
         return fail(State::ListFailed, fmt::format("{} refused: {} ({})", kAssetList, e.what(), url));
     }
@@ -147,10 +160,9 @@ void AssetUpdate::readList() {
     if (!writeFile(folder_ / (std::string(kAssetList) + ".tmp"), request->text()))
         return fail(State::DiskFailed, "the asset list cannot be written");
 
-    for (const auto& file : listed_) {
-        if (sameAsListed(folder_ / file.name, file.size, file.digest)) continue;
+    waiting_ = staleFiles(folder_, listed_);
+    for (const auto& file : waiting_) {
         engine::Debug::Log("update: " + file.name);
-        waiting_.push_back(file);
         bytesTotal_ += file.size;
     }
     engine::Debug::Log(fmt::format("[Loader Update] need update count: {0}", waiting_.size()));

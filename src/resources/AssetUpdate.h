@@ -13,6 +13,8 @@ class WebRequests;
 
 namespace game {
 
+class AssetList;
+
 // One update of the asset folder from the asset host, advanced once a frame: the asset list is fetched
 // into "assets.json.pkg.tmp"; every listed file whose size or SHA-256 digest differs from the folder's
 // copy is fetched (at most 4 at a time, at most one started per frame) into a staging folder and
@@ -25,6 +27,11 @@ public:
     static constexpr int kMaxInFlight = 4;
     static constexpr const char* kAssetList = "assets.json.pkg";
     static constexpr const char* kSuffix = ".pkg";
+    struct File {
+        std::string name;    // with ".pkg"
+        std::string digest;  // SHA-256, lower-case hex
+        std::int64_t size = 0;
+    };
 
     // `assetsUrl` is the base the file names are appended to; it must be https, or http to a loopback
     // address (the development server). `keep` names files of the folder the update never removes.
@@ -49,12 +56,13 @@ public:
     // Whether a base address may be used: https, or http to 127.0.0.1, ::1 or localhost.
     static bool isAllowedBase(const std::string& url);
 
+    // The files of a list, in its order.
+    static std::vector<File> listedFiles(const AssetList& list);
+    // The update decision: the listed files whose copy in the folder is missing or differs from the list
+    // in size or digest, in the list's order. It deletes nothing: files go only when an update commits.
+    static std::vector<File> staleFiles(const std::filesystem::path& folder, const std::vector<File>& listed);
+
 private:
-    struct File {
-        std::string name;    // with ".pkg"
-        std::string digest;  // SHA-256, lower-case hex
-        std::int64_t size = 0;
-    };
     struct Transfer {
         File file;
         std::shared_ptr<engine::WebRequest> request;

@@ -66,12 +66,7 @@ const AssetList::Entry* ResourceManager::GetAssetBundleData(const std::string& a
 }
 
 void ResourceManager::UpdateAssetFolderFiles() {
-    filesInAssetsFolder_.clear();
-    std::error_code ec;
-    for (fs::directory_iterator it(assetFolder_, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec))
-            filesInAssetsFolder_[it->path().filename().string()] =
-                static_cast<std::int64_t>(it->file_size(ec));
+    filesInAssetsFolder_ = GetFolderFiles(assetFolder_);
 }
 
 std::string ResourceManager::DecideAssetPath(const std::string& fileName) const {

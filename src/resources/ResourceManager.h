@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +67,34 @@ public:
     void UpdateAssetFolderFiles();
     // The asset folder's copy when the last listing held the file, else the shipped one.
     std::string DecideAssetPath(const std::string& fileName) const;
+
+    // The asset folder's own operations (ResourceManagerFolder.cpp).
+    static constexpr const char* kFileCopyKey = "gamefilecopy";
+    static constexpr const char* kShippedFileList = "StreamingAssets.json";
+    static constexpr const char* kLanguageBundle = "datafiles";
+    // Every regular file directly in the folder: name to size in bytes (empty when it cannot be read).
+    static std::map<std::string, std::int64_t> GetFolderFiles(const std::string& path);
+    // The asset folder, created when missing.
+    std::string CheckAssetFolder();
+    // Reads "conf.json" (the asset folder's copy, else the shipped one) and applies it.
+    // std::runtime_error when it cannot be read or is not a configuration.
+    void ReadLocalConfigFile();
+    // Copies the members of "default", then those of the table named by the running game version, into
+    // the client configuration. std::runtime_error, nothing applied, when the root or "default" is not
+    // an object.
+    static void ParseConfigFile(std::string_view jsonStr);
+    // Installs the texts of the UI language (else the default language) from the language assets
+    // "lang" and "lang2" of the asset map's bundle "datafiles"; the current texts stay when the bundle
+    // cannot be read or holds neither language.
+    void ReadLocalGameData();
+    void ReLoadLangData() { ReadLocalGameData(); }
+    // First run: copies the shipped files that the shipped list (name to size) names and the asset
+    // folder lacks at that size, one a frame, reporting (done, total); then marks the copy done. A file
+    // that cannot be copied is logged and skipped.
+    engine::Routine CopyStreamingAssetsFiles(std::function<void(int done, int total)> processCallback);
+    // The asset map's files the asset folder lacks or holds in another size or digest: name to size,
+    // their sum in totalBytes.
+    std::map<std::string, std::int64_t> GetNeedUpdateFiles(std::int64_t& totalBytes) const;
 
     // A built-in template by path, called back at once (null object when it is missing).
     void GetSignleAsset(const std::string& bundleName, const Callback& callBack);

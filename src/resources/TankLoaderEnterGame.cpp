@@ -1,7 +1,6 @@
 // The loader's enter-game stages: scripts, network, game data, languages and the settings taken from them.
 #include <fmt/format.h>
 
-#include <boost/json.hpp>
 #include <charconv>
 
 #include "base/Services.h"
@@ -10,8 +9,6 @@
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/ExpressionEvaluation.h"
-#include "data/HelperService.h"
-#include "data/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "net/GameNet.h"
 #include "platform/BaseSDKGameObject.h"
@@ -19,13 +16,12 @@
 #include "platform/SDKLoader.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
+#include "resources/LanguageTexts.h"
 #include "resources/LoaderHost.h"
 #include "resources/TankLoader.h"
 
 namespace game {
 namespace {
-
-namespace json = boost::json;
 
 bool netStarted() {
     const GameNet* net = GameNet::instance();
@@ -39,24 +35,6 @@ std::optional<protocol::Commands> commandOf(const std::string& text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return protocol::enumFromNumber<protocol::Commands>(number);
-}
-
-// A language file: one object of language code to an object of text key to text; nullopt for a text
-// of another shape.
-std::optional<json::object> languageFile(const std::string& text) {
-    boost::system::error_code ec;
-    json::value doc = json::parse(text, ec);
-    if (ec || !doc.is_object()) return std::nullopt;
-    return std::move(doc.as_object());
-}
-
-// One language's members of a language file, added to `map` in file order.
-void addLanguage(const json::object& file, const std::string& language, Localization::Dictionary& map) {
-    const auto* texts = file.if_contains(language);
-    if (!texts || !texts->is_object()) return;
-    for (const auto& [key, value] : texts->as_object())
-        map.try_emplace(std::string(key),
-                        value.is_string() ? std::string(value.as_string()) : json::serialize(value));
 }
 
 }  // namespace
@@ -167,22 +145,23 @@ engine::Routine TankLoader::_loaderLang() {
         co_return;
     }
     const auto lang2 = assets->find("lang2");
-    const auto first = languageFile(lang->second);
-    const auto second = languageFile(lang2 == assets->end() ? "{}" : lang2->second);
-    if (!first || !second) {
+    std::string language;
+    try {
+        language =
+            installLanguageTexts({lang->second, lang2 == assets->end() ? std::string_view("{}")
+                                                                       : std::string_view(lang2->second)});
+    } catch (const std::exception& e) {
         enterGameFailure_ = "language texts are not JSON objects";
-        Logger::LogError("[Tank Loader] load lang failure", "red");
+        Logger::LogError(std::string("[Tank Loader] load lang failure: ") + e.what(), "red");
         co_return;
     }
-    std::string language = Services::current().get<HelperService>().uiLanguage();
-    if (!first->contains(language) && !second->contains(language))
-        language = DeviceInterface::DevGetDefaultLanguage();
+    if (language.empty()) {
+        Logger::LogError("[Tank Loader] the language texts hold neither the UI language nor the default",
+                         "red");
+        co_return;
+    }
     engine::PlayerPrefs::SetString("Lang", language);
     if (auto* sdk = SDKLoader::instance().curActive.get()) sdk->sdkChangeLang(language);
-    Localization::Dictionary map;
-    addLanguage(*first, language, map);
-    addLanguage(*second, language, map);
-    Localization::Set(language, std::move(map));
 }
 
 void TankLoader::loaderLang() {
