@@ -113,8 +113,8 @@ Footprint footprintOf(Collider& c, const Bounds& bounds) {
     return boundsFootprint(bounds);
 }
 
-const ViewMarker* markerOf(const Collider& c) {
-    for (const Transform* t = c.transform(); t; t = t->parent())
+const ViewMarker* markerOf(const Transform* from) {
+    for (const Transform* t = from; t; t = t->parent())
         if (const auto* marker = t->gameObject()->GetComponent<ViewMarker>(); marker && marker->enabled())
             return marker;
     return nullptr;
@@ -236,7 +236,7 @@ void TopDownView::draw(ui::Painter& painter, const Rect& area, const Rect& targe
         if (!physics.inWorld(*c)) continue;
         const TopDownStyle& style = styleOf(c->gameObject()->layer());
         const int order = style.dot ? 2 : c->attachedRigidbody() ? 1 : 0;
-        items.push_back({c, physics.boundsOf(*c), style, markerOf(*c), order, items.size()});
+        items.push_back({c, physics.boundsOf(*c), style, markerOf(c->transform()), order, items.size()});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
@@ -306,7 +306,10 @@ void TopDownView::drawModels(ui::Painter& painter, float scale, glm::vec2 offset
     auto& sprites = ui::SpriteLibrary::of(engine_);
     for (const Model& m : models) {
         if (m.footprint.size() < 3) continue;
-        painter.fillPolygon(m.footprint, modelColour(*m.renderer, sprites, m.style.fill));
+        // A marked object (a tank in battle, by its side) is seen in its marker's colour, model and all.
+        const ViewMarker* marker = markerOf(m.renderer->transform());
+        painter.fillPolygon(m.footprint,
+                            marker ? marker->colour : modelColour(*m.renderer, sprites, m.style.fill));
         if (m.style.outline.a > 0) painter.strokePolygon(m.footprint, m.style.outline, 1.5f);
     }
 }

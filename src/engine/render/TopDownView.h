@@ -22,7 +22,8 @@ struct TopDownStyle {
     bool facing = false;  // a mark from the centre along the object's forward axis (tanks)
     // The mesh renderers on the layer are drawn too, over the colliders, as their meshes seen from above:
     // the material's "_Color" times its texture's mean colour ("_Detail", else "_MainTex", when the sprite
-    // library knows it; else `fill`), edged in `outline`.
+    // library knows it; else `fill`), or the colour of a view marker on the object or above it, edged in
+    // `outline`.
     bool models = false;
 };
 
