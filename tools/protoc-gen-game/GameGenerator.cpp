@@ -199,7 +199,8 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
     c << "    wire::writeUnknown(w, m);\n}\n\n";
 
     c << "void Read(" << cls << "& m, WireReader& r) {\n    wire::CodedInputStream& in = r.stream();\n";
-    c << "    for (;;) {\n        const std::uint32_t tag = in.ReadTag();\n        switch (tag >> 3) {\n";
+    c << "    for (;;) {\n        const std::uint32_t tag = wire::readTag(in);\n        switch (tag >> 3) "
+         "{\n";
     c << "            case 0:\n                wire::endOfMessage(in);\n                return;\n";
     for (const Field& f : fields) {
         const std::string m = "m." + f.member;
