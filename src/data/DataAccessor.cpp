@@ -1,5 +1,7 @@
 #include "data/DataAccessor.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
@@ -181,10 +183,12 @@ void DataAccessor::resInitMap() {
 void DataAccessor::loadDataText(std::string_view text) {
     resInitMap();
 
-    // The parsed document; rows keep values of it in place, so it lives as long as they do.
+    // The parsed document; rows keep values of it in place, so it lives as long as they do. Its first
+    // block holds a small document whole (growing from a small block cost the sample load a tenth).
     struct Document {
         Document(std::string_view text, json::error_code& ec)
-            : value(json::parse(text, ec, json::storage_ptr(&buffer))) {}
+            : buffer(std::min<std::size_t>(text.size() * 2, 512 * 1024)),
+              value(json::parse(text, ec, json::storage_ptr(&buffer))) {}
         json::monotonic_resource buffer;
         json::value value;
     };
