@@ -149,6 +149,13 @@ inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
     readString(in, *out);
 }
 
+// A message object for the decoder. Generated classes give every member its initial value, so the
+// zero fill of value-initialisation (most of the cost of a small message) is left out.
+template <class T>
+inline std::shared_ptr<T> newMessage() {
+    return std::make_shared_for_overwrite<T>();
+}
+
 // A new last element of a repeated field; lists start with room for a few elements (at least 64
 // bytes of them, so that short numeric lists need one allocation).
 template <class T>
