@@ -1,5 +1,7 @@
 #include "data/DataAccessor.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
@@ -181,11 +183,20 @@ void DataAccessor::resInitMap() {
 void DataAccessor::loadDataText(std::string_view text) {
     resInitMap();
 
-    json::monotonic_resource buffer;
+    // The parsed document; rows keep values of it in place, so it lives as long as they do. Its first
+    // block holds a small document whole (growing from a small block cost the sample load a tenth).
+    struct Document {
+        Document(std::string_view text, json::error_code& ec)
+            : buffer(std::min<std::size_t>(text.size() * 2, 512 * 1024)),
+              value(json::parse(text, ec, json::storage_ptr(&buffer))) {}
+        json::monotonic_resource buffer;
+        json::value value;
+    };
     json::error_code ec;
-    json::value document = json::parse(text, ec, json::storage_ptr(&buffer));
+    auto parsed = std::make_shared<Document>(text, ec);
     if (ec) throw DataLoadError(fmt::format("game data is not valid JSON: {}", ec.message()));
-    const json::object* root = document.if_object();
+    const std::shared_ptr<const json::value> document(parsed, &parsed->value);
+    const json::object* root = document->if_object();
     if (!root) throw DataLoadError("game data is not a JSON object");
 
     if (ScriptBridge::available()) ScriptBridge::call("DataAccessor.ParserData", {std::string(text)});
@@ -198,9 +209,11 @@ void DataAccessor::loadDataText(std::string_view text) {
 
     // Values that rows keep go to one buffer per load, released with the last table that holds them.
     struct Keeping {
-        Keeping() { JsonRow::beginKeeping(); }
+        explicit Keeping(std::shared_ptr<const json::value> document) {
+            JsonRow::beginKeeping(std::move(document));
+        }
         ~Keeping() { JsonRow::endKeeping(); }
-    } keeping;
+    } keeping(document);
     for (const auto& member : *root) {
         std::string_view key = member.key();
         JsonDataObjBase* table = isProductKey(key) ? dataMaps_.find("iap").get() : tableFor(key);

@@ -144,22 +144,31 @@ void forEachRow(std::string_view table, const json::object& jsd,
 
 namespace {
 
-json::storage_ptr& keepStorage() {
-    static json::storage_ptr storage;
-    return storage;
+struct Keeping {
+    json::storage_ptr storage;
+    std::shared_ptr<const json::value> document;
+};
+
+Keeping& keeping() {
+    static Keeping state;
+    return state;
 }
 
 }  // namespace
 
-void JsonRow::beginKeeping() {
-    keepStorage() = json::make_shared_resource<json::monotonic_resource>();
+void JsonRow::beginKeeping(std::shared_ptr<const json::value> document) {
+    keeping() = {json::make_shared_resource<json::monotonic_resource>(), std::move(document)};
 }
 void JsonRow::endKeeping() {
-    keepStorage() = json::storage_ptr();
+    keeping() = {};
 }
 
 JsonValuePtr JsonRow::keepCopy(const json::value& v) {
-    return std::make_shared<const json::value>(v, keepStorage());
+    const Keeping& state = keeping();
+    // Nothing else allocates from the document's storage, so a value held there is part of it.
+    if (state.document && v.storage().get() == state.document->storage().get())
+        return JsonValuePtr(state.document, &v);
+    return std::make_shared<const json::value>(v, state.storage);
 }
 
 JsonValuePtr JsonRow::jsonList(std::string_view field) const {

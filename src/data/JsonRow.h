@@ -57,9 +57,11 @@ public:
 
     // Values kept by rows while a document loads share one buffer that lives as long as they do;
     // the registry opens it for a load and closes it afterwards (outside a load each value has its own).
-    static void beginKeeping();
+    // A value that lies in `document` (held in the storage it was parsed into) is kept in place, and
+    // the document then lives as long as the values kept from it.
+    static void beginKeeping(std::shared_ptr<const boost::json::value> document = nullptr);
     static void endKeeping();
-    // A copy of `v` that outlives the parsed document.
+    // `v`, or a copy of it, that outlives the loading of the document.
     static JsonValuePtr keepCopy(const boost::json::value& v);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <boost/json.hpp>
+
 #include "TableFixture.h"
 #include "base/Errors.h"
 #include "core/ScriptBridge.h"
@@ -9,6 +11,7 @@
 #include "data/DataConfig.h"
 #include "data/DataItem.h"
 #include "data/DataParticle.h"
+#include "data/DataQuest.h"
 #include "data/DataRank.h"
 #include "data/DataReward.h"
 #include "data/DataRoom.h"
@@ -139,6 +142,20 @@ TEST_F(DataAccessorTest, ReloadReplacesTablesButOldReferencesKeepTheirRows) {
     registry.loadDataText("{}");
     EXPECT_FALSE(registry.itmGetData()->datGetItem("4001"));
     EXPECT_TRUE(oldItems->datGetItem("4001"));
+}
+
+// Rows keep parts of the parsed document in place; those parts stay readable after the load and after
+// the registry that loaded them is gone.
+TEST_F(DataAccessorTest, KeptValuesOutliveTheLoadAndTheRegistry) {
+    std::shared_ptr<DataQuest> quests;
+    {
+        DataAccessor local;
+        local.loadDataText(readSampleData());
+        quests = local.questGetData();
+    }
+    const auto quest = quests->datGetQuest("q_lv5");
+    ASSERT_TRUE(quest && quest->questAward);
+    EXPECT_EQ(boost::json::serialize(*quest->questAward), R"(["r_chest"])");
 }
 
 TEST_F(DataAccessorTest, SampleDocumentFillsEveryTable) {

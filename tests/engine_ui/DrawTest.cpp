@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Sprite.h"
 #include "support/TempDir.h"
@@ -234,3 +235,26 @@ TEST_F(DrawTest, AnImageWithViewPointsIsClearOnlyInsideTheirCircles) {
 }
 
 }  // namespace
+
+// Painters of the same size reuse one drawing surface: a new one starts from its background alone, and
+// translucent pixels come back un-premultiplied as drawn.
+TEST(PainterTest, ANewPainterShowsNothingOfThePreviousOne) {
+    Bitmap first(8, 8), second(8, 8);
+    {
+        Painter painter(first, {0, 0, 0, 0});
+        painter.fill({0, 0, 4, 4}, {1, 0.5f, 0, 0.5f});
+        painter.finish();
+    }
+    const glm::u8vec4 drawn = first.pixel(0, 7);
+    EXPECT_EQ(drawn.a, 128);
+    EXPECT_NEAR(drawn.r, 255, 1);
+    EXPECT_NEAR(drawn.g, 128, 1);
+    EXPECT_EQ(drawn.b, 0);
+    {
+        Painter painter(second, {0, 0, 1, 1});
+        painter.finish();
+    }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(second.pixel(x, y), glm::u8vec4(0, 0, 255, 255)) << x << "," << y;
+}

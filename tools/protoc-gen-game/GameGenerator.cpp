@@ -199,7 +199,8 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
     c << "    wire::writeUnknown(w, m);\n}\n\n";
 
     c << "void Read(" << cls << "& m, WireReader& r) {\n    wire::CodedInputStream& in = r.stream();\n";
-    c << "    for (;;) {\n        const std::uint32_t tag = in.ReadTag();\n        switch (tag >> 3) {\n";
+    c << "    for (;;) {\n        const std::uint32_t tag = wire::readTag(in);\n        switch (tag >> 3) "
+         "{\n";
     c << "            case 0:\n                wire::endOfMessage(in);\n                return;\n";
     for (const Field& f : fields) {
         const std::string m = "m." + f.member;
@@ -217,10 +218,10 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
         } else if (f.repeated) {
             c << check << "                {\n                    auto& element = wire::append(" << m
               << ");\n";
-            c << "                    element = std::make_shared<" << f.messageType() << ">();\n";
+            c << "                    element = wire::newMessage<" << f.messageType() << ">();\n";
             c << "                    wire::readNested(in, [&] { Read(*element, r); });\n                }\n";
         } else if (f.kind == Kind::Message) {
-            c << check << "                if (!" << m << ") " << m << " = std::make_shared<"
+            c << check << "                if (!" << m << ") " << m << " = wire::newMessage<"
               << f.messageType() << ">();\n                wire::readNested(in, [&] { Read(*" << m
               << ", r); });\n";
         } else if (f.kind == Kind::String) {
@@ -235,7 +236,7 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
     c << "        }\n    }\n}\n\n";
 
     c << "std::shared_ptr<" << cls << "> Read(std::shared_ptr<" << cls << "> m, WireReader& r) {\n"
-      << "    if (!m) m = std::make_shared<" << cls << ">();\n    Read(*m, r);\n    return m;\n}\n\n";
+      << "    if (!m) m = wire::newMessage<" << cls << ">();\n    Read(*m, r);\n    return m;\n}\n\n";
 }
 
 // The MessageType object of every message of the file, for the type table and the message registry.

@@ -1,5 +1,6 @@
 #include "engine/ui/CairoSurface.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -22,28 +23,50 @@ CairoSurface toCairo(const Bitmap& b) {
     return s;
 }
 
-Bitmap fromCairo(cairo_surface_t* s) {
+namespace {
+
+// Un-premultiplied channel values by alpha and premultiplied value, rounded to nearest.
+struct Unpremultiply {
+    std::uint8_t table[256][256];
+    Unpremultiply() {
+        for (std::uint32_t a = 0; a < 256; ++a)
+            for (std::uint32_t v = 0; v < 256; ++v)
+                table[a][v] = static_cast<std::uint8_t>(
+                    a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+    }
+};
+
+}  // namespace
+
+void fromCairo(cairo_surface_t* s, Bitmap& out) {
+    static const Unpremultiply unpremultiply;
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const bool alpha = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
-    Bitmap b(w, h);
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(static_cast<std::size_t>(w) * h * 4);  // every byte is written below
+    std::uint8_t* dst = out.rgba.data();
     for (int y = 0; y < h; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w; ++x, dst += 4) {
             const std::uint32_t p = row[x];
             const std::uint32_t a = alpha ? p >> 24 : 255;
-            auto un = [&](std::uint32_t v) {
-                return static_cast<std::uint8_t>(
-                    a == 0 ? 0 : std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
-            };
-            b.setPixel(
-                x, y,
-                {un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff), static_cast<std::uint8_t>(a)});
+            const std::uint8_t* un = unpremultiply.table[a];
+            dst[0] = un[(p >> 16) & 0xff];
+            dst[1] = un[(p >> 8) & 0xff];
+            dst[2] = un[p & 0xff];
+            dst[3] = static_cast<std::uint8_t>(a);
         }
     }
+}
+
+Bitmap fromCairo(cairo_surface_t* s) {
+    Bitmap b;
+    fromCairo(s, b);
     return b;
 }
 

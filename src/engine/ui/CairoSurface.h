@@ -16,5 +16,7 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceFree>;
 // Premultiplied native-endian ARGB, as Cairo stores it.
 CairoSurface toCairo(const Bitmap& bitmap);
 Bitmap fromCairo(cairo_surface_t* surface);
+// The same into `out`, reusing its pixel buffer.
+void fromCairo(cairo_surface_t* surface, Bitmap& out);
 
 }  // namespace engine::ui

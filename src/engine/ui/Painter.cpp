@@ -37,11 +37,25 @@ cairo_surface_t* nativeOf(const Texture& texture) {
     return static_cast<cairo_surface_t*>(texture.native.get());
 }
 
+// The surface of the last painter, kept for the next one of the same size: a fresh one costs a page
+// fault per page on the first fill of every frame.
+CairoSurface& spareSurface() {
+    thread_local CairoSurface spare;
+    return spare;
+}
+
+CairoSurface frameSurface(int width, int height) {
+    CairoSurface& spare = spareSurface();
+    if (spare && cairo_image_surface_get_width(spare.get()) == width &&
+        cairo_image_surface_get_height(spare.get()) == height)
+        return std::move(spare);
+    return CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+}
+
 }  // namespace
 
 Painter::Painter(Bitmap& target, glm::vec4 background)
-    : impl_(std::make_unique<Impl>(target, CairoSurface(cairo_image_surface_create(
-                                               CAIRO_FORMAT_ARGB32, target.width, target.height)))) {
+    : impl_(std::make_unique<Impl>(target, frameSurface(target.width, target.height))) {
     impl_->cr = cairo_create(impl_->surface.get());
     cairo_matrix_t flip;
     cairo_matrix_init(&flip, 1, 0, 0, -1, 0, target.height);
@@ -61,6 +75,7 @@ Painter::Painter(Bitmap& target, KeepPixels) : impl_(std::make_unique<Impl>(targ
 
 Painter::~Painter() {
     cairo_destroy(impl_->cr);
+    spareSurface() = std::move(impl_->surface);
 }
 
 void Painter::setClip(const Rect* clip) {
@@ -230,7 +245,7 @@ void Painter::glyphs(const GlyphRun& run, glm::vec4 c) {
 }
 
 void Painter::finish() {
-    impl_->target = fromCairo(impl_->surface.get());
+    fromCairo(impl_->surface.get(), impl_->target);
 }
 
 }  // namespace engine::ui

@@ -48,7 +48,7 @@ std::int32_t readRootEnum(WireReader& r) {
     CodedInputStream& in = r.stream();
     std::int32_t number = 0;
     for (;;) {
-        const std::uint32_t t = in.ReadTag();
+        const std::uint32_t t = readTag(in);
         if (t == 0) break;
         if (t == tag(1, kVarint)) {
             number = readInt32(in);

@@ -4,6 +4,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -94,6 +95,11 @@ inline void writeMessage(WireWriter& w, std::uint32_t number, const T& message) 
 
 // Ends the read of one message when the stream reported no further tag: a clean end of the payload or
 // of the enclosing block, or else a field number 0 or a broken tag.
+// The next tag, or 0 where the message ends; two-byte tags (field numbers 16 to 2047) are read inline too.
+inline std::uint32_t readTag(CodedInputStream& in) {
+    return in.ReadTagWithCutoff(16383).first;
+}
+
 inline void endOfMessage(CodedInputStream& in) {
     if (!in.ConsumedEntireMessage()) malformed("invalid tag (field number 0 or truncated)");
 }
@@ -124,8 +130,18 @@ inline int readLength(CodedInputStream& in) {
     if (length > in.BytesUntilLimit()) malformed("length beyond the end of the enclosing block");
     return length;
 }
+// The bytes are copied straight from the payload when they are all in view (ReadString first fills the
+// string with zeros and then copies).
 inline void readString(CodedInputStream& in, std::string& out) {
     const int length = readLength(in);
+    const void* data;
+    int inView;
+    in.GetDirectBufferPointerInline(&data, &inView);
+    if (inView >= length) {
+        out.assign(static_cast<const char*>(data), static_cast<std::size_t>(length));
+        in.Skip(length);
+        return;
+    }
     if (!in.ReadString(&out, length)) malformed("truncated string");
 }
 inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
@@ -133,10 +149,18 @@ inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
     readString(in, *out);
 }
 
-// A new last element of a repeated field; lists start with room for a few elements.
+// A message object for the decoder. Generated classes give every member its initial value, so the
+// zero fill of value-initialisation (most of the cost of a small message) is left out.
+template <class T>
+inline std::shared_ptr<T> newMessage() {
+    return std::make_shared_for_overwrite<T>();
+}
+
+// A new last element of a repeated field; lists start with room for a few elements (at least 64
+// bytes of them, so that short numeric lists need one allocation).
 template <class T>
 inline T& append(std::vector<T>& list) {
-    if (list.capacity() == 0) list.reserve(4);
+    if (list.capacity() == 0) list.reserve(std::max<std::size_t>(4, 64 / sizeof(T)));
     return list.emplace_back();
 }
 
