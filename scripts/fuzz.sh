@@ -4,7 +4,8 @@
 # Usage: scripts/fuzz.sh <target> [seconds, default 60] [more libFuzzer options]
 # Targets: expression (the formula evaluator), protocol (the message decoder), asset_list (the asset
 # list), bundle (".pkg" bundles), document (scene and prefab documents; first byte even: prefab),
-# frame (the dev server's frame decoder), lua_value (the script bridge's reading of Lua values).
+# frame (the dev server's frame decoder), lua_value (the script bridge's reading of Lua values),
+# play_script (play files, their repeats unrolled).
 # The seeds are replayed by test_fuzz_replay in the test build; add a found input to them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "lua/LuaBinder.h"
@@ -36,7 +38,10 @@ LuaValue value(lua_State* L, int index) {
 }
 
 int int32(lua_State* L, int index) {
-    return static_cast<int>(integer(L, index));
+    const std::int64_t value = integer(L, index);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw ArgumentError("argument #" + std::to_string(index) + ": a 32-bit integer expected");
+    return static_cast<int>(value);
 }
 
 glm::vec3 point(lua_State* L, int index) {
@@ -46,8 +51,13 @@ glm::vec3 point(lua_State* L, int index) {
     const char* axes[] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i) {
         lua_getfield(L, index, axes[i]);
-        p[i] = static_cast<float>(lua_tonumber(L, -1));
+        const double value = lua_tonumber(L, -1);
         lua_pop(L, 1);
+        // Converting a finite double beyond the float range is undefined; NaN and infinities convert.
+        if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max())
+            throw ArgumentError("argument #" + std::to_string(index) +
+                                ": a point within the float range expected");
+        p[i] = static_cast<float>(value);
     }
     return p;
 }

@@ -14,7 +14,7 @@ TEST_F(LocalRoomTest, ABuffRaisesTheStatUntilItEndsOnTheRoomClock) {
     EXPECT_EQ(cmds(), (std::vector<C>{C::MSG_ROOM_ADD_BUFF, C::MSG_ROOM_MOVE_BROADCAST}));
     const auto added = last<protocol::RoomAddBuffBroadcast>(C::MSG_ROOM_ADD_BUFF);
     EXPECT_EQ(added->endtime() - LocalRoomBase::now(), 5000);
-    EXPECT_EQ(added->cdtime() - LocalRoomBase::now(), 30);
+    EXPECT_EQ(added->cdtime() - LocalRoomBase::now(), 30000) << "the item's cd of 30 s";
     EXPECT_FLOAT_EQ(last<protocol::RoomMoveBroadcast>(C::MSG_ROOM_MOVE_BROADCAST)->tanks()[0]->attack(), 120);
     EXPECT_FLOAT_EQ(room->getRoomTank(kMe)->attack(), 120);
 

@@ -10,14 +10,19 @@
 #include "core/GameEventListeners.h"
 #include "core/Logger.h"
 #include "core/ObjectCache.h"
+#include "engine/AssetBundle.h"
+#include "engine/AssetBundleManifest.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "protocol/room/room_buildings_modes.h"
 #include "protocol/room/room_combat.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/AudioManager.h"
 #include "resources/AudioTrigger.h"
+#include "support/FolderLocator.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -154,6 +159,55 @@ TEST_F(NpcUnitsTest, ABossSpellLaunchesOneBulletPerBroadcastBulletAfterItsCastTi
     run(1.5);
     EXPECT_EQ(logged("boss spell id is empty."), 1);
     EXPECT_EQ(logged("boss fire cout"), 1);
+}
+
+// A spell takes its template from the library once and keeps it; the bundle's count of that take is
+// dropped once, so later fires leave the counts of the bullets still alive.
+TEST_F(NpcUnitsTest, OnlyTheFireThatTookTheSpellTemplateReleasesItsBundle) {
+    // The spell's asset "Effect/skill_sk1" loads from the bundle "skill_sk1".
+    const std::string asset = "Effect/skill_sk1", bundle = "skill_sk1";
+    TempDir dir;
+    engine::AssetBundle::Write(dir.path() / (bundle + ".pkg"), {bundle, "", {}, {{"x", "spell"}}});
+    FolderLocator locator(dir.path());
+    auto& bundles = AssetBundleManager::current();
+    bundles.registerLoader = &locator;
+    bundles.setManifest(std::make_shared<engine::AssetBundleManifest>(
+        std::vector<engine::AssetBundleManifest::Entry>{{bundle, {}, ""}}));
+    auto op = bundles.LoadAssetAsync(asset, "x", false);
+    for (int i = 0; i < 10 && !op->IsDone(); ++i) frame();
+    ASSERT_TRUE(bundles.loaded(bundle));
+    // The one count left stands for the live bullets of earlier fires.
+    bundles.loaded(bundle)->setRef(1, true);
+    // The library's take counts one on the bundle, as loading the template from it does.
+    int takes = 0;
+    const TemplateLoader models = TemplateLibrary::current().loader;
+    TemplateLibrary::current().loader = [&](const std::string& b, const std::string& a,
+                                            TemplateCallback done) {
+        takes += a == asset;
+        if (auto* r = bundles.loaded(bundles.RemapVariantName(b, false))) r->setRef(1, false);
+        models(b, a, std::move(done));
+    };
+
+    model("Npc/boss1");
+    model(asset)->AddComponent<BulletBase>();
+    record(-100, "boss1");
+    record(-101, "boss1");
+    ASSERT_TRUE(spawn<NPCBoss>(-100, true));
+    ASSERT_TRUE(spawn(-101));
+    auto b = std::make_shared<protocol::RoomBullet>();
+    b->set_id(std::string("-100_1_2001"));
+    b->set_targetid(kMe);
+    for (const std::int64_t shooter : {-100, -101}) {
+        for (int fire = 0; fire < 3; ++fire) {
+            Services::current().get<BattleEntities>().fireTarget(shooter, {b}, "sk1");
+            run(3.5);
+        }
+        ASSERT_TRUE(bundles.loaded(bundle)) << shooter;
+        EXPECT_EQ(bundles.loaded(bundle)->m_ReferencedCount, 1) << shooter;
+    }
+    EXPECT_EQ(takes, 2) << "one take for each shooter";
+    EXPECT_EQ(logged("boss fire cout : 1"), 3);
+    bundles.registerLoader = nullptr;
 }
 
 TEST_F(NpcUnitsTest, ABomberFliesToItsTargetAndOnlyItsDrivingClientDropsOneAttack) {

@@ -52,7 +52,7 @@ TEST_P(FuzzReplay, EveryCorpusInputRunsClean) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values("asset_list", "bundle", "document", "expression", "frame",
-                                           "lua_value", "protocol"),
+                                           "lua_value", "play_script", "protocol"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "../data/TableFixture.h"
 #include "base/Services.h"
 #include "core/ObjectCache.h"
@@ -215,6 +217,26 @@ TEST_F(LuaHelperForwardsTest, RoomGettersReadTheRoomServiceOrGiveTheirFallback) 
     // The sorted team as an array of records, the null one left out.
     EXPECT_EQ(eval<std::string>("#" + h + "RumGetPopUser(2) .. ':' .. " + h + "RumGetPopUser(2)[1].id"),
               "1:20");
+}
+
+// The sample room script's start runs before the client has taken the room's end time: a room clock
+// against an end of 0 is no time left, only a known end is.
+TEST_F(LuaHelperForwardsTest, TheSampleRoomStartTellsTheTimeLeftOnlyOfAKnownEnd) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/lua/LuaRoom.lua.bytes");
+    script("lua", "LuaRoom.lua.bytes", std::string((std::istreambuf_iterator<char>(in)), {}));
+    lua->Require("LuaRoom");
+    const std::int64_t clock = 1767225606500;  // the room clock in ms, as a local room sets it
+    const struct {
+        std::int64_t endTime;
+        const char* logged;
+    } cases[] = {{0, "LuaRoom: room r7 on scene sc2, end not known yet, in the room: false"},
+                 {clock + 100000, "LuaRoom: room r7 on scene sc2, 100 s left, in the room: false"}};
+    for (const auto& c : cases) {
+        host->roomView = LuaHelperHost::RoomView{false, "r7", "sc2", clock, c.endTime};
+        engine::LogCapture log;
+        lua->CallFunctionP("LuaRoom.Start", "npcfight", "sc2");
+        EXPECT_TRUE(log.contains(c.logged)) << (log.entries().empty() ? "" : log.entries().back().message);
+    }
 }
 
 TEST_F(LuaHelperForwardsTest, SpriteLoadsHandTheScriptTheSpriteNameOrNilOnce) {

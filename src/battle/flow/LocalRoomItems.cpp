@@ -197,7 +197,8 @@ void LocalRoomBase::offlineUseItem(const std::string& itemNo, std::int64_t tankI
         protocol::RoomAddBuffBroadcast added;
         added.set_buffid(buffId);
         added.set_endtime(endtime);
-        added.set_cdtime(now() + itemRow->cdTime);
+        // The item row's cool-down is in seconds; the room clock counts milliseconds.
+        added.set_cdtime(now() + std::int64_t{itemRow->cdTime} * 1000);
         added.set_itemno(itemNo);
         added.set_tankid(tankId);
         inject(C::MSG_ROOM_ADD_BUFF, added);

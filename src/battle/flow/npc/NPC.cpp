@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
 #include "protocol/room/room_records.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/AudioTrigger.h"
 #include "resources/PaperdollCaster.h"
 #include "resources/ParticleTrigger.h"
@@ -101,22 +102,23 @@ std::optional<NpcSpell> NPC<NPCTYPE>::readSpell(const std::string& spellId) {
 
 template <class NPCTYPE>
 engine::Routine NPC<NPCTYPE>::spellCast(std::string spellId, NpcSpell spell,
-                                        std::shared_ptr<engine::Ref<engine::GameObject>> templ) {
+                                        std::shared_ptr<SpellTake> take) {
     if (animation) animation->SetBool(spellId, true);
     const auto clock = [] { return engine::Engine::currentClock().time(); };
     if (const auto it = spellPrefabs_.find(spell.asset); it != spellPrefabs_.end() && it->second) {
-        *templ = it->second;
+        take->templ = it->second;
     } else {
         auto done = std::make_shared<bool>(false);
         engine::Ref<NPC> self(this);
+        take->taken = true;
         TemplateLibrary::current().load(
-            spell.asset, spell.asset, [self, templ, done, key = spell.asset](engine::GameObject* t) {
+            spell.asset, spell.asset, [self, take, done, key = spell.asset](engine::GameObject* t) {
                 *done = true;
                 if (!t) {
                     Logger::LogWarning("spell template " + key + " did not load", "yellow");
                     return;
                 }
-                *templ = t;
+                take->templ = t;
                 if (self) self->spellPrefabs_[key] = t;
             });
         // A loader that never answers holds the spell no longer than a model part's load.
@@ -125,9 +127,17 @@ engine::Routine NPC<NPCTYPE>::spellCast(std::string spellId, NpcSpell spell,
             co_await engine::NextFrame{};
     }
     const double waitStart = clock();
-    while (!*templ && clock() - waitStart < spell.castTime) co_await engine::NextFrame{};
+    while (!take->templ && clock() - waitStart < spell.castTime) co_await engine::NextFrame{};
     const double remaining = spell.castTime - (clock() - waitStart);
     if (remaining > 0) co_await engine::WaitForSeconds{remaining};
+}
+
+template <class NPCTYPE>
+void NPC<NPCTYPE>::spellRelease(const NpcSpell& spell, const SpellTake& take) {
+    if (!take.taken) return;
+    // The take counted on the bundle under the name the load picked ("Effect/x" loads as "x").
+    auto& bundles = AssetBundleManager::current();
+    bundles.UnloadAssetBundle(bundles.RemapVariantName(spell.asset, false), false);
 }
 
 template class NPC<protocol::RoomBuilding>;

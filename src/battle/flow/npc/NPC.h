@@ -32,6 +32,13 @@ struct NpcSpell {
     std::vector<std::string> hardPoints;
 };
 
+// The template one spell fire uses, and whether that fire took it from the library (which counts one
+// reference on the spell's bundle that the fire must drop).
+struct SpellTake {
+    engine::Ref<engine::GameObject> templ;
+    bool taken = false;
+};
+
 // A non-player object the room places (a building, a bomber, a prop, a boss), set up from a room record
 // of type NPCTYPE: its model loads under part ids 101 upward, an avatar control places it, and the
 // model's first animator, sound and effect triggers are kept.
@@ -66,10 +73,12 @@ public:
 
 protected:
     // The shared start of a spell: the animator's bool of the spell on, the template loaded once into
-    // `spellPrefabs_`, then the cast time waited out. `templ` holds the template afterwards (null when
+    // `spellPrefabs_`, then the cast time waited out. `take` holds the template afterwards (null when
     // it did not load).
-    engine::Routine spellCast(std::string spellId, NpcSpell spell,
-                              std::shared_ptr<engine::Ref<engine::GameObject>> templ);
+    engine::Routine spellCast(std::string spellId, NpcSpell spell, std::shared_ptr<SpellTake> take);
+    // After the fire's objects are made (each holds its own count): drops the count of the fire's take,
+    // so a fire from the kept template takes nothing from the objects still alive.
+    static void spellRelease(const NpcSpell& spell, const SpellTake& take);
 
     std::map<std::string, engine::Ref<engine::GameObject>> spellPrefabs_;
 };

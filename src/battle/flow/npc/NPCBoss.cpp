@@ -15,7 +15,6 @@
 #include "engine/Transform.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/TankUtils.h"
-#include "resources/AssetBundleManager.h"
 #include "resources/AudioTrigger.h"
 #include "resources/ParticleTrigger.h"
 
@@ -106,9 +105,9 @@ engine::Routine NPCBoss::fireTask(std::vector<std::shared_ptr<protocol::RoomBull
     }
     const auto spell = readSpell(spellId);
     if (!spell) co_return;
-    auto templ = std::make_shared<engine::Ref<engine::GameObject>>();
-    co_await spellCast(spellId, *spell, templ);
-    engine::GameObject* prefab = templ->get();
+    auto take = std::make_shared<SpellTake>();
+    co_await spellCast(spellId, *spell, take);
+    engine::GameObject* prefab = take->templ.get();
     if (bullets.empty()) {
         ObjectCachePool* pool = ObjectCachePool::instance();
         for (const auto& point : spell->hardPoints)
@@ -144,7 +143,7 @@ engine::Routine NPCBoss::fireTask(std::vector<std::shared_ptr<protocol::RoomBull
             base->Fire(entityId(), target, fire.direction, "", spell->duration);
         }
     }
-    AssetBundleManager::current().UnloadAssetBundle(spell->asset, false);
+    spellRelease(*spell, *take);
     co_await engine::WaitForSeconds{2.0};
     co_await engine::NextFrame{};
 }

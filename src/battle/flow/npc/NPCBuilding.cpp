@@ -18,7 +18,6 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "protocol/room/room_user.h"
-#include "resources/AssetBundleManager.h"
 #include "resources/PaperdollCaster.h"
 #include "services/room_team/RoomCaster.h"
 
@@ -236,16 +235,16 @@ void NPCBuilding::iFireTarget(const std::vector<std::shared_ptr<protocol::RoomBu
 engine::Routine NPCBuilding::spellTask(std::string spellId) {
     const auto spell = readSpell(spellId);
     if (!spell) co_return;
-    auto templ = std::make_shared<engine::Ref<engine::GameObject>>();
-    co_await spellCast(spellId, *spell, templ);
+    auto take = std::make_shared<SpellTake>();
+    co_await spellCast(spellId, *spell, take);
     ObjectCachePool* pool = ObjectCachePool::instance();
-    if (engine::GameObject* prefab = templ->get(); prefab && pool) {
+    if (engine::GameObject* prefab = take->templ.get(); prefab && pool) {
         for (const auto& point : spell->hardPoints) {
             engine::Transform* at = getLockData(point).target.get();
             pool->ocpNew(prefab->name(), prefab, at ? at : mTrans, glm::vec3(0.0f));
         }
     }
-    AssetBundleManager::current().UnloadAssetBundle(spell->asset, false);
+    spellRelease(*spell, *take);
     co_await engine::WaitForSeconds{2.0};
     co_await engine::NextFrame{};
 }
