@@ -16,26 +16,34 @@ ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # Each test program once more as a whole, in shuffled order: no test may lean on another's leftovers.
 # The programs run side by side (as CTest runs their tests); each one's output is shown when it fails.
+# The integration runs, which mostly wait on their clients and servers, take most of the time: that
+# program runs as eight shards, each shuffled.
 logs=$(mktemp -d)
-programs=()
+runs=()
 for program in "$build"/tests/test_*; do
   [ -x "$program" ] && [ -f "$program" ] || continue
   name=$(basename "$program")
-  programs+=("$name")
-  (
-    status=0
-    cd "$root" && "$program" --gtest_shuffle --gtest_brief=1 >"$logs/$name.log" 2>&1 || status=$?
-    echo "$status" >"$logs/$name.rc"
-  ) &
-  # At most as many programs at once as there are cores.
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  shards=1
+  [ "$name" = test_integration ] && shards=8
+  for ((shard = 0; shard < shards; shard++)); do
+    run="$name.$shard"
+    runs+=("$run")
+    (
+      status=0
+      cd "$root" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+        "$program" --gtest_shuffle --gtest_brief=1 >"$logs/$run.log" 2>&1 || status=$?
+      echo "$status" >"$logs/$run.rc"
+    ) &
+    # At most as many runs at once as there are cores.
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  done
 done
 wait
 failed=()
-for name in "${programs[@]}"; do
-  if [ "$(cat "$logs/$name.rc" 2>/dev/null)" != 0 ]; then
-    failed+=("$name")
-    cat "$logs/$name.log"
+for run in "${runs[@]}"; do
+  if [ "$(cat "$logs/$run.rc" 2>/dev/null)" != 0 ]; then
+    failed+=("$run")
+    cat "$logs/$run.log"
   fi
 done
 rm -rf "$logs"
@@ -43,4 +51,4 @@ if [ ${#failed[@]} -ne 0 ]; then
   echo "test: the shuffled pass failed in ${failed[*]}"
   exit 1
 fi
-echo "test: the shuffled pass of ${#programs[@]} programs passed"
+echo "test: the shuffled pass of ${#runs[@]} runs passed"
