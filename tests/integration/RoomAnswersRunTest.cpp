@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "GuestLoginFixture.h"
 #include "core/ClientConfig.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -48,79 +49,28 @@ Localization::Dictionary sampleTexts() {
 
 // The room service of the game library against tank-devserver: a guest logs in at the protocol level,
 // then the room service asks for the room types and reports novice steps.
-class RoomAnswersRunTest : public EngineTest {
+class RoomAnswersRunTest : public GuestLoginTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(server.started()) << server.output();
         SubsystemServices given;
         given.ui = ui;
-        composeServices(world->facility<Services>(), given);
+        setUpNet(given);
         Localization::Set("en", sampleTexts());
-        GameNet::queues().clear();
-        ClientConfig::ConfigClean();
-        ClientConfig::AddConfig("loginserver", "\"127.0.0.1:" + std::to_string(server.login) + "\"");
-        net = world->createObject("GameNet")->AddComponent<GameNet>();
-        net->setLibrary(library);
-        RoomTeam::bind(*net);
-        net->bindResponseHandler(C::MSG_LOGIN, [this](const std::optional<Bytes>& d) {
-            loginReply = decodeBody<protocol::LoginResponse>(d);
-        });
-        net->bindResponseHandler(C::MSG_ENTER_GAME, [this](const std::optional<Bytes>& d) {
-            enterReply = decodeBody<protocol::EnterGameResponse>(d);
-        });
-        frame();
     }
     void TearDown() override {
-        if (Player* player = Player::current()) player->plyLogout();
-        if (net->isStartNet()) net->StopNet(0);
-        frame();
-        ClientConfig::ConfigClean();
+        tearDownNet();
         Localization::Set("en", Localization::Dictionary{});
         EngineTest::TearDown();
     }
-    bool pumpUntil(const std::function<bool()>& condition) {
-        return ::pumpUntil(condition, loopbackDeadline(), [this] {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    void logIn() {
+        GuestLoginTest::logIn("secret-1", "device-room", [](protocol::EnterGameRequest::Params& params) {
+            params.set_gv(std::string("1.0.0"));
+            params.set_loginpt(std::string("guest"));
         });
     }
-    void logIn() {
-        ASSERT_TRUE(net->StartNet());
-        net->ConnectToLoginServer();
-        ASSERT_TRUE(pumpUntil([this] { return net->isLoginServerConnect(); }));
-        auto login = std::make_shared<protocol::LoginRequest>();
-        login->set_requestBase(RequestEnvelope::make(C::MSG_LOGIN, *net));
-        auto params = std::make_shared<protocol::LoginRequest::Params>();
-        params->set_passwd(std::string("secret-1"));
-        params->set_deviceid(std::string("device-room"));
-        login->set_params(params);
-        net->SvcNetSend(C::MSG_LOGIN, login, 1, true, false);
-        ASSERT_TRUE(pumpUntil([this] { return loginReply != nullptr; }));
-        ASSERT_EQ(loginReply->responseBase()->code(), 1);
-        net->SetLogicServerInfo("127.0.0.1", loginReply->data()->logicport());
-        net->ConnectToLogicServer();
-        ASSERT_TRUE(pumpUntil([this] { return net->isLogicServerConnect(); }));
-        auto enter = std::make_shared<protocol::EnterGameRequest>();
-        enter->set_requestBase(RequestEnvelope::make(C::MSG_ENTER_GAME, *net));
-        auto enterParams = std::make_shared<protocol::EnterGameRequest::Params>();
-        enterParams->set_token(loginReply->data()->token());
-        enterParams->set_gv(std::string("1.0.0"));
-        enterParams->set_loginpt(std::string("guest"));
-        enter->set_params(enterParams);
-        net->SvcNetSend(C::MSG_ENTER_GAME, enter, 1, true, false);
-        ASSERT_TRUE(pumpUntil([this] { return enterReply != nullptr; }));
-        ASSERT_EQ(enterReply->responseBase()->code(), 1);
-        Player::instance().user = enterReply->data()->user();
-    }
-    RoomCaster& room() { return RoomTeam::of(Player::current())->room; }
 
-    DevServerProcess server{DEVSERVER_PATH};
-    Net library;
-    GameNet* net = nullptr;
     std::shared_ptr<fakes::Ui> ui = std::make_shared<fakes::Ui>();
-    std::shared_ptr<protocol::LoginResponse> loginReply;
-    std::shared_ptr<protocol::EnterGameResponse> enterReply;
 };
 
 TEST_F(RoomAnswersRunTest, TheRoomTypeListHoldsTheTimedRoomsOnly) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "GuestLoginFixture.h"
 #include "PlayPair.h"
 #include "core/ClientConfig.h"
 #include "engine/EngineFixture.h"
@@ -37,66 +38,23 @@ using State = RoomCaster::RoomState;
 // The game library's room service as a player of a team-battle room against tank-devserver, with a
 // room-bot as the other member: the player uses its battle items at the bot's tank and at one outside
 // the room.
-class RoomItemRunTest : public EngineTest {
+class RoomItemRunTest : public GuestLoginTest {
 protected:
+    RoomItemRunTest() : GuestLoginTest({"--room-size", "2", "--new-guide", "1"}) {
+        pumpLimit = std::chrono::seconds(30);
+    }
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(server.started()) << server.output();
-        composeServices(world->facility<Services>(), SubsystemServices{});
-        GameNet::queues().clear();
-        ClientConfig::ConfigClean();
-        ClientConfig::AddConfig("loginserver", "\"127.0.0.1:" + std::to_string(server.login) + "\"");
-        net = world->createObject("GameNet")->AddComponent<GameNet>();
-        net->setLibrary(library);
-        RoomTeam::bind(*net);
-        net->bindResponseHandler(C::MSG_LOGIN, [this](const std::optional<Bytes>& d) {
-            loginReply = decodeBody<protocol::LoginResponse>(d);
-        });
-        net->bindResponseHandler(C::MSG_ENTER_GAME, [this](const std::optional<Bytes>& d) {
-            enterReply = decodeBody<protocol::EnterGameResponse>(d);
-        });
-        frame();
+        setUpNet(SubsystemServices{});
     }
     void TearDown() override {
         if (partner.joinable()) partner.join();
-        if (Player* player = Player::current()) player->plyLogout();
-        if (net->isStartNet()) net->StopNet(0);
-        frame();
-        ClientConfig::ConfigClean();
+        tearDownNet();
         RoomCaster::roomState = State::NONE;
         EngineTest::TearDown();
     }
-    bool pumpUntil(const std::function<bool()>& condition) {
-        return ::pumpUntil(condition, std::chrono::steady_clock::now() + std::chrono::seconds(30), [this] {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        });
-    }
-    void logIn() {
-        ASSERT_TRUE(net->StartNet());
-        net->ConnectToLoginServer();
-        ASSERT_TRUE(pumpUntil([this] { return net->isLoginServerConnect(); }));
-        auto login = std::make_shared<protocol::LoginRequest>();
-        login->set_requestBase(RequestEnvelope::make(C::MSG_LOGIN, *net));
-        auto params = std::make_shared<protocol::LoginRequest::Params>();
-        params->set_passwd(std::string("secret-items"));
-        params->set_deviceid(std::string("device-items"));
-        login->set_params(params);
-        net->SvcNetSend(C::MSG_LOGIN, login, 1, true, false);
-        ASSERT_TRUE(pumpUntil([this] { return loginReply != nullptr; }));
-        net->SetLogicServerInfo("127.0.0.1", loginReply->data()->logicport());
-        net->ConnectToLogicServer();
-        ASSERT_TRUE(pumpUntil([this] { return net->isLogicServerConnect(); }));
-        auto enter = std::make_shared<protocol::EnterGameRequest>();
-        enter->set_requestBase(RequestEnvelope::make(C::MSG_ENTER_GAME, *net));
-        auto enterParams = std::make_shared<protocol::EnterGameRequest::Params>();
-        enterParams->set_token(loginReply->data()->token());
-        enter->set_params(enterParams);
-        net->SvcNetSend(C::MSG_ENTER_GAME, enter, 1, true, false);
-        ASSERT_TRUE(pumpUntil([this] { return enterReply != nullptr; }));
-        Player::instance().user = enterReply->data()->user();
-        // The guest has played the tutorial.
-    }
+    // The guest has played the tutorial.
+    void logIn() { GuestLoginTest::logIn("secret-items", "device-items"); }
     // Team, match and entry as the battle flow does them, beside the room-bot.
     void enterWithPartner() {
         const std::string script =
@@ -129,13 +87,6 @@ protected:
         return record && std::any_of(record->buffs().begin(), record->buffs().end(),
                                      [&](const auto& b) { return b && b->buffid() == buffId; });
     }
-    RoomCaster& room() { return RoomTeam::of(Player::current())->room; }
-
-    DevServerProcess server{DEVSERVER_PATH, {"--room-size", "2", "--new-guide", "1"}};
-    Net library;
-    GameNet* net = nullptr;
-    std::shared_ptr<protocol::LoginResponse> loginReply;
-    std::shared_ptr<protocol::EnterGameResponse> enterReply;
     TempDir botHome;
     CommandRun bot;
     std::thread partner;
