@@ -76,6 +76,10 @@ protected:
         room().sevRoomInRequest();
         ASSERT_TRUE(
             pumpUntil([&] { return RoomCaster::roomState == State::IN && room().tanks.size() == 2; }));
+        // The room lists both tanks from its distribution on; the bot hears the room's broadcasts only
+        // once its own entry is in.
+        ASSERT_TRUE(pumpUntil([&] { return count(server.output(), "MSG_ROOM_IN (1303)") >= 2; }))
+            << server.output();
     }
     std::string itemId(const std::string& itemno) const {
         for (const auto& item : enterReply->data()->item())
@@ -110,16 +114,17 @@ TEST_F(RoomItemRunTest, AnItemAimedAtATankOfTheRoomReachesItAndOneAimedOutsideIs
     const std::string fly = itemId("4002");  // armour and speed for a while
     ASSERT_FALSE(fly.empty());
     room().sevRoomUseItemRequestWithUserId(fly, "4002", true, 0, 9.81f, 0, other);
+    // The server's word that the use went in, then the buffs on the client's record of the tank.
+    const std::string used =
+        "item 4002 (" + fly + ") used by " + std::to_string(me) + " on tank " + std::to_string(other);
+    ASSERT_TRUE(pumpUntil([&] { return count(server.output(), used) > 0; })) << server.output();
     ASSERT_TRUE(pumpUntil([&] { return hasBuff(other, "102") && hasBuff(other, "103"); }));
     EXPECT_FALSE(hasBuff(me, "102"));
     partner.join();
     EXPECT_EQ(bot.exitCode, 0) << bot.output;
     const std::string log = server.output();
     EXPECT_EQ(count(log, "item 4001"), 0u) << log;  // the refused use spent nothing
-    EXPECT_EQ(count(log, "item 4002 (" + fly + ") used by " + std::to_string(me) + " on tank " +
-                             std::to_string(other)),
-              1u)
-        << log;
+    EXPECT_EQ(count(log, used), 1u) << log;
 }
 
 }  // namespace
