@@ -7,6 +7,7 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
+#include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -82,8 +83,9 @@ TEST_F(PopupTest, InformRequestsEmptyTextsAndTheRefreshOfTheOpenWindow) {
 
     InformWindow* w = inform({{"informtext", std::string("First")}});
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->defaultBtn->activeSelf());     // no confirm label, no confirm button
-    EXPECT_EQ(w->CloseBtnText->text(), "Cancel");  // "ui_canel" of the login texts
+    EXPECT_FALSE(w->defaultBtn->activeSelf());  // no confirm label, no confirm button
+    // "ui_canel" of the login texts, in whatever interface language an earlier test left.
+    EXPECT_EQ(w->CloseBtnText->text(), Localization::Get("ui_canel", true));
 
     // Without the refresh flag a second request is dropped; with it the open window takes the texts.
     inform({{"informtext", std::string("Dropped")}, {"btntext", std::string("OK")}});
