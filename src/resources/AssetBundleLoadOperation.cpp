@@ -15,7 +15,7 @@ using R = ABLO_UPDATE_RESULT;
 AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(AssetBundleManager& manager,
                                                                      std::string bundleName,
                                                                      std::string assetName)
-    : AssetBundleLoadOperation(manager),
+    : AssetBundleLoadAssetOperation(manager),
       m_AssetBundleName(std::move(bundleName)),
       m_AssetName(std::move(assetName)) {
     Update();
@@ -33,7 +33,8 @@ R AssetBundleLoadAssetOperationFull::findRecord() {
         found_ = true;
         return R::AUR_DONE;
     }
-    return manager_.IsDownloading(m_AssetBundleName) ? R::AUR_WAIT : R::AUR_MISSDOWNLOAD;
+    if (!m_DownloadingError.empty()) return R::AUR_FAILEDDOWNLOAD;
+    return manager_.IsDownloadingWithDependencies(m_AssetBundleName) ? R::AUR_WAIT : R::AUR_MISSDOWNLOAD;
 }
 
 R AssetBundleLoadAssetOperationFull::Update() {
@@ -73,7 +74,7 @@ AssetBundleLoadManifestOperation::AssetBundleLoadManifestOperation(AssetBundleMa
 R AssetBundleLoadManifestOperation::Update() {
     if (findRecord() != R::AUR_DONE) {
         // A manifest bundle that failed to load ends the wait with that failure instead of waiting for ever.
-        updateResult = manager_.downloadingError(m_AssetBundleName) ? R::AUR_FAILEDDOWNLOAD : R::AUR_WAIT;
+        updateResult = m_DownloadingError.empty() ? R::AUR_WAIT : R::AUR_FAILEDDOWNLOAD;
         return updateResult;
     }
     if (!manager_.manifest()) {
@@ -112,7 +113,12 @@ R AssetBundleLoadLevelOperation::Update() {
         // A failed bundle ends the operation, so the manager drops it instead of polling it for ever.
         return updateResult = R::AUR_FAILEDDOWNLOAD;
     }
-    if (!record) return updateResult = R::AUR_WAIT;
+    if (!record) {
+        if (manager_.IsDownloadingWithDependencies(m_AssetBundleName)) return updateResult = R::AUR_WAIT;
+        // Its failure was reported to another operation already: this one ends as well.
+        m_DownloadingError = "the bundle " + m_AssetBundleName + " is not loaded";
+        return updateResult = R::AUR_MISSDOWNLOAD;
+    }
     // A level is the bundle's scene document of that name.
     m_LevelDocument = record->getAsset(m_LevelName + ".json");
     if (!m_LevelDocument) m_LevelDocument = record->getAsset(m_LevelName);

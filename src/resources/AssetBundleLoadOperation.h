@@ -26,14 +26,21 @@ protected:
     ABLO_UPDATE_RESULT updateResult = ABLO_UPDATE_RESULT::AUR_WAIT;
 };
 
+// An operation that ends with one asset (its bytes), or none.
+class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
+public:
+    using AssetBundleLoadOperation::AssetBundleLoadOperation;
+    virtual std::optional<std::string> GetAsset() = 0;
+};
+
 // Waits for a bundle and hands out one asset (its bytes).
-class AssetBundleLoadAssetOperationFull : public AssetBundleLoadOperation {
+class AssetBundleLoadAssetOperationFull : public AssetBundleLoadAssetOperation {
 public:
     AssetBundleLoadAssetOperationFull(AssetBundleManager& manager, std::string bundleName,
                                       std::string assetName);
     ABLO_UPDATE_RESULT Update() override;
     bool IsDone() override;
-    std::optional<std::string> GetAsset();
+    std::optional<std::string> GetAsset() override;
     const std::string& error() const { return m_DownloadingError; }
 
 protected:

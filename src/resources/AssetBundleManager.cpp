@@ -114,6 +114,22 @@ std::optional<std::string> AssetBundleManager::downloadingError(const std::strin
     return it->second;
 }
 
+bool AssetBundleManager::IsDownloadingWithDependencies(const std::string& name) const {
+    if (IsDownloading(name)) return true;
+    auto deps = m_Dependencies.find(name);
+    if (deps == m_Dependencies.end()) return false;
+    return std::any_of(deps->second.begin(), deps->second.end(),
+                       [this](const std::string& d) { return IsDownloading(d); });
+}
+
+std::optional<std::string> AssetBundleManager::takeError(const std::string& name) {
+    auto it = m_DownloadingErrors.find(name);
+    if (it == m_DownloadingErrors.end()) return std::nullopt;
+    auto error = std::move(it->second);
+    m_DownloadingErrors.erase(it);
+    return error;
+}
+
 LoadedAssetBundle* AssetBundleManager::loaded(const std::string& name) {
     auto it = m_LoadedAssetBundles.find(name);
     return it == m_LoadedAssetBundles.end() ? nullptr : it->second.get();
@@ -123,7 +139,7 @@ LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& n
                                                             bool& isLoaded) {
     error.clear();
     isLoaded = false;
-    if (auto e = downloadingError(name)) {
+    if (auto e = takeError(name)) {
         error = *e;
         return nullptr;
     }
@@ -133,7 +149,7 @@ LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& n
     auto deps = m_Dependencies.find(name);
     if (deps == m_Dependencies.end()) return record;
     for (const auto& d : deps->second) {
-        if (auto e = downloadingError(d)) {
+        if (auto e = takeError(d)) {
             error = *e;
             return record;
         }

@@ -35,9 +35,13 @@ public:
     static AssetBundleManager& current() { return engine::Engine::current().facility<AssetBundleManager>(); }
 
     std::string m_CurResVARIANT_Flag;
+    std::string m_BaseDownloadingURL;
     std::string m_Variants = VARIANT_HD;
     bool focusHoldAllBundles = false;
     BundleLocator* registerLoader = nullptr;
+    // Kept for callers that name a remote bundle base; loading itself goes through `registerLoader`.
+    const std::string& BaseDownloadingURL() const { return m_BaseDownloadingURL; }
+    void BaseDownloadingURL(std::string url) { m_BaseDownloadingURL = std::move(url); }
     // What the assets of one bundle may unpack to in all; a downloaded bundle beyond it is refused.
     std::uint64_t maxBundleBytes = engine::AssetBundle::kDefaultMaxBytes;
 
@@ -53,6 +57,8 @@ public:
     void LoadDependencies(const std::string& name, bool isFocusHD);
     LoadedAssetBundle* GetLoadedAssetBundle(const std::string& name, std::string& error, bool& isLoaded);
     bool IsDownloading(const std::string& name) const { return m_DownloadingAssetBundleRef.count(name) > 0; }
+    // The bundle or one of the dependencies recorded for it is still being requested.
+    bool IsDownloadingWithDependencies(const std::string& name) const;
     // The error of the bundle's last failed request; nullopt when it has none.
     std::optional<std::string> downloadingError(const std::string& name) const;
 
@@ -85,6 +91,10 @@ private:
 
     engine::Engine& engine_;
     engine::Engine::SystemId system_ = 0;
+    // Hands out a recorded failure once: a later ask requests the bundle again, so a file fixed since
+    // loads instead of failing for the rest of the process.
+    std::optional<std::string> takeError(const std::string& name);
+
     std::shared_ptr<engine::AssetBundleManifest> m_AssetBundleManifest;
     std::vector<std::string> focueHoldBundleNames_;
     std::map<std::string, std::unique_ptr<LoadedAssetBundle>> m_LoadedAssetBundles;

@@ -137,12 +137,37 @@ TEST_F(AssetBundleManagerTest, FailedBundleEndsItsOperationsAndCanBeRequestedAga
     EXPECT_EQ(again->GetAsset(), "a");
 }
 
-TEST_F(AssetBundleManagerTest, FailedDependencyFailsTheParent) {
+TEST_F(AssetBundleManagerTest, FailedDependencyFailsTheParentUntilItsFileIsFixed) {
     bundles({{"common", {}}, {"a", {"common"}}});
-    std::filesystem::remove(dir.path() / "common.pkg");
+    std::filesystem::rename(dir.path() / "common.pkg", dir.path() / "common.away");
     auto op = load("a");
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(op->GetUpdateResult(), R::AUR_FAILEDDOWNLOAD);
+    EXPECT_FALSE(manager().downloadingError("common")) << "a reported failure is not kept";
+
+    // The parent stays loaded; asking for it again requests the fixed dependency.
+    std::filesystem::rename(dir.path() / "common.away", dir.path() / "common.pkg");
+    auto again = load("a");
+    EXPECT_EQ(again->GetUpdateResult(), R::AUR_DONE);
+    EXPECT_EQ(again->GetAsset(), "a");
+    EXPECT_NE(manager().loaded("common"), nullptr);
+}
+
+TEST_F(AssetBundleManagerTest, AFailureReportedToOneOperationEndsTheOthersToo) {
+    bundles({{"a", {}}});
+    std::filesystem::remove(dir.path() / "a.pkg");
+    auto first = manager().LoadAssetAsync("a", "x", false);
+    auto level = manager().LoadLevelAsync("a", "Garage", false);
+    auto second = manager().LoadAssetAsync("a", "x", false);
+    for (int i = 0; i < 5; ++i) frame();
+    for (auto* op : {static_cast<game::AssetBundleLoadOperation*>(first.get()),
+                     static_cast<game::AssetBundleLoadOperation*>(level.get()),
+                     static_cast<game::AssetBundleLoadOperation*>(second.get())}) {
+        EXPECT_TRUE(op->IsDone());
+        EXPECT_NE(op->GetUpdateResult(), R::AUR_DONE);
+    }
+    manager().BaseDownloadingURL("https://cdn.example/bundles");
+    EXPECT_EQ(manager().BaseDownloadingURL(), "https://cdn.example/bundles");
 }
 
 // A level change unloads every bundle while a routine may still hold an asset operation: the operation
