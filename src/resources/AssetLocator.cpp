@@ -42,6 +42,12 @@ void AssetLocator::scan() {
     assetDatas_raw_ = readList(shipped_ / AssetUpdate::kAssetList);
 }
 
+std::optional<std::filesystem::path> AssetLocator::localFile(const std::string& fileName) const {
+    auto it = assetFileInfos_.find(fileName);
+    if (it == assetFileInfos_.end()) return std::nullopt;
+    return it->second;
+}
+
 std::size_t AssetLocator::removeAll() {
     std::size_t removed = 0;
     std::error_code ec;

@@ -19,6 +19,8 @@ public:
     // shipped one (a list that cannot be read counts as none, and is logged).
     void scan();
     std::string loaderGetBundleURL(const std::string& bundleName) override;
+    // The asset folder's copy of a file ("version.pkg") the last scan found; none when it found none.
+    std::optional<std::filesystem::path> localFile(const std::string& fileName) const;
     // Deletes every file the last scan found, the committed list among them; how many went.
     std::size_t removeAll();
     const std::optional<AssetList>& assetList() const { return assetDatas_; }

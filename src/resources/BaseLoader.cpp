@@ -68,6 +68,34 @@ engine::Routine BaseLoader::LoadLevel(std::string bundle, std::string level, boo
     if (op) co_await std::static_pointer_cast<engine::AsyncOperation>(op);
 }
 
+void BaseLoader::Start() {
+    StartCoroutine(Initialize());
+}
+
+std::string BaseLoader::GetRelativePath() {
+    const auto platform = engine::Application::platform();
+    const std::string& shipped = engine::Application::streamingAssetsPath();
+    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer)
+        return shipped;
+    return "file://" + shipped;
+}
+
+std::optional<std::string> BaseLoader::GetPlatformFolderForAssetBundles(engine::RuntimePlatform platform) {
+    switch (platform) {
+        case engine::RuntimePlatform::OSXPlayer:
+            return "OSX";
+        case engine::RuntimePlatform::WindowsPlayer:
+            return "Windows";
+        case engine::RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case engine::RuntimePlatform::Android:
+            return "Android";
+        case engine::RuntimePlatform::LinuxPlayer:
+            break;
+    }
+    return std::nullopt;
+}
+
 engine::Routine BaseLoader::Initialize() {
     if (isInit_) co_return;
     isInit_ = true;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "resources/BundleLocator.h"
@@ -39,6 +40,13 @@ public:
                               LevelCallback callback);
     // Reads the bundle layout from "manifests", once per loader.
     engine::Routine Initialize();
+    // A loader of this class on its own initialises the bundle manager when it starts.
+    void Start() override;
+
+    // The base location of shipped files: "file://" and the shipped folder, the folder itself on phones.
+    static std::string GetRelativePath();
+    // The bundle folder of a platform; none for a platform without shipped bundles.
+    static std::optional<std::string> GetPlatformFolderForAssetBundles(engine::RuntimePlatform platform);
 
     std::string loaderGetBundleURL(const std::string&) override { return {}; }
 

@@ -1,7 +1,11 @@
 #include "resources/ResourceLoad.h"
 
+#include "engine/AssetBundle.h"
+#include "engine/Debug.h"
+#include "engine/EngineError.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/WebRequest.h"
 #include "resources/BundleFiles.h"
 
 namespace game {
@@ -29,6 +33,24 @@ ResourceLoad::Template ResourceLoad::rslGetRes(const std::string& url, bool isLo
     Template res = loadBuiltInTemplate(url);
     if (res && isHold) resourceCache_[url] = res;
     return res;
+}
+
+engine::Routine ResourceLoad::_rslLoadFile(std::string url, BundleCallback cbFunc) {
+    engine::WebRequestGuard guard{engine::WebRequest::Get(std::move(url))};
+    guard.request->send();
+    co_await std::static_pointer_cast<engine::AsyncOperation>(guard.request);
+    if (guard.request->isError()) co_return;
+    std::shared_ptr<engine::AssetBundle> unpacked;
+    try {
+        const auto fetched = engine::AssetBundle::LoadFromMemory(guard.request->text());
+        const auto names = fetched->GetAllAssetNames();
+        // The packed bundle is stored as it is: there is no transform to undo.
+        if (const auto packed = names.empty() ? std::nullopt : fetched->LoadAsset(names.front()))
+            unpacked = engine::AssetBundle::LoadFromMemory(*packed);
+    } catch (const engine::EngineError& e) {
+        engine::Debug::LogError(std::string("packed bundle not read: ") + e.what());
+    }
+    if (cbFunc) cbFunc(unpacked);
 }
 
 void ResourceLoad::rslReleaseRes(const std::string& url) {

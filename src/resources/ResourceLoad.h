@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
+class AssetBundle;
 class Prefab;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +29,10 @@ public:
     void rslLoadRes(const std::string& url, const std::function<void(const Template&)>& cbFunc);
     Template rslGetRes(const std::string& url, bool isLoad, bool isHold);
     void rslReleaseRes(const std::string& url);
+    // Fetches a bundle whose main asset packs another bundle and hands that one on; a failed fetch
+    // ends without calling back.
+    using BundleCallback = std::function<void(const std::shared_ptr<engine::AssetBundle>&)>;
+    engine::Routine _rslLoadFile(std::string url, BundleCallback cbFunc);
     bool cached(const std::string& url) const { return resourceCache_.count(url) > 0; }
 
 private:

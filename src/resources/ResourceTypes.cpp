@@ -12,6 +12,8 @@
 #include "resources/EffectRotate.h"
 #include "resources/ImageDynamic.h"
 #include "resources/InterfaceEffects.h"
+#include "resources/LoadBundlesTest.h"
+#include "resources/ObjectHolder.h"
 #include "resources/ParticleActive.h"
 #include "resources/ParticleManager.h"
 #include "resources/ParticleSort.h"
@@ -31,6 +33,8 @@ void registerResourceTypes(engine::TypeRegistry& types) {
     types.add<ResHolder>("ResHolder");
     types.add<AssetBundleImp>("AssetBundleImp");
     types.add<ResourceLoad>("ResourceLoad");
+    types.add<ObjectHolder>("ObjectHolder");
+    types.add<LoadBundlesTest>("LoadBundlesTest");
     types.add<AudioManager>("AudioManager");
     types.add<AudioVolume>("AudioVolume");
     types.add<AudioTrigger>("AudioTrigger");

@@ -56,8 +56,24 @@ void TankLoader::Awake() {
     instance_ = this;
 }
 
+void TankLoader::Start() {
+    AssetBundleManager::current().registerLoader = this;
+}
+
 void TankLoader::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
+}
+
+const char* clientEnvName(CLIENT_ENV_TYPE env) {
+    switch (env) {
+        case CLIENT_ENV_TYPE::production:
+            return "production";
+        case CLIENT_ENV_TYPE::beta:
+            return "beta";
+        case CLIENT_ENV_TYPE::dev:
+            return "dev";
+    }
+    return "production";
 }
 
 const char* loadStateName(LoadState state) {
@@ -109,15 +125,18 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
     if (!AssetUpdate::isAllowedBase(settings.hostUrl + "/")) {
         failure = "refused version server (https only, http on loopback): " + settings.hostUrl;
     } else {
-        engine::WebRequestGuard guard{engine::WebRequest::Get(checkUrl)};
-        guard.request->send();
-        co_await std::static_pointer_cast<engine::AsyncOperation>(guard.request);
-        if (guard.request->isError()) {
-            failure = "version check failed: " + guard.request->error();
-            StatisticsManager::OnEvent(Events::EVENT_LOADER_DOWNLOAD_FAILED,
-                                       {{"url", checkUrl}, {"error", guard.request->error()}});
-        } else {
-            platformConfigStr = guard.request->text();
+        bool received = false;
+        co_await loaderDownload(
+            checkUrl, 0, 0,
+            [&](const std::shared_ptr<engine::WebRequest>& request, bool ok) {
+                received = ok;
+                if (ok)
+                    platformConfigStr = request->text();
+                else
+                    failure = "version check failed: " + (request ? request->error() : std::string());
+            },
+            true, true);
+        if (received) {
             engine::Debug::Log(fmt::format("pt config----> {0}", platformConfigStr));
             try {
                 auto config = PlatformConfigInfo::LoadConfig(platformConfigStr);
@@ -145,13 +164,13 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
     fs::create_directories(settings.assetFolder, ec);
     // A list left by an interrupted update is dropped unread.
     fs::remove(settings.assetFolder / (std::string(AssetUpdate::kAssetList) + ".tmp"), ec);
-    locator().scan();
+    _loadInitAssetFolder();
     report("4_LOAD_RAW_ASSETS");
     report("5_LOAD_RAW_RES_VERSION");
     rawResVersion = readVersion(settings.shippedFolder / "version.pkg");
     report("6_LOAD_LOCAL_RES_VERSION");
     localResVersion = readVersion(settings.assetFolder / "version.pkg");
-    if (settings.publicType == "dev") {
+    if (settings.publicType == clientEnvName(CLIENT_ENV_TYPE::dev)) {
         localResVersion = 0;
     } else if (ptConfig->focuscleanres != 0 && rawResVersion > localResVersion) {
         // The shipped files are newer than what was downloaded: the downloads go, the shipped ones count.
@@ -176,6 +195,7 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
 engine::Routine TankLoader::loaderInit(InitCallback callback,
                                        std::function<void(const std::string&)> loginPhase) {
     engine::Debug::Log("loaderInit******");
+    downloadProcess_.clear();
     report("9_LOAD_INIT");
     LoadState curState = LoadState::LS_OK;
     report("10_LOAD_CHECK_UPDATE");
@@ -204,7 +224,7 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
         if (!started) report("10_1_2_LOAD_UPDATE_START");
         curState = stateOf(update.state());
         report("10_1_3_LOAD_UPDATE_FINISHED");
-        if (curState == LoadState::LS_OK && settings.publicType != "dev") {
+        if (curState == LoadState::LS_OK && settings.publicType != clientEnvName(CLIENT_ENV_TYPE::dev)) {
             localResVersion = remoteResVersion;
             engine::writeFileAtomically((settings.assetFolder / "version.pkg").string(),
                                         std::to_string(localResVersion), 0644);
@@ -216,7 +236,7 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
     if (curState == LoadState::LS_OK) {
         if (loginPhase) loginPhase("APP_RES_LOADING");
         report("11_LOAD_INIT_ASSETS");
-        locator().scan();
+        _loadInitAssetFolder();
         const auto& list = locator().assetList() ? locator().assetList() : locator().rawAssetList();
         ResourceManager::Instance().installAssetMap(list, settings.assetFolder.string(),
                                                     settings.shippedFolder.string());

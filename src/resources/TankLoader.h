@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/WebRequest.h"
 #include "resources/AssetLocator.h"
 #include "resources/BaseLoader.h"
+#include "resources/DownloadWWWProcess.h"
 #include "resources/PlatformConfigInfo.h"
 
 namespace game {
@@ -30,6 +32,10 @@ enum class LoadState {
     LS_SERVER_MAINTAINED = 12,
 };
 
+// Environment of the build's channel, compared by name with the channel's `publicType`.
+enum class CLIENT_ENV_TYPE { production = 0, beta = 1, dev = 2 };
+const char* clientEnvName(CLIENT_ENV_TYPE env);
+
 // The enumerator's name ("LS_NET_EXCEPTION"): the key of the text the login screen shows for it.
 const char* loadStateName(LoadState state);
 
@@ -46,12 +52,17 @@ public:
     };
     using PrepareCallback = std::function<void(bool ok, const std::string& message)>;
     using InitCallback = std::function<void(float progress, LoadState state)>;
+    // The request is null when there was no address to fetch.
+    using DownloadCallback =
+        std::function<void(const std::shared_ptr<engine::WebRequest>& request, bool success)>;
     static constexpr int kStartNetAttemptMaxCount = 10;
     static constexpr double kStartNetRetrySeconds = 1.0;
 
     // The live loader, registered when it is created; its version-check reply is read across the client.
     static TankLoader* instance() { return instance_.get(); }
     void Awake() override;
+    // Registers where bundles lie; the bundle manager itself starts at the loader's own stage.
+    void Start() override;
     void OnDestroy() override;
 
     Settings settings;
@@ -59,7 +70,30 @@ public:
     std::optional<PlatformConfigInfo> ptConfig;
     std::string platformConfigStr;
     std::int64_t rawResVersion = 0, localResVersion = 0, remoteResVersion = 0;
-    float tankMoveFrequency = 0;  // seconds
+    float tankMoveFrequency = 0.2f;  // seconds, until the game data gives its own
+    float getTankMoveFrequency() const { return tankMoveFrequency; }
+
+    // A GET of `url`, calling back exactly once; with `showProcess` it counts in `downloadProcess()`, a
+    // failure with `isAllowStatictics` is logged and reported to analytics. The request is released
+    // when the routine ends, however it ends.
+    engine::Routine loaderDownload(std::string url, float blockSize, float dataSize,
+                                   DownloadCallback callback, bool showProcess, bool isAllowStatictics);
+    // The same with a form POST.
+    engine::Routine loaderDownloadPost(std::string url, engine::WebRequest::Form wwwForm, float blockSize,
+                                       float dataSize, DownloadCallback callback, bool showProcess,
+                                       bool isAllowStatictics);
+    const std::vector<DownloadWWWProcess>& downloadProcess() const { return downloadProcess_; }
+
+    // Rescans the asset folder for the files it holds and its committed asset list.
+    void _loadInitAssetFolder() { locator().scan(); }
+    // The persistent data folder's "tmp", made when missing.
+    static std::filesystem::path getCacheFolder();
+    // Where a file ("version", without ".pkg") is read from: the asset folder's copy as a file URL
+    // unless `isOnlyRaw`; else empty with `isOnlyAssets`; else the shipped copy's path.
+    std::string _loaderGetFilePath(const std::string& fileName, bool isOnlyRaw, bool isOnlyAssets);
+    // A scrambled configuration file into the client constants: its "default" table, then the table of
+    // the running version over it.
+    static void _loaderParseConfigFile(const std::vector<std::uint8_t>& bytes);
 
     // Stages 1 to 8: calls back once, false with a reason when the version check fails.
     engine::Routine loaderPrepare(PrepareCallback callback);
@@ -83,10 +117,13 @@ public:
 
 private:
     void report(const std::string& stage);
+    engine::Routine download(std::shared_ptr<engine::WebRequest> request, float blockSize, float dataSize,
+                             DownloadCallback callback, bool showProcess, bool isAllowStatictics);
     AssetLocator& locator();
     std::unique_ptr<AssetLocator> locator_;
     static inline engine::Ref<TankLoader> instance_;
     std::optional<std::string> enterGameFailure_;  // why the game data or the texts did not load
+    std::vector<DownloadWWWProcess> downloadProcess_;
 };
 
 }  // namespace game

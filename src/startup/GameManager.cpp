@@ -47,6 +47,7 @@
 #include "platform/NotifyManager.h"
 #include "platform/SessionService.h"
 #include "platform/StatisticsManager.h"
+#include "resources/TankLoader.h"
 #include "startup/SettingUtil.h"
 
 namespace game {
@@ -54,15 +55,6 @@ namespace {
 
 float gameClock() {
     return static_cast<float>(engine::Engine::currentClock().time());
-}
-
-// The application's cache folder, made when missing.
-std::filesystem::path cacheFolder() {
-    const auto folder = std::filesystem::path(engine::Application::persistentDataPath()) / "tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) engine::Debug::LogWarning("Cache folder " + folder.string() + " cannot be made: " + ec.message());
-    return folder;
 }
 
 }  // namespace
@@ -83,8 +75,8 @@ void GameManager::Awake() {
     engine::Debug::setConsoleEnabled(battleStats || logOn);
     GameInfoRecord::setRecord(battleStats);
 
-    eventRecord =
-        std::make_unique<QEventRecord::EventRecord>(cacheFolder(), "", ChannelHelper::instance().ptName());
+    eventRecord = std::make_unique<QEventRecord::EventRecord>(TankLoader::getCacheFolder(), "",
+                                                              ChannelHelper::instance().ptName());
     engine::Debug::Log("dev country:" + DeviceInterface::DevGetCountryName());
     checkCountry();
     SettingUtil::Init();
@@ -195,14 +187,13 @@ std::string GameManager::getVersion() const {
 
 void GameManager::gmmGC(bool unloadUnusedAssets, bool gc) {
     const float now = gameClock();
-    if (released_ && now - lastGC < GC_INTERVAL_SECONDS) return;
+    if (now - lastGC < GC_INTERVAL_SECONDS) return;
     auto& services = Services::current();
     services.get<BundleService>().unloadAllBundles();
     if (unloadUnusedAssets) services.get<ResourceService>().unloadUnusedAssets();
     // `gc` asks for a collection of a managed heap, which this client does not have.
     (void)gc;
     lastGC = now;
-    released_ = true;
     services.get<ScriptMachine>().collectGarbage();
 }
 

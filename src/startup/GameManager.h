@@ -65,7 +65,6 @@ private:
 
     std::unique_ptr<GameFrameManager> gfmHandle_;
     bool isInit_ = false;
-    bool released_ = false;  // whether gmmGC has released anything yet
 };
 
 }  // namespace game

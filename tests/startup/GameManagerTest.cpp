@@ -93,10 +93,13 @@ TEST_F(ManagerTest, MemoryReleaseRunsAtMostOncePerTwentySecondsOfGameTime) {
     EXPECT_GT(manager->lastGC, first);
 }
 
-TEST_F(ManagerTest, FirstReleaseIsNotHeldBackByTheStartOfTheClock) {
+TEST_F(ManagerTest, FirstReleaseWaitsTwentySecondsFromTheStartOfTheClock) {
     auto* manager = startedManager();
     manager->gmmGC(true, false);
-    frame(5);
+    run(5);
+    manager->gmmGC(true, false);
+    EXPECT_EQ(count(*resources, "unloadAllBundles"), 0u);
+    run(15.1);
     manager->gmmGC(true, false);
     EXPECT_EQ(count(*resources, "unloadAllBundles"), 1u);
 }
