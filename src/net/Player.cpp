@@ -13,11 +13,13 @@
 #include "core/ScriptBridge.h"
 #include "data/HelperService.h"
 #include "data/UiService.h"
+#include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "net/GameNet.h"
 #include "net/LoginHost.h"
 #include "net/NetResponseBase.h"
+#include "net/PlayerEntity.h"
 #include "net/RequestEnvelope.h"
 #include "net/ResponseDecode.h"
 #include "platform/BaseSDKGameObject.h"
@@ -119,6 +121,7 @@ void Player::plyLogin(const protocol::EnterGameResponse::Data& loginData) {
 void Player::plyLogout() {
     Logger::Log("plyLogout start........", "white");
     ScriptBridge::call("LuaEntry.Logout");
+    avatar.reset();
     PlayerModules& m = *modules_;
     roomTeam_->gameLogout();
     m.eqcLogout();
@@ -253,7 +256,8 @@ void Player::plySetNickName(const std::string& nickName) {
 }
 
 std::int64_t Player::getPlayerEntityId() const {
-    return user ? user->id() : 0;  // no avatar entities exist yet
+    if (const auto* entity = dynamic_cast<const PlayerEntity*>(avatar.get())) return entity->playerEntityId();
+    return user ? user->id() : 0;
 }
 
 int Player::GetTurRankState() const {

@@ -4,10 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/Ref.h"
 #include "net/GameMessage.h"
 #include "net/PlayerModules.h"
 #include "net/RoomTeamModules.h"
 #include "protocol/account_items/enter_game.h"
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -47,6 +52,8 @@ public:
     RoomTeamModules& roomTeam() { return *roomTeam_; }
 
     std::shared_ptr<protocol::User> user;
+    // The player's tank entity in the garage or in battle (a `PlayerEntity`); reads null once destroyed.
+    engine::Ref<engine::Component> avatar;
     std::int64_t severTime = 0;
     std::int64_t severTimeUpdateTime = 0;
     std::int32_t lastUnlockLevel = 0;

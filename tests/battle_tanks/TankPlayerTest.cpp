@@ -140,6 +140,8 @@ TEST_F(TankPlayerTest, TheModelHookAddsProbesCameraPointAndOwnLayerAndTheTankEnt
 }
 
 TEST_F(TankPlayerTest, EnteringTheBattleReplacesThePlayersAvatarWithTheTankSetUpFromItsRecord) {
+    Player::current()->user->set_id(5);
+    EXPECT_EQ(Player::current()->getPlayerEntityId(), 5) << "without an avatar: the user id";
     auto* before = engine::GameObject::Create("GarageTank")->AddComponent<TankAvatar>();
     PlayerAvatar::set(before);
     TankBattleEntities().plyEnterBattle(record());
@@ -149,6 +151,8 @@ TEST_F(TankPlayerTest, EnteringTheBattleReplacesThePlayersAvatarWithTheTankSetUp
     EXPECT_EQ(made->gameObject()->name(), "TankPlayer");
     ASSERT_TRUE(made->roomTank);
     EXPECT_EQ(made->roomTank->id(), 7);
+    EXPECT_EQ(Player::current()->avatar, made);
+    EXPECT_EQ(Player::current()->getPlayerEntityId(), 7) << "the tank entity's id, not the user's";
     run(0.1);
     EXPECT_EQ(engine::GameObject::Find("GarageTank"), nullptr);
     EXPECT_EQ(made->curTankState, TankAvatar::TS_BATTLE);

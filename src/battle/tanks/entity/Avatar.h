@@ -7,6 +7,7 @@
 
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/LockData.h"
+#include "net/PlayerEntity.h"
 
 namespace game {
 
@@ -17,8 +18,9 @@ class RoomBuilding;
 
 // An entity that fights: it can be locked on, dies, is set up from its room record and shows a name
 // card.
-class Avatar : public Entity {
+class Avatar : public Entity, public PlayerEntity {
 public:
+    std::int64_t playerEntityId() const override { return entityId(); }
     std::vector<LockData> lockPoints;
 
     virtual void onDead() { isDead = true; }

@@ -10,7 +10,8 @@ class Avatar;
 class PlayerAvatar {
 public:
     static Avatar* current() { return avatar_.get(); }
-    static void set(Avatar* avatar) { avatar_ = avatar; }
+    // Also the logged-in player's `avatar`, when a player is logged in.
+    static void set(Avatar* avatar);
     // Destroys the current avatar's scene object and forgets it.
     static void destroyCurrent();
 
