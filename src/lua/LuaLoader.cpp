@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "core/Logger.h"
+#include "engine/Application.h"
 #include "engine/AssetBundle.h"
+#include "engine/Debug.h"
+#include "engine/FileText.h"
+#include "lua/ManagerRegistry.h"
+#include "lua/Util.h"
 #include "resources/BundleFiles.h"
+#include "resources/ResourceManager.h"
 
 namespace game {
 namespace {
@@ -41,6 +47,27 @@ void LuaLoader::AddBundle(std::string_view name) {
         return;
     }
     bundles_.emplace(std::string(name), url);
+}
+
+std::optional<std::string> LuaLoader::ReadResourceFile(const std::string& fileName) {
+    const std::string name = fileName.ends_with(".lua") ? fileName : fileName + ".lua";
+    const std::string path = "Lua/" + name;
+    if (!engine::isSafeRelativeName(path)) {
+        engine::Debug::LogError("ReadResourceFile refused: " + fileName + " leaves the shipped folder");
+        return std::nullopt;
+    }
+    return engine::readFileText(engine::Application::streamingAssetsPath() + "/" + path);
+}
+
+std::optional<std::string> LuaLoader::ReadDownLoadFile(const std::string& path) {
+    std::error_code ec;
+    if (Util::insideAppFolders(path) && !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return Util::GetFileText(path);
+}
+
+ResourceManager* LuaLoader::resMgr() const {
+    if (!m_resMgr) m_resMgr = ManagerRegistry::Get<ResourceManager>("ResourceManager");
+    return m_resMgr.get();
 }
 
 std::pair<std::string, std::string> LuaLoader::locate(std::string_view path) {

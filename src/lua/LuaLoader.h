@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Ref.h"
+
 namespace engine {
 class AssetBundle;
 }
 
 namespace game {
+
+class ResourceManager;
 
 // Reads the scripts out of the mounted script bundles. A bundle "lua" holds the top-level scripts, a
 // bundle "lua_" + folder path (lower case, "/" as "_") the scripts of that folder; each script is an
@@ -34,6 +38,15 @@ public:
     // mounted or holds no such asset.
     std::optional<std::string> ReadFile(std::string_view path) const;
 
+    // A script shipped with the application: "Lua/" + `fileName` (".lua" added when missing) in the
+    // shipped folder. Nothing when there is none, or when the name would leave that folder (logged).
+    static std::optional<std::string> ReadResourceFile(const std::string& fileName);
+    // All bytes of a downloaded file; nothing when it is missing or lies outside the application's
+    // folders (logged).
+    static std::optional<std::string> ReadDownLoadFile(const std::string& path);
+    // The resource manager from the manager registry, looked up once it is found; null before.
+    ResourceManager* resMgr() const;
+
     // The bundle and asset names a module path is read from.
     static std::pair<std::string, std::string> locate(std::string_view path);
 
@@ -44,6 +57,7 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::filesystem::path, std::less<>> bundles_;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> packed_;
+    mutable engine::Ref<ResourceManager> m_resMgr;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "lua/NetworkManager.h"
 #include "lua/PanelManager.h"
 #include "lua/SoundManager.h"
+#include "resources/ResourceManager.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void LuaScriptMachine::registerManagers() {
     ManagerRegistry::Add(std::string(LuaManager::kName), manager_.get());
     ManagerRegistry::Add(std::string(NetworkManager::kName), object->AddComponent<NetworkManager>());
     ManagerRegistry::Add(std::string(PanelManager::kName), object->AddComponent<PanelManager>());
+    ManagerRegistry::Add("ResourceManager", &ResourceManager::Instance());
     // The sound player's music source lives on an object of its own.
     auto* sound = engine::GameObject::Create("SoundManager");
     engine::Object::DontDestroyOnLoad(sound);
