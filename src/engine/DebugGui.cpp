@@ -22,6 +22,10 @@ glm::vec2 DebugGui::BeginScrollView(glm::vec2 scrollPosition) {
     return scrollPosition;
 }
 
+void DebugGui::Label(std::string_view text, const GuiStyle& style) {
+    record({Control::Kind::Label, std::string(text), {}, {}, style});
+}
+
 bool DebugGui::Button(std::string_view label) {
     record({Control::Kind::Button, std::string(label), {}, {}});
     const auto it = std::find(presses_.begin(), presses_.end(), label);

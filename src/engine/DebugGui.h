@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Engine.h"
+#include "engine/GuiStyle.h"
 
 namespace engine {
 
@@ -17,11 +18,12 @@ namespace engine {
 class DebugGui : public Facility {
 public:
     struct Control {
-        enum class Kind { Area, ScrollView, Button };
+        enum class Kind { Area, ScrollView, Button, Label };
         Kind kind;
         std::string label;
         glm::vec2 position{0.0f};
         glm::vec2 size{0.0f};
+        GuiStyle style{};
     };
 
     explicit DebugGui(Engine& engine) : engine_(engine) {}
@@ -32,6 +34,7 @@ public:
     // The scroll position after this frame's input (headless: unchanged).
     glm::vec2 BeginScrollView(glm::vec2 scrollPosition);
     void EndScrollView() {}
+    void Label(std::string_view text, const GuiStyle& style = {});
     // True in the frame a press of this label is taken.
     bool Button(std::string_view label);
 

@@ -124,6 +124,13 @@ public:
                                   float delayCloseTime) {}
     static void UIMShowGameMenu();
     static void UIMCloseGameMenuWindow(bool isPlayAnimation);
+    // Tutorials run from the scripts here: the request does nothing.
+    static void UIMEnableTutorial(const std::string& tutId, bool activeMask, bool enable) {}
+    // Puts a UI object under a root (that of a window type), keeping its local placement; returns it.
+    static engine::GameObject* UIMAddUI(engine::GameObject* uiObject, engine::Transform* parent);
+    static engine::GameObject* UIAddUI(engine::GameObject* uiObject, WindowType windowType);
+    // The templates worth loading ahead, for the scripts.
+    static std::vector<std::string> getPrepareRes();
 
     static void describe(engine::TypeBuilder<UIManager>& t) {}
 

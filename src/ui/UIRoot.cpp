@@ -6,7 +6,10 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -25,6 +28,7 @@ void UIRoot::Awake() {
         return;
     }
     engine::Object::DontDestroyOnLoad(gameObject());
+    eventSystem = &engine::ui::EventSystem::current();
     registeredRoot = this;
     registered_ = true;
 }
@@ -68,8 +72,20 @@ glm::vec2 UIRoot::ScreenSize() const {
     return {ref.x, ref.x / aspect};
 }
 
+glm::vec2 UIRoot::gameScreenSize() const {
+    return panelTrans ? panelTrans->rect().size() : glm::vec2(0, 0);
+}
+
 void UIRoot::describe(engine::TypeBuilder<UIRoot>& t) {
-    t.field("UIResolution", &UIRoot::UIResolution).field("resSize", &UIRoot::resSize);
+    t.field("uiCanvas", &UIRoot::uiCanvas)
+        .field("childCanvasObj", &UIRoot::childCanvasObj)
+        .field("graphicRaycaster", &UIRoot::graphicRaycaster)
+        .field("UIResolution", &UIRoot::UIResolution)
+        .field("panelTrans", &UIRoot::panelTrans)
+        .field("resSize", &UIRoot::resSize)
+        .field("imp", &UIRoot::imp)
+        .method("UIInit", &UIRoot::UIInit)
+        .method("setScreenResource", &UIRoot::setScreenResource);
 }
 
 }  // namespace game

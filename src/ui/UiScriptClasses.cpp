@@ -12,6 +12,7 @@
 #include "ui/ItemPanel.h"
 #include "ui/ScrollSelectControl.h"
 #include "ui/UIComponentHelper.h"
+#include "ui/WindowManagerScripts.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,8 @@ void UiScriptClasses::bindClasses(lua_State* L) {
         .function("getImage", helperGet<engine::ui::Image, &UIComponentHelper::getImage>)
         .function("getAllDataForLua", helperAllData)
         .property("functionTriggerHelper", helperTrigger, helperSetTrigger);
+    b.endClass();
+    bindWindowManagerClasses(L);
 }
 
 }  // namespace game

@@ -144,7 +144,12 @@ void Window::describe(engine::TypeBuilder<Window>& t) {
         .field("AnimatNameIn", &Window::AnimatNameIn)
         .field("AnimatNameOut", &Window::AnimatNameOut)
         .field("AnimatNameHid", &Window::AnimatNameHid)
-        .field("defaultSelectableObj", &Window::defaultSelectableObj);
+        .field("defaultSelectableObj", &Window::defaultSelectableObj)
+        .method("justShowNow", &Window::justShowNow)
+        .method("justHiddenNow", &Window::justHiddenNow)
+        .method("toggleWindowMaskSpriteAlpha", &Window::toggleWindowMaskSpriteAlpha)
+        .method("openAnimationFinished", &Window::openAnimationFinished)
+        .method("closeAnimationFinished", &Window::closeAnimationFinished);
 }
 
 }  // namespace game

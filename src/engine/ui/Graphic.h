@@ -33,6 +33,9 @@ public:
     // The colour a control's state transition multiplies in.
     glm::vec4 tint() const { return tint_; }
     void setTint(glm::vec4 t) { tint_ = t; }
+    // A culled graphic is not drawn; it still takes the pointer.
+    bool cull() const { return cull_; }
+    void setCull(bool on) { cull_ = on; }
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
     // The shader settings the graphic is drawn with; none draws it plainly.
     const std::shared_ptr<Material>& material() const { return material_; }
@@ -55,6 +58,7 @@ protected:
 
     glm::vec4 color_{1.0f};
     bool raycastTarget_ = true;
+    bool cull_ = false;
     glm::vec4 tint_{1.0f};
     std::shared_ptr<Material> material_;
 };

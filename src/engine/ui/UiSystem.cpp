@@ -194,7 +194,7 @@ void UiSystem::drawCanvases(Painter& painter) {
             const DrawContext ctx{item.screen, item.scale, item.alpha};
             if (!item.graphic)
                 drawPlaceholder(painter, item.screen);
-            else if (item.graphic->isActiveAndEnabled() && item.alpha > 0)
+            else if (item.graphic->isActiveAndEnabled() && !item.graphic->cull() && item.alpha > 0)
                 item.graphic->draw(painter, ctx);
         }
     }

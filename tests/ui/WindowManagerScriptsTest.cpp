@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "UiWorld.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "support/SampleUiRoot.h"
+#include "support/TempDir.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace game {
+namespace {
+
+// The sample UI root, and a Lua manager whose scripts reach the window manager's bound classes.
+class WindowManagerScriptsTest : public UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        ASSERT_NE(openSampleUiRoot(), nullptr);
+        frame();
+        savedAssets = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(folder.str());
+        std::filesystem::create_directories(folder.path() / "lua");
+        std::ofstream(folder.path() / "lua" / "TestMain.lua.bytes") << "";
+        lua = world->createObject("Managers")->AddComponent<LuaManager>();
+        ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+        lua->InitStart({"lua"});
+    }
+    void TearDown() override {
+        ManagerRegistry::Remove(LuaManager::kName);
+        UiWorld::TearDown();
+        engine::Application::setStreamingAssetsPath(savedAssets);
+    }
+    template <class T>
+    T eval(const std::string& expression) {
+        std::ofstream(folder.path() / "lua" / "Eval.lua.bytes")
+            << "function Eval() return " << expression << " end";
+        lua->DoFile("Eval");
+        return lua->CallFunctionPRet<T>("Eval");
+    }
+
+    TempDir folder;
+    std::string savedAssets;
+    LuaManager* lua = nullptr;
+};
+
+TEST_F(WindowManagerScriptsTest, ScriptsReachTheWindowManagerAndTheUiRoot) {
+    EXPECT_EQ(eval<int>("#UIManager.getPrepareRes()"), 12);
+    EXPECT_EQ(eval<std::string>("UIManager.getPrepareRes()[12]"), "Prefab/UI/Panel/WindowMaskSprite");
+    EXPECT_EQ(eval<std::string>("UIManager.gameMenuWindowName"), "luaui_GameMenuWindow");
+    EXPECT_EQ(eval<int>("UIManager.BASE_WINDOW_DEPTH"), 30);
+    EXPECT_TRUE(
+        eval<bool>("(function() UIManager.UIMEnableTutorial('t1', true, true) "
+                   "UIManager.UIMShowHintWindow('hi', {}, true, false, nil, 0) return true end)()"));
+    EXPECT_EQ(eval<int>("UIManager.getCurWindowCount()"), 0);
+    EXPECT_FALSE(eval<bool>("UIManager.UIMIsOpened('luaui_GameMenuWindow')"));
+
+    // A UI object placed under a window type's root keeps its local placement.
+    auto* item = engine::GameObject::Create("Dropped");
+    item->transform()->setLocalPosition({5, 6, 0});
+    lua->CallFunctionP("UIManager.UIAddUI", static_cast<engine::Object*>(item), 3);
+    EXPECT_EQ(item->transform()->parent(), UIManager::rootOf(WindowType::WT_TIP));
+    EXPECT_EQ(item->transform()->localPosition(), glm::vec3(5, 6, 0));
+    EXPECT_EQ(UIManager::UIMAddUI(nullptr, UIManager::rootOf(WindowType::WT_TIP)), nullptr);
+
+    // The root's parts from its template; the panels' area is the screen in reference units.
+    auto* root = UIRoot::instance();
+    ASSERT_TRUE(root && root->uiCanvas && root->graphicRaycaster && root->panelTrans && root->childCanvasObj);
+    EXPECT_EQ(root->eventSystem, &engine::ui::EventSystem::current());
+    EXPECT_FALSE(root->childCanvasObj->activeSelf());
+    EXPECT_GT(eval<double>("UIRoot.instance:gameScreenSize().x"), 0);
+    EXPECT_FLOAT_EQ(eval<float>("UIRoot.instance:gameScreenSize().y"), root->gameScreenSize().y);
+    EXPECT_TRUE(eval<bool>("UIRoot.instance.childCanvasObj ~= nil"));
+}
+
+TEST_F(WindowManagerScriptsTest, MembersScriptsCannotUseRaiseAnErrorNamingThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"UIManager.UIMShowWindow('ShopWindow')", "UIManager.UIMShowWindow"},
+        {"UIManager.UIMShowPanel('GaragePanel')", "UIManager.UIMShowPanel"},
+        {"UIRoot.instance.eventSystem", "UIRoot.eventSystem"},
+    };
+    for (const auto& [call, name] : cases) {
+        EXPECT_FALSE(eval<bool>("(pcall(function() return " + std::string(call) + " end))")) << call;
+        EXPECT_NE(
+            eval<std::string>("select(2, pcall(function() return " + std::string(call) + " end))").find(name),
+            std::string::npos)
+            << call;
+    }
+}
+
+TEST_F(WindowManagerScriptsTest, AWindowsMaskAndShowingReachScripts) {
+    auto* go = engine::GameObject::Create("Probe");
+    auto* window = go->AddComponent<Window>();
+    auto* mask = engine::GameObject::Create("Mask")->AddComponent<engine::ui::Image>();
+    window->WindowMask = mask;
+    window->MaskColor = {0, 0, 0, 0.5f};
+    std::ofstream(folder.path() / "lua" / "Mask.lua.bytes")
+        << "function Mask(w, on) w:toggleWindowMaskSpriteAlpha(on) end";
+    lua->DoFile("Mask");
+    lua->CallFunctionP("Mask", static_cast<engine::Object*>(window), false);
+    EXPECT_FLOAT_EQ(mask->color().a, 0.0f);
+    lua->CallFunctionP("Mask", static_cast<engine::Object*>(window), true);
+    EXPECT_FLOAT_EQ(mask->color().a, 0.5f);
+}
+
+}  // namespace
+}  // namespace game
