@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/DataTypes.h"
 
 namespace game {
 
@@ -15,6 +18,8 @@ struct AccessoryEquipPropertyInfo {
     std::int32_t maxlv;
     std::vector<std::vector<std::string>> property;  // inner lists without elements are left out
     std::string desp;
+
+    std::vector<NamedInts> getListDic(std::string_view jsData) const { return game::getListDic(jsData); }
 };
 
 }  // namespace game

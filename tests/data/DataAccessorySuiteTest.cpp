@@ -7,6 +7,7 @@
 #include "data/DataAccessoryEquipProperty.h"
 #include "data/DataAccessoryExtra.h"
 #include "data/DataAccessorySuite.h"
+#include "data/DataEquipProperty.h"
 
 using namespace game;
 
@@ -90,4 +91,14 @@ TEST(DataAccessorySuiteTest, PropertiesAndShopAccessories) {
     EXPECT_EQ(shop->accessoryGet("6001")->type, " gun ");
     EXPECT_EQ(shop->accessoryGet("6001")->cost, 500);
     EXPECT_EQ(shop->accessoryGet("6001")->limit, 0);
+}
+
+TEST(DataAccessorySuiteTest, EquipmentPropertyRowsParseListsOfCounts) {
+    auto rows = tableFrom<DataEquipProperty>(
+        "equipproperty",
+        R"({"p1":{"id":"p1","maxlv":5,"property":"[[\"attack\",\"10\"]]","desp":"d","cost":"[]"}})");
+    const auto& row = rows->accessoryGet("p1");
+    EXPECT_EQ(row.getListDic(R"([{"a":1,"b":2},{}])"), (std::vector<NamedInts>{{{"a", 1}, {"b", 2}}, {}}));
+    EXPECT_TRUE(row.getListDic("[]").empty());
+    EXPECT_THROW(row.getListDic(R"([{"a":1.5}])"), FormatError);
 }

@@ -7,6 +7,7 @@
 #include "data/DataTankTree.h"
 #include "data/DataTutorial.h"
 #include "data/DataWindow.h"
+#include "data/TUR_KEY.h"
 
 using namespace game;
 
@@ -102,4 +103,13 @@ TEST(DataTutorialTest, TankTreeBadges) {
     EXPECT_NE(registry.getData<DataTankTree>("tanktree"), nullptr);
     EXPECT_EQ(registry.getData<DataShop>("tanktree"), nullptr);
     EXPECT_THROW(registry.getData<DataShop>("trees"), KeyNotFoundError);
+}
+
+TEST(DataTutorialTest, TheScreensStepNamesFindTheirSteps) {
+    auto steps = stepsFrom(R"({"tutorial_driver":{"idx":1},"tutorial_addlife":{"idx":2}})");
+    EXPECT_EQ(steps->getTurIdx(std::string(turKeyName(TUR_KEY::tutorial_driver))), 1);
+    EXPECT_EQ(steps->getTurIdx(std::string(turKeyName(TUR_KEY::tutorial_addlife))), 2);
+    EXPECT_EQ(steps->getTurIdx(std::string(turKeyName(TUR_KEY::tutorial_changename))), 0);
+    EXPECT_EQ(turKeyName(TUR_KEY::tutorial_lvupitem), "tutorial_lvupitem");
+    EXPECT_EQ(turKeyName(TUR_KEY::tutorial_looklegion), "tutorial_looklegion");
 }
