@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -15,6 +17,9 @@ public:
     // The entity's chrOnBecameVisible / chrOnBecameInvisible.
     virtual void entityBecameVisible(Entity& entity) = 0;
     virtual void entityBecameInvisible(Entity& entity) = 0;
+    // The garage tank on show, when there is one, tries on these (GarageAvatar::TryAllEquip).
+    virtual void garageTryAllEquip(const std::string& chassis, const std::string& turret,
+                                   const std::optional<std::string>& coating) = 0;
 };
 
 }  // namespace game

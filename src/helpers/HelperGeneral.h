@@ -10,6 +10,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/Callback.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -61,6 +63,11 @@ struct HelperGeneral {
     static void StrSplit(std::string_view str, std::string& s1, std::string& s2, std::string& s3);
     static std::string Md5Sum(std::string_view input);
     static std::string getUniqueIdentifer();
+
+    // A click anywhere on the screen calls `cb`: each call adds one catcher on the UI root's full-screen
+    // canvas and shows it; `DestoryCanvasEvent` takes the first one away and hides the canvas.
+    static void TriggerCanvasEvent(Callback<> cb);
+    static void DestoryCanvasEvent();
 
     // Adds the entries of `second` that `first` lacks; with `sameKeyFunc`, a key in both takes
     // sameKeyFunc(first's value, second's value).

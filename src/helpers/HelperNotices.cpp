@@ -7,6 +7,7 @@
 
 #include "base/Errors.h"
 #include "base/Services.h"
+#include "core/BattleService.h"
 #include "core/ChannelHelper.h"
 #include "core/HelperConversions.h"
 #include "core/Logger.h"
@@ -27,9 +28,11 @@
 #include "lua/Util.h"
 #include "net/Player.h"
 #include "platform/SocialService.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/room/RoomTexts.h"
 #include "protocol/room/room_type_list.h"
 #include "services/room_team/RoomCaster.h"
+#include "services/social/SocialCaster.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -278,6 +281,15 @@ HelperNotices::clickinfo HelperNotices::GetAdClickInfo(std::string_view adid) {
     info.clickextr = row->clicktype == "openwindow" && row->extr ? HelperConversions::hlpTextForm(*row->extr)
                                                                  : std::string();
     return info;
+}
+
+void HelperNotices::changetankbywatchuser() {
+    const auto equips = SocialCaster::socGetWatchUserUsingEquip();
+    if (!equips || !(*equips)[0] || !(*equips)[1]) return;
+    const auto& coating = (*equips)[2];
+    Services::current().get<BattleService>().garageTryAllEquip((*equips)[0]->equipno().value_or(""),
+                                                               (*equips)[1]->equipno().value_or(""),
+                                                               coating ? coating->equipno() : std::nullopt);
 }
 
 }  // namespace game

@@ -62,6 +62,9 @@ struct HelperNotices {
         const std::optional<std::vector<std::pair<std::string, std::string>>>& params);
     // Invite count to the rewards of the social invite activity.
     static std::map<std::int32_t, std::vector<RewardBaseData>> GetFriendFacebookInviteMap();
+    // The garage tank dressed in the watched player's chassis, turret and coating; nothing without both
+    // the chassis and the turret.
+    static void changetankbywatchuser();
 };
 
 }  // namespace game

@@ -13,7 +13,9 @@
 #include "data/DataEquipPart.h"
 #include "data/EquipInfo.h"
 #include "lua/Util.h"
+#include "net/Player.h"
 #include "protocol/account_items/EquipRules.h"
+#include "protocol/account_items/accessory.h"
 #include "protocol/account_items/equip.h"
 #include "services/ModuleServices.h"
 
@@ -79,6 +81,22 @@ float HelperTank::GetCoatingOnEquipLvupOverCount(const std::string& equipno, con
 
 float HelperTank::GetEquipLvupOverCount(const std::string& equipno, const std::string& propertykey) {
     return Util::CallMethodPRet<float>("GetTankLvOverCount", equipno, propertykey);
+}
+
+float HelperTank::GetAccessoryDataCount(const std::string& equipno,
+                                        const std::vector<std::shared_ptr<protocol::Accessory>>& accessorys,
+                                        const std::string& propertykey) {
+    return Util::CallMethodPRet<float>("GetAccessoryDataCount", equipno, Util::NewRecordTable(accessorys),
+                                       propertykey);
+}
+
+float HelperTank::GetReSetPropertyCount(const std::string& propertykey, float count) {
+    const Player* player = Player::current();
+    std::optional<std::string> turret, chassis;
+    hlpGetTankUpDownPart(player ? player->curtryequipno().value_or("") : "", turret, chassis);
+    const auto& equips = *DataAccessor::instance().eqpGetData();
+    if (!turret || !chassis || !equips.eqpGetEquip(*turret) || !equips.eqpGetEquip(*chassis)) return count;
+    return Util::CallMethodPRet<float>("GetPropertyByScaleForUI", propertykey, count);
 }
 
 std::vector<std::string> HelperTank::GetPropertyKeys(const std::string& type_) {

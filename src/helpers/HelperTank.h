@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 namespace game::protocol {
+class Accessory;
 class Equip;
-}
+}  // namespace game::protocol
 
 namespace game {
 
@@ -30,6 +33,9 @@ struct HelperTank {
     static float GetCoatingOnEquipLvupOverCount(const std::string& equipno, const std::string& coatingno,
                                                 const std::string& propertykey);
     static float GetEquipLvupOverCount(const std::string& equipno, const std::string& propertykey);
+    static float GetAccessoryDataCount(const std::string& equipno,
+                                       const std::vector<std::shared_ptr<protocol::Accessory>>& accessorys,
+                                       const std::string& propertykey);
     static std::vector<std::string> GetPropertyKeys(const std::string& type_);
     // The scripts' attack rating rounded down.
     static std::int64_t hlpGetTankAttackCount(const std::string& equipno);
@@ -39,6 +45,9 @@ struct HelperTank {
     static float hlpGetTankPropertyDefault(const std::string& propertyKey, const std::string& equipno);
     // The property of an owned piece at its levels.
     static float hlpGetTankPropertyDefault(const std::string& propertyKey, const protocol::Equip& equip);
+    // A property value rescaled for display against the tank being tried on; unchanged while that tank
+    // has no chassis or turret row.
+    static float GetReSetPropertyCount(const std::string& propertykey, float count);
     // [chassis, turret] of a tank number, or of the current tank for any other number.
     static std::array<std::string, 2> GetEquipNoByOrder(const std::optional<std::string>& equipno);
     static void hlpGetTankUpDownPart(const std::string& equipno, std::optional<std::string>& equipturret,

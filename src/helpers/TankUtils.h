@@ -17,8 +17,9 @@ class Material;
 class Object;
 class Transform;
 namespace ui {
+class Graphic;
 struct Sprite;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace game::protocol {
@@ -94,6 +95,9 @@ struct TankUtils {
     static void tkuDestroy(engine::Object* go, bool isAssets);
     // The layer on the object and its active descendants.
     static void tkuSetLayer(engine::GameObject* go, bool isDeep, int layer);
+    // Culls (or draws again) the UI graphics of an object and its active descendants, or of a list.
+    static void tkuSetCanvasRenderCull(engine::GameObject* go, bool isCull);
+    static void tkuSetCanvasRenderCull(const std::vector<engine::ui::Graphic*>& crMap, bool isCull);
     // The point 0.001 above the ground within 8 units below `position`, or `position` itself.
     static glm::vec3 tkuGetCurrentGroupPoint(glm::vec3 position);
     // Runs `NoLimitMethod` when the current tank's three pieces all have time left; otherwise the

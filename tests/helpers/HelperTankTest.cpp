@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "protocol/account_items/accessory.h"
 #include "protocol/account_items/equip.h"
 
 namespace game {
@@ -60,6 +61,19 @@ TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
     EXPECT_EQ(H::GetPropertyKeys("chassis").size(), 3u);
     EXPECT_EQ(H::hlpGetTankPropertyUnit("ui_property_speed"), "km/h");
     EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 180);  // (0 + 120) * 1.5
+}
+
+TEST_F(HelperTankTest, AccessoriesReachTheirScriptAndShownValuesScaleOnlyForATriedTank) {
+    const std::vector<std::shared_ptr<protocol::Accessory>> fitted{std::make_shared<protocol::Accessory>(),
+                                                                   std::make_shared<protocol::Accessory>()};
+    EXPECT_FLOAT_EQ(H::GetAccessoryDataCount("1001", fitted, "attack"), 2.0f);
+    EXPECT_FLOAT_EQ(H::GetAccessoryDataCount("1001", {}, "attack"), 0.0f);
+
+    EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 200) << "nothing tried on";
+    Player::current()->setCurtryequipno(std::string("1001"));
+    EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 50) << "a share of the maximum 400";
+    Player::current()->setCurtryequipno(std::string("1999"));
+    EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 200) << "a tank without rows";
 }
 
 }  // namespace

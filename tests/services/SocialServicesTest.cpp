@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
+#include "helpers/HelperNotices.h"
 #include "lua/LuaHelper.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
@@ -24,6 +25,7 @@
 #include "services/social/ChatCaster.h"
 #include "services/social/SocialManager.h"
 #include "services/social/SocialScriptClasses.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 #include "ui/UINoticePoint.h"
 
@@ -414,6 +416,35 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
               "2/e9/chat/42/Kira/hello legion/10/de/1700/3/false//0/0");
     ManagerRegistry::Remove(LuaManager::kName);
     engine::Application::setStreamingAssetsPath(saved);
+}
+
+TEST_F(SocialTest, TheGarageTankTriesOnTheWatchedPlayersChassisTurretAndCoating) {
+    loadData();
+    logIn(relation({}, "{}"));
+    auto battle = std::make_shared<fakes::Battle>();
+    Services::current().provide<BattleService>(battle);
+    const auto watch = [&](std::vector<std::string> numbers) {
+        protocol::WatchUserResponse reply;
+        reply.set_responseBase(base(C::MSG_WATCH_USER, 1));
+        auto d = std::make_shared<protocol::WatchUserResponse::Data>();
+        d->set_user(user(5, "watched"));
+        for (const auto& number : numbers) {
+            auto equip = std::make_shared<protocol::Equip>();
+            equip->set_equipno(number);
+            equip->set_used(1);
+            d->equip().push_back(equip);
+        }
+        reply.set_data(d);
+        receive(2, C::MSG_WATCH_USER, reply);
+    };
+    watch({"1001", "2001", "3001"});
+    HelperNotices::changetankbywatchuser();
+    watch({"1001", "3001"});
+    HelperNotices::changetankbywatchuser();  // no turret: nothing to try on
+    watch({"1001", "2001"});
+    HelperNotices::changetankbywatchuser();
+    EXPECT_EQ(battle->calls,
+              (std::vector<std::string>{"garageTryAllEquip:1001:2001:3001", "garageTryAllEquip:1001:2001:"}));
 }
 
 }  // namespace

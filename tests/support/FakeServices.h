@@ -175,6 +175,10 @@ struct Battle : game::BattleService, Noted {
     void releaseEntities() override { note("releaseEntities"); }
     void entityBecameVisible(game::Entity& e) override { visible.push_back(&e); }
     void entityBecameInvisible(game::Entity& e) override { invisible.push_back(&e); }
+    void garageTryAllEquip(const std::string& chassis, const std::string& turret,
+                           const std::optional<std::string>& coating) override {
+        note("garageTryAllEquip:" + chassis + ":" + turret + ":" + coating.value_or(""));
+    }
 };
 
 struct CameraPatrol : game::CameraPatrolService, Noted {

@@ -8,8 +8,10 @@
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/EntityScriptClasses.h"
+#include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TankAvatarScriptClass.h"
 #include "battle/tanks/entity/TankPlayerScriptClass.h"
+#include "battle/tanks/model/GarageAvatar.h"
 #include "battle/tanks/weapons/WeaponScriptClasses.h"
 
 namespace game {
@@ -24,6 +26,12 @@ void TankBattleService::entityBecameVisible(Entity& entity) {
 
 void TankBattleService::entityBecameInvisible(Entity& entity) {
     entity.chrOnBecameInvisible();
+}
+
+void TankBattleService::garageTryAllEquip(const std::string& chassis, const std::string& turret,
+                                          const std::optional<std::string>& coating) {
+    if (auto* garage = dynamic_cast<GarageAvatar*>(PlayerAvatar::current()))
+        garage->TryAllEquip(chassis, turret, coating.value_or(""));
 }
 
 void TankScriptClasses::bindClasses(lua_State* L) {

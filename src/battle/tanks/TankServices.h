@@ -10,6 +10,8 @@ public:
     void releaseEntities() override;
     void entityBecameVisible(Entity& entity) override;
     void entityBecameInvisible(Entity& entity) override;
+    void garageTryAllEquip(const std::string& chassis, const std::string& turret,
+                           const std::optional<std::string>& coating) override;
 };
 
 // The tanks' classes that scripts reach.
