@@ -3,7 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "battle/tanks/chassis/TankTracksController.h"
+#include "engine/DebugGui.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -134,6 +137,28 @@ TEST_F(TankTracksTest, ThrottleAgainstABackwardTurningWheelDrivesAndBrakes) {
     drive(1, 0, 1);
     EXPECT_GT(wheel(0).motorTorque, 0.0f);
     EXPECT_GE(wheel(0).brakeTorque, 1000.0f);  // the acceleration brake curve starts at 1000
+}
+
+TEST_F(TankTracksTest, TheDebugDisplayShowsSpeedAndTrackValuesOnlyWhenAsked) {
+    build(false);
+    drive(1, 0, 5);
+    const auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : engine::DebugGui::of(*world).controls())
+            if (c.kind == engine::DebugGui::Control::Kind::Label) out.push_back(c.label);
+        return out;
+    };
+    EXPECT_TRUE(labels().empty());
+    tracks->showDebugInfo = true;
+    tracks->debugInfoStyle.fontSize = 20;
+    drive(1, 0, 1);
+    const auto shown = labels();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0].rfind("Speed: ", 0), 0u);
+    EXPECT_EQ(shown[1], fmt::format("Left track RPM: {:.1f}", tracks->leftTrackMiddleRPM));
+    EXPECT_EQ(shown[2], fmt::format("Left track speed: {:.1f} km/h",
+                                    TankTracksController::RPMtoKMPH(0.4f, tracks->leftTrackMiddleRPM)));
+    EXPECT_EQ(engine::DebugGui::of(*world).controls().front().style.fontSize, 20);
 }
 
 }  // namespace

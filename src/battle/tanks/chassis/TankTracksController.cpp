@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/DebugGui.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -131,6 +134,26 @@ void TankTracksController::SetupAxis() {
     w.bonesPositionAxisPointer = WheelsAxisSettings::SwitchAxis(w.bonesPositionAxis);
     auto& tex = trackTextireAnimationSettings;
     tex.trackTextureAxisPointer = TrackTextureDirectionSettings::SwitchAxis(tex.trackTextureDirection);
+}
+
+void TankTracksController::Update() {
+    if (!showDebugInfo) return;
+    auto& gui = engine::DebugGui::of(gameObject()->engine());
+    const auto radius = [](const std::vector<WheelDataExt>& wheels) {
+        return !wheels.empty() && wheels.front().col ? wheels.front().col->radius : 0.0f;
+    };
+    gui.Label(fmt::format("Speed: {:.1f} km/h", CurrentSpeed()), debugInfoStyle);
+    gui.Label(fmt::format("Left track RPM: {:.1f}", leftTrackMiddleRPM), debugInfoStyle);
+    gui.Label(fmt::format("Left track speed: {:.1f} km/h",
+                          RPMtoKMPH(radius(leftTrackWheelData), leftTrackMiddleRPM)),
+              debugInfoStyle);
+    gui.Label(fmt::format("Right track RPM: {:.1f}", rightTrackMiddleRPM), debugInfoStyle);
+    gui.Label(fmt::format("Right track speed: {:.1f} km/h",
+                          RPMtoKMPH(radius(rightTrackWheelData), rightTrackMiddleRPM)),
+              debugInfoStyle);
+    gui.Label(fmt::format("Rotation: ({:.2f}, {:.2f}, {:.2f})", rotationVector.x, rotationVector.y,
+                          rotationVector.z),
+              debugInfoStyle);
 }
 
 float TankTracksController::CurrentSpeed() const {

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/GuiStyle.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 
@@ -102,6 +103,7 @@ public:
     float sidewaysFrictionExtremumFactor = 0.1f;
     float sidewaysFrictionAsymptoteFactor = 0.08f;
     bool showDebugInfo = false;
+    engine::GuiStyle debugInfoStyle;
     std::vector<WheelDataExt> leftTrackWheelData, rightTrackWheelData;
     std::vector<WheelData> leftTrackUpperWD, rightTrackUpperWD;
     glm::vec2 leftTrackTextureOffset{0.0f}, rightTrackTextureOffset{0.0f};
@@ -111,6 +113,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The debug display: body speed, each track's RPM and speed, the turn vector.
+    void Update() override;
 
     // One physics step of the drive; throttle and steering in -1..1.
     void UpdateWheels(float accel, float steer);
