@@ -17,6 +17,7 @@
 #include "engine/Debug.h"
 #include "engine/render/TopDownView.h"
 #include "helpers/HelperFamilies.h"
+#include "helpers/HelperScriptClasses.h"
 #include "lua/LuaScriptMachine.h"
 #include "net/AccountSession.h"
 #include "net/GameNetworkService.h"
@@ -73,7 +74,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<ScriptClasses>(
         std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
             std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
-            std::make_shared<SocialScriptClasses>()}));
+            std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

@@ -114,5 +114,14 @@ TEST_F(WindowManagerScriptsTest, AWindowsMaskAndShowingReachScripts) {
     EXPECT_FLOAT_EQ(mask->color().a, 0.5f);
 }
 
+TEST_F(WindowManagerScriptsTest, ScriptsCullUiGraphicsAndLookTextsUpThroughTheHelpers) {
+    auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::ui::Image>();
+    lua->CallFunctionP("TankUtils.tkuSetCanvasRenderCull", static_cast<engine::Object*>(image->gameObject()),
+                       true);
+    EXPECT_TRUE(image->cull());
+    EXPECT_EQ(eval<std::string>("Localization.Get('no_such_key')"), "no_such_key");
+    EXPECT_FALSE(eval<bool>("(pcall(TankUtils.tkuSetCanvasRenderCull))")) << "an argument is missing";
+}
+
 }  // namespace
 }  // namespace game

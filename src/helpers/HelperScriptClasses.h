@@ -1,0 +1,13 @@
+#pragma once
+#include "lua/ScriptClasses.h"
+
+namespace game {
+
+// The helper families' members that scripts call: TankUtils' object and shop checks and Localization's
+// look-up.
+class HelperScriptClasses final : public ScriptClasses {
+public:
+    void bindClasses(lua_State* L) override;
+};
+
+}  // namespace game
