@@ -4,6 +4,8 @@
 #include "lua/LuaFixture.h"
 #include "lua/LuaLoader.h"
 #include "lua/LuaScriptMachine.h"
+#include "lua/PoolInfo.h"
+#include "lua/TimerInfo.h"
 #include "resources/ResourceManager.h"
 #include "support/TempDir.h"
 
@@ -39,6 +41,21 @@ TEST_F(LuaLoaderFilesTest, TheResourceManagerComesFromTheRegistryOnceItIsThere) 
     EXPECT_EQ(loader.resMgr(), resources);
     ManagerRegistry::Remove("ResourceManager");
     EXPECT_EQ(loader.resMgr(), resources) << "looked up once, then kept";
+}
+
+TEST_F(LuaLoaderFilesTest, TimerAndPoolRecordsKeepTheirTargetsWeakly) {
+    auto* target = engine::GameObject::Create("Ticker");
+    TimerInfo timer("UITimeTick", target);
+    EXPECT_EQ(timer.className, "UITimeTick");
+    EXPECT_FALSE(timer.delete_);
+    EXPECT_FALSE(timer.stop);
+    EXPECT_EQ(timer.tick, 0);
+    PoolInfo pool{"bullets", target, 8, true};
+    EXPECT_EQ(pool.prefab.get(), target);
+    engine::Object::Destroy(target);
+    frame();
+    EXPECT_FALSE(timer.target);
+    EXPECT_FALSE(pool.prefab);
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include "engine/DebugGui.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/SceneManager.h"
 #include "platform/DeviceInterface.h"
 #include "resources/AssetBundleLoadSimulation.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BaseLoader.h"
 #include "resources/LoadBundlesTest.h"
+#include "resources/ObjectHolder.h"
 #include "resources/ResourceLoad.h"
+#include "resources/ResourceTypes.h"
 #include "resources/TankLoader.h"
 #include "startup/CompositionRoot.h"
 #include "support/LocalHttpServer.h"
@@ -239,6 +242,21 @@ TEST_F(LoaderExtrasTest, APackedBundleIsFetchedAndUnpackedAndAFailedFetchCallsNo
     resources->StartCoroutine(resources->_rslLoadFile(server.url("/b/none.pkg"), keep));
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(LoaderExtrasTest, AHolderKeepsTheObjectsItsTemplateAssigns) {
+    game::registerResourceTypes(engine::TypeRegistry::global());
+    auto* made = engine::Object::Instantiate(engine::Prefab::parse(
+        R"({"name":"Holder","components":[{"type":"ObjectHolder","fields":{"resMaps":["Holder/A","Holder/B"]}}],
+            "children":[{"name":"A"},{"name":"B"}]})",
+        "Holder"));
+    auto* holder = made->GetComponent<game::ObjectHolder>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->resMaps.size(), 2u);
+    EXPECT_EQ(holder->resMaps[1]->name(), "B");
+    engine::Object::Destroy(holder->resMaps[0].get());
+    frame();
+    EXPECT_FALSE(holder->resMaps[0]) << "a destroyed object reads as gone";
 }
 
 }  // namespace
