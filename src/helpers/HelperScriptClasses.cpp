@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "core/ClientConfig.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "helpers/TankUtils.h"
@@ -54,6 +55,40 @@ int localize(lua_State* L) {
     return 1;
 }
 
+template <std::string (*Get)()>
+int configText(lua_State* L) {
+    pushText(L, Get());
+    return 1;
+}
+template <std::optional<std::string> (*Get)()>
+int configOptText(lua_State* L) {
+    if (const auto value = Get())
+        pushText(L, *value);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+template <bool (*Get)()>
+int configFlag(lua_State* L) {
+    lua_pushboolean(L, Get());
+    return 1;
+}
+int addConfig(lua_State* L) {
+    ClientConfig::AddConfig(text(L, 1), text(L, 2));
+    return 0;
+}
+int configClean(lua_State*) {
+    ClientConfig::ConfigClean();
+    return 0;
+}
+int serverRegions(lua_State* L) {
+    if (const auto regions = ClientConfig::GetServerRegions())
+        pushTexts(L, *regions);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
 }  // namespace
 
 void HelperScriptClasses::bindClasses(lua_State* L) {
@@ -67,6 +102,20 @@ void HelperScriptClasses::bindClasses(lua_State* L) {
         .function("tkuGetTmpFolder", tmpFolder)
         .function("tkuResetUIFont", resetUIFont);
     b.beginClass("Localization", "Localization").function("Get", localize);
+    // The remote configuration; values are added as JSON texts.
+    b.beginClass("ClientConfig", "ClientConfig")
+        .function("AddConfig", addConfig)
+        .function("ConfigClean", configClean)
+        .function("GetNewVersion", configText<&ClientConfig::GetNewVersion>)
+        .function("GetLoginServer", configText<&ClientConfig::GetLoginServer>)
+        .function("GetNewVersionUrl", configText<&ClientConfig::GetNewVersionUrl>)
+        .function("GetConfUrl", configText<&ClientConfig::GetConfUrl>)
+        .function("GetAssetsUrl", configOptText<&ClientConfig::GetAssetsUrl>)
+        .function("ShowMoregame", configFlag<&ClientConfig::ShowMoregame>)
+        .function("GetMoreGameUrl", configOptText<&ClientConfig::GetMoreGameUrl>)
+        .function("ShowAd", configFlag<&ClientConfig::ShowAd>)
+        .function("GetAd", configText<&ClientConfig::GetAd>)
+        .function("GetServerRegions", serverRegions);
     b.endClass();
 }
 

@@ -3,8 +3,8 @@
 
 namespace game {
 
-// The helper families' members that scripts call: TankUtils' object and shop checks and Localization's
-// look-up.
+// The helper families' members that scripts call: TankUtils' object and shop checks, Localization's
+// look-up and the client configuration's operations.
 class HelperScriptClasses final : public ScriptClasses {
 public:
     void bindClasses(lua_State* L) override;

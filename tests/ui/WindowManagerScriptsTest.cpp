@@ -121,6 +121,12 @@ TEST_F(WindowManagerScriptsTest, ScriptsCullUiGraphicsAndLookTextsUpThroughTheHe
     EXPECT_TRUE(image->cull());
     EXPECT_EQ(eval<std::string>("Localization.Get('no_such_key')"), "no_such_key");
     EXPECT_FALSE(eval<bool>("(pcall(TankUtils.tkuSetCanvasRenderCull))")) << "an argument is missing";
+
+    lua->CallFunctionP("ClientConfig.AddConfig", "loginserver", "\"10.1.2.3:4\"");
+    EXPECT_EQ(eval<std::string>("ClientConfig.GetLoginServer()"), "10.1.2.3:4");
+    lua->CallFunctionP("ClientConfig.ConfigClean");
+    EXPECT_EQ(eval<std::string>("ClientConfig.GetLoginServer()"), "");
+    EXPECT_TRUE(eval<bool>("ClientConfig.GetAssetsUrl() == nil"));
 }
 
 }  // namespace
