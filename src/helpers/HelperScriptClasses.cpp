@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "core/ClientConfig.h"
+#include "core/TimerManager.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "helpers/TankUtils.h"
@@ -89,6 +90,42 @@ int serverRegions(lua_State* L) {
     return 1;
 }
 
+// A timer is a core object that scripts cannot build; they time with their own coroutines.
+int pushTimer(lua_State*) {
+    throw ScriptError("TimerManager.tmmPushTimer cannot be called from a script");
+}
+std::uint32_t timerId(lua_State* L, int index) {
+    const std::int64_t id = integer(L, index);
+    if (id < 0 || id > UINT32_MAX)
+        throw ArgumentError("argument #" + std::to_string(index) + ": no timer id");
+    return static_cast<std::uint32_t>(id);
+}
+int popTimer(lua_State* L) {
+    TimerManager::tmmPopTimer(timerId(L, 1));
+    return 0;
+}
+int popAll(lua_State*) {
+    TimerManager::tmmPopAll();
+    return 0;
+}
+int timerReset(lua_State* L) {
+    TimerManager::tmmTimerReset(timerId(L, 1), boolean(L, 2));
+    return 0;
+}
+int timerActiveState(lua_State* L) {
+    lua_pushboolean(L, TimerManager::tmmTimerActiveState(timerId(L, 1), boolean(L, 2)));
+    return 1;
+}
+int timerCount(lua_State* L) {
+    const TimerManager* timers = TimerManager::instance();
+    lua_pushinteger(L, timers ? timers->curTimerCount() : 0);
+    return 1;
+}
+int timersInstance(lua_State* L) {
+    LuaObjects::push(L, TimerManager::instance());
+    return 1;
+}
+
 }  // namespace
 
 void HelperScriptClasses::bindClasses(lua_State* L) {
@@ -116,7 +153,15 @@ void HelperScriptClasses::bindClasses(lua_State* L) {
         .function("ShowAd", configFlag<&ClientConfig::ShowAd>)
         .function("GetAd", configText<&ClientConfig::GetAd>)
         .function("GetServerRegions", serverRegions);
+    b.beginClass("TimerManager", "TimerManager")
+        .function("tmmPushTimer", pushTimer)
+        .function("tmmPopTimer", popTimer)
+        .function("tmmPopAll", popAll)
+        .function("tmmTimerReset", timerReset)
+        .function("tmmTimerActiveState", timerActiveState)
+        .property("curTimerCount", timerCount);
     b.endClass();
+    LuaBinder::classInstance(L, "TimerManager", timersInstance);
 }
 
 }  // namespace game

@@ -127,6 +127,10 @@ TEST_F(WindowManagerScriptsTest, ScriptsCullUiGraphicsAndLookTextsUpThroughTheHe
     lua->CallFunctionP("ClientConfig.ConfigClean");
     EXPECT_EQ(eval<std::string>("ClientConfig.GetLoginServer()"), "");
     EXPECT_TRUE(eval<bool>("ClientConfig.GetAssetsUrl() == nil"));
+    EXPECT_FALSE(eval<bool>("TimerManager.tmmTimerActiveState(77, true)")) << "no such timer to resume";
+    EXPECT_NE(eval<std::string>("select(2, pcall(TimerManager.tmmPushTimer, {}))")
+                  .find("TimerManager.tmmPushTimer"),
+              std::string::npos);
 }
 
 }  // namespace
