@@ -128,6 +128,8 @@ public:
     void releaseEntities() override {}
     void entityBecameVisible(game::Entity& e) override { seen.push_back(&e); }
     void entityBecameInvisible(game::Entity& e) override { unseen.push_back(&e); }
+    void garageTryAllEquip(const std::string&, const std::string&,
+                           const std::optional<std::string>&) override {}
 };
 
 TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {
