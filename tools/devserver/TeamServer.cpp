@@ -270,6 +270,11 @@ void TeamServer::leave(DevServer& server, const Session& session, const DecodedF
     const auto request = decode<OutTeamRequest>(frame);
     const std::int64_t me = player(server, session);
     Team* team = me ? teamOf(me) : nullptr;
+    // A player in no team has nothing to leave: the answer says so and nothing changes.
+    if (me && !team) {
+        replyCode<OutTeamResponse>(server, session, frame, kNoTeam);
+        return;
+    }
     if (!team || !request->params() || text(request->params()->teamid()) != team->id) {
         replyCode<OutTeamResponse>(server, session, frame, kWrongTeam);
         return;

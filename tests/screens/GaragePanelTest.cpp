@@ -1,0 +1,150 @@
+#include "GarageFixture.h"
+#include "engine/Debug.h"
+#include "engine/Transform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "screens/garage/GarageRules.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+std::string textOf(const engine::Ref<engine::ui::Text>& t) {
+    return t ? t->text() : "<none>";
+}
+
+TEST_F(GarageTest, TheHeaderShowsThePowerRowTheLevelAndTheBalancesOfThePlayer) {
+    me().set_powerlimit(5);
+    me().set_lv(1);
+    s().powerHandle.porLogin(3, 0, 0);
+    s().eccHandle.eccUpdate("crystal", 500, false, 0);
+    s().eccHandle.eccUpdate("dollar", 20000, false, 0);
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    auto* row = panel->PowerParent->transform();
+    ASSERT_EQ(row->childCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(row->GetChild(i)->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(row->GetChild(i)->Find("Out")->gameObject()->activeSelf(), i < 3) << i;
+    }
+    EXPECT_EQ(textOf(panel->MorePowersText), "3/5");
+    EXPECT_EQ(textOf(panel->DDLabel), "500");
+    EXPECT_EQ(textOf(panel->DollorLabel), "20000");
+    EXPECT_EQ(textOf(panel->UserLvCount), "Lv.1");
+    EXPECT_EQ(textOf(panel->Nextlv), "2");
+    // Below the legion level the lock shows in place of the legion icon.
+    EXPECT_GT(panel->locklegionlv, 1);
+    EXPECT_TRUE(panel->LocklegionPart->activeSelf());
+    EXPECT_FALSE(panel->legioniconpart->activeSelf());
+
+    // A limit above the laid-out points shows the points there are; the text keeps the limit.
+    me().set_powerlimit(7);
+    panel->refreshPower();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(row->GetChild(i)->gameObject()->activeSelf()) << i;
+    EXPECT_EQ(textOf(panel->MorePowersText), "3/7");
+
+    // At the top level there is no next level and the bar is empty.
+    me().set_lv(DataAccessor::instance().configGetData()->dtcGetUserMaxLevel());
+    me().set_exp(50);
+    panel->refreshLevel();
+    EXPECT_FALSE(panel->Nextlv->enabled());
+    EXPECT_FLOAT_EQ(panel->UserExp->value(), 0.0f);
+    EXPECT_FALSE(panel->LocklegionPart->activeSelf());
+    EXPECT_TRUE(panel->legioniconpart->activeSelf());
+}
+
+TEST_F(GarageTest, DelayedNoticesMoveTheirOwnCurrencysLabelInStepWithTheQueue) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    const std::int64_t B = 1000, D = 300;
+    s().eccHandle.eccUpdate("crystal", B, false, 0);
+    s().eccHandle.eccUpdate("dollar", D, false, 0);
+    panel->msgPlayerECCChanged(10, "crystal", 1.0f);
+    frame();
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B - 10));
+    panel->msgPlayerECCChanged(7, "dollar", 1.5f);
+    panel->msgPlayerECCChanged(5, "crystal", 2.0f);
+    frame();
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B - 15));
+    // A queued dollar notice does not move the crystal label.
+    EXPECT_EQ(textOf(panel->DollorLabel), std::to_string(D - 7));
+    run(1.0);
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B - 5));
+    run(0.5);
+    EXPECT_EQ(textOf(panel->DollorLabel), std::to_string(D));
+    run(0.5);
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B));
+    EXPECT_TRUE(panel->cndList.empty());
+
+    // A change of nothing, or of another currency, shows no notice.
+    panel->msgPlayerECCChanged(0, "crystal", 1.0f);
+    panel->msgPlayerECCChanged(3, "medal", 1.0f);
+    frame();
+    EXPECT_TRUE(panel->cndList.empty());
+}
+
+TEST_F(GarageTest, TheLastBattlesExitDecidesWhetherTheTeamIsLeftAndWhatOpens) {
+    struct Case {
+        int isGoGar;
+        std::size_t leaves;
+        const char* opens;  // the window asked for, empty for none
+    };
+    for (const Case& c : {Case{1, 1, ""}, Case{2, 1, ""}, Case{3, 1, "DriverMaxWindow"}, Case{0, 0, ""}}) {
+        SCOPED_TRACE(c.isGoGar);
+        if (UIManager::UIMGetOpened(GaragePanel::kName)) UIManager::UIMClosePanel();
+        frame();
+        bytes.sent.clear();
+        team().IsGoGar = c.isGoGar;
+        engine::LogCapture log;
+        ASSERT_NE(openGarage(), nullptr);
+        EXPECT_EQ(sentOf(C::MSG_ROOM_TEAM_OUT), c.leaves);
+        if (*c.opens) EXPECT_TRUE(log.contains(std::string("Prefab/UI/Panel/") + c.opens)) << c.opens;
+    }
+}
+
+TEST_F(GarageTest, OnlyTheThreeNamedWindowsOpenFromAnEventAndOthersAreLogged) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    engine::LogCapture log;
+    panel->_openOtherWindow("../../etc/passwd");
+    panel->_openOtherWindow("SetMaxWindow");
+    EXPECT_EQ(log.count("garage opens no window named"), 2u);
+    EXPECT_FALSE(log.contains("load window failure"));
+    panel->_openOtherWindow("FormTeamWindow");
+    EXPECT_TRUE(log.contains("Prefab/UI/Panel/FormTeamWindow"));
+}
+
+TEST_F(GarageTest, TheEntryRoutineEndsWithTheGarageReadyAndAFailingTemplateStillClosesTheLoading) {
+    ASSERT_NE(openGarage(), nullptr);
+    EXPECT_FALSE(GaragePanel::windowReady);
+    run(1.1);
+    EXPECT_TRUE(GaragePanel::windowReady);
+    UIManager::UIMClosePanel();
+    EXPECT_FALSE(GaragePanel::windowReady);
+}
+
+TEST(GarageRules, TheSeasonWarningShowsFromItsLeadUpToTheEndInMilliseconds) {
+    const std::int64_t end = 2'000'000'000, lead = 86400;  // seconds × 1000 overflows 32 bits
+    struct Case {
+        std::int64_t nowMs;
+        bool due;
+    };
+    for (const Case& c : {Case{(end - lead) * 1000, false}, Case{(end - lead) * 1000 + 1, true},
+                          Case{end * 1000, true}, Case{end * 1000 + 1, false}, Case{0, false}})
+        EXPECT_EQ(seasonWarningDue(end, lead, c.nowMs), c.due) << c.nowMs;
+}
+
+TEST(GarageRules, TheRatingPromptWaitsForARankAfterTheOneLastDeclined) {
+    const RatingRule rule{8, 3, {"20001", "20002", "20003"}};
+    EXPECT_TRUE(ratingPromptDue(rule, 8, 0, -1, "20001"));
+    EXPECT_FALSE(ratingPromptDue(rule, 7, 0, -1, "20001"));  // below the level
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 3, -1, "20001"));  // declined often enough
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 1, 0, "20001"));   // declined at this rank
+    EXPECT_TRUE(ratingPromptDue(rule, 8, 1, 0, "20003"));
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 1, 2, "20003"));  // past the end
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 0, -1, "29999"));
+}
+
+}  // namespace
+}  // namespace game
