@@ -275,7 +275,10 @@ void TeamServer::leave(DevServer& server, const Session& session, const DecodedF
         replyCode<OutTeamResponse>(server, session, frame, kNoTeam);
         return;
     }
-    if (!team || !request->params() || text(request->params()->teamid()) != team->id) {
+    // The client forgets its team id once a room is distributed, so a leave without one is from the
+    // player's own team; another team's id is refused.
+    const std::string named = request->params() ? text(request->params()->teamid()) : std::string();
+    if (!team || !request->params() || (!named.empty() && named != team->id)) {
         replyCode<OutTeamResponse>(server, session, frame, kWrongTeam);
         return;
     }

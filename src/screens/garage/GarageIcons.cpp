@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "helpers/TankUtils.h"
+#include "platform/BaseSDKGameObject.h"
+#include "platform/SDKLoader.h"
 
 namespace game {
 
@@ -41,6 +43,10 @@ void loadIcon(const engine::Ref<engine::ui::Image>& image, const std::string& bu
             }
         },
         false);
+}
+
+void showSdkMenu(bool show) {
+    if (auto* sdk = SDKLoader::instance().curActive.get()) sdk->sdkShowMenu(show);
 }
 
 void logOnce(const std::string& text) {

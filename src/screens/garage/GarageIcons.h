@@ -17,6 +17,9 @@ bool plainAssetName(const std::string& name);
 void loadIcon(const engine::Ref<engine::ui::Image>& image, const std::string& bundle,
               const std::string& name);
 
+// The channel SDK's floating menu on or off, when an SDK bridge is active.
+void showSdkMenu(bool show);
+
 // A warning that says the same thing only once per run.
 void logOnce(const std::string& text);
 

@@ -152,7 +152,7 @@ void GaragePanel::close(bool playTween) {
     windowReady = false;
     if (subscribed_) subscribe(false);
     Window::close(playTween);
-    Util::CallMethodP("QVChannelSDK.SDKLoader.sdkShowMenu", false);
+    showSdkMenu(false);
     if (runtime_) StopCoroutine(runtime_);
 }
 

@@ -139,14 +139,14 @@ engine::Routine GaragePanel::enterScene() {
 
 bool GaragePanel::CheckTur() {
     if (guidedTaskRunning()) return true;
-    Util::CallMethodP("QVChannelSDK.SDKLoader.sdkShowMenu", true);
+    showSdkMenu(true);
     showSign();
     return false;
 }
 
 void GaragePanel::showSign() {
     refreshSkin();
-    Util::CallMethodP("QVChannelSDK.SDKLoader.sdkShowMenu", true);
+    showSdkMenu(true);
     auto* top = UIManager::UIMGetCurrentTopUI(false);
     if (TeamCaster::isRevert) return;
     if ((!top || top == gameObject()) && luaBool("SysNoviceTask.gettaskstate")) return;
