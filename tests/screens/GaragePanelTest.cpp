@@ -1,8 +1,14 @@
 #include "GarageFixture.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "protocol/account_items/driver.h"
+#include "protocol/account_items/equip.h"
+#include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageRules.h"
 
 namespace game {
@@ -115,13 +121,70 @@ TEST_F(GarageTest, OnlyTheThreeNamedWindowsOpenFromAnEventAndOthersAreLogged) {
     EXPECT_TRUE(log.contains("Prefab/UI/Panel/FormTeamWindow"));
 }
 
-TEST_F(GarageTest, TheEntryRoutineEndsWithTheGarageReadyAndAFailingTemplateStillClosesTheLoading) {
+TEST_F(GarageTest, TheEntryRoutineEndsWithTheGarageReadyAndTheRebuildsShowAndCloseTheLoading) {
     ASSERT_NE(openGarage(), nullptr);
     EXPECT_FALSE(GaragePanel::windowReady);
     run(1.1);
     EXPECT_TRUE(GaragePanel::windowReady);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_START), false);
+    EXPECT_EQ(UIManager::instance()->currentLoading, std::optional<std::string>("ResLoading"));
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_FINISH), false);
+    EXPECT_FALSE(UIManager::instance()->currentLoading.has_value());
     UIManager::UIMClosePanel();
     EXPECT_FALSE(GaragePanel::windowReady);
+    // Closed, the panel no longer answers the rebuilds.
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_START), false);
+    EXPECT_FALSE(UIManager::instance()->currentLoading.has_value());
+}
+
+std::shared_ptr<protocol::Equip> worn(const std::string& no) {
+    auto e = std::make_shared<protocol::Equip>();
+    e->set_id("e" + no);
+    e->set_equipno(no);
+    e->set_used(1);
+    e->set_lefttime(-1);
+    return e;
+}
+
+// The fight button only asks for the mode window, and only for a tank with its three worn parts; the
+// garage sends nothing on that road.
+TEST_F(GarageTest, TheFightButtonAsksForTheModeWindowAndSendsNothing) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    engine::LogCapture log;
+    panel->Fighting();  // no worn tank yet
+    EXPECT_FALSE(log.contains("ModMaxWindow"));
+    s().eqcLogin({worn("1001"), worn("2001"), worn("3001")});
+    bytes.sent.clear();
+    panel->Fighting();
+    frame();
+    EXPECT_EQ(log.count("Prefab/UI/Panel/ModMaxWindow"), 1u);
+    EXPECT_TRUE(bytes.sent.empty());
+}
+
+// A driver number without a row shows an empty seat, and says so once.
+TEST_F(GarageTest, ASeatWhoseDriverHasNoRowShowsEmpty) {
+    me().set_lv(5);
+    auto driver = std::make_shared<protocol::Driver>();
+    driver->set_id("d1");
+    driver->set_driverno("9999");
+    driver->set_used(1);
+    s().drcLogin({driver});
+    engine::LogCapture log;
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    panel->refreshDriverList(0);
+    EXPECT_FALSE(panel->BottomDriverList[0]->enabled());
+    EXPECT_FALSE(panel->BottomDriverLockList[0]->enabled());
+    EXPECT_EQ(panel->BottomDriverBgList[0]->sprite(), panel->DefaultCentBg);
+    EXPECT_EQ(log.count("driver without a row: 9999"), 1u);
+    EXPECT_TRUE(panel->BottomDriverLockList[3]->enabled());  // a seat above the player's level
+}
+
+TEST(GarageRules, OnlyPlainNamesNameAnAsset) {
+    for (const char* plain : {"legion_07", "flag-cn", "A1"}) EXPECT_TRUE(plainAssetName(plain)) << plain;
+    for (const char* odd : {"", "../secret", "a/b", "a\\b", "a b", "name.png"})
+        EXPECT_FALSE(plainAssetName(odd)) << odd;
 }
 
 TEST(GarageRules, TheSeasonWarningShowsFromItsLeadUpToTheEndInMilliseconds) {
