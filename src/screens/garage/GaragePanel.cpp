@@ -61,6 +61,14 @@ void refreshLua(const engine::Ref<LuaUICacheObject>& part) {
     if (auto* p = part.get()) p->itemRefresh(LuaValue());
 }
 
+// A script part whose module did not make its controller stays hidden.
+void hideWithoutController(const engine::Ref<LuaUICacheObject>& part) {
+    auto* p = part.get();
+    if (!p || p->uiCtrlLuaTable) return;
+    logOnce("script part without its controller: " + p->LuaControllerClass);
+    p->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 void GaragePanel::Awake() {
@@ -121,6 +129,7 @@ void GaragePanel::subscribe(bool add) {
 void GaragePanel::open(const WindowParams* params) {
     Window::open(params);
     if (!subscribed_) subscribe(true);
+    for (const auto* part : {&luapart, &boxluapart, &GarageTopPart}) hideWithoutController(*part);
     refreshName();
     if (auto config = DataAccessor::instance().configGetData())
         locklegionlv = config->dtcGetLockLegionUserLv();
