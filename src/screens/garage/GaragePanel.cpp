@@ -15,6 +15,7 @@
 #include "data/DataReward.h"
 #include "data/DataScore.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -167,11 +168,20 @@ void GaragePanel::close(bool playTween) {
 
 void GaragePanel::justShow() {
     auto& tur = TurManger::instance();
+    // The garage camera goes back to its stand after a window moved it.
+    auto* camera = engine::Camera::main();
+    auto* cameraAnimator = camera ? camera->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    if (cameraAnimator && (!cameraAnimator->enabled() || cameraAnimator->currentState() != "Garage")) {
+        if (cameraAnimator->enabled())
+            cameraAnimator->SetTrigger("ReSet");
+        else
+            Messenger::Broadcast(gameEventKey(E::EVT_FOUCE_TANK_PART_CHANGE), std::string(), 0.0f, false);
+    }
+    setActive(LvUpingWaitingAnimatObj, true);
     if (panelIn("ShowMaxWindow"))
         bottomReturn_ = StartCoroutine(maxWindowShowHidObjs());
     else
         Util::CallMethodP("SysNoviceTask.trigger");
-    setActive(LvUpingWaitingAnimatObj, true);
     Window::justShow();
     CheckTur();
     CheckUpdate();
