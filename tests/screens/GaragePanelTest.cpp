@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
+#include "protocol/legion/legion_records.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageRules.h"
 
@@ -160,6 +161,27 @@ TEST_F(GarageTest, TheFightButtonAsksForTheModeWindowAndSendsNothing) {
     frame();
     EXPECT_EQ(log.count("Prefab/UI/Panel/ModMaxWindow"), 1u);
     EXPECT_TRUE(bytes.sent.empty());
+}
+
+// The legion's picture is a name the players chose: a name that could reach outside its bundle shows the
+// default icon and is not looked up; a plain name that the bundle lacks shows the default icon too.
+TEST_F(GarageTest, ALegionPictureThatIsNoPlainAssetNameShowsTheDefaultIcon) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    for (const char* photo : {"../../secret", "legion_missing"}) {
+        SCOPED_TRACE(photo);
+        auto legion = std::make_shared<protocol::Legion>();
+        legion->set_id(7);
+        legion->set_photo(photo);
+        s().legionHandle.UpdateCurLegion(legion, false);
+        engine::LogCapture log;
+        panel->refreshLegion();
+        run(0.2);
+        EXPECT_TRUE(panel->legionIconImg->enabled());
+        EXPECT_EQ(panel->legionIconImg->sprite(), panel->legionDefaultIconSprite);
+        EXPECT_FALSE(panel->legionIconImgBig->enabled());
+        EXPECT_EQ(log.contains("legion photo refused"), std::string(photo) == "../../secret");
+    }
 }
 
 // A driver number without a row shows an empty seat, and says so once.
