@@ -209,6 +209,8 @@ public:
     std::vector<std::int32_t> dtcGetAccessoryViplvLimit() const {
         return ints("accessory.viplv.limit", false);
     }
+    // The user level from which each driver seat opens, one per seat.
+    std::vector<std::int32_t> dtcGetDriverUserLvLimit() const { return ints("driver.userlv.limit", false); }
     std::vector<std::int32_t> dtcGetDelAccessoryStar() const { return ints("accessory.delete.back", false); }
     std::vector<std::int32_t> dtcGetAccessoryNeedStar() const {
         return ints("accessory.starup.needstar", true);

@@ -25,6 +25,7 @@
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
 #include "resources/PaperdollCaster.h"
+#include "screens/garage/GaragePanel.h"
 #include "services/ModuleServices.h"
 #include "ui/PropertyBindCacheMgr.h"
 #include "ui/UIManager.h"
@@ -115,7 +116,8 @@ void objectState(const std::string& name, const PlayTanks::Tank* tank, PlayEvent
 }
 
 // What the window manager shows: "window", the window a match asks for when it is stacked (else the
-// stacked windows, bottom first), "panel" and "loading" (whether a loading window shows).
+// stacked windows, bottom first), "panel", "loading" (whether a loading window shows) and
+// "garage-ready" (the garage's entry has run to its end).
 void addScreenState(const std::vector<PlayStep::Match>& matches, PlayEvent& now) {
     const UIManager* m = UIManager::instance();
     if (!m) return;
@@ -132,6 +134,7 @@ void addScreenState(const std::vector<PlayStep::Match>& matches, PlayEvent& now)
     now.fields.emplace_back("window", window);
     now.fields.emplace_back("panel", m->currentPanel.value_or(""));
     now.fields.emplace_back("loading", m->currentLoading.has_value());
+    now.fields.emplace_back("garage-ready", GaragePanel::windowReady);
 }
 
 }  // namespace

@@ -254,7 +254,9 @@ std::optional<bool> PlayRunner::runRoom(const PlayStep& step, double now, bool f
         return RoomCaster::roomState == State::NONE;
     }
     if (a == "leave") {
-        // As the result window's exit: the player leaves the room and goes back to the garage.
+        // As the result window's exit: the player leaves the room and goes back to the garage, which
+        // keeps or leaves the team as the window told it.
+        if (step.garage) s->team.IsGoGar = *step.garage;
         s->room.rmMemberLeave(selfId(), false);
         return true;
     }

@@ -67,6 +67,7 @@ struct PlayStep {
     std::optional<double> within;      // seconds for this step
     std::uint64_t seed = 0;            // "seed": the engine's random numbers start anew from it
     bool quit = false;                 // "leave": by the room's leave request, as the battle's quit does
+    std::optional<int> garage;         // "leave": what the result window tells the garage (IsGoGar 0-3)
     std::optional<double> othersWait;  // "room-in": seconds a held one waits for the others' entry
     int line = 0;                      // where the step stands in its file; 0 when unknown
     std::string where() const;         // "line N" or "a step"

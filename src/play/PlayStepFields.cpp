@@ -84,7 +84,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"forge-hit", {"shot", "targets"}},
         {"use", {"item", "id"}},
         {"reborn", {}},
-        {"leave", {"quit"}},
+        {"leave", {"quit", "garage"}},
         {"hold-room-in", {}},
         {"wait", {"for", "seconds", "only"}},
         {"expect", {"of", "object"}},
@@ -250,6 +250,7 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
             if (!quit->is_bool()) throw PlayScriptError(where + ": \"quit\" takes true or false");
             step.quit = quit->as_bool();
         }
+        if (o.contains("garage")) step.garage = static_cast<int>(wholeIn(o, "garage", 3, where));
     } else if (step.action == "open-window") {
         step.text = windowIn(o, where);
         if (const json::value* params = o.if_contains("params")) {

@@ -13,19 +13,4 @@ public:
     bool playBattleSound(const std::string&) override { return false; }
 };
 
-// No team or garage screens yet: no panel is current, the garage is not ready, nothing opens; a
-// question nobody can answer is given up.
-class AbsentRoomScreens final : public RoomScreens, public AbsentService {
-public:
-    std::string currentPanelName() override { return {}; }
-    std::string topWindowName() override { return {}; }
-    bool garageWindowReady() override { return false; }
-    void openFormTeamWindow(bool) override {}
-    void closeWindow(const std::string&, bool) override {}
-    void askQuestion(const std::string&, const std::string&, std::function<void()>,
-                     std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-};
-
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
+#include "startup/GarageRoomScreens.h"
 #include "startup/RoomFlowService.h"
 #include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
@@ -110,7 +111,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<RoomFireControl>(std::make_shared<TankFireControl>());
     services.provide<RoomCameraScope>(std::make_shared<FollowCameraScope>());
     services.provide<RoomBattleRecorder>(std::make_shared<GameInfoRecorder>());
-    provideOr<RoomScreens, AbsentRoomScreens>(services, std::move(given.roomScreens));
+    provideOr<RoomScreens, GarageRoomScreens>(services, std::move(given.roomScreens));
     // battle
     provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));
     provideOr<BuffSlots, AbsentBuffSlots>(services, std::move(given.buffSlots));

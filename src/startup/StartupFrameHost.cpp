@@ -45,6 +45,10 @@ std::string StartupFrameHost::curShowSWeaponShopno() {
     return SettingUtil::curShowSWeaponShopno();
 }
 
+void StartupFrameHost::setCurShowSWeaponShopno(const std::string& shopno) {
+    SettingUtil::setCurShowSWeaponShopno(shopno);
+}
+
 FrameHost::AITuning StartupFrameHost::aiTuning() {
     return {SettingUtil::aiNavAgentRadius, SettingUtil::aiLockTargetToSafeTime,
             SettingUtil::aiKeepTargetPlayerSafeTime, SettingUtil::aiClearHateListLv};

@@ -10,6 +10,7 @@ public:
     void reloadBattleAIInfo() override;
     bool qualityLow() override;
     std::string curShowSWeaponShopno() override;
+    void setCurShowSWeaponShopno(const std::string& shopno) override;
     void preloadObjects(bool, std::function<void(float)>) override {}
     void collectGarbage(bool unloadUnusedAssets, bool gc) override;
     float roomConfig(std::string_view key) override;

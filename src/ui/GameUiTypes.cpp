@@ -24,6 +24,7 @@
 #include "ui/ItemBuyRunCountBtn.h"
 #include "ui/ItemPanel.h"
 #include "ui/LoadLevelPanel.h"
+#include "ui/LocalizedText.h"
 #include "ui/MaxWindow.h"
 #include "ui/MessageContainer.h"
 #include "ui/MessagePop.h"
@@ -146,6 +147,7 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<InputFieldHelper>("InputFieldHelper");
     types.add<ImpClickEvent>("ImpClickEvent");
     types.add<UIComponentHelper>("UIComponentHelper");
+    types.add<LocalizedText>("LocalizedText");
 }
 
 }  // namespace game

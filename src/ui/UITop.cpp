@@ -242,8 +242,7 @@ void UITop::onCostNotice(std::int64_t change, std::string key, float delay) {
         img->setSprite(icon);
         img->setEnabled(true);
     }
-    if (auto* tx = notice->GetComponentInChildren<Text>())
-        tx->setText(change > 0 ? fmt::format("+{0}", change) : fmt::format("{0}", change));
+    if (auto* tx = notice->GetComponentInChildren<Text>()) tx->setText(costNoticeText(change));
     auto* ani = notice->GetComponentInChildren<engine::Animator>();
     if (delay == 0) {
         if (ani) ani->Play("ScenceTopAnimat");
@@ -251,8 +250,7 @@ void UITop::onCostNotice(std::int64_t change, std::string key, float delay) {
         return;
     }
     cndList.push_back({notice, change, key, label});
-    for (const auto& queued : cndList)
-        if (queued.type == key) value -= queued.changeVal;
+    value = balanceBeforeQueued(value, key, cndList);
     Invoke("InvokeShow", delay);
     show(label, value);
 }
@@ -262,10 +260,7 @@ void UITop::InvokeShow() {
     const CostNoticeData first = cndList.front();
     cndList.erase(cndList.begin());
     // Only the queued changes of the same currency are still to come for this label.
-    std::int64_t value = amountOf(first.type);
-    for (const auto& queued : cndList)
-        if (queued.type == first.type) value -= queued.changeVal;
-    show(first.txt, value);
+    show(first.txt, balanceBeforeQueued(amountOf(first.type), first.type, cndList));
     if (auto* notice = first.cn.get())
         if (auto* ani = notice->GetComponentInChildren<engine::Animator>()) ani->Play("ScenceTopAnimat");
 }

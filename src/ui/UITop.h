@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "ui/CostNoticeQueue.h"
 
 namespace engine {
 class Animator;
@@ -26,12 +27,7 @@ namespace game {
 class UITop : public engine::Component {
 public:
     using Text = engine::ui::Text;
-    struct CostNoticeData {
-        engine::Ref<ObjectCache> cn;
-        std::int64_t changeVal = 0;
-        std::string type;
-        engine::Ref<Text> txt;
-    };
+    using CostNoticeData = game::CostNoticeData;
 
     engine::Ref<Text> UserNameLabel, DD, Coin;
     engine::Ref<engine::ui::Image> UserContry;

@@ -166,7 +166,7 @@ TEST_F(GarageAvatarTest, EnteringTheGarageShowsTheWornTankAssembledAndOpensTheGa
     EXPECT_FALSE(garage->gatTryIsBusy());
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(log.count("load window failure Prefab/UI/Panel/GaragePanel"), 1u) << "asked for GaragePanel";
+    EXPECT_EQ(UIManager::instance()->currentPanel, std::optional<std::string>("GaragePanel"));
     auto* root = engine::GameObject::Create("TankRoot")->transform();
     root->setPosition({0, 0, 5});
     TankBattleEntities().placePlayerAvatarUnder(*root);  // the garage level's stand
@@ -180,7 +180,17 @@ TEST_F(GarageAvatarTest, EnteringTheGarageShowsTheWornTankAssembledAndOpensTheGa
     EXPECT_EQ(finishes, 2);
     EXPECT_EQ(model(*garage, 2)->transform(), chassis);
     EXPECT_EQ(paint(*garage), "Coating/camo_desert");
-    EXPECT_EQ(log.count("load window failure Prefab/UI/Panel/GaragePanel"), 1u) << "later rebuilds do not";
+}
+
+// A garage screen that cannot be made does not leave the player behind the loading screen.
+TEST_F(GarageAvatarTest, WhenTheGarageScreenFailsToLoadTheLoadingScreenStillCloses) {
+    UIManager::instance()->assetFolder = "/nonexistent";
+    UIManager::UIMShowLoading("LoadLevelPanel", nullptr);
+    ASSERT_TRUE(UIManager::instance()->currentLoading.has_value());
+    engine::LogCapture log;
+    ASSERT_NE(enter(), nullptr);
+    EXPECT_FALSE(UIManager::instance()->currentLoading.has_value());
+    EXPECT_EQ(log.count("garage panel failed to load"), 1u);
 }
 
 TEST_F(GarageAvatarTest, TheSampleTankPartsAssembleIntoTheGarageTank) {
@@ -290,10 +300,9 @@ TEST_F(GarageAvatarTest, WithoutACompleteWornSetNoTankShowsAndTheScreensAreToldS
     EXPECT_EQ(model(*garage, 2), nullptr);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(log.count("load window failure Prefab/UI/Panel/GaragePanel"), 1u);
+    EXPECT_EQ(UIManager::instance()->currentPanel, std::optional<std::string>("GaragePanel"));
     garage->onEnter();
     EXPECT_EQ(finishes, 2);
-    EXPECT_EQ(log.count("load window failure Prefab/UI/Panel/GaragePanel"), 1u);
 }
 
 TEST_F(GarageAvatarTest, EnteringAgainReplacesTheDisplayTank) {

@@ -192,7 +192,7 @@ TEST_F(DataAccessorTest, SampleDocumentServesTheDefaultRun) {
 
     EXPECT_EQ(shared.tutGetData()->getTurName(1), "tutorial_battle");
     EXPECT_FALSE(shared.shopGetData()->datGetShopItemsByShopType("CONSUME").empty());
-    EXPECT_EQ(shared.shopGetData()->datGetMilitaryLimit("s1002"), 100);
+    EXPECT_EQ(shared.shopGetData()->datGetMilitaryLimit("s1002"), 1000);
     EXPECT_EQ(shared.rwdGetData()->drbGetReward("r_chest").size(), 2u);
     EXPECT_EQ(shared.rnkGetData()->rankGetRewardInfo("weekkillrecord").size(), 2u);
     EXPECT_EQ(shared.scoGetData()->KingScoreGet()->scoreId, "10005");

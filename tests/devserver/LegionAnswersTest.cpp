@@ -22,7 +22,7 @@ protected:
     void qualify(LoopbackPlayer& p) {
         auto user = stack->states().get(p.id)->user();
         user->set_lv(12);
-        user->set_militaryrank(600);
+        user->set_militaryrank(1500);
     }
     template <class Response, class Request>
     std::shared_ptr<Response> ask(LoopbackPlayer& p, C cmd, Request& request) {

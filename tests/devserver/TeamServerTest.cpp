@@ -46,14 +46,15 @@ protected:
         p.request(L::Logic, C::MSG_ROOM_TEAM_KICKOUT, request);
         return code(p, C::MSG_ROOM_TEAM_KICKOUT);
     }
-    void leave(LoopbackPlayer& p, const std::string& team) {
+    int leaveCode(LoopbackPlayer& p, const std::string& team) {
         OutTeamRequest out;
         auto params = std::make_shared<OutTeamRequest::Params>();
         params->set_teamid(team);
         out.set_params(params);
         p.request(L::Logic, C::MSG_ROOM_TEAM_OUT, out);
-        EXPECT_EQ(code(p, C::MSG_ROOM_TEAM_OUT), TeamServer::kOk);
+        return code(p, C::MSG_ROOM_TEAM_OUT);
     }
+    void leave(LoopbackPlayer& p, const std::string& team) { EXPECT_EQ(leaveCode(p, team), TeamServer::kOk); }
     // Nothing under these commands has reached `p` by now.
     void expectNone(LoopbackPlayer& p, std::initializer_list<C> cmds) {
         barrier(p, L::Logic);
@@ -120,6 +121,16 @@ TEST_F(TeamServerTest, ATimedRoomTakesTeamsAndMatchesOnlyInsideItsWindow) {
     EXPECT_EQ(types->data()->roomtype()[0]->start(), kDay + 20 * hour);
     EXPECT_EQ(types->data()->roomtype()[0]->end(), kDay + 21 * hour);
     EXPECT_EQ(types->responseBase()->time(), logicNow);
+}
+
+// A player in no team is told so and nothing changes; a leave without a team id (the client forgets it
+// once a room is distributed) leaves the player's own team, another team's id is refused.
+TEST_F(TeamServerTest, ALeaveOutsideATeamAnswersNoTeamAndOneWithoutAnIdLeavesTheOwnTeam) {
+    EXPECT_EQ(leaveCode(a, ""), TeamServer::kNoTeam);
+    const std::string team = createTeam(a, "teamfight")->data()->teamid();
+    EXPECT_EQ(leaveCode(a, team + "0"), TeamServer::kWrongTeam);
+    EXPECT_EQ(leaveCode(a, ""), TeamServer::kOk);
+    EXPECT_EQ(leaveCode(a, team), TeamServer::kNoTeam);
 }
 
 TEST_F(TeamServerTest, InviteJoinReadyKickAndLeaveReachTheMembersAndRefusalsReachNobody) {

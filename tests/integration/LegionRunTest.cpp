@@ -78,7 +78,7 @@ protected:
         json::object root = json::parse(serverState.read("accounts.json")).as_object();
         std::string peerName;
         for (auto& account : root["accounts"].as_array()) {
-            account.as_object()["inventory"] = json::parse(R"({"lv":12,"militaryrank":600})");
+            account.as_object()["inventory"] = json::parse(R"({"lv":12,"militaryrank":1500})");
             if (account.as_object()["id"].to_number<std::int64_t>() == peer.id)
                 peerName = std::string(account.as_object()["name"].as_string());
         }

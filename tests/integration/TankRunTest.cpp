@@ -23,7 +23,7 @@ std::string playCommand(const TempDir& home, const DevServerProcess& server, con
 }
 
 // After the login the garage's loading ends in the frame's ready hook: the display tank "GarageTank"
-// wears the worn set (chassis 1001, turret 2001, coating 3001) and the garage screen is asked for once.
+// wears the worn set (chassis 1001, turret 2001, coating 3001) and the garage screen is shown once.
 TEST(TankRun, TheGarageShowsTheWornTankAfterTheLogin) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -31,10 +31,10 @@ TEST(TankRun, TheGarageShowsTheWornTankAfterTheLogin) {
     const CommandRun run = runCommand(playCommand(home, server, "garage.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
-    // The sample assets have no garage screen: each request for it ends in one failed load.
-    const std::string asked = "load window failure Prefab/UI/Panel/GaragePanel";
-    EXPECT_TRUE(has(run.output, asked)) << run.output;
-    EXPECT_EQ(run.output.find(asked), run.output.rfind(asked)) << run.output;
+    // The garage screen comes up once.
+    const std::string shown = "tankclient: panel GaragePanel";
+    EXPECT_TRUE(has(run.output, shown)) << run.output;
+    EXPECT_EQ(run.output.find(shown), run.output.rfind(shown)) << run.output;
 }
 
 // The client and a room-bot B, each playing its sample play file in one team-fight room.

@@ -70,7 +70,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_TRUE(
         log.contains("services absent: "
                      "ads, "
-                     "room battle, room screens, battle HUD buff slots"));
+                     "room battle, battle HUD buff slots"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -851,15 +851,15 @@ void SocialServer::bindNetwork(DevServer& server, const Session& session, const 
 
 namespace {
 
-// A platform reward that each player takes once: 50 dollar.
+// A platform reward that each player takes once per period (0: once ever): 50 dollar.
 template <class Request, class Response>
 void platformRewardOnce(const InventoryContext& ctx, const std::string& kind, DevServer& server,
-                        const Session& session, const DecodedFrame& frame) {
+                        const Session& session, const DecodedFrame& frame, std::int64_t period = 0) {
     serve<Request, Response>(ctx, server, session, frame,
                              [&](const Request& request, PlayerLedger& ledger, Response&) {
                                  if (!request.params() || text(request.params()->platform()).empty())
                                      return kBadInput;
-                                 if (!ctx.states.claim(ledger.accountId(), "once:" + kind, 0))
+                                 if (!ctx.states.claim(ledger.accountId(), "once:" + kind, period))
                                      return kForbidden;
                                  ledger.grant("dollar", 50, 0, nowSeconds());
                                  return kOk;
@@ -874,8 +874,9 @@ void SocialServer::invite(DevServer& server, const Session& session, const Decod
 }
 
 void SocialServer::share(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>({data_, states_, logins_}, "share",
-                                                                    server, session, frame);
+    // A share pays once a day, whatever the client's own record of having shared says.
+    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>(
+        {data_, states_, logins_}, "share", server, session, frame, nowSeconds() / 86400);
 }
 
 void SocialServer::networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame) {

@@ -270,7 +270,15 @@ void TeamServer::leave(DevServer& server, const Session& session, const DecodedF
     const auto request = decode<OutTeamRequest>(frame);
     const std::int64_t me = player(server, session);
     Team* team = me ? teamOf(me) : nullptr;
-    if (!team || !request->params() || text(request->params()->teamid()) != team->id) {
+    // A player in no team has nothing to leave: the answer says so and nothing changes.
+    if (me && !team) {
+        replyCode<OutTeamResponse>(server, session, frame, kNoTeam);
+        return;
+    }
+    // The client forgets its team id once a room is distributed, so a leave without one is from the
+    // player's own team; another team's id is refused.
+    const std::string named = request->params() ? text(request->params()->teamid()) : std::string();
+    if (!team || !request->params() || (!named.empty() && named != team->id)) {
         replyCode<OutTeamResponse>(server, session, frame, kWrongTeam);
         return;
     }

@@ -48,6 +48,7 @@ public:
     static constexpr std::int32_t kNotLeader = 4;
     static constexpr std::int32_t kTeamFull = 5;
     static constexpr std::int32_t kWrongTeam = 6;
+    static constexpr std::int32_t kNoTeam = 11;
     static constexpr std::int32_t kUnknownRoom = 7;
     static constexpr std::int32_t kRoomClosed = 8;
     static constexpr std::int32_t kNotReady = 9;

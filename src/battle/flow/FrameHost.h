@@ -17,6 +17,8 @@ public:
     virtual bool qualityLow() = 0;
     // SettingUtil::curShowSWeaponShopno: the super weapon shown on the garage tank; empty for none.
     virtual std::string curShowSWeaponShopno() = 0;
+    // Sets it (the garage's weapon buttons); without a start-up layer nothing keeps it.
+    virtual void setCurShowSWeaponShopno(const std::string& shopno) {}
     // Preloads the battle's (or the garage's) objects, reporting finished / total as it goes.
     virtual void preloadObjects(bool garage, std::function<void(float)> report) = 0;
     // GameManager::gmmGC (at most once per 20 s of game time).

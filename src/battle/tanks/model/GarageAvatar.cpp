@@ -336,6 +336,12 @@ void GarageAvatar::openGaragePanelOnce() {
     const WindowParams params{{"mainUITop", true}, {"mainUIBottom", false}};
     UIManager::UIMShowPanel(kGaragePanel, &params);
     isFirstEnter_ = false;
+    // The panel closes the loading screen; without it the player would be left behind that screen.
+    auto* ui = UIManager::instance();
+    if (ui && ui->currentPanel != kGaragePanel) {
+        engine::Debug::LogError("garage panel failed to load; the loading screen closes without it");
+        UIManager::UIMCloseLoading(true);
+    }
 }
 
 }  // namespace game

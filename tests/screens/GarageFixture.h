@@ -1,0 +1,59 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "../data/TableFixture.h"
+#include "../net/LoginFixture.h"
+#include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/TypeRegistry.h"
+#include "protocol/account_items/user.h"
+#include "screens/garage/GaragePanel.h"
+#include "services/ModuleServices.h"
+#include "services/room_team/RoomTeam.h"
+#include "startup/ComponentTypes.h"
+#include "support/SampleUiRoot.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+// A logged-in guest with the real module, room and team services over the sample game data, the
+// sample UI root and the garage's types; `openGarage` shows the sample garage panel.
+class GarageTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        Services::current().provide<PlayerModulesFactory>(std::make_shared<ModuleServicesFactory>());
+        Services::current().provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
+        ModuleServices::bindHandlers(*net);
+        DataAccessor::instance().loadDataText(readSampleData());
+        engine::PlayerPrefs::DeleteAll();
+        registerComponentTypes(engine::TypeRegistry::global());
+        ASSERT_NE(openSampleUiRoot(), nullptr);
+        world->createObject("Pool")->AddComponent<ObjectCachePool>();
+        logInAsNewGuest(100001, "guest100001");
+        GaragePanel::windowReady = false;
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::DeleteAll();
+        LoginTest::TearDown();
+    }
+    ModuleServices& s() { return *ModuleServices::current(); }
+    protocol::User& me() { return *Player::current()->user; }
+    TeamCaster& team() { return RoomTeam::of(Player::current())->team; }
+    GaragePanel* openGarage() {
+        UIManager::UIMShowPanel(GaragePanel::kName, nullptr);
+        frame();
+        auto* go = UIManager::UIMGetOpened(GaragePanel::kName);
+        return go ? go->GetComponent<GaragePanel>() : nullptr;
+    }
+    std::size_t sentOf(protocol::Commands cmd) const {
+        std::size_t n = 0;
+        for (const auto& [c, body] : bytes.sent) n += c == static_cast<int>(cmd);
+        return n;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "GarageFixture.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/Debug.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "protocol/account_items/driver.h"
+#include "protocol/account_items/equip.h"
+#include "protocol/legion/legion_records.h"
+#include "screens/garage/GarageIcons.h"
+#include "screens/garage/GarageRules.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+std::string textOf(const engine::Ref<engine::ui::Text>& t) {
+    return t ? t->text() : "<none>";
+}
+
+TEST_F(GarageTest, TheHeaderShowsThePowerRowTheLevelAndTheBalancesOfThePlayer) {
+    me().set_powerlimit(5);
+    me().set_lv(1);
+    s().powerHandle.porLogin(3, 0, 0);
+    s().eccHandle.eccUpdate("crystal", 500, false, 0);
+    s().eccHandle.eccUpdate("dollar", 20000, false, 0);
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    auto* row = panel->PowerParent->transform();
+    ASSERT_EQ(row->childCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(row->GetChild(i)->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(row->GetChild(i)->Find("Out")->gameObject()->activeSelf(), i < 3) << i;
+    }
+    EXPECT_EQ(textOf(panel->MorePowersText), "3/5");
+    EXPECT_EQ(textOf(panel->DDLabel), "500");
+    EXPECT_EQ(textOf(panel->DollorLabel), "20000");
+    EXPECT_EQ(textOf(panel->UserLvCount), "Lv.1");
+    EXPECT_EQ(textOf(panel->Nextlv), "2");
+    // Below the legion level the lock shows in place of the legion icon.
+    EXPECT_GT(panel->locklegionlv, 1);
+    EXPECT_TRUE(panel->LocklegionPart->activeSelf());
+    EXPECT_FALSE(panel->legioniconpart->activeSelf());
+
+    // A limit above the laid-out points shows the points there are; the text keeps the limit.
+    me().set_powerlimit(7);
+    panel->refreshPower();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(row->GetChild(i)->gameObject()->activeSelf()) << i;
+    EXPECT_EQ(textOf(panel->MorePowersText), "3/7");
+
+    // At the top level there is no next level and the bar is empty.
+    me().set_lv(DataAccessor::instance().configGetData()->dtcGetUserMaxLevel());
+    me().set_exp(50);
+    panel->refreshLevel();
+    EXPECT_FALSE(panel->Nextlv->enabled());
+    EXPECT_FLOAT_EQ(panel->UserExp->value(), 0.0f);
+    EXPECT_FALSE(panel->LocklegionPart->activeSelf());
+    EXPECT_TRUE(panel->legioniconpart->activeSelf());
+}
+
+TEST_F(GarageTest, DelayedNoticesMoveTheirOwnCurrencysLabelInStepWithTheQueue) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    const std::int64_t B = 1000, D = 300;
+    s().eccHandle.eccUpdate("crystal", B, false, 0);
+    s().eccHandle.eccUpdate("dollar", D, false, 0);
+    panel->msgPlayerECCChanged(10, "crystal", 1.0f);
+    frame();
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B - 10));
+    panel->msgPlayerECCChanged(7, "dollar", 1.5f);
+    panel->msgPlayerECCChanged(5, "crystal", 2.0f);
+    frame();
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B - 15));
+    // A queued dollar notice does not move the crystal label.
+    EXPECT_EQ(textOf(panel->DollorLabel), std::to_string(D - 7));
+    run(1.0);
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B - 5));
+    run(0.5);
+    EXPECT_EQ(textOf(panel->DollorLabel), std::to_string(D));
+    run(0.5);
+    EXPECT_EQ(textOf(panel->DDLabel), std::to_string(B));
+    EXPECT_TRUE(panel->cndList.empty());
+
+    // A change of nothing, or of another currency, shows no notice.
+    panel->msgPlayerECCChanged(0, "crystal", 1.0f);
+    panel->msgPlayerECCChanged(3, "medal", 1.0f);
+    frame();
+    EXPECT_TRUE(panel->cndList.empty());
+}
+
+TEST_F(GarageTest, TheLastBattlesExitDecidesWhetherTheTeamIsLeftAndWhatOpens) {
+    struct Case {
+        int isGoGar;
+        std::size_t leaves;
+        const char* opens;  // the window asked for, empty for none
+    };
+    for (const Case& c : {Case{1, 1, ""}, Case{2, 1, ""}, Case{3, 1, "DriverMaxWindow"}, Case{0, 0, ""}}) {
+        SCOPED_TRACE(c.isGoGar);
+        if (UIManager::UIMGetOpened(GaragePanel::kName)) UIManager::UIMClosePanel();
+        frame();
+        bytes.sent.clear();
+        team().IsGoGar = c.isGoGar;
+        engine::LogCapture log;
+        ASSERT_NE(openGarage(), nullptr);
+        EXPECT_EQ(sentOf(C::MSG_ROOM_TEAM_OUT), c.leaves);
+        if (*c.opens) EXPECT_TRUE(log.contains(std::string("Prefab/UI/Panel/") + c.opens)) << c.opens;
+    }
+}
+
+TEST_F(GarageTest, OnlyTheThreeNamedWindowsOpenFromAnEventAndOthersAreLogged) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    engine::LogCapture log;
+    panel->_openOtherWindow("../../etc/passwd");
+    panel->_openOtherWindow("SetMaxWindow");
+    EXPECT_EQ(log.count("garage opens no window named"), 2u);
+    EXPECT_FALSE(log.contains("load window failure"));
+    panel->_openOtherWindow("FormTeamWindow");
+    EXPECT_TRUE(log.contains("Prefab/UI/Panel/FormTeamWindow"));
+}
+
+TEST_F(GarageTest, TheEntryRoutineEndsWithTheGarageReadyAndTheRebuildsShowAndCloseTheLoading) {
+    ASSERT_NE(openGarage(), nullptr);
+    EXPECT_FALSE(GaragePanel::windowReady);
+    run(1.1);
+    EXPECT_TRUE(GaragePanel::windowReady);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_START), false);
+    EXPECT_EQ(UIManager::instance()->currentLoading, std::optional<std::string>("ResLoading"));
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_FINISH), false);
+    EXPECT_FALSE(UIManager::instance()->currentLoading.has_value());
+    UIManager::UIMClosePanel();
+    EXPECT_FALSE(GaragePanel::windowReady);
+    // Closed, the panel no longer answers the rebuilds.
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLAYER_PD_UPDATE_START), false);
+    EXPECT_FALSE(UIManager::instance()->currentLoading.has_value());
+}
+
+std::shared_ptr<protocol::Equip> worn(const std::string& no) {
+    auto e = std::make_shared<protocol::Equip>();
+    e->set_id("e" + no);
+    e->set_equipno(no);
+    e->set_used(1);
+    e->set_lefttime(-1);
+    return e;
+}
+
+// The fight button only asks for the mode window, and only for a tank with its three worn parts; the
+// garage sends nothing on that road.
+TEST_F(GarageTest, TheFightButtonAsksForTheModeWindowAndSendsNothing) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    engine::LogCapture log;
+    panel->Fighting();  // no worn tank yet
+    EXPECT_FALSE(log.contains("ModMaxWindow"));
+    s().eqcLogin({worn("1001"), worn("2001"), worn("3001")});
+    bytes.sent.clear();
+    panel->Fighting();
+    frame();
+    EXPECT_EQ(log.count("Prefab/UI/Panel/ModMaxWindow"), 1u);
+    EXPECT_TRUE(bytes.sent.empty());
+}
+
+// The legion's picture is a name the players chose: a name that could reach outside its bundle shows the
+// default icon and is not looked up; a plain name that the bundle lacks shows the default icon too.
+TEST_F(GarageTest, ALegionPictureThatIsNoPlainAssetNameShowsTheDefaultIcon) {
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    for (const char* photo : {"../../secret", "legion_missing"}) {
+        SCOPED_TRACE(photo);
+        auto legion = std::make_shared<protocol::Legion>();
+        legion->set_id(7);
+        legion->set_photo(photo);
+        s().legionHandle.UpdateCurLegion(legion, false);
+        engine::LogCapture log;
+        panel->refreshLegion();
+        run(0.2);
+        EXPECT_TRUE(panel->legionIconImg->enabled());
+        EXPECT_EQ(panel->legionIconImg->sprite(), panel->legionDefaultIconSprite);
+        EXPECT_FALSE(panel->legionIconImgBig->enabled());
+        EXPECT_EQ(log.contains("legion photo refused"), std::string(photo) == "../../secret");
+    }
+}
+
+// A driver number without a row shows an empty seat, and says so once.
+TEST_F(GarageTest, ASeatWhoseDriverHasNoRowShowsEmpty) {
+    me().set_lv(5);
+    auto driver = std::make_shared<protocol::Driver>();
+    driver->set_id("d1");
+    driver->set_driverno("9999");
+    driver->set_used(1);
+    s().drcLogin({driver});
+    engine::LogCapture log;
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    panel->refreshDriverList(0);
+    EXPECT_FALSE(panel->BottomDriverList[0]->enabled());
+    EXPECT_FALSE(panel->BottomDriverLockList[0]->enabled());
+    EXPECT_EQ(panel->BottomDriverBgList[0]->sprite(), panel->DefaultCentBg);
+    EXPECT_EQ(log.count("driver without a row: 9999"), 1u);
+    EXPECT_TRUE(panel->BottomDriverLockList[3]->enabled());  // a seat above the player's level
+}
+
+TEST(GarageRules, OnlyPlainNamesNameAnAsset) {
+    for (const char* plain : {"legion_07", "flag-cn", "A1"}) EXPECT_TRUE(plainAssetName(plain)) << plain;
+    for (const char* odd : {"", "../secret", "a/b", "a\\b", "a b", "name.png"})
+        EXPECT_FALSE(plainAssetName(odd)) << odd;
+}
+
+TEST(GarageRules, TheSeasonWarningShowsFromItsLeadUpToTheEndInMilliseconds) {
+    const std::int64_t end = 2'000'000'000, lead = 86400;  // seconds × 1000 overflows 32 bits
+    struct Case {
+        std::int64_t nowMs;
+        bool due;
+    };
+    for (const Case& c : {Case{(end - lead) * 1000, false}, Case{(end - lead) * 1000 + 1, true},
+                          Case{end * 1000, true}, Case{end * 1000 + 1, false}, Case{0, false}})
+        EXPECT_EQ(seasonWarningDue(end, lead, c.nowMs), c.due) << c.nowMs;
+}
+
+TEST(GarageRules, TheRatingPromptWaitsForARankAfterTheOneLastDeclined) {
+    const RatingRule rule{8, 3, {"20001", "20002", "20003"}};
+    EXPECT_TRUE(ratingPromptDue(rule, 8, 0, -1, "20001"));
+    EXPECT_FALSE(ratingPromptDue(rule, 7, 0, -1, "20001"));  // below the level
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 3, -1, "20001"));  // declined often enough
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 1, 0, "20001"));   // declined at this rank
+    EXPECT_TRUE(ratingPromptDue(rule, 8, 1, 0, "20003"));
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 1, 2, "20003"));  // past the end
+    EXPECT_FALSE(ratingPromptDue(rule, 8, 0, -1, "29999"));
+}
+
+}  // namespace
+}  // namespace game
