@@ -307,8 +307,11 @@ void FightingResultWindow::InitModel() {
     modelAvatar->avtResetEquip();
     modelTexture_ = std::make_shared<engine::RenderTexture>(1024, 1024, 24);
     modelTexture_->name = "FightingResultModel";
-    if (modelImg) modelImg->texture = modelTexture_->name;
-    if (modelCamera) modelCamera->targetTexture = modelTexture_;
+    // The image shows what the camera draws; without a camera there is nothing to show.
+    if (modelCamera) {
+        modelCamera->targetTexture = modelTexture_;
+        if (modelImg) modelImg->texture = modelTexture_->name;
+    }
 }
 
 void FightingResultWindow::warnOnce(const std::string& what) {

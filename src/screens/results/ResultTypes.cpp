@@ -2,11 +2,14 @@
 
 #include "engine/TypeRegistry.h"
 #include "screens/results/CommonRankResultWindow.h"
+#include "screens/results/FightingAllRankWindow.h"
+#include "screens/results/FightingRankItem.h"
 #include "screens/results/FightingResultRankCommon.h"
 #include "screens/results/FightingResultRankCommon2.h"
 #include "screens/results/FightingResultRankCommon3.h"
 #include "screens/results/FightingResultRankPickItem.h"
 #include "screens/results/FightingResultWindow.h"
+#include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/FreePickResultWindow.h"
 #include "screens/results/GettedExpAni.h"
 #include "screens/results/ResultDataItem.h"
@@ -29,6 +32,9 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<ResultRwItem>("ResultRwItem");
     types.add<WinGetItem>("WinGetItem");
     types.add<GettedExpAni>("GettedExpAni");
+    types.add<FightingTeamRankWindow>("FightingTeamRankWindow");
+    types.add<FightingAllRankWindow>("FightingAllRankWindow");
+    types.add<FightingRankItem>("FightingRankItem");
 }
 
 }  // namespace game
