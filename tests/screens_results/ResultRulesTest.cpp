@@ -9,6 +9,7 @@
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/CommonRankResultWindow.h"
+#include "screens/results/FightingRankItem.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/ResultRoom.h"
 #include "screens/results/WinGetItem.h"
@@ -124,6 +125,22 @@ TEST_F(ResultRules, RankRowsFillThePlacesAndSplitIntoColumns) {
     tutorial.people = 1;
     tutorial.tutorial = true;
     EXPECT_EQ(CommonRankResultWindow::rankRows(tutorial, -1, own).size(), 9u);
+}
+
+// The opposing list pads a side's places with empty rows, except in a duel.
+TEST(ResultOtherTeam, EmptyPlacesArePaddedExceptInADuel) {
+    const std::vector<std::shared_ptr<protocol::RoomUser>> two{member(1, 3, 0, 2), member(2, 1, 1, 2)};
+    const auto padded = FightingResultWindow::otherTeamRows(two, 5, false);
+    ASSERT_EQ(padded.size(), 5u);
+    EXPECT_TRUE(padded[4].isNull);
+    EXPECT_EQ(padded[4].rankVal, 5);
+    EXPECT_EQ(FightingResultWindow::otherTeamRows(two, 5, true).size(), 2u);
+}
+
+// A contribution shows truncated: 12.9 is "12".
+TEST(ResultBoard, AContributionShowsItsWholePart) {
+    EXPECT_EQ(FightingRankItem::contributionText(12.9f), "12");
+    EXPECT_EQ(FightingRankItem::contributionText(-0.5f), "0");
 }
 
 // Parameters arrive as whole numbers or as their text (a script's dictionary); anything else is none.

@@ -397,7 +397,9 @@ void FightingResultWindow::describe(engine::TypeBuilder<FightingResultWindow>& t
         .method("CloseRankPart", &FightingResultWindow::CloseRankPart)
         .method("CloseMilitaryPart", &FightingResultWindow::CloseMilitaryPart)
         .method("LvContinueBtn", &FightingResultWindow::LvContinueBtn)
-        .method("getexpAni", &FightingResultWindow::getexpAni);
+        .method("getexpAni", &FightingResultWindow::getexpAni)
+        .method("RefreshAllRank", &FightingResultWindow::RefreshAllRank)
+        .method("RefreshRankOtherTeam", &FightingResultWindow::startRefreshRankOtherTeam);
 }
 
 }  // namespace game

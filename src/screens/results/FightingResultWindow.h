@@ -33,6 +33,7 @@ class MutiCircleSlider;
 class ResultDataItem;
 class TextSP;
 class UIAvatar;
+struct FightingResultItemData;
 struct ResultData;
 
 // The battle result screen: the result page ("Page2": outcome, scores, title and the team panes) and
@@ -59,6 +60,8 @@ public:
     std::int32_t hitrate = 0, killingMax = 0, criticalCount = 0, assistCount = 0;
     bool closeRankPart = false, closeMilitaryPart = false;
     bool isTeamBattle = false, isContinue = false, isRankLvupFinished = false;
+    std::vector<std::shared_ptr<protocol::RoomUser>> other_datas;
+    engine::Ref<engine::ui::Image> tmpMvp, tmpAce;
     // The page shown: "Page1" or "Page2"; empty until the window opened.
     std::string curTab;
 
@@ -109,6 +112,13 @@ public:
     void LvContinueBtn();
     void getexpAni();
     void getSelfData(const std::vector<std::shared_ptr<protocol::RoomUser>>& members);
+    // One result pane over the whole list area; not filled.
+    void RefreshAllRank();
+    // Fills `content2` with the opposing team (the layout starts it).
+    void startRefreshRankOtherTeam();
+    // The opposing team's rows: one per place of a side, empty places padded except in a duel.
+    static std::vector<FightingResultItemData> otherTeamRows(
+        const std::vector<std::shared_ptr<protocol::RoomUser>>& members, std::int32_t places, bool duel);
 
     // The ring's fill: the values as fractions of the total; a total of 0 fills the whole ring.
     void SetFillEXPImageSP(std::int64_t total, const std::vector<std::int64_t>& values);
@@ -126,6 +136,7 @@ private:
     void showOutcome(int outcome, bool blackText);
     void loadTeamPanes(bool freeColumns);
     engine::Routine refreshTeamColumns(bool freeColumns);
+    engine::Routine RefreshRankOtherTeam();
     engine::Routine _continueButton();
     engine::Routine levelReached();
     engine::Routine levelUnlock();

@@ -3,7 +3,9 @@
 #include "engine/TypeRegistry.h"
 #include "screens/results/CommonRankResultWindow.h"
 #include "screens/results/FightingAllRankWindow.h"
+#include "screens/results/FightingBossResultItem.h"
 #include "screens/results/FightingRankItem.h"
+#include "screens/results/FightingResultItem.h"
 #include "screens/results/FightingResultRankCommon.h"
 #include "screens/results/FightingResultRankCommon2.h"
 #include "screens/results/FightingResultRankCommon3.h"
@@ -35,6 +37,8 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<FightingTeamRankWindow>("FightingTeamRankWindow");
     types.add<FightingAllRankWindow>("FightingAllRankWindow");
     types.add<FightingRankItem>("FightingRankItem");
+    types.add<FightingResultItem>("FightingResultItem");
+    types.add<FightingBossResultItem>("FightingBossResultItem");
 }
 
 }  // namespace game
