@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/CommonRankResultWindow.h"
@@ -168,6 +169,11 @@ TEST(ResultShare, OnlyHttpsLinksToConfiguredHostsAreShared) {
           "https://share.example.org:444/", "javascript:alert(1)"})
         EXPECT_FALSE(FightingResultWindow::shareLink(std::string(bad), hosts)) << bad;
     EXPECT_FALSE(FightingResultWindow::shareLink(std::nullopt, hosts));
+}
+
+// The sample configures no share host: nothing is shared until one is set.
+TEST_F(ResultRules, TheSampleConfiguresNoShareHost) {
+    EXPECT_TRUE(DataAccessor::instance().configGetData()->dtcGetShareHosts().empty());
 }
 
 // A granted collectable letter matches a "collect" cell of the same count, and the granted reward keeps
