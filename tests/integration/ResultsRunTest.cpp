@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <thread>
@@ -50,7 +51,9 @@ TEST(ResultsRun, TheNoticeHandsOverToTheResultWindowWhoseExitLeadsToTheGarage) {
     ASSERT_TRUE(server.started()) << server.output();
     CommandRun client, bot;
     std::thread player([&] {
+        // The run's screenshots go to the client's own folder.
         client = runCommand(
+            "cd '" + clientHome.str() + "' && " +
             gameCommand(clientHome, server, TANKCLIENT_PATH,
                         "--play '" + std::string(GAME_SOURCE_DIR) + "/tests/integration/play/results.json'"));
     });
@@ -70,6 +73,8 @@ TEST(ResultsRun, TheNoticeHandsOverToTheResultWindowWhoseExitLeadsToTheGarage) {
     EXPECT_LT(notice, script) << client.output;
     EXPECT_LT(script, window) << client.output;
     EXPECT_TRUE(has(client.output, "tankclient: frame gf_garage")) << client.output;
+    EXPECT_TRUE(std::filesystem::exists(clientHome.path() / "result-page.png"));
+    EXPECT_TRUE(std::filesystem::exists(clientHome.path() / "record-page.png"));
 
     // The record page shows the room's reward as the server paid it (a draw here: experience only).
     const long long expGain = lastFigure(client.output, "exp-gain");

@@ -16,6 +16,7 @@
 #include "protocol/room/room_reward.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/FightingResultWindow.h"
+#include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/ResultTypes.h"
 #include "services/room_team/RoomTeam.h"
 #include "support/FakeRoomTeamServices.h"
@@ -148,6 +149,23 @@ TEST_F(ResultWindowTest, EachExitSetsTheGarageChoiceAndLeavesOnce) {
         frame();
     }
     EXPECT_EQ(std::count(flow->frames.begin(), flow->frames.end(), "gf_garage"), 4);
+}
+
+// The in-battle board refreshes once a second while it shows, in any mode, and stops when hidden; its
+// close button hides the board itself.
+TEST_F(ResultWindowTest, TheBoardRefreshesEverySecondUntilItIsHidden) {
+    auto* board = world->createObject("Board")->AddComponent<FightingTeamRankWindow>();
+    board->curPlayMode = "PVE";
+    board->onOpen();
+    EXPECT_EQ(board->refreshCount, 1);
+    runFor(0.9);
+    EXPECT_EQ(board->refreshCount, 1);
+    runFor(0.2);
+    EXPECT_EQ(board->refreshCount, 2);
+    board->CloseWindow();
+    EXPECT_FALSE(board->gameObject()->activeSelf());
+    runFor(3);
+    EXPECT_EQ(board->refreshCount, 2);
 }
 
 }  // namespace
