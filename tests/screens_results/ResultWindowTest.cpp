@@ -14,10 +14,12 @@
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_reward.h"
+#include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/ResultTypes.h"
+#include "screens/results/WinLostNotice.h"
 #include "services/room_team/RoomTeam.h"
 #include "support/FakeRoomTeamServices.h"
 #include "ui/TextSP.h"
@@ -65,11 +67,12 @@ protected:
         Messenger::SetListener(on, gameEventName(GameEvents::EVT_BATTLE_CLEAN), onClean);
     }
     RoomTeam& services() { return *RoomTeam::of(Player::current()); }
-    FightingResultWindow* openRoom() {
+    FightingResultWindow* openRoom(const std::string& roomNo = "teamfight",
+                                   const std::string& scene = "scene_desert") {
         RoomCaster& room = services().room;
-        room.setRoomno(std::string("teamfight"));
+        room.setRoomno(roomNo);
         room.roomId = "room-1";
-        room.sceneId = "scene_desert";
+        room.sceneId = scene;
         room.usScore = 3;
         room.themScore = 1;
         RoomCaster::roomState = RoomCaster::RoomState::OVER;
@@ -124,6 +127,46 @@ TEST_F(ResultWindowTest, TheResultPageShowsTheOutcomeAndTheRecordPageCountsUpToT
     // A negative season reward shows red without a plus.
     EXPECT_EQ(window->getRankScoreTx->text(), "-5");
     EXPECT_EQ(window->getRankScoreTx->color(), window->redColor);
+}
+
+// A capture battle: the sums of the points, capped at the map's limit of 100; the player on team 1
+// owns the red sum.
+TEST_F(ResultWindowTest, ACaptureResultShowsTheCappedPercentages) {
+    RoomCaster& room = services().room;
+    room.roomTeamCaptureBattle = std::make_shared<protocol::RoomTeamCaptureBattle>();
+    for (auto [red, blue] : {std::pair{70, 20}, std::pair{50, 40}}) {
+        auto point = std::make_shared<protocol::RoomCapture>();
+        point->set_redscore(red);
+        point->set_bluescore(blue);
+        room.roomTeamCaptureBattle->capture().push_back(point);
+    }
+    FightingResultWindow* window = openRoom("captureroom", "scene_capture");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->victorydefeatTx->text(), "Victory");
+    EXPECT_EQ(window->playerTeam->text(), "100%");
+    EXPECT_EQ(window->enemyTeam->text(), "60%");
+}
+
+// The notice shows the outcome's effect at once; in the scripted first battle it is always a win and, 3 s
+// later, the way out of the room.
+TEST_F(ResultWindowTest, TheNoticeShowsItsEffectAndInTheTutorialLeavesTheRoomAfterThreeSeconds) {
+    openRoom();
+    UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+    services().room.usScore = 0;
+    UIManager::ShowRequest tutorial;
+    tutorial.isTur = true;
+    UIManager::UIMShowWindow(WinLostNotice::kWindowName, nullptr, tutorial);
+    auto* go = UIManager::UIMGetOpened(WinLostNotice::kWindowName);
+    auto* notice = go ? go->GetComponent<WinLostNotice>() : nullptr;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->winEffectObj->activeSelf());
+    EXPECT_FALSE(notice->lostEffectObj->activeSelf());
+    runFor(2.9);
+    EXPECT_EQ(cleans, 0);
+    runFor(0.2);
+    EXPECT_EQ(cleans, 1);
+    runFor(4);
+    EXPECT_EQ(cleans, 1);
 }
 
 // Each exit records where the garage goes next and leaves the room once, however often it is pressed.
