@@ -129,6 +129,28 @@ TEST_F(ResultWindowTest, TheResultPageShowsTheOutcomeAndTheRecordPageCountsUpToT
     EXPECT_EQ(window->getRankScoreTx->color(), window->redColor);
 }
 
+// A figure that is not a whole number opens the result page with zeros, even for the tutorial.
+TEST_F(ResultWindowTest, AParameterThatIsNoWholeNumberOpensTheResultPageWithZeros) {
+    openRoom();
+    UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+    frame();
+    const WindowParams params{{"curExp", std::string("12abc")},
+                              {"mvpId", std::int64_t{1001}},
+                              {"lv", std::string("4")},
+                              {"teamscore", std::string("0")},
+                              {"upRank", std::string("0")}};
+    UIManager::ShowRequest tutorial;
+    tutorial.isTur = true;
+    UIManager::UIMShowWindow(FightingResultWindow::kWindowName, &params, tutorial);
+    auto* go = UIManager::UIMGetOpened(FightingResultWindow::kWindowName);
+    auto* window = go ? go->GetComponent<FightingResultWindow>() : nullptr;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->curTab, "Page2");
+    EXPECT_FALSE(window->isContinue);
+    EXPECT_EQ(window->curLv, 0);
+    EXPECT_EQ(window->mvpUserID, 0);
+}
+
 // A capture battle: the sums of the points, capped at the map's limit of 100; the player on team 1
 // owns the red sum.
 TEST_F(ResultWindowTest, ACaptureResultShowsTheCappedPercentages) {
