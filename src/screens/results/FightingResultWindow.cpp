@@ -205,14 +205,21 @@ void FightingResultWindow::showResultPage() {
 }
 
 engine::Routine FightingResultWindow::refreshTeamColumns(bool freeColumns) {
-    CommonRankResultWindow* panes[2] = {CommonRankResultWindow::loadWindow(rankResultRoot3.get(), "result"),
-                                        CommonRankResultWindow::loadWindow(rankResultRoot4.get(), "result")};
+    const engine::Ref<CommonRankResultWindow> panes[2] = {
+        CommonRankResultWindow::loadWindow(rankResultRoot3.get(), "result"),
+        CommonRankResultWindow::loadWindow(rankResultRoot4.get(), "result")};
     for (int i = 0; i < 2; ++i) {
-        CommonRankResultWindow* pane = panes[i];
+        CommonRankResultWindow* pane = panes[i].get();
         if (!pane) continue;
         insets(pane->transform(), {-5, -5}, {5, 0});
         if (pane->itemPanel) insets(pane->itemPanel->transform()->parent(), {-7, -50}, {7, 0});
         if (i == 0 && pane->spliteLineImg) pane->spliteLineImg->gameObject()->SetActive(false);
+    }
+    // The rows are placed against the panes' laid-out sizes.
+    co_await engine::NextFrame{};
+    for (int i = 0; i < 2; ++i) {
+        CommonRankResultWindow* pane = panes[i].get();
+        if (!pane) continue;
         if (freeColumns)
             pane->refreshResult(-1, true, i);
         else
