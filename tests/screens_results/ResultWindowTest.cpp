@@ -151,6 +151,19 @@ TEST_F(ResultWindowTest, AParameterThatIsNoWholeNumberOpensTheResultPageWithZero
     EXPECT_EQ(window->mvpUserID, 0);
 }
 
+// Clicked away, the rank badge moves to its place on the page.
+TEST_F(ResultWindowTest, TheRankBadgeMovesToItsPlaceWhenClickedAway) {
+    FightingResultWindow* window = openRoom();
+    ASSERT_NE(window, nullptr);
+    window->rankMoveTarget = world->createObject("Badge", window->transform())->transform();
+    window->rankLvupFinishedTarget = world->createObject("Place", window->transform())->transform();
+    window->rankLvupFinishedTarget->setLocalPosition({120, -40, 0});
+    window->onRankLvupFinishedClick();
+    EXPECT_TRUE(window->isRankLvupFinished);
+    runFor(0.3);
+    EXPECT_EQ(window->rankMoveTarget->localPosition(), glm::vec3(120, -40, 0));
+}
+
 // A capture battle: the sums of the points, capped at the map's limit of 100; the player on team 1
 // owns the red sum.
 TEST_F(ResultWindowTest, ACaptureResultShowsTheCappedPercentages) {

@@ -405,6 +405,11 @@ void FightingResultWindow::describe(engine::TypeBuilder<FightingResultWindow>& t
         .method("CloseMilitaryPart", &FightingResultWindow::CloseMilitaryPart)
         .method("LvContinueBtn", &FightingResultWindow::LvContinueBtn)
         .method("getexpAni", &FightingResultWindow::getexpAni)
+        .field("rankMoveTarget", &FightingResultWindow::rankMoveTarget)
+        .field("expCenterTarget", &FightingResultWindow::expCenterTarget)
+        .field("rankLvupFinishedTarget", &FightingResultWindow::rankLvupFinishedTarget)
+        .method("onPlayRankLvupMove", &FightingResultWindow::onPlayRankLvupMove)
+        .method("onRankLvupFinishedClick", &FightingResultWindow::onRankLvupFinishedClick)
         .method("RefreshAllRank", &FightingResultWindow::RefreshAllRank)
         .method("RefreshRankOtherTeam", &FightingResultWindow::startRefreshRankOtherTeam);
 }

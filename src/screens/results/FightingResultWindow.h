@@ -7,6 +7,8 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Routine.h"
+#include "ui/MTweenRunner.h"
+#include "ui/TweenVector3.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -62,6 +64,10 @@ public:
     bool isTeamBattle = false, isContinue = false, isRankLvupFinished = false;
     std::vector<std::shared_ptr<protocol::RoomUser>> other_datas;
     engine::Ref<engine::ui::Image> tmpMvp, tmpAce;
+    // The rank level-up move: the object moved, where it goes and where it ends.
+    MTweenRunner<TweenVector3> rankLvupPosAnimation, rankLvupScaleAnimation;
+    TweenVector3 positionTw, scaleTw;
+    engine::Ref<engine::Transform> rankMoveTarget, expCenterTarget, rankLvupFinishedTarget;
     // The page shown: "Page1" or "Page2"; empty until the window opened.
     std::string curTab;
 
@@ -111,6 +117,10 @@ public:
     void CloseMilitaryPart() { closeMilitaryPart = true; }
     void LvContinueBtn();
     void getexpAni();
+    void onPlayRankLvupMove();
+    void onRankLvupFinishedClick();
+    void onPositionChanged(glm::vec3 value, float progress);
+    void onScaleChanged(glm::vec3 value, float progress);
     void getSelfData(const std::vector<std::shared_ptr<protocol::RoomUser>>& members);
     // One result pane over the whole list area; not filled.
     void RefreshAllRank();
@@ -137,6 +147,10 @@ private:
     void loadTeamPanes(bool freeColumns);
     engine::Routine refreshTeamColumns(bool freeColumns);
     engine::Routine RefreshRankOtherTeam();
+    engine::Routine rankLvupMove();
+    void addMoveListeners();
+    // The tweens start where the moved object stands.
+    void startFromMoved();
     engine::Routine _continueButton();
     engine::Routine levelReached();
     engine::Routine levelUnlock();
