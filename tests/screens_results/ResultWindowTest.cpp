@@ -19,6 +19,7 @@
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/ResultTypes.h"
+#include "screens/results/WinGetItem.h"
 #include "screens/results/WinLostNotice.h"
 #include "services/room_team/RoomTeam.h"
 #include "support/FakeRoomTeamServices.h"
@@ -162,6 +163,22 @@ TEST_F(ResultWindowTest, TheRankBadgeMovesToItsPlaceWhenClickedAway) {
     EXPECT_TRUE(window->isRankLvupFinished);
     runFor(0.3);
     EXPECT_EQ(window->rankMoveTarget->localPosition(), glm::vec3(120, -40, 0));
+}
+
+// A win-reward cell lights up for the reward the server granted, or for every cell with the all flag.
+TEST_F(ResultWindowTest, AWinRewardCellLightsUpForTheGrantedRewardOrAll) {
+    auto* go = world->createObject("Cell");
+    auto* cell = go->AddComponent<WinGetItem>();
+    cell->selectObj = world->createObject("Select", go->transform(), false);
+    cell->wrd = {"crystal", 5};
+    EXPECT_FALSE(cell->itemSelect(false));
+    EXPECT_FALSE(cell->selectObj->activeSelf());
+    services().room.curReceReward = WinRewardData{"crystal", 5};
+    EXPECT_TRUE(cell->itemSelect(false));
+    EXPECT_TRUE(cell->selectObj->activeSelf());
+    cell->wrd = {"dollar", 1};
+    cell->isSelected = false;
+    EXPECT_TRUE(cell->itemSelect(true));
 }
 
 // A capture battle: the sums of the points, capped at the map's limit of 100; the player on team 1
