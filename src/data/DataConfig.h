@@ -191,6 +191,10 @@ public:
     // Lists and arrays of element texts.
     std::vector<std::string> GetLimitLvUpEquips() const { return texts("limit.lvup.equips"); }
     std::vector<std::string> dtcGetUserIcon() const { return texts("photo.default.id"); }
+    // The hosts a shared link may point to; none configured, none allowed.
+    std::vector<std::string> dtcGetShareHosts() const {
+        return dataConfig_.contains("share.hosts") ? texts("share.hosts") : std::vector<std::string>();
+    }
     std::vector<std::string> dtcGetEquipInitId() const { return texts("equip.init.id"); }
     std::vector<std::string> dtcGetLegionIconList() const { return texts("legion.icon.item"); }
     std::vector<std::string> dtcGetRoomRandomShow() const { return texts("room.random.show"); }

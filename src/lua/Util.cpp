@@ -116,6 +116,18 @@ std::shared_ptr<LuaTable> Util::NewTextTable(
     return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
 }
 
+std::shared_ptr<LuaTable> Util::NewTable(const std::vector<std::pair<std::string, LuaValue>>& entries) {
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L) return nullptr;
+    lua_createtable(L, 0, static_cast<int>(entries.size()));
+    for (const auto& [key, value] : entries) {
+        luavalue::push(L, value);
+        lua_setfield(L, -2, key.c_str());
+    }
+    return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
 std::shared_ptr<LuaTable> Util::NewTextList(const std::vector<std::string>& texts) {
     auto* manager = luaManager();
     lua_State* L = manager ? manager->state() : nullptr;

@@ -87,6 +87,9 @@ public:
     // without a running state.
     static std::shared_ptr<LuaTable> NewTextTable(
         const std::vector<std::pair<std::string, std::string>>& entries);
+    // A script table of the values by name (numbers stay numbers, tables nest); null without a running
+    // state.
+    static std::shared_ptr<LuaTable> NewTable(const std::vector<std::pair<std::string, LuaValue>>& entries);
     // A script array of the texts, in order; null without a running state.
     static std::shared_ptr<LuaTable> NewTextList(const std::vector<std::string>& texts);
     // A list of protocol records as one script array of the bound records (shared with the script, not

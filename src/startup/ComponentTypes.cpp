@@ -12,6 +12,7 @@
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
 #include "screens/garage/GarageTypes.h"
+#include "screens/results/ResultTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -36,6 +37,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerTankTypes(types);
     registerChassisTypes(types);
     registerGarageTypes(types);
+    registerResultTypes(types);
     registerStartupTypes(types);
 }
 

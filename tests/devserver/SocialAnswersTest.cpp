@@ -110,6 +110,17 @@ TEST_F(SocialAnswersTest, AMailClaimWhoseLaterAttachmentCannotBeGrantedChangesNo
               std::string::npos);
 }
 
+// A share from the result screen is paid once; a second share in the same period is refused unpaid.
+TEST_F(SocialAnswersTest, AShareIsPaidOnceAndASecondIsRefused) {
+    const std::int64_t dollar = state(me)->user()->dollar();
+    PlatFormShareRequest request;
+    request.set_params(std::make_shared<PlatFormShareRequest::Params>());
+    request.params()->set_platform(std::string("Facebook"));
+    EXPECT_EQ(codeOf<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request), 1);
+    EXPECT_EQ(codeOf<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request), 4);
+    EXPECT_EQ(state(me)->user()->dollar(), dollar + 50);
+}
+
 // Two claims of one mail that arrive together: the first pays, the second is refused.
 TEST_F(SocialAnswersTest, AClaimSentTwiceAtOncePaysOnce) {
     const std::int64_t crystal = state(me)->user()->crystal();

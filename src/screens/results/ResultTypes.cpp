@@ -1,0 +1,44 @@
+#include "screens/results/ResultTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "screens/results/CommonRankResultWindow.h"
+#include "screens/results/FightingAllRankWindow.h"
+#include "screens/results/FightingBossResultItem.h"
+#include "screens/results/FightingRankItem.h"
+#include "screens/results/FightingResultItem.h"
+#include "screens/results/FightingResultRankCommon.h"
+#include "screens/results/FightingResultRankCommon2.h"
+#include "screens/results/FightingResultRankCommon3.h"
+#include "screens/results/FightingResultRankPickItem.h"
+#include "screens/results/FightingResultWindow.h"
+#include "screens/results/FightingTeamRankWindow.h"
+#include "screens/results/FreePickResultWindow.h"
+#include "screens/results/GettedExpAni.h"
+#include "screens/results/ResultDataItem.h"
+#include "screens/results/ResultRwItem.h"
+#include "screens/results/WinGetItem.h"
+#include "screens/results/WinLostNotice.h"
+
+namespace game {
+
+void registerResultTypes(engine::TypeRegistry& types) {
+    types.add<FightingResultWindow>("FightingResultWindow");
+    types.add<WinLostNotice>("WinLostNotice");
+    types.add<CommonRankResultWindow>("CommonRankResultWindow");
+    types.add<FreePickResultWindow>("FreePickResultWindow");
+    types.add<FightingResultRankCommon>("FightingResultRankCommon");
+    types.add<FightingResultRankCommon2>("FightingResultRankCommon2");
+    types.add<FightingResultRankCommon3>("FightingResultRankCommon3");
+    types.add<FightingResultRankPickItem>("FightingResultRankPickItem");
+    types.add<ResultDataItem>("ResultDataItem");
+    types.add<ResultRwItem>("ResultRwItem");
+    types.add<WinGetItem>("WinGetItem");
+    types.add<GettedExpAni>("GettedExpAni");
+    types.add<FightingTeamRankWindow>("FightingTeamRankWindow");
+    types.add<FightingAllRankWindow>("FightingAllRankWindow");
+    types.add<FightingRankItem>("FightingRankItem");
+    types.add<FightingResultItem>("FightingResultItem");
+    types.add<FightingBossResultItem>("FightingBossResultItem");
+}
+
+}  // namespace game

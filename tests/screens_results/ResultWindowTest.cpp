@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
+#include "protocol/room/room_reward.h"
+#include "protocol/room/room_snapshot.h"
+#include "protocol/room/room_user.h"
+#include "screens/results/FightingResultWindow.h"
+#include "screens/results/FightingTeamRankWindow.h"
+#include "screens/results/ResultTypes.h"
+#include "screens/results/WinGetItem.h"
+#include "screens/results/WinLostNotice.h"
+#include "services/room_team/RoomTeam.h"
+#include "support/FakeRoomTeamServices.h"
+#include "ui/TextSP.h"
+#include "ui/UIManager.h"
+#include "ui/UiWorld.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t kMe = 1001;
+
+// The result window of a finished team battle in "teamfight" (3 to 1), the player level 4 before and
+// after, with a reward of 1000 coins and -5 season points.
+class ResultWindowTest : public UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        registerResultTypes(engine::TypeRegistry::global());
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        DataAccessor::instance().loadDataText(text.str());
+        world->facility<Services>().provide<RoomFlow>(flow);
+        const std::string assets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+        ASSERT_NE(engine::ui::instantiatePrefab(assets + "/Prefab/UI/UIRoot.json"), nullptr);
+        UIManager::instance()->assetFolder = assets;
+        auto user = std::make_shared<protocol::User>();
+        user->set_id(kMe);
+        user->set_lv(4);
+        Player::instance().user = user;
+        Localization::Set("en", Localization::Dictionary{{"ui_success", "Victory"},
+                                                         {"room_name_teamfight", "Team fight"},
+                                                         {"scene_name_scene_desert", "Desert"}});
+        listenClean(true);
+    }
+    void TearDown() override {
+        listenClean(false);
+        Player::instance().plyLogout();
+        UiWorld::TearDown();
+    }
+    void listenClean(bool on) {
+        static int* counter = nullptr;
+        counter = &cleans;
+        static const Callback<> onClean([] { ++*counter; });
+        Messenger::SetListener(on, gameEventName(GameEvents::EVT_BATTLE_CLEAN), onClean);
+    }
+    RoomTeam& services() { return *RoomTeam::of(Player::current()); }
+    FightingResultWindow* openRoom(const std::string& roomNo = "teamfight",
+                                   const std::string& scene = "scene_desert") {
+        RoomCaster& room = services().room;
+        room.setRoomno(roomNo);
+        room.roomId = "room-1";
+        room.sceneId = scene;
+        room.usScore = 3;
+        room.themScore = 1;
+        RoomCaster::roomState = RoomCaster::RoomState::OVER;
+        auto me = std::make_shared<protocol::RoomUser>();
+        me->set_id(kMe);
+        me->set_teamid(1);
+        me->set_lv(4);
+        me->set_kill(3);
+        auto reward = std::make_shared<protocol::RoomReward>();
+        reward->set_guid(kMe);
+        reward->set_tdollar(1000);
+        reward->set_tscore(-5);
+        me->set_reward(reward);
+        room.users.set(kMe, me);
+        auto other = std::make_shared<protocol::RoomUser>();
+        other->set_id(2002);
+        other->set_teamid(2);
+        room.users.set(2002, other);
+        const WindowParams params{{"curExp", std::string("0")},
+                                  {"mvpId", std::string("1001")},
+                                  {"lv", std::string("4")},
+                                  {"teamscore", std::string("0")},
+                                  {"upRank", std::string("0")}};
+        UIManager::UIMShowWindow(FightingResultWindow::kWindowName, &params, {});
+        auto* go = UIManager::UIMGetOpened(FightingResultWindow::kWindowName);
+        return go ? go->GetComponent<FightingResultWindow>() : nullptr;
+    }
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) frame(0.05);
+    }
+    std::shared_ptr<fakes::RoomFlowFake> flow = std::make_shared<fakes::RoomFlowFake>();
+    int cleans = 0;
+};
+
+TEST_F(ResultWindowTest, TheResultPageShowsTheOutcomeAndTheRecordPageCountsUpToTheExits) {
+    FightingResultWindow* window = openRoom();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->curTab, "Page2");
+    EXPECT_EQ(window->victorydefeatTx->text(), "Victory");
+    EXPECT_EQ(window->playerTeam->text(), "3");
+    EXPECT_EQ(window->resultmodeTx->text(), "Team fight-Desert");
+
+    // An exit before the record page has run does nothing.
+    window->QuitGame();
+    EXPECT_EQ(cleans, 0);
+    window->continueButton();
+    window->ToggleTab("Page1");
+    EXPECT_TRUE(window->isContinue);
+    runFor(8);
+    ASSERT_TRUE(window->continueObj->activeSelf());
+    EXPECT_EQ(window->coinTx->text(), "+<color=#ffffffff>1000</color>");
+    // A negative season reward shows red without a plus.
+    EXPECT_EQ(window->getRankScoreTx->text(), "-5");
+    EXPECT_EQ(window->getRankScoreTx->color(), window->redColor);
+}
+
+// A figure that is not a whole number opens the result page with zeros, even for the tutorial.
+TEST_F(ResultWindowTest, AParameterThatIsNoWholeNumberOpensTheResultPageWithZeros) {
+    openRoom();
+    UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+    frame();
+    const WindowParams params{{"curExp", std::string("12abc")},
+                              {"mvpId", std::int64_t{1001}},
+                              {"lv", std::string("4")},
+                              {"teamscore", std::string("0")},
+                              {"upRank", std::string("0")}};
+    UIManager::ShowRequest tutorial;
+    tutorial.isTur = true;
+    UIManager::UIMShowWindow(FightingResultWindow::kWindowName, &params, tutorial);
+    auto* go = UIManager::UIMGetOpened(FightingResultWindow::kWindowName);
+    auto* window = go ? go->GetComponent<FightingResultWindow>() : nullptr;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->curTab, "Page2");
+    EXPECT_FALSE(window->isContinue);
+    EXPECT_EQ(window->curLv, 0);
+    EXPECT_EQ(window->mvpUserID, 0);
+}
+
+// Clicked away, the rank badge moves to its place on the page.
+TEST_F(ResultWindowTest, TheRankBadgeMovesToItsPlaceWhenClickedAway) {
+    FightingResultWindow* window = openRoom();
+    ASSERT_NE(window, nullptr);
+    window->rankMoveTarget = world->createObject("Badge", window->transform())->transform();
+    window->rankLvupFinishedTarget = world->createObject("Place", window->transform())->transform();
+    window->rankLvupFinishedTarget->setLocalPosition({120, -40, 0});
+    window->onRankLvupFinishedClick();
+    EXPECT_TRUE(window->isRankLvupFinished);
+    runFor(0.3);
+    EXPECT_EQ(window->rankMoveTarget->localPosition(), glm::vec3(120, -40, 0));
+}
+
+// A win-reward cell lights up for the reward the server granted, or for every cell with the all flag.
+TEST_F(ResultWindowTest, AWinRewardCellLightsUpForTheGrantedRewardOrAll) {
+    auto* go = world->createObject("Cell");
+    auto* cell = go->AddComponent<WinGetItem>();
+    cell->selectObj = world->createObject("Select", go->transform(), false);
+    cell->wrd = {"crystal", 5};
+    EXPECT_FALSE(cell->itemSelect(false));
+    EXPECT_FALSE(cell->selectObj->activeSelf());
+    services().room.curReceReward = WinRewardData{"crystal", 5};
+    EXPECT_TRUE(cell->itemSelect(false));
+    EXPECT_TRUE(cell->selectObj->activeSelf());
+    cell->wrd = {"dollar", 1};
+    cell->isSelected = false;
+    EXPECT_TRUE(cell->itemSelect(true));
+}
+
+// A capture battle: the sums of the points, capped at the map's limit of 100; the player on team 1
+// owns the red sum.
+TEST_F(ResultWindowTest, ACaptureResultShowsTheCappedPercentages) {
+    RoomCaster& room = services().room;
+    room.roomTeamCaptureBattle = std::make_shared<protocol::RoomTeamCaptureBattle>();
+    for (auto [red, blue] : {std::pair{70, 20}, std::pair{50, 40}}) {
+        auto point = std::make_shared<protocol::RoomCapture>();
+        point->set_redscore(red);
+        point->set_bluescore(blue);
+        room.roomTeamCaptureBattle->capture().push_back(point);
+    }
+    FightingResultWindow* window = openRoom("captureroom", "scene_capture");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->victorydefeatTx->text(), "Victory");
+    EXPECT_EQ(window->playerTeam->text(), "100%");
+    EXPECT_EQ(window->enemyTeam->text(), "60%");
+}
+
+// The notice shows the outcome's effect at once; in the scripted first battle it is always a win and, 3 s
+// later, the way out of the room.
+TEST_F(ResultWindowTest, TheNoticeShowsItsEffectAndInTheTutorialLeavesTheRoomAfterThreeSeconds) {
+    openRoom();
+    UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+    services().room.usScore = 0;
+    UIManager::ShowRequest tutorial;
+    tutorial.isTur = true;
+    UIManager::UIMShowWindow(WinLostNotice::kWindowName, nullptr, tutorial);
+    auto* go = UIManager::UIMGetOpened(WinLostNotice::kWindowName);
+    auto* notice = go ? go->GetComponent<WinLostNotice>() : nullptr;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->winEffectObj->activeSelf());
+    EXPECT_FALSE(notice->lostEffectObj->activeSelf());
+    runFor(2.9);
+    EXPECT_EQ(cleans, 0);
+    runFor(0.2);
+    EXPECT_EQ(cleans, 1);
+    runFor(4);
+    EXPECT_EQ(cleans, 1);
+}
+
+// Each exit records where the garage goes next and leaves the room once, however often it is pressed.
+TEST_F(ResultWindowTest, EachExitSetsTheGarageChoiceAndLeavesOnce) {
+    using Exit = void (FightingResultWindow::*)();
+    const std::pair<Exit, int> exits[] = {{&FightingResultWindow::QuitGame, 0},
+                                          {&FightingResultWindow::onClickGoGar, 1},
+                                          {&FightingResultWindow::onClickGoTe, 2},
+                                          {&FightingResultWindow::onClickGoDr, 3}};
+    int expectedCleans = 0;
+    for (const auto& [exit, choice] : exits) {
+        FightingResultWindow* window = openRoom();
+        ASSERT_NE(window, nullptr);
+        window->continueButton();
+        runFor(8);
+        services().team.IsGoGar = -1;
+        (window->*exit)();
+        (window->*exit)();
+        window->QuitGame();
+        EXPECT_EQ(services().team.IsGoGar, choice);
+        EXPECT_EQ(cleans, ++expectedCleans) << choice;
+        UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+        frame();
+    }
+    EXPECT_EQ(std::count(flow->frames.begin(), flow->frames.end(), "gf_garage"), 4);
+}
+
+// The in-battle board refreshes once a second while it shows, in any mode, and stops when hidden; its
+// close button hides the board itself.
+TEST_F(ResultWindowTest, TheBoardRefreshesEverySecondUntilItIsHidden) {
+    auto* board = world->createObject("Board")->AddComponent<FightingTeamRankWindow>();
+    board->curPlayMode = "PVE";
+    board->onOpen();
+    EXPECT_EQ(board->refreshCount, 1);
+    runFor(0.9);
+    EXPECT_EQ(board->refreshCount, 1);
+    runFor(0.2);
+    EXPECT_EQ(board->refreshCount, 2);
+    board->CloseWindow();
+    EXPECT_FALSE(board->gameObject()->activeSelf());
+    runFor(3);
+    EXPECT_EQ(board->refreshCount, 2);
+}
+
+}  // namespace
+}  // namespace game
