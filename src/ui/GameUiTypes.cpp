@@ -23,7 +23,6 @@
 #include "ui/IprefabScript.h"
 #include "ui/ItemBuyRunCountBtn.h"
 #include "ui/ItemPanel.h"
-#include "ui/LangText.h"
 #include "ui/LoadLevelPanel.h"
 #include "ui/LocalizedText.h"
 #include "ui/MaxWindow.h"
@@ -140,7 +139,6 @@ void registerGameUiTypes(engine::TypeRegistry& types) {
     types.add<UIAvatar>("UIAvatar");
     types.add<NoticeManager>("NoticeManager");
     types.add<MutiCircleSlider>("MutiCircleSlider");
-    types.add<LangText>("LangText");
     types.add<AutoPanelWidth>("AutoPanelWidth");
     types.add<ScrollSelectVTest>("ScrollSelectVTest");
     types.add<ShowSelf>("ShowSelf");
