@@ -11,6 +11,7 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/battle_hud/EndOfBattleTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -35,6 +36,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerTankTypes(types);
     registerChassisTypes(types);
     registerStartupTypes(types);
+    registerEndOfBattleTypes(types);
 }
 
 }  // namespace game
