@@ -12,6 +12,7 @@
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/startup_login/QuestScreenTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -37,6 +38,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerChassisTypes(types);
     registerStartupTypes(types);
     registerEndOfBattleTypes(types);
+    registerQuestScreenTypes(types);
 }
 
 }  // namespace game

@@ -22,9 +22,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperRewards.h"
+#include "helpers/HelperStanding.h"
 #include "net/Player.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
@@ -127,7 +129,12 @@ void BeKillWindow::UIrefresh() {
     if (killer) {
         setText(KillerNameTx, killer->name());
         setText(KillerLvTx, fmt::format("LV. {0}", killer->lv()));
-        if (VipIcon) VipIcon->setColor(kWhite);
+        if (VipIcon) {
+            VipIcon->setColor(kWhite);
+            const auto badge = HelperStanding::GetVipIconSprite(killer->vip());
+            VipIcon->setEnabled(badge != nullptr);
+            if (badge) VipIcon->setSprite(badge->name);
+        }
         setText(VipLable, "");
         if (killer->calllv() != 0) {
             if (RankIconImg) RankIconImg->setSprite("ui_goldcup");
@@ -251,8 +258,7 @@ void BeKillWindow::revivePartRefresh() {
 
 void BeKillWindow::reviveBtn() {
     HelperGeneral::hlpPlyButtonSound();
-    if (reviveSent_ || !RoomCaster::instance) return;
-    reviveSent_ = true;
+    if (!RoomCaster::instance || !revive_.take()) return;
     RoomCaster::instance->sevRoomRebornRequest();
 }
 

@@ -6,6 +6,7 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -63,8 +64,8 @@ public:
 private:
     void startCountdown();
     void stopCountdown();
-    // A revive sent waits for the birth that closes this window; a second click sends nothing.
-    bool reviveSent_ = false;
+    // A revive sent waits for the birth that closes this window; a second click meanwhile sends nothing.
+    RequestLatch revive_;
     Callback<std::int64_t> cameraChanged_;
     Callback<> skinChanged_;
 };

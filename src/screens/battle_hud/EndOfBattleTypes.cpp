@@ -2,11 +2,13 @@
 
 #include "engine/TypeRegistry.h"
 #include "screens/battle_hud/BeKillWindow.h"
+#include "screens/battle_hud/PauseWindow.h"
 
 namespace game {
 
 void registerEndOfBattleTypes(engine::TypeRegistry& types) {
     types.add<BeKillWindow>("BeKillWindow");
+    types.add<PauseWindow>("PauseWindow");
 }
 
 }  // namespace game
