@@ -5,6 +5,8 @@
 #include "screens/battle_hud/BeKillWindow.h"
 #include "screens/battle_hud/PauseWindow.h"
 #include "screens/battle_hud/ShowRewardAddCountWindow.h"
+#include "screens/battle_hud/WinRewardCard.h"
+#include "screens/battle_hud/WinRewardWindow.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void registerEndOfBattleTypes(engine::TypeRegistry& types) {
     types.add<PauseWindow>("PauseWindow");
     types.add<ShowRewardAddCountWindow>("ShowRewardAddCountWindow");
     types.add<AddResultRewardItem>("AddResultRewardItem");
+    types.add<WinRewardWindow>("WinRewardWindow");
+    types.add<WinRewardCard>("WinRewardCard");
 }
 
 }  // namespace game
