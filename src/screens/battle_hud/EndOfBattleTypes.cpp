@@ -4,6 +4,7 @@
 #include "screens/battle_hud/AddResultRewardItem.h"
 #include "screens/battle_hud/BeKillWindow.h"
 #include "screens/battle_hud/PauseWindow.h"
+#include "screens/battle_hud/RewardCardItem.h"
 #include "screens/battle_hud/ShowRewardAddCountWindow.h"
 #include "screens/battle_hud/WinRewardCard.h"
 #include "screens/battle_hud/WinRewardWindow.h"
@@ -17,6 +18,8 @@ void registerEndOfBattleTypes(engine::TypeRegistry& types) {
     types.add<AddResultRewardItem>("AddResultRewardItem");
     types.add<WinRewardWindow>("WinRewardWindow");
     types.add<WinRewardCard>("WinRewardCard");
+    types.add<RewardCardItem>("RewardCardItem");
+    types.add<DpsItem>("DpsItem");
 }
 
 }  // namespace game
