@@ -67,7 +67,8 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
 }
 
 // In the garage the quest window lists the finished daily quest first with its claim button and the
-// chest at 1/3; one claim (of two clicks) is paid once and the row moves to the end as claimed.
+// chest at 1/3; one claim (of two clicks) is paid once and the row moves to the end as claimed. The
+// achievement window then shows the finished first step of the sample chain to claim and the star total.
 TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -86,6 +87,7 @@ TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
     expectPng(home, "quests.png", run.output);
+    expectPng(home, "achievements.png", run.output);
     EXPECT_EQ(count(run.output, "actionId = MSG_QUEST_GET_REWARD,"), 1u) << run.output;
     const std::string& log = server.output();
     EXPECT_EQ(count(log, "MSG_QUEST_GET_REWARD (1100)"), 1u) << log;
