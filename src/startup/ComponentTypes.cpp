@@ -13,6 +13,7 @@
 #include "resources/ResourceTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
+#include "screens/team_match/FightQuestTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -39,6 +40,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerStartupTypes(types);
     registerEndOfBattleTypes(types);
     registerQuestScreenTypes(types);
+    registerFightQuestTypes(types);
 }
 
 }  // namespace game
