@@ -39,7 +39,8 @@ void expectPng(const TempDir& home, const std::string& file, const std::string& 
 
 // The room-bot B kills the player; the killed window names B, counts down from the room's respawn time
 // and shows the price; one click on revive (of two) sends one revive, which the server takes off the
-// player's crystals before the respawn time, and the tank is born again.
+// player's crystals before the respawn time, and the tank is born again. The pause window's exit then
+// leaves the room (1305) for the garage.
 TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
     DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "45", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -56,6 +57,7 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
     EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
     EXPECT_EQ(bot.exitCode, 0) << bot.output;
     expectPng(clientHome, "bekill.png", client.output);
+    expectPng(clientHome, "pause.png", client.output);
     // The killer shown is the bot, by its server name.
     std::smatch id;
     ASSERT_TRUE(std::regex_search(bot.output, id, std::regex("\\(id ([0-9]+),"))) << bot.output;
