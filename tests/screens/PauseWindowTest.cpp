@@ -2,17 +2,25 @@
 
 #include <boost/json.hpp>
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/DataAccessor.h"
 #include "data/DataShop.h"
 #include "data/JsonRow.h"
+#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "net/Player.h"
 #include "protocol/account_items/equip.h"
+#include "protocol/account_items/user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/PauseWindow.h"
+#include "ui/ItemPanel.h"
 #include "ui/SampleUi.h"
 
 using namespace game;
@@ -96,4 +104,22 @@ TEST_F(PauseWindowTest, ContinueDoesNothingWhileAnotherWindowIsOnTop) {
     UIManager::UIMShowInformWindow({{"informtext", std::string("Over the pause")}});
     pause->continueButton();
     EXPECT_NE(UIManager::UIMGetOpened(PauseWindow::kWindowName), nullptr);
+}
+
+TEST_F(PauseWindowTest, TheEquipmentTabWithoutItsRowTemplateLogsTheKeyAndStaysEmpty) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    DataAccessor::instance().loadDataText(text.str());
+    Player::instance().user = std::make_shared<protocol::User>();
+    PauseWindow* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    engine::LogCapture logs;
+    pause->pauseShow("equip");
+    EXPECT_TRUE(pause->equipObj->activeSelf());
+    EXPECT_FALSE(pause->setObj->activeSelf());
+    EXPECT_TRUE(logs.contains("row template Prefab/UI/Panel/FightingEquipItem is missing"))
+        << logs.entries().size();
+    EXPECT_TRUE(pause->equipPanelObj->transform()->children().empty());
+    Player::current()->plyLogout();
 }

@@ -22,6 +22,7 @@
 #include "services/room_team/RoomCaster.h"
 #include "ui/ControlSettings.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -244,9 +245,9 @@ void PauseWindow::equipRefresh(const std::string& kind) {
         DataAccessor::instance().shopGetData()->datGetShopItemsByItemType(kind),
         [&](const std::string& no) { return equips.eqcGetEquip(no); },
         [&](const std::string& no) { return equips.eqcGetLeftTime(no); });
-    auto rows = std::make_shared<PanelData>();
-    for (const auto& entry : kept) rows->push_back(*entry);
-    equipPanelObj->itpRefreshItem(rows, kEquipRow, nullptr);
+    std::vector<ShopItemInfo> rows;
+    for (const auto& entry : kept) rows.push_back(*entry);
+    fillPanel(equipPanelObj.get(), rows, kEquipRow);
 }
 
 void PauseWindow::inviteRefresh() {

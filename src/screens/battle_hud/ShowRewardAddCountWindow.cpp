@@ -21,6 +21,7 @@
 #include "services/room_team/RoomCaster.h"
 #include "services/social/ActiveLuaWrapper.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -104,10 +105,7 @@ std::vector<AddResultRewardData> ShowRewardAddCountWindow::rows() const {
 
 void ShowRewardAddCountWindow::open(const WindowParams* params) {
     Window::open(params);
-    if (!resultAddItemPanel) return;
-    auto list = std::make_shared<PanelData>();
-    for (auto& row : rows()) list->push_back(row);
-    resultAddItemPanel->itpRefreshItem(list, kRowTemplate, nullptr);
+    fillPanel(resultAddItemPanel.get(), rows(), kRowTemplate);
 }
 
 void ShowRewardAddCountWindow::CloseWindow() {

@@ -19,6 +19,7 @@
 #include "helpers/HelperRewards.h"
 #include "services/room_team/RoomCaster.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -57,13 +58,12 @@ void WinRewardWindow::UIRefresh() {
     const std::string list = RoomCaster::instance ? RoomCaster::instance->allRewardStr : std::string();
     rewardData = DataAccessor::instance().rwdGetData()->drbGetReward(list);
     if (rewardData.empty()) engine::Debug::LogWarning("win reward list " + list + " has no rewards to show");
-    auto cards = std::make_shared<PanelData>();
+    std::vector<WinRewardData> cards;
     for (const auto& entry : rewardData)
-        cards->push_back(
+        cards.push_back(
             WinRewardData{entry.type, HelperRewards::IsShowLiftTime(entry.type) ? entry.lift : entry.count});
-    if (!itemPanelIP) return;
     engine::Ref<WinRewardWindow> self(this);
-    itemPanelIP->itpRefreshItem(cards, kCardTemplate, [self] {
+    fillPanel(itemPanelIP.get(), cards, kCardTemplate, [self] {
         if (self) self->SelectRefresh(false);
     });
 }

@@ -23,6 +23,7 @@
 #include "helpers/TankUtils.h"
 #include "services/ModuleServices.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/Window.h"
 
 namespace game {
@@ -99,11 +100,7 @@ void AchieveItem::itemRefresh(const std::any& value) {
             fillPlaceholders(Localization::Get(std::string_view(row->questDescribe)), {count}));
     if (const auto key = quests.questGetRewardKey(id))
         rewardDatas = DataAccessor::instance().rwdGetData()->drbGetReward(*key);
-    if (!rewardDatas.empty() && AchieveReward) {
-        auto cells = std::make_shared<PanelData>();
-        for (const auto& reward : rewardDatas) cells->push_back(reward);
-        AchieveReward->itpRefreshItem(cells, kRewardTemplate, nullptr);
-    }
+    if (!rewardDatas.empty()) fillPanel(AchieveReward.get(), rewardDatas, kRewardTemplate);
     if (AchieveName) AchieveName->setText(Localization::Get(std::string_view(row->questNameKey)));
 }
 

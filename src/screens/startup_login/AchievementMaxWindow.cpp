@@ -14,6 +14,7 @@
 #include "helpers/HelperNotices.h"
 #include "services/ModuleServices.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -96,11 +97,7 @@ void AchievementMaxWindow::refreshAchieveUI() {
     const auto& table = *DataAccessor::instance().questGetData();
     AchieveDatas = orderAchievements(quest.GetQuestMap(), quest.GetFinishQuestMap(), table,
                                      HelperNotices::hlpGetHidQuest(), finishactivemap);
-    if (!AchieveDatas.empty() && AchieveList) {
-        auto rows = std::make_shared<PanelData>();
-        for (const auto& entry : AchieveDatas) rows->push_back(entry);
-        AchieveList->itpRefreshItem(rows, kRowTemplate, nullptr);
-    }
+    if (!AchieveDatas.empty()) fillPanel(AchieveList.get(), AchieveDatas, kRowTemplate);
     if (StartCountText) {
         StartCountText->setSupportRichText(true);
         StartCountText->setText(fmt::format("<color=#8BD1FFFF>{0}</color>/{1}",

@@ -23,6 +23,7 @@
 #include "helpers/HelperNotices.h"
 #include "services/ModuleServices.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -81,11 +82,7 @@ void QuestItem::itemRefresh(const std::any& value) {
                                            {std::to_string(row->target)}));
     if (const auto key = quests.questGetRewardKey(id))
         rewardDatas = DataAccessor::instance().rwdGetData()->drbGetReward(*key);
-    if (!rewardDatas.empty() && QuestReward) {
-        auto cells = std::make_shared<PanelData>();
-        for (const auto& reward : rewardDatas) cells->push_back(reward);
-        QuestReward->itpRefreshItem(cells, kRewardTemplate, nullptr);
-    }
+    if (!rewardDatas.empty()) fillPanel(QuestReward.get(), rewardDatas, kRewardTemplate);
 }
 
 void QuestItem::objEnable() {

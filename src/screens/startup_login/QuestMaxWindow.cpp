@@ -22,6 +22,7 @@
 #include "net/Player.h"
 #include "services/ModuleServices.h"
 #include "ui/ItemPanel.h"
+#include "ui/PanelFill.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -142,12 +143,10 @@ void QuestMaxWindow::refreshQuestUI() {
                                  *DataAccessor::instance().questGetData(), HelperNotices::hlpGetHidQuest());
     }
     if (QuestList) {
-        auto rows = std::make_shared<PanelData>();
-        for (const auto& entry : datas) rows->push_back(entry);
-        if (rows->empty())
+        if (datas.empty())
             QuestList->itmClean();
         else
-            QuestList->itpRefreshItem(rows, kRowTemplate, nullptr);
+            fillPanel(QuestList.get(), datas, kRowTemplate);
     }
     _morerewardRefresh();
 }
