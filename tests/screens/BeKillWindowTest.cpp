@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/tanks/entity/Avatar.h"
+#include "battle/tanks/entity/EntityManager.h"
 #include "core/TimerManager.h"
 #include "data/DataAccessor.h"
 #include "data/Localization.h"
@@ -27,6 +29,13 @@ namespace {
 
 constexpr std::int64_t kMe = 1001, kKiller = 1002;
 
+// The killer's tank in the battle, under its room id.
+class ProbeTank : public Avatar {
+public:
+    void takeId(std::int64_t id) { entityId_ = id; }
+    std::string chrGetType() const override { return "tank"; }
+};
+
 // The killed window over a "teamfight" room (respawn 5000 ms, revive 50 crystals) with the player and
 // its killer as members.
 class BeKillWindowTest : public SampleUiTest {
@@ -39,6 +48,8 @@ protected:
         text << in.rdbuf();
         DataAccessor::instance().loadDataText(text.str());
         world->createObject("Timers")->AddComponent<TimerManager>();
+        world->createObject("Entities")->AddComponent<EntityManager>();
+        world->createObject("KillerTank")->AddComponent<ProbeTank>()->takeId(kKiller);
         Player::instance().user = std::make_shared<protocol::User>();
         Player::current()->user->set_id(kMe);
         ASSERT_NE(RoomCaster::instance, nullptr);

@@ -23,7 +23,7 @@ using namespace game;
 namespace {
 
 // The win-reward window over the sample reward list "r_win_cards" (four cards) with the first card won,
-// the prices "battle.win.cost1" [10, 20, 40] and "battle.win.cost2" [100, 70, 40], and crystals to pay.
+// the prices "battle.win.cost1" [10, 20, 40] and "battle.win.cost2" [100], and crystals to pay.
 class WinRewardWindowTest : public SampleUiTest {
 protected:
     void SetUp() override {
@@ -87,7 +87,8 @@ TEST_F(WinRewardWindowTest, TheRouletteStopsOnTheReceivedCardAndEachDrawStepsToT
         EXPECT_FALSE(w->againBtn->interactable());
         w->AgainBtn();  // a second click before the answer buys nothing more
         EXPECT_EQ(w->againCount, draw + 1);
-        if (draw == 0) EXPECT_EQ(w->allBtnTx->text(), "70");
+        // "battle.win.cost2" has one price: past it, the all button goes.
+        if (draw == 0) EXPECT_FALSE(w->allBtnObj->activeSelf());
         WinRewardCard* next = nullptr;
         int left = 0;
         for (auto* card : w->wgis)

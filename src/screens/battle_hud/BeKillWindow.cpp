@@ -14,9 +14,11 @@
 #include "data/DataEquip.h"
 #include "data/DataItem.h"
 #include "data/DataRoom.h"
+#include "data/DataScore.h"
 #include "data/EquipInfo.h"
 #include "data/Localization.h"
 #include "data/RoomInfo.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,7 @@
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperRewards.h"
 #include "helpers/HelperStanding.h"
+#include "helpers/TankUtils.h"
 #include "net/Player.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_tank.h"
@@ -118,9 +121,6 @@ void BeKillWindow::KillerRefresh(std::int64_t id) {
             if (building->controlby() > 0)
                 if (auto member = room->rmGetMember(building->controlby())) killer = member;
         }
-    } else if (room && !entity) {
-        // A tank that already left the world is still a member of the room.
-        if (auto member = room->rmGetMember(id)) killer = member;
     }
     UIrefresh();
 }
@@ -136,6 +136,20 @@ void BeKillWindow::UIrefresh() {
             if (badge) VipIcon->setSprite(badge->name);
         }
         setText(VipLable, "");
+        // The rank of the killer's season level; its icon shows once the sprite is at hand.
+        try {
+            if (const auto rank = DataAccessor::instance().scoGetData()->ScoreGet(
+                    HelperStanding::scoreIdGet(killer->termlv()))) {
+                if (RankIconImg) {
+                    const auto sprite = TankUtils::tkuGetLocalObjectHolderRes("", rank->scoreIcon);
+                    RankIconImg->setEnabled(sprite != nullptr);
+                    if (sprite) RankIconImg->setSprite(sprite->name);
+                }
+                setText(RankTx, Localization::Get(std::string_view(rank->scoreName)));
+            }
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("killer's rank not shown: ") + e.what());
+        }
         if (killer->calllv() != 0) {
             if (RankIconImg) RankIconImg->setSprite("ui_goldcup");
             setText(RankTx, Localization::Get(std::string_view("ui_score_name_king")));
