@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <boost/json.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "ScreenWorld.h"
 #include "data/DataQuest.h"
 #include "screens/startup_login/AchievementMaxWindow.h"
 
@@ -14,20 +13,7 @@ using namespace game;
 namespace {
 
 std::shared_ptr<DataQuest> achievements(std::string_view rows) {
-    const boost::json::object defaults = boost::json::parse(R"({"preid":"","nextid":"","lv":1,"name":"n",
-        "star":1,"starmax":3,"showtype":"achievement","type":"win","reward":["r_exp"],"desp":"d","icon":"i",
-        "order":1,"target":1,"gotowindow":"","needshow":1,"special":""})")
-                                             .as_object();
-    boost::json::object table = boost::json::parse(rows).as_object();
-    for (auto& row : table) {
-        auto& fields = row.value().as_object();
-        fields["id"] = row.key();
-        for (const auto& f : defaults)
-            if (!fields.contains(f.key())) fields[f.key()] = f.value();
-    }
-    auto quests = std::make_shared<DataQuest>();
-    quests->jsdInit("quest", table);
-    return quests;
+    return questTable(rows, "achievement");
 }
 
 using Entries = std::vector<AchievementMaxWindow::Entry>;

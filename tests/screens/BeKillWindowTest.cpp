@@ -21,7 +21,8 @@
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomCaster.h"
-#include "ui/SampleUi.h"
+
+#include "ScreenWorld.h"
 
 using namespace game;
 
@@ -38,19 +39,13 @@ public:
 
 // The killed window over a "teamfight" room (respawn 5000 ms, revive 50 crystals) with the player and
 // its killer as members.
-class BeKillWindowTest : public SampleUiTest {
+class BeKillWindowTest : public ScreenWorld {
 protected:
     void SetUp() override {
-        SampleUiTest::SetUp();
-        registerEndOfBattleTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
+        ScreenWorld::SetUp();
         world->createObject("Timers")->AddComponent<TimerManager>();
         world->createObject("Entities")->AddComponent<EntityManager>();
         world->createObject("KillerTank")->AddComponent<ProbeTank>()->takeId(kKiller);
-        Player::instance().user = std::make_shared<protocol::User>();
         Player::current()->user->set_id(kMe);
         ASSERT_NE(RoomCaster::instance, nullptr);
         RoomCaster::instance->setRoomno(std::string("teamfight"));
@@ -59,8 +54,7 @@ protected:
     }
     void TearDown() override {
         TimerManager::tmmPopAll();
-        if (Player* player = Player::current()) player->plyLogout();
-        SampleUiTest::TearDown();
+        ScreenWorld::TearDown();
     }
     static std::shared_ptr<protocol::RoomUser> member(std::int64_t id, const std::string& name,
                                                       int freeRevives) {

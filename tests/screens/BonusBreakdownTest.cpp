@@ -15,7 +15,8 @@
 #include "protocol/account_items/user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/ShowRewardAddCountWindow.h"
-#include "ui/SampleUi.h"
+
+#include "ScreenWorld.h"
 
 using namespace game;
 
@@ -36,22 +37,9 @@ TEST(BonusBreakdownTest, TheVipBonusIsTheEntryOfTheLevelOrTheLastOne) {
 
 namespace {
 
-class BonusWindowTest : public SampleUiTest {
+class BonusWindowTest : public ScreenWorld {
 protected:
-    void SetUp() override {
-        SampleUiTest::SetUp();
-        registerEndOfBattleTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
-        Player::instance().user = std::make_shared<protocol::User>();
-        world->createObject("Pool")->AddComponent<ObjectCachePool>();
-    }
-    void TearDown() override {
-        if (Player* player = Player::current()) player->plyLogout();
-        SampleUiTest::TearDown();
-    }
+    void SetUp() override { ScreenWorld::SetUp(); }
     std::string rowText(int row, const char* part) {
         auto* go =
             engine::GameObject::Find("UIRoot/Canvas/WT_WINDOW/ShowRewardAddCountWindow/Frame/List/item&" +

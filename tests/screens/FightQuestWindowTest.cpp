@@ -16,28 +16,17 @@
 #include "screens/team_match/FightQuestTypes.h"
 #include "screens/team_match/FightQuestWindow.h"
 #include "services/ModuleServices.h"
-#include "ui/SampleUi.h"
+
+#include "ScreenWorld.h"
 
 using namespace game;
 
 namespace {
 
 // The fight-quest window (three rows) over the sample daily quests.
-class FightQuestWindowTest : public SampleUiTest {
+class FightQuestWindowTest : public ScreenWorld {
 protected:
-    void SetUp() override {
-        SampleUiTest::SetUp();
-        registerFightQuestTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
-        Player::instance().user = std::make_shared<protocol::User>();
-    }
-    void TearDown() override {
-        if (Player* player = Player::current()) player->plyLogout();
-        SampleUiTest::TearDown();
-    }
+    void SetUp() override { ScreenWorld::SetUp(); }
     void quests(const std::string& schedule, const std::string& completed) {
         auto q = std::make_shared<protocol::Quest>();
         q->set_schedule(schedule);

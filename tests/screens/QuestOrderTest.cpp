@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <boost/json.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "ScreenWorld.h"
 #include "data/DataQuest.h"
 #include "screens/startup_login/QuestMaxWindow.h"
 
@@ -13,22 +12,8 @@ using namespace game;
 
 namespace {
 
-// A quest table from rows that give only what the order reads (show type, type and target).
-std::shared_ptr<DataQuest> questTable(std::string_view rows) {
-    const boost::json::object defaults = boost::json::parse(R"({"preid":"","nextid":"","lv":1,"name":"n",
-        "star":1,"starmax":3,"showtype":"daily","type":"win","reward":["r_exp"],"desp":"d","icon":"i",
-        "order":1,"target":10,"gotowindow":"","needshow":1,"special":""})")
-                                             .as_object();
-    boost::json::object table = boost::json::parse(rows).as_object();
-    for (auto& row : table) {
-        auto& fields = row.value().as_object();
-        fields["id"] = row.key();
-        for (const auto& f : defaults)
-            if (!fields.contains(f.key())) fields[f.key()] = f.value();
-    }
-    auto quests = std::make_shared<DataQuest>();
-    quests->jsdInit("quest", table);
-    return quests;
+std::shared_ptr<DataQuest> dailyTable(std::string_view rows) {
+    return questTable(rows, "daily");
 }
 
 using Entries = std::vector<QuestMaxWindow::Entry>;
@@ -36,7 +21,7 @@ using Entries = std::vector<QuestMaxWindow::Entry>;
 }  // namespace
 
 TEST(QuestOrderTest, FinishedFirstThenPlainDailyByRatioThenOtherDailyTypesThenClaimed) {
-    const auto quests = questTable(R"({
+    const auto quests = dailyTable(R"({
         "a":{"target":10}, "b":{"target":2}, "f":{"target":5}, "long":{"showtype":"daily_long","target":4},
         "ach":{"showtype":"achievement"}, "c":{"target":1}, "chest":{"type":"dailyfinish","target":3}})");
     const std::map<std::string, std::int32_t> progress{{"a", 3},    {"b", 1},     {"f", 5},     {"long", 3},
@@ -49,7 +34,7 @@ TEST(QuestOrderTest, FinishedFirstThenPlainDailyByRatioThenOtherDailyTypesThenCl
 }
 
 TEST(QuestOrderTest, NothingToListGivesAnEmptyList) {
-    const auto quests = questTable(R"({"a":{}})");
+    const auto quests = dailyTable(R"({"a":{"target":10}})");
     EXPECT_TRUE(QuestMaxWindow::orderDailyQuests({}, {}, *quests, {}).empty());
     EXPECT_TRUE(QuestMaxWindow::orderDailyQuests({{"a", 1}}, {}, *quests, {"a"}).empty());
 }

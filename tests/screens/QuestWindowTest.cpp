@@ -18,30 +18,23 @@
 #include "screens/startup_login/QuestMaxWindow.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "services/ModuleServices.h"
-#include "ui/SampleUi.h"
+
+#include "ScreenWorld.h"
 
 using namespace game;
 
 namespace {
 
 // The daily quest window over the sample quests, with the server clock at the local one.
-class QuestWindowTest : public SampleUiTest {
+class QuestWindowTest : public ScreenWorld {
 protected:
     void SetUp() override {
-        SampleUiTest::SetUp();
-        registerQuestScreenTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
-        world->createObject("Pool")->AddComponent<ObjectCachePool>();
-        Player::instance().user = std::make_shared<protocol::User>();
+        ScreenWorld::SetUp();
         Logger::logEnable = true;
     }
     void TearDown() override {
         Logger::logEnable = false;
-        if (Player* player = Player::current()) player->plyLogout();
-        SampleUiTest::TearDown();
+        ScreenWorld::TearDown();
     }
     QuestCaster& quest() { return ModuleServices::current()->questHandle; }
     void progress(const std::string& schedule, const std::string& completed) {

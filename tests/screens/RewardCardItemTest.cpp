@@ -18,21 +18,17 @@
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/RewardCardItem.h"
 #include "services/room_team/RoomCaster.h"
-#include "ui/SampleUi.h"
+
+#include "ScreenWorld.h"
 
 using namespace game;
 
 namespace {
 
-class RewardCardItemTest : public SampleUiTest {
+class RewardCardItemTest : public ScreenWorld {
 protected:
     void SetUp() override {
-        SampleUiTest::SetUp();
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
-        Player::instance().user = std::make_shared<protocol::User>();
+        ScreenWorld::SetUp();
         Player::current()->user->set_id(1001);
         for (auto [id, name] : {std::pair{1001, "Me"}, {1002, "<i>Rival</i>"}}) {
             auto u = std::make_shared<protocol::RoomUser>();
@@ -40,10 +36,6 @@ protected:
             u->set_name(name);
             RoomCaster::instance->users.set(id, u);
         }
-    }
-    void TearDown() override {
-        if (Player* player = Player::current()) player->plyLogout();
-        SampleUiTest::TearDown();
     }
     engine::ui::Text* textOn(engine::GameObject* parent, const char* name) {
         return world->createObject(name, parent->transform())->AddComponent<engine::ui::Text>();

@@ -16,7 +16,8 @@
 #include "screens/battle_hud/WinRewardWindow.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomCaster.h"
-#include "ui/SampleUi.h"
+
+#include "ScreenWorld.h"
 
 using namespace game;
 
@@ -24,26 +25,15 @@ namespace {
 
 // The win-reward window over the sample reward list "r_win_cards" (four cards) with the first card won,
 // the prices "battle.win.cost1" [10, 20, 40] and "battle.win.cost2" [100], and crystals to pay.
-class WinRewardWindowTest : public SampleUiTest {
+class WinRewardWindowTest : public ScreenWorld {
 protected:
     void SetUp() override {
-        SampleUiTest::SetUp();
-        registerEndOfBattleTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
-        world->createObject("Pool")->AddComponent<ObjectCachePool>();
-        Player::instance().user = std::make_shared<protocol::User>();
+        ScreenWorld::SetUp();
         ModuleServices::current()->eccHandle.eccUpdate("crystal", 1000, false, 0);
         room = RoomCaster::instance;
         room->allRewardStr = "r_win_cards";
         room->curReceReward = WinRewardData{"crystal", 50};
         room->curReceRewardList = {*room->curReceReward};
-    }
-    void TearDown() override {
-        if (Player* player = Player::current()) player->plyLogout();
-        SampleUiTest::TearDown();
     }
     WinRewardWindow* open() {
         UIManager::ShowRequest r;
