@@ -311,6 +311,11 @@ public:
     std::string dtcGetRandomName() const;
     bool dtcGetIsLimitMoneyReBuy() const { return false; }
 
+    // End-of-battle windows: the revive price [cost kind, item number, cost] and the VIP bonus per level.
+    std::vector<std::string> dtcGetRebornCost() const { return texts("reborn.cost"); }
+    std::vector<std::string> dtcGetVipExpAdd() const { return texts("vip.user.expadd"); }
+    std::vector<std::string> dtcGetVipDollarAdd() const { return texts("vip.user.dollaradd"); }
+
 private:
     const std::string& value(std::string_view key) const { return dataConfig_.at(key).configValue; }
     std::int32_t lenientInt(std::string_view key) const;

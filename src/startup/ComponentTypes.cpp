@@ -11,8 +11,11 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/garage/GarageTypes.h"
 #include "screens/results/ResultTypes.h"
+#include "screens/startup_login/QuestScreenTypes.h"
+#include "screens/team_match/FightQuestTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -38,6 +41,9 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerChassisTypes(types);
     registerGarageTypes(types);
     registerResultTypes(types);
+    registerEndOfBattleTypes(types);
+    registerQuestScreenTypes(types);
+    registerFightQuestTypes(types);
     registerStartupTypes(types);
 }
 

@@ -40,6 +40,7 @@
 #include "startup/GameFlowService.h"
 #include "startup/GarageRoomScreens.h"
 #include "startup/RoomFlowService.h"
+#include "startup/SettingControls.h"
 #include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
 #include "startup/StartupLoadingHost.h"
@@ -100,6 +101,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<UiTankSource>(std::make_shared<UiTankService>());
     services.provide<UiTankModel>(std::make_shared<UiTankAssembly>());
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
+    services.provide<ControlSettings>(std::make_shared<SettingControls>());
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
     services.provide<RoomFlow>(std::make_shared<RoomFlowService>());

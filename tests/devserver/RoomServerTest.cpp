@@ -312,8 +312,12 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
     EXPECT_EQ(entry.killerscore(), 1);
     EXPECT_EQ(entry.equipno(), "2001");
 
+    // Before its time a revive costs "reborn.cost" (50 crystals): refused with 49, untouched.
+    User& stateOfB = *stack->states().get(b.id)->user();
+    stateOfB.set_crystal(49);
     b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
     expectNone(b, L::Room, {C::MSG_ROOM_BORN});
+    EXPECT_EQ(stateOfB.crystal(), 49);
     now += 5000;
     b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
     for (LoopbackPlayer* p : {&a, &b}) {
@@ -324,6 +328,22 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
         ASSERT_EQ(born->tank()[0]->movePoint().size(), 1u);
         EXPECT_EQ(born->tank()[0]->movePoint()[0]->x(), 30);
     }
+}
+
+TEST_F(RoomServerTest, AReviveBeforeTheRespawnTimeIsPaidOnceInCrystals) {
+    start();
+    kill(a, b);
+    User& stateOfB = *stack->states().get(b.id)->user();
+    stateOfB.set_crystal(50);
+    b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
+    const auto born = await<RoomBornBroadcast>(a, C::MSG_ROOM_BORN);
+    ASSERT_TRUE(born && born->tank().size() == 1);
+    EXPECT_EQ(born->tank()[0]->id(), b.id);
+    EXPECT_EQ(stateOfB.crystal(), 0);
+    // Alive again: a second request buys nothing.
+    b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
+    expectNone(a, L::Room, {C::MSG_ROOM_BORN});
+    EXPECT_EQ(stateOfB.crystal(), 0);
 }
 
 TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePaidInCrystals) {

@@ -101,8 +101,14 @@ void ActiveSeeds::seed(EnterGameResponse::Data& data, std::int64_t accountId) co
     auto quest = std::make_shared<Quest>();
     quest->set_id(accountId);
     std::string schedule;
-    for (const auto& [questNo, progress] :
-         {std::pair{"q_victory_chest", 0}, {"q_first_win", 1}, {"q_ten_wins", 0}, {"q_lv3", 1}, {"q_lv5", 0}})
+    for (const auto& [questNo, progress] : {std::pair{"q_victory_chest", 0},
+                                            {"q_first_win", 1},
+                                            {"q_ten_wins", 0},
+                                            {"q_lv3", 1},
+                                            {"q_lv5", 0},
+                                            {"q_daily_fight", 3},
+                                            {"q_daily_kill", 2},
+                                            {"q_daily_all", 1}})
         if (has(questIds_, questNo))
             schedule += (schedule.empty() ? "" : ",") + std::string("\"") + questNo +
                         "\":" + std::to_string(progress);

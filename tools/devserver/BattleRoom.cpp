@@ -170,11 +170,15 @@ std::optional<RoomMoveResponse> BattleRoom::move(Member& tank, const RoomMoveReq
     return std::nullopt;
 }
 
-std::vector<std::shared_ptr<RoomTank>> BattleRoom::reborn(const Member& sender, std::int64_t now) {
+bool BattleRoom::waitsForReborn(const Member& sender, std::int64_t now) const {
+    return sender.tank->curHealthpoint() <= 0 && sender.diedAt >= 0 && now - sender.diedAt < row_.rebornMs;
+}
+
+std::vector<std::shared_ptr<RoomTank>> BattleRoom::reborn(const Member& sender, std::int64_t now, bool paid) {
     std::vector<std::shared_ptr<RoomTank>> born;
     for (auto& [id, m] : members_) {
         if ((id != sender.id && !drivenBy(sender, id)) || m.tank->curHealthpoint() > 0 || m.diedAt < 0 ||
-            now - m.diedAt < row_.rebornMs)
+            (!paid && now - m.diedAt < row_.rebornMs))
             continue;
         spawn(m, now);
         m.diedAt = -1;

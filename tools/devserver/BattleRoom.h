@@ -156,7 +156,11 @@ public:
                             std::int64_t shooterId, const std::string& equipno, int lv) const;
     // The destroyed tanks the sender drives (its own and its computer tanks) back at a spawn point with
     // full health, each once its respawn time has passed; empty when none is due.
-    std::vector<std::shared_ptr<game::protocol::RoomTank>> reborn(const Member& sender, std::int64_t now);
+    // The sender's dead tanks whose respawn time has passed (or every dead one when `paid`), born again.
+    std::vector<std::shared_ptr<game::protocol::RoomTank>> reborn(const Member& sender, std::int64_t now,
+                                                                  bool paid = false);
+    // Whether the sender's own tank is dead and still waiting for its respawn time.
+    bool waitsForReborn(const Member& sender, std::int64_t now) const;
 
     // Pick-ups: the first at the real start, then one every drop interval while fewer than two lie. The
     // ones dropped by now, for the 2008 broadcasts.

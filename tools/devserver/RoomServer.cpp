@@ -482,7 +482,12 @@ void RoomServer::sendHit(DevServer& server, const BattleRoom& room, const Battle
 void RoomServer::reborn(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const auto who = bound(session, frame);
     if (!who) return;
-    const auto tanks = who->room->reborn(*who->member, now_());
+    const std::int64_t now = now_();
+    // Before the respawn time the revive is bought at the "reborn.cost" price ([kind, item, cost]; kind
+    // 2 is crystals), or taken from the member's free VIP revives.
+    const bool early = who->room->waitsForReborn(*who->member, now);
+    if (early && !payRevive(server, *who)) return;
+    const auto tanks = who->room->reborn(*who->member, now, early);
     if (tanks.empty()) {
         logLine("reborn of " + std::to_string(who->account) + " refused: alive or too early");
         return;
@@ -490,6 +495,44 @@ void RoomServer::reborn(DevServer& server, const Session& session, const Decoded
     RoomBornBroadcast born;
     born.tank() = tanks;
     sendToRoom(server, *who->room, Commands::MSG_ROOM_BORN, bytes(born));
+}
+
+bool RoomServer::payRevive(DevServer& server, const Bound& who) {
+    constexpr std::int64_t kCrystalKind = 2;
+    auto& user = *who.member->user;
+    if (user.viprelive() >= 1) {
+        user.set_viprelive(user.viprelive() - 1);
+        return true;
+    }
+    const std::vector<std::int64_t> cost = rules_.settingList("reborn.cost");
+    const auto state = states_.get(who.account);
+    if (cost.size() < 2 || cost.front() != kCrystalKind || !state || state->user()->crystal() < cost.back()) {
+        logLine("revive of " + std::to_string(who.account) + " refused: not payable");
+        return false;
+    }
+    state->user()->set_crystal(state->user()->crystal() - cost.back());
+    states_.save(who.account);
+    user.set_crystal(state->user()->crystal());
+    logLine("revive of " + std::to_string(who.account) + " paid " + std::to_string(cost.back()) +
+            " crystals");
+    pushUser(server, who.account);
+    return true;
+}
+
+bool RoomServer::pushUser(DevServer& server, std::int64_t account) {
+    const auto state = states_.get(account);
+    const Session* logic = logicSession(server, account);
+    if (!state || !logic) return false;
+    RoomUserDataChangeResponse changed;
+    DecodedFrame pushed;
+    pushed.cmd = Commands::MSG_ROOM_USER_DATA_CHANGE;
+    auto base = envelope(pushed, 1);
+    auto change = std::make_shared<ChangeData>();
+    change->set_user(std::make_shared<User>(*state->user()));
+    base->set_change(change);
+    changed.set_responseBase(base);
+    sendTo(server, *logic, Commands::MSG_ROOM_USER_DATA_CHANGE, changed);
+    return true;
 }
 
 void RoomServer::refused(DevServer&, const Session& session, const DecodedFrame& frame) {
@@ -548,18 +591,7 @@ void RoomServer::end(DevServer& server, BattleRoom& room) {
         if (room.member(id)->robot) continue;
         sendToMember(server, id, Commands::MSG_ROOM_OVER, bytes(*result), true);
         rewards_->ended(id, room.id());
-        const auto state = states_.get(id);
-        const Session* logic = logicSession(server, id);
-        if (!state || !logic) continue;
-        RoomUserDataChangeResponse changed;
-        DecodedFrame pushed;
-        pushed.cmd = Commands::MSG_ROOM_USER_DATA_CHANGE;
-        auto base = envelope(pushed, 1);
-        auto change = std::make_shared<ChangeData>();
-        change->set_user(std::make_shared<User>(*state->user()));
-        base->set_change(change);
-        changed.set_responseBase(base);
-        sendTo(server, *logic, Commands::MSG_ROOM_USER_DATA_CHANGE, changed);
+        if (!pushUser(server, id)) continue;
         if (room.row().battletype == "TEAM_BATLE" && result->winteam() != 0 &&
             room.member(id)->side == result->winteam())
             rewards_->won(server, id);

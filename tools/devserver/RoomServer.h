@@ -73,6 +73,11 @@ private:
     // The player and room of a room connection; logs and gives nothing for one bound to no member.
     std::optional<Bound> bound(const Session& session, const DecodedFrame& frame);
     const Session* logicSession(const DevServer& server, std::int64_t account) const;
+    // Takes a revive before the respawn time off the member's free revives or crystals; false (logged)
+    // when it cannot be paid.
+    bool payRevive(DevServer& server, const Bound& who);
+    // The account's user record pushed to its logic session as a room data change; false without one.
+    bool pushUser(DevServer& server, std::int64_t account);
     void sendToMember(DevServer& server, std::int64_t account, Commands cmd, const std::string& body,
                       bool logicToo);
     void sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,

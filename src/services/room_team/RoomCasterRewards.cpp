@@ -113,6 +113,13 @@ void RoomCaster::sevRoomOverRewardResponse(const std::optional<Bytes>& data) {
 void RoomCaster::sevRoomOverRewardBroadcast(const std::optional<Bytes>& data) {
     log("--->sevRoomOverRewardBroadcast");
     const auto message = decodeBody<protocol::RoomOverRewardBroadcast>(data);
+    // Only cards 1 to 8 lie on the end screen; another index turns nothing.
+    constexpr std::int32_t kFirstCard = 1, kLastCard = 8;
+    if (message->index() < kFirstCard || message->index() > kLastCard) {
+        log("reward card " + std::to_string(message->index()) + " is not on the end screen: dropped",
+            "yellow");
+        return;
+    }
     const auto pick = protocol::RoomTexts::rewardPick(message->itemno());
     if (!pick) {
         log("reward card without its star skipped", "yellow");

@@ -1,0 +1,42 @@
+#include "ServerFixture.h"
+#include "protocol/account_items/user.h"
+#include "protocol/social_activity/activity_quest_power.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+
+class DailyQuestClaimTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(login(me));
+    }
+    int claim(const std::string& questNo) {
+        GetQuestRewardRequest quest;
+        quest.set_params(std::make_shared<GetQuestRewardRequest::Params>());
+        quest.params()->set_quested(questNo);
+        me.request(L::Logic, C::MSG_QUEST_GET_REWARD, quest);
+        const auto reply = await<GetQuestRewardResponse>(me, C::MSG_QUEST_GET_REWARD);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    std::int64_t crystals() { return stack->states().get(me.id)->user()->crystal(); }
+    LoopbackPlayer me;
+};
+
+// The finished daily quest of the seed (3 of 3 battles, 50 crystals) pays once; a forged second claim,
+// an unfinished quest and an unknown one get their codes and leave the crystals as they are.
+TEST_F(DailyQuestClaimTest, AFinishedDailyQuestPaysOnceAndEveryOtherClaimIsRefused) {
+    const std::int64_t before = crystals();
+    EXPECT_EQ(claim("q_daily_fight"), 1);
+    EXPECT_EQ(crystals(), before + 50);
+    const std::pair<const char*, int> refused[] = {{"q_daily_fight", 4}, {"q_daily_kill", 5}, {"nosuch", 2}};
+    for (const auto& [questNo, code] : refused) {
+        EXPECT_EQ(claim(questNo), code) << questNo;
+        EXPECT_EQ(crystals(), before + 50) << questNo;
+    }
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string samplePlay(const std::string& name) {
+    return std::string(GAME_SOURCE_DIR) + "/assets/sample/play/" + name;
+}
+
+std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
+    return "cd '" + home.str() + "' && " +
+           gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+void expectPng(const TempDir& home, const std::string& file, const std::string& output) {
+    const std::string png = home.read(file);
+    ASSERT_GT(png.size(), 1000u) << output;
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The room-bot B kills the player; the killed window names B, counts down from the room's respawn time
+// and shows the price; one click on revive (of two) sends one revive, which the server takes off the
+// player's crystals before the respawn time, and the tank is born again. The pause window's exit then
+// leaves the room (1305) for the garage.
+TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "45", "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir clientHome, botHome;
+    CommandRun client, bot;
+    std::thread player([&] { client = runCommand(playCommand(clientHome, server, "bekill.json")); });
+    std::thread partner([&] {
+        bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
+                                     "--name B --script '" + samplePlay("bekill-bot.json") + "'"));
+    });
+    player.join();
+    partner.join();
+    EXPECT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
+    EXPECT_EQ(bot.exitCode, 0) << bot.output;
+    expectPng(clientHome, "bekill.png", client.output);
+    expectPng(clientHome, "pause.png", client.output);
+    // The killer shown is the bot, by its server name.
+    std::smatch id;
+    ASSERT_TRUE(std::regex_search(bot.output, id, std::regex("\\(id ([0-9]+),"))) << bot.output;
+    EXPECT_TRUE(has(client.output, "text=Guest" + id[1].str() + " ")) << client.output;
+    EXPECT_EQ(count(client.output, "actionId = MSG_ROOM_REBORN,"), 1u) << client.output;
+    const std::string& log = server.output();
+    EXPECT_EQ(count(log, "paid 50 crystals"), 1u) << log;
+    EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
+}
+
+// In the garage the quest window lists the finished daily quest first with its claim button and the
+// chest at 1/3; one claim (of two clicks) is paid once and the row moves to the end as claimed. The
+// achievement window then shows the finished first step of the sample chain to claim and the star total.
+TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    // Until the garage screen ends its loading cover, the run's copy of the assets has a clear one.
+    TempDir home, assets;
+    const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+    std::filesystem::copy(sample, assets.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(
+        std::string(GAME_SOURCE_DIR) + "/tests/integration/play/ClearLoadLevelPanel.json",
+        assets.path() / "Prefab/UI/Panel/LoadLevelPanel.json",
+        std::filesystem::copy_options::overwrite_existing);
+    std::string command = playCommand(home, server, "quests.json");
+    const std::string sampleAssets = "--assets '" + sample + "'";
+    command.replace(command.find(sampleAssets), sampleAssets.size(), "--assets '" + assets.str() + "'");
+    const CommandRun run = runCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
+    expectPng(home, "quests.png", run.output);
+    expectPng(home, "achievements.png", run.output);
+    EXPECT_EQ(count(run.output, "actionId = MSG_QUEST_GET_REWARD,"), 1u) << run.output;
+    const std::string& log = server.output();
+    EXPECT_EQ(count(log, "MSG_QUEST_GET_REWARD (1100)"), 1u) << log;
+}
+
+}  // namespace

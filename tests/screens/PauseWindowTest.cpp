@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataAccessor.h"
+#include "data/DataShop.h"
+#include "data/JsonRow.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "net/Player.h"
+#include "protocol/account_items/equip.h"
+#include "protocol/account_items/user.h"
+#include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/battle_hud/PauseWindow.h"
+#include "ui/ItemPanel.h"
+#include "ui/SampleUi.h"
+
+using namespace game;
+
+namespace {
+
+std::shared_ptr<ShopItemInfo> shopEntry(const std::string& itemNo) {
+    const boost::json::value row = boost::json::parse(
+        R"({"id":"s","itemid":")" + itemNo + R"(","shoptype":"TURRET","idx":1,"price":[[0,100,1]],"userlv":0,
+        "uservip":0,"usertermlv":0,"militaryrank":"","activelimit":0,"goldcup":0,"lgoldcup":0,"star":0,
+        "frag":"{}","show":"","particle":"","isnew":0,"ishot":0,"num":1,"legionlv":0,"achievement":"",
+        "activedesp":""})");
+    return std::make_shared<ShopItemInfo>(JsonRow("shop", "s" + itemNo, row));
+}
+
+std::shared_ptr<protocol::Equip> equip(int used) {
+    auto e = std::make_shared<protocol::Equip>();
+    e->set_used(used);
+    return e;
+}
+
+class PauseWindowTest : public SampleUiTest {
+protected:
+    void SetUp() override {
+        SampleUiTest::SetUp();
+        registerEndOfBattleTypes(engine::TypeRegistry::global());
+    }
+    PauseWindow* openPause() {
+        UIManager::ShowRequest r;
+        UIManager::UIMShowWindow(PauseWindow::kWindowName, nullptr, r);
+        auto* go = UIManager::UIMGetOpened(PauseWindow::kWindowName);
+        return go ? go->GetComponent<PauseWindow>() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(PauseEquipmentTest, OnlyOwnedUnmountedLastingNonTrialEquipmentIsListed) {
+    const std::map<std::string, std::shared_ptr<protocol::Equip>> owned{
+        {"2001", equip(0)}, {"2002", equip(1)}, {"2003", equip(0)}, {"2004", equip(0)}, {"2600", equip(0)}};
+    const std::map<std::string, int> left{
+        {"2001", -1}, {"2003", 0}, {"2004", 3600}, {"2600", -1}, {"2002", -1}};
+    const auto kept = PauseWindow::spareEquipment(
+        {shopEntry("2001"), shopEntry("2002"), shopEntry("2003"), shopEntry("2004"), shopEntry("2600"),
+         shopEntry("2005")},
+        [&](const std::string& no) {
+            auto it = owned.find(no);
+            return it == owned.end() ? nullptr : it->second;
+        },
+        [&](const std::string& no) {
+            auto it = left.find(no);
+            return it == left.end() ? 0 : it->second;
+        });
+    std::vector<std::string> numbers;
+    for (const auto& entry : kept) numbers.push_back(entry->itemNo);
+    // Permanent and timed ones stay; the mounted, the expired, the trial and the unowned do not.
+    EXPECT_EQ(numbers, (std::vector<std::string>{"2001", "2004"}));
+}
+
+TEST_F(PauseWindowTest, MusicAtAPartVolumeShowsOnAndTogglesToNoneThenFull) {
+    engine::PlayerPrefs::SetFloat("Audio_BG_Volume", 0.3f);
+    engine::PlayerPrefs::SetInt("Vibrate", 2);
+    PauseWindow* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->isBgmOn);
+    EXPECT_TRUE(pause->BgmSoundIsOnIcon->activeSelf());
+    // Any stored vibration but 1 reads as off.
+    EXPECT_FALSE(pause->isUseShake);
+    pause->BgmSound();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", -1), 0.0f);
+    EXPECT_FALSE(pause->BgmSoundIsOnIcon->activeSelf());
+    pause->BgmSound();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", -1), 1.0f);
+    engine::PlayerPrefs::DeleteKey("Audio_BG_Volume");
+    engine::PlayerPrefs::DeleteKey("Vibrate");
+}
+
+TEST_F(PauseWindowTest, ContinueDoesNothingWhileAnotherWindowIsOnTop) {
+    PauseWindow* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    UIManager::UIMShowInformWindow({{"informtext", std::string("Over the pause")}});
+    pause->continueButton();
+    EXPECT_NE(UIManager::UIMGetOpened(PauseWindow::kWindowName), nullptr);
+}
+
+TEST_F(PauseWindowTest, TheEquipmentTabWithoutItsRowTemplateLogsTheKeyAndStaysEmpty) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    DataAccessor::instance().loadDataText(text.str());
+    Player::instance().user = std::make_shared<protocol::User>();
+    PauseWindow* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    engine::LogCapture logs;
+    pause->pauseShow("equip");
+    EXPECT_TRUE(pause->equipObj->activeSelf());
+    EXPECT_FALSE(pause->setObj->activeSelf());
+    EXPECT_TRUE(logs.contains("row template Prefab/UI/Panel/FightingEquipItem is missing"))
+        << logs.entries().size();
+    EXPECT_TRUE(pause->equipPanelObj->transform()->children().empty());
+    Player::current()->plyLogout();
+}
