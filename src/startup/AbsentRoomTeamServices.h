@@ -6,13 +6,6 @@ namespace game {
 // The stand-ins for what the room and team services need of subsystems not built yet; each issue that
 // builds one provides its interface in the composition root and deletes its stand-in here.
 
-// No battle sounds.
-class AbsentRoomBattle final : public RoomBattle, public AbsentService {
-public:
-    void closeMessageNotice() override {}
-    bool playBattleSound(const std::string&) override { return false; }
-};
-
 // No team or garage screens yet: no panel is current, the garage is not ready, nothing opens; a
 // question nobody can answer is given up.
 class AbsentRoomScreens final : public RoomScreens, public AbsentService {

@@ -70,7 +70,7 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     EXPECT_TRUE(
         log.contains("services absent: "
                      "ads, "
-                     "room battle, room screens, battle HUD buff slots"));
+                     "room screens"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {
