@@ -1,6 +1,7 @@
 #include "screens/battle_hud/BattleHudTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "screens/battle_hud/BattleCaptureMod.h"
 #include "screens/battle_hud/BuffInforWindow.h"
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/DamageDirHelper.h"
@@ -20,6 +21,7 @@ namespace game {
 void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<UIJoystick>("UIJoystick");
     types.add<UILock>("UILock");
+    types.add<BattleCaptureMod>("BattleCaptureMod");
     types.add<UIScreenFollow3D>("UIScreenFollow3D");
     types.add<DamagePop>("DamagePop");
     types.add<KillPopMsg>("KillPopMsg");
