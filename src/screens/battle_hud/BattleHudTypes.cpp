@@ -15,6 +15,7 @@
 #include "screens/battle_hud/UIJoystick.h"
 #include "screens/battle_hud/UILock.h"
 #include "screens/battle_hud/UIScreenFollow3D.h"
+#include "screens/battle_hud/UserPortrait.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<UILock>("UILock");
     types.add<BattleCaptureMod>("BattleCaptureMod");
     types.add<UIScreenFollow3D>("UIScreenFollow3D");
+    types.add<UserPortrait>("UserPortrait");
     types.add<DamagePop>("DamagePop");
     types.add<KillPopMsg>("KillPopMsg");
     types.add<DamageDirHelper>("DamageDirHelper");
