@@ -71,9 +71,8 @@ TEST_F(UIJoystickTest, TheValueRefreshesAtMostOncePerIntervalWhileTheThumbFollow
     drag({280, 150});
     EXPECT_NEAR(stick->GetPosition().x, 0.5f, 1e-6) << "inside the 100 ms gate";
     EXPECT_NEAR(stick->thumb->localPosition().x, 80, 1e-4);
-    engine::Clock::main().advance(0.05);
-    drag({280, 150});
-    EXPECT_NEAR(stick->GetPosition().x, 1.0f, 1e-6);
+    frame(0.06);
+    EXPECT_NEAR(stick->GetPosition().x, 1.0f, 1e-6) << "the gated drag is taken once the gate opens";
 }
 
 TEST_F(UIJoystickTest, ReleaseOrDisablingCentresTheThumbAndZeroesTheValueAndADisabledStickIsNotRead) {

@@ -6,6 +6,7 @@
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/DamageDirHelper.h"
 #include "screens/battle_hud/DamagePop.h"
+#include "screens/battle_hud/HudWidgetsWindow.h"
 #include "screens/battle_hud/KillPopMsg.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
@@ -30,6 +31,7 @@ void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<DamageDirHelper>("DamageDirHelper");
     types.add<BuffSlot>("BuffSlot");
     types.add<BuffInforWindow>("BuffInforWindow");
+    types.add<HudWidgetsWindow>("HudWidgetsWindow");
     types.add<NoticeCache>("NoticeCache");
     types.add<MessageNotice>("MessageNotice");
     types.add<PVPKillMsgGroup>("PVPKillMsgGroup");

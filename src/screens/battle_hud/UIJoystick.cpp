@@ -41,6 +41,7 @@ void UIJoystick::OnDestroy() {
 void UIJoystick::centre() {
     if (auto* t = thumb.get()) t->setLocalPosition(glm::vec3(0.0f));
     position_ = glm::vec2(0.0f);
+    refreshPending_ = false;
 }
 
 void UIJoystick::reset() {
@@ -63,11 +64,23 @@ void UIJoystick::OnDrag(engine::ui::PointerEventData& e) {
     lastPosition_ = offset;
     curTime = HelperConversions::hlpGetMilliseconds();
     diffTime = nextUpdateTime_ - curTime;
-    if (curTime >= nextUpdateTime_ && radius > 0) {
-        position_ = lastPosition_ / radius;
-        nextUpdateTime_ = curTime + updateInterval;
-    }
+    refreshPending_ = true;
+    refresh();
     if (auto* t = thumb.get()) t->setLocalPosition({lastPosition_.x, lastPosition_.y, 0.0f});
+}
+
+void UIJoystick::refresh() {
+    if (!refreshPending_ || curTime < nextUpdateTime_ || radius <= 0) return;
+    position_ = lastPosition_ / radius;
+    nextUpdateTime_ = curTime + updateInterval;
+    refreshPending_ = false;
+}
+
+void UIJoystick::Update() {
+    // A drag inside the gate is taken once the gate opens, so a finger that rests after it still counts.
+    if (!refreshPending_) return;
+    curTime = HelperConversions::hlpGetMilliseconds();
+    refresh();
 }
 
 void UIJoystick::OnPointerUp(engine::ui::PointerEventData&) {

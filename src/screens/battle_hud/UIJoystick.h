@@ -60,11 +60,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
     static void describe(engine::TypeBuilder<UIJoystick>& t);
 
 private:
     void centre();
+    // Takes the last offset as the value when the gate allows.
+    void refresh();
+
+    bool refreshPending_ = false;
 };
 
 }  // namespace game
