@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "HudWorld.h"
 #include "battle/tanks/TankTypes.h"
@@ -87,19 +88,23 @@ TEST_F(HudWidgetsTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
     }
 }
 
-TEST_F(HudWidgetsTemplateTest, AGeneralMessageShowsItsTextOnTheNoticeLayer) {
+TEST_F(HudWidgetsTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheToastIsLeftToTheUiRoot) {
+    MessageNotice::instance()->isOpen = true;
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), std::string("Saved."), false);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("9999"),
+                         std::string("Cooling down."), false);
     engine::Transform* layer = root->transform()->Find("transNotice");
     ASSERT_TRUE(layer);
-    const NoticeCache* shown = nullptr;
-    for (engine::Transform* child : layer->children())
-        if (auto* n = child->gameObject()->GetComponent<NoticeCache>();
-            n && child->gameObject()->activeSelf())
-            shown = n;
-    ASSERT_TRUE(shown);
-    ASSERT_TRUE(shown->noticeTx);
-    EXPECT_EQ(shown->noticeTx->text(), "Saved.");
-    EXPECT_TRUE(inside(shown->noticeTx.get(), shown)) << "the copy's own label";
+    std::vector<std::string> shown;
+    for (engine::Transform* child : layer->children()) {
+        auto* n = child->gameObject()->GetComponent<NoticeCache>();
+        if (!n || !child->gameObject()->activeSelf()) continue;
+        ASSERT_TRUE(n->noticeTx);
+        EXPECT_TRUE(inside(n->noticeTx.get(), n)) << "the copy's own label";
+        shown.push_back(n->noticeTx->text());
+    }
+    // The UI root's message container shows the toast on every screen; the battle layer does not repeat it.
+    EXPECT_EQ(shown, std::vector<std::string>{"Cooling down."});
 }
 
 }  // namespace
