@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/InputUtils.h"
 #include "core/ObjectCache.h"
 #include "data/DataAccessor.h"
 #include "data/DataIap.h"
@@ -437,6 +438,19 @@ int goToQuest(lua_State* L) {
     LuaHelper::GoToQuest(text(L, 1));
     return 0;
 }
+int messageNoticeOpen(lua_State* L) {
+    LuaHelper::MessageNoticeisOpen(boolean(L, 1));
+    return 0;
+}
+int inputJoystick(lua_State* L) {
+    engine::Object* given = LuaObjects::to(L, 1);
+    auto* stick = dynamic_cast<IJoyStick*>(given);
+    if (auto* go = dynamic_cast<engine::GameObject*>(given); go && !stick)
+        for (const auto& c : go->components())
+            if ((stick = dynamic_cast<IJoyStick*>(c.get()))) break;
+    LuaHelper::InputUtilsJoystick(stick);
+    return 0;
+}
 int platformShare(lua_State* L) {
     LuaHelper::PlatformShareMthod(text(L, 1), text(L, 2), text(L, 3));
     return 0;
@@ -563,6 +577,8 @@ void LuaBindings::bindHelper(lua_State* L) {
         .function("CallActiveGoTo", activeGoTo)
         .function("GoToQuest", goToQuest)
         .function("PlatformShareMthod", platformShare)
+        .function("MessageNoticeisOpen", messageNoticeOpen)
+        .function("InputUtilsJoystick", inputJoystick)
         .function("getiapinfo", iapInfo)
         .function("hlpRoomV3ToV3", roomV3ToV3)
         .function("GetCurContry", textOf<&H::GetCurContry>)

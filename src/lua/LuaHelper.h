@@ -9,6 +9,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace game {
+class IJoyStick;
+}
+
 namespace engine {
 class AudioClip;
 class GameObject;
@@ -166,6 +170,9 @@ public:
     static std::shared_ptr<IapInfo> getiapinfo(const std::string& iapId);
     static void CallActiveGoTo(const std::string& activeno, int adtype);
     static void GoToQuest(const std::string& questno);
+    static void MessageNoticeisOpen(bool isOpen);
+    // The stick the movement axes fall back to; none clears it.
+    static void InputUtilsJoystick(IJoyStick* joystick);
     static void PlatformShareMthod(const std::string& platform, const std::string& link,
                                    const std::string& imagePath);
 

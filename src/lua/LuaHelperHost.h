@@ -89,6 +89,8 @@ public:
     // Shares through the current social network; a share it reports done is reported to the server.
     virtual void platformShare(const std::string& platform, const std::string& link,
                                const std::string& imagePath) = 0;
+    // Whether the notice layer shows the battle notices.
+    virtual void setMessageNoticeOpen(bool isOpen) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "base/Services.h"
 #include "core/ChannelHelper.h"
+#include "core/InputUtils.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataIap.h"
@@ -143,6 +144,14 @@ void LuaHelper::CallActiveGoTo(const std::string& activeno, int adtype) {
 
 void LuaHelper::GoToQuest(const std::string& questno) {
     host().goToQuest(questno);
+}
+
+void LuaHelper::MessageNoticeisOpen(bool isOpen) {
+    host().setMessageNoticeOpen(isOpen);
+}
+
+void LuaHelper::InputUtilsJoystick(IJoyStick* joystick) {
+    InputUtils::joystick = joystick;
 }
 
 void LuaHelper::PlatformShareMthod(const std::string& platform, const std::string& link,

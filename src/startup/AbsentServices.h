@@ -1,6 +1,5 @@
 #pragma once
 #include "base/Services.h"
-#include "battle/tanks/buffs/BuffSlots.h"
 #include "core/ResourceService.h"
 #include "engine/Debug.h"
 #include "platform/AdService.h"
@@ -30,22 +29,6 @@ public:
     void unloadUnusedAssets() override {}
     void releaseAtlas() override {}
     std::optional<std::vector<std::string>> enabledLanguages() override { return std::nullopt; }
-};
-
-// No battle HUD: a buff's slot is placed but shows no icon or timer; said once.
-class AbsentBuffSlots final : public BuffSlots, public AbsentService {
-public:
-    void bufRefresh(engine::GameObject&, const BuffData& buff, Finished) override { tellOnce(buff); }
-    void bufCDUpdate(engine::GameObject&, const BuffData& buff) override { tellOnce(buff); }
-
-private:
-    void tellOnce(const BuffData& buff) {
-        if (told_) return;
-        told_ = true;
-        engine::Debug::LogWarning("buff " + buff.buffid + ": the battle screen's buff slots are not built; " +
-                                  "buff icons show no timer");
-    }
-    bool told_ = false;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/garage/GarageTypes.h"
 #include "screens/results/ResultTypes.h"
@@ -44,6 +45,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerEndOfBattleTypes(types);
     registerQuestScreenTypes(types);
     registerFightQuestTypes(types);
+    registerBattleHudTypes(types);
     registerStartupTypes(types);
 }
 

@@ -25,6 +25,8 @@
 #include "net/PlayerModules.h"
 #include "resources/AssetBundleService.h"
 #include "resources/EffectsResourceService.h"
+#include "screens/battle_hud/BuffSlot.h"
+#include "screens/battle_hud/HudRoomBattle.h"
 #include "services/ModuleServices.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
@@ -34,13 +36,13 @@
 #include "services/social/ActiveServices.h"
 #include "services/social/SocialScriptClasses.h"
 #include "services/social/SocialServices.h"
-#include "startup/AbsentRoomTeamServices.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
 #include "startup/GameFlowService.h"
 #include "startup/GarageRoomScreens.h"
 #include "startup/RoomFlowService.h"
 #include "startup/SettingControls.h"
+#include "startup/StartupBattleHudHost.h"
 #include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
 #include "startup/StartupLoadingHost.h"
@@ -109,20 +111,21 @@ void composeServices(Services& services, SubsystemServices given) {
     provideOr<RoomChat, RoomChatService>(services, std::move(given.roomChat));
     provideOr<RoomSocial, RoomSocialService>(services, std::move(given.roomSocial));
     provideOr<RoomEntities, TankRoomEntities>(services, std::move(given.roomEntities));
-    provideOr<RoomBattle, AbsentRoomBattle>(services, std::move(given.roomBattle));
+    provideOr<RoomBattle, HudRoomBattle>(services, std::move(given.roomBattle));
     services.provide<RoomFireControl>(std::make_shared<TankFireControl>());
     services.provide<RoomCameraScope>(std::make_shared<FollowCameraScope>());
     services.provide<RoomBattleRecorder>(std::make_shared<GameInfoRecorder>());
     provideOr<RoomScreens, GarageRoomScreens>(services, std::move(given.roomScreens));
     // battle
     provideOr<BattleEntities, TankBattleEntities>(services, std::move(given.battleEntities));
-    provideOr<BuffSlots, AbsentBuffSlots>(services, std::move(given.buffSlots));
+    provideOr<BuffSlots, BuffSlotService>(services, std::move(given.buffSlots));
     // startup
     services.provide<LoaderHost>(std::make_shared<StartupLoaderHost>());
     services.provide<ExpansionFiles>(std::make_shared<DesktopExpansionFiles>());
     services.provide<UiHost>(std::make_shared<StartupUiHost>());
     services.provide<FrameHost>(std::make_shared<StartupFrameHost>());
     services.provide<LoadingHost>(std::make_shared<StartupLoadingHost>());
+    services.provide<BattleHudHost>(std::make_shared<StartupBattleHudHost>());
 
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")

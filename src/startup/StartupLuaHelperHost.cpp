@@ -15,6 +15,7 @@
 #include "net/Player.h"
 #include "platform/BaseSocialFriend.h"
 #include "platform/EventRecord.h"
+#include "screens/battle_hud/MessageNotice.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialManager.h"
@@ -215,6 +216,10 @@ void StartupLuaHelperHost::platformShare(const std::string& platform, const std:
         if (!shared) return;
         if (auto* s = ModuleServices::current()) s->socHandle.sevPlatFormShareRequest();
     });
+}
+
+void StartupLuaHelperHost::setMessageNoticeOpen(bool isOpen) {
+    if (auto* notices = MessageNotice::instance()) notices->isOpen = isOpen;
 }
 
 void StartupLuaHelperHost::goToQuest(const std::string& questno) {

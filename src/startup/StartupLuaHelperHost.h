@@ -50,6 +50,7 @@ public:
     void goToQuest(const std::string& questno) override;
     void platformShare(const std::string& platform, const std::string& link,
                        const std::string& imagePath) override;
+    void setMessageNoticeOpen(bool isOpen) override;
 };
 
 }  // namespace game

@@ -179,6 +179,11 @@ TEST_F(DrawTest, TextWrapsTruncatesFitsAndColoursByTags) {
     EXPECT_EQ(l.glyphs[8].colour, glm::vec4(0, 1, 0, 1));
     t->setText("<wobble>x</b>");
     EXPECT_EQ(t->layout({600, 100}).glyphs.size(), 9u);
+    // What stands between noparse tags shows as written, a colour tag too.
+    t->setText("<color=#00ff00><noparse><color=red></noparse>x</color>");
+    const TextLayout literal = t->layout({600, 100});
+    ASSERT_EQ(literal.glyphs.size(), 12u);
+    for (const TextGlyph& g : literal.glyphs) EXPECT_EQ(g.colour, glm::vec4(0, 1, 0, 1));
     t->setText("bad \xff\xfe utf8");
     EXPECT_EQ(t->layout({600, 100}).glyphs.size(), 11u);
 

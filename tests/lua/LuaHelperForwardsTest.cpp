@@ -123,6 +123,7 @@ public:
                        const std::string& image) override {
         note(fmt::format("share {} {} {}", platform, link, image));
     }
+    void setMessageNoticeOpen(bool isOpen) override { note(isOpen ? "notices open" : "notices closed"); }
     void activeGoTo(const std::string& no, std::int32_t adtype) override {
         note(fmt::format("goTo {} {}", no, adtype));
     }
@@ -170,6 +171,8 @@ TEST_F(LuaHelperForwardsTest, RequestSendersForwardTheirArgumentsAndPurchasesWai
          true,
          {"share facebook https://x shot.jpg"}},
         {"SettingUtilsetSimpleOperate(true)", true, {"simple true"}},
+        {"MessageNoticeisOpen(true)", true, {"notices open"}},
+        {"MessageNoticeisOpen(false)", true, {"notices closed"}},
         // Without the money flag the request goes at once, with no balance check even when short.
         {"BuyItemRequest('s4', 1, 150, true, false)", false, {"buyItem s4 1 150 true"}},
         {"BuyItemRequest('s4', 2, 150, true, true)", true, {"crystal 150", "buyItem s4 2 150 true"}},

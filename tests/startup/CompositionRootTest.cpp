@@ -67,10 +67,8 @@ TEST_F(CompositionRootTest, AStartWithoutSubsystemsNamesEveryAbsentServiceInOneL
     engine::LogCapture log;
     composeServices(services());
     EXPECT_EQ(absentLines(log), 1u);
-    EXPECT_TRUE(
-        log.contains("services absent: "
-                     "ads, "
-                     "room battle, battle HUD buff slots"));
+    EXPECT_TRUE(log.contains("services absent: ads"));
+    EXPECT_FALSE(log.contains("services absent: ads,"));
 }
 
 TEST_F(CompositionRootTest, AStartWithEverySubsystemPresentReachesLoginAndReportsNoneAbsent) {

@@ -181,6 +181,15 @@ public:
     // point inside the level.
     UseOutcome useItem(Member& sender, const std::string& itemno,
                        const game::protocol::RoomUseItemRequest& request, std::int64_t now);
+    // The outcome of a super weapon's use: refused with `why`, or the tank's record with the weapon.
+    struct WeaponOutcome {
+        std::string why;
+        std::shared_ptr<game::protocol::RoomTank> equip;
+    };
+    // `sender` uses its weapon `equipno` (ownership is the caller's check): an equipment row, out of its
+    // cool-down, by a live tank; the tank then carries it.
+    WeaponOutcome useWeapon(Member& sender, const std::string& equipno, std::int64_t cooldownMs,
+                            std::int64_t now);
     // The buffs that have ended by now, taken off their tanks; null when none has.
     std::shared_ptr<game::protocol::RoomDelBuffBroadcast> endBuffs(std::int64_t now);
 
@@ -201,6 +210,9 @@ private:
     // The tank record as a broadcast carries it: without the move points of its seat.
     std::shared_ptr<game::protocol::RoomTank> record(const Member& m) const;
     void carryTemporaryWeapon(Member& m, const std::string& equipno);
+    // Why `sender` cannot use its item or weapon `no` now (a destroyed tank, a running cool-down); empty
+    // when it can.
+    std::string notReady(const Member& sender, const std::string& no, std::int64_t now) const;
     // The buffs of an item on a tank, each running from now; the broadcasts that announce them.
     std::vector<std::shared_ptr<game::protocol::RoomAddBuffBroadcast>> giveBuffs(Member& tank,
                                                                                  const std::string& itemno,

@@ -9,6 +9,7 @@
 #include "Replies.h"
 #include "RoomServer.h"
 #include "protocol/account_items/item.h"
+#include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
 #include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_records.h"
@@ -48,6 +49,14 @@ bool BattleRoom::insideLevel(float x, float y, float z) const {
            z <= maxZ + kLevelMargin;
 }
 
+std::string BattleRoom::notReady(const Member& sender, const std::string& no, std::int64_t now) const {
+    if (sender.tank->curHealthpoint() <= 0) return "by a destroyed tank";
+    if (const auto ready = sender.itemReadyAt.find(no);
+        ready != sender.itemReadyAt.end() && now < ready->second)
+        return "of " + no + " before its cool-down ends at " + std::to_string(ready->second);
+    return {};
+}
+
 BattleRoom::UseOutcome BattleRoom::useItem(Member& sender, const std::string& itemno,
                                            const RoomUseItemRequest& request, std::int64_t now) {
     UseOutcome outcome;
@@ -55,15 +64,7 @@ BattleRoom::UseOutcome BattleRoom::useItem(Member& sender, const std::string& it
         outcome.why = "of " + itemno + ", not a battle item";
         return outcome;
     }
-    if (sender.tank->curHealthpoint() <= 0) {
-        outcome.why = "by a destroyed tank";
-        return outcome;
-    }
-    if (const auto ready = sender.itemReadyAt.find(itemno);
-        ready != sender.itemReadyAt.end() && now < ready->second) {
-        outcome.why = "of " + itemno + " before its cool-down ends at " + std::to_string(ready->second);
-        return outcome;
-    }
+    if (outcome.why = notReady(sender, itemno, now); !outcome.why.empty()) return outcome;
     Member* target = &sender;
     if (request.hitTargetTankGuidSpecified()) {
         const auto it = members_.find(request.hitTargetTankGuid());
@@ -87,30 +88,50 @@ BattleRoom::UseOutcome BattleRoom::useItem(Member& sender, const std::string& it
     return outcome;
 }
 
+BattleRoom::WeaponOutcome BattleRoom::useWeapon(Member& sender, const std::string& equipno,
+                                                std::int64_t cooldownMs, std::int64_t now) {
+    WeaponOutcome outcome;
+    if (!isEquipment(equipno) || !rules_.hasEquip(equipno)) {
+        outcome.why = "of " + equipno + ", not a weapon";
+        return outcome;
+    }
+    if (outcome.why = notReady(sender, equipno, now); !outcome.why.empty()) return outcome;
+    sender.itemReadyAt[equipno] = now + cooldownMs;
+    carryTemporaryWeapon(sender, equipno);
+    outcome.equip = record(sender);
+    return outcome;
+}
+
+std::shared_ptr<Item> RoomServer::ownedItem(std::int64_t account, const std::string& id, bool byNumber) {
+    if (const auto state = states_.get(account))
+        for (const auto& item : state->item())
+            if (item && (byNumber ? item->itemno() : item->id()) == id) return item;
+    return nullptr;
+}
+
+void RoomServer::refuseItem(DevServer& server, const Session& session, const Bound& who,
+                            const std::string& why) {
+    logLine("item use " + why + " of " + std::to_string(who.account) + " refused");
+    RoomExceptionResponse refusal;
+    refusal.set_code(kItemRefused);
+    refusal.set_tank(who.member->tank);
+    sendTo(server, session, Commands::MSG_ROOM_EXCEPTION, refusal);
+}
+
 void RoomServer::useItem(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const auto request = decode<RoomUseItemRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
     const std::string asked = request->itemid().value_or("");
-    std::shared_ptr<Item> owned;
-    if (const auto state = states_.get(who->account))
-        for (const auto& item : state->item())
-            if (item && item->id() && *item->id() == asked) owned = item;
-    const auto refuseUse = [&](const std::string& why) {
-        logLine("item use " + why + " of " + std::to_string(who->account) + " refused");
-        RoomExceptionResponse refusal;
-        refusal.set_code(kItemRefused);
-        refusal.set_tank(who->member->tank);
-        sendTo(server, session, Commands::MSG_ROOM_EXCEPTION, refusal);
-    };
+    const std::shared_ptr<Item> owned = ownedItem(who->account, asked, false);
     if (!owned || owned->total() <= 0) {
-        refuseUse("of item '" + asked + "', which the sender does not have");
+        refuseItem(server, session, *who, "of item '" + asked + "', which the sender does not have");
         return;
     }
     const std::string itemno = owned->itemno().value_or("");
     const auto used = who->room->useItem(*who->member, itemno, *request, now_());
     if (!used.why.empty()) {
-        refuseUse(used.why);
+        refuseItem(server, session, *who, used.why);
         return;
     }
     owned->set_total(owned->total() - 1);
@@ -124,6 +145,31 @@ void RoomServer::useItem(DevServer& server, const Session& session, const Decode
     sendTo(server, session, Commands::MSG_ROOM_USE_ITEM, answer);
     for (const auto& buff : used.buffs)
         sendToRoom(server, *who->room, Commands::MSG_ROOM_ADD_BUFF, bytes(*buff));
+}
+
+void RoomServer::useWeapon(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    const auto request = decode<RoomUseWeaponRequest>(frame);
+    const auto who = bound(session, frame);
+    if (!who) return;
+    const std::string equipno = request->equipno().value_or("");
+    const std::shared_ptr<Item> owned = ownedItem(who->account, equipno, true);
+    if (!owned || owned->total() <= 0) {
+        refuseItem(server, session, *who, "of weapon '" + equipno + "', which the sender does not have");
+        return;
+    }
+    // A super weapon cools down as long as the room's first wait for it.
+    const std::int64_t cooldownMs = rules_.setting("room.init.super.cd", 60) * 1000;
+    const auto used = who->room->useWeapon(*who->member, equipno, cooldownMs, now_());
+    if (!used.why.empty()) {
+        refuseItem(server, session, *who, used.why);
+        return;
+    }
+    owned->set_total(owned->total() - 1);
+    states_.save(who->account);
+    logLine("weapon " + equipno + " used by " + std::to_string(who->account) + ", " +
+            std::to_string(owned->total()) + " left");
+    sendTo(server, session, Commands::MSG_ROOM_USE_WEAPON, RoomUseWeaponResponse{});
+    equipped(server, *who->room, used.equip);
 }
 
 }  // namespace devserver

@@ -83,10 +83,7 @@ void RoomServer::install(DevServer& server) {
     server.setHandler(Role::Room, Commands::MSG_ROOM_REBORN, bind(&RoomServer::reborn));
     server.setHandler(Role::Room, Commands::MSG_ROOM_USE_ITEM, bind(&RoomServer::useItem));
     server.setHandler(Role::Room, Commands::MSG_ROOM_IN_FINISH, bind(&RoomServer::inFinished));
-    server.setHandler(Role::Room, Commands::MSG_ROOM_USE_WEAPON,
-                      [](DevServer& s, const Session& session, const DecodedFrame&) {
-                          sendTo(s, session, Commands::MSG_ROOM_USE_WEAPON, RoomUseWeaponResponse{});
-                      });
+    server.setHandler(Role::Room, Commands::MSG_ROOM_USE_WEAPON, bind(&RoomServer::useWeapon));
     for (const Commands cmd : kModesNotServed) server.setHandler(Role::Room, cmd, bind(&RoomServer::refused));
     server.setConnectHandler(Role::Room,
                              [this](DevServer& s, const Session& session) { connected(s, session); });

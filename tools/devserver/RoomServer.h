@@ -14,8 +14,9 @@
 #include "PlayerStates.h"
 
 namespace game::protocol {
+class Item;
 class RoomOverBroadcast;
-}
+}  // namespace game::protocol
 
 namespace devserver {
 
@@ -124,6 +125,14 @@ private:
     // A battle item's use (RoomItems.cpp): the sender's own item with a count, used up by one; its
     // answer to the sender and its buffs on the target to everyone, or the code.
     void useItem(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // A super weapon's use: the sender's own weapon item with a count, out of its cool-down, by a live
+    // tank, used up by one; the answer to the sender and the tank's new turret to everyone, or the code.
+    void useWeapon(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // The account's item of that id (or, `byNumber`, of that item number); null when it has none.
+    std::shared_ptr<game::protocol::Item> ownedItem(std::int64_t account, const std::string& id,
+                                                    bool byNumber);
+    // A refused item or weapon use: the code with the sender's tank.
+    void refuseItem(DevServer& server, const Session& session, const Bound& who, const std::string& why);
     void reborn(DevServer& server, const Session& session, const DecodedFrame& frame);
     // A fire or hit the sender may not make: 2021 with its own tank.
     void refuse(DevServer& server, const Session& session, const Bound& who, const std::string& what);

@@ -65,6 +65,14 @@ std::vector<StyledChar> style(const std::u32string& text, bool rich) {
                 for (std::size_t k = i + 1; k < end; ++k)
                     tag.push_back(text[k] < 0x80 ? static_cast<char>(text[k]) : '?');
                 bool known = true;
+                static constexpr std::u32string_view kNoParseEnd = U"</noparse>";
+                if (const auto close = text.find(kNoParseEnd, end); tag == "noparse" && close != text.npos) {
+                    // Shown exactly as written: the escape for outside text such as player names.
+                    for (std::size_t k = end + 1; k < close; ++k)
+                        out.push_back({text[k], colours.back(), sizes.back()});
+                    i = close + kNoParseEnd.size() - 1;
+                    continue;
+                }
                 if (tag.rfind("color=", 0) == 0) {
                     if (auto c = parseColour(tag.substr(6)))
                         colours.push_back(*c);

@@ -34,7 +34,8 @@ struct TextLayout {
 };
 
 // A text in a font (by name) and size, aligned in its rectangle, wrapped or overflowing, with
-// <color=#rrggbb[aa]>, <color=name>, <size=n>, <b> and <i> tags when rich text is on.
+// <color=#rrggbb[aa]>, <color=name>, <size=n>, <b> and <i> tags when rich text is on; what stands
+// between <noparse> and </noparse> shows as written.
 class Text : public Graphic {
 public:
     Text() { color_ = {0.196f, 0.196f, 0.196f, 1.0f}; }

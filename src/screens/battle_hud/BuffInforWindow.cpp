@@ -1,0 +1,24 @@
+#include "screens/battle_hud/BuffInforWindow.h"
+
+#include "data/DataAccessor.h"
+#include "data/DataItem.h"
+#include "data/Localization.h"
+#include "engine/ui/Text.h"
+#include "ui/WindowParams.h"
+
+namespace game {
+
+void BuffInforWindow::describe(engine::TypeBuilder<BuffInforWindow>& t) {
+    t.inherit<Window>().field("BuffDesText", &BuffInforWindow::BuffDesText);
+}
+
+void BuffInforWindow::open(const WindowParams* params) {
+    Window::open(params);
+    itemNo = paramOr<std::string>(params, "ItemNo", "");
+    if (itemNo.empty()) return;
+    const auto items = DataAccessor::instance().itmGetData();
+    if (!items || !items->datGetItem(itemNo)) return;
+    if (auto* text = BuffDesText.get()) text->setText(Localization::Get(items->datGetItemDesc(itemNo)));
+}
+
+}  // namespace game

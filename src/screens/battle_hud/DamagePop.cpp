@@ -1,0 +1,50 @@
+#include "screens/battle_hud/DamagePop.h"
+
+#include <random>
+
+#include "core/DelayDestroy.h"
+#include "core/ObjectCachePool.h"
+#include "data/Localization.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void DamagePop::describe(engine::TypeBuilder<DamagePop>& t) {
+    t.field("damageLabel", &DamagePop::damageLabel)
+        .field("animatorObj", &DamagePop::animatorObj)
+        .field("delayObj", &DamagePop::delayObj)
+        .method("finishPlay", &DamagePop::finishPlay);
+}
+
+void DamagePop::objEnable() {
+    ObjectCache::objEnable();
+    transform()->setLocalScale(glm::vec3(1.0f));
+}
+
+void DamagePop::dmpSetDamage(const glm::vec3& position, int damage, bool critical) {
+    const bool plain = damage != 0 && !critical;
+    if (auto* label = damageLabel.get()) {
+        label->setColor(plain ? glm::vec4(1.0f) : glm::vec4(1, 0, 0, 1));
+        label->transform()->setLocalScale(glm::vec3(plain ? 1.0f : 1.5f));
+        label->setText(damage > 0 ? "-" + std::to_string(damage) : Localization::Get("ui_bullet_ricochet"));
+    }
+    engine::Transform* own = transform();
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        // The interface's world space is the screen's pixel space.
+        const glm::vec3 screen = camera->WorldToScreenPoint(position);
+        own->setPosition({screen.x, screen.y, own->position().z});
+    }
+    static std::mt19937 spread{std::random_device{}()};
+    std::uniform_real_distribution<float> across(-50, 50), up(0, 10);
+    own->setLocalPosition(own->localPosition() + glm::vec3(across(spread), up(spread), 0));
+    if (auto* animator = animatorObj.get()) animator->Play("DamagePop");
+}
+
+void DamagePop::finishPlay() {
+    if (auto* pool = ObjectCachePool::instance()) pool->Store(engine::Ref<ObjectCache>(this), false);
+}
+
+}  // namespace game

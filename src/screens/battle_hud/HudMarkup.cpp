@@ -1,0 +1,43 @@
+#include "screens/battle_hud/HudMarkup.h"
+
+#include <fmt/format.h>
+
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
+#include "services/room_team/RoomCaster.h"
+
+namespace game {
+
+std::string escapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        out += c == '<' ? std::string_view("<noparse><</noparse>") : std::string_view(&c, 1);
+    return out;
+}
+
+std::int64_t ownUserId() {
+    const Player* player = Player::current();
+    return player && player->user ? player->user->id() : 0;
+}
+
+std::string inRed(std::string_view text) {
+    return fmt::format("<color=#ff0000>{0}</color>", text);
+}
+
+std::string inCyan(std::string_view text) {
+    return fmt::format("<color=#00ffffff>{0}</color>", text);
+}
+
+std::string inGreen(std::string_view text) {
+    return fmt::format("<color=#00ff00ff>{0}</color>", text);
+}
+
+std::string coloredMemberName(std::int64_t memberId) {
+    const RoomCaster* room = RoomCaster::instance;
+    if (!room) return {};
+    const std::string name = escapeMarkup(room->getMemberName(memberId));
+    return room->getMemberTeamId(memberId) != room->RumGetPlayerTeamId() ? inRed(name) : inCyan(name);
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "screens/battle_hud/MessageNotice.h"
+
+#include <algorithm>
+
+#include "core/ClientConfig.h"
+#include "core/GameEventListeners.h"
+#include "core/ObjectCachePool.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "helpers/HelperUtils.h"
+#include "screens/battle_hud/HudItems.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kKillRewardClone = "KillCrystalNotice(Clone)";
+
+}  // namespace
+
+void MessageNotice::describe(engine::TypeBuilder<MessageNotice>& t) {
+    t.field("noticeTrans", &MessageNotice::noticeTrans)
+        .field("bnObj", &MessageNotice::bnObj)
+        .field("pifcnObj", &MessageNotice::pifcnObj)
+        .field("gmnObj", &MessageNotice::gmnObj)
+        .field("baObj", &MessageNotice::baObj)
+        .field("ibaObj", &MessageNotice::ibaObj)
+        .field("CostNotice", &MessageNotice::CostNotice)
+        .field("SWeaponNoticeObj", &MessageNotice::SWeaponNoticeObj)
+        .field("TenKillNoticeObj", &MessageNotice::TenKillNoticeObj)
+        .field("KillCrystalNoticeObj", &MessageNotice::KillCrystalNoticeObj)
+        .field("isOpen", &MessageNotice::isOpen);
+}
+
+void MessageNotice::Awake() {
+    instance_ = this;
+    battleNotice_ = decltype(battleNotice_)::bind(this, &MessageNotice::BattleNotice);
+    itemFail_ = decltype(itemFail_)::bind(this, &MessageNotice::PvpItemFailConsumeNotice);
+    general_ = decltype(general_)::bind(this, &MessageNotice::GeneralMsgNotice);
+    sweaponKill_ = decltype(sweaponKill_)::bind(this, &MessageNotice::SWeaponKillNotice);
+    tenKill_ = decltype(tenKill_)::bind(this, &MessageNotice::TenKillNotice);
+    killReward_ = decltype(killReward_)::bind(this, &MessageNotice::KillRewardNotice);
+    over_ = decltype(over_)::bind(this, &MessageNotice::destroyGo);
+    listen(true);
+}
+
+void MessageNotice::OnDestroy() {
+    listen(false);
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void MessageNotice::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    listenGameEvent(on, GameEvents::EVT_BATTLE_OVER, over_);
+    listenGameEvent(on, GameEvents::EVT_PLY_BATTLE_NOTICE, battleNotice_);
+    listenGameEvent(on, GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE, itemFail_);
+    listenGameEvent(on, GameEvents::EVT_UI_MESSAGE_POP, general_);
+    listenGameEvent(on, GameEvents::EVT_SWEAPON_KILL_NOTICE, sweaponKill_);
+    listenGameEvent(on, GameEvents::EVT_TEN_KILL_NOTICE, tenKill_);
+    listenGameEvent(on, GameEvents::EVT_KILL_REWARD_NOTICE, killReward_);
+}
+
+NoticeCache* MessageNotice::take(engine::GameObject* templateObj) {
+    if (!noticeTrans)
+        if (auto* layer = engine::GameObject::Find("transNotice")) noticeTrans = layer->transform();
+    ObjectCachePool* pool = ObjectCachePool::instance();
+    if (!templateObj || !pool || !noticeTrans) {
+        engine::Debug::LogWarning(
+            "notice layer: no template, pool or \"transNotice\"; the notice is not shown");
+        return nullptr;
+    }
+    auto* notice = pool->ocpNew<NoticeCache>(templateObj->name(), templateObj, noticeTrans.get(),
+                                             templateObj->transform()->localPosition());
+    if (notice) notice->transform()->setLocalScale(glm::vec3(1.0f));
+    return notice;
+}
+
+void MessageNotice::InitObj(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data) {
+    if (auto* last = lastNoticeCache.get(); last && ObjectCachePool::instance())
+        ObjectCachePool::instance()->Store(engine::Ref<ObjectCache>(last), false);
+    lastNoticeCache = take(templateObj);
+    if (auto* notice = lastNoticeCache.get()) notice->itemRefresh(data);
+}
+
+void MessageNotice::InitObj2(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data) {
+    lastNoticeCache2 = take(templateObj);
+    if (auto* notice = lastNoticeCache2.get()) notice->itemRefresh(data);
+}
+
+void MessageNotice::BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText) {
+    if (!isOpen) return;
+    InitObj(bnObj.get(), {.type = "BattleNotice", .itemNo = itemNo, .num = num, .IsShowText = IsShowText});
+}
+
+void MessageNotice::PvpItemFailConsumeNotice(std::string itemNo, std::string msg) {
+    if (!isOpen) return;
+    NoticeCache::NoticeCacheData data{.type = "PvpItemFailConsume", .msg = msg, .IsShowText = true};
+    (isEquipKind(itemNo) ? data.equipNo : data.itemNo) = itemNo;
+    InitObj(pifcnObj.get(), data);
+}
+
+void MessageNotice::GeneralMsgNotice(std::string msg) {
+    InitObj(gmnObj.get(), {.type = "GeneralMsg", .msg = msg, .IsShowText = true});
+}
+
+void MessageNotice::SWeaponKillNotice(bool isReverge) {
+    if (!isOpen) return;
+    InitObj2(SWeaponNoticeObj.get(),
+             {.type = "SWeaponKillNotice", .IsShowText = true, .isReverge = isReverge});
+}
+
+void MessageNotice::TenKillNotice(bool isReverge) {
+    if (!isOpen) return;
+    InitObj2(TenKillNoticeObj.get(), {.type = "TenKillNotice", .IsShowText = true, .isReverge = isReverge});
+}
+
+void MessageNotice::KillRewardNotice(std::string rewardkey, std::int32_t rewardcount) {
+    if (!isOpen) return;
+    engine::Transform* shown = noticeTrans ? noticeTrans->Find(kKillRewardClone) : nullptr;
+    if (shown) {
+        // Rewards of one key that arrive while the notice stands add up on it.
+        if (rewardkey == killrewardlastrewardkey)
+            rewardcount += killrewardlastrewardcount;
+        else
+            killrewardlastrewardcount = 0;
+        if (auto* notice = shown->gameObject()->GetComponent<NoticeCache>();
+            notice && ObjectCachePool::instance())
+            ObjectCachePool::instance()->Store(engine::Ref<ObjectCache>(notice), false);
+    } else {
+        killrewardlastrewardcount = 0;
+    }
+    InitObj2(KillCrystalNoticeObj.get(), {.type = "KillRewardNotice",
+                                          .IsShowText = true,
+                                          .killRewardKey = rewardkey,
+                                          .killRewardCount = rewardcount});
+    killrewardlastrewardkey = rewardkey;
+    killrewardlastrewardcount = rewardcount;
+}
+
+void MessageNotice::destroyGo(std::int64_t) {
+    ObjectCachePool* pool = ObjectCachePool::instance();
+    if (!pool) return;
+    if (lastNoticeCache) pool->Store(engine::Ref<ObjectCache>(lastNoticeCache.get()), false);
+    if (lastNoticeCache2) pool->Store(engine::Ref<ObjectCache>(lastNoticeCache2.get()), false);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/Callback.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/TypeRegistry.h"
+#include "screens/battle_hud/NoticeCache.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The client's notice layer: turns event-bus broadcasts into pooled, animated notices under
+// `noticeTrans`. The general toast shows always; the battle notices only while `isOpen`.
+class MessageNotice : public engine::Component {
+public:
+    static MessageNotice* instance() { return instance_.get(); }
+
+    engine::Ref<engine::Transform> noticeTrans;
+    engine::Ref<engine::GameObject> bnObj, pifcnObj, gmnObj, baObj, ibaObj;
+    // The currency-change pop-up's template, read by the top bar and the garage.
+    engine::Ref<engine::GameObject> CostNotice;
+    engine::Ref<engine::GameObject> SWeaponNoticeObj, TenKillNoticeObj, KillCrystalNoticeObj;
+    bool isOpen = false;
+    engine::Ref<NoticeCache> lastNoticeCache, lastNoticeCache2;
+    std::string killrewardlastrewardkey;
+    std::int32_t killrewardlastrewardcount = 0;
+
+    void BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText);
+    void PvpItemFailConsumeNotice(std::string itemNo, std::string msg);
+    void GeneralMsgNotice(std::string msg);
+    void SWeaponKillNotice(bool isReverge);
+    void TenKillNotice(bool isReverge);
+    void KillRewardNotice(std::string rewardkey, std::int32_t rewardcount);
+    void destroyGo(std::int64_t);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void describe(engine::TypeBuilder<MessageNotice>& t);
+
+private:
+    // Group 1 shows one notice at a time; group 2 lets several stand.
+    void InitObj(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data);
+    void InitObj2(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data);
+    NoticeCache* take(engine::GameObject* templateObj);
+    void listen(bool on);
+
+    static inline engine::Ref<MessageNotice> instance_;
+    Callback<std::string, std::int32_t, bool> battleNotice_;
+    Callback<std::string, std::string> itemFail_;
+    Callback<std::string> general_;
+    Callback<bool> sweaponKill_, tenKill_;
+    Callback<std::string, std::int32_t> killReward_;
+    Callback<std::int64_t> over_;
+    bool listening_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "screens/battle_hud/NoticeCache.h"
+
+#include <fmt/format.h>
+
+#include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataEquip.h"
+#include "data/DataItem.h"
+#include "data/EquipInfo.h"
+#include "data/Localization.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/battle_hud/HudSprites.h"
+
+namespace game {
+namespace {
+
+std::optional<std::string> itemName(const std::string& itemNo) {
+    const auto items = DataAccessor::instance().itmGetData();
+    if (!items || itemNo.empty() || !items->datGetItem(itemNo)) return std::nullopt;
+    return items->datGetItemName(itemNo);
+}
+
+std::optional<std::string> equipName(const std::string& equipNo) {
+    const auto equips = DataAccessor::instance().eqpGetData();
+    const auto row = equips && !equipNo.empty() ? equips->eqpGetEquip(equipNo) : nullptr;
+    if (!row) return std::nullopt;
+    return row->name;
+}
+
+}  // namespace
+
+void NoticeCache::describe(engine::TypeBuilder<NoticeCache>& t) {
+    t.field("noticeImg", &NoticeCache::noticeImg)
+        .field("noticeTx", &NoticeCache::noticeTx)
+        .field("noticeBg", &NoticeCache::noticeBg)
+        .field("noticeAni", &NoticeCache::noticeAni)
+        .method("PlayAni", &NoticeCache::PlayAni)
+        .method("finishPlay", &NoticeCache::finishPlay);
+}
+
+void NoticeCache::setText(const std::string& text) {
+    if (!noticeTx) return;
+    noticeTx->setText(text);
+    showText(true);
+}
+
+void NoticeCache::showText(bool shown) {
+    if (noticeTx) noticeTx->setEnabled(shown);
+}
+
+void NoticeCache::itemRefresh(const NoticeCacheData& data) {
+    ncd = data;
+    if (ncd.type == "BattleNotice") {
+        fillBattleNotice();
+    } else if (ncd.type == "PvpItemFailConsume") {
+        fillItemFail();
+        PlayAni();
+    } else if (ncd.type == "GeneralMsg") {
+        setText(ncd.msg);
+        PlayAni();
+    } else if (ncd.type == "SWeaponKillNotice" || ncd.type == "TenKillNotice") {
+        showText(ncd.isReverge);
+        PlayAni();
+    } else if (ncd.type == "KillRewardNotice") {
+        fillKillReward();
+        PlayAni();
+    }
+}
+
+void NoticeCache::fillBattleNotice() {
+    bundleKey = "icon_item";
+    iconName = ncd.itemNo == "4005"   ? "ui_jewe"
+               : ncd.itemNo == "4007" ? "ui_coin_more"
+                                      : "icon_item_" + ncd.itemNo;
+    showHudSprite(noticeImg, bundleKey, iconName);
+    const auto name = itemName(ncd.itemNo);
+    if (ncd.itemNo == "4005" || ncd.itemNo == "4007") {
+        ncd.IsShowText ? setText(fmt::format("+{}", ncd.num)) : showText(false);
+    } else if (ncd.IsShowText && name) {
+        setText(Localization::Get(*name));
+    } else {
+        showText(false);
+    }
+    PlayAni();
+}
+
+void NoticeCache::fillItemFail() {
+    const auto name = !ncd.equipNo.empty() ? equipName(ncd.equipNo) : itemName(ncd.itemNo);
+    setText((name ? Localization::Get(*name) : std::string()) + ncd.msg);
+}
+
+void NoticeCache::fillKillReward() {
+    bundleKey = "icon_item";
+    if (ncd.killRewardKey == "crystal")
+        iconName = "ui_jewe";
+    else if (ncd.killRewardKey == "medal")
+        iconName = "icon_4734";
+    else if (ncd.killRewardKey == "chestkey")
+        iconName = "ui_chest_key";
+    else if (ncd.killRewardKey == "dollar")
+        iconName = "ui_coin_more";
+    if (!iconName.empty()) showHudSprite(noticeImg, bundleKey, iconName);
+    setText(std::to_string(ncd.killRewardCount));
+}
+
+void NoticeCache::PlayAni() {
+    if (auto* ani = noticeAni.get()) ani->Play(isAnimat1 ? "notice2" : "notice");
+    isAnimat1 = !isAnimat1;
+}
+
+void NoticeCache::finishPlay() {
+    if (auto* pool = ObjectCachePool::instance()) pool->Store(engine::Ref<ObjectCache>(this), false);
+    if (noticeImg) noticeImg->setEnabled(false);
+    if (noticeTx) noticeTx->setEnabled(false);
+    if (noticeBg) noticeBg->setEnabled(false);
+}
+
+}  // namespace game

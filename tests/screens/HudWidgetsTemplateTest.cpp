@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HudWorld.h"
+#include "battle/tanks/TankTypes.h"
+#include "battle/tanks/buffs/BuffGroup.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "screens/battle_hud/BuffSlot.h"
+#include "screens/battle_hud/MessageNotice.h"
+#include "screens/battle_hud/NoticeCache.h"
+#include "screens/battle_hud/PVPKillMsgGroup.h"
+#include "screens/battle_hud/PVPPanelItem.h"
+#include "screens/battle_hud/PvpMessageItem.h"
+#include "screens/battle_hud/UIJoystick.h"
+#include "screens/battle_hud/UILock.h"
+#include "screens/battle_hud/UserPortrait.h"
+#include "ui/CDComponent.h"
+
+namespace game {
+namespace {
+
+// The sample template of the battle widgets, made as the window manager makes it.
+class HudWidgetsTemplateTest : public HudWorld {
+protected:
+    void SetUp() override {
+        HudWorld::SetUp();
+        registerTankTypes(engine::TypeRegistry::global());  // the plates' buff groups
+        root = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/HudWidgetsWindow.json");
+        ASSERT_NE(root, nullptr);
+    }
+    template <class T>
+    T* at(const std::string& path) {
+        engine::Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+    // Whether `part` lies inside the object `owner` (the template's own part, not another one's).
+    static bool inside(const engine::Component* part, const engine::Component* owner) {
+        for (const engine::Transform* t = part ? part->transform() : nullptr; t; t = t->parent())
+            if (t == owner->transform()) return true;
+        return false;
+    }
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(HudWidgetsTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
+    const auto* stick = at<UIJoystick>("Stick");
+    ASSERT_TRUE(stick);
+    EXPECT_FLOAT_EQ(stick->radius, 80);
+    EXPECT_TRUE(inside(stick->thumb.get(), stick));
+    for (const char* path :
+         {"Items/Item0", "Items/Item1", "Items/Item2", "Items/Weapons/Item3", "Items/Weapons/Item4"}) {
+        const auto* slot = at<PVPPanelItem>(path);
+        ASSERT_TRUE(slot) << path;
+        EXPECT_EQ(slot->itemIdx, path[std::string(path).size() - 1] - '0') << path;
+        EXPECT_TRUE(inside(slot->BuffIcon.get(), slot) && inside(slot->BuffCountText.get(), slot) &&
+                    inside(slot->cdComponent.get(), slot) && inside(slot->emptyBg.get(), slot))
+            << path;
+    }
+    const auto* lock = at<UILock>("Lock");
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(inside(lock->lockDistance.get(), lock) && inside(lock->unLockImg.get(), lock));
+    const auto* plate = at<UserPortrait>("Plates/Plate");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(inside(plate->nameObj.get(), plate));
+    EXPECT_TRUE(inside(plate->buffGroup.get(), plate));
+    const auto* buff = at<BuffSlot>("Plates/Plate/Container/Buffs/BuffSlot");
+    ASSERT_TRUE(buff);
+    EXPECT_TRUE(inside(buff->icon.get(), buff) && inside(buff->cdObj.get(), buff));
+    EXPECT_EQ(plate->buffGroup->buffSlotPrefab.get(), buff->gameObject());
+    for (const char* row : {"KillFeed/Templates/KillRow", "KillFeed/Templates/MsgRow"}) {
+        const auto* item = at<PvpMessageItem>(row);
+        ASSERT_TRUE(item) << row;
+        EXPECT_TRUE(inside(item->killer.get(), item) || inside(item->content.get(), item)) << row;
+    }
+    for (const char* kind : {"BattleNotice", "PvpItemFailConsume", "GeneralMsg", "KillCrystalNotice"}) {
+        const auto* notice = at<NoticeCache>(std::string("transNotice/Templates/") + kind);
+        ASSERT_TRUE(notice) << kind;
+        EXPECT_TRUE(inside(notice->noticeTx.get(), notice)) << kind;
+    }
+}
+
+TEST_F(HudWidgetsTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheToastIsLeftToTheUiRoot) {
+    MessageNotice::instance()->isOpen = true;
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), std::string("Saved."), false);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("9999"),
+                         std::string("Cooling down."), false);
+    engine::Transform* layer = root->transform()->Find("transNotice");
+    ASSERT_TRUE(layer);
+    std::vector<std::string> shown;
+    for (engine::Transform* child : layer->children()) {
+        auto* n = child->gameObject()->GetComponent<NoticeCache>();
+        if (!n || !child->gameObject()->activeSelf()) continue;
+        ASSERT_TRUE(n->noticeTx);
+        EXPECT_TRUE(inside(n->noticeTx.get(), n)) << "the copy's own label";
+        shown.push_back(n->noticeTx->text());
+    }
+    // The UI root's message container shows the toast on every screen; the battle layer does not repeat it.
+    EXPECT_EQ(shown, std::vector<std::string>{"Cooling down."});
+}
+
+}  // namespace
+}  // namespace game

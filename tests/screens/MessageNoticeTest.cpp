@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HudWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
+#include "screens/battle_hud/MessageNotice.h"
+#include "screens/battle_hud/NoticeCache.h"
+
+namespace game {
+namespace {
+
+// The notice layer "transNotice" with a template for each notice kind the tests raise.
+class MessageNoticeTest : public HudWorld {
+protected:
+    void SetUp() override {
+        HudWorld::SetUp();
+        layer = world->createObject("transNotice");
+        notices = world->createObject("Notices")->AddComponent<MessageNotice>();
+        notices->gmnObj = notice("GeneralMsg");
+        notices->bnObj = notice("BattleNotice");
+        notices->KillCrystalNoticeObj = notice("KillCrystalNotice");
+        frame();
+    }
+    engine::GameObject* notice(const std::string& name) {
+        auto* t = world->createObject(name, nullptr, false);
+        auto* n = t->AddComponent<NoticeCache>();
+        n->noticeTx = world->createObject("Text", t->transform())->AddComponent<engine::ui::Text>();
+        return t;
+    }
+    // The texts of the notices now shown, in order.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> texts;
+        for (engine::Transform* child : layer->transform()->children())
+            if (child->gameObject()->activeSelf())
+                texts.push_back(child->gameObject()->GetComponent<NoticeCache>()->noticeTx->text());
+        return texts;
+    }
+    template <class... A>
+    static void raise(GameEvents event, A... args) {
+        Messenger::Broadcast(gameEventKey(event), args..., false);
+    }
+
+    engine::GameObject* layer = nullptr;
+    MessageNotice* notices = nullptr;
+};
+
+TEST_F(MessageNoticeTest, TheToastShowsWhileTheBattleNoticesAreClosedAndPickUpsDoNot) {
+    ASSERT_FALSE(notices->isOpen);
+    raise(GameEvents::EVT_PLY_BATTLE_NOTICE, std::string("4005"), 3, true);
+    EXPECT_TRUE(shown().empty());
+    raise(GameEvents::EVT_UI_MESSAGE_POP, std::string("Saved."));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Saved."});
+    // One notice of the first group at a time: the newer one replaces it.
+    raise(GameEvents::EVT_UI_MESSAGE_POP, std::string("Sent."));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Sent."});
+}
+
+TEST_F(MessageNoticeTest, KillRewardsOfOneKeyAddUpWhileTheirNoticeStandsAndAnotherKeyStartsAgain) {
+    notices->isOpen = true;
+    const auto reward = [&](const char* key, int count) {
+        raise(GameEvents::EVT_KILL_REWARD_NOTICE, std::string(key), count);
+        return notices->killrewardlastrewardcount;
+    };
+    EXPECT_EQ(reward("crystal", 5), 5);
+    EXPECT_EQ(reward("crystal", 3), 8);
+    EXPECT_EQ(reward("crystal", 2), 10);
+    EXPECT_EQ(shown(), std::vector<std::string>{"10"});
+    EXPECT_EQ(reward("medal", 4), 4);
+    EXPECT_EQ(reward("crystal", 1), 1);
+    EXPECT_EQ(shown(), std::vector<std::string>{"1"});
+}
+
+TEST_F(MessageNoticeTest, AfterRoomOverTheBattleNoticesAreIgnored) {
+    notices->isOpen = true;
+    raise(GameEvents::EVT_KILL_REWARD_NOTICE, std::string("crystal"), 5);
+    raise(GameEvents::EVT_BATTLE_OVER, std::int64_t{0});
+    notices->isOpen = false;  // as the room service closes them at room over
+    EXPECT_TRUE(shown().empty());
+    raise(GameEvents::EVT_KILL_REWARD_NOTICE, std::string("crystal"), 5);
+    EXPECT_TRUE(shown().empty());
+}
+
+}  // namespace
+}  // namespace game

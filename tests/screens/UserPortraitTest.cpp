@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "battle_tanks/BuffTestWorld.h"
+#include "core/CoreTypes.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "screens/battle_hud/BattleHudTypes.h"
+#include "screens/battle_hud/UserPortrait.h"
+
+namespace game {
+namespace {
+
+// A plate over the tank 2001, with its name, health fill and revenge mark.
+class UserPortraitTest : public BuffTestWorld {
+protected:
+    void SetUp() override {
+        BuffTestWorld::SetUp();
+        auto& types = engine::TypeRegistry::global();
+        engine::ui::registerTypes(types);
+        registerCoreTypes(types);
+        registerBattleHudTypes(types);
+        own = tank(kMe, 1);
+    }
+    UserPortrait* plate(std::int64_t id) {
+        auto* obj = world->createObject("Plate_" + std::to_string(id));
+        obj->AddComponent<engine::ui::RectTransform>();
+        auto* p = obj->AddComponent<UserPortrait>();
+        p->nameObj = world->createObject("Name", obj->transform())->AddComponent<engine::ui::Text>();
+        p->HpFront = world->createObject("HpFront", obj->transform())->AddComponent<engine::ui::Image>();
+        p->revengeImg = world->createObject("Revenge", obj->transform())->AddComponent<engine::ui::Image>();
+        return p;
+    }
+    template <class... A>
+    static void raise(GameEvents event, A... args) {
+        Messenger::Broadcast(gameEventKey(event), args..., false);
+    }
+    TankAvatar* own = nullptr;
+};
+
+TEST_F(UserPortraitTest, AnAllyIsGreenAndAnEnemyRedAndATeamIdOfZeroIsNoTeamAtFillingAndAfterBirth) {
+    tank(1002, 1);
+    UserPortrait* ally = plate(1002);
+    ally->uptInit(1002, own->transform(), "Ally", "de", 1, 3);
+    EXPECT_EQ(ally->nameObj->color(), UserPortrait::green_color);
+    EXPECT_EQ(ally->nameObj->text(), "Ally");
+
+    room().users.set(kMe, member(kMe, 0));
+    tank(2001, 0);
+    UserPortrait* other = plate(2001);
+    other->uptInit(2001, own->transform(), "Other", "", 0, 1);
+    EXPECT_EQ(other->HpFront->color(), UserPortrait::red_color) << "filled";
+    raise(GameEvents::EVT_BATTLE_BORN, std::int64_t{2001});
+    EXPECT_EQ(other->HpFront->color(), UserPortrait::red_color) << "after birth: the same rule";
+}
+
+TEST_F(UserPortraitTest, TheKillerOfThePlayerCarriesTheRevengeMarkUntilARevengeKill) {
+    tank(2001, 2);
+    tank(2002, 2);
+    UserPortrait* killer = plate(2001);
+    killer->uptInit(2001, own->transform(), "Foe", "", 2, 1);
+    UserPortrait* bystander = plate(2002);
+    bystander->uptInit(2002, own->transform(), "Foe2", "", 2, 1);
+    RMKillMsg death;
+    death.killerId = 2001;
+    death.killedId = kMe;
+    raise(GameEvents::EVT_BATTLE_KILL, death);
+    EXPECT_TRUE(killer->revenge_);
+    EXPECT_TRUE(killer->revengeImg->gameObject()->activeSelf());
+    EXPECT_FALSE(bystander->revenge_);
+    RMKillMsg back;
+    back.killerId = kMe;
+    back.killedId = 2001;
+    back.revenge = true;
+    raise(GameEvents::EVT_BATTLE_KILL, back);
+    EXPECT_FALSE(killer->revenge_);
+    EXPECT_FALSE(killer->gameObject()->activeSelf()) << "its tank was killed";
+}
+
+TEST_F(UserPortraitTest, ABuildingsPlateHidesAtHealthZeroAndATanksWaitsForItsKill) {
+    tank(2001, 2);
+    UserPortrait* tankPlate = plate(2001);
+    tankPlate->uptInit(2001, own->transform(), "Foe", "", 2, 1);
+    UserPortrait* building = plate(-3);
+    building->uptInit(-3, own->transform(), "Tower", "", 2, 0);
+    raise(GameEvents::EVT_BATTLE_BLOOD_UPDATE, std::int64_t{2001}, std::int32_t{0}, 100.0f);
+    raise(GameEvents::EVT_BATTLE_BLOOD_UPDATE, std::int64_t{-3}, std::int32_t{0}, 100.0f);
+    EXPECT_TRUE(tankPlate->gameObject()->activeSelf());
+    EXPECT_FALSE(building->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
