@@ -3,6 +3,8 @@
 #include <any>
 
 #include "battle/tanks/buffs/UserBuffButtonMethod.h"
+#include "data/DataAccessor.h"
+#include "data/TableFixture.h"
 #include "engine/GameObject.h"
 #include "support/SampleUiRoot.h"
 #include "support/SampleWorld.h"
@@ -16,6 +18,8 @@ class UserBuffButtonMethodTest : public SampleWorld {
 protected:
     void SetUp() override {
         SampleWorld::SetUp();
+        DataAccessor::instance().loadDataText(
+            readSampleData());  // the information window reads the item's row
         ASSERT_NE(openSampleUiRoot(), nullptr);
         button = engine::GameObject::Create("BuffIcon")->AddComponent<UserBuffButtonMethod>();
         button->ItemNo = "4003";

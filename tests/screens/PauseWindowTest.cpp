@@ -20,6 +20,7 @@
 #include "protocol/account_items/user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/PauseWindow.h"
+#include "startup/ComponentTypes.h"
 #include "ui/ItemPanel.h"
 #include "ui/SampleUi.h"
 
@@ -106,7 +107,8 @@ TEST_F(PauseWindowTest, ContinueDoesNothingWhileAnotherWindowIsOnTop) {
     EXPECT_NE(UIManager::UIMGetOpened(PauseWindow::kWindowName), nullptr);
 }
 
-TEST_F(PauseWindowTest, TheEquipmentTabWithoutItsRowTemplateLogsTheKeyAndStaysEmpty) {
+TEST_F(PauseWindowTest, TheEquipmentTabOfAPlayerWithoutSpareEquipmentStaysEmpty) {
+    registerComponentTypes(engine::TypeRegistry::global());  // the garage's row template
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -118,8 +120,7 @@ TEST_F(PauseWindowTest, TheEquipmentTabWithoutItsRowTemplateLogsTheKeyAndStaysEm
     pause->pauseShow("equip");
     EXPECT_TRUE(pause->equipObj->activeSelf());
     EXPECT_FALSE(pause->setObj->activeSelf());
-    EXPECT_TRUE(logs.contains("row template Prefab/UI/Panel/FightingEquipItem is missing"))
-        << logs.entries().size();
+    EXPECT_FALSE(logs.contains("is missing"));
     EXPECT_TRUE(pause->equipPanelObj->transform()->children().empty());
     Player::current()->plyLogout();
 }
