@@ -150,9 +150,9 @@ TEST(FightSceneCardText, TheCreateRequestNamesRoomAndSceneJoinedByAPoint) {
 
 TEST(TeamMatchText, OtherPlayersTextsCannotCarryMarkup) {
     EXPECT_EQ(team_match::escapeMarkup("<color=#FF0000>Boss</color>"),
-              "\xEF\xBC\x9C"
-              "color=#FF0000\xEF\xBC\x9E"
-              "Boss\xEF\xBC\x9C/color\xEF\xBC\x9E");
+              "\xE2\x80\xB9"
+              "color=#FF0000\xE2\x80\xBA"
+              "Boss\xE2\x80\xB9/color\xE2\x80\xBA");
     EXPECT_EQ(team_match::escapeMarkup("plain"), "plain");
 }
 

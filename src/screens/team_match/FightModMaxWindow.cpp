@@ -33,6 +33,8 @@ namespace {
 using namespace team_match;
 
 constexpr glm::vec4 kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
+// The tab backgrounds' tints, under their sprites.
+constexpr glm::vec4 kChosenTab{0.95f, 0.78f, 0.3f, 1}, kTab{0.22f, 0.27f, 0.38f, 1};
 
 std::shared_ptr<PanelData> panelData(const std::vector<SceneMapInfo>& entries) {
     auto data = std::make_shared<PanelData>();
@@ -93,7 +95,10 @@ void FightModMaxWindow::tabLook(const std::string& roomType) {
     } tabs[] = {{Tip1, Tip1Text, "FREE"}, {Tip2, Tip2Text, "TEAM"}, {Tip3, Tip3Text, "PVE"}};
     for (const auto& t : tabs) {
         const bool chosen = roomType == t.key;
-        if (auto* image = t.tip.get()) image->setSprite(chosen ? Fg : Bg);
+        if (auto* image = t.tip.get()) {
+            image->setSprite(chosen ? Fg : Bg);
+            image->setColor(chosen ? kChosenTab : kTab);
+        }
         if (auto* label = t.label.get()) label->setColor(chosen ? kBlack : kWhite);
     }
 }

@@ -39,6 +39,8 @@ namespace {
 using namespace team_match;
 
 constexpr glm::vec4 kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
+// The chosen tab's mark is lit, the others' dark.
+constexpr glm::vec4 kLit{0.95f, 0.78f, 0.3f, 1}, kDark{0.12f, 0.15f, 0.22f, 1};
 
 template <class T>
 std::shared_ptr<PanelData> panelData(const std::vector<T>& values) {
@@ -353,8 +355,11 @@ void FormTeamWindow::ToggleTab(const std::string& key) {
                 {fbIsonIcon, fbText, "FaceBook"}};
     for (const auto& t : tabs) {
         const bool chosen = key == t.key;
-        if (auto* icon = t.icon.get()) icon->setSprite(chosen ? isonSprite : UnonSprite);
-        if (auto* label = t.label.get()) label->setColor(chosen ? kBlack : kWhite);
+        if (auto* icon = t.icon.get()) {
+            icon->setSprite(chosen ? isonSprite : UnonSprite);
+            icon->setColor(chosen ? kLit : kDark);
+        }
+        if (auto* label = t.label.get()) label->setColor(kWhite);
     }
     auto empty = [this] {
         if (auto* panel = playerListPanel.get())

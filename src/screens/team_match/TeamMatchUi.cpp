@@ -70,9 +70,9 @@ std::string escapeMarkup(std::string_view raw) {
     out.reserve(raw.size());
     for (const char c : raw) {
         if (c == '<')
-            out += "\xEF\xBC\x9C";  // U+FF1C
+            out += "\xE2\x80\xB9";  // U+2039
         else if (c == '>')
-            out += "\xEF\xBC\x9E";  // U+FF1E
+            out += "\xE2\x80\xBA";  // U+203A
         else
             out += c;
     }
