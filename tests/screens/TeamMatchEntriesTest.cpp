@@ -12,6 +12,7 @@
 #include "protocol/room/room_type_list.h"
 #include "screens/team_match/FightModEntries.h"
 #include "screens/team_match/FightSceneCardUI.h"
+#include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/TeamMatchUi.h"
 
 namespace game {
@@ -154,6 +155,15 @@ TEST(TeamMatchText, OtherPlayersTextsCannotCarryMarkup) {
               "color=#FF0000\xE2\x80\xBA"
               "Boss\xE2\x80\xB9/color\xE2\x80\xBA");
     EXPECT_EQ(team_match::escapeMarkup("plain"), "plain");
+}
+
+// The pack price is reckoned in 64 bits; one the purchase request cannot carry is refused, not wrapped.
+TEST(PrepareItemPrice, APackCostsItsSizeTimesTheUnitPriceWithinTheRequestsRange) {
+    EXPECT_EQ(PrepareItem::purchaseTotal(5, 30), std::optional<std::int64_t>(150));
+    EXPECT_EQ(PrepareItem::purchaseTotal(1, 0), std::optional<std::int64_t>(0));
+    EXPECT_EQ(PrepareItem::purchaseTotal(65536, 32768), std::nullopt);  // 2^31: wraps to a negative int
+    EXPECT_EQ(PrepareItem::purchaseTotal(3, -1), std::nullopt);         // no price for this offer
+    EXPECT_EQ(PrepareItem::purchaseTotal(0, 30), std::nullopt);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "screens/team_match/PkModMaxWindow.h"
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/PlayerWindow.h"
+#include "screens/team_match/PrepareItem.h"
+#include "screens/team_match/PreparePanel.h"
 #include "screens/team_match/formTeamItem1.h"
 
 namespace game {
@@ -27,6 +29,8 @@ void registerTeamMatchTypes(engine::TypeRegistry& types) {
     types.add<formTeamItem1>("formTeamItem1");
     types.add<PlayerItem>("PlayerItem");
     types.add<PlayerWindow>("PlayerWindow");
+    types.add<PreparePanel>("PreparePanel");
+    types.add<PrepareItem>("PrepareItem");
     types.add<FormTeamOpener>("FormTeamOpener");
     types.add<LobbyLabel>("LobbyLabel");
 }
