@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include "data/DataAccessor.h"
+#include "data/DataShop.h"
 #include "data/Localization.h"
 #include "data/TableFixture.h"
 #include "protocol/room/room_type_list.h"
@@ -14,6 +15,8 @@
 #include "screens/team_match/FightSceneCardUI.h"
 #include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/TeamMatchUi.h"
+#include "screens/team_match/formPropItem.h"
+#include "screens/team_match/formTeamItem2.h"
 
 namespace game {
 namespace {
@@ -164,6 +167,24 @@ TEST(PrepareItemPrice, APackCostsItsSizeTimesTheUnitPriceWithinTheRequestsRange)
     EXPECT_EQ(PrepareItem::purchaseTotal(65536, 32768), std::nullopt);  // 2^31: wraps to a negative int
     EXPECT_EQ(PrepareItem::purchaseTotal(3, -1), std::nullopt);         // no price for this offer
     EXPECT_EQ(PrepareItem::purchaseTotal(0, 30), std::nullopt);
+}
+
+// The shelf lists what the player holds first, each group in table order; a slot counts up to 99.
+TEST_F(TeamMatchEntries, TheShelfListsHeldItemsFirstAndASlotCountsToNinetyNine) {
+    load();
+    const auto shop = DataAccessor::instance().shopGetData();
+    const auto rows = shop->datGetShopItemsByShopType("CONSUME");
+    ASSERT_GE(rows.size(), 2u);
+    const std::string held = rows.back()->itemNo;
+    const auto ordered =
+        formTeamItem2::ownedFirst(rows, [&](const std::string& itemno) { return itemno == held; });
+    ASSERT_EQ(ordered.size(), rows.size());
+    EXPECT_EQ(ordered.front()->itemNo, held);
+    EXPECT_EQ(ordered[1], rows.front());
+
+    EXPECT_EQ(formPropItem::takeCountText(0), "0");
+    EXPECT_EQ(formPropItem::takeCountText(99), "99");
+    EXPECT_EQ(formPropItem::takeCountText(150), "99+");
 }
 
 }  // namespace

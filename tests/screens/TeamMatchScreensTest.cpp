@@ -127,6 +127,14 @@ TEST_F(TeamMatchScreens, TheLobbyShowsItsPlacesWithNamesLevelsTheMarksAndTheStar
                      ->gameObject()
                      ->activeSelf());
     shoot("FormTeamWindow");
+
+    // The shelf in place of the invitation lists (its rows need a logged-in player's inventory).
+    window->closeFriendPanel();
+    run(0.2);
+    EXPECT_NE(engine::GameObject::Find(w + "BgWindow/itempanel"), nullptr);
+    EXPECT_NE(engine::GameObject::Find(w + "GotoInviteWindow"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find(w + "inviteWindow"), nullptr);
+    shoot("FormTeamShelf");
 }
 
 }  // namespace

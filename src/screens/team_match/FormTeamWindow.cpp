@@ -8,6 +8,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataRoom.h"
+#include "data/DataShop.h"
 #include "data/HelperTimeTexts.h"
 #include "data/RoomInfo.h"
 #include "engine/Animator.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperNotices.h"
+#include "helpers/TankUtils.h"
 #include "lua/LuaHelper.h"
 #include "lua/Util.h"
 #include "net/Player.h"
@@ -26,6 +28,8 @@
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/TeamMatchUi.h"
+#include "screens/team_match/formPropItem.h"
+#include "screens/team_match/formTeamItem2.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/ChatCaster.h"
@@ -224,6 +228,17 @@ void FormTeamWindow::UIRefresh() {
         setActive(inviteBtnTrans, false);
         setActive(relationPart, false);
     }
+    // The taken-item slots the room allows, each switching the shelf to its kind when tapped free.
+    const auto config = DataAccessor::instance().configGetData();
+    const auto slots = [this](std::vector<engine::Ref<formPropItem>>& list, std::int32_t count) {
+        for (std::int32_t i = 0; i < count && i < static_cast<std::int32_t>(list.size()); ++i)
+            if (auto* slot = list[i].get()) {
+                slot->gameObject()->SetActive(true);
+                slot->SetFriendWindow([this](const std::string& key) { formPropSwitchPanel(key); });
+            }
+    };
+    slots(curItemList, config->dtcGetFightItemTypeCount(false));
+    slots(curItemList2, config->dtcGetFightItemTypeCount(true));
     openInviteWindow();
     if (isHost) {
         setText(battleBtnTx, text("ui_button_battle"));
@@ -508,6 +523,53 @@ std::int32_t FormTeamWindow::getTime(std::int64_t id) const {
     return it == inviteTimeDic.end() ? 0 : it->second;
 }
 
+void FormTeamWindow::closeFriendPanel() {
+    setActive(inviteWindow, false);
+    setActive(BgWindow, true);
+    setActive(GotoUseItemWindow, false);
+    setActive(GotoInviteWindow, true);
+    ToggleItemTab("WEAPON");
+}
+
+void FormTeamWindow::formPropSwitchPanel(const std::string& key) {
+    if (inviteWindow && inviteWindow->activeSelf()) closeFriendPanel();
+    if (key == "closefriend")
+        closeFriendPanel();
+    else if (key == "switchItemPanel")
+        ToggleItemTab("WEAPON");
+    else if (key == "switchSWeaponPanel")
+        ToggleItemTab("SUPERWEAPON");
+}
+
+void FormTeamWindow::ToggleItemTab(const std::string& key) {
+    if (key == "WEAPON" || key == "SUPERWEAPON") {
+        const bool weapons = key == "WEAPON";
+        if (auto* image = weaponImg.get()) {
+            image->setSprite(weapons ? isonSprite : UnonSprite);
+            image->setColor(weapons ? kLit : kDark);
+        }
+        if (auto* image = superImg.get()) {
+            image->setSprite(weapons ? UnonSprite : isonSprite);
+            image->setColor(weapons ? kDark : kLit);
+        }
+    }
+    ItemPanelRefresh(key);
+}
+
+void FormTeamWindow::ItemPanelRefresh(const std::string& kind) {
+    std::vector<std::shared_ptr<ShopItemInfo>> rows;
+    for (const auto& row : DataAccessor::instance().shopGetData()->datGetShopItemsByShopType(kind))
+        if (row && TankUtils::tkuCanShowShopEquip(row->shopno)) rows.push_back(row);
+    auto* services = ModuleServices::current();
+    const auto holds = [services](const std::string& itemno) {
+        return services && services->itmHandle.itmGetItemNonzero(itemno) != nullptr;
+    };
+    auto data = std::make_shared<PanelData>();
+    for (const auto& row : formTeamItem2::ownedFirst(rows, holds))
+        data->emplace_back(formTeamItem2::ItemData{kind, row});
+    if (auto* panel = itempanel.get()) panel->itpRefreshItem(data, kShelfPrefab, nullptr);
+}
+
 void FormTeamWindow::describe(engine::TypeBuilder<FormTeamWindow>& t) {
     t.inherit<Window>()
         .field("formpanel", &FormTeamWindow::formpanel)
@@ -546,7 +608,16 @@ void FormTeamWindow::describe(engine::TypeBuilder<FormTeamWindow>& t) {
         .method("openChatWindow", &FormTeamWindow::openChatWindow)
         .method("playTabSound", &FormTeamWindow::playTabSound)
         .method("ToggleTab", &FormTeamWindow::ToggleTab)
-        .method("GotoInvite", &FormTeamWindow::GotoInvite);
+        .field("itempanel", &FormTeamWindow::itempanel)
+        .field("weaponImg", &FormTeamWindow::weaponImg)
+        .field("superImg", &FormTeamWindow::superImg)
+        .field("weaponTx", &FormTeamWindow::weaponTx)
+        .field("superTx", &FormTeamWindow::superTx)
+        .field("curItemList", &FormTeamWindow::curItemList)
+        .field("curItemList2", &FormTeamWindow::curItemList2)
+        .method("GotoInvite", &FormTeamWindow::GotoInvite)
+        .method("closeFriendPanel", &FormTeamWindow::closeFriendPanel)
+        .method("ToggleItemTab", &FormTeamWindow::ToggleItemTab);
 }
 
 }  // namespace game

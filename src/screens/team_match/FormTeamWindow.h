@@ -24,6 +24,7 @@ class User;
 namespace game {
 
 class ItemPanel;
+class formPropItem;
 struct FormTeamData;
 
 // The team lobby: the mode's title, one place per team seat, the leader's start or a member's ready
@@ -33,8 +34,12 @@ class FormTeamWindow : public Window {
 public:
     static constexpr const char* kSlotPrefab = "Prefab/UI/Panel/FormTeamItem1";
     static constexpr const char* kPlayerPrefab = "Prefab/UI/Panel/PlayerItem";
+    static constexpr const char* kShelfPrefab = "Prefab/UI/Panel/FormTeamItem2";
 
-    engine::Ref<ItemPanel> formpanel, playerListPanel;
+    engine::Ref<ItemPanel> formpanel, playerListPanel, itempanel;
+    engine::Ref<engine::ui::Image> weaponImg, superImg;
+    engine::Ref<engine::ui::Text> weaponTx, superTx;
+    std::vector<engine::Ref<formPropItem>> curItemList, curItemList2;
     engine::Ref<engine::ui::Text> friendTitle, battleBtnTx, Addexptext, showChatTx, showChat2Tx, leText,
         fText, pText, fbText;
     engine::Ref<engine::GameObject> NoticeObj, LegionTipObj, relationPart, inviteBtnTrans, Addexpobj,
@@ -93,6 +98,12 @@ public:
     void removeTime(std::int64_t id);
     std::int32_t getTime(std::int64_t id) const;
     void GotoInvite() { openInviteWindow(); }
+
+    // The battle-item shelf.
+    void closeFriendPanel();
+    void formPropSwitchPanel(const std::string& key);
+    void ToggleItemTab(const std::string& key);
+    void ItemPanelRefresh(const std::string& kind);
 
     // The member places as the slot list shows them: the leader first, then empty places up to half the
     // room's largest scene.

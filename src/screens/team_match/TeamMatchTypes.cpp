@@ -14,7 +14,9 @@
 #include "screens/team_match/PlayerWindow.h"
 #include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/PreparePanel.h"
+#include "screens/team_match/formPropItem.h"
 #include "screens/team_match/formTeamItem1.h"
+#include "screens/team_match/formTeamItem2.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void registerTeamMatchTypes(engine::TypeRegistry& types) {
     types.add<RankModTapItem>("RankModTapItem");
     types.add<FormTeamWindow>("FormTeamWindow");
     types.add<formTeamItem1>("formTeamItem1");
+    types.add<formTeamItem2>("formTeamItem2");
+    types.add<formPropItem>("formPropItem");
     types.add<PlayerItem>("PlayerItem");
     types.add<PlayerWindow>("PlayerWindow");
     types.add<PreparePanel>("PreparePanel");
