@@ -59,6 +59,7 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     itemNo = row.rawText("itemid");
     shopTableKey = row.rawText("shoptype");
     itemOrder = integer("idx");
+    if (row.has("num")) stack = integer("num");
     const json::value& priceValue = row.get("price");
     json::value fromText;  // only when the list is held as text; a parsed list is read in place
     const json::value& prices =

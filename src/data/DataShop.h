@@ -27,6 +27,7 @@ struct ShopItemInfo {
 
     std::string shopno, itemNo, shopTableKey;  // not trimmed
     std::int32_t itemOrder;
+    std::int32_t stack = 1;  // "num": the items one purchase gives
     std::vector<ShopPrice> shopPrices;
     std::int32_t userLvlimit, viplimit, usertermlv;
     std::string militaryid;

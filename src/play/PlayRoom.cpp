@@ -146,9 +146,21 @@ std::optional<bool> PlayRunner::runRoom(const PlayStep& step, double now, bool f
     RoomTeam* s = services();
     if (!s) return false;
     const std::string& a = step.action;
+    if (a == "team" && step.join) {
+        // As the invitation's accept does: the invited team, once an invitation came.
+        if (!invitation_) return false;
+        if (s->team.requireTeamId() != invitation_->team)
+            s->team.sevAddTeamRequest(invitation_->team, invitation_->queue, invitation_->room, 0);
+        return s->team.teamGetIsInQueue(selfId());
+    }
     if (a == "team") {
         if (first) s->team.sevCreateTeamRequest(step.text, step.bigtype);
         return s->team.leader() == selfId() && !s->team.requireTeamId().empty();
+    }
+    if (a == "kick") {
+        // Sent whoever leads: the server judges it.
+        s->team.sevKickOutTeamRequest(step.kick == "self" ? selfId() : s->team.leader());
+        return true;
     }
     if (a == "ready") {
         if (first) s->team.sevPrepareTeamRequest(1);

@@ -93,6 +93,12 @@ private:
     void watchWindows();
     void takeLog();
 
+    // The last team invitation that arrived: team id, queue and room type.
+    struct Invitation {
+        std::string team, room;
+        std::int64_t queue = 0;
+    };
+    std::optional<Invitation> invitation_;
     PlayScript script_;
     std::function<void(const std::string&)> print_;
     Options options_;

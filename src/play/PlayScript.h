@@ -43,6 +43,8 @@ struct PlayStep {
                        // of "screenshot"
     std::vector<std::pair<std::string, std::string>> params;  // "open-window": its open parameters
     std::string bigtype = "TEAM";
+    bool join = false;   // "team": the team of the last invitation is joined instead of a new one made
+    std::string kick;    // "kick": the member asked out ("leader" or "self")
     std::string itemId;  // "use": the id the request names; empty: the player's item of that number
     std::string object;  // "expect": a scene object whose state joins the values; "{id}" is the tank's id
     double seconds = 0;  // "wait" for a time

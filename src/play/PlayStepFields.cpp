@@ -70,7 +70,8 @@ std::string textIn(const json::object& o, const char* key, const std::string& wh
 // match on a value.
 const std::map<std::string, std::vector<std::string>>& actions() {
     static const std::map<std::string, std::vector<std::string>> known{
-        {"team", {"type", "bigtype"}},
+        {"team", {"type", "bigtype", "join"}},
+        {"kick", {"member"}},
         {"ready", {}},
         {"match", {}},
         {"connect", {}},
@@ -155,7 +156,8 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
     if (o.contains("at")) step.at = numberIn(o, "at", 0, where);
     if (step.action == "repeat") return step;  // its steps are read by the caller
     if (step.action == "team") {
-        step.text = textIn(o, "type", where, true);
+        step.join = o.contains("join") && o.at("join").is_bool() && o.at("join").as_bool();
+        step.text = textIn(o, "type", where, !step.join);
         if (o.contains("bigtype")) step.bigtype = textIn(o, "bigtype", where, true);
     } else if (step.action == "move") {
         step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
@@ -167,6 +169,10 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
         if (!step.fireAs.empty()) tankIn(step.fireAs, where);
         if ((step.jump == 0) == step.fireAs.empty())
             throw PlayScriptError(where + ": \"cheat\" takes one of \"jump\" and \"fire-as\"");
+    } else if (step.action == "kick") {
+        step.kick = textIn(o, "member", where, false);
+        if (!step.kick.empty() && step.kick != "leader" && step.kick != "self")
+            throw PlayScriptError(where + ": \"kick\" names \"leader\" or \"self\"");
     } else if (step.action == "hit") {
         const json::value* targets = o.if_contains("targets");
         if (!targets || !targets->is_array())

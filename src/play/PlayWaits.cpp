@@ -8,12 +8,15 @@
 #include "play/PlayRunner.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
+#include "protocol/codec/envelopes.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
 #include "protocol/room/room_items_buffs.h"
 #include "protocol/room/room_movement.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "protocol/team/team_formation.h"
+#include "protocol/team/team_lifecycle.h"
 #include "startup/GameFrameManager.h"
 #include "startup/GameManager.h"
 #include "ui/UIManager.h"
@@ -88,6 +91,19 @@ void PlayRunner::takeArrivals() {
             }
         }
         if (command == Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST) addCaptureOwners(body, e);
+        // The team server's answers carry their code: a refusal shows in the run.
+        if (command == Commands::MSG_ROOM_TEAM_KICKOUT || command == Commands::MSG_ROOM_TEAM_MATE ||
+            command == Commands::MSG_ROOM_TEAM_PREPARE || command == Commands::MSG_ROOM_TEAM_INVITE ||
+            command == Commands::MSG_ROOM_TEAM_CREATE) {
+            const auto answer = decodeBody<protocol::OutTeamResponse>(Bytes(body.begin(), body.end()));
+            if (answer && answer->responseBase())
+                e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
+        }
+        if (command == Commands::MSG_ROOM_TEAM_INVITE_NOTICE) {
+            const auto invite = decodeBody<protocol::InviteTeamNotice>(Bytes(body.begin(), body.end()));
+            invitation_ =
+                Invitation{invite->teamid().value_or(""), invite->room().value_or(""), invite->queue()};
+        }
         // Whose move the room relayed, and where to.
         if (command == Commands::MSG_ROOM_MOVE_BROADCAST) {
             const auto moved = decodeBody<protocol::RoomMoveBroadcast>(Bytes(body.begin(), body.end()));

@@ -17,6 +17,7 @@
 #include "screens/results/ResultTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "screens/team_match/FightQuestTypes.h"
+#include "screens/team_match/TeamMatchTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -46,6 +47,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerQuestScreenTypes(types);
     registerFightQuestTypes(types);
     registerBattleHudTypes(types);
+    registerTeamMatchTypes(types);
     registerStartupTypes(types);
 }
 

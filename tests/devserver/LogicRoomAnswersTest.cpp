@@ -20,10 +20,13 @@ TEST(LogicRoomAnswers, DayTimesReadHoursMinutesAndSeconds) {
 
 TEST(LogicRoomAnswers, OnlyTheTimedRoomsOfTheSampleAreScheduled) {
     const RoomSchedule schedule(DEVSERVER_GAME_DATA, [] { return std::int64_t{0}; });
-    ASSERT_EQ(schedule.timedRooms().size(), 1u);
-    EXPECT_EQ(schedule.timedRooms()[0].id, "nightfight");
-    EXPECT_EQ(schedule.timedRooms()[0].showtimeMs, 72'000'000);
-    EXPECT_EQ(schedule.timedRooms()[0].openDurationMs, 3'600'000);
+    // The night battle and the two timed activity rooms of the mode choice, in the data's order.
+    ASSERT_EQ(schedule.timedRooms().size(), 3u);
+    EXPECT_EQ(schedule.timedRooms()[0].id, "pvetimed");
+    EXPECT_EQ(schedule.timedRooms()[1].id, "pvelocked");
+    EXPECT_EQ(schedule.timedRooms()[2].id, "nightfight");
+    EXPECT_EQ(schedule.timedRooms()[2].showtimeMs, 72'000'000);
+    EXPECT_EQ(schedule.timedRooms()[2].openDurationMs, 3'600'000);
 }
 
 // A timed room whose show time cannot be read is never open and never listed.

@@ -116,10 +116,11 @@ TEST_F(TeamServerTest, ATimedRoomTakesTeamsAndMatchesOnlyInsideItsWindow) {
     a.request(L::Logic, C::MSG_ROOM_TYPE_LIST, list);
     const auto types = await<RoomTypeListResponse>(a, C::MSG_ROOM_TYPE_LIST);
     ASSERT_TRUE(types && types->data() && types->responseBase());
-    ASSERT_EQ(types->data()->roomtype().size(), 1u);
-    EXPECT_EQ(types->data()->roomtype()[0]->id(), std::optional<std::string>("nightfight"));
-    EXPECT_EQ(types->data()->roomtype()[0]->start(), kDay + 20 * hour);
-    EXPECT_EQ(types->data()->roomtype()[0]->end(), kDay + 21 * hour);
+    // The sample's timed activity rooms come first, the night battle last.
+    ASSERT_EQ(types->data()->roomtype().size(), 3u);
+    EXPECT_EQ(types->data()->roomtype()[2]->id(), std::optional<std::string>("nightfight"));
+    EXPECT_EQ(types->data()->roomtype()[2]->start(), kDay + 20 * hour);
+    EXPECT_EQ(types->data()->roomtype()[2]->end(), kDay + 21 * hour);
     EXPECT_EQ(types->responseBase()->time(), logicNow);
 }
 
@@ -240,6 +241,29 @@ TEST_F(TeamServerTest, OnlineStatesAndRandomUsersNameOnlyLoggedInPlayers) {
     ASSERT_TRUE(users && users->data());
     ASSERT_EQ(users->data()->users().size(), 1u);
     EXPECT_EQ(users->data()->users()[0]->id(), b.id);
+
+    // A player in a team is neither listed nor invited.
+    ASSERT_TRUE(createTeam(b, "teamfight")->data());
+    a.request(L::Logic, C::MSG_RANDOM_USER_LIST, random);
+    const auto none = await<RandomUserResponse>(a, C::MSG_RANDOM_USER_LIST);
+    ASSERT_TRUE(none && none->data());
+    EXPECT_TRUE(none->data()->users().empty());
+    createTeam(a, "teamfight");
+    EXPECT_EQ(invite(a, b.id), TeamServer::kAlreadyInTeam);
+    expectNone(b, {C::MSG_ROOM_TEAM_INVITE_NOTICE});
+}
+
+// The cards' entry tags: a room's random scene is one of its scenes, the random battle of a big type one
+// of its open rooms.
+TEST_F(TeamServerTest, RandomEntriesPickARealRoomAndScene) {
+    for (const char* type : {"teamfight.random", "random.bigrandom"}) {
+        const auto created = createTeam(a, type);
+        ASSERT_TRUE(created && created->responseBase());
+        EXPECT_EQ(created->responseBase()->code(), TeamServer::kOk) << type;
+        ASSERT_TRUE(created->data());
+        leave(a, created->data()->teamid());
+    }
+    EXPECT_EQ(createTeam(a, "random.random")->responseBase()->code(), TeamServer::kUnknownRoom);
 }
 
 }  // namespace

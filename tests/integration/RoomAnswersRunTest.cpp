@@ -80,8 +80,10 @@ TEST_F(RoomAnswersRunTest, TheRoomTypeListHoldsTheTimedRoomsOnly) {
     Messenger::AddListener(gameEventKey(GameEvents::EVT_ROOM_TYPE_LIST_UPDATE), onList);
     room().sevRoomTypeListRequest();
     ASSERT_TRUE(pumpUntil([&] { return updates > 0; }));
-    ASSERT_EQ(room().roomTypes().size(), 1u);
-    const auto& type = *room().roomTypes().front();
+    // The sample's two timed activity rooms, then the night battle.
+    ASSERT_EQ(room().roomTypes().size(), 3u);
+    EXPECT_EQ(room().roomTypes()[0]->id(), std::optional<std::string>("pvetimed"));
+    const auto& type = *room().roomTypes().back();
     EXPECT_EQ(type.id(), std::optional<std::string>("nightfight"));
     EXPECT_EQ(type.end() - type.start(), 3'600'000);
     EXPECT_EQ(type.start() % 86'400'000, 20 * 3'600'000);

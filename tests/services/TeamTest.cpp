@@ -198,3 +198,54 @@ TEST_F(TeamTest, RepliesWithoutATimeLeaveTheServerClockAndClaimsWithoutARewardCh
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A second press before the answer sends nothing; the answer frees the next request.
+TEST_F(TeamTest, ARequestWaitingForItsAnswerIsNotSentAgain) {
+    team().sevCreateTeamRequest("teamfight.random", "TEAM");
+    team().sevCreateTeamRequest("teamfight.random", "TEAM");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 1u);
+    formTeam();
+    team().sevCreateTeamRequest("teamfight.random", "TEAM");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 2u);
+
+    team().sevPrepareTeamRequest(1);
+    team().sevPrepareTeamRequest(1);
+    team().sevMateTeamRequest();
+    team().sevMateTeamRequest();
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_PREPARE), 1u);
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_MATE), 1u);
+}
+
+// A refused ready leaves the server's state, and the lobby hears it to put its button back.
+TEST_F(TeamTest, ARefusedReadyAnnouncesTheStateTheServerHolds) {
+    formTeam();
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_FOUCE_STATE_UPDATE), onReady);
+    team().sevPrepareTeamRequest(1);
+    protocol::PrepareTeamResponse refused;
+    refused.set_responseBase(base(C::MSG_ROOM_TEAM_PREPARE, 6));
+    inject(kLogic, C::MSG_ROOM_TEAM_PREPARE, refused);
+    EXPECT_EQ(readyEvents, (std::vector<std::pair<std::int64_t, bool>>{{kMe, false}}));
+    team().sevPrepareTeamRequest(1);
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_PREPARE), 2u);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_FOUCE_STATE_UPDATE), onReady);
+}
+
+// A join or kick notice about a player of another team changes nothing of this one.
+TEST_F(TeamTest, NoticesAboutAnotherTeamAreDropped) {
+    formTeam();
+    const auto members = team().teamGetMembers().size();
+    protocol::QueueAddTeamBroadcast joined;
+    auto user = std::make_shared<protocol::QueueUser>();
+    user->set_guid(4242);
+    user->set_teamid(std::string("another"));
+    joined.set_user(user);
+    inject(kLogic, C::MSG_ROOM_TEAM_ADD_BROADCAST, joined);
+    EXPECT_EQ(team().teamGetMembers().size(), members);
+    EXPECT_FALSE(team().teamGetIsInQueue(4242));
+}
+
+}  // namespace
+}  // namespace game

@@ -44,6 +44,7 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
         RoomRow row;
         row.id = std::string(key);
         if (const auto* v = o.if_contains("battletype"); v && v->is_string()) row.battletype = v->as_string();
+        if (const auto* v = o.if_contains("type"); v && v->is_string()) row.type = v->as_string();
         if (const auto* v = o.if_contains("scenes")) {
             const json::value list = unwrapRow(*v);
             if (list.is_array())
@@ -148,6 +149,13 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
         }
         if (!numbers.empty()) settings_[std::string(key)] = std::move(numbers);
     }
+}
+
+std::vector<const RoomRow*> BattleRules::roomsOfType(const std::string& type) const {
+    std::vector<const RoomRow*> rows;
+    for (const auto& [id, row] : rooms_)
+        if (row.type == type && !row.scenes.empty()) rows.push_back(&row);
+    return rows;
 }
 
 const RoomRow* BattleRules::room(const std::string& id) const {

@@ -21,6 +21,7 @@ struct RoomRow {
     std::int64_t timeSeconds = 0;
     std::int32_t overKills = 0;  // 0: no kill limit
     std::int64_t rebornMs = 0;
+    std::string type;  // the room's big type ("TEAM", "FREE", ...)
 };
 
 // A capture point of a scene: its place and the radius of its capture row.
@@ -70,6 +71,8 @@ public:
     explicit BattleRules(const std::string& gameDataFile);
 
     const RoomRow* room(const std::string& id) const;
+    // The rooms of a big type with at least one scene, in id order.
+    std::vector<const RoomRow*> roomsOfType(const std::string& type) const;
     const SceneRow* scene(const std::string& id) const;
     // Spawn points of a side (1 red, 2 blue; anything else the free points), never empty.
     std::vector<SpawnPoint> spawns(const SceneRow& scene, std::int64_t side) const;

@@ -1,6 +1,7 @@
 #include "TeamServer.h"
 
 #include <algorithm>
+#include <random>
 
 #include "Matchmaker.h"
 #include "Replies.h"
@@ -23,6 +24,12 @@ constexpr int kInRoom = 2;
 
 std::string inviteCode() {
     return randomHex(8);
+}
+
+// One of n places, for the scene of a random-scene room.
+std::size_t pickIndex(std::size_t n) {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(engine);
 }
 
 }  // namespace
@@ -93,12 +100,26 @@ Team* TeamServer::teamOf(std::int64_t accountId) {
     return team == teams_.end() ? nullptr : &team->second;
 }
 
-std::int32_t TeamServer::roomAndScene(const std::string& type, std::string& room, std::string& scene) const {
+std::int32_t TeamServer::roomAndScene(const std::string& type, const std::string& bigtype, std::string& room,
+                                      std::string& scene) const {
     const std::size_t dot = type.find('.');
     room = type.substr(0, dot);
+    scene = dot == std::string::npos ? std::string() : type.substr(dot + 1);
+    if (room == "random" && scene == "bigrandom") {
+        // The first open room of the big type stands for the random battle over all of them.
+        room.clear();
+        for (const RoomRow* candidate : rules_.roomsOfType(bigtype))
+            if (schedule_.open(candidate->id)) {
+                room = candidate->id;
+                break;
+            }
+        if (room.empty()) return kUnknownRoom;
+        scene = "random";
+    }
     const RoomRow* row = rules_.room(room);
     if (!row || row->scenes.empty()) return kUnknownRoom;
-    scene = dot == std::string::npos ? row->scenes.front() : type.substr(dot + 1);
+    if (scene.empty()) scene = row->scenes.front();
+    if (scene == "random") scene = row->scenes[pickIndex(row->scenes.size())];
     if (std::find(row->scenes.begin(), row->scenes.end(), scene) == row->scenes.end() || !rules_.scene(scene))
         return kUnknownRoom;
     return schedule_.open(room) ? kOk : kRoomClosed;
@@ -155,7 +176,8 @@ void TeamServer::create(DevServer& server, const Session& session, const Decoded
     std::string room, scene;
     std::int32_t code = !me || !request->params() ? kBadRequest
                         : teamOf(me)              ? kAlreadyInTeam
-                                     : roomAndScene(text(request->params()->type()), room, scene);
+                                                  : roomAndScene(text(request->params()->type()),
+                                                                 text(request->params()->bigtype()), room, scene);
     if (code != kOk) {
         replyCode<CreateTeamResponse>(server, session, frame, code);
         return;
@@ -227,7 +249,8 @@ void TeamServer::invite(DevServer& server, const Session& session, const Decoded
                               : !targetSession ? kUnknownPlayer
                               : target == me || std::count(team->members.begin(), team->members.end(), target)
                                   ? kBadRequest
-                                  : kOk;
+                              : teamOf(target) ? kAlreadyInTeam
+                                               : kOk;
     replyCode<InviteTeamResponse>(server, session, frame, code);
     if (code != kOk) return;
     const PlayerAccount* account = accounts_.byId(me);
@@ -345,6 +368,7 @@ void TeamServer::match(DevServer& server, const Session& session, const DecodedF
                                                               : kOk;
     replyCode<MateTeamResponse>(server, session, frame, code);
     if (code != kOk) return;
+    logLine("team " + team->id + " queued by its leader " + std::to_string(me));
     MateTeamBroadcast matching;
     matching.set_team(team->id);
     pushToMembers(server, *team, Commands::MSG_ROOM_TEAM_MATE_BROADCAST, matching);
@@ -400,7 +424,7 @@ void TeamServer::duelAnswer(DevServer& server, const Session& session, const Dec
     }
     std::string room, scene;
     if (!inviterSession || teamOf(duel.inviter) || teamOf(me) ||
-        roomAndScene(kDuelRoom, room, scene) != kOk) {
+        roomAndScene(kDuelRoom, "PK", room, scene) != kOk) {
         notice.set_agree(kDuelNotPossible);
         reply(server, session, frame, notice);
         return;
@@ -419,7 +443,8 @@ void TeamServer::randomUsers(DevServer& server, const Session& session, const De
     response.set_responseBase(envelope(frame, me ? kOk : kBadRequest));
     auto data = std::make_shared<RandomUserResponse::Data>();
     for (const auto& [accountId, netId] : logins_.online()) {
-        if (accountId == me || !server.session(netId)) continue;
+        // Players already in a team cannot be invited.
+        if (accountId == me || !server.session(netId) || teamOf(accountId)) continue;
         if (const PlayerAccount* account = accounts_.byId(accountId))
             data->users().push_back(std::make_shared<User>(*states_.get(*account)->user()));
     }

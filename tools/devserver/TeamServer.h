@@ -93,7 +93,10 @@ private:
     std::int64_t onlineSession(const DevServer& server, std::int64_t accountId) const;
     Team* teamOf(std::int64_t accountId);
     // The room and scene of a create `type`, or an error code (a timed room outside its window too).
-    std::int32_t roomAndScene(const std::string& type, std::string& room, std::string& scene) const;
+    // The room and scene of a create request's room type string: "room.scene", "room" (its first scene),
+    // "room.random" (one of its scenes) or "random.bigrandom" (an open room of the big type).
+    std::int32_t roomAndScene(const std::string& type, const std::string& bigtype, std::string& room,
+                              std::string& scene) const;
     Team& newTeam(std::int64_t leader, const std::string& room, const std::string& scene,
                   const std::string& bigtype);
     void removeMember(DevServer& server, Team& team, std::int64_t member, std::int64_t kickedBy);

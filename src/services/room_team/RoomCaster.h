@@ -14,6 +14,7 @@
 #include "services/room_team/BulletHitRequire.h"
 #include "services/room_team/RoomOverData.h"
 #include "services/room_team/RoomRecordMap.h"
+#include "services/room_team/SceneMapInfo.h"
 
 namespace game::protocol {
 class Room;
@@ -215,6 +216,8 @@ public:
     bool IsContain(const WinRewardData& wrd) const;
     const std::vector<ResultReward>& getRRewardList() const { return rrlist_; }
     const std::vector<std::shared_ptr<protocol::RoomType>>& roomTypes() const { return rtList_; }
+    // The open duel rooms, replaced by the mode-choice window whenever it builds its activity tab.
+    std::vector<SceneMapInfo> pkdatas;
 
     // ---- fields
     std::int64_t roomserver = 0;

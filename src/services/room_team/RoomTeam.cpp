@@ -106,6 +106,7 @@ void RoomTeam::bind(GameNet& net) {
     bindTeam<&T::sevOutTeamResponse>(net, C::MSG_ROOM_TEAM_OUT);
     bindTeam<&T::sevMateTeamResponse>(net, C::MSG_ROOM_TEAM_MATE);
     bindTeam<&T::sevPrepareTeamBroadcast>(net, C::MSG_ROOM_TEAM_PREPARE_BROADCAST);
+    bindTeam<&T::sevPrepareTeamResponse>(net, C::MSG_ROOM_TEAM_PREPARE);
     bindTeam<&T::sevKickOutTeamResponse>(net, C::MSG_ROOM_TEAM_KICKOUT);
     bindTeam<&T::sevBeKickOutTeamNotice>(net, C::MSG_ROOM_TEAM_BEKICKOUT_NOTICE);
     bindTeam<&T::sevMateTeamBroadcast>(net, C::MSG_ROOM_TEAM_MATE_BROADCAST);

@@ -72,6 +72,7 @@ void TeamCaster::gameLogin() {
 
 void TeamCaster::gameLogout() {
     sStopWaitDistributeInfo();
+    awaiting_.clear();
     teamClean(false);
 }
 
@@ -213,7 +214,16 @@ void TeamCaster::memberPrepare(const std::vector<std::int64_t>& guids, bool isCl
     }
 }
 
+bool TeamCaster::beginRequest(int cmd) {
+    if (!awaiting_.insert(cmd).second) {
+        log(fmt::format("request {0} still waits for its answer: not sent again", cmd), "yellow");
+        return false;
+    }
+    return true;
+}
+
 void TeamCaster::sevCreateTeamRequest(const std::string& type, const std::string& bigtype) {
+    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_CREATE))) return;
     log("<---sevCreateTeamRequest");
     curRoomId_ = type.substr(0, type.find('.'));
     curRoomBigType_ = bigtype;
@@ -279,6 +289,7 @@ void TeamCaster::sevAddTeamRequest(const std::string& team, std::int64_t queue, 
 }
 
 void TeamCaster::sevInviteTeamRequest(std::int64_t id) {
+    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_INVITE))) return;
     log("<---sevInviteTeamRequest");
     tmpId = id;
     auto request = std::make_shared<protocol::InviteTeamRequest>();
@@ -317,6 +328,7 @@ void TeamCaster::sevKickOutTeamRequest(std::int64_t kickID) {
 }
 
 void TeamCaster::sevPrepareTeamRequest(std::int32_t prepare) {
+    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_PREPARE))) return;
     log("<---sevPrepareTeamRequest");
     auto request = std::make_shared<protocol::PrepareTeamRequest>();
     request->set_requestBase(envelope(C::MSG_ROOM_TEAM_PREPARE));
@@ -336,6 +348,7 @@ void TeamCaster::sevTeamExistCheckRequest() {
 
 void TeamCaster::sevCreateTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevCreateTeamResponse");
+    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_CREATE));
     const auto response = decodeBody<protocol::CreateTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "CreateTeamResponse");
     need<RoomScreens>().closeWindow("InformWindow", false);
@@ -387,6 +400,7 @@ void TeamCaster::sevAddTeamResponse(const std::optional<Bytes>& data) {
 
 void TeamCaster::sevInviteTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevInviteTeamResponse");
+    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_INVITE));
     const auto response = decodeBody<protocol::InviteTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "InviteTeamResponse");
     if (base.code() == 1) {
@@ -432,6 +446,11 @@ void TeamCaster::sevBeKickOutTeamNotice(const std::optional<Bytes>& data) {
     const auto notice = decodeBody<protocol::BeKickOutTeamNotice>(data);
     const bool garage = need<RoomScreens>().currentPanelName() == "GaragePanel";
     const std::int64_t by = notice->guid(), target = notice->target(), me = localUserId();
+    // A member who left or was kicked is one of this team's; a notice about anyone else is not ours.
+    if (target > 0 && target != me && !teamGetIsInQueue(target)) {
+        log(fmt::format("kick notice for {0}, who is not in this team: dropped", target), "yellow");
+        return;
+    }
     if (by == 0 && target == 0) {
         if (garage) {
             toast(Localization::Get("ui_team_disbanded"));
@@ -456,15 +475,34 @@ void TeamCaster::sevBeKickOutTeamNotice(const std::optional<Bytes>& data) {
     }
 }
 
+void TeamCaster::sevPrepareTeamResponse(const std::optional<Bytes>& data) {
+    log("--->sevPrepareTeamResponse");
+    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_PREPARE));
+    const auto response = decodeBody<protocol::PrepareTeamResponse>(data);
+    const auto& base = answer(response->responseBase(), "PrepareTeamResponse");
+    if (base.code() == 1) return;
+    HelperFormulas::hlpResponseError(base, true);
+    // The lobby's button goes back to what the server holds.
+    const std::int64_t me = localUserId();
+    broadcast(GameEvents::EVT_FOUCE_STATE_UPDATE, true, me, isPrepare(me));
+}
+
 void TeamCaster::sevPrepareTeamBroadcast(const std::optional<Bytes>& data) {
     log("--->sevPrepareTeamBroadcast");
-    memberPrepare(decodeBody<protocol::PrepareTeamBroadcast>(data)->guids(), false);
+    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_PREPARE));
+    const auto ready = decodeBody<protocol::PrepareTeamBroadcast>(data);
+    const auto& guids = ready->guids();
+    memberPrepare(guids, false);
 }
 
 void TeamCaster::sevQueueAddTeamBroadcast(const std::optional<Bytes>& data) {
     log("--->sevQueueAddTeamBroadcast");
     const auto message = decodeBody<protocol::QueueAddTeamBroadcast>(data);
     if (!message->user()) throw MalformedInputError("a joined member without its record");
+    if (message->user()->teamidSpecified() && message->user()->teamid() != requireTeamId_) {
+        log("join of team " + message->user()->teamid() + ", not this one: dropped", "yellow");
+        return;
+    }
     teamAdd(message->user());
     const std::int64_t id = message->user()->guid();
     if (std::find(successlist.begin(), successlist.end(), id) == successlist.end()) successlist.push_back(id);

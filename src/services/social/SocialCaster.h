@@ -10,6 +10,7 @@
 #include "core/Callback.h"
 #include "net/GameMessage.h"
 #include "net/PlayerModules.h"
+#include "services/social/SocialUserData.h"
 
 namespace game::protocol {
 class Mail;
@@ -48,6 +49,10 @@ struct RankStruct {
 // VIP gifts and problem reports. Most state is class-wide and outlives a login.
 class SocialCaster {
 public:
+    // The platform friends who installed the game, as the friend screens fill them.
+    std::vector<SocialUserData> installedSocialFriends;
+    const std::vector<SocialUserData>& getfriendlist() const { return installedSocialFriends; }
+
     enum SocialInfoState { SIS_NONE = 0, SIS_REQUEST = 1, SIS_BIND = 2, SIS_UNBIND = 3, SIS_GETFRIENDS = 4 };
     enum SocialFriendRefreshState { Login = 0, Dirty = 1, NoDirty = 2 };
     enum MailState { LocalReadAll = 0, UnReadMail = 1, NewMail = 2 };
