@@ -11,6 +11,7 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/startup_login/StartupLoginTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -34,6 +35,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerBattleFlowTypes(types);
     registerTankTypes(types);
     registerChassisTypes(types);
+    registerStartupLoginTypes(types);
     registerStartupTypes(types);
 }
 

@@ -1,0 +1,18 @@
+#include "screens/startup_login/StartupLoginTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "screens/startup_login/LoginPanel.h"
+#include "screens/startup_login/LoginPanelEditor.h"
+#include "screens/startup_login/StartupPanel.h"
+#include "screens/startup_login/UpdateWindow.h"
+
+namespace game {
+
+void registerStartupLoginTypes(engine::TypeRegistry& types) {
+    types.add<LoginPanel>("LoginPanel");
+    types.add<LoginPanelEditor>("LoginPanelEditor");
+    types.add<StartupPanel>("StartupPanel");
+    types.add<UpdateWindow>("UpdateWindow");
+}
+
+}  // namespace game
