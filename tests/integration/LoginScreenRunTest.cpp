@@ -25,7 +25,8 @@ CommandRun playFromLogin(const TempDir& home, const DevServerProcess& server, co
 // The server's accounts file: the accounts of that name.
 boost::json::array accountsNamed(const TempDir& state, const std::string& name) {
     boost::json::array out;
-    for (const auto& account : boost::json::parse(state.read("accounts.json")).at("accounts").as_array())
+    const boost::json::value all = boost::json::parse(state.read("accounts.json"));
+    for (const auto& account : all.at("accounts").as_array())
         if (account.at("name").as_string() == name) out.push_back(account);
     return out;
 }
@@ -61,6 +62,19 @@ TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
     EXPECT_EQ(quick.exitCode, 0) << quick.output;
     EXPECT_TRUE(has(quick.output, "tankclient: play passed")) << quick.output;
     EXPECT_EQ(boost::json::parse(state.read("accounts.json")).at("accounts").as_array().size(), before + 1);
+}
+
+// A version check that names a newer client opens the update prompt with the server's text over a full
+// bar, and the client never reaches for the login server.
+TEST(LoginScreenRun, ANewerClientOpensTheUpdatePromptAndNeverConnects) {
+    DevServerProcess server(DEVSERVER_PATH, {"--version-code", "2", "--version-message", "Version 2 is out",
+                                             "--new-version-url", "https://store.example.com/tank"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const CommandRun run = runCommand(gameCommand(home, server, TANKCLIENT_PATH, "--seconds 4"));
+    EXPECT_TRUE(has(run.output, "windows: UpdateWindow")) << run.output;
+    EXPECT_FALSE(has(run.output, "login state LS_LOGGING")) << run.output;
+    EXPECT_FALSE(has(server.output(), "MSG_LOGIN")) << server.output();
 }
 
 }  // namespace

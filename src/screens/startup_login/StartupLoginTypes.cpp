@@ -3,6 +3,9 @@
 #include "engine/TypeRegistry.h"
 #include "screens/startup_login/LoginPanel.h"
 #include "screens/startup_login/LoginPanelEditor.h"
+#include "screens/startup_login/SendBugWindow.h"
+#include "screens/startup_login/SetChangLangMaxWindow.h"
+#include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/StartupPanel.h"
 #include "screens/startup_login/UpdateWindow.h"
 
@@ -13,6 +16,10 @@ void registerStartupLoginTypes(engine::TypeRegistry& types) {
     types.add<LoginPanelEditor>("LoginPanelEditor");
     types.add<StartupPanel>("StartupPanel");
     types.add<UpdateWindow>("UpdateWindow");
+    types.add<SetWindow>("SetWindow");
+    types.add<SetChangLangMaxWindow>("SetChangLangMaxWindow");
+    types.add<LangItem>("LangItem");
+    types.add<SendBugWindow>("SendBugWindow");
 }
 
 }  // namespace game
