@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "net/LoginCaster.h"
+#include "screens/startup_login/BindWindow.h"
 #include "screens/startup_login/SetChangLangMaxWindow.h"
 #include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/SettingsHost.h"
@@ -91,6 +92,17 @@ TEST_F(SettingsScreensTest, TheToggleStoresFullOrNothingWhateverTheSliderLeft) {
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", -1), 1.0f);
     window->UseHighQA();
     EXPECT_TRUE(settings->low);
+}
+
+// Without a platform identity the server could check, the bind choice only closes the window.
+TEST_F(SettingsScreensTest, BindWithoutAPlatformIdentityClosesWithoutARequest) {
+    auto* window = world->createObject("BindWindow")->AddComponent<BindWindow>();
+    window->open(nullptr);
+    window->operateId_ = 1;  // a choice of an earlier opening
+    window->open(nullptr);
+    EXPECT_EQ(window->operateId_, 0);
+    window->OnBind();
+    EXPECT_EQ(window->operateId_, 0);
 }
 
 }  // namespace

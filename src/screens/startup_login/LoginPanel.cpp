@@ -133,9 +133,12 @@ engine::Routine LoginPanel::prepareResource() {
         co_return;
     }
     std::optional<bool> prepared;
-    co_await loader->loaderPrepare([this, &prepared](bool ok, const std::string& message) {
+    co_await loader->loaderPrepare([this, &prepared](bool ok, const std::string&) {
         prepared = ok;
-        if (!ok) OnPopMsgAndQuitGame(message, [this] { ErrorWaitStartup(); });
+        // The loader logged its own reason; the player reads the login text of the failure.
+        if (!ok)
+            OnPopMsgAndQuitGame(LoginSteps::loaderFailureText(LoadState::LS_DOWNLOAD_CONFIG_FAILURE),
+                                [this] { ErrorWaitStartup(); });
     });
     if (prepared.value_or(false)) StartCoroutine(loadResource());
 }
@@ -191,9 +194,7 @@ void LoginPanel::connectServer() {
 
 engine::Routine LoginPanel::connectRoutine() {
     showPhase(LoginPhase::CONNECT_TO_SERVER);
-    // A soft restart stopped the network: it starts again, reading the login server's address anew.
-    if (GameNet* net = GameNet::instance(); net && (net->isStartNet() || net->StartNet()))
-        net->ConnectToLoginServer();
+    LoginSteps::connectLoginServer();
     bool connected = false;
     curProcess = 0.1f;
     SetProcessBar(curProcess);

@@ -180,9 +180,11 @@ engine::Routine LoginPanelEditor::checkPrepareOk() {
     // Back from the account part (or a soft restart): the loader's work is done.
     if (loader->outcome != LoadState::LS_OK) {
         std::optional<bool> prepared;
-        co_await loader->loaderPrepare([this, &prepared](bool ok, const std::string& message) {
+        co_await loader->loaderPrepare([this, &prepared](bool ok, const std::string&) {
             prepared = ok;
-            if (!ok) OnPopMsgAndQuitGame(message);
+            // The loader logged its own reason; the player reads the login text of the failure.
+            if (!ok)
+                OnPopMsgAndQuitGame(LoginSteps::loaderFailureText(LoadState::LS_DOWNLOAD_CONFIG_FAILURE));
         });
         if (!prepared.value_or(false)) co_return;
     }
@@ -239,8 +241,7 @@ void LoginPanelEditor::setBusy(bool busy) {
 
 engine::Routine LoginPanelEditor::connectAndLogin() {
     showPhase(LoginPhase::CONNECT_TO_SERVER);
-    if (GameNet* net = GameNet::instance(); net && (net->isStartNet() || net->StartNet()))
-        net->ConnectToLoginServer();
+    LoginSteps::connectLoginServer();
     float p = 0.1f;
     curLoginProcess = 0;
     SetProcessBar(p, true);

@@ -73,6 +73,11 @@ bool versionAllowsLoading(const std::function<void()>& fullBar,
     return false;
 }
 
+void connectLoginServer() {
+    GameNet* net = GameNet::instance();
+    if (net && (net->StartNet() || net->isStartNet())) net->ConnectToLoginServer();
+}
+
 engine::Routine checkServerConnection(Result result, Update update) {
     bool connected = true;
     int tests = 0;

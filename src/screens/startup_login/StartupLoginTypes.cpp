@@ -1,6 +1,7 @@
 #include "screens/startup_login/StartupLoginTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "screens/startup_login/BindWindow.h"
 #include "screens/startup_login/LoginPanel.h"
 #include "screens/startup_login/LoginPanelEditor.h"
 #include "screens/startup_login/SendBugWindow.h"
@@ -20,6 +21,7 @@ void registerStartupLoginTypes(engine::TypeRegistry& types) {
     types.add<SetChangLangMaxWindow>("SetChangLangMaxWindow");
     types.add<LangItem>("LangItem");
     types.add<SendBugWindow>("SendBugWindow");
+    types.add<BindWindow>("BindWindow");
 }
 
 }  // namespace game
