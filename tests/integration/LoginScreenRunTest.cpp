@@ -33,7 +33,8 @@ boost::json::array accountsNamed(const TempDir& state, const std::string& name) 
 
 // A new player registers with a typed name and password (the double click sends one registration) and
 // is logged in with them into the garage; the server keeps one account of that name with a hash only.
-// Another device logs in with the same name and password; a third one's quick game makes one guest.
+// Another device logs in with the same name and password; a third one's quick game makes one guest
+// (over the settings window, opened and closed first); a fourth one's wrong passwords lock the name.
 TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
     TempDir state;
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--state", state.str()});
@@ -59,9 +60,17 @@ TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
 
     const auto before = boost::json::parse(state.read("accounts.json")).at("accounts").as_array().size();
     const CommandRun quick = playFromLogin(third, server, "login-quick.json");
+    EXPECT_GT(third.read("settings.png").size(), 1000u);
     EXPECT_EQ(quick.exitCode, 0) << quick.output;
     EXPECT_TRUE(has(quick.output, "tankclient: play passed")) << quick.output;
     EXPECT_EQ(boost::json::parse(state.read("accounts.json")).at("accounts").as_array().size(), before + 1);
+
+    // Three wrong passwords from one device: the third is answered with the lock.
+    TempDir fourth;
+    const CommandRun locked = playFromLogin(fourth, server, "login-locked.json");
+    EXPECT_EQ(locked.exitCode, 0) << locked.output;
+    EXPECT_TRUE(has(locked.output, "tankclient: play passed")) << locked.output;
+    EXPECT_TRUE(has(server.output(), "login locked for pilot7")) << server.output();
 }
 
 // A version check that names a newer client opens the update prompt with the server's text over a full

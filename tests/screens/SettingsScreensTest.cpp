@@ -8,6 +8,7 @@
 #include "net/LoginCaster.h"
 #include "screens/startup_login/BindWindow.h"
 #include "screens/startup_login/SetChangLangMaxWindow.h"
+#include "screens/startup_login/SetSubWindows.h"
 #include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/SettingsHost.h"
 #include "support/TempDir.h"
@@ -22,6 +23,15 @@ struct RecordingSettings : SettingsHost {
     void setQualityLow(bool value) override { low = value; }
     bool autoLock() override { return lock; }
     void setAutoLock(bool on) override { lock = on; }
+    bool qaIncreased() override { return increased; }
+    void setQaIncreased(bool on) override { increased = on; }
+    bool simpleOperate() override { return true; }
+    void setSimpleOperate(bool) override {}
+    bool scopeLeftHand() override { return false; }
+    void setScopeLeftHand(bool) override {}
+    bool reverseInversion() override { return true; }
+    void setReverseInversion(bool) override {}
+    bool increased = false;
     void reloadTexts() override { ++reloads; }
 };
 
@@ -103,6 +113,21 @@ TEST_F(SettingsScreensTest, BindWithoutAPlatformIdentityClosesWithoutARequest) {
     EXPECT_EQ(window->operateId_, 0);
     window->OnBind();
     EXPECT_EQ(window->operateId_, 0);
+}
+
+// High quality off also clears increased quality; increased alone may be chosen and is stored with low.
+TEST_F(SettingsScreensTest, PictureQualityIsStoredOnlyOnConfirmation) {
+    auto* window = world->createObject("SetPicQAMaxWindow")->AddComponent<SetPicQAMaxWindow>();
+    window->open(nullptr);
+    EXPECT_TRUE(window->ishigh);
+    window->ChangeQAIncreas();
+    window->ChangeQA();
+    EXPECT_FALSE(window->isQAIncreas);
+    window->ChangeQAIncreas();
+    EXPECT_FALSE(settings->low);  // nothing stored yet
+    window->Makesure();
+    EXPECT_TRUE(settings->low);
+    EXPECT_TRUE(settings->increased);
 }
 
 }  // namespace

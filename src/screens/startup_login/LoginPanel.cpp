@@ -86,7 +86,8 @@ void LoginPanel::SetProcessBar(float newValue, bool) {
 
 void LoginPanel::OnPopMsgAndQuitGame(const std::string& msg, std::function<void()> callback) {
     SetProcessBar(1);
-    LoginSteps::showRetry(msg, std::move(callback));
+    // An error the login service showed just before is replaced, or the retry would never appear.
+    LoginSteps::showRetry(msg, std::move(callback), true);
 }
 
 void LoginPanel::Startup() {

@@ -11,6 +11,7 @@
 #include "data/DataConfig.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -129,6 +130,7 @@ void LoginPanelEditor::showPhase(LoginPhase phase) {
 }
 
 void LoginPanelEditor::DelayStart() {
+    engine::Debug::Log("login screen: start");
     setActive(loadingPart, false);
     setActive(loginAccPart, false);
     if (auto* mask = blackMask.get()) mask->gameObject()->SetActive(false);
@@ -168,7 +170,9 @@ void LoginPanelEditor::OnSliderValueChange(float value) {
 
 void LoginPanelEditor::OnPopMsgAndQuitGame(const std::string& msg) {
     if (auto* bar = uiBar.get()) bar->setPoint(1);
-    LoginSteps::showRetry(msg, [this] { DelayStart(); });
+    // An error the login service showed just before is replaced, or the retry would never appear.
+    LoginSteps::showRetry(
+        msg, [this] { DelayStart(); }, true);
 }
 
 engine::Routine LoginPanelEditor::checkPrepareOk() {
@@ -229,6 +233,7 @@ engine::Routine LoginPanelEditor::StartLoad() {
 }
 
 void LoginPanelEditor::showAccountPart() {
+    engine::Debug::Log("login screen: the account part");
     setActive(loadingPart, false);
     setActive(loginAccPart, true);
     setBusy(false);

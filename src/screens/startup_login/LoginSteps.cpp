@@ -75,7 +75,9 @@ bool versionAllowsLoading(const std::function<void()>& fullBar,
 
 void connectLoginServer() {
     GameNet* net = GameNet::instance();
-    if (net && (net->StartNet() || net->isStartNet())) net->ConnectToLoginServer();
+    // A retry after a refused login goes on over the connection it has.
+    if (!net || net->isLoginServerConnect()) return;
+    if (net->StartNet() || net->isStartNet()) net->ConnectToLoginServer();
 }
 
 engine::Routine checkServerConnection(Result result, Update update) {

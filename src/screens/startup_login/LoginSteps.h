@@ -32,7 +32,8 @@ std::string loaderFailureText(LoadState state);
 bool versionAllowsLoading(const std::function<void()>& fullBar,
                           const std::function<void(const std::string&)>& refuse);
 
-// Dials the login server, its address read anew and its peer made again (a soft restart closed it).
+// Dials the login server unless connected, its address read anew and its peer made again (a soft
+// restart closed it).
 void connectLoginServer();
 
 // Tests the login-server connection up to kConnectTests times, a second apart, calling `update` after

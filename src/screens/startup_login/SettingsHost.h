@@ -12,6 +12,15 @@ public:
     virtual void setQualityLow(bool low) = 0;
     virtual bool autoLock() = 0;
     virtual void setAutoLock(bool on) = 0;
+    virtual bool qaIncreased() = 0;
+    virtual void setQaIncreased(bool on) = 0;
+    virtual bool simpleOperate() = 0;
+    virtual void setSimpleOperate(bool on) = 0;
+    virtual bool scopeLeftHand() = 0;
+    virtual void setScopeLeftHand(bool on) = 0;
+    // Reported as always on; the choice is stored all the same.
+    virtual bool reverseInversion() = 0;
+    virtual void setReverseInversion(bool on) = 0;
     // The language texts again, after the interface language changed.
     virtual void reloadTexts() = 0;
 };
@@ -23,6 +32,14 @@ public:
     void setQualityLow(bool) override {}
     bool autoLock() override { return true; }
     void setAutoLock(bool) override {}
+    bool qaIncreased() override { return false; }
+    void setQaIncreased(bool) override {}
+    bool simpleOperate() override { return true; }
+    void setSimpleOperate(bool) override {}
+    bool scopeLeftHand() override { return false; }
+    void setScopeLeftHand(bool) override {}
+    bool reverseInversion() override { return true; }
+    void setReverseInversion(bool) override {}
     void reloadTexts() override {}
 };
 

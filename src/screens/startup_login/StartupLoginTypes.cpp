@@ -6,6 +6,7 @@
 #include "screens/startup_login/LoginPanelEditor.h"
 #include "screens/startup_login/SendBugWindow.h"
 #include "screens/startup_login/SetChangLangMaxWindow.h"
+#include "screens/startup_login/SetSubWindows.h"
 #include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/StartupPanel.h"
 #include "screens/startup_login/UpdateWindow.h"
@@ -20,6 +21,9 @@ void registerStartupLoginTypes(engine::TypeRegistry& types) {
     types.add<SetWindow>("SetWindow");
     types.add<SetChangLangMaxWindow>("SetChangLangMaxWindow");
     types.add<LangItem>("LangItem");
+    types.add<SetControlMaxWindow>("SetControlMaxWindow");
+    types.add<SetPicQAMaxWindow>("SetPicQAMaxWindow");
+    types.add<SetOtherMaxWindow>("SetOtherMaxWindow");
     types.add<SendBugWindow>("SendBugWindow");
     types.add<BindWindow>("BindWindow");
 }
