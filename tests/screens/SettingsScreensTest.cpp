@@ -16,8 +16,9 @@
 namespace game {
 namespace {
 
-struct RecordingSettings : SettingsHost {
-    bool low = false, lock = true;
+// The absent host's answers, with the quality, the lock and the text reloads recorded.
+struct RecordingSettings : AbsentSettingsHost {
+    bool low = false, lock = true, increased = false;
     int reloads = 0;
     bool qualityLow() override { return low; }
     void setQualityLow(bool value) override { low = value; }
@@ -25,13 +26,6 @@ struct RecordingSettings : SettingsHost {
     void setAutoLock(bool on) override { lock = on; }
     bool qaIncreased() override { return increased; }
     void setQaIncreased(bool on) override { increased = on; }
-    bool simpleOperate() override { return true; }
-    void setSimpleOperate(bool) override {}
-    bool scopeLeftHand() override { return false; }
-    void setScopeLeftHand(bool) override {}
-    bool reverseInversion() override { return true; }
-    void setReverseInversion(bool) override {}
-    bool increased = false;
     void reloadTexts() override { ++reloads; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "screens/startup_login/BindWindow.h"
+#include "screens/startup_login/CameraShareWindow.h"
 #include "screens/startup_login/LoginPanel.h"
 #include "screens/startup_login/LoginPanelEditor.h"
 #include "screens/startup_login/SendBugWindow.h"
@@ -26,6 +27,7 @@ void registerStartupLoginTypes(engine::TypeRegistry& types) {
     types.add<SetOtherMaxWindow>("SetOtherMaxWindow");
     types.add<SendBugWindow>("SendBugWindow");
     types.add<BindWindow>("BindWindow");
+    types.add<CameraShareWindow>("CameraShareWindow");
 }
 
 }  // namespace game
