@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "base/Services.h"
+#include "battle/flow/GFLogin.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "engine/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileText.h"
 #include "engine/GameObject.h"
+#include "engine/Phone.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/render/TopDownView.h"
@@ -63,8 +65,9 @@ struct Options {
     std::string update;  // base URL of the version server: the loader runs, the reply names the login server
     std::string level;   // with --update: once in the garage, this level is loaded from its bundle
     std::string play;    // with a server: a play file whose steps run once logged in
-    bool battleStats = false;  // the battle statistics recorder and the logs on
-    bool log = false;          // the client's log on
+    bool battleStats = false;   // the battle statistics recorder and the logs on
+    bool log = false;           // the client's log on
+    bool accountLogin = false;  // the login screen with the account part, in place of the channel's own
     // Each frame advances the clock by exactly one frame's time and the engine's random numbers start
     // from this seed: a run that talks to nobody repeats frame for frame.
     std::optional<std::uint64_t> manualClockSeed;
@@ -77,10 +80,11 @@ constexpr std::int64_t kManualClockStartMs = 1767225600000;  // 2026-01-01 00:00
 constexpr std::int64_t kManualPlayStartFrameCycle = 1500;    // 30 s of fixed steps
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
-                 "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
-                 "NAME]] [--play FILE.json] [--battle-stats] [--log] [--manual-clock SEED]\n");
+    std::fprintf(
+        stderr,
+        "usage: tankclient [--assets DIR] [--frames N] [--seconds S] [--screenshot FILE.png "
+        "[--screenshot-at FRAME]] [--input SCRIPT.json] [--server HOST:PORT] [--update URL [--level "
+        "NAME]] [--play FILE.json] [--battle-stats] [--log] [--manual-clock SEED] [--account-login]\n");
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -89,6 +93,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--battle-stats" || arg == "--log") {
             (arg == "--log" ? o.log : o.battleStats) = true;
+            continue;
+        }
+        if (arg == "--account-login") {
+            o.accountLogin = true;
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
@@ -317,6 +325,7 @@ int main(int argc, char** argv) {
     game::registerComponentTypes(engine::TypeRegistry::global());
     game::GameManager::battleStats = options->battleStats;
     game::GameManager::logOn = options->log;
+    if (options->accountLogin) game::GFLogin::loginPanelName = "LoginPanelEditor";
     auto world = std::make_unique<engine::Engine>(clock);
     engine::Engine& engine = *world;
     if (options->manualClockSeed) engine::Random::current().seed(*options->manualClockSeed);
@@ -349,6 +358,7 @@ int main(int argc, char** argv) {
         playScript && std::any_of(playScript->steps.begin(), playScript->steps.end(),
                                   [](const game::PlayStep& step) { return step.action == "seed"; });
     const bool alignPlayStart = options->manualClockSeed && playScript && !fileSeeds;
+    const bool playFromLogin = playScript && playScript->from == "login";
     std::optional<game::PlayRunner> play;
     if (playScript)
         play.emplace(
@@ -363,6 +373,10 @@ int main(int argc, char** argv) {
         if (!options->update.empty()) {
             login->configure(netLibrary, loaderSettings(options->update, options->assets));
             say("version server " + options->update);
+            // The desktop channel registers accounts on the version server's host.
+            std::string accounts = options->update;
+            while (accounts.ends_with('/')) accounts.pop_back();
+            engine::Phone::main().setAccountServer(accounts);
         } else {
             game::ClientConfig::AddConfig("loginserver",
                                           boost::json::serialize(boost::json::string(options->server)));
@@ -439,12 +453,14 @@ int main(int argc, char** argv) {
                                 (login->loaderState() && *login->loaderState() != game::LoadState::LS_OK);
             const bool inGarage = loggedIn && frameName == "gf_garage";
             if (inGarage && level && login->loader()) level->step(*login->loader());
-            if (play && loggedIn && !playEnd) {
+            if (play && (loggedIn || playFromLogin) && !playEnd) {
                 // The steps start once the player's room and team services are there.
                 // On the manual clock the steps start on a frame of a fixed cycle, at the same clock
                 // reading in every run however many frames the login took.
                 const bool onCycle = !alignPlayStart || clock.frameCount() % kManualPlayStartFrameCycle == 0;
-                if (!playStarted && onCycle && game::RoomTeam::of(game::Player::current())) {
+                const bool ready = playFromLogin ? game::UIManager::UIMIsOpened(game::GFLogin::loginPanelName)
+                                                 : game::RoomTeam::of(game::Player::current()) != nullptr;
+                if (!playStarted && onCycle && ready) {
                     playStarted = true;
                     play->start(clock.realtimeSinceStartup());
                 }
@@ -470,7 +486,10 @@ int main(int argc, char** argv) {
             }
             if (play)
                 // A play run ends with its file, or when the login can no longer succeed.
-                loginDone = stopReason.has_value() || playEnd.has_value() || failed ||
+                // A file from the login screen plays its refused logins through.
+                loginDone = stopReason.has_value() || playEnd.has_value() ||
+                            (failed && (!playFromLogin || (loginState != game::LoginState::LS_VERIFY_FAILED &&
+                                                           loginState != game::LoginState::LS_FAILED))) ||
                             (!playStarted && clock.realtimeSinceStartup() >= kLoginSeconds);
             else
                 loginDone = stopReason.has_value() || (!options->frames && !options->seconds &&
@@ -493,7 +512,8 @@ int main(int argc, char** argv) {
         if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
     // A loader that failed has named its cause itself.
-    if (login && !loggedIn && (!login->loaderState() || *login->loaderState() == game::LoadState::LS_OK)) {
+    if (login && !loggedIn && !playFromLogin &&
+        (!login->loaderState() || *login->loaderState() == game::LoadState::LS_OK)) {
         const std::string server =
             options->server.empty() ? "the login server" : "the login server " + options->server;
         sayFailure("cannot log in: " + server +
@@ -504,5 +524,7 @@ int main(int argc, char** argv) {
     say("clean exit");
     // A run against a server succeeds when it logged in.
     if (play && playEnd != game::PlayRunner::Status::Passed) return 1;
+    // A file from the login screen may end without a login (refused passwords, say).
+    if (playFromLogin) return 0;
     return (login && !loggedIn) || (level && !level->loaded()) ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/WebRequest.h"
 
 #include <boost/json.hpp>
 
@@ -33,6 +34,8 @@ void Phone::reset() {
     sdkReceiver_.clear();
     clipboard_.clear();
     simCountry_.reset();
+    accountServer_.clear();
+    registrations_.clear();
     push_.reset();
     attribution_.reset();
     analytics_.reset();
@@ -41,6 +44,8 @@ void Phone::reset() {
 
 PhoneAnswer Phone::dispatch(PhoneCall call) {
     calls_.push_back(call);
+    // The kept record never holds a typed password.
+    if (call.method == "QVSDK_CustomReigster" && calls_.back().args.size() > 1) calls_.back().args[1].clear();
     while (calls_.size() > kCallsKept) calls_.pop_front();
     if (auto it = responders_.find(call.method); it != responders_.end()) {
         const Responder responder = it->second;  // it may replace or remove itself while answering
@@ -98,7 +103,47 @@ void Phone::sendMessage(std::string object, std::string method, std::string argu
     if (Engine* running = Engine::currentOrNull()) running->facility<PhonePump>();
 }
 
+void Phone::registerAccount(const std::string& name, const std::string& password) {
+    if (sdkReceiver_.empty()) return;
+    if (accountServer_.empty()) {
+        sendMessage(sdkReceiver_, "onRegisterResult", "registration is not offered");
+        return;
+    }
+    auto request =
+        WebRequest::Post(accountServer_ + "/account/register", {{"name", name}, {"password", password}});
+    request->setTimeout(10);
+    request->send();
+    registrations_.push_back(std::move(request));
+}
+
+// A registration's answer goes back as its refusal text, empty when the account was made.
+void Phone::answerRegistrations() {
+    for (auto it = registrations_.begin(); it != registrations_.end();) {
+        if (!(*it)->isDone()) {
+            ++it;
+            continue;
+        }
+        std::string tips = "the account server cannot be reached";
+        if (!(*it)->isError()) {
+            boost::system::error_code ec;
+            const auto reply = boost::json::parse((*it)->text(), ec);
+            const auto* object = ec ? nullptr : reply.if_object();
+            const auto* code = object ? object->if_contains("code") : nullptr;
+            const auto* why = object ? object->if_contains("tips") : nullptr;
+            if (code && code->is_int64() && code->as_int64() == 0)
+                tips.clear();
+            else if (why && why->is_string())
+                tips = std::string(why->as_string());
+            else
+                tips = "the account server's answer is not readable";
+        }
+        sendMessage(sdkReceiver_, "onRegisterResult", tips);
+        it = registrations_.erase(it);
+    }
+}
+
 std::size_t Phone::deliverMessages() {
+    answerRegistrations();
     // Messages sent while delivering wait for the next frame, as the phone's would.
     std::deque<PhoneMessage> batch;
     batch.swap(pending_);
@@ -137,6 +182,13 @@ PhoneAnswer Phone::desktopAnswer(const PhoneCall& call) {
         sendMessage(sdkReceiver_, "onInitResult", kPlatformName);
     } else if (m == "loginRequest") {
         if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "onLoginResult", guestLoginJson());
+    } else if (m == "qvQuickGame") {
+        if (!sdkReceiver_.empty()) {
+            sendMessage(sdkReceiver_, "onQuickGameResult", "");
+            sendMessage(sdkReceiver_, "onLoginResult", guestLoginJson());
+        }
+    } else if (m == "QVSDK_CustomReigster") {
+        registerAccount(arg(2), arg(1));
     } else if (m == "requestExternalStorage") {
         if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "ExternalStorageSuccess", "");
     } else if (m == "platformShare") {

@@ -2,6 +2,8 @@
 #include "engine/PhonePush.h"
 #include "engine/PhoneServices.h"
 
+#include <memory>
+
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -34,9 +36,9 @@ using PhoneAnswer = std::variant<std::monostate, bool, std::string>;
 // The phone's platform side as the client sees it: calls by method name with text arguments, the
 // clipboard, the SIM country, the push, attribution, analytics and player-service plug-ins, and the
 // messages it sends back. On the desktop it is a real, simple channel: it initialises at once, logs in
-// as the device's own guest identity, shares and invites by recording the request, and answers every
-// other call with a defined value. Messages back are queued and delivered on the main thread by
-// `deliverMessages`, once per frame.
+// (and starts a quick game) as the device's own guest identity, registers accounts at its account
+// server, shares and invites by recording the request, and answers every other call with a defined value.
+// Messages back are queued and delivered on the main thread by `deliverMessages`, once per frame.
 class Phone {
 public:
     using Responder = std::function<PhoneAnswer(const PhoneCall&)>;
@@ -67,6 +69,9 @@ public:
     std::size_t deliverMessages();
     std::size_t pendingMessages() const { return pending_.size(); }
 
+    // Where the desktop channel registers accounts: POST {baseUrl}/account/register. Empty: it refuses.
+    void setAccountServer(std::string baseUrl) { accountServer_ = std::move(baseUrl); }
+
     // Replaces the desktop answer of one method (tests, or a host with more to offer).
     void setResponder(std::string method, Responder responder);
 
@@ -86,6 +91,8 @@ private:
     PhoneAnswer dispatch(PhoneCall call);
     PhoneAnswer desktopAnswer(const PhoneCall& call);
     std::string guestLoginJson();
+    void registerAccount(const std::string& name, const std::string& password);
+    void answerRegistrations();
 
     std::deque<PhoneCall> calls_;
     std::deque<PhoneMessage> pending_;
@@ -93,6 +100,8 @@ private:
     std::string sdkReceiver_;
     std::string clipboard_;
     std::optional<std::string> simCountry_;
+    std::string accountServer_;
+    std::vector<std::shared_ptr<class WebRequest>> registrations_;
     PhonePush push_;
     PhoneAttribution attribution_;
     PhoneAnalytics analytics_;

@@ -27,6 +27,9 @@ public:
 
     // The attached platform account's id, name and platform, empty without one.
     std::string accGetPlatformId() const { return accBindPlatform ? accBindPlatform->abpGetPfUserId() : ""; }
+    std::string accGetPlatformIdentityToken() const {
+        return accBindPlatform ? accBindPlatform->abpGetIdentityToken() : "";
+    }
     std::string accGetPlatformNickName() const {
         return accBindPlatform ? accBindPlatform->abpGetPfUserName() : "";
     }

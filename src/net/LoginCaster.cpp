@@ -281,7 +281,9 @@ void LoginCaster::lghEnterGameRespond(const std::optional<Bytes>& data) {
             localLoginInfo->set_pltNickName(user->nickname().value_or(std::string()));
             lgcSaveLoginData(*localLoginInfo);
         }
-    } else if (user && !localLoginInfo && !bound && cacheLoginInfo && cacheLoginInfo->params()) {
+    } else if (user && !localLoginInfo && !bound && cacheLoginInfo && cacheLoginInfo->params() &&
+               focusLoginUserName.empty()) {
+        // A typed password is never kept: only accounts this device made are saved.
         auto record = recordOf(*cacheLoginInfo->params(), user->name());
         record->set_pltNickName(user->nickname().value_or(std::string()));
         localLoginInfo = record;

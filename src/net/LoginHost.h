@@ -31,8 +31,10 @@ public:
     virtual std::string uniqueIdentifier() = 0;
     // The setting that holds the fixed password of debug logins; empty turns them off.
     virtual std::string debugLoginPassword() = 0;
-    // The login ended: the garage frame opens after a success; a failure goes back to the login frame.
+    // The login ended; a failure goes back to the login frame. The login screen sends the player on.
     virtual void loginFinished(bool success) = 0;
+    // The login screen's last step: the first battle of a new player, else the garage.
+    virtual void enterGame() {}
     // The game manager's local event log.
     virtual void recordEvent(const std::string& key, const std::string& ext) = 0;
     // Runs a routine on the game manager's persistent object.

@@ -23,6 +23,9 @@ public:
     bool abpIsPlatformIdNotExistOrDiff(const std::string& platformId) const;
 
     virtual bool abpIsLogin() { return !curPlatformguidMd5_.empty(); }
+    // The platform's signed identity of the signed-in player, which the server verifies before it binds;
+    // empty where the platform gives none (the desktop).
+    virtual std::string abpGetIdentityToken() { return {}; }
     virtual std::string abpGetPfUserId() { return curPlatformguidMd5_; }
     virtual std::string abpGetPfUserName() = 0;
     virtual std::string abpGetPlatFormName() = 0;

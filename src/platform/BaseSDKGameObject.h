@@ -46,9 +46,13 @@ public:
 
     virtual std::string ChannelName() { return curChannelKey; }
     virtual bool isSDKLoginInGame() { return false; }
-    virtual void sdkQuickGame(const Callback<bool>& callback) {}
+    // The quick game answers (uid, tips) and then the login result; a registration answers its tips,
+    // empty when the account was made.
+    using QuickGameCallback = Callback<std::string, std::string>;
+    using RegisterCallback = Callback<std::string>;
+    virtual void sdkQuickGame(const QuickGameCallback& callback) {}
     virtual void sdkRegister(const std::string& name, const std::string& pw, const std::string& email,
-                             const Callback<bool>& callback) {}
+                             const RegisterCallback& callback) {}
     virtual std::string PlatformName() { return curPtName; }
     virtual void InitSDK(const std::string& channelKey) = 0;
     virtual void TestRequest() = 0;

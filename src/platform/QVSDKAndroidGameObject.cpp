@@ -45,7 +45,9 @@ QVSocialFriend::SocialFriendUserData readUser(const boost::json::value& value) {
 void QVSDKAndroidGameObject::describe(engine::TypeBuilder<QVSDKAndroidGameObject>& t) {
     t.inherit<BaseSDKGameObject>()
         .method("qvFBGetFriendRespond", &QVSDKAndroidGameObject::qvFBGetFriendRespond)
-        .method("sdkShareRespond", &QVSDKAndroidGameObject::sdkShareRespond);
+        .method("sdkShareRespond", &QVSDKAndroidGameObject::sdkShareRespond)
+        .method("onQuickGameResult", &QVSDKAndroidGameObject::onQuickGameResult)
+        .method("onRegisterResult", &QVSDKAndroidGameObject::onRegisterResult);
 }
 
 std::string QVSDKAndroidGameObject::SDKLoginInfo::toJson() const {
@@ -90,13 +92,23 @@ void QVSDKAndroidGameObject::LoginRequest(const std::string& ext) {
     activity().call("loginRequest");
 }
 
-void QVSDKAndroidGameObject::sdkQuickGame(const Callback<bool>& callback) {
-    activity().call("loginRequest");
+void QVSDKAndroidGameObject::sdkQuickGame(const QuickGameCallback& callback) {
+    quickGameCallback = callback;
+    activity().call("qvQuickGame");
 }
 
 void QVSDKAndroidGameObject::sdkRegister(const std::string& name, const std::string& pw,
-                                         const std::string& email, const Callback<bool>& callback) {
+                                         const std::string& email, const RegisterCallback& callback) {
+    registerCallback = callback;
     activity().call("QVSDK_CustomReigster", {email, pw, name});
+}
+
+void QVSDKAndroidGameObject::onQuickGameResult(const std::string& uid) {
+    if (auto callback = quickGameCallback) callback(uid, "");
+}
+
+void QVSDKAndroidGameObject::onRegisterResult(const std::string& tips) {
+    if (auto callback = registerCallback) callback(tips);
 }
 
 void QVSDKAndroidGameObject::onSwitchUser(const std::string& platform, const std::string& ext) {

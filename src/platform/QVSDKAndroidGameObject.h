@@ -24,15 +24,17 @@ public:
     static void describe(engine::TypeBuilder<QVSDKAndroidGameObject>& t);
 
     FriendCallback friendRequestCallback;
+    QuickGameCallback quickGameCallback;
+    RegisterCallback registerCallback;
     SDKCallback sharecallback;
     bool isShowMenu = false;
 
     void InitSDK(const std::string& channelKey) override;
     void TestRequest() override;
     void LoginRequest(const std::string& ext) override;
-    void sdkQuickGame(const Callback<bool>& callback) override;
+    void sdkQuickGame(const QuickGameCallback& callback) override;
     void sdkRegister(const std::string& name, const std::string& pw, const std::string& email,
-                     const Callback<bool>& callback) override;
+                     const RegisterCallback& callback) override;
     void onSwitchUser(const std::string& platform, const std::string& ext) override;
     void BindAccount(const std::string& platform, const std::string& ext) override;
     void ShowCustomService() override;
@@ -58,6 +60,9 @@ public:
     // The SDK's answers to the friend and share requests.
     void qvFBGetFriendRespond(const std::string& json);
     void sdkShareRespond(const std::string& result);
+    // The SDK's answers to the quick game (the uid) and to a registration (its refusal, empty when made).
+    void onQuickGameResult(const std::string& uid);
+    void onRegisterResult(const std::string& tips);
 };
 
 }  // namespace game::QVChannelSDK

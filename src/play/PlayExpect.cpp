@@ -141,7 +141,8 @@ void addScreenState(const std::vector<PlayStep::Match>& matches, PlayEvent& now)
 
 void PlayRunner::addRoomState(std::int64_t of, PlayEvent& now) const {
     const auto* s = services();
-    const auto& user = Player::current()->user;
+    const Player* player = Player::current();
+    const auto user = player ? player->user : nullptr;
     now.fields.emplace_back("state", std::string(stateName(RoomCaster::roomState)));
     now.fields.emplace_back("level", engine::SceneManager::loadedSceneName());
     // Whether what the player sends goes to the local room instead of the servers.
@@ -192,6 +193,7 @@ void PlayRunner::addRoomState(std::int64_t of, PlayEvent& now) const {
     now.fields.emplace_back("battle_player_is_stealth", stealth);
     if (EntityManager* registry = EntityManager::instance())
         now.fields.emplace_back("entities", static_cast<std::int64_t>(registry->getAllEntities().size()));
+    if (!user) return;  // before the login
     now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
 }

@@ -125,15 +125,21 @@ void PlayRunner::listen(bool on) {
 
 void PlayRunner::start(double now) {
     started_ = now;
-    const auto& user = Player::current()->user;
-    expAtStart_ = user->exp();
-    dollarAtStart_ = user->dollar();
+    // A file from the login screen starts before any player.
+    const Player* player = Player::current();
+    const auto user = player ? player->user : nullptr;
+    expAtStart_ = user ? user->exp() : 0;
+    dollarAtStart_ = user ? user->dollar() : 0;
     startMs_ = HelperConversions::hlpGetMilliseconds();
     listen(true);
     // No battle screen hosts the minimap yet: the run does it as that screen would.
     auto* host = engine::GameObject::Create("BattleMinimapHost");
     engine::Object::DontDestroyOnLoad(host);
     host->AddComponent<BattleMinimapHost>();
+    if (!user) {
+        print_(fmt::format("playing {} steps from the login", script_.steps.size()));
+        return;
+    }
     print_(fmt::format("playing {} steps as {} (id {}, exp {}, dollar {})", script_.steps.size(),
                        user->name(), user->id(), expAtStart_, dollarAtStart_));
 }

@@ -156,6 +156,11 @@ PlayScript PlayScript::parse(const std::string& text) {
     if (!root.is_object()) throw PlayScriptError("line 1: the file is no JSON object");
     PlayScript script;
     script.timeout = play::numberIn(root.as_object(), "timeout", script.timeout, "the file");
+    if (const json::value* from = root.as_object().if_contains("from")) {
+        if (!from->is_string() || from->as_string() != "login")
+            throw PlayScriptError("line 1: \"from\" is \"login\" or absent");
+        script.from = "login";
+    }
     const json::value* steps = root.as_object().if_contains("steps");
     if (!steps) throw PlayScriptError("the file has no \"steps\"");
     readSteps(*steps, script.steps, objectLines(root, text));

@@ -80,6 +80,9 @@ struct PlayScript {
     static constexpr std::uint64_t kMostRepeats = 10000;  // the "times" of one "repeat"
     static constexpr std::size_t kMostSteps = 100000;     // the steps of a file, its repeats unrolled
     double timeout = 60;
+    // Where the steps start: "" once logged in with the player's services there, "login" at the login
+    // screen, before any login.
+    std::string from;
     std::vector<PlayStep> steps;
     // Raises PlayScriptError.
     static PlayScript parse(const std::string& json);

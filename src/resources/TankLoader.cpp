@@ -116,6 +116,7 @@ std::optional<std::vector<std::string>> TankLoader::enabledLanguages() const {
 
 engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
     localResVersion = remoteResVersion = 0;
+    outcome.reset();
     report("1_WAIT_CHECK_URL");
     const std::string checkUrl =
         fmt::format("{0}/version/check.php?bundleid={1}&dt={2}&env={3}&ver={4}&lang={5}", settings.hostUrl,
@@ -154,6 +155,7 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
     }
     if (!failure.empty()) {
         engine::Debug::LogFailure("check url: " + checkUrl + ": " + failure);
+        outcome = LoadState::LS_DOWNLOAD_CONFIG_FAILURE;
         if (callback) callback(false, failure);
         report("2_2WAIT_CHECK_URL_FAILURE");
         co_return;
@@ -190,6 +192,11 @@ engine::Routine TankLoader::loaderPrepare(PrepareCallback callback) {
                                    remoteResVersion));
     report("8_LOAD_PREPARE_OK");
     if (callback) callback(true, "");
+}
+
+std::size_t TankLoader::cleanAllAssets() {
+    locator().scan();
+    return locator().removeAll();
 }
 
 engine::Routine TankLoader::loaderInit(InitCallback callback,
@@ -255,6 +262,7 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
         curState = LoadState::LS_NET_EXCEPTION;
     report("14_LOAD_READY");
     engine::Debug::Log("** loader init finished");
+    outcome = curState;
     if (callback) callback(1.0f, curState);
 }
 

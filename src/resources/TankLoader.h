@@ -68,6 +68,9 @@ public:
     Settings settings;
     std::vector<std::string> stages;
     std::optional<PlatformConfigInfo> ptConfig;
+    // How the last run ended: the version check's failure, or the second half's final state; nullopt
+    // while it runs.
+    std::optional<LoadState> outcome;
     std::string platformConfigStr;
     std::int64_t rawResVersion = 0, localResVersion = 0, remoteResVersion = 0;
     float tankMoveFrequency = 0.2f;  // seconds, until the game data gives its own
@@ -105,6 +108,8 @@ public:
     engine::Routine loaderEnterGameLoad();
     engine::Routine _loaderDataFiles();
     engine::Routine _loaderLang();
+    // Deletes every downloaded asset file (the login screen's repair); the shipped files stay. The count.
+    std::size_t cleanAllAssets();
     // Reloads the language texts (after the user chose another language), without waiting.
     void loaderLang();
     // The script bundles of the current asset list (of the shipped one while the current one is empty).

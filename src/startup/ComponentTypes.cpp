@@ -16,6 +16,7 @@
 #include "screens/garage/GarageTypes.h"
 #include "screens/results/ResultTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
+#include "screens/startup_login/StartupLoginTypes.h"
 #include "screens/team_match/FightQuestTypes.h"
 #include "screens/team_match/TeamMatchTypes.h"
 #include "startup/GameManager.h"
@@ -48,6 +49,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerFightQuestTypes(types);
     registerBattleHudTypes(types);
     registerTeamMatchTypes(types);
+    registerStartupLoginTypes(types);
     registerStartupTypes(types);
 }
 

@@ -48,6 +48,7 @@
 #include "startup/StartupLoadingHost.h"
 #include "startup/StartupLoginHost.h"
 #include "startup/StartupLuaHelperHost.h"
+#include "startup/StartupSettingsHost.h"
 #include "startup/StartupUiHost.h"
 #include "ui/UIManagerService.h"
 #include "ui/UiScriptClasses.h"
@@ -126,6 +127,7 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<FrameHost>(std::make_shared<StartupFrameHost>());
     services.provide<LoadingHost>(std::make_shared<StartupLoadingHost>());
     services.provide<BattleHudHost>(std::make_shared<StartupBattleHudHost>());
+    services.provide<SettingsHost>(std::make_shared<StartupSettingsHost>());
 
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")

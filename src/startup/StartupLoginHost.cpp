@@ -60,18 +60,19 @@ std::string StartupLoginHost::debugLoginPassword() {
 
 void StartupLoginHost::loginFinished(bool success) {
     GameFrameManager* manager = frames();
+    if (!manager || success) return;
+    if (manager->gfmGetCurFrameKey() != ClientConfig::GF_LOGIN) manager->gfmLoad(ClientConfig::GF_LOGIN);
+}
+
+void StartupLoginHost::enterGame() {
+    GameFrameManager* manager = frames();
     if (!manager) return;
-    if (success) {
-        const bool firstBattle = startFirstBattleIfNew([] {
-            if (RoomTeam* services = RoomTeam::of(Player::current()))
-                services->team.sevTurEnterSceneRequest();
-        });
-        if (firstBattle) return;
-        StatisticsManager::OnEvent(StatisticsManager::StatisticsEvents::EVENT_ENTER_GAME);
-        manager->gfmLoad(ClientConfig::GF_GARAGE);
-    } else if (manager->gfmGetCurFrameKey() != ClientConfig::GF_LOGIN) {
-        manager->gfmLoad(ClientConfig::GF_LOGIN);
-    }
+    const bool firstBattle = startFirstBattleIfNew([] {
+        if (RoomTeam* services = RoomTeam::of(Player::current())) services->team.sevTurEnterSceneRequest();
+    });
+    if (firstBattle) return;
+    StatisticsManager::OnEvent(StatisticsManager::StatisticsEvents::EVENT_ENTER_GAME);
+    manager->gfmLoad(ClientConfig::GF_GARAGE);
 }
 
 void StartupLoginHost::recordEvent(const std::string& key, const std::string& ext) {

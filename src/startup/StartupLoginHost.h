@@ -18,6 +18,7 @@ public:
     std::string uniqueIdentifier() override;
     std::string debugLoginPassword() override;
     void loginFinished(bool success) override;
+    void enterGame() override;
     void recordEvent(const std::string& key, const std::string& ext) override;
     void startRoutine(engine::Routine routine) override;
     void checkPlatformBind(const std::string& platform, const std::string& platformId) override;

@@ -1,6 +1,7 @@
 #include "ui/LoadLevelPanel.h"
 
 #include <algorithm>
+#include <boost/json.hpp>
 #include <random>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/ObjectCachePool.h"
 #include "core/ResourceService.h"
 #include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/DataScene.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
@@ -46,6 +48,8 @@ void LoadLevelPanel::describe(engine::TypeBuilder<LoadLevelPanel>& t) {
         .field("loadingIcon", &LoadLevelPanel::loadingIcon)
         .field("processObj", &LoadLevelPanel::processObj)
         .field("waitOtherClientObj", &LoadLevelPanel::waitOtherClientObj)
+        .field("loadingAnimaIcons", &LoadLevelPanel::loadingAnimaIcons)
+        .field("loadAnimatIcon", &LoadLevelPanel::loadAnimatIcon)
         .method("CloseDoorAnimaFinish", &LoadLevelPanel::CloseDoorAnimaFinish)
         .method("cbLoadFinished", &LoadLevelPanel::cbLoadFinished);
 }
@@ -58,6 +62,7 @@ void LoadLevelPanel::Awake() {
 }
 
 void LoadLevelPanel::OnDestroy() {
+    stopLoadingAnimation();
     if (listening_) {
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_PLAYER_ENTER_SCENE), enterScene_);
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_BUILDING_INIT), buildingInit_);
@@ -73,6 +78,8 @@ void LoadLevelPanel::open(const WindowParams* params) {
     isAllFinished = false;
     progress = sceneProgress = preloadProgress = 0;
     sceneReady = false;
+    if (!loadingAnimationHandle || loadingAnimationHandle.isDone())
+        loadingAnimationHandle = StartCoroutine(loadingAnimation());
     showProcess = isshowprocess = paramOr<std::string>(params, "showProcess", "") == "True";
     sceneId = paramOr<std::string>(params, "sceneId", "");
     Window::open(params);
@@ -87,7 +94,45 @@ void LoadLevelPanel::close(bool playTween) {
     cbLoadFinished();
 }
 
+engine::Routine LoadLevelPanel::loadingAnimation() {
+    for (std::size_t index = 0;; ++index) {
+        if (index >= loadingAnimaIcons.size()) index = 0;
+        if (auto* icon = loadAnimatIcon.get(); icon && !loadingAnimaIcons.empty())
+            icon->setSprite(loadingAnimaIcons[index]);
+        co_await engine::WaitForSeconds{0.02};
+    }
+}
+
+void LoadLevelPanel::stopLoadingAnimation() {
+    if (loadingAnimationHandle) StopCoroutine(loadingAnimationHandle);
+    loadingAnimationHandle = {};
+}
+
+void LoadLevelPanel::showLoadingPicture() {
+    auto* icon = loadingIcon.get();
+    if (!icon) return;
+    std::vector<std::string> names;
+    if (const auto config = DataAccessor::instance().configGetData();
+        config && config->rows().contains("loading.random.icon")) {
+        boost::system::error_code ec;
+        const auto value = boost::json::parse(config->GetConfigInfo("loading.random.icon").configValue, ec);
+        if (!ec && value.is_array())
+            for (const auto& name : value.as_array())
+                if (name.is_string()) names.emplace_back(name.as_string());
+    }
+    if (names.empty()) {
+        // Without a picture the screen stays dark rather than a white sheet.
+        icon->setSprite("");
+        icon->setColor({0, 0, 0, 1});
+    } else {
+        static std::mt19937 pick{std::random_device{}()};
+        icon->setSprite("UI/" + names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(pick)]);
+    }
+    icon->setEnabled(true);
+}
+
 void LoadLevelPanel::cbLoadFinished() {
+    stopLoadingAnimation();
     if (auto* icon = loadingIcon.get()) {
         auto c = icon->color();
         c.a = 0;
@@ -98,6 +143,7 @@ void LoadLevelPanel::cbLoadFinished() {
 
 void LoadLevelPanel::CloseDoorAnimaFinish() {
     if (auto* group = processObj.get()) group->SetActive(true);
+    if (auto* icon = loadAnimatIcon.get(); icon && !showProcess) icon->setEnabled(true);
 }
 
 void LoadLevelPanel::showBar(float value) {
@@ -122,9 +168,12 @@ void LoadLevelPanel::releaseResources() {
 engine::Routine LoadLevelPanel::loading() {
     const bool dataLoaded = DataAccessor::instance().sceGetData() != nullptr;
     if (auto* icon = loadingIcon.get()) {
-        icon->setColor(sceneId.empty() || !dataLoaded ? glm::vec4(0, 0, 0, 1) : glm::vec4(1));
-        icon->setEnabled(!isshowprocess);
+        const bool dark = sceneId.empty() || !dataLoaded;
+        icon->setColor(dark ? glm::vec4(0, 0, 0, 1) : glm::vec4(1));
+        if (dark) icon->setSprite("");
+        icon->setEnabled(false);
     }
+    if (!isshowprocess && dataLoaded) showLoadingPicture();
     CloseDoorAnimaFinish();
     UIManager::UIMCloseAllWindow(false);
     UIManager::UIMClosePanel();
@@ -199,6 +248,7 @@ void LoadLevelPanel::FixedUpdate() {
     progress = 1;
     showBar(1);
     showProcess = false;
+    if (auto* icon = loadAnimatIcon.get()) icon->setEnabled(false);
     if (IGameFrame* frame = host().currentFrame()) frame->gfReady();
 }
 

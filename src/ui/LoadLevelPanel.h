@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Callback.h"
 #include "engine/Ref.h"
@@ -32,6 +33,9 @@ public:
     engine::Ref<engine::ui::Image> loadingIcon;
     engine::Ref<engine::GameObject> processObj;
     engine::Ref<engine::ui::Text> waitOtherClientObj;
+    std::vector<std::string> loadingAnimaIcons;  // sprite names of the small loading animation's frames
+    engine::Ref<engine::ui::Image> loadAnimatIcon;
+    engine::RoutineHandle loadingAnimationHandle;
 
     float progress = 0;
     float sceneProgress = 0;
@@ -61,6 +65,10 @@ private:
     // Pooled objects, cached materials, the runtime atlas and the bundles go, and a memory clean.
     void releaseResources();
     void showBar(float value);
+    engine::Routine loadingAnimation();
+    void stopLoadingAnimation();
+    // A random picture of "loading.random.icon" on the large loading image; a dark one without it.
+    void showLoadingPicture();
 
     Callback<> enterScene_;
     Callback<std::string, bool> buildingInit_;

@@ -75,11 +75,16 @@ void UIManagerService::showInformWindow(const InformWindowRequest& r) {
         Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), r.msgText, false);
         return;
     }
-    WindowParams params{
-        {"informtext", r.msgText},       {"btntext", r.btnText},   {"isUseAnimat", r.isUseAnimat},
-        {"IsCloseBtn", r.isCloseBtn},    {"isTur", r.isTur},       {"isshowtime", r.isshowtime},
-        {"waittime", r.waittime},        {"closeStr", r.closeStr}, {"uiOrder", r.uiOrder},
-        {"updateIfExit", r.updateIfExit}};
+    WindowParams params{{"informtext", r.msgText},
+                        {"btntext", r.btnText},
+                        {"isUseAnimat", r.isUseAnimat},
+                        {"IsCloseBtn", r.isCloseBtn},
+                        {"isTur", r.isTur},
+                        {"isshowtime", r.isshowtime},
+                        {"waittime", r.waittime},
+                        {"closeStr", r.closeStr},
+                        {"uiOrder", r.uiOrder},
+                        {"updateIfExit", r.updateIfExit ? 1 : 0}};  // read as a number
     if (r.method) params["Method"] = r.method;
     UIManager::UIMShowInformWindow(params);
 }

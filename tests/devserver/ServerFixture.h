@@ -37,6 +37,7 @@ protected:
         options.roomSeconds = roomSeconds;
         options.clock = [this] { return now; };
         options.logicClock = [this] { return logicNow; };
+        options.loginClock = [this] { return loginNow; };
         options.roomBots = roomBots;
         options.buildings = buildings;
         stack = std::make_unique<ServerStack>(*server, *ports, *accounts, DEVSERVER_GAME_DATA, options);
@@ -135,6 +136,7 @@ protected:
         return code(p, C::MSG_ROOM_TEAM_MATE);
     }
 
+    std::int64_t loginNow = 1'000'000;  // the login locks' clock, ms
     TempDir state;
     // Set before SetUp: the computer tanks of each room, the buildings layout (none by default) and the
     // rooms' battle time.

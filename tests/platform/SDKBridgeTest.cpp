@@ -154,15 +154,17 @@ TEST_F(SDKBridgeTest, GameLoginKeepsTheAccountWithoutItsTokenInTheClear) {
 
 TEST_F(SDKBridgeTest, CallsReachTheSdkWithTheirArgumentsInOrder) {
     auto& bridge = startBridge();
-    bool called = false;
-    bridge.sdkRegister("n", "p", "e", [&](bool) { called = true; });
+    std::optional<std::string> tips;
+    bridge.sdkRegister("n", "p", "e", [&](std::string text) { tips = text; });
     bridge.onSwitchUser("gp", "x");
     bridge.CreateNewAccount("1");
     bridge.onUserLoginToServer("s1", "Server One", "2", "Nick", "1001", 7);
     bridge.sdkTrackEvent("lv5");
     frame();
-    EXPECT_FALSE(called);
-    EXPECT_EQ(phone().callsOf("QVSDK_CustomReigster")[0].args, (std::vector<std::string>{"e", "p", "n"}));
+    frame();
+    // The desktop without an account server refuses; its record of the call keeps no password.
+    EXPECT_EQ(tips, "registration is not offered");
+    EXPECT_EQ(phone().callsOf("QVSDK_CustomReigster")[0].args, (std::vector<std::string>{"e", "", "n"}));
     EXPECT_EQ(phone().callsOf("loginSwitch")[0].args, (std::vector<std::string>{"gp", "x"}));
     EXPECT_EQ(phone().callsOf("QVSDK_CreateNewAccount")[0].args, std::vector<std::string>{"1"});
     EXPECT_EQ(

@@ -118,16 +118,35 @@ const PlayerAccount* AccountStore::unnamedGuest(const std::string& deviceId,
     return nullptr;
 }
 
-const PlayerAccount& AccountStore::createGuest(const std::string& password, const std::string& deviceId) {
+std::string AccountStore::hashOf(const std::string& password) {
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("the password cannot be hashed");
+    return hash;
+}
+
+std::optional<std::string> AccountStore::registerNamed(const std::string& name, const std::string& password) {
+    if (name.empty() || password.empty()) return std::string("the name and the password must not be empty");
+    if (name.size() > kMaxNameLength || password.size() > kMaxPasswordLength)
+        return std::string("the name or the password is too long");
+    if (byName(name)) return std::string("the name is taken");
+    PlayerAccount account;
+    account.id = nextId_++;
+    account.name = name;
+    account.nickname = name;
+    account.passwordHash = hashOf(password);
+    accounts_[account.id] = std::move(account);
+    save();
+    return std::nullopt;
+}
+
+const PlayerAccount& AccountStore::createGuest(const std::string& password, const std::string& deviceId) {
     PlayerAccount account;
     account.id = nextId_++;
     account.name = "guest" + std::to_string(account.id);
     account.nickname = "Guest" + std::to_string(account.id);
-    account.passwordHash = hash;
+    account.passwordHash = hashOf(password);
     account.deviceId = deviceId;
     const PlayerAccount& stored = accounts_[account.id] = std::move(account);
     save();

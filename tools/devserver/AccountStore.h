@@ -36,11 +36,17 @@ public:
     // A guest account made by this device whose name the client never learnt, with this password.
     const PlayerAccount* unnamedGuest(const std::string& deviceId, const std::string& password) const;
     const PlayerAccount& createGuest(const std::string& password, const std::string& deviceId);
+    // A named account made by registration: the error text when the name or password is refused
+    // (empty, over kMaxNameLength or kMaxPasswordLength, a name taken), else nullopt.
+    static constexpr std::size_t kMaxNameLength = 32;
+    static constexpr std::size_t kMaxPasswordLength = 64;
+    std::optional<std::string> registerNamed(const std::string& name, const std::string& password);
     void markNamed(std::int64_t id);
     void setInventory(std::int64_t id, std::string inventoryJson);
     static bool passwordMatches(const PlayerAccount& account, const std::string& password);
 
 private:
+    static std::string hashOf(const std::string& password);
     void load(const std::string& text);
     void save() const;
 

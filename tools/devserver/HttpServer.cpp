@@ -31,14 +31,25 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
     auto& server = impl_->server;
     server.Get("/version/check.php", [this](const httplib::Request& req, httplib::Response& res) {
         const auto& o = impl_->options;
-        boost::json::object reply{{"code", 0},
+        boost::json::object reply{{"code", o.versionCode},
                                   {"resversion", o.resVersion},
                                   {"assetsurl", baseUrl() + "/assets/"},
                                   {"loginserver", o.loginServer},
-                                  {"message", ""},
+                                  {"message", o.versionMessage},
                                   {"netalert", 500},
                                   {"ip", req.remote_addr},
                                   {"langs", boost::json::array{"en"}}};
+        if (!o.newVersionUrl.empty()) reply["newversionurl"] = o.newVersionUrl;
+        res.set_content(boost::json::serialize(reply), "application/json");
+    });
+    // The answer is {"code":0} when the account is made, else {"code":1,"tips":why}; the password is
+    // only ever in the request's body.
+    server.Post("/account/register", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto& make = impl_->options.registerAccount;
+        std::optional<std::string> refused = std::string("registration is not offered");
+        if (make) refused = make(req.get_param_value("name"), req.get_param_value("password"));
+        boost::json::object reply{{"code", refused ? 1 : 0}};
+        if (refused) reply["tips"] = *refused;
         res.set_content(boost::json::serialize(reply), "application/json");
     });
     // One file directly in the assets folder; a name that could leave it is not served.

@@ -1,18 +1,28 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace devserver {
 
 // The development server's HTTP side on loopback: the version check, conf.json and the asset list
-// and bundle files of one folder, on its own thread.
+// and bundle files of one folder, and the account registration (POST /account/register with the form
+// fields name and password), on its own thread.
 class HttpServer {
 public:
     struct Options {
         std::filesystem::path assets;  // the folder served under /assets/
         std::string loginServer;       // "host:port" named by the version check
         std::string resVersion = "1";  // the resource version the version check announces
+        // The version check's verdict: 0 up to date, 1 maintenance, 2 a newer client at newVersionUrl.
+        int versionCode = 0;
+        std::string versionMessage;
+        std::string newVersionUrl;
+        // Makes a named account (called on the HTTP thread): the refusal's text, or nullopt when made.
+        std::function<std::optional<std::string>(const std::string& name, const std::string& password)>
+            registerAccount;
     };
 
     explicit HttpServer(Options options);

@@ -22,6 +22,11 @@ std::string newToken() {
 LoginServers::LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort)
     : accounts_(accounts), states_(states), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
 
+void LoginServers::setLocks(std::vector<std::int64_t> lockSeconds, Clock clock) {
+    locks_ = LoginLocks(std::move(lockSeconds));
+    clock_ = std::move(clock);
+}
+
 std::int64_t LoginServers::accountOf(std::int64_t logicNetId) const {
     const auto it = sessions_.find(logicNetId);
     return it == sessions_.end() ? 0 : it->second;
@@ -57,8 +62,26 @@ void LoginServers::login(DevServer& server, const Session& session, const Decode
             created = true;
         }
     } else {
-        account = accounts_.byName(params->username());
+        const std::int64_t now = clock_ ? clock_() : wallClockMs();
+        const std::string& name = params->username();
+        if (locks_.lockedFor(name, params->deviceid(), now) > 0) {
+            logLine("login locked for " + name);
+            replyCode<LoginResponse>(server, session, frame, kLocked);
+            return;
+        }
+        account = accounts_.byName(name);
         if (account && !AccountStore::passwordMatches(*account, params->passwd())) account = nullptr;
+        if (account) {
+            locks_.rightPassword(name, params->deviceid());
+        } else {
+            locks_.wrongPassword(name, params->deviceid(), now);
+            // The wrong password that starts a lock is answered with the lock.
+            if (locks_.lockedFor(name, params->deviceid(), now) > 0) {
+                logLine("login locked for " + name);
+                replyCode<LoginResponse>(server, session, frame, kLocked);
+                return;
+            }
+        }
     }
     if (!account) {
         logLine("login refused for " + params->username());

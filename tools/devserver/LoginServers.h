@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "AccountStore.h"
 #include "DevServer.h"
+#include "LoginLocks.h"
 #include "PlayerStates.h"
 
 namespace devserver {
@@ -18,9 +20,14 @@ public:
     static constexpr std::int32_t kBadRequest = 2;
     static constexpr std::int32_t kVerifyFailed = 3;
     static constexpr std::int32_t kBadToken = 4;
+    // The name is locked on this device after repeated wrong passwords; the right password waits too.
+    static constexpr std::int32_t kLocked = 5;
+    using Clock = std::function<std::int64_t()>;  // ms
 
     LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort);
     void install(DevServer& server);
+    // The lock times after wrong passwords (seconds, one per lock step) and the clock they run on.
+    void setLocks(std::vector<std::int64_t> lockSeconds, Clock clock);
     // The account entered on a logic connection, or 0.
     std::int64_t accountOf(std::int64_t logicNetId) const;
     const PlayerAccount* account(std::int64_t id) const { return accounts_.byId(id); }
@@ -44,6 +51,8 @@ private:
     std::string logicHost_;
     int logicPort_;
     std::map<std::string, Pending> tokens_;
+    LoginLocks locks_{{60, 300}};
+    Clock clock_;
     std::map<std::int64_t, std::int64_t> online_;    // account id -> logic session
     std::map<std::int64_t, std::int64_t> sessions_;  // logic session -> account id
 };

@@ -28,6 +28,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       social_(states_, logins_, inventoryData_),
       legions_(states_, logins_, inventoryData_),
       actives_(states_, logins_, inventoryData_, snapshot_.activeSeeds()) {
+    logins_.setLocks(options.loginLockSeconds, options.loginClock);
     logins_.install(server);
     inventory_.install(server);
     social_.install(server);

@@ -42,6 +42,8 @@ public:
         std::string buildings;           // the scenes' buildings layout; empty: no scene has buildings
         RoomServer::Clock clock;         // room time; empty: the wall clock
         RoomSchedule::Clock logicClock;  // the timed rooms' clock; empty: the wall clock
+        std::vector<std::int64_t> loginLockSeconds{60, 300};  // lock times after wrong passwords
+        LoginServers::Clock loginClock;                       // the locks' clock; empty: the wall clock
     };
 
     ServerStack(DevServer& server, const Ports& ports, AccountStore& accounts, const std::string& gameData,

@@ -9,6 +9,7 @@
 #include "SocialSeeds.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/account_items/profile.h"
+#include "protocol/account_items/reports.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/change_sets.h"
@@ -109,6 +110,7 @@ void SocialServer::install(DevServer& server) {
         {Commands::MSG_BIND_FACEBOOK, &SocialServer::bindNetwork},
         {Commands::MSG_PLATFORM_INVITE, &SocialServer::invite},
         {Commands::MSG_PLATFORM_SHARE, &SocialServer::share},
+        {Commands::MSG_PLATFORM_BUG_UPLOAD, &SocialServer::uploadBug},
         {Commands::MSG_PLATFORM_FRIEND_ACCOUNTID_GUID, &SocialServer::networkFriendIds},
         {Commands::MSG_PLATFORM_FRIEND_UPDATE, &SocialServer::networkFriendUpdate},
     };
@@ -823,6 +825,31 @@ void SocialServer::checkBind(DevServer& server, const Session& session, const De
             data->set_platform(text(params->platform()));
             data->set_bindid(bound == bindings_.end() ? 0 : bound->second);
             response.set_data(data);
+            return kOk;
+        });
+}
+
+namespace {
+
+// Characters of a UTF-8 text: the bytes that start one.
+std::size_t utf8Length(const std::string& text) {
+    std::size_t n = 0;
+    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+void SocialServer::uploadBug(DevServer& server, const Session& session, const DecodedFrame& frame) {
+    constexpr std::size_t kMostChars = 1000;
+    serve<UploadBugRequest, UploadBugResponse>(
+        {data_, states_, logins_}, server, session, frame,
+        [&](const UploadBugRequest& request, PlayerLedger& ledger, UploadBugResponse&) {
+            const std::string content = request.params() ? text(request.params()->content()) : std::string();
+            if (content.empty() || utf8Length(content) > kMostChars) return kBadInput;
+            bugReports_.emplace_back(ledger.accountId(), content);
+            logLine("bug report of " + std::to_string(ledger.accountId()) + ": " +
+                    std::to_string(content.size()) + " bytes kept");
             return kOk;
         });
 }

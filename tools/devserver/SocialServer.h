@@ -75,6 +75,7 @@ private:
     void bindNetwork(DevServer& server, const Session& session, const DecodedFrame& frame);
     void invite(DevServer& server, const Session& session, const DecodedFrame& frame);
     void share(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void uploadBug(DevServer& server, const Session& session, const DecodedFrame& frame);
     void networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame);
     void networkFriendUpdate(DevServer& server, const Session& session, const DecodedFrame& frame);
 
@@ -95,6 +96,7 @@ private:
     // The stand-in social network: network id -> the game account bound to it. The seed players hold
     // "net-" and their id; every account's network friends are the seed players.
     std::map<std::string, std::int64_t> bindings_;
+    std::vector<std::pair<std::int64_t, std::string>> bugReports_;  // (account, report) as kept
 };
 
 }  // namespace devserver

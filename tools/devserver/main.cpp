@@ -8,10 +8,16 @@
 #include <cstring>
 #include <string>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "AccountStore.h"
 #include "DevServer.h"
@@ -47,6 +53,8 @@ int usage() {
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
                  "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
                  "                      [--room-bots N] [--buildings FILE]\n"
+                 "                      [--version-code C [--version-message TEXT] [--new-version-url URL]]\n"
+                 "                      [--login-locks S0,S1,...]\n"
                  "                      [--control-stdin]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
@@ -56,6 +64,8 @@ int usage() {
                  "  new players start with the novice-task state G (default 0: the tutorial first)\n"
                  "  --room-bots adds N computer tanks to each room formed (default 0)\n"
                  "  --buildings names the scenes' buildings layout (default: the sample one)\n"
+                 "  --version-code answers the version check with C (1 maintenance, 2 a newer client)\n"
+                 "  --login-locks: seconds a name stays locked after repeated wrong passwords (60,300)\n"
                  "  --control-stdin reads operator commands, one a line, from standard input:\n"
                  "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
                  "    game-notice NOTICEID [ARG ...]\n");
@@ -96,6 +106,61 @@ private:
     bool overlong_ = false;
 };
 
+// Calls from the HTTP thread that must run where the servers run: each waits for its answer.
+class MainThreadCalls {
+public:
+    template <typename Result>
+    Result run(std::function<Result()> call) {
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(call));
+        auto answer = task->get_future();
+        {
+            std::unique_lock lock(mutex_);
+            if (closed_) {
+                // The servers have stopped pumping: nothing else touches their state now.
+                lock.unlock();
+                (*task)();
+                return answer.get();
+            }
+            queued_.push_back([task] { (*task)(); });
+        }
+        return answer.get();
+    }
+    // From now on calls run on the calling thread; those already queued run here.
+    void close() {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        drain();
+    }
+    void drain() {
+        std::vector<std::function<void()>> batch;
+        {
+            std::lock_guard lock(mutex_);
+            batch.swap(queued_);
+        }
+        for (auto& call : batch) call();
+    }
+
+private:
+    std::mutex mutex_;
+    bool closed_ = false;
+    std::vector<std::function<void()>> queued_;
+};
+
+bool parseSeconds(const std::string& text, std::vector<std::int64_t>& out) {
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        long n = 0;
+        if (!parseNumber(text.substr(start, end - start).c_str(), 1, 86400, n)) return false;
+        out.push_back(n);
+        start = end + 1;
+    }
+    return !out.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +169,8 @@ int main(int argc, char** argv) {
     std::string gameData = DEVSERVER_GAME_DATA;
     std::string assets = SAMPLE_BUNDLE_DIR;
     int httpPort = 0;
+    int versionCode = 0;
+    std::string versionMessage, newVersionUrl;
     devserver::ServerStack::Options options;
     options.buildings = DEVSERVER_BUILDINGS;
     bool controlStdin = false;
@@ -141,6 +208,16 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!parseNumber(value, 0, 50, n)) return usage();
             options.roomBots = static_cast<int>(n);
+        } else if (option == "--version-code") {
+            long n = 0;
+            if (!parseNumber(value, 0, 3, n)) return usage();
+            versionCode = static_cast<int>(n);
+        } else if (option == "--version-message") {
+            versionMessage = value;
+        } else if (option == "--new-version-url") {
+            newVersionUrl = value;
+        } else if (option == "--login-locks") {
+            if (!parseSeconds(value, options.loginLockSeconds)) return usage();
         } else if (option == "--buildings") {
             options.buildings = value;
         } else if (option == "--new-guide") {
@@ -177,7 +254,16 @@ int main(int argc, char** argv) {
         const auto ports = server.start("127.0.0.1", requested);
         if (!ports) throw std::runtime_error("the servers do not start");
         devserver::ServerStack servers(server, *ports, accounts, gameData, options);
-        devserver::HttpServer http({assets, "127.0.0.1:" + std::to_string(ports->login)});
+        MainThreadCalls mainThread;
+        devserver::HttpServer::Options httpOptions{assets, "127.0.0.1:" + std::to_string(ports->login)};
+        httpOptions.versionCode = versionCode;
+        httpOptions.versionMessage = versionMessage;
+        httpOptions.newVersionUrl = newVersionUrl;
+        httpOptions.registerAccount = [&](const std::string& name, const std::string& password) {
+            return mainThread.run<std::optional<std::string>>(
+                [&accounts, name, password] { return accounts.registerNamed(name, password); });
+        };
+        devserver::HttpServer http(httpOptions);
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,
                     ports->room, boundHttp);
@@ -186,12 +272,15 @@ int main(int argc, char** argv) {
         if (controlStdin) control = std::make_unique<StdinLines>();
         while (!g_stop) {
             servers.pump(20);
+            mainThread.drain();
             if (!control) continue;
             control->poll([&](const std::string& line) {
                 std::printf("%s\n", servers.control(line).c_str());
                 std::fflush(stdout);
             });
         }
+        // Calls still waiting are answered before the HTTP thread is joined.
+        mainThread.close();
         http.stop();
         server.stop();
     } catch (const std::exception& error) {

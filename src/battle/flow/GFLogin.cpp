@@ -12,7 +12,7 @@ void GFLogin::gfLoad() {
     if (GameNet* net = GameNet::instance()) net->CloseLogicServerConnection();
     engine::SceneManager::LoadScene(ClientConfig::LEVEL_KEY_LOGIN);
     auto& ui = Services::current().get<UiService>();
-    ui.showPanel("LoginPanel", true, false);
+    ui.showPanel(loginPanelName, true, false);
     // The login frame has no loading screen of its own; the one of the start-up goes now.
     ui.closeLoading(false);
 }

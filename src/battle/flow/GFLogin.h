@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/IGameFrame.h"
 
 namespace game {
@@ -6,6 +8,9 @@ namespace game {
 // The login frame: loads the level "Login" itself and shows the login panel; no loading window.
 class GFLogin : public IGameFrame {
 public:
+    // The login screen shown: "LoginPanel", or "LoginPanelEditor" where the player logs in by hand.
+    static inline std::string loginPanelName = "LoginPanel";
+
     void gfLoad() override;
     void gfUnload() override {}
     void OnLevelWasLoaded(const std::string& levelName) override {}

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/TypeRegistry.h"
+#include "ui/Window.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+// The settings screen: sound, vibration, target lock, graphics quality and the own location, each
+// stored at once; the settings sub-windows; quitting; writing the account off the device.
+class SetWindow : public Window {
+public:
+    engine::Ref<engine::ui::Slider> bg_sound, game_sound;
+    engine::Ref<engine::GameObject> CityList, QuitGamePart, VipObj, lockRootObj;
+    engine::Ref<engine::ui::Text> VipText, versionObj, LogoutText;
+    engine::Ref<engine::ui::Image> BgmSoundIsOnIcon, PlaySoundIsOnIcon, ShowSelfIsonIcon, UseShakeIsonIcon,
+        UseAutoLockIsonIcon, UseHighQAIsonIcon;
+    bool isBgmOn = true, isPlaysoundOn = true, isShowSelf = true, isUseShake = false;
+
+    void Awake() override;
+    void open(const WindowParams* params) override;
+
+    void BgmSound();
+    void PlaySound();
+    void OnVeluechange(std::string sliderName);
+    void UseHighQA();
+    void UseAutoLock();
+    void UseShake();
+    void ShowSelf();
+    void ShowControlWindow() { openSub("SetControlMaxWindow"); }
+    void ShowlangWindow() { openSub("SetChangLangMaxWindow"); }
+    void ShowPicQAWindow() { openSub("SetPicQAMaxWindow"); }
+    void ShowOtherWindow() { openSub("SetOtherMaxWindow"); }
+    void openGiftExchargeWindow() { openSub("GiftExchargeWindow"); }
+    void OpenInviteWindow() { openSub("InviteWindow"); }
+    void SendBug();
+    void QuitGame();
+    // Asks first, naming what goes; then every preference and the saved account file are deleted and
+    // the client starts anew, as on a first start.
+    void WriteOff();
+    void CloseWindow();
+    void PlayButtonSound();
+
+    static void describe(engine::TypeBuilder<SetWindow>& t);
+
+private:
+    void refresh();
+    void openSub(const std::string& name);
+    static void mark(engine::Ref<engine::ui::Image>& icon, bool on);
+};
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/EngineWorld.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "net/LoginCaster.h"
+#include "screens/startup_login/BindWindow.h"
+#include "screens/startup_login/SetChangLangMaxWindow.h"
+#include "screens/startup_login/SetSubWindows.h"
+#include "screens/startup_login/SetWindow.h"
+#include "screens/startup_login/SettingsHost.h"
+#include "support/TempDir.h"
+
+namespace game {
+namespace {
+
+// The absent host's answers, with the quality, the lock and the text reloads recorded.
+struct RecordingSettings : AbsentSettingsHost {
+    bool low = false, lock = true, increased = false;
+    int reloads = 0;
+    bool qualityLow() override { return low; }
+    void setQualityLow(bool value) override { low = value; }
+    bool autoLock() override { return lock; }
+    void setAutoLock(bool on) override { lock = on; }
+    bool qaIncreased() override { return increased; }
+    void setQaIncreased(bool on) override { increased = on; }
+    void reloadTexts() override { ++reloads; }
+};
+
+class SettingsScreensTest : public EngineWorld {
+protected:
+    void SetUp() override {
+        EngineWorld::SetUp();
+        engine::PlayerPrefs::DeleteAll();
+        settings = &fake<SettingsHost, RecordingSettings>();
+        flow = &fake<GameFlow, fakes::Flow>();
+        ui = &fake<UiService, fakes::Ui>();
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::DeleteAll();
+        LoginCaster::setAccountFilePath("");
+        EngineWorld::TearDown();
+    }
+    RecordingSettings* settings = nullptr;
+    fakes::Flow* flow = nullptr;
+    fakes::Ui* ui = nullptr;
+};
+
+TEST_F(SettingsScreensTest, OnlyAnotherLanguageReloadsTheTextsAndRestarts) {
+    engine::PlayerPrefs::SetString("Lang", "en");
+    auto* window = world->createObject("SetChangLangMaxWindow")->AddComponent<SetChangLangMaxWindow>();
+    window->CurLang = "en";
+    window->Makesure();
+    EXPECT_EQ(settings->reloads, 0);
+    EXPECT_TRUE(flow->calls.empty());
+    window->CurLang = "de";
+    window->Makesure();
+    EXPECT_EQ(settings->reloads, 1);
+    EXPECT_EQ(flow->calls, std::vector<std::string>{"restartGame"});
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Lang"), "de");
+}
+
+TEST_F(SettingsScreensTest, WriteOffAsksFirstThenEverySettingReadsItsDefault) {
+    TempDir home;
+    const auto account = home.path() / "molvenix.acc";
+    std::ofstream(account) << "sealed";
+    LoginCaster::setAccountFilePath(account.string());
+    engine::PlayerPrefs::SetFloat("Audio_BG_Volume", 0.3f);
+    engine::PlayerPrefs::SetString("Lang", "de");
+    engine::PlayerPrefs::SetInt("PPF_SET_QUALITY_LOW", 1);
+    engine::PlayerPrefs::SetInt("Vibrate", 1);
+    auto* window = world->createObject("SetWindow")->AddComponent<SetWindow>();
+    window->WriteOff();
+    ASSERT_EQ(ui->informs.size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Lang"), "de");  // nothing goes before the confirmation
+    EXPECT_TRUE(std::filesystem::exists(account));
+    ui->informs.back().method();
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", 1), 1.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Lang"), "");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PPF_SET_QUALITY_LOW", -1), -1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Vibrate", 0), 0);
+    EXPECT_FALSE(std::filesystem::exists(account));
+    EXPECT_EQ(flow->calls, std::vector<std::string>{"restartGame"});
+}
+
+TEST_F(SettingsScreensTest, TheToggleStoresFullOrNothingWhateverTheSliderLeft) {
+    engine::PlayerPrefs::SetFloat("Audio_BG_Volume", 0.3f);
+    auto* window = world->createObject("SetWindow")->AddComponent<SetWindow>();
+    window->open(nullptr);
+    EXPECT_TRUE(window->isBgmOn);
+    window->BgmSound();
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", -1), 0.0f);
+    window->BgmSound();
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", -1), 1.0f);
+    window->UseHighQA();
+    EXPECT_TRUE(settings->low);
+}
+
+// Without a platform identity the server could check, the bind choice only closes the window.
+TEST_F(SettingsScreensTest, BindWithoutAPlatformIdentityClosesWithoutARequest) {
+    auto* window = world->createObject("BindWindow")->AddComponent<BindWindow>();
+    window->open(nullptr);
+    window->operateId_ = 1;  // a choice of an earlier opening
+    window->open(nullptr);
+    EXPECT_EQ(window->operateId_, 0);
+    window->OnBind();
+    EXPECT_EQ(window->operateId_, 0);
+}
+
+// High quality off also clears increased quality; increased alone may be chosen and is stored with low.
+TEST_F(SettingsScreensTest, PictureQualityIsStoredOnlyOnConfirmation) {
+    auto* window = world->createObject("SetPicQAMaxWindow")->AddComponent<SetPicQAMaxWindow>();
+    window->open(nullptr);
+    EXPECT_TRUE(window->ishigh);
+    window->ChangeQAIncreas();
+    window->ChangeQA();
+    EXPECT_FALSE(window->isQAIncreas);
+    window->ChangeQAIncreas();
+    EXPECT_FALSE(settings->low);  // nothing stored yet
+    window->Makesure();
+    EXPECT_TRUE(settings->low);
+    EXPECT_TRUE(settings->increased);
+}
+
+}  // namespace
+}  // namespace game
