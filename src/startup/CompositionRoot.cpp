@@ -41,7 +41,6 @@
 #include "startup/GameFlowService.h"
 #include "startup/GarageRoomScreens.h"
 #include "startup/RoomFlowService.h"
-#include "startup/SettingControls.h"
 #include "startup/StartupBattleHudHost.h"
 #include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
@@ -104,7 +103,6 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<UiTankSource>(std::make_shared<UiTankService>());
     services.provide<UiTankModel>(std::make_shared<UiTankAssembly>());
     services.provide<GameFlow>(std::make_shared<GameFlowService>());
-    services.provide<ControlSettings>(std::make_shared<SettingControls>());
     // services: the room and team services and what they need of the subsystems above
     services.provide<RoomTeamFactory>(std::make_shared<RoomTeamMaker>());
     services.provide<RoomFlow>(std::make_shared<RoomFlowService>());
@@ -127,7 +125,9 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<FrameHost>(std::make_shared<StartupFrameHost>());
     services.provide<LoadingHost>(std::make_shared<StartupLoadingHost>());
     services.provide<BattleHudHost>(std::make_shared<StartupBattleHudHost>());
-    services.provide<SettingsHost>(std::make_shared<StartupSettingsHost>());
+    const auto settings = std::make_shared<StartupSettingsHost>();
+    services.provide<SettingsHost>(settings);
+    services.provide<ControlSettings>(settings);
 
     const auto absent = services.absentNames();
     engine::Debug::Log(absent.empty() ? std::string("services absent: none")

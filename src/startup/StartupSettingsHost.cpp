@@ -8,15 +8,36 @@ namespace game {
 bool StartupSettingsHost::qualityLow() {
     return SettingUtil::GetQualityLow();
 }
-
 void StartupSettingsHost::setQualityLow(bool low) {
     SettingUtil::SetQualityLow(low);
 }
-
+bool StartupSettingsHost::qualityIncreased() {
+    return SettingUtil::isQAIncreas();
+}
+void StartupSettingsHost::setQualityIncreased(bool on) {
+    SettingUtil::SetQAIncreas(on);
+}
+bool StartupSettingsHost::simpleOperate() {
+    return SettingUtil::isSimpleOperate();
+}
+void StartupSettingsHost::setSimpleOperate(bool simple) {
+    SettingUtil::setSimpleOperate(simple);
+}
+bool StartupSettingsHost::reverseInversion() {
+    return SettingUtil::isReverseInversion();
+}
+void StartupSettingsHost::setReverseInversion(bool on) {
+    SettingUtil::setReverseInversion(on);
+}
+bool StartupSettingsHost::scopeLeftHand() {
+    return SettingUtil::isScopeLeftHand();
+}
+void StartupSettingsHost::setScopeLeftHand(bool on) {
+    SettingUtil::setScopeLeftHand(on);
+}
 bool StartupSettingsHost::autoLock() {
     return SettingUtil::isControlAutoLockCs;
 }
-
 void StartupSettingsHost::setAutoLock(bool on) {
     SettingUtil::ReSetControlAutoLock(on);
 }

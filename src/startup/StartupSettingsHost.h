@@ -1,24 +1,23 @@
 #pragma once
 #include "screens/startup_login/SettingsHost.h"
-#include "startup/SettingUtil.h"
 
 namespace game {
 
-// The settings screens' host: the settings service and the loader's language reload.
-class StartupSettingsHost : public SettingsHost {
+// The settings screens' and the pause window's host: the settings store and the loader's language reload.
+class StartupSettingsHost final : public SettingsHost {
 public:
     bool qualityLow() override;
     void setQualityLow(bool low) override;
+    bool qualityIncreased() override;
+    void setQualityIncreased(bool on) override;
+    bool simpleOperate() override;
+    void setSimpleOperate(bool simple) override;
+    bool reverseInversion() override;
+    void setReverseInversion(bool on) override;
+    bool scopeLeftHand() override;
+    void setScopeLeftHand(bool on) override;
     bool autoLock() override;
     void setAutoLock(bool on) override;
-    bool qaIncreased() override { return SettingUtil::isQAIncreas(); }
-    void setQaIncreased(bool on) override { SettingUtil::SetQAIncreas(on); }
-    bool simpleOperate() override { return SettingUtil::isSimpleOperate(); }
-    void setSimpleOperate(bool on) override { SettingUtil::setSimpleOperate(on); }
-    bool scopeLeftHand() override { return SettingUtil::isScopeLeftHand(); }
-    void setScopeLeftHand(bool on) override { SettingUtil::setScopeLeftHand(on); }
-    bool reverseInversion() override { return SettingUtil::isReverseInversion(); }
-    void setReverseInversion(bool on) override { SettingUtil::setReverseInversion(on); }
     void reloadTexts() override;
 };
 

@@ -24,8 +24,8 @@ struct RecordingSettings : AbsentSettingsHost {
     void setQualityLow(bool value) override { low = value; }
     bool autoLock() override { return lock; }
     void setAutoLock(bool on) override { lock = on; }
-    bool qaIncreased() override { return increased; }
-    void setQaIncreased(bool on) override { increased = on; }
+    bool qualityIncreased() override { return increased; }
+    void setQualityIncreased(bool on) override { increased = on; }
     void reloadTexts() override { ++reloads; }
 };
 

@@ -110,7 +110,7 @@ void SetPicQAMaxWindow::describe(engine::TypeBuilder<SetPicQAMaxWindow>& t) {
 
 void SetPicQAMaxWindow::refresh() {
     ishigh = !settings().qualityLow();
-    isQAIncreas = settings().qaIncreased();
+    isQAIncreas = settings().qualityIncreased();
     mark(QA1IsonIcon, ishigh);
     mark(QA2IsonIcon, isQAIncreas);
 }
@@ -131,7 +131,7 @@ void SetPicQAMaxWindow::ChangeQAIncreas() {
 void SetPicQAMaxWindow::Makesure() {
     HelperGeneral::hlpPlyButtonSound();
     settings().setQualityLow(!ishigh);
-    settings().setQaIncreased(isQAIncreas);
+    settings().setQualityIncreased(isQAIncreas);
     closeConfirmed();
 }
 

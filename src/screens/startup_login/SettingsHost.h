@@ -1,26 +1,14 @@
 #pragma once
 #include "base/Services.h"
+#include "ui/ControlSettings.h"
 
 namespace game {
 
-// What the settings screens ask of the start-up layer's settings service and loader.
-class SettingsHost {
+// What the settings screens ask of the start-up layer: the control choices the pause window also
+// switches, and the loader's language reload.
+class SettingsHost : public ControlSettings {
 public:
     static constexpr const char* kServiceName = "settings host";
-    virtual ~SettingsHost() = default;
-    virtual bool qualityLow() = 0;
-    virtual void setQualityLow(bool low) = 0;
-    virtual bool autoLock() = 0;
-    virtual void setAutoLock(bool on) = 0;
-    virtual bool qaIncreased() = 0;
-    virtual void setQaIncreased(bool on) = 0;
-    virtual bool simpleOperate() = 0;
-    virtual void setSimpleOperate(bool on) = 0;
-    virtual bool scopeLeftHand() = 0;
-    virtual void setScopeLeftHand(bool on) = 0;
-    // Reported as always on; the choice is stored all the same.
-    virtual bool reverseInversion() = 0;
-    virtual void setReverseInversion(bool on) = 0;
     // The language texts again, after the interface language changed.
     virtual void reloadTexts() = 0;
 };
@@ -32,8 +20,8 @@ public:
     void setQualityLow(bool) override {}
     bool autoLock() override { return true; }
     void setAutoLock(bool) override {}
-    bool qaIncreased() override { return false; }
-    void setQaIncreased(bool) override {}
+    bool qualityIncreased() override { return false; }
+    void setQualityIncreased(bool) override {}
     bool simpleOperate() override { return true; }
     void setSimpleOperate(bool) override {}
     bool scopeLeftHand() override { return false; }
