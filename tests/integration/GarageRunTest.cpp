@@ -43,6 +43,13 @@ TEST(GarageRun, TheGarageComesUpWithTheServersBalancesAndLeavesTheTeamAfterABatt
     EXPECT_EQ(client.exitCode, 0) << client.output;
     EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
     EXPECT_FALSE(has(client.output, "garage panel failed to load")) << client.output;
+    // From the fight button's click to the team step two seconds after the mode window opened, nothing is
+    // sent.
+    const auto click = client.output.find("step 7: touch");
+    const auto team = client.output.find("step 10: team");
+    ASSERT_TRUE(click != std::string::npos && team != std::string::npos) << client.output;
+    EXPECT_FALSE(has(client.output.substr(click, team - click), "<---"))
+        << client.output.substr(click, team - click);
     const std::string png = clientHome.read("garage-panel.png");
     ASSERT_GT(png.size(), 1000u) << client.output;
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "GarageFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -119,7 +120,8 @@ TEST_F(GarageTest, OnlyTheThreeNamedWindowsOpenFromAnEventAndOthersAreLogged) {
     EXPECT_EQ(log.count("garage opens no window named"), 2u);
     EXPECT_FALSE(log.contains("load window failure"));
     panel->_openOtherWindow("FormTeamWindow");
-    EXPECT_TRUE(log.contains("Prefab/UI/Panel/FormTeamWindow"));
+    frame();
+    EXPECT_TRUE(UIManager::UIMIsOpened("FormTeamWindow"));
 }
 
 TEST_F(GarageTest, TheEntryRoutineEndsWithTheGarageReadyAndTheRebuildsShowAndCloseTheLoading) {
@@ -154,12 +156,16 @@ TEST_F(GarageTest, TheFightButtonAsksForTheModeWindowAndSendsNothing) {
     ASSERT_NE(panel, nullptr);
     engine::LogCapture log;
     panel->Fighting();  // no worn tank yet
-    EXPECT_FALSE(log.contains("ModMaxWindow"));
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened("ModMaxWindow"));
     s().eqcLogin({worn("1001"), worn("2001"), worn("3001")});
     bytes.sent.clear();
     panel->Fighting();
+    panel->Fighting();  // a double click opens one window
     frame();
-    EXPECT_EQ(log.count("Prefab/UI/Panel/ModMaxWindow"), 1u);
+    EXPECT_TRUE(UIManager::UIMIsOpened("ModMaxWindow"));
+    const auto& stack = UIManager::instance()->windowStack;
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), "ModMaxWindow"), 1);
     EXPECT_TRUE(bytes.sent.empty());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineWorld.h"
+#include "data/DataAccessor.h"
+#include "data/TableFixture.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
@@ -20,6 +22,7 @@ protected:
     void SetUp() override {
         EngineWorld::SetUp();
         registerComponentTypes(engine::TypeRegistry::global());
+        DataAccessor::instance().loadDataText(readSampleData());  // the team window reads the settings
         ASSERT_NE(openSampleUiRoot(), nullptr);
     }
     GarageRoomScreens screens;
@@ -34,11 +37,15 @@ TEST_F(GarageRoomScreensTest, TheServicesReadAndOpenThroughTheWindowManager) {
     GaragePanel::windowReady = false;
     EXPECT_FALSE(screens.garageWindowReady());
 
-    // The team window is asked for by name; until its template exists nothing opens.
+    // The team window is asked for by name through the window manager.
     engine::LogCapture log;
     screens.openFormTeamWindow(true);
+    frame();
     EXPECT_TRUE(log.contains("open FormTeamWindow, host yes"));
-    EXPECT_TRUE(UIManager::instance()->windowStack.empty());
+    EXPECT_TRUE(UIManager::UIMIsOpened("FormTeamWindow"));
+    screens.closeWindow("FormTeamWindow", true);
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened("FormTeamWindow"));
 
     bool confirmed = false, gaveUp = false;
     screens.askQuestion(
