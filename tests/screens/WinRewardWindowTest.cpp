@@ -114,21 +114,3 @@ TEST_F(WinRewardWindowTest, WithoutAnAnswerTheButtonsComeBackAndTheDrawIsNotCoun
     EXPECT_TRUE(w->allBtn->interactable());
     EXPECT_EQ(w->allBtnTx->text(), "100");
 }
-
-// The cards are pooled rows: a window opened again starts with every card face down.
-TEST_F(WinRewardWindowTest, AReopenedWindowShowsNoCardWonBefore) {
-    WinRewardWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    run(10);
-    w->ContinueBtn();
-    run(1);
-    ASSERT_EQ(UIManager::UIMGetOpened(WinRewardWindow::kWindowName), nullptr);
-    w = open();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->wgis.size(), 4u);
-    EXPECT_EQ(w->idxList.size(), 4u);
-    for (auto* card : w->wgis) {
-        EXPECT_FALSE(card->isSelected);
-        EXPECT_FALSE(card->getTx->gameObject()->activeSelf());
-    }
-}

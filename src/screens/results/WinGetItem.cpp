@@ -21,11 +21,6 @@ void WinGetItem::itemRefresh(const std::any& value) {
     wrd = *reward;
     type = wrd.kind;
     count = wrd.count;
-    // A pooled cell comes back with its last window's win still shown.
-    isSelected = false;
-    for (engine::GameObject* part : {selectObj.get(), uieffectObj.get()})
-        if (part) part->SetActive(false);
-    if (getTx) getTx->gameObject()->SetActive(false);
     const RewardDescription d =
         Services::current().get<HelperService>().rewardDescription(type, count, count);
     if (countTx) countTx->setText(d.des.value_or(""));
