@@ -28,7 +28,10 @@ void GarageRoomScreens::openFormTeamWindow(bool isHost) {
 }
 
 void GarageRoomScreens::closeWindow(const std::string& name, bool animated) {
-    UIManager::UIMCloseWindow(name, animated, false);
+    if (name.empty())
+        UIManager::UIMCloseTopWindow(true, animated, false);
+    else
+        UIManager::UIMCloseWindow(name, animated, false);
 }
 
 void GarageRoomScreens::askQuestion(const std::string& text, const std::string& button,

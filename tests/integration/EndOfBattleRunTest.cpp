@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <thread>
@@ -74,18 +73,8 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
 TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
-    // Until the garage screen ends its loading cover, the run's copy of the assets has a clear one.
-    TempDir home, assets;
-    const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
-    std::filesystem::copy(sample, assets.path(), std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(
-        std::string(GAME_SOURCE_DIR) + "/tests/integration/play/ClearLoadLevelPanel.json",
-        assets.path() / "Prefab/UI/Panel/LoadLevelPanel.json",
-        std::filesystem::copy_options::overwrite_existing);
-    std::string command = playCommand(home, server, "quests.json");
-    const std::string sampleAssets = "--assets '" + sample + "'";
-    command.replace(command.find(sampleAssets), sampleAssets.size(), "--assets '" + assets.str() + "'");
-    const CommandRun run = runCommand(command);
+    TempDir home;
+    const CommandRun run = runCommand(playCommand(home, server, "quests.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
     expectPng(home, "quests.png", run.output);

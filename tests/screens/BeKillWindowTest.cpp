@@ -13,6 +13,7 @@
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
@@ -123,4 +124,16 @@ TEST_F(BeKillWindowTest, FreeRevivesShowTheirCountInPlaceOfThePrice) {
     EXPECT_FALSE(w->label1->activeSelf());
     EXPECT_EQ(w->freeCountTx->text(), "( Free revives: 2 )");
     Localization::Set("", Localization::Dictionary{});
+}
+
+// The skin picture is the killer's, never the player's own: a killer whose skin the tables lack
+// shows no picture rather than the frame's placeholder.
+TEST_F(BeKillWindowTest, AKillerWithoutAKnownSkinShowsNoSkinPicture) {
+    auto rival = member(kKiller, "Rival", 0);
+    rival->set_skin("no_such_skin");
+    RoomCaster::instance->users.set(kKiller, rival);
+    BeKillWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->skinBg.get(), nullptr);
+    EXPECT_FALSE(w->skinBg->gameObject()->activeSelf());
 }

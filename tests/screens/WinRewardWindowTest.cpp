@@ -61,7 +61,7 @@ TEST_F(WinRewardWindowTest, TheRouletteStopsOnTheReceivedCardAndEachDrawStepsToT
     for (auto* card : w->wgis)
         if (card->isSelected) {
             ++won;
-            EXPECT_EQ(card->reward, (WinRewardData{"crystal", 50}));
+            EXPECT_EQ(card->wrd, (WinRewardData{"crystal", 50}));
         }
     EXPECT_EQ(won, 1);
     EXPECT_TRUE(w->idxList.empty());
@@ -79,7 +79,7 @@ TEST_F(WinRewardWindowTest, TheRouletteStopsOnTheReceivedCardAndEachDrawStepsToT
         EXPECT_EQ(w->againCount, draw + 1);
         // "battle.win.cost2" has one price: past it, the all button goes.
         if (draw == 0) EXPECT_FALSE(w->allBtnObj->activeSelf());
-        WinRewardCard* next = nullptr;
+        WinRewardWindow::Card* next = nullptr;
         int left = 0;
         for (auto* card : w->wgis)
             if (!card->isSelected) {
@@ -87,7 +87,7 @@ TEST_F(WinRewardWindowTest, TheRouletteStopsOnTheReceivedCardAndEachDrawStepsToT
                 ++left;
             }
         ASSERT_NE(next, nullptr);
-        room->curReceReward = next->reward;
+        room->curReceReward = next->wrd;
         w->SelectRefresh(false);
         // The cards left are listed anew for each roulette; the last one is won at once.
         EXPECT_EQ(w->idxList.size(), left > 1 ? static_cast<std::size_t>(left) : 0u);

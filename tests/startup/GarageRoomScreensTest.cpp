@@ -62,5 +62,18 @@ TEST_F(GarageRoomScreensTest, TheServicesReadAndOpenThroughTheWindowManager) {
     EXPECT_EQ(screens.topWindowName(), "");
 }
 
+// The own tank's rebirth closes by the empty name every window, the killed window among them.
+TEST_F(GarageRoomScreensTest, AnEmptyNameClosesEveryWindow) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow("BuffInforWindow", nullptr, request);
+    screens.askQuestion(
+        "Go on?", "Yes", [] {}, [] {});
+    ASSERT_EQ(UIManager::instance()->windowStack.size(), 2u);
+    screens.closeWindow("", false);
+    frame();
+    EXPECT_TRUE(UIManager::instance()->windowStack.empty());
+    EXPECT_EQ(screens.topWindowName(), "");
+}
+
 }  // namespace
 }  // namespace game

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "base/Services.h"
 #include "battle/tanks/entity/Entity.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "core/GameEventListeners.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
+#include "core/ResourceService.h"
 #include "core/Timer.h"
 #include "core/TimerManager.h"
 #include "data/DataAccessor.h"
@@ -15,6 +17,7 @@
 #include "data/DataItem.h"
 #include "data/DataRoom.h"
 #include "data/DataScore.h"
+#include "data/DataSkin.h"
 #include "data/EquipInfo.h"
 #include "data/Localization.h"
 #include "data/RoomInfo.h"
@@ -99,6 +102,7 @@ void BeKillWindow::open(const WindowParams* params) {
     if (KillerNameTx) KillerNameTx->setSupportRichText(false);
     killerId = killerOf(params);
     KillerRefresh(killerId);
+    if (auto* resources = Services::current().find<ResourceService>()) resources->unloadUnusedAssets();
 }
 
 void BeKillWindow::close(bool playTween) {
@@ -175,7 +179,11 @@ void BeKillWindow::UIrefresh() {
 }
 
 void BeKillWindow::skinUpdate() {
-    // The killer's skin picture comes with the skin screens; until then the frame stays as drawn.
+    auto* services = ModuleServices::current();
+    const auto skins = DataAccessor::instance().skinGetData();
+    if (!services || !skinBg || !killer) return;
+    services->skinHandle.skinImageUpdate(skinBg.get(), skins ? skins->skinGet(killer->skin()) : nullptr,
+                                         true);
 }
 
 void BeKillWindow::startCountdown() {

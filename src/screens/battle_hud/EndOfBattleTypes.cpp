@@ -6,7 +6,6 @@
 #include "screens/battle_hud/PauseWindow.h"
 #include "screens/battle_hud/RewardCardItem.h"
 #include "screens/battle_hud/ShowRewardAddCountWindow.h"
-#include "screens/battle_hud/WinRewardCard.h"
 #include "screens/battle_hud/WinRewardWindow.h"
 
 namespace game {
@@ -17,7 +16,6 @@ void registerEndOfBattleTypes(engine::TypeRegistry& types) {
     types.add<ShowRewardAddCountWindow>("ShowRewardAddCountWindow");
     types.add<AddResultRewardItem>("AddResultRewardItem");
     types.add<WinRewardWindow>("WinRewardWindow");
-    types.add<WinRewardCard>("WinRewardCard");
     types.add<RewardCardItem>("RewardCardItem");
     types.add<DpsItem>("DpsItem");
 }

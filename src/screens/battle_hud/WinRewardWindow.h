@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
-#include "screens/battle_hud/WinRewardCard.h"
+#include "screens/results/WinGetItem.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -29,9 +29,8 @@ class ItemPanel;
 class WinRewardWindow : public Window {
 public:
     static constexpr const char* kWindowName = "WinRewardWindow";
-    // The card row; the result screens' own card takes its place once it is in.
-    using Card = WinRewardCard;
-    static constexpr const char* kCardTemplate = "Prefab/UI/Panel/WinRewardCardItem";
+    using Card = WinGetItem;
+    static constexpr const char* kCardTemplate = "Prefab/UI/Panel/wingetItem";
     // Without the purchase's answer in this time, the buttons come back (the server refused it).
     static constexpr double kAnswerSeconds = 3.0;
 

@@ -160,6 +160,7 @@ public:
     virtual std::string topWindowName() = 0;  // empty when none
     virtual bool garageWindowReady() = 0;
     virtual void openFormTeamWindow(bool isHost) = 0;
+    // An empty name closes every window.
     virtual void closeWindow(const std::string& name, bool animated) = 0;
     // A question with one button; the close button gives up.
     virtual void askQuestion(const std::string& text, const std::string& button,
