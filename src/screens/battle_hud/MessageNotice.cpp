@@ -36,7 +36,8 @@ void MessageNotice::Awake() {
     instance_ = this;
     battleNotice_ = decltype(battleNotice_)::bind(this, &MessageNotice::BattleNotice);
     itemFail_ = decltype(itemFail_)::bind(this, &MessageNotice::PvpItemFailConsumeNotice);
-    general_ = decltype(general_)::bind(this, &MessageNotice::GeneralMsgNotice);
+    bigAttack_ = decltype(bigAttack_)::bind(this, &MessageNotice::TakeBigAttackItemNotice);
+    dropNotice_ = decltype(dropNotice_)::bind(this, &MessageNotice::InitTriggerDropNotice);
     sweaponKill_ = decltype(sweaponKill_)::bind(this, &MessageNotice::SWeaponKillNotice);
     tenKill_ = decltype(tenKill_)::bind(this, &MessageNotice::TenKillNotice);
     killReward_ = decltype(killReward_)::bind(this, &MessageNotice::KillRewardNotice);
@@ -55,7 +56,8 @@ void MessageNotice::listen(bool on) {
     listenGameEvent(on, GameEvents::EVT_BATTLE_OVER, over_);
     listenGameEvent(on, GameEvents::EVT_PLY_BATTLE_NOTICE, battleNotice_);
     listenGameEvent(on, GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE, itemFail_);
-    listenGameEvent(on, GameEvents::EVT_UI_MESSAGE_POP, general_);
+    listenGameEvent(on, GameEvents::EVT_TAKE_BIG_ATTACK_NOTICE, bigAttack_);
+    listenGameEvent(on, GameEvents::EVT_TRIGGER_DROP_NOTICE, dropNotice_);
     listenGameEvent(on, GameEvents::EVT_SWEAPON_KILL_NOTICE, sweaponKill_);
     listenGameEvent(on, GameEvents::EVT_TEN_KILL_NOTICE, tenKill_);
     listenGameEvent(on, GameEvents::EVT_KILL_REWARD_NOTICE, killReward_);
@@ -91,6 +93,20 @@ void MessageNotice::InitObj2(engine::GameObject* templateObj, const NoticeCache:
 void MessageNotice::BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText) {
     if (!isOpen) return;
     InitObj(bnObj.get(), {.type = "BattleNotice", .itemNo = itemNo, .num = num, .IsShowText = IsShowText});
+}
+
+void MessageNotice::TakeBigAttackItemNotice(std::string itemNo, std::int64_t userId, bool IsShowText) {
+    if (!isOpen) return;
+    InitObj(baObj.get(),
+            {.type = "BigAttack", .userID = userId, .equipNo = itemNo, .IsShowText = IsShowText});
+}
+
+void MessageNotice::InitTriggerDropNotice(std::int32_t time, std::vector<glm::vec3>, std::string type) {
+    if (type != "weapon" || !isOpen) return;
+    InitObj(ibaObj.get(), {.type = "TriggerDropNotice",
+                           .msg = "ui_notice_bigattack_come",
+                           .keepTime = time,
+                           .IsShowText = true});
 }
 
 void MessageNotice::PvpItemFailConsumeNotice(std::string itemNo, std::string msg) {

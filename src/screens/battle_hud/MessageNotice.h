@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "core/Callback.h"
 #include "engine/Component.h"
@@ -16,7 +19,9 @@ class Transform;
 namespace game {
 
 // The client's notice layer: turns event-bus broadcasts into pooled, animated notices under
-// `noticeTrans`. The general toast shows always; the battle notices only while `isOpen`.
+// `noticeTrans`. The general toast shows always; the battle notices only while `isOpen`. The toast of
+// EVT_UI_MESSAGE_POP is the UI root's, which stands on every screen, so that a message shows once;
+// `GeneralMsgNotice` is for callers that want it on this layer.
 class MessageNotice : public engine::Component {
 public:
     static MessageNotice* instance() { return instance_.get(); }
@@ -32,6 +37,8 @@ public:
     std::int32_t killrewardlastrewardcount = 0;
 
     void BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText);
+    void TakeBigAttackItemNotice(std::string itemNo, std::int64_t userId, bool IsShowText);
+    void InitTriggerDropNotice(std::int32_t time, std::vector<glm::vec3> positions, std::string type);
     void PvpItemFailConsumeNotice(std::string itemNo, std::string msg);
     void GeneralMsgNotice(std::string msg);
     void SWeaponKillNotice(bool isReverge);
@@ -54,7 +61,8 @@ private:
     static inline engine::Ref<MessageNotice> instance_;
     Callback<std::string, std::int32_t, bool> battleNotice_;
     Callback<std::string, std::string> itemFail_;
-    Callback<std::string> general_;
+    Callback<std::string, std::int64_t, bool> bigAttack_;
+    Callback<std::int32_t, std::vector<glm::vec3>, std::string> dropNotice_;
     Callback<bool> sweaponKill_, tenKill_;
     Callback<std::string, std::int32_t> killReward_;
     Callback<std::int64_t> over_;
