@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
+#include "screens/battle_hud/PVPPanelItem.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,22 @@ TEST_F(MessageNoticeTest, AWeaponDropWarningStandsItsWholeSecondsAndOtherDropsSh
     EXPECT_EQ(shown(), warning) << "2.5 s stand as two whole seconds";
     for (int i = 0; i < 3; ++i) frame(0.1);
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(MessageNoticeTest, ANewPlayersSuperWeaponHighlightStaysTheConfiguredSecondsAndAddLifeLightsNothing) {
+    auto* button = world->createObject("Weapon", nullptr, false)->AddComponent<PVPPanelItem>();
+    button->uieffectObj = world->createObject("Effect", button->transform(), false);
+    const auto lit = [&] { return button->uieffectObj->activeSelf(); };
+    raise(GameEvents::EVT_BATTLE_NEW_USER_NOTICE, button, std::string("AddLife"));
+    frame(0.1);
+    EXPECT_FALSE(lit());
+    raise(GameEvents::EVT_BATTLE_NEW_USER_NOTICE, button, std::string("SuperWeapon"));
+    frame(0.1);
+    EXPECT_TRUE(lit()) << "shown while the battle notices are closed too";
+    for (int i = 0; i < 28; ++i) frame(0.1);
+    EXPECT_TRUE(lit()) << "the sample's 3 s";
+    for (int i = 0; i < 4; ++i) frame(0.1);
+    EXPECT_FALSE(lit());
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "core/ClientConfig.h"
 #include "core/GameEventListeners.h"
 #include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "helpers/HelperUtils.h"
 #include "screens/battle_hud/HudItems.h"
+#include "screens/battle_hud/PVPPanelItem.h"
 
 namespace game {
 namespace {
@@ -29,7 +32,9 @@ void MessageNotice::describe(engine::TypeBuilder<MessageNotice>& t) {
         .field("SWeaponNoticeObj", &MessageNotice::SWeaponNoticeObj)
         .field("TenKillNoticeObj", &MessageNotice::TenKillNoticeObj)
         .field("KillCrystalNoticeObj", &MessageNotice::KillCrystalNoticeObj)
-        .field("isOpen", &MessageNotice::isOpen);
+        .field("isOpen", &MessageNotice::isOpen)
+        .field("addPPI", &MessageNotice::addPPI)
+        .field("waitTime", &MessageNotice::waitTime);
 }
 
 void MessageNotice::Awake() {
@@ -42,6 +47,7 @@ void MessageNotice::Awake() {
     tenKill_ = decltype(tenKill_)::bind(this, &MessageNotice::TenKillNotice);
     killReward_ = decltype(killReward_)::bind(this, &MessageNotice::KillRewardNotice);
     over_ = decltype(over_)::bind(this, &MessageNotice::destroyGo);
+    newUser_ = decltype(newUser_)::bind(this, &MessageNotice::NewUserNotice);
     listen(true);
 }
 
@@ -61,6 +67,7 @@ void MessageNotice::listen(bool on) {
     listenGameEvent(on, GameEvents::EVT_SWEAPON_KILL_NOTICE, sweaponKill_);
     listenGameEvent(on, GameEvents::EVT_TEN_KILL_NOTICE, tenKill_);
     listenGameEvent(on, GameEvents::EVT_KILL_REWARD_NOTICE, killReward_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_NEW_USER_NOTICE, newUser_);
 }
 
 NoticeCache* MessageNotice::take(engine::GameObject* templateObj) {
@@ -152,6 +159,38 @@ void MessageNotice::KillRewardNotice(std::string rewardkey, std::int32_t rewardc
                                           .killRewardCount = rewardcount});
     killrewardlastrewardkey = rewardkey;
     killrewardlastrewardcount = rewardcount;
+}
+
+void MessageNotice::NewUserNotice(PVPPanelItem* ppi, std::string type) {
+    if (type != "SuperWeapon") return;
+    const auto config = DataAccessor::instance().configGetData();
+    waitTime2 = config ? static_cast<float>(config->dtcGetNewUserNoticeTime()) : 0;
+    superwPPI = ppi;
+    const PVPPanelItem* other = addPPI.get();
+    if (!other || (other->uieffectObj && other->uieffectObj->activeSelf())) {
+        StartCoroutine(WaitShow());
+    } else {
+        lightSuperWeapon(true);
+        StartCoroutine(DisableShow2());
+    }
+}
+
+void MessageNotice::lightSuperWeapon(bool on) {
+    if (PVPPanelItem* ppi = superwPPI.get(); ppi && ppi->uieffectObj) ppi->uieffectObj->SetActive(on);
+}
+
+engine::Routine MessageNotice::WaitShow() {
+    co_await engine::WaitForSeconds{waitTime};
+    lightSuperWeapon(true);
+    StartCoroutine(DisableShow2());
+}
+
+engine::Routine MessageNotice::DisableShow2() {
+    while (waitTime2 > 0) {
+        co_await engine::WaitForSeconds{1.0f};
+        waitTime2 -= 1;
+    }
+    lightSuperWeapon(false);
 }
 
 void MessageNotice::destroyGo(std::int64_t) {

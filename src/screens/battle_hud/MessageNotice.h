@@ -8,6 +8,7 @@
 #include "core/Callback.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "screens/battle_hud/NoticeCache.h"
 
@@ -17,6 +18,8 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
+class PVPPanelItem;
 
 // The client's notice layer: turns event-bus broadcasts into pooled, animated notices under
 // `noticeTrans`. The general toast shows always; the battle notices only while `isOpen`. The toast of
@@ -35,6 +38,10 @@ public:
     engine::Ref<NoticeCache> lastNoticeCache, lastNoticeCache2;
     std::string killrewardlastrewardkey;
     std::int32_t killrewardlastrewardcount = 0;
+    // The new player's super-weapon highlight: it waits `waitTime` while `addPPI`'s own highlight is
+    // not lit, then stays `waitTime2` whole seconds.
+    engine::Ref<PVPPanelItem> addPPI, superwPPI;
+    float waitTime = 0, waitTime2 = 0;
 
     void BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText);
     void TakeBigAttackItemNotice(std::string itemNo, std::int64_t userId, bool IsShowText);
@@ -44,6 +51,7 @@ public:
     void SWeaponKillNotice(bool isReverge);
     void TenKillNotice(bool isReverge);
     void KillRewardNotice(std::string rewardkey, std::int32_t rewardcount);
+    void NewUserNotice(PVPPanelItem* ppi, std::string type);
     void destroyGo(std::int64_t);
 
     void Awake() override;
@@ -57,6 +65,9 @@ private:
     void InitObj2(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data);
     NoticeCache* take(engine::GameObject* templateObj);
     void listen(bool on);
+    engine::Routine WaitShow();
+    engine::Routine DisableShow2();
+    void lightSuperWeapon(bool on);
 
     static inline engine::Ref<MessageNotice> instance_;
     Callback<std::string, std::int32_t, bool> battleNotice_;
@@ -66,6 +77,7 @@ private:
     Callback<bool> sweaponKill_, tenKill_;
     Callback<std::string, std::int32_t> killReward_;
     Callback<std::int64_t> over_;
+    Callback<PVPPanelItem*, std::string> newUser_;
     bool listening_ = false;
 };
 
