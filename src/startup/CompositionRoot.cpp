@@ -27,6 +27,7 @@
 #include "resources/EffectsResourceService.h"
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/HudRoomBattle.h"
+#include "screens/battle_hud/HudScriptClasses.h"
 #include "services/ModuleServices.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
@@ -78,7 +79,8 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<ScriptClasses>(
         std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
             std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
-            std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>()}));
+            std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>(),
+            std::make_shared<HudScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "HudWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/Localization.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
+#include "screens/battle_hud/PVPPanelItem.h"
 
 namespace game {
 namespace {
@@ -23,6 +28,8 @@ protected:
         notices->gmnObj = notice("GeneralMsg");
         notices->bnObj = notice("BattleNotice");
         notices->KillCrystalNoticeObj = notice("KillCrystalNotice");
+        notices->ibaObj = notice("TriggerDropNotice");
+        notices->baObj = notice("BigAttack");
         frame();
     }
     engine::GameObject* notice(const std::string& name) {
@@ -52,10 +59,13 @@ TEST_F(MessageNoticeTest, TheToastShowsWhileTheBattleNoticesAreClosedAndPickUpsD
     ASSERT_FALSE(notices->isOpen);
     raise(GameEvents::EVT_PLY_BATTLE_NOTICE, std::string("4005"), 3, true);
     EXPECT_TRUE(shown().empty());
-    raise(GameEvents::EVT_UI_MESSAGE_POP, std::string("Saved."));
+    // The event's toast is the UI root's: the layer does not repeat it.
+    raise(GameEvents::EVT_UI_MESSAGE_POP, std::string("Twice?"));
+    EXPECT_TRUE(shown().empty());
+    notices->GeneralMsgNotice("Saved.");
     EXPECT_EQ(shown(), std::vector<std::string>{"Saved."});
     // One notice of the first group at a time: the newer one replaces it.
-    raise(GameEvents::EVT_UI_MESSAGE_POP, std::string("Sent."));
+    notices->GeneralMsgNotice("Sent.");
     EXPECT_EQ(shown(), std::vector<std::string>{"Sent."});
 }
 
@@ -82,6 +92,38 @@ TEST_F(MessageNoticeTest, AfterRoomOverTheBattleNoticesAreIgnored) {
     EXPECT_TRUE(shown().empty());
     raise(GameEvents::EVT_KILL_REWARD_NOTICE, std::string("crystal"), 5);
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(MessageNoticeTest, AWeaponDropWarningStandsItsWholeSecondsAndOtherDropsShowNone) {
+    notices->isOpen = true;
+    const auto drop = [&](std::int32_t ms, const char* type) {
+        raise(GameEvents::EVT_TRIGGER_DROP_NOTICE, ms, std::vector<glm::vec3>{}, std::string(type));
+    };
+    drop(2500, "item");
+    EXPECT_TRUE(shown().empty());
+    drop(2500, "weapon");
+    const std::vector<std::string> warning{Localization::Get("ui_notice_bigattack_come")};
+    EXPECT_EQ(shown(), warning);
+    for (int i = 0; i < 19; ++i) frame(0.1);
+    EXPECT_EQ(shown(), warning) << "2.5 s stand as two whole seconds";
+    for (int i = 0; i < 3; ++i) frame(0.1);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(MessageNoticeTest, ANewPlayersSuperWeaponHighlightStaysTheConfiguredSecondsAndAddLifeLightsNothing) {
+    auto* button = world->createObject("Weapon", nullptr, false)->AddComponent<PVPPanelItem>();
+    button->uieffectObj = world->createObject("Effect", button->transform(), false);
+    const auto lit = [&] { return button->uieffectObj->activeSelf(); };
+    raise(GameEvents::EVT_BATTLE_NEW_USER_NOTICE, button, std::string("AddLife"));
+    frame(0.1);
+    EXPECT_FALSE(lit());
+    raise(GameEvents::EVT_BATTLE_NEW_USER_NOTICE, button, std::string("SuperWeapon"));
+    frame(0.1);
+    EXPECT_TRUE(lit()) << "shown while the battle notices are closed too";
+    for (int i = 0; i < 28; ++i) frame(0.1);
+    EXPECT_TRUE(lit()) << "the sample's 3 s";
+    for (int i = 0; i < 4; ++i) frame(0.1);
+    EXPECT_FALSE(lit());
 }
 
 }  // namespace

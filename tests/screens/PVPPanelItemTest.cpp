@@ -10,11 +10,14 @@
 #include "battle_tanks/BuffTestWorld.h"
 #include "core/CoreTypes.h"
 #include "core/GameEventListeners.h"
+#include "core/ProperyCacheConfig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiTypes.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "net/Player.h"
 #include "protocol/account_items/item.h"
+#include "protocol/account_items/user.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_items_buffs.h"
 #include "screens/battle_hud/BattleHudHost.h"
@@ -24,6 +27,7 @@
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 #include "ui/CDComponent.h"
+#include "ui/PropertyBindCacheMgr.h"
 
 namespace game {
 namespace {
@@ -178,6 +182,25 @@ TEST_F(PVPPanelItemTest, AWeaponSlotWaitsForTheStartAndThenADoubleTapSendsOneWea
     weapon->OnClick();
     ASSERT_EQ(sent(C::MSG_ROOM_USE_WEAPON), 1u);
     EXPECT_EQ(peer.last<protocol::RoomUseWeaponRequest>(C::MSG_ROOM_USE_WEAPON)->equipno(), "2600");
+}
+
+TEST_F(PVPPanelItemTest, AfterItsCooldownASuperWeaponAsksANewPlayersHighlightOnceItsPointsAreThere) {
+    ASSERT_TRUE(Player::current() && Player::current()->user);
+    Player::current()->user->set_lv(1);
+    PropertyBindCacheMgr::Clear(std::string(ProperyCacheConfig::PLAYER_BATTLE_POINT));
+    PVPPanelItem* weapon = button(4);  // 4013, a super weapon of no battle-point price
+    std::vector<std::string> asked;
+    Callback<PVPPanelItem*, std::string> onAsk{[&](PVPPanelItem* from, std::string type) {
+        if (from == weapon) asked.push_back(type);
+    }};
+    listenGameEvent(true, GameEvents::EVT_BATTLE_NEW_USER_NOTICE, onAsk);
+    weapon->_msgRefreshCD(false, false, 0);
+    for (int i = 0; i < 20; ++i) frame(0.1);
+    EXPECT_TRUE(asked.empty()) << "no battle points known yet";
+    PropertyBindCacheMgr::Push(std::string(ProperyCacheConfig::PLAYER_BATTLE_POINT), 0);
+    for (int i = 0; i < 30; ++i) frame(0.1);
+    EXPECT_EQ(asked, std::vector<std::string>{"SuperWeapon"});
+    listenGameEvent(false, GameEvents::EVT_BATTLE_NEW_USER_NOTICE, onAsk);
 }
 
 }  // namespace

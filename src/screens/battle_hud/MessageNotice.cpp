@@ -5,11 +5,14 @@
 #include "core/ClientConfig.h"
 #include "core/GameEventListeners.h"
 #include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "helpers/HelperUtils.h"
 #include "screens/battle_hud/HudItems.h"
+#include "screens/battle_hud/PVPPanelItem.h"
 
 namespace game {
 namespace {
@@ -29,18 +32,22 @@ void MessageNotice::describe(engine::TypeBuilder<MessageNotice>& t) {
         .field("SWeaponNoticeObj", &MessageNotice::SWeaponNoticeObj)
         .field("TenKillNoticeObj", &MessageNotice::TenKillNoticeObj)
         .field("KillCrystalNoticeObj", &MessageNotice::KillCrystalNoticeObj)
-        .field("isOpen", &MessageNotice::isOpen);
+        .field("isOpen", &MessageNotice::isOpen)
+        .field("addPPI", &MessageNotice::addPPI)
+        .field("waitTime", &MessageNotice::waitTime);
 }
 
 void MessageNotice::Awake() {
     instance_ = this;
     battleNotice_ = decltype(battleNotice_)::bind(this, &MessageNotice::BattleNotice);
     itemFail_ = decltype(itemFail_)::bind(this, &MessageNotice::PvpItemFailConsumeNotice);
-    general_ = decltype(general_)::bind(this, &MessageNotice::GeneralMsgNotice);
+    bigAttack_ = decltype(bigAttack_)::bind(this, &MessageNotice::TakeBigAttackItemNotice);
+    dropNotice_ = decltype(dropNotice_)::bind(this, &MessageNotice::InitTriggerDropNotice);
     sweaponKill_ = decltype(sweaponKill_)::bind(this, &MessageNotice::SWeaponKillNotice);
     tenKill_ = decltype(tenKill_)::bind(this, &MessageNotice::TenKillNotice);
     killReward_ = decltype(killReward_)::bind(this, &MessageNotice::KillRewardNotice);
     over_ = decltype(over_)::bind(this, &MessageNotice::destroyGo);
+    newUser_ = decltype(newUser_)::bind(this, &MessageNotice::NewUserNotice);
     listen(true);
 }
 
@@ -55,10 +62,12 @@ void MessageNotice::listen(bool on) {
     listenGameEvent(on, GameEvents::EVT_BATTLE_OVER, over_);
     listenGameEvent(on, GameEvents::EVT_PLY_BATTLE_NOTICE, battleNotice_);
     listenGameEvent(on, GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE, itemFail_);
-    listenGameEvent(on, GameEvents::EVT_UI_MESSAGE_POP, general_);
+    listenGameEvent(on, GameEvents::EVT_TAKE_BIG_ATTACK_NOTICE, bigAttack_);
+    listenGameEvent(on, GameEvents::EVT_TRIGGER_DROP_NOTICE, dropNotice_);
     listenGameEvent(on, GameEvents::EVT_SWEAPON_KILL_NOTICE, sweaponKill_);
     listenGameEvent(on, GameEvents::EVT_TEN_KILL_NOTICE, tenKill_);
     listenGameEvent(on, GameEvents::EVT_KILL_REWARD_NOTICE, killReward_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_NEW_USER_NOTICE, newUser_);
 }
 
 NoticeCache* MessageNotice::take(engine::GameObject* templateObj) {
@@ -91,6 +100,20 @@ void MessageNotice::InitObj2(engine::GameObject* templateObj, const NoticeCache:
 void MessageNotice::BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText) {
     if (!isOpen) return;
     InitObj(bnObj.get(), {.type = "BattleNotice", .itemNo = itemNo, .num = num, .IsShowText = IsShowText});
+}
+
+void MessageNotice::TakeBigAttackItemNotice(std::string itemNo, std::int64_t userId, bool IsShowText) {
+    if (!isOpen) return;
+    InitObj(baObj.get(),
+            {.type = "BigAttack", .userID = userId, .equipNo = itemNo, .IsShowText = IsShowText});
+}
+
+void MessageNotice::InitTriggerDropNotice(std::int32_t time, std::vector<glm::vec3>, std::string type) {
+    if (type != "weapon" || !isOpen) return;
+    InitObj(ibaObj.get(), {.type = "TriggerDropNotice",
+                           .msg = "ui_notice_bigattack_come",
+                           .keepTime = time,
+                           .IsShowText = true});
 }
 
 void MessageNotice::PvpItemFailConsumeNotice(std::string itemNo, std::string msg) {
@@ -136,6 +159,38 @@ void MessageNotice::KillRewardNotice(std::string rewardkey, std::int32_t rewardc
                                           .killRewardCount = rewardcount});
     killrewardlastrewardkey = rewardkey;
     killrewardlastrewardcount = rewardcount;
+}
+
+void MessageNotice::NewUserNotice(PVPPanelItem* ppi, std::string type) {
+    if (type != "SuperWeapon") return;
+    const auto config = DataAccessor::instance().configGetData();
+    waitTime2 = config ? static_cast<float>(config->dtcGetNewUserNoticeTime()) : 0;
+    superwPPI = ppi;
+    const PVPPanelItem* other = addPPI.get();
+    if (!other || (other->uieffectObj && other->uieffectObj->activeSelf())) {
+        StartCoroutine(WaitShow());
+    } else {
+        lightSuperWeapon(true);
+        StartCoroutine(DisableShow2());
+    }
+}
+
+void MessageNotice::lightSuperWeapon(bool on) {
+    if (PVPPanelItem* ppi = superwPPI.get(); ppi && ppi->uieffectObj) ppi->uieffectObj->SetActive(on);
+}
+
+engine::Routine MessageNotice::WaitShow() {
+    co_await engine::WaitForSeconds{waitTime};
+    lightSuperWeapon(true);
+    StartCoroutine(DisableShow2());
+}
+
+engine::Routine MessageNotice::DisableShow2() {
+    while (waitTime2 > 0) {
+        co_await engine::WaitForSeconds{1.0f};
+        waitTime2 -= 1;
+    }
+    lightSuperWeapon(false);
 }
 
 void MessageNotice::destroyGo(std::int64_t) {

@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "core/Callback.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "screens/battle_hud/NoticeCache.h"
 
@@ -15,8 +19,12 @@ class Transform;
 
 namespace game {
 
+class PVPPanelItem;
+
 // The client's notice layer: turns event-bus broadcasts into pooled, animated notices under
-// `noticeTrans`. The general toast shows always; the battle notices only while `isOpen`.
+// `noticeTrans`. The general toast shows always; the battle notices only while `isOpen`. The toast of
+// EVT_UI_MESSAGE_POP is the UI root's, which stands on every screen, so that a message shows once;
+// `GeneralMsgNotice` is for callers that want it on this layer.
 class MessageNotice : public engine::Component {
 public:
     static MessageNotice* instance() { return instance_.get(); }
@@ -30,13 +38,20 @@ public:
     engine::Ref<NoticeCache> lastNoticeCache, lastNoticeCache2;
     std::string killrewardlastrewardkey;
     std::int32_t killrewardlastrewardcount = 0;
+    // The new player's super-weapon highlight: it waits `waitTime` while `addPPI`'s own highlight is
+    // not lit, then stays `waitTime2` whole seconds.
+    engine::Ref<PVPPanelItem> addPPI, superwPPI;
+    float waitTime = 0, waitTime2 = 0;
 
     void BattleNotice(std::string itemNo, std::int32_t num, bool IsShowText);
+    void TakeBigAttackItemNotice(std::string itemNo, std::int64_t userId, bool IsShowText);
+    void InitTriggerDropNotice(std::int32_t time, std::vector<glm::vec3> positions, std::string type);
     void PvpItemFailConsumeNotice(std::string itemNo, std::string msg);
     void GeneralMsgNotice(std::string msg);
     void SWeaponKillNotice(bool isReverge);
     void TenKillNotice(bool isReverge);
     void KillRewardNotice(std::string rewardkey, std::int32_t rewardcount);
+    void NewUserNotice(PVPPanelItem* ppi, std::string type);
     void destroyGo(std::int64_t);
 
     void Awake() override;
@@ -50,14 +65,19 @@ private:
     void InitObj2(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data);
     NoticeCache* take(engine::GameObject* templateObj);
     void listen(bool on);
+    engine::Routine WaitShow();
+    engine::Routine DisableShow2();
+    void lightSuperWeapon(bool on);
 
     static inline engine::Ref<MessageNotice> instance_;
     Callback<std::string, std::int32_t, bool> battleNotice_;
     Callback<std::string, std::string> itemFail_;
-    Callback<std::string> general_;
+    Callback<std::string, std::int64_t, bool> bigAttack_;
+    Callback<std::int32_t, std::vector<glm::vec3>, std::string> dropNotice_;
     Callback<bool> sweaponKill_, tenKill_;
     Callback<std::string, std::int32_t> killReward_;
     Callback<std::int64_t> over_;
+    Callback<PVPPanelItem*, std::string> newUser_;
     bool listening_ = false;
 };
 

@@ -12,7 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/battle_hud/HudMarkup.h"
 #include "screens/battle_hud/HudSprites.h"
+#include "services/room_team/RoomCaster.h"
 
 namespace game {
 namespace {
@@ -55,6 +57,10 @@ void NoticeCache::itemRefresh(const NoticeCacheData& data) {
     ncd = data;
     if (ncd.type == "BattleNotice") {
         fillBattleNotice();
+    } else if (ncd.type == "BigAttack") {
+        fillBigAttack();
+    } else if (ncd.type == "TriggerDropNotice") {
+        StartCoroutine(dropCountdown());
     } else if (ncd.type == "PvpItemFailConsume") {
         fillItemFail();
         PlayAni();
@@ -104,6 +110,35 @@ void NoticeCache::fillKillReward() {
         iconName = "ui_coin_more";
     if (!iconName.empty()) showHudSprite(noticeImg, bundleKey, iconName);
     setText(std::to_string(ncd.killRewardCount));
+}
+
+void NoticeCache::fillBigAttack() {
+    const auto name = equipName(ncd.equipNo);
+    if (!name) return;
+    const RoomCaster* room = RoomCaster::instance;
+    const std::int64_t own = ownUserId();
+    if (!room || own == 0) {
+        setText("");
+    } else if (!ncd.IsShowText) {
+        showText(false);
+    } else if (ncd.userID == own) {
+        setText(Localization::Get(*name));
+    } else {
+        // The taker's name is a player's own text: escaped, so that it cannot open a tag.
+        const std::string taker = escapeMarkup(room->getMemberName(ncd.userID));
+        const char* side =
+            room->getMemberTeamId(ncd.userID) != room->RumGetPlayerTeamId() ? "#ff0000" : "#00ffffff";
+        setText(fmt::format("<color={}>{}</color> {} <color=#00ffffff>{}</color>", side, taker,
+                            Localization::Get("ui_notice_take_bigattack"), Localization::Get(*name)));
+    }
+    PlayAni();
+}
+
+engine::Routine NoticeCache::dropCountdown() {
+    setText(Localization::Get(ncd.msg));
+    for (int n = ncd.keepTime / 1000; n >= 1; --n) co_await engine::WaitForSeconds{1.0f};
+    gameObject()->SetActive(false);
+    finishPlay();
 }
 
 void NoticeCache::PlayAni() {

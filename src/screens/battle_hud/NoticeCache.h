@@ -4,6 +4,7 @@
 
 #include "core/ObjectCache.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ private:
     void fillBattleNotice();
     void fillItemFail();
     void fillKillReward();
+    void fillBigAttack();
+    engine::Routine dropCountdown();
 };
 
 }  // namespace game

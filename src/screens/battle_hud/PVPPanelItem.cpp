@@ -1,6 +1,7 @@
 #include "screens/battle_hud/PVPPanelItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -176,6 +177,7 @@ void PVPPanelItem::OnDestroy() {
         listen(false);
         if (auto* ring = cdComponent.get()) ring->cdStop(false, 0);
     }
+    StopCoroutine(waitpoint_);
 }
 
 void PVPPanelItem::msgPlayerRageChaged(float newRage) {
@@ -214,6 +216,25 @@ void PVPPanelItem::_msgRefreshCD(bool cdWait, bool isInit, std::int64_t cdEndTim
 
 void PVPPanelItem::itemCDFinished() {
     isCD_ = false;
+    const TankAvatar* own = ownTank();
+    const FireControlEx* fire = own ? own->fireHandle.get() : nullptr;
+    if (!fire || HelperUtils::hlpIsTempEquip(std::atoi(fire->m_fireData.equipno.c_str()))) return;
+    StopCoroutine(waitpoint_);
+    waitpoint_ = StartCoroutine(waitpoint());
+}
+
+// Once the battle points pay for the item, the new player's highlight is asked for.
+engine::Routine PVPPanelItem::waitpoint() {
+    const auto row = itemRow(itemNo);
+    const int cost = row ? row->cost_battle_point : 0;
+    for (;;) {
+        int points = 0;
+        if (row && PropertyBindCacheMgr::Get(std::string(ProperyCacheConfig::PLAYER_BATTLE_POINT), points) &&
+            points >= cost)
+            break;
+        co_await engine::WaitForSeconds{1.0f};
+    }
+    SuperWeaponNotice(true);
 }
 
 void PVPPanelItem::SuperWeaponNotice(bool isShow) {

@@ -73,9 +73,11 @@ private:
     void useFly(TankAvatar& own, const std::string& itemId);
     bool repeatGuarded();
     engine::Routine coWaitBattleRealStart();
+    engine::Routine waitpoint();
 
     engine::Ref<engine::GameObject> iconObj_;
     double lastSentAt_ = -1e9;
+    engine::RoutineHandle waitpoint_;
     bool listening_ = false;
     Callback<> dead_;
     Callback<std::string, std::int32_t, std::int64_t> used_;
