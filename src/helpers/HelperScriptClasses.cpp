@@ -6,6 +6,7 @@
 #include "core/TimerManager.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "helpers/CoreScriptClasses.h"
 #include "helpers/TankUtils.h"
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
@@ -162,6 +163,7 @@ void HelperScriptClasses::bindClasses(lua_State* L) {
         .property("curTimerCount", timerCount);
     b.endClass();
     LuaBinder::classInstance(L, "TimerManager", timersInstance);
+    bindCoreClasses(L);
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "services/room_team/RoomTeam.h"
 #include "services/social/ActiveServices.h"
 #include "services/social/SocialScriptClasses.h"
+#include "startup/SettingScriptClasses.h"
 #include "services/social/SocialServices.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
@@ -78,7 +79,8 @@ void composeServices(Services& services, SubsystemServices given) {
     services.provide<ScriptClasses>(
         std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
             std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
-            std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>()}));
+            std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>(),
+            std::make_shared<SettingScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "UiWorld.h"
+#include "core/GameEvents.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -14,8 +16,10 @@
 #include "engine/ui/RectTransform.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "startup/SettingUtil.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
+#include "ui/CostNotice.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -131,6 +135,67 @@ TEST_F(WindowManagerScriptsTest, ScriptsCullUiGraphicsAndLookTextsUpThroughTheHe
     EXPECT_NE(eval<std::string>("select(2, pcall(TimerManager.tmmPushTimer, {}))")
                   .find("TimerManager.tmmPushTimer"),
               std::string::npos);
+}
+
+// Each script expression against the text it must give (errors give "error: " and their message).
+TEST_F(WindowManagerScriptsTest, ScriptsReachTheCoreClassesSettingsAndAnyWindowsBase) {
+    auto* window = engine::GameObject::Create("ProbeWindow")->AddComponent<Window>();
+    auto* cache = engine::GameObject::Create("Pooled")->AddComponent<CostNotice>();
+    std::ofstream(folder.path() / "lua" / "Probe.lua.bytes")
+        << "function Probe(w, c, code) local ok, v = pcall(load('local w, c = ...; return ' .. code), w, c) "
+           "if ok then return tostring(v) end return 'error: ' .. tostring(v) end";
+    lua->DoFile("Probe");
+    const std::pair<std::string, std::string> cases[] = {
+        {"GameEvents.EVT_BATTLE_KILL", std::to_string(static_cast<int>(GameEvents::EVT_BATTLE_KILL))},
+        {"GameEvents.IntToEnum(GameEvents.EVT_MOD_CAPTURE_AREA_UPDATE)", std::to_string(GameEventsCount - 1)},
+        {"GameEvents.IntToEnum(100000) ~= nil", "error: no member 100000"},
+        {"ClientConfig.DATA_GAME_CONFIG_FILE", "conf.json"},
+        {"ClientConfig.LAYER_MASK_PLAYER", "-517"},
+        {"ClientConfig.TNK_PPT_DIVISORS_SPEED", "36.0"},
+        {"ClientConfig.PPF_ADDRESS_POSITION_EXIST", "PPF_ADDRESS_POSITION_EXIST"},
+        {"#ClientConfig.ITM_TYPE_EQUIPS > 0", "true"},
+        {"ClientConfig.GetLoginServer ~= nil", "true"},
+        {"SettingUtil.PPF_CHAT_RULE", "ChatRule"},
+        {"(function() SettingUtil.lockRectValue = 3.5 return SettingUtil.getLockRectValue() end)()", "3.5"},
+        {"(function() SettingUtil.roomConfig = {tank_destroy_time = 4} return SettingUtil.getRoomConfig("
+         "'tank_destroy_time') end)()",
+         "4.0"},
+        {"SettingUtil.roomConfig.tank_destroy_time", "4.0"},
+        {"(function() SettingUtil.setScopeLeftHand(true) return SettingUtil.isScopeLeftHand() end)()",
+         "true"},
+        {"(function() SettingUtil.setAutoLoginType(2) return SettingUtil.autoLoginType() end)()", "2"},
+        {"SettingUtil.setAutoLoginType(99)", "error: argument #1: no login type 99"},
+        {"SettingUtil.Login()", "error: argument #1: text expected"},
+        {"w.state", "1"},
+        {"(function() w:open() return w.state end)()", "0"},
+        {"w.windowName", "ProbeWindow"},
+        {"(function() w.windowName = 'x' end)()", "error: no settable member windowName"},
+        {"(function() w:justHidden(nil) return w.state end)()", "2"},
+        {"(function() w.WindowTween = 2 w.CloseAll = true return w.WindowTween end)()", "2"},
+        {"(function() w.WindowTween = 7 end)()", "error: argument #2: no tween type 7"},
+        {"Window.DefaultMaskColor.a", "0.5"},
+        {"(function() w.MaskColor = {a = 0.25} return w.MaskColor.a end)()", "0.25"},
+        {"w:onCancelTriggerFunc()", "true"},
+        {"(function() c:objInit('coin') c:objEnable() return c.objKey .. tostring(c.isUsing) end)()",
+         "cointrue"},
+        {"(function() c:objDisable(nil) return c.isUsing end)()", "false"},
+        {"c.mTrans == c.transform", "true"},
+        {"ObjectCache.objInit(w, 'x')", "error: argument #1: a live object expected"},
+    };
+    for (const auto& [code, expected] : cases) {
+        auto got = lua->CallFunctionPRet<std::string>("Probe", static_cast<engine::Object*>(window),
+                                                      static_cast<engine::Object*>(cache), code);
+        if (expected.starts_with("error: "))
+            EXPECT_NE(got.find(expected.substr(7)), std::string::npos) << code << " gave " << got;
+        else
+            EXPECT_EQ(got, expected) << code;
+    }
+    EXPECT_TRUE(window->CloseAll);
+    EXPECT_FLOAT_EQ(window->MaskColor.a, 0.25f);
+    EXPECT_EQ(SettingUtil::roomConfig.at("tank_destroy_time"), 4.0f);
+    SettingUtil::resetTuning();
+    SettingUtil::setScopeLeftHand(false);
+    SettingUtil::setAutoLoginType(AutoLoginType::ALT_NONE);
 }
 
 }  // namespace
