@@ -196,6 +196,27 @@ int staticNewIndex(lua_State* L) {
 
 }  // namespace
 
+namespace {
+
+// The `__index` of an absent class's table (upvalue 2: the class's path).
+int absentMember(lua_State* L) {
+    const std::string member = lua_type(L, 2) == LUA_TSTRING ? luaarg::text(L, 2) : std::string("?");
+    throw ScriptError(luaarg::text(L, lua_upvalueindex(2)) + "." + member +
+                      " is not provided by this client");
+}
+
+}  // namespace
+
+void LuaBinder::absentClass(lua_State* L, std::string_view path) {
+    pushPath(L, path);
+    lua_newtable(L);
+    luaarg::pushText(L, path);
+    pushFunction(L, absentMember, 1);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+}
+
 void LuaBinder::callProtected(lua_State* L, int args, int results) {
     if (lua_pcall(L, args, results, 0) == LUA_OK) return;
     std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in a bound member";

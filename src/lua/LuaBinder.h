@@ -62,6 +62,9 @@ public:
     // Calls the function under its arguments on top of the stack; an error it raises comes back as a
     // ScriptError, so no Lua error jumps over the calling C++ frame.
     static void callProtected(lua_State* L, int args, int results);
+    // Binds a class this client does not have: reading any member of its table raises a script error
+    // naming the class and the member.
+    static void absentClass(lua_State* L, std::string_view path);
     // Pushes the table at a dotted path of the globals, creating the missing tables.
     static void pushPath(lua_State* L, std::string_view path);
 

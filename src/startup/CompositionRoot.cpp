@@ -36,6 +36,7 @@
 #include "services/social/ActiveServices.h"
 #include "services/social/SocialScriptClasses.h"
 #include "startup/SettingScriptClasses.h"
+#include "screens/battle_hud/BattleScriptClasses.h"
 #include "services/social/SocialServices.h"
 #include "startup/AbsentServices.h"
 #include "startup/ExpansionFiles.h"
@@ -80,7 +81,7 @@ void composeServices(Services& services, SubsystemServices given) {
         std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
             std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
             std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>(),
-            std::make_shared<SettingScriptClasses>()}));
+            std::make_shared<SettingScriptClasses>(), std::make_shared<BattleScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

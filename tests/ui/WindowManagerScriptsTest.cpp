@@ -6,6 +6,7 @@
 
 #include "UiWorld.h"
 #include "core/GameEvents.h"
+#include "core/TurManger.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -196,6 +197,36 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheCoreClassesSettingsAndAnyWindows
     SettingUtil::resetTuning();
     SettingUtil::setScopeLeftHand(false);
     SettingUtil::setAutoLoginType(AutoLoginType::ALT_NONE);
+}
+
+TEST_F(WindowManagerScriptsTest, ScriptsReachTheBattleClassesAndAnAbsentOneNamesTheMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"(function() TurManger.isTuring = true return TurManger.instance.isTuring end)()", "true"},
+        {"RMKillMsg.New(7, 1, 8, 0, 0, true, 5, 6, 0, 'tk1', 2).equipno", "tk1"},
+        {"RMKillMsg.New(7).revenge", "false"},
+        {"UIJoystick.OPType.OPT_FREE", "1"},
+        {"DamageDirHelper.arrowAngle({x = 0, y = 0, z = 1}, {x = 0, y = 0, z = 1})", "0.0"},
+        {"ParticleManager.ptmGetParticleObj(12345)", "nil"},
+        {"ParticleManager.ptmAttach('fx', true, nil)",
+         "error: ParticleManager.ptmAttach with an effect owner"},
+        {"TutorialScene.instance", "nil"},
+        {"SysNoviceTaskTool.startTask", "error: SysNoviceTaskTool.startTask is not provided by this client"},
+        {"SysNoviceTask_Evt.Create", "error: SysNoviceTask_Evt.Create is not provided"},
+        {"type(com.qv.server.app.vandroket.protocol.Item.ItemBuff)", "table"},
+    };
+    std::ofstream(folder.path() / "lua" / "Probe.lua.bytes")
+        << "function Probe(code) local ok, v = pcall(load('return ' .. code)) "
+           "if ok then return tostring(v) end return 'error: ' .. tostring(v) end";
+    lua->DoFile("Probe");
+    for (const auto& [code, expected] : cases) {
+        auto got = lua->CallFunctionPRet<std::string>("Probe", code);
+        if (expected.starts_with("error: "))
+            EXPECT_NE(got.find(expected.substr(7)), std::string::npos) << code << " gave " << got;
+        else
+            EXPECT_EQ(got, expected) << code;
+    }
+    EXPECT_TRUE(TurManger::instance().isTuring);
+    TurManger::instance().isTuring = false;
 }
 
 }  // namespace
