@@ -205,6 +205,7 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheBattleClassesAndAnAbsentOneNames
         {"RMKillMsg.New(7, 1, 8, 0, 0, true, 5, 6, 0, 'tk1', 2).equipno", "tk1"},
         {"RMKillMsg.New(7).revenge", "false"},
         {"UIJoystick.OPType.OPT_FREE", "1"},
+        {"LockData.New(42, nil, '3').lockId .. tostring(LockData.New(42, nil, '3').usePos)", "42_3true"},
         {"DamageDirHelper.arrowAngle({x = 0, y = 0, z = 1}, {x = 0, y = 0, z = 1})", "0.0"},
         {"ParticleManager.ptmGetParticleObj(12345)", "nil"},
         {"ParticleManager.ptmAttach('fx', true, nil)",
@@ -212,7 +213,15 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheBattleClassesAndAnAbsentOneNames
         {"TutorialScene.instance", "nil"},
         {"SysNoviceTaskTool.startTask", "error: SysNoviceTaskTool.startTask is not provided by this client"},
         {"SysNoviceTask_Evt.Create", "error: SysNoviceTask_Evt.Create is not provided"},
-        {"type(com.qv.server.app.vandroket.protocol.Item.ItemBuff)", "table"},
+        {"(function() local p, missing = com.qv.server.app.vandroket.protocol, '' "
+         "for _, n in ipairs({'User', 'Item', 'Equip', 'EquipPart', 'Accessory', 'MainAttr', 'ExtrasAttr', "
+         "'Chest', 'Quest', 'Active', 'ClientActive', 'QueueUser', 'InviteTeamNotice', 'PKInvitePKNotice', "
+         "'RoomUser', 'RoomTank', 'RoomBuilding', 'RoomTrigger', 'RoomReward', 'RoomVector3f', 'Legion', "
+         "'LegionMember', 'Ulegion'}) do if type(p[n]) ~= 'table' then missing = missing .. n .. ' ' end end "
+         "if type(p.Item.ItemBuff) ~= 'table' then missing = missing .. 'Item.ItemBuff ' end "
+         "if type(p.Equip.EquipBuff) ~= 'table' then missing = missing .. 'Equip.EquipBuff' end "
+         "return missing end)()",
+         ""},
     };
     std::ofstream(folder.path() / "lua" / "Probe.lua.bytes")
         << "function Probe(code) local ok, v = pcall(load('return ' .. code)) "

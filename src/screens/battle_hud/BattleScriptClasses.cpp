@@ -4,6 +4,8 @@
 
 #include "base/Errors.h"
 #include "battle/flow/TutorialScene.h"
+#include "battle/tanks/entity/EntityScriptClasses.h"
+#include "battle/tanks/entity/LockData.h"
 #include "core/TurManger.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -214,6 +216,12 @@ int killNew(lua_State* L) {
     return 1;
 }
 
+// A lock on an entity's part, as the entity classes hand locks to scripts.
+int lockNew(lua_State* L) {
+    pushLock(L, LockData(integer(L, 1), transformArg(L, 2), optText(L, 3).value_or("")));
+    return 1;
+}
+
 }  // namespace
 
 void BattleScriptClasses::bindClasses(lua_State* L) {
@@ -254,6 +262,7 @@ void BattleScriptClasses::bindClasses(lua_State* L) {
         .function("spawnSlot", sceneSpawnSlot)
         .property("supperWeaponPoint", sceneWeaponPoint, sceneSetWeaponPoint);
     b.beginClass("RMKillMsg", "RMKillMsg").function("New", killNew);
+    b.beginClass("LockData", "LockData").function("New", lockNew);
     b.endClass();
     LuaBinder::classInstance(L, "TutorialScene", sceneInstance);
     LuaBinder::absentClass(L, "SysNoviceTaskTool");

@@ -4,7 +4,7 @@
 namespace game {
 
 // The battle's remaining script-facing classes: the movement stick, the hit-direction arrow, the item
-// buttons, the effects, the tutorial's scene and state, and the kill record; the tutorial's task
+// buttons, the effects, the tutorial's scene and state, and the kill and lock records; the tutorial's task
 // classes, which this client does not have, name the member a script asks for.
 class BattleScriptClasses final : public ScriptClasses {
 public:
