@@ -132,6 +132,11 @@ TEST_F(WindowManagerScriptsTest, ScriptsCullUiGraphicsAndLookTextsUpThroughTheHe
     lua->CallFunctionP("ClientConfig.ConfigClean");
     EXPECT_EQ(eval<std::string>("ClientConfig.GetLoginServer()"), "");
     EXPECT_TRUE(eval<bool>("ClientConfig.GetAssetsUrl() == nil"));
+    lua->CallFunctionP("ClientConfig.AddConfig", "regions", R"({"eu": ["10.0.0.9:7005"]})");
+    EXPECT_EQ(eval<std::string>("ClientConfig.GetRandomServer()[1].address .. ':' .. "
+                                "ClientConfig.GetRandomServer()[1].port"),
+              "10.0.0.9:7005");
+    lua->CallFunctionP("ClientConfig.ConfigClean");
     EXPECT_FALSE(eval<bool>("TimerManager.tmmTimerActiveState(77, true)")) << "no such timer to resume";
     EXPECT_NE(eval<std::string>("select(2, pcall(TimerManager.tmmPushTimer, {}))")
                   .find("TimerManager.tmmPushTimer"),
