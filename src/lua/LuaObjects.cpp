@@ -191,39 +191,41 @@ std::vector<Kind>& kinds() {
     return all;
 }
 
-// The bound classes whose members a component offers: its type's, then those of the kinds it is.
-std::vector<std::string> classesOf(const engine::Component& c) {
-    std::vector<std::string> names{c.type().name};
+// Tries the bound classes whose members a component offers, its type's and then those of the kinds it
+// is, until `tryClass` finds the member in one.
+template <class Try>
+bool anyClassOf(const engine::Component& c, Try tryClass) {
+    if (tryClass(c.type().name)) return true;
     for (const auto& kind : kinds())
-        if (kind.className != c.type().name && kind.is(c)) names.push_back(kind.className);
-    return names;
+        if (kind.className != c.type().name && kind.is(c) && tryClass(kind.className)) return true;
+    return false;
 }
 
 // A function of the classes bound for the component (its script methods).
 bool pushBoundMethod(lua_State* L, const engine::Component& c, const std::string& key) {
-    for (const auto& name : classesOf(c)) {
+    return anyClassOf(c, [&](std::string_view name) {
         LuaBinder::pushBoundClass(L, name);
         if (lua_istable(L, -1) && lua_getfield(L, -1, key.c_str()) == LUA_TFUNCTION) {
             lua_remove(L, -2);
             return true;
         }
         lua_settop(L, 2);
-    }
-    return false;
+        return false;
+    });
 }
 
 // The getter or setter of a property the component's bound classes declare, or false (stack as given).
 bool pushBoundAccessor(lua_State* L, const engine::Component& c, const std::string& key, bool setter) {
     const int top = lua_gettop(L);
-    for (const auto& name : classesOf(c)) {
+    return anyClassOf(c, [&](std::string_view name) {
         if (setter)
             LuaBinder::pushPropertySetter(L, name, key);
         else
             LuaBinder::pushPropertyGetter(L, name, key);
         if (lua_type(L, -1) == LUA_TFUNCTION) return true;
         lua_settop(L, top);
-    }
-    return false;
+        return false;
+    });
 }
 
 // The value of a property the component's bound classes declare.

@@ -88,6 +88,10 @@ int windowName(lua_State* L) {
     pushText(L, self(L).windowName());
     return 1;
 }
+int setWindowName(lua_State* L) {
+    self(L).setWindowName(text(L, 2));
+    return 0;
+}
 
 void pushColor(lua_State* L, const glm::vec4& color) {
     lua_createtable(L, 0, 4);
@@ -147,7 +151,7 @@ void bindWindowClass(lua_State* L) {
         .property("CloseAll", closeAll, setCloseAll)
         .property("WindowTween", tween, setTween)
         .property("MaskColor", maskColor, setMaskColor)
-        .property("windowName", windowName)
+        .property("windowName", windowName, setWindowName)
         .numberConstant("WINDOW_MASK_ALPHA", Window::WINDOW_MASK_ALPHA);
     pushColor(L, Window::DefaultMaskColor);
     lua_setfield(L, -2, "DefaultMaskColor");
