@@ -3,9 +3,11 @@
 #include <lua.hpp>
 
 #include "core/ClientConfig.h"
+#include "core/PingInfo.h"
 #include "core/TimerManager.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "helpers/CoreScriptClasses.h"
 #include "helpers/TankUtils.h"
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
@@ -90,6 +92,22 @@ int serverRegions(lua_State* L) {
     return 1;
 }
 
+// One server per region, as a list of {address, port}; the pings are the core's own business.
+int randomServers(lua_State* L) {
+    std::vector<PingInfo> servers;
+    ClientConfig::GetRandomServer(servers);
+    lua_createtable(L, static_cast<int>(servers.size()), 0);
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        lua_createtable(L, 0, 2);
+        pushText(L, servers[i].address);
+        lua_setfield(L, -2, "address");
+        lua_pushinteger(L, servers[i].port);
+        lua_setfield(L, -2, "port");
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+    return 1;
+}
+
 // A timer is a core object that scripts cannot build; they time with their own coroutines.
 int pushTimer(lua_State*) {
     throw ScriptError("TimerManager.tmmPushTimer cannot be called from a script");
@@ -152,7 +170,8 @@ void HelperScriptClasses::bindClasses(lua_State* L) {
         .function("GetMoreGameUrl", configOptText<&ClientConfig::GetMoreGameUrl>)
         .function("ShowAd", configFlag<&ClientConfig::ShowAd>)
         .function("GetAd", configText<&ClientConfig::GetAd>)
-        .function("GetServerRegions", serverRegions);
+        .function("GetServerRegions", serverRegions)
+        .function("GetRandomServer", randomServers);
     b.beginClass("TimerManager", "TimerManager")
         .function("tmmPushTimer", pushTimer)
         .function("tmmPopTimer", popTimer)
@@ -162,6 +181,7 @@ void HelperScriptClasses::bindClasses(lua_State* L) {
         .property("curTimerCount", timerCount);
     b.endClass();
     LuaBinder::classInstance(L, "TimerManager", timersInstance);
+    bindCoreClasses(L);
 }
 
 }  // namespace game

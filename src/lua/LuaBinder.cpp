@@ -2,7 +2,9 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <exception>
+#include <string>
 
 #include "base/Errors.h"
 
@@ -116,6 +118,127 @@ LuaBinder& LuaBinder::constant(const char* name, std::int64_t value) {
 LuaBinder& LuaBinder::constant(const char* name, const char* value) {
     lua_pushstring(L_, value);
     lua_setfield(L_, -2, name);
+    return *this;
+}
+
+LuaBinder& LuaBinder::numberConstant(const char* name, double value) {
+    lua_pushnumber(L_, value);
+    lua_setfield(L_, -2, name);
+    return *this;
+}
+
+namespace {
+
+// An enumeration's int-to-value conversion: the value when it lies in the members' range (upvalues 2
+// and 3).
+int enumIntToEnum(lua_State* L) {
+    const auto value = luaarg::integer(L, 1);
+    if (value < lua_tointeger(L, lua_upvalueindex(2)) || value > lua_tointeger(L, lua_upvalueindex(3)))
+        throw ArgumentError("no member " + std::to_string(value));
+    lua_pushinteger(L, static_cast<lua_Integer>(value));
+    return 1;
+}
+
+}  // namespace
+
+LuaBinder& LuaBinder::enumeration(std::string_view path,
+                                  std::span<const std::pair<const char*, int>> members) {
+    beginClass(path, path);
+    int low = 0, high = 0;
+    for (const auto& [member, value] : members) {
+        constant(member, value);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    lua_pushinteger(L_, low);
+    lua_pushinteger(L_, high);
+    pushFunction(L_, enumIntToEnum, 2);
+    lua_setfield(L_, -2, "IntToEnum");
+    return *this;
+}
+
+namespace {
+constexpr const char* kStaticGetterPrefix = "__sget_";
+constexpr const char* kStaticSetterPrefix = "__sset_";
+
+// The class table's own entry (no metamethods: they would look the prefixed key up again).
+int rawField(lua_State* L, const std::string& key) {
+    luaarg::pushText(L, key);
+    return lua_rawget(L, 1);
+}
+
+// The class table's metamethods for its class-wide fields: a key with a getter reads it, one with a
+// setter writes it; a field with a getter only cannot be written.
+int staticIndex(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING ||
+        rawField(L, kStaticGetterPrefix + luaarg::text(L, 2)) != LUA_TFUNCTION)
+        return lua_pushnil(L), 1;
+    LuaBinder::callProtected(L, 0, 1);
+    return 1;
+}
+int staticNewIndex(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TSTRING) {
+        const std::string key = luaarg::text(L, 2);
+        if (rawField(L, kStaticSetterPrefix + key) == LUA_TFUNCTION) {
+            lua_pushvalue(L, 3);
+            LuaBinder::callProtected(L, 1, 0);
+            return 0;
+        }
+        lua_pop(L, 1);
+        if (rawField(L, kStaticGetterPrefix + key) == LUA_TFUNCTION)
+            throw ScriptError(key + " cannot be set");
+        lua_pop(L, 1);
+    }
+    lua_settop(L, 3);
+    lua_rawset(L, 1);
+    return 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The `__index` of an absent class's table (upvalue 2: the class's path).
+int absentMember(lua_State* L) {
+    const std::string member = lua_type(L, 2) == LUA_TSTRING ? luaarg::text(L, 2) : std::string("?");
+    throw ScriptError(luaarg::text(L, lua_upvalueindex(2)) + "." + member +
+                      " is not provided by this client");
+}
+
+}  // namespace
+
+void LuaBinder::absentClass(lua_State* L, std::string_view path) {
+    pushPath(L, path);
+    lua_newtable(L);
+    luaarg::pushText(L, path);
+    pushFunction(L, absentMember, 1);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+}
+
+void LuaBinder::callProtected(lua_State* L, int args, int results) {
+    if (lua_pcall(L, args, results, 0) == LUA_OK) return;
+    std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in a bound member";
+    lua_pop(L, 1);
+    throw ScriptError(message);
+}
+
+LuaBinder& LuaBinder::staticField(const char* name, LuaCFunction getter, LuaCFunction setter) {
+    pushFunction(L_, getter);
+    lua_setfield(L_, -2, (kStaticGetterPrefix + std::string(name)).c_str());
+    if (setter) {
+        pushFunction(L_, setter);
+        lua_setfield(L_, -2, (kStaticSetterPrefix + std::string(name)).c_str());
+    }
+    if (!lua_getmetatable(L_, -1)) {
+        lua_newtable(L_);
+        pushFunction(L_, staticIndex);
+        lua_setfield(L_, -2, "__index");
+        pushFunction(L_, staticNewIndex);
+        lua_setfield(L_, -2, "__newindex");
+    }
+    lua_setmetatable(L_, -2);
     return *this;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct lua_State;
 
@@ -27,9 +30,20 @@ public:
     LuaBinder& function(const char* name, LuaCFunction f);
     LuaBinder& constant(const char* name, std::int64_t value);
     LuaBinder& constant(const char* name, const char* value);
+    LuaBinder& numberConstant(const char* name, double value);
+    // Makes the table at the path the current class of an enumeration: its members as constants and
+    // `IntToEnum`, which answers a member's value and refuses a number outside them.
+    LuaBinder& enumeration(std::string_view path, std::span<const std::pair<const char*, int>> members);
+    LuaBinder& enumeration(std::string_view path,
+                           std::initializer_list<std::pair<const char*, int>> members) {
+        return enumeration(path, std::span(members.begin(), members.size()));
+    }
     // A property of the class's engine objects as scripts read (and, with a setter, write) it:
     // `getter` takes the object and pushes the value, `setter` takes the object and the value.
     LuaBinder& property(const char* name, LuaCFunction getter, LuaCFunction setter = nullptr);
+    // A class-wide field as scripts read (and, with a setter, write) it on the class table: `getter` pushes
+    // the value, `setter` takes it as argument 1. Not for a class with `instance` or a base class.
+    LuaBinder& staticField(const char* name, LuaCFunction getter, LuaCFunction setter = nullptr);
     // Members the current class lacks are looked up in the bound class of that name.
     LuaBinder& inherits(std::string_view baseName);
     LuaBinder& endClass();
@@ -45,6 +59,12 @@ public:
     // Gives a bound class the class-wide field `instance`: reading it calls `instance`, which pushes the
     // live object (or nil).
     static void classInstance(lua_State* L, std::string_view className, LuaCFunction instance);
+    // Calls the function under its arguments on top of the stack; an error it raises comes back as a
+    // ScriptError, so no Lua error jumps over the calling C++ frame.
+    static void callProtected(lua_State* L, int args, int results);
+    // Binds a class this client does not have: reading any member of its table raises a script error
+    // naming the class and the member.
+    static void absentClass(lua_State* L, std::string_view path);
     // Pushes the table at a dotted path of the globals, creating the missing tables.
     static void pushPath(lua_State* L, std::string_view path);
 

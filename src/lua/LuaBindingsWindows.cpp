@@ -115,33 +115,9 @@ int cacheOnSelectItem(lua_State* L) {
     return 0;
 }
 
-// An enumeration's int-to-value conversion: the value when it is a member (upvalues 2 and 3 bound it).
-int enumIntToEnum(lua_State* L) {
-    const auto value = integer(L, 1);
-    if (value < lua_tointeger(L, lua_upvalueindex(2)) || value > lua_tointeger(L, lua_upvalueindex(3)))
-        throw ArgumentError("no member " + std::to_string(value));
-    lua_pushinteger(L, static_cast<lua_Integer>(value));
-    return 1;
-}
-
 int roomIsValidRoomState(lua_State* L) {
     lua_pushboolean(L, LuaHelper::isValidRoomState());
     return 1;
-}
-
-void bindEnum(LuaBinder& b, lua_State* L, const char* name,
-              std::initializer_list<std::pair<const char*, int>> members) {
-    b.beginClass(name, name);
-    int low = 0, high = 0;
-    for (const auto& [member, value] : members) {
-        b.constant(member, value);
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    lua_pushinteger(L, low);
-    lua_pushinteger(L, high);
-    LuaBinder::pushFunction(L, enumIntToEnum, 2);
-    lua_setfield(L, -2, "IntToEnum");
 }
 
 }  // namespace
@@ -172,29 +148,25 @@ void LuaBindings::bindWindows(lua_State* L) {
         .function("itemRefresh", cacheItemRefresh)
         .function("OnSelectItem", cacheOnSelectItem);
     using WT = WindowType;
-    bindEnum(b, L, "WindowType",
-             {{"WT_BG", int(WT::WT_BG)},
-              {"WT_PANEL", int(WT::WT_PANEL)},
-              {"WT_WINDOW", int(WT::WT_WINDOW)},
-              {"WT_TIP", int(WT::WT_TIP)},
-              {"WT_LOADING", int(WT::WT_LOADING)},
-              {"WT_EFFECT", int(WT::WT_EFFECT)}});
-    bindEnum(b, L, "WindowState",
-             {{"OPEN", int(WindowState::OPEN)},
-              {"CLOSE", int(WindowState::CLOSE)},
-              {"HIDE", int(WindowState::HIDE)}});
-    bindEnum(b, L, "TweenType",
-             {{"NONE", int(TweenType::NONE)},
-              {"ZOOM", int(TweenType::ZOOM)},
-              {"DROP_DOWN", int(TweenType::DROP_DOWN)}});
+    b.enumeration("WindowType", {{"WT_BG", int(WT::WT_BG)},
+                                 {"WT_PANEL", int(WT::WT_PANEL)},
+                                 {"WT_WINDOW", int(WT::WT_WINDOW)},
+                                 {"WT_TIP", int(WT::WT_TIP)},
+                                 {"WT_LOADING", int(WT::WT_LOADING)},
+                                 {"WT_EFFECT", int(WT::WT_EFFECT)}});
+    b.enumeration("WindowState", {{"OPEN", int(WindowState::OPEN)},
+                                  {"CLOSE", int(WindowState::CLOSE)},
+                                  {"HIDE", int(WindowState::HIDE)}});
+    b.enumeration("TweenType", {{"NONE", int(TweenType::NONE)},
+                                {"ZOOM", int(TweenType::ZOOM)},
+                                {"DROP_DOWN", int(TweenType::DROP_DOWN)}});
     using RS = protocol::RoomState;
-    bindEnum(b, L, "RoomCaster.RoomState",
-             {{"NONE", int(RS::NONE)},
-              {"WAIT_DISTRIBUTE", int(RS::WAIT_DISTRIBUTE)},
-              {"WAIT_IN", int(RS::WAIT_IN)},
-              {"IN", int(RS::IN)},
-              {"OVER", int(RS::OVER)},
-              {"INVALID", int(RS::INVALID)}});
+    b.enumeration("RoomCaster.RoomState", {{"NONE", int(RS::NONE)},
+                                           {"WAIT_DISTRIBUTE", int(RS::WAIT_DISTRIBUTE)},
+                                           {"WAIT_IN", int(RS::WAIT_IN)},
+                                           {"IN", int(RS::IN)},
+                                           {"OVER", int(RS::OVER)},
+                                           {"INVALID", int(RS::INVALID)}});
     b.beginClass("RoomCaster", "RoomCaster").function("isValidRoomState", roomIsValidRoomState);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/Errors.h"
 #include "engine/GameObject.h"
@@ -180,35 +181,58 @@ bool indexGameObject(lua_State* L, engine::GameObject& go, std::string_view key)
     return false;
 }
 
-// A function of the class bound under the component's type name (its script methods).
-bool pushBoundMethod(lua_State* L, const engine::Component& c, const std::string& key) {
-    LuaBinder::pushBoundClass(L, c.type().name);
-    if (lua_istable(L, -1) && lua_getfield(L, -1, key.c_str()) == LUA_TFUNCTION) {
-        lua_remove(L, -2);
-        return true;
-    }
-    lua_settop(L, 2);
+struct Kind {
+    std::string className;
+    LuaObjects::KindTest is;
+};
+// The same in every state: the bindings register the same kinds.
+std::vector<Kind>& kinds() {
+    static std::vector<Kind> all;
+    return all;
+}
+
+// Tries the bound classes whose members a component offers, its type's and then those of the kinds it
+// is, until `tryClass` finds the member in one.
+template <class Try>
+bool anyClassOf(const engine::Component& c, Try tryClass) {
+    if (tryClass(c.type().name)) return true;
+    for (const auto& kind : kinds())
+        if (kind.className != c.type().name && kind.is(c) && tryClass(kind.className)) return true;
     return false;
 }
 
-// Calls the function under its arguments on top of the stack; an error it raises becomes a C++ error
-// here, so no Lua error jumps over this frame.
-void callProtected(lua_State* L, int args, int results) {
-    if (lua_pcall(L, args, results, 0) == LUA_OK) return;
-    std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in a property";
-    lua_pop(L, 1);
-    throw ScriptError(message);
-}
-
-// The value of a property the component's bound class declares.
-bool pushBoundProperty(lua_State* L, const engine::Component& c, const std::string& key) {
-    LuaBinder::pushPropertyGetter(L, c.type().name, key);
-    if (lua_type(L, -1) != LUA_TFUNCTION) {
+// A function of the classes bound for the component (its script methods).
+bool pushBoundMethod(lua_State* L, const engine::Component& c, const std::string& key) {
+    return anyClassOf(c, [&](std::string_view name) {
+        LuaBinder::pushBoundClass(L, name);
+        if (lua_istable(L, -1) && lua_getfield(L, -1, key.c_str()) == LUA_TFUNCTION) {
+            lua_remove(L, -2);
+            return true;
+        }
         lua_settop(L, 2);
         return false;
-    }
+    });
+}
+
+// The getter or setter of a property the component's bound classes declare, or false (stack as given).
+bool pushBoundAccessor(lua_State* L, const engine::Component& c, const std::string& key, bool setter) {
+    const int top = lua_gettop(L);
+    return anyClassOf(c, [&](std::string_view name) {
+        if (setter)
+            LuaBinder::pushPropertySetter(L, name, key);
+        else
+            LuaBinder::pushPropertyGetter(L, name, key);
+        if (lua_type(L, -1) == LUA_TFUNCTION) return true;
+        lua_settop(L, top);
+        return false;
+    });
+}
+
+// The value of a property the component's bound classes declare.
+bool pushBoundProperty(lua_State* L, const engine::Component& c, const std::string& key) {
+    if (!pushBoundAccessor(L, c, key, false)) return false;
     lua_pushvalue(L, 1);
-    callProtected(L, 1, 1);
+    LuaBinder::callProtected(L, 1, 1);
     return true;
 }
 
@@ -261,14 +285,12 @@ int objectNewIndex(lua_State* L) {
         if (key == "layer") return go->setLayer(static_cast<int>(integer(L, 3))), 0;
     } else if (auto* c = dynamic_cast<engine::Component*>(object)) {
         if (key == "enabled") return c->setEnabled(boolean(L, 3)), 0;
-        LuaBinder::pushPropertySetter(L, c->type().name, key);
-        if (lua_type(L, -1) == LUA_TFUNCTION) {
+        if (pushBoundAccessor(L, *c, key, true)) {
             lua_pushvalue(L, 1);
             lua_pushvalue(L, 3);
-            callProtected(L, 2, 0);
+            LuaBinder::callProtected(L, 2, 0);
             return 0;
         }
-        lua_settop(L, 3);
         if (const auto* field = c->type().findField(key); field && !field->list)
             return writeField(L, *c, *field), 0;
     }
@@ -293,6 +315,12 @@ int objectToString(lua_State* L) {
 }
 
 }  // namespace
+
+void LuaObjects::bindKind(std::string_view className, KindTest is) {
+    for (auto& kind : kinds())
+        if (kind.className == className) return void(kind.is = is);
+    kinds().push_back({std::string(className), is});
+}
 
 void LuaObjects::bind(lua_State* L) {
     luaL_newmetatable(L, kObjectMeta);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 struct lua_State;
 
 namespace engine {
@@ -25,6 +27,10 @@ public:
     static bool is(lua_State* L, int index);
     // A game object's transform, or the transform of a component's object; null for anything else.
     static engine::Transform* transformOf(engine::Object* object);
+    // Scripts also find the members of the bound class `className` on every component `is` accepts: a
+    // base class's members on its subclasses, whatever their registered type.
+    using KindTest = bool (*)(const engine::Object&);
+    static void bindKind(std::string_view className, KindTest is);
 };
 
 }  // namespace game

@@ -25,9 +25,9 @@
 #include "net/PlayerModules.h"
 #include "resources/AssetBundleService.h"
 #include "resources/EffectsResourceService.h"
+#include "screens/battle_hud/BattleScriptClasses.h"
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/HudRoomBattle.h"
-#include "screens/battle_hud/HudScriptClasses.h"
 #include "services/ModuleServices.h"
 #include "services/PlayerValuesService.h"
 #include "services/TimeNoticeService.h"
@@ -42,6 +42,7 @@
 #include "startup/GameFlowService.h"
 #include "startup/GarageRoomScreens.h"
 #include "startup/RoomFlowService.h"
+#include "startup/SettingScriptClasses.h"
 #include "startup/StartupBattleHudHost.h"
 #include "startup/StartupFrameHost.h"
 #include "startup/StartupLoaderHost.h"
@@ -80,7 +81,7 @@ void composeServices(Services& services, SubsystemServices given) {
         std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
             std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
             std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>(),
-            std::make_shared<HudScriptClasses>()}));
+            std::make_shared<SettingScriptClasses>(), std::make_shared<BattleScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

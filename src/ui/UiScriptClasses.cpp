@@ -13,6 +13,7 @@
 #include "ui/ScrollSelectControl.h"
 #include "ui/UIComponentHelper.h"
 #include "ui/WindowManagerScripts.h"
+#include "ui/WindowScripts.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,7 @@ void UiScriptClasses::bindClasses(lua_State* L) {
         .property("functionTriggerHelper", helperTrigger, helperSetTrigger);
     b.endClass();
     bindWindowManagerClasses(L);
+    bindWindowClass(L);
 }
 
 }  // namespace game

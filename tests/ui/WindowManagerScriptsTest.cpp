@@ -5,8 +5,11 @@
 #include <string>
 
 #include "UiWorld.h"
+#include "core/GameEvents.h"
+#include "core/TurManger.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -14,8 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "startup/SettingUtil.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
+#include "ui/CostNotice.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -127,10 +132,116 @@ TEST_F(WindowManagerScriptsTest, ScriptsCullUiGraphicsAndLookTextsUpThroughTheHe
     lua->CallFunctionP("ClientConfig.ConfigClean");
     EXPECT_EQ(eval<std::string>("ClientConfig.GetLoginServer()"), "");
     EXPECT_TRUE(eval<bool>("ClientConfig.GetAssetsUrl() == nil"));
+    lua->CallFunctionP("ClientConfig.AddConfig", "regions", R"({"eu": ["10.0.0.9:7005"]})");
+    EXPECT_EQ(eval<std::string>("ClientConfig.GetRandomServer()[1].address .. ':' .. "
+                                "ClientConfig.GetRandomServer()[1].port"),
+              "10.0.0.9:7005");
+    lua->CallFunctionP("ClientConfig.ConfigClean");
     EXPECT_FALSE(eval<bool>("TimerManager.tmmTimerActiveState(77, true)")) << "no such timer to resume";
     EXPECT_NE(eval<std::string>("select(2, pcall(TimerManager.tmmPushTimer, {}))")
                   .find("TimerManager.tmmPushTimer"),
               std::string::npos);
+}
+
+// Each script expression against the text it must give (errors give "error: " and their message).
+TEST_F(WindowManagerScriptsTest, ScriptsReachTheCoreClassesSettingsAndAnyWindowsBase) {
+    auto* window = engine::GameObject::Create("ProbeWindow")->AddComponent<Window>();
+    auto* cache = engine::GameObject::Create("Pooled")->AddComponent<CostNotice>();
+    std::ofstream(folder.path() / "lua" / "Probe.lua.bytes")
+        << "function Probe(w, c, code) local ok, v = pcall(load('local w, c = ...; return ' .. code), w, c) "
+           "if ok then return tostring(v) end return 'error: ' .. tostring(v) end";
+    lua->DoFile("Probe");
+    const std::pair<std::string, std::string> cases[] = {
+        {"GameEvents.EVT_BATTLE_KILL", std::to_string(static_cast<int>(GameEvents::EVT_BATTLE_KILL))},
+        {"GameEvents.IntToEnum(GameEvents.EVT_MOD_CAPTURE_AREA_UPDATE)", std::to_string(GameEventsCount - 1)},
+        {"GameEvents.IntToEnum(100000) ~= nil", "error: no member 100000"},
+        {"ClientConfig.DATA_GAME_CONFIG_FILE", "conf.json"},
+        {"ClientConfig.LAYER_MASK_PLAYER", "-517"},
+        {"ClientConfig.TNK_PPT_DIVISORS_SPEED", "36.0"},
+        {"ClientConfig.PPF_ADDRESS_POSITION_EXIST", "PPF_ADDRESS_POSITION_EXIST"},
+        {"#ClientConfig.ITM_TYPE_EQUIPS > 0", "true"},
+        {"ClientConfig.GetLoginServer ~= nil", "true"},
+        {"SettingUtil.PPF_CHAT_RULE", "ChatRule"},
+        {"(function() SettingUtil.lockRectValue = 3.5 return SettingUtil.getLockRectValue() end)()", "3.5"},
+        {"(function() SettingUtil.roomConfig = {tank_destroy_time = 4} return SettingUtil.getRoomConfig("
+         "'tank_destroy_time') end)()",
+         "4.0"},
+        {"SettingUtil.roomConfig.tank_destroy_time", "4.0"},
+        {"(function() SettingUtil.setScopeLeftHand(true) return SettingUtil.isScopeLeftHand() end)()",
+         "true"},
+        {"(function() SettingUtil.setAutoLoginType(2) return SettingUtil.autoLoginType() end)()", "2"},
+        {"SettingUtil.setAutoLoginType(99)", "error: argument #1: no login type 99"},
+        {"SettingUtil.Login()", "error: argument #1: text expected"},
+        {"w.state", "1"},
+        {"(function() w:open() return w.state end)()", "0"},
+        {"w.windowName", "ProbeWindow"},
+        {"(function() w.windowName = 'Renamed' return w.windowName end)()", "Renamed"},
+        {"(function() w.noSuchField = 1 end)()", "error: no settable member noSuchField"},
+        {"(function() w:justHidden(nil) return w.state end)()", "2"},
+        {"(function() w.WindowTween = 2 w.CloseAll = true return w.WindowTween end)()", "2"},
+        {"(function() w.WindowTween = 7 end)()", "error: argument #2: no tween type 7"},
+        {"Window.DefaultMaskColor.a", "0.5"},
+        {"(function() w.MaskColor = {a = 0.25} return w.MaskColor.a end)()", "0.25"},
+        {"w:onCancelTriggerFunc()", "true"},
+        {"(function() c:objInit('coin') c:objEnable() return c.objKey .. tostring(c.isUsing) end)()",
+         "cointrue"},
+        {"(function() c:objDisable(nil) return c.isUsing end)()", "false"},
+        {"c.mTrans == c.transform", "true"},
+        {"ObjectCache.objInit(w, 'x')", "error: argument #1: a live object expected"},
+    };
+    for (const auto& [code, expected] : cases) {
+        auto got = lua->CallFunctionPRet<std::string>("Probe", static_cast<engine::Object*>(window),
+                                                      static_cast<engine::Object*>(cache), code);
+        if (expected.starts_with("error: "))
+            EXPECT_NE(got.find(expected.substr(7)), std::string::npos) << code << " gave " << got;
+        else
+            EXPECT_EQ(got, expected) << code;
+    }
+    EXPECT_TRUE(window->CloseAll);
+    EXPECT_FLOAT_EQ(window->MaskColor.a, 0.25f);
+    EXPECT_EQ(SettingUtil::roomConfig.at("tank_destroy_time"), 4.0f);
+    SettingUtil::resetTuning();
+    SettingUtil::setScopeLeftHand(false);
+    SettingUtil::setAutoLoginType(AutoLoginType::ALT_NONE);
+}
+
+TEST_F(WindowManagerScriptsTest, ScriptsReachTheBattleClassesAndAnAbsentOneNamesTheMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"(function() TurManger.isTuring = true return TurManger.instance.isTuring end)()", "true"},
+        {"RMKillMsg.New(7, 1, 8, 0, 0, true, 5, 6, 0, 'tk1', 2).equipno", "tk1"},
+        {"RMKillMsg.New(7).revenge", "false"},
+        {"UIJoystick.OPType.OPT_FREE", "1"},
+        {"LockData.New(42, nil, '3').lockId .. tostring(LockData.New(42, nil, '3').usePos)", "42_3true"},
+        {"DamageDirHelper.arrowAngle({x = 0, y = 0, z = 1}, {x = 0, y = 0, z = 1})", "0.0"},
+        {"ParticleManager.ptmGetParticleObj(12345)", "nil"},
+        {"ParticleManager.ptmAttach('fx', true, nil)",
+         "error: ParticleManager.ptmAttach with an effect owner"},
+        {"TutorialScene.instance", "nil"},
+        {"SysNoviceTaskTool.startTask", "error: SysNoviceTaskTool.startTask is not provided by this client"},
+        {"SysNoviceTask_Evt.Create", "error: SysNoviceTask_Evt.Create is not provided"},
+        {"(function() local p, missing = com.qv.server.app.vandroket.protocol, '' "
+         "for _, n in ipairs({'User', 'Item', 'Equip', 'EquipPart', 'Accessory', 'MainAttr', 'ExtrasAttr', "
+         "'Chest', 'Quest', 'Active', 'ClientActive', 'QueueUser', 'InviteTeamNotice', 'PKInvitePKNotice', "
+         "'RoomUser', 'RoomTank', 'RoomBuilding', 'RoomTrigger', 'RoomReward', 'RoomVector3f', 'Legion', "
+         "'LegionMember', 'Ulegion'}) do if type(p[n]) ~= 'table' then missing = missing .. n .. ' ' end end "
+         "if type(p.Item.ItemBuff) ~= 'table' then missing = missing .. 'Item.ItemBuff ' end "
+         "if type(p.Equip.EquipBuff) ~= 'table' then missing = missing .. 'Equip.EquipBuff' end "
+         "return missing end)()",
+         ""},
+    };
+    std::ofstream(folder.path() / "lua" / "Probe.lua.bytes")
+        << "function Probe(code) local ok, v = pcall(load('return ' .. code)) "
+           "if ok then return tostring(v) end return 'error: ' .. tostring(v) end";
+    lua->DoFile("Probe");
+    for (const auto& [code, expected] : cases) {
+        auto got = lua->CallFunctionPRet<std::string>("Probe", code);
+        if (expected.starts_with("error: "))
+            EXPECT_NE(got.find(expected.substr(7)), std::string::npos) << code << " gave " << got;
+        else
+            EXPECT_EQ(got, expected) << code;
+    }
+    EXPECT_TRUE(TurManger::instance().isTuring);
+    TurManger::instance().isTuring = false;
 }
 
 }  // namespace

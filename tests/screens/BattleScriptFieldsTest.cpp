@@ -5,18 +5,18 @@
 #include "base/Services.h"
 #include "engine/GameObject.h"
 #include "lua/LuaFixture.h"
-#include "screens/battle_hud/HudScriptClasses.h"
+#include "screens/battle_hud/BattleScriptClasses.h"
 #include "screens/battle_hud/PVPPanelItem.h"
 
 namespace game {
 namespace {
 
 // Scripts set up an item button through its bound class and read back what they wrote.
-class HudScriptClassesTest : public LuaTest {
+class BattleScriptFieldsTest : public LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
-        world->facility<Services>().provide<ScriptClasses>(std::make_shared<HudScriptClasses>());
+        world->facility<Services>().provide<ScriptClasses>(std::make_shared<BattleScriptClasses>());
         button = engine::GameObject::Create("Item4")->AddComponent<PVPPanelItem>();
         effect = engine::GameObject::Create("Effect");
         start(R"(
@@ -32,7 +32,7 @@ protected:
     engine::GameObject* effect = nullptr;
 };
 
-TEST_F(HudScriptClassesTest, ScriptsWriteAndReadAnItemButtonsFields) {
+TEST_F(BattleScriptFieldsTest, ScriptsWriteAndReadAnItemButtonsFields) {
     lua->CallFunctionP("Fill", static_cast<engine::Object*>(effect));
     EXPECT_EQ(button->itemIdx, 4);
     EXPECT_EQ(button->shopno, "s4013");
