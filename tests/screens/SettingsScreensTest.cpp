@@ -132,8 +132,7 @@ TEST_F(SettingsScreensTest, PictureQualityIsStoredOnlyOnConfirmation) {
 TEST_F(SettingsScreensTest, TheProblemReportIsSentOnlyWithTextWithinTheLimit) {
     auto* window = world->createObject("SendBugWindow")->AddComponent<SendBugWindow>();
     auto* input = world->createObject("Input")->AddComponent<engine::ui::InputField>();
-    window->window2InputText = input;
-    window->open(nullptr);
+    window->window2InputText = input;  // not opened: the reward shown needs the game data
     window->MakeSureBtn();
     EXPECT_TRUE(ui->informs.empty());
 
@@ -148,7 +147,6 @@ TEST_F(SettingsScreensTest, TheProblemReportIsSentOnlyWithTextWithinTheLimit) {
     window->MakeSureBtn();
     EXPECT_EQ(ui->informs.size(), 1u);
     EXPECT_EQ(input->text(), "");
-    window->close(false);
 }
 
 }  // namespace
