@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
+#include "play/PlayTyping.h"
 
 // The input steps: what the player's fingers and keys do, on the UI and on the battle's controls.
 namespace game {
@@ -87,8 +88,6 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
     return std::nullopt;
 }
 
-// As typing into the field does: it takes the focus, each character goes through its input path (its
-// validation hook, its checks and limit), and losing the focus ends the edit.
 bool PlayRunner::typeInto(const PlayStep& step) {
     engine::GameObject* go = engine::ui::find(step.path);
     auto* field = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
@@ -100,15 +99,7 @@ bool PlayRunner::typeInto(const PlayStep& step) {
         fail("the input field " + step.path + " takes no input");
         return false;
     }
-    field->ActivateInputField();
-    const std::string& text = step.text;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t next = at + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-        field->OnTextInput(text.substr(at, next - at));
-        at = next;
-    }
-    field->DeactivateInputField();
+    game::typeInto(*field, step.text);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/Localization.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "resources/PlatformConfigInfo.h"
 #include "resources/TankLoader.h"
 
 namespace game {
@@ -50,6 +51,24 @@ TEST_F(LoginStepsTest, ANetworkFailureOfTheLoaderShowsTheInternetTipOthersTheirO
               Localization::Get("ui_check_internet_tip", true));
     EXPECT_EQ(LoginSteps::loaderFailureText(LoadState::LS_DOWNLOAD_ASSET_DISK_FULL_FAILURE),
               Localization::Get("LS_DOWNLOAD_ASSET_DISK_FULL_FAILURE", true));
+}
+
+// A maintenance reply stops the loading with its own text, or the maintenance text when it has none:
+// the player is never left with an empty message.
+TEST_F(LoginStepsTest, AMaintenanceStopsTheLoadingWithItsTextOrTheMaintenanceText) {
+    auto* loader = world->createObject("Loader")->AddComponent<TankLoader>();
+    for (const std::string& message : {std::string(), std::string("back at noon")}) {
+        loader->ptConfig = PlatformConfigInfo{};
+        loader->ptConfig->code = static_cast<int>(PTCONFIGCODE::PTCC_MAINTAIN);
+        loader->ptConfig->message = message;
+        std::vector<std::string> refused;
+        EXPECT_FALSE(LoginSteps::versionAllowsLoading(
+            [] {}, [&](const std::string& text) { refused.push_back(text); }));
+        const std::string expected =
+            message.empty() ? Localization::Get("LS_SERVER_MAINTAINED", true) : message;
+        EXPECT_EQ(refused, std::vector<std::string>{expected});
+        EXPECT_FALSE(refused.front().empty());
+    }
 }
 
 }  // namespace

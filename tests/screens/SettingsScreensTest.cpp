@@ -5,8 +5,10 @@
 #include "core/EngineWorld.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
 #include "net/LoginCaster.h"
 #include "screens/startup_login/BindWindow.h"
+#include "screens/startup_login/SendBugWindow.h"
 #include "screens/startup_login/SetChangLangMaxWindow.h"
 #include "screens/startup_login/SetSubWindows.h"
 #include "screens/startup_login/SetWindow.h"
@@ -122,6 +124,29 @@ TEST_F(SettingsScreensTest, PictureQualityIsStoredOnlyOnConfirmation) {
     window->Makesure();
     EXPECT_TRUE(settings->low);
     EXPECT_TRUE(settings->increased);
+}
+
+// A report goes out only with text within the server's limit, counted in characters: an empty one
+// does nothing, an over-long one is refused with a notice and kept to be shortened, a sent one is
+// cleared from the field.
+TEST_F(SettingsScreensTest, TheProblemReportIsSentOnlyWithTextWithinTheLimit) {
+    auto* window = world->createObject("SendBugWindow")->AddComponent<SendBugWindow>();
+    auto* input = world->createObject("Input")->AddComponent<engine::ui::InputField>();
+    window->window2InputText = input;  // not opened: the reward shown needs the game data
+    window->MakeSureBtn();
+    EXPECT_TRUE(ui->informs.empty());
+
+    std::string longest;
+    for (std::size_t i = 0; i < SendBugWindow::kMostChars; ++i) longest += "\xC3\xA9";  // two bytes each
+    input->setText(longest + "x");
+    window->MakeSureBtn();
+    EXPECT_EQ(ui->informs.size(), 1u);
+    EXPECT_EQ(input->text(), longest + "x");
+
+    input->setText(longest);
+    window->MakeSureBtn();
+    EXPECT_EQ(ui->informs.size(), 1u);
+    EXPECT_EQ(input->text(), "");
 }
 
 }  // namespace
