@@ -244,8 +244,9 @@ void StartupLuaHelperHost::goToQuest(const std::string& questno) {
             params->emplace_back(key, value ? HelperConversions::hlpTextForm(*value) : std::string());
         const auto mode =
             std::find_if(params->begin(), params->end(), [](const auto& p) { return p.first == "mod"; });
-        if (mode != params->end() && Util::CallMethodPRet<bool>("GameHelper.CheckTeamModLimit",
-                                                                LuaValue("random"), LuaValue(mode->second)))
+        // The scripts answer whether the mode may be entered through the lists.
+        if (mode != params->end() && !Util::CallMethodPRet<bool>("GameHelper.CheckTeamModLimit",
+                                                                 LuaValue("random"), LuaValue(mode->second)))
             return;
     }
     HelperUtils::hlpOpenTableWindow(*window, params);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -32,13 +33,14 @@ TEST(TeamLobbyRun, APlayerFormsATeamInTheLobbyAndStartsItOnceTheInviteeIsReady) 
         b = runCommand(
             gameCommand(homeB, server, ROOMBOT_PATH, "--name B --script '" + memberScript() + "'"));
     });
+    // The player's random list is asked once: the bot is in the game before the player starts.
+    const auto online = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!has(server.output(), "enter game ") && std::chrono::steady_clock::now() < online)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::thread leader([&] { a = runCommand(playCommand(homeA, server, "team-lobby.json")); });
     leader.join();
     member.join();
     const std::string log = server.output();
-    // The windows are clicked once the garage's loading screen is gone, which needs the garage screens.
-    if (has(a.output, "play: failed: line 6: expected otherwise") && has(a.output, "loading=true"))
-        GTEST_SKIP() << "the garage frame's loading screen stays over the windows";
     ASSERT_EQ(a.exitCode, 0) << a.output << log;
     ASSERT_EQ(b.exitCode, 0) << b.output << log;
     EXPECT_TRUE(has(b.output, "room-bot B: passed")) << b.output;
@@ -49,10 +51,10 @@ TEST(TeamLobbyRun, APlayerFormsATeamInTheLobbyAndStartsItOnceTheInviteeIsReady) 
     EXPECT_TRUE(has(log, "created by " + id + " for teamfight.")) << log;
     EXPECT_EQ(count(log, " queued by its leader " + id), 1u) << log;
     // The early start was refused on the client: nothing reached the server before the ready.
-    EXPECT_EQ(count(a.output, "<---sevMateTeamRequest"), 1u) << a.output;
+    EXPECT_EQ(count(a.output, "actionId = MSG_ROOM_TEAM_MATE,"), 1u) << a.output;
     EXPECT_TRUE(has(b.output, "cmd=MSG_ROOM_TEAM_KICKOUT code=4")) << b.output;
     // The double presses sent one invitation and one start.
-    EXPECT_EQ(count(a.output, "<---sevInviteTeamRequest"), 1u) << a.output;
+    EXPECT_EQ(count(a.output, "actionId = MSG_ROOM_TEAM_INVITE,"), 1u) << a.output;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "../helpers/HelperWorld.h"
 #include "core/GameEvents.h"
+#include "engine/Application.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
 #include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item_messages.h"
@@ -34,7 +37,7 @@ protected:
         loadWithConfig({}, [](boost::json::object& data) {
             auto& quests = data["quest"].as_object();
             const boost::json::object model = quests.begin()->value().as_object();
-            for (const char* target : {"w_content", "facebook", "w_none"}) {
+            for (const char* target : {"w_content", "facebook", "w_none", "w_mod_FREE", "w_mod_DUEL"}) {
                 auto row = model;
                 row["id"] = std::string("q_go_") + target;
                 row["gotowindow"] = target;
@@ -45,6 +48,14 @@ protected:
                                                                           {"max", 0},
                                                                           {"tip", ""},
                                                                           {"isLuaWindow", 0}};
+            // Full-screen rows whose tip names a mode the sample scripts allow and one they refuse.
+            for (const char* mode : {"FREE", "DUEL"})
+                data["window"].as_object()[std::string("w_mod_") + mode] =
+                    boost::json::object{{"id", std::string("w_mod_") + mode},
+                                        {"windowname", "ShowContentWindow"},
+                                        {"max", 1},
+                                        {"tip", std::string(R"({"mod":")") + mode + R"("})"},
+                                        {"isLuaWindow", 0}};
         });
     }
 };
@@ -102,6 +113,25 @@ TEST_F(StartupLuaHelperHostTest, AQuestJumpsToItsWindowOrClosesAllForTheSocialPa
     host.goToQuest("q_go_facebook");
     EXPECT_TRUE(ui.windowStack.empty());
     EXPECT_EQ(shown.seen, (std::vector<std::tuple<bool>>{{true}}));
+}
+
+TEST_F(StartupLuaHelperHostTest, AQuestJumpsToAModeWindowOnlyWhenTheScriptsAllowTheMode) {
+    StartupLuaHelperHost host;
+    auto& ui = withUi();
+    loadGoToQuests();
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    lua->InitStart({"lua"});
+    lua->Require("GameHelper");
+    // The sample scripts refuse the duel through the lists and allow the free battle.
+    host.goToQuest("q_go_w_mod_DUEL");
+    EXPECT_TRUE(ui.windowStack.empty());
+    host.goToQuest("q_go_w_mod_FREE");
+    EXPECT_EQ(ui.windowStack, std::vector<std::string>{"ShowContentWindow"});
+    ManagerRegistry::Remove(LuaManager::kName);
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 TEST_F(StartupLuaHelperHostTest, OnlyAShareTheSocialNetworkReportsDoneIsReportedToTheServer) {

@@ -136,6 +136,8 @@ Team& TeamServer::newTeam(std::int64_t leader, const std::string& room, const st
     team.bigtype = bigtype;
     team.leader = leader;
     team.members.push_back(leader);
+    // The leader has no ready button: the leader's start is the ready, so the ready list holds it.
+    team.ready.insert(leader);
     teamOf_[leader] = team.id;
     return teams_[team.id] = std::move(team);
 }
@@ -281,7 +283,10 @@ void TeamServer::removeMember(DevServer& server, Team& team, std::int64_t member
         return;
     }
     if (team.leader == member || team.leaderB == member) {
-        if (team.leader == member) team.leader = team.members.front();
+        if (team.leader == member) {
+            team.leader = team.members.front();
+            team.ready.insert(team.leader);
+        }
         if (team.leaderB == member) team.leaderB = 0;
         TeamCreaterChangeNotice lead;
         lead.set_guid(team.leader);
