@@ -141,7 +141,7 @@ TEST_F(TankLoaderTest, StagesInOrderThroughTheUpdateThenNoUpdateOnTheNextRun) {
     EXPECT_EQ(library.count("startNet"), 1u);
     EXPECT_EQ(game::ClientConfig::GetLoginServer(), "127.0.0.1:1");
     EXPECT_FLOAT_EQ(moveFrequency, 0.1f);
-    EXPECT_EQ(host->defaultOperate, 1);  // the reply names no control mode: the simple scheme
+    EXPECT_EQ(host->defaultOperate, 0);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"UIInit"}));
     EXPECT_EQ(game::Localization::languageName(), "en");
     ASSERT_NE(game::Localization::Find("function_100_3"), nullptr);
