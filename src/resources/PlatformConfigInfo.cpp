@@ -34,8 +34,7 @@ PlatformConfigInfo PlatformConfigInfo::LoadConfig(const std::string& text) {
     c.assetsurl = str("assetsurl");
     c.loginserver = str("loginserver");
     c.message = str("message");
-    // A reply without a control mode keeps the simple one-hand scheme, the settings' own default.
-    c.mode = o.contains("mode") ? num("mode") : 1;
+    c.mode = num("mode");
     c.showad = num("showad");
     c.serverid = str("serverid");
     c.servername = str("servername");

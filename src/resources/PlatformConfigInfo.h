@@ -12,7 +12,7 @@ struct PlatformConfigInfo {
     std::optional<std::string> newversionurl, fbShareImageURL, fbShareURL, serviceEmail;
     int code = 0;
     std::optional<std::string> resversion, assetsurl, loginserver, message;
-    int mode = 1, showad = 0;  // mode 1: the simple one-hand control scheme
+    int mode = 0, showad = 0;
     std::optional<std::string> serverid, servername, servertype;
     int netalert = 0, focuscleanres = 0, reviewstate = 0, social3thstate = 0;
     std::optional<std::string> ip;

@@ -102,7 +102,7 @@ engine::Routine TankLoader::loaderEnterGameLoad() {
     if (GameNet* net = GameNet::instance())
         net->setRepeatRequestLimit(config->dtcGetRepeatRequestLimitTime(), commands);
     Logger::Log("repeatRequestCmdLimitMap finished", "white");
-    if (ptConfig) Services::current().get<LoaderHost>().setDefaultOperate(ptConfig->mode);
+    Services::current().get<LoaderHost>().setDefaultOperate(ptConfig ? ptConfig->mode : 0);
     tankMoveFrequency = config->dtcGetMoveFrequency();
     Services::current().get<LoaderHost>().initUiRoot();
     Logger::Log("** loaderEnterGameLoad finished", "white");
