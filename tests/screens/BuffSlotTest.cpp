@@ -19,10 +19,6 @@ class BuffSlotTest : public HudWorld {
 protected:
     void SetUp() override {
         HudWorld::SetUp();
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream data;
-        data << in.rdbuf();
-        DataAccessor::instance().loadDataText(data.str());
         slotObj = world->createObject("BuffSlot");
         slot = slotObj->AddComponent<BuffSlot>();
         slot->cdObj = world->createObject("Ring", slotObj->transform())->AddComponent<CDComponent>();

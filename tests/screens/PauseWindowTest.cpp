@@ -12,6 +12,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
 #include "data/JsonRow.h"
+#include "data/TableFixture.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
@@ -109,10 +110,7 @@ TEST_F(PauseWindowTest, ContinueDoesNothingWhileAnotherWindowIsOnTop) {
 
 TEST_F(PauseWindowTest, TheEquipmentTabOfAPlayerWithoutSpareEquipmentStaysEmpty) {
     registerComponentTypes(engine::TypeRegistry::global());  // the garage's row template
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    DataAccessor::instance().loadDataText(text.str());
+    DataAccessor::instance().loadDataText(readSampleData());
     Player::instance().user = std::make_shared<protocol::User>();
     PauseWindow* pause = openPause();
     ASSERT_NE(pause, nullptr);

@@ -10,6 +10,7 @@
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataQuest.h"
+#include "data/TableFixture.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "startup/ComponentTypes.h"
@@ -22,10 +23,7 @@ protected:
     void SetUp() override {
         SampleUiTest::SetUp();
         game::registerComponentTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        game::DataAccessor::instance().loadDataText(text.str());
+        game::DataAccessor::instance().loadDataText(readSampleData());
         world->createObject("Pool")->AddComponent<game::ObjectCachePool>();
         game::Player::instance().user = std::make_shared<game::protocol::User>();
     }

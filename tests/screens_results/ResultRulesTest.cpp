@@ -7,6 +7,7 @@
 
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
+#include "data/TableFixture.h"
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/CommonRankResultWindow.h"
@@ -40,12 +41,7 @@ std::shared_ptr<protocol::RoomUser> member(std::int64_t id, std::int32_t kill, s
 
 class ResultRules : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
-    }
+    static void SetUpTestSuite() { DataAccessor::instance().loadDataText(readSampleData()); }
     RoomTeam services{std::make_shared<SilentScripts>()};
     RoomCaster& room = services.room;
 };

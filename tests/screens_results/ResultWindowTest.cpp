@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/Localization.h"
+#include "data/TableFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
@@ -39,10 +40,7 @@ protected:
     void SetUp() override {
         UiWorld::SetUp();
         registerResultTypes(engine::TypeRegistry::global());
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/data.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        DataAccessor::instance().loadDataText(text.str());
+        DataAccessor::instance().loadDataText(readSampleData());
         world->facility<Services>().provide<RoomFlow>(flow);
         const std::string assets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
         ASSERT_NE(engine::ui::instantiatePrefab(assets + "/Prefab/UI/UIRoot.json"), nullptr);
