@@ -334,14 +334,25 @@ TEST_F(RoomServerTest, AReviveBeforeTheRespawnTimeIsPaidOnceInCrystals) {
     start();
     kill(a, b);
     User& stateOfB = *stack->states().get(b.id)->user();
+    // Too few crystals: refused with the room's code, nothing paid, nobody reborn.
+    stateOfB.set_crystal(49);
+    b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
+    const auto unpaid = await<RoomExceptionResponse>(b, C::MSG_ROOM_EXCEPTION);
+    ASSERT_TRUE(unpaid);
+    EXPECT_EQ(unpaid->code(), 3);
+    expectNone(a, L::Room, {C::MSG_ROOM_BORN});
+    EXPECT_EQ(stateOfB.crystal(), 49);
     stateOfB.set_crystal(50);
     b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
     const auto born = await<RoomBornBroadcast>(a, C::MSG_ROOM_BORN);
     ASSERT_TRUE(born && born->tank().size() == 1);
     EXPECT_EQ(born->tank()[0]->id(), b.id);
     EXPECT_EQ(stateOfB.crystal(), 0);
-    // Alive again: a second request buys nothing.
+    // Alive again: a second request buys nothing and is refused.
     b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
+    const auto alive = await<RoomExceptionResponse>(b, C::MSG_ROOM_EXCEPTION);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->code(), 3);
     expectNone(a, L::Room, {C::MSG_ROOM_BORN});
     EXPECT_EQ(stateOfB.crystal(), 0);
 }

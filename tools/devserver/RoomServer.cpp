@@ -483,12 +483,10 @@ void RoomServer::reborn(DevServer& server, const Session& session, const Decoded
     // Before the respawn time the revive is bought at the "reborn.cost" price ([kind, item, cost]; kind
     // 2 is crystals), or taken from the member's free VIP revives.
     const bool early = who->room->waitsForReborn(*who->member, now);
-    if (early && !payRevive(server, *who)) return;
+    // A refusal is answered with the room's exception code: the client's tank stays as it is.
+    if (early && !payRevive(server, *who)) return refuse(server, session, *who, "revive (not payable)");
     const auto tanks = who->room->reborn(*who->member, now, early);
-    if (tanks.empty()) {
-        logLine("reborn of " + std::to_string(who->account) + " refused: alive or too early");
-        return;
-    }
+    if (tanks.empty()) return refuse(server, session, *who, "reborn (alive or too early)");
     RoomBornBroadcast born;
     born.tank() = tanks;
     sendToRoom(server, *who->room, Commands::MSG_ROOM_BORN, bytes(born));
@@ -503,10 +501,8 @@ bool RoomServer::payRevive(DevServer& server, const Bound& who) {
     }
     const std::vector<std::int64_t> cost = rules_.settingList("reborn.cost");
     const auto state = states_.get(who.account);
-    if (cost.size() < 2 || cost.front() != kCrystalKind || !state || state->user()->crystal() < cost.back()) {
-        logLine("revive of " + std::to_string(who.account) + " refused: not payable");
+    if (cost.size() < 2 || cost.front() != kCrystalKind || !state || state->user()->crystal() < cost.back())
         return false;
-    }
     state->user()->set_crystal(state->user()->crystal() - cost.back());
     states_.save(who.account);
     user.set_crystal(state->user()->crystal());
