@@ -164,7 +164,10 @@ std::optional<bool> PlayRunner::runRoom(const PlayStep& step, double now, bool f
     }
     if (a == "ready") {
         if (first) s->team.sevPrepareTeamRequest(1);
-        return s->team.isPrepare(selfId());
+        // The leader may start the match on the very frame the readiness arrives: a team already in the
+        // queue or in a room was ready.
+        return s->team.isPrepare(selfId()) || s->team.teamGetIsInQueue(selfId()) ||
+               RoomCaster::roomState != State::NONE || s->room.hasRoomServer();
     }
     if (a == "match") {
         if (first) s->team.sevMateTeamRequest();
