@@ -39,6 +39,11 @@ public:
         });
         start();
     }
+    // The handler reads this class's members: stop the server before they go.
+    ~AssetHost() {
+        openGate();
+        stop();
+    }
     void set(const std::string& name, std::string bytes) {
         std::lock_guard lock(mutex_);
         files[name] = std::move(bytes);

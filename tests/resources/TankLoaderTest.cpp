@@ -48,6 +48,7 @@ public:
         fs::copy(SAMPLE_BUNDLE_DIR, folder.path(), fs::copy_options::recursive);
         start();
     }
+    ~UpdateServer() { stop(); }  // before the members the handlers read go
 
     // Replaces one bundle and its entry in the asset list, as a new release of the bundles would.
     void republish(const engine::AssetBundle::Contents& bundle) {

@@ -262,6 +262,7 @@ public:
         });
         start();
     }
+    ~CountryService() { stop(); }  // before the flag the handler sets goes
     std::atomic<bool> served = false;
 };
 
