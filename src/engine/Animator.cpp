@@ -16,6 +16,9 @@ void Animator::sync() const {
         const bool loop = i < stateLoops.size() && stateLoops[i] != 0;
         const int layer = i < stateLayers.size() ? std::max(stateLayers[i], 0) : 0;
         auto clip = std::make_shared<AnimationClip>(stateNames[i], stateLengths[i], loop);
+        const std::size_t events = std::min({eventStates.size(), eventTimes.size(), eventFunctions.size()});
+        for (std::size_t e = 0; e < events; ++e)
+            if (eventStates[e] == stateNames[i]) clip->AddEvent({eventTimes[e], eventFunctions[e], ""});
         auto it = std::find_if(states_.begin(), states_.end(),
                                [&](const State& s) { return s.name == stateNames[i]; });
         if (it != states_.end()) {

@@ -47,6 +47,10 @@ public:
     std::vector<int> stateLayers;             // absent: layer 0
     std::vector<std::string> stateEndEvents;  // paired with stateNames: the method the object is sent
                                               // when that state ends; empty: none
+    // Calls at a time into a state (scene data, paired lists): the method the object is sent then.
+    std::vector<std::string> eventStates;
+    std::vector<float> eventTimes;  // seconds into the state
+    std::vector<std::string> eventFunctions;
     std::vector<std::string> parameterNames;  // from scene data, paired with parameterTypes
     std::vector<int> parameterTypes;          // ParameterType values: 0 int, 1 float, 2 bool, 3 trigger
     float speed = 1.0f;
@@ -95,6 +99,9 @@ public:
             .field("stateLoops", &Animator::stateLoops)
             .field("stateLayers", &Animator::stateLayers)
             .field("stateEndEvents", &Animator::stateEndEvents)
+            .field("eventStates", &Animator::eventStates)
+            .field("eventTimes", &Animator::eventTimes)
+            .field("eventFunctions", &Animator::eventFunctions)
             .field("parameterNames", &Animator::parameterNames)
             .field("parameterTypes", &Animator::parameterTypes)
             .field("speed", &Animator::speed);

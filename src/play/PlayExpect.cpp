@@ -27,6 +27,7 @@
 #include "resources/PaperdollCaster.h"
 #include "screens/garage/GaragePanel.h"
 #include "services/ModuleServices.h"
+#include "ui/LoadLevelPanel.h"
 #include "ui/PropertyBindCacheMgr.h"
 #include "ui/UIManager.h"
 
@@ -116,8 +117,9 @@ void objectState(const std::string& name, const PlayTanks::Tank* tank, PlayEvent
 }
 
 // What the window manager shows: "window", the window a match asks for when it is stacked (else the
-// stacked windows, bottom first), "panel", "loading" (whether a loading window shows) and
-// "garage-ready" (the garage's entry has run to its end).
+// stacked windows, bottom first), "panel", "loading" (whether a loading window shows, the scene-loading
+// panel until its doors have opened: no touch reaches a screen until then) and "garage-ready" (the
+// garage's entry has run to its end and no loading screen covers it).
 void addScreenState(const std::vector<PlayStep::Match>& matches, PlayEvent& now) {
     const UIManager* m = UIManager::instance();
     if (!m) return;
@@ -133,8 +135,9 @@ void addScreenState(const std::vector<PlayStep::Match>& matches, PlayEvent& now)
         for (const std::string& name : stack) window += (window.empty() ? "" : ",") + name;
     now.fields.emplace_back("window", window);
     now.fields.emplace_back("panel", m->currentPanel.value_or(""));
-    now.fields.emplace_back("loading", m->currentLoading.has_value());
-    now.fields.emplace_back("garage-ready", GaragePanel::windowReady);
+    const bool loading = m->currentLoading.has_value() || LoadLevelPanel::anyShowing();
+    now.fields.emplace_back("loading", loading);
+    now.fields.emplace_back("garage-ready", GaragePanel::windowReady && !loading);
 }
 
 }  // namespace

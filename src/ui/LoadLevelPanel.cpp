@@ -16,21 +16,37 @@
 #include "data/DataConfig.h"
 #include "data/DataScene.h"
 #include "data/Localization.h"
+#include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaCommonUI.h"
+#include "lua/LuaHelper.h"
+#include "lua/Util.h"
 #include "resources/ResHolder.h"
 #include "ui/LoadingHost.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace game {
 namespace {
 
 LoadingHost& host() {
     return Services::current().get<LoadingHost>();
+}
+
+// Touches on the interface: off while a loading panel shows.
+void setTouchable(bool on) {
+    if (UIRoot* root = UIRoot::instance(); root && root->graphicRaycaster)
+        root->graphicRaycaster->setEnabled(on);
+}
+
+void playDoorSound(const std::string& name) {
+    LuaHelper::playUISound2(name, std::nullopt);
 }
 
 }  // namespace
@@ -50,6 +66,10 @@ void LoadLevelPanel::describe(engine::TypeBuilder<LoadLevelPanel>& t) {
         .field("waitOtherClientObj", &LoadLevelPanel::waitOtherClientObj)
         .field("loadingAnimaIcons", &LoadLevelPanel::loadingAnimaIcons)
         .field("loadAnimatIcon", &LoadLevelPanel::loadAnimatIcon)
+        .field("animator", &LoadLevelPanel::animator)
+        .field("luacommon", &LoadLevelPanel::luacommon)
+        .method("NewCloseDoorAnimaFinish", &LoadLevelPanel::NewCloseDoorAnimaFinish)
+        .method("NewOpenDoorAnimaStar", &LoadLevelPanel::NewOpenDoorAnimaStar)
         .method("CloseDoorAnimaFinish", &LoadLevelPanel::CloseDoorAnimaFinish)
         .method("cbLoadFinished", &LoadLevelPanel::cbLoadFinished);
 }
@@ -59,10 +79,22 @@ void LoadLevelPanel::Awake() {
     Messenger::AddListener(gameEventKey(GameEvents::EVT_PLAYER_ENTER_SCENE), enterScene_);
     Messenger::AddListener(gameEventKey(GameEvents::EVT_BATTLE_BUILDING_INIT), buildingInit_);
     listening_ = true;
+    if (auto* card = luacommon.get()) {
+        if (auto controller = Util::CallMethodPRetLuaTablle("LoadLevelPanelCLS.New"))
+            card->SetLuaTable(std::move(controller));
+        else
+            engine::Debug::LogWarning("loading: \"LoadLevelPanelCLS.New\" made no room card controller");
+    }
+}
+
+void LoadLevelPanel::Start() {
+    setTouchable(false);
 }
 
 void LoadLevelPanel::OnDestroy() {
     stopLoadingAnimation();
+    setShowing(false);
+    setTouchable(true);
     if (listening_) {
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_PLAYER_ENTER_SCENE), enterScene_);
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_BUILDING_INIT), buildingInit_);
@@ -83,15 +115,37 @@ void LoadLevelPanel::open(const WindowParams* params) {
     showProcess = isshowprocess = paramOr<std::string>(params, "showProcess", "") == "True";
     sceneId = paramOr<std::string>(params, "sceneId", "");
     Window::open(params);
+    setShowing(true);
     isClose = true;
     StartCoroutine(loading());
 }
 
 void LoadLevelPanel::close(bool playTween) {
     isClose = false;
-    // The template has no door animation: the close finishes at once either way.
-    (void)playTween;
-    cbLoadFinished();
+    auto* doors = animator.get();
+    if (!playTween || !doors || !doors->hasState("OpenDoor")) return cbLoadFinished();
+    playDoorSound("ui_door_close");
+    doors->Play("OpenDoor");
+}
+
+void LoadLevelPanel::NewCloseDoorAnimaFinish() {
+    if (auto* group = processObj.get()) group->SetActive(false);
+    if (auto* icon = loadAnimatIcon.get()) icon->setEnabled(false);
+    if (auto* card = luacommon.get()) card->gameObject()->SetActive(false);
+}
+
+void LoadLevelPanel::NewOpenDoorAnimaStar() {
+    playDoorSound("ui_door_open");
+}
+
+void LoadLevelPanel::setShowing(bool showing) {
+    if (showing == counted_) return;
+    counted_ = showing;
+    showing_ += showing ? 1 : -1;
+}
+
+void LoadLevelPanel::callRoomCard(const char* function) {
+    if (auto* card = luacommon.get()) card->CallLuaFunction(function);
 }
 
 engine::Routine LoadLevelPanel::loadingAnimation() {
@@ -132,6 +186,8 @@ void LoadLevelPanel::showLoadingPicture() {
 }
 
 void LoadLevelPanel::cbLoadFinished() {
+    setTouchable(true);
+    setShowing(false);
     stopLoadingAnimation();
     if (auto* icon = loadingIcon.get()) {
         auto c = icon->color();
@@ -166,14 +222,19 @@ void LoadLevelPanel::releaseResources() {
 }
 
 engine::Routine LoadLevelPanel::loading() {
-    const bool dataLoaded = DataAccessor::instance().sceGetData() != nullptr;
+    const bool dataLoaded = DataAccessor::instance().dataMaps().find("scene") != nullptr;
     if (auto* icon = loadingIcon.get()) {
         const bool dark = sceneId.empty() || !dataLoaded;
         icon->setColor(dark ? glm::vec4(0, 0, 0, 1) : glm::vec4(1));
         if (dark) icon->setSprite("");
         icon->setEnabled(false);
     }
-    if (!isshowprocess && dataLoaded) showLoadingPicture();
+    if (isshowprocess) {
+        if (auto* card = luacommon.get()) card->gameObject()->SetActive(true);
+        callRoomCard("RefreshRoomIn");
+    } else if (dataLoaded) {
+        showLoadingPicture();
+    }
     CloseDoorAnimaFinish();
     UIManager::UIMCloseAllWindow(false);
     UIManager::UIMClosePanel();
@@ -213,6 +274,7 @@ engine::Routine LoadLevelPanel::sceneLoad() {
     co_await engine::WaitForSeconds{0.5};
     co_await engine::WaitForSeconds{0.5};
     while (sceneId.empty()) co_await engine::WaitForSeconds{1.0};
+    if (isshowprocess) callRoomCard("RefreshRoomIn2");
     const auto scenes = DataAccessor::instance().sceGetData();
     const auto level = scenes ? scenes->dtsGetAsset(sceneId) : std::nullopt;
     if (!level) {

@@ -9,6 +9,7 @@
 #include "ui/Window.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 namespace ui {
 class Slider;
@@ -19,10 +20,12 @@ class Image;
 
 namespace game {
 
+class LuaCommonUI;
+
 // The loading screen of every change into the garage or a battle: it closes the screens, passes
 // through the empty level, loads the target level, runs the new frame's preload and shows one bar for
-// both, tells the frame when the level is live and when everything is loaded, and goes when the player
-// has entered the scene.
+// both, tells the frame when the level is live and when everything is loaded, and goes with its door
+// animation when the player has entered the scene. While it shows, no touch reaches any screen.
 class LoadLevelPanel : public Window {
 public:
     static constexpr const char* kTransitionLevel = "LoadLevel";
@@ -36,6 +39,8 @@ public:
     std::vector<std::string> loadingAnimaIcons;  // sprite names of the small loading animation's frames
     engine::Ref<engine::ui::Image> loadAnimatIcon;
     engine::RoutineHandle loadingAnimationHandle;
+    engine::Ref<engine::Animator> animator;  // plays the door state "OpenDoor" when the panel goes
+    engine::Ref<LuaCommonUI> luacommon;      // the room card of a battle's loading; may be absent
 
     float progress = 0;
     float sceneProgress = 0;
@@ -49,13 +54,19 @@ public:
 
     LoadLevelPanel();
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void FixedUpdate() override;
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
 
-    void CloseDoorAnimaFinish();
+    // The door animation's calls: the doors have closed over the screen, they start to open, they are open.
+    void NewCloseDoorAnimaFinish();
+    void NewOpenDoorAnimaStar();
     void cbLoadFinished();
+    void CloseDoorAnimaFinish();
+    // Whether a loading panel shows: from its opening until its doors have opened.
+    static bool anyShowing() { return showing_ > 0; }
 
     static void describe(engine::TypeBuilder<LoadLevelPanel>& t);
 
@@ -69,6 +80,11 @@ private:
     void stopLoadingAnimation();
     // A random picture of "loading.random.icon" on the large loading image; a dark one without it.
     void showLoadingPicture();
+    void callRoomCard(const char* function);
+    void setShowing(bool showing);
+
+    static inline int showing_ = 0;
+    bool counted_ = false;
 
     Callback<> enterScene_;
     Callback<std::string, bool> buildingInit_;

@@ -9,6 +9,7 @@
 #include "core/IGameFrame.h"
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -140,6 +141,36 @@ TEST_F(LoadLevelPanelTest, ThePercentageTruncatesAndFadesInBelowAFifth) {
         EXPECT_EQ(panel->uiLoadTextObj->text(), c.text);
         EXPECT_NEAR(panel->uiLoadTextObj->color().a, c.alpha, 1e-5);
     }
+}
+
+TEST_F(LoadLevelPanelTest, TheAnimatedCloseLastsUntilTheDoorsAreOpen) {
+    auto* doors = panel->gameObject()->AddComponent<engine::Animator>();
+    doors->stateNames = {"OpenDoor"};
+    doors->stateLengths = {0.5f};
+    doors->stateEndEvents = {"cbLoadFinished"};
+    doors->eventStates = {"OpenDoor"};
+    doors->eventTimes = {0.2f};
+    doors->eventFunctions = {"NewCloseDoorAnimaFinish"};
+    panel->animator = engine::Ref<engine::Animator>(doors);
+    open("False", "garage_02");
+    run(3);
+    ASSERT_TRUE(LoadLevelPanel::anyShowing());
+    ASSERT_TRUE(panel->processObj->activeSelf());
+    panel->close(true);
+    frame(0.1);
+    EXPECT_TRUE(panel->processObj->activeSelf()) << "the doors are still closing";
+    frame(0.15);
+    EXPECT_FALSE(panel->processObj->activeSelf()) << "closed doors hide the bar";
+    EXPECT_TRUE(LoadLevelPanel::anyShowing());
+    frame(0.3);
+    EXPECT_FALSE(LoadLevelPanel::anyShowing()) << "open doors end the panel";
+}
+
+TEST_F(LoadLevelPanelTest, ACloseWithoutTheDoorsEndsAtOnce) {
+    open("False", "garage_02");
+    EXPECT_TRUE(LoadLevelPanel::anyShowing());
+    panel->close(true);  // the panel has no door animation
+    EXPECT_FALSE(LoadLevelPanel::anyShowing());
 }
 
 }  // namespace

@@ -81,17 +81,21 @@ TEST_F(EngineTest, ClipEventsCallMethodsOncePerPass) {
     EXPECT_EQ(sink->calls, (std::vector<std::string>{"left", "left"}));
 }
 
-TEST_F(EngineTest, AStateOfSceneDataSendsItsEndEventOnceWhenItEnds) {
+TEST_F(EngineTest, AStateOfSceneDataSendsItsTimedCallsAndItsEndEventOnce) {
     GameObject* go = GameObject::Create("pickup");
     auto* sink = go->AddComponent<EventSink>();
     auto* a = go->AddComponent<Animator>();
     a->stateNames = {"Show", "Hide"};
     a->stateLengths = {0.5f, 0.5f};
     a->stateEndEvents = {"", "Done"};
+    // A call at a time into a state of scene data; one naming no state is never made.
+    a->eventStates = {"Hide", "Gone"};
+    a->eventTimes = {0.3f, 0.1f};
+    a->eventFunctions = {"Step", "Step"};
     a->Play("Show");
     frame(0.6);
     EXPECT_TRUE(sink->calls.empty()) << "a state without an end event";
     a->Play("Hide");
     for (int i = 0; i < 5; ++i) frame(0.25);
-    EXPECT_EQ(sink->calls, (std::vector<std::string>{"done"}));
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"", "done"}));
 }
