@@ -5,6 +5,7 @@
 
 #include "base/Errors.h"
 #include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/JsonParse.h"
 #include "data/JsonRow.h"
 
@@ -41,6 +42,16 @@ std::vector<std::string> DataReward::dtrGetRewardBaseKey(std::string_view reward
         keys.emplace_back(*s);
     }
     return keys;
+}
+
+std::optional<std::int32_t> bindRewardCrystals() {
+    const DataAccessor& data = DataAccessor::instance();
+    if (!data.dataMaps().find("config") || !data.dataMaps().find("reward")) return std::nullopt;
+    const auto config = data.configGetData();
+    const auto rewards = data.rwdGetData();
+    for (const RewardBaseData& line : rewards->drbGetReward(config->dtcGetBindReward()))
+        if (line.type == "crystal") return line.count;
+    return std::nullopt;
 }
 
 }  // namespace game

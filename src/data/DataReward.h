@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,9 @@ public:
 private:
     RowMap<RewardInfo> rewardInfos_{"reward table"};
 };
+
+// The crystals of the social-account linking reward: the count of the first "crystal" line of the
+// configured binding reward; none without the tables or such a line.
+std::optional<std::int32_t> bindRewardCrystals();
 
 }  // namespace game

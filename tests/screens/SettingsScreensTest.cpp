@@ -3,16 +3,22 @@
 #include <fstream>
 
 #include "core/EngineWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "net/LoginCaster.h"
+#include "platform/BaseSocialFriend.h"
 #include "screens/startup_login/BindWindow.h"
 #include "screens/startup_login/SendBugWindow.h"
 #include "screens/startup_login/SetChangLangMaxWindow.h"
 #include "screens/startup_login/SetSubWindows.h"
 #include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/SettingsHost.h"
+#include "services/social/SocialManager.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -98,6 +104,59 @@ TEST_F(SettingsScreensTest, TheToggleStoresFullOrNothingWhateverTheSliderLeft) {
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("Audio_BG_Volume", -1), 1.0f);
     window->UseHighQA();
     EXPECT_TRUE(settings->low);
+}
+
+// A social network that logs in and out as told, counting the calls.
+struct SocialAccount : QVSocialFriend::BaseSocialFriend {
+    int logins = 0, logouts = 0;
+    engine::Routine sfLoadDatas(Callback<bool>) override { co_return; }
+    std::string sfPlatformName() override { return "test"; }
+    void sfLogin(const Callback<QVSocialFriend::SFResult>&) override { ++logins; }
+    void sfLogout() override {
+        ++logouts;
+        setIsLogin(false);
+    }
+};
+
+TEST_F(SettingsScreensTest, TheLinkButtonsFollowTheSocialAccountAndLogOutOnlyWhenLoggedIn) {
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    auto account = std::make_shared<SocialAccount>();
+    social->setConnector(account);
+    auto* window = world->createObject("SetWindow")->AddComponent<SetWindow>();
+    const auto button = [&](const char* name) {
+        return engine::Ref<engine::ui::Button>(
+            world->createObject(name, window->transform())->AddComponent<engine::ui::Button>());
+    };
+    window->LinkButton = button("Link");
+    window->ChangeUserBtn = button("Change");
+    window->open(nullptr);
+    EXPECT_TRUE(window->LinkButton->gameObject()->activeSelf());
+    EXPECT_FALSE(window->ChangeUserBtn->gameObject()->activeSelf());
+    window->ChickOutFB();
+    window->ChangeFacebookUser();
+    EXPECT_TRUE(ui->informs.empty());
+    EXPECT_EQ(account->logouts, 0) << "nobody to log out";
+    window->LinkFB();
+    EXPECT_EQ(account->logins, 1);
+
+    account->setIsLogin(true);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_SOCIAL_FB_LOGIN), std::string("s1"), true, false);
+    EXPECT_FALSE(window->LinkButton->gameObject()->activeSelf());
+    EXPECT_TRUE(window->ChangeUserBtn->gameObject()->activeSelf());
+    window->LinkFB();
+    EXPECT_EQ(account->logins, 1) << "already linked";
+    window->ChickOutFB();
+    ASSERT_EQ(ui->informs.size(), 1u);
+    EXPECT_EQ(account->logouts, 0) << "only on confirmation";
+    ui->informs.back().method();
+    EXPECT_EQ(account->logouts, 1);
+    EXPECT_TRUE(window->LinkButton->gameObject()->activeSelf()) << "the logout shows the link button again";
+
+    // Closed, the window hears no more.
+    window->close(false);
+    account->setIsLogin(true);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_SOCIAL_FB_LOGIN), std::string("s1"), true, false);
+    EXPECT_TRUE(window->LinkButton->gameObject()->activeSelf());
 }
 
 // Without a platform identity the server could check, the bind choice only closes the window.

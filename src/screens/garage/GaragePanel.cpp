@@ -374,15 +374,7 @@ void GaragePanel::refreshLinkPart() {
     setActive(LinkRewardObj, !taken);
     setActive(LInkRewardIcon, !taken);
     if (taken) return;
-    auto& data = DataAccessor::instance();
-    auto config = data.configGetData();
-    auto rewards = data.rwdGetData();
-    if (!config || !rewards) return;
-    for (const auto& r : rewards->drbGetReward(config->dtcGetBindReward()))
-        if (r.type == "crystal") {
-            show(LInkRewardCount, fmt::format("+{0}", r.count));
-            break;
-        }
+    if (const auto crystals = bindRewardCrystals()) show(LInkRewardCount, fmt::format("+{0}", *crystals));
 }
 
 void GaragePanel::refreshDriverList(int starIdx) {
