@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PlayPair.h"
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
 #include "support/GameCommand.h"
@@ -33,8 +34,9 @@ boost::json::array accountsNamed(const TempDir& state, const std::string& name) 
 
 // A new player registers with a typed name and password (the double click sends one registration) and
 // is logged in with them into the garage; the server keeps one account of that name with a hash only.
-// Another device logs in with the same name and password; a third one's quick game makes one guest
-// (over the settings window, opened and closed first); a fourth one's wrong passwords lock the name.
+// Another device logs in with the same name and password and sends a problem report; a third one's quick game
+// makes one guest (over the settings window, opened and closed first); a fourth one's wrong passwords lock
+// the name.
 TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
     TempDir state;
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--state", state.str()});
@@ -57,6 +59,8 @@ TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
     const CommandRun again = playFromLogin(second, server, "login-account.json");
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_TRUE(has(again.output, "entered the game as pilot7")) << again.output;
+    // From the garage, the player sends a problem report; the double press sends it once.
+    EXPECT_EQ(count(server.output(), ": 31 bytes kept"), 1u) << server.output();
 
     const auto before = boost::json::parse(state.read("accounts.json")).at("accounts").as_array().size();
     const CommandRun quick = playFromLogin(third, server, "login-quick.json");
