@@ -1,11 +1,15 @@
 #include "SocialScreenFixture.h"
+#include "core/Messenger.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_mail.h"
 #include "protocol/social_activity/social_records.h"
 #include "screens/mail/MailItem.h"
 #include "screens/mail/MessageOrMailWindow.h"
+#include "screens/mail/MessageReturnWindow.h"
 #include "services/social/SocialCaster.h"
 #include "ui/ItemPanel.h"
 
@@ -101,6 +105,28 @@ TEST_F(MailTest, AnEmptyBoxShowsTheCountTheEmptyPictureAndCannotBeTidied) {
     EXPECT_FALSE(w->systemgetallbtnobj->activeSelf());
     w->TidyMails();
     EXPECT_EQ(sentOf(C::MSG_CLEANUP_MAIL), 0u);
+}
+
+TEST_F(MailTest, TheReplyGoesOutAsAPrivateMessageCutAtTheChatLimitAndItsEchoClosesTheDialog) {
+    const WindowParams params{{"Id", std::int64_t{800002}}, {"Name", std::string("Ketil")}};
+    auto* w = SocialScreenTest::open<MessageReturnWindow>(MessageReturnWindow::kWindowName, &params);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->UserName->text(), "Ketil");
+    w->InputMsg->setText("   ");
+    w->sendMsg();
+    EXPECT_EQ(sentOf(C::MSG_SEND_CHAT_TEAM), 0u);
+    w->InputMsg->setText(std::string(100, 'a'));
+    w->sendMsg();
+    w->sendMsg();
+    ASSERT_EQ(sentOf(C::MSG_SEND_CHAT_TEAM), 1u);
+    const auto sent = bytes.last<protocol::ChatChannelRequest>(static_cast<int>(C::MSG_SEND_CHAT_TEAM));
+    ASSERT_TRUE(sent && sent->params());
+    EXPECT_EQ(sent->params()->type(), 1);
+    EXPECT_EQ(sent->params()->extra(), "800002");
+    EXPECT_EQ(sent->params()->message().value_or("").size(), 80u);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_CHAT_UPDATE_PTP), std::int64_t{800002}, false);
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened(MessageReturnWindow::kWindowName));
 }
 
 }  // namespace

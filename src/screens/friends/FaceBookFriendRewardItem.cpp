@@ -8,7 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "helpers/HelperRewards.h"
+#include "screens/mail/MailRewardItem.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "ui/ItemPanel.h"
 
@@ -26,14 +26,8 @@ void FaceBookFriendRewardItem::itemRefresh(const std::any& value) {
     if (!step) return;
     const auto& [count, reward] = *step;
     setText(Des, fillPlaceholders(text("ui_friendfacebook_rewarditem_des"), {std::to_string(count)}));
-    std::string bundle = "icon_item";
-    std::optional<std::string> icon = std::string("ui_coin"), des;
-    HelperRewards::GetUnKnowIdResourceAndDes(reward.type, reward.count, reward.lift, bundle, icon, des);
-    setText(RewardCount, des.value_or(""));
-    if (!bundle.empty() && icon) {
-        if (auto* image = RewardIcon.get()) image->setEnabled(false);
-        loadSprite(RewardIcon, bundle, *icon);
-    }
+    setText(RewardCount,
+            showRewardIcon(RewardIcon, reward.type, reward.count, reward.lift, std::string("ui_coin")));
 }
 
 void FaceBookFriendRewardItem::describe(engine::TypeBuilder<FaceBookFriendRewardItem>& t) {

@@ -14,10 +14,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
-#include "helpers/HelperRewards.h"
 #include "net/Player.h"
 #include "platform/DeviceInterface.h"
 #include "protocol/account_items/user.h"
+#include "screens/mail/MailRewardItem.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
 #include "ui/UIManager.h"
@@ -42,14 +42,8 @@ std::optional<RewardBaseData> firstReward(std::string_view key) {
     return list.front();
 }
 
-void showRewardIcon(const engine::Ref<engine::ui::Image>& image, const std::optional<RewardBaseData>& reward) {
-    if (!reward) return;
-    std::string bundle = "icon_item";
-    std::optional<std::string> icon, des;
-    HelperRewards::GetUnKnowIdResourceAndDes(reward->type, reward->count, reward->lift, bundle, icon, des);
-    if (bundle.empty() || !icon) return;
-    if (auto* img = image.get()) img->setEnabled(false);
-    loadSprite(image, bundle, *icon);
+void showReward(const engine::Ref<engine::ui::Image>& image, const std::optional<RewardBaseData>& reward) {
+    if (reward) showRewardIcon(image, reward->type, reward->count, reward->lift);
 }
 
 std::string times(std::int64_t n) {
@@ -61,7 +55,8 @@ std::string times(std::int64_t n) {
 InviteWindow::Totals InviteWindow::totals(std::int32_t friendReward, std::int32_t rankReward,
                                           std::int32_t friendLimit, std::int32_t rankLimit) {
     return {static_cast<std::int64_t>(friendReward) + rankReward,
-            static_cast<std::int64_t>(friendReward) * friendLimit + static_cast<std::int64_t>(rankReward) * rankLimit};
+            static_cast<std::int64_t>(friendReward) * friendLimit +
+                static_cast<std::int64_t>(rankReward) * rankLimit};
 }
 
 std::string InviteWindow::militaryId(std::int32_t target) {
@@ -100,7 +95,8 @@ void InviteWindow::uiRefresh() {
     const auto perRank = firstReward("invite.military.reward");
     const std::int32_t c = code ? code->count : 0, f = perFriend ? perFriend->count : 0,
                        m = perRank ? perRank->count : 0;
-    const auto sums = totals(f, m, configInt("invite.reward.limit"), configInt("invite.military.reward.limit"));
+    const auto sums =
+        totals(f, m, configInt("invite.reward.limit"), configInt("invite.military.reward.limit"));
     const Player* player = Player::current();
     const std::string own = player ? player->myinviteid : std::string();
     std::string rankName;
@@ -114,9 +110,9 @@ void InviteWindow::uiRefresh() {
     setText(InviteMilitaryDes, fillPlaceholders(text("ui_inviteid_step3_des"), {rankName}));
     setText(InviteMilitarygetDD, times(m));
     setText(InviteInputGetDes, fillPlaceholders(text("ui_inviteid_inputidreward_des"), {std::to_string(c)}));
-    showRewardIcon(inviterewardimg, code);
-    showRewardIcon(inviteotherrewardimg, perFriend);
-    showRewardIcon(invitemilitoryrewardimg, perRank);
+    showReward(inviterewardimg, code);
+    showReward(inviteotherrewardimg, perFriend);
+    showReward(invitemilitoryrewardimg, perRank);
     InviteUpdate();
 }
 

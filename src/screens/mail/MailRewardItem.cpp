@@ -12,6 +12,19 @@ namespace game {
 
 using namespace team_match;
 
+std::string showRewardIcon(const engine::Ref<engine::ui::Image>& image, const std::string& id,
+                           std::int32_t count, std::int32_t seconds,
+                           const std::optional<std::string>& presetIcon) {
+    std::string bundle = "icon_item";
+    std::optional<std::string> name = presetIcon, des;
+    HelperRewards::GetUnKnowIdResourceAndDes(id, count, seconds, bundle, name, des);
+    if (!bundle.empty() && name) {
+        if (auto* img = image.get()) img->setEnabled(false);
+        loadSprite(image, bundle, *name);
+    }
+    return des.value_or("");
+}
+
 void MailRewardItem::objEnable() {
     ObjectCache::objEnable();
     transform()->setLocalScale({1, 1, 1});
@@ -21,14 +34,7 @@ void MailRewardItem::itemRefresh(const std::any& entry) {
     const auto* attachment = std::any_cast<mail::Attachment>(&entry);
     if (!attachment) return;
     const auto& [id, info] = *attachment;
-    std::string bundle = "icon_item";
-    std::optional<std::string> name, des;
-    HelperRewards::GetUnKnowIdResourceAndDes(id, info.Count, info.SecondTime, bundle, name, des);
-    if (!bundle.empty() && name) {
-        if (auto* image = icon.get()) image->setEnabled(false);
-        loadSprite(icon, bundle, *name);
-    }
-    setText(value, des.value_or(""));
+    setText(value, showRewardIcon(icon, id, info.Count, info.SecondTime));
 }
 
 void MailRewardItem::describe(engine::TypeBuilder<MailRewardItem>& t) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <any>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/ObjectCache.h"
 #include "engine/Ref.h"
@@ -12,6 +15,12 @@ class Text;
 }  // namespace engine::ui
 
 namespace game {
+
+// Shows a reward's icon on the image once its sprite arrives and returns the text under it (its amount,
+// lifetime or "permanent"); `presetIcon` is the icon of a reward kind the tables do not name.
+std::string showRewardIcon(const engine::Ref<engine::ui::Image>& image, const std::string& id,
+                           std::int32_t count, std::int32_t seconds,
+                           const std::optional<std::string>& presetIcon = std::nullopt);
 
 // One attachment icon of a mail or a notice: the reward's icon and its amount or lifetime.
 class MailRewardItem : public ObjectCache, public IPanelItem {
