@@ -216,8 +216,10 @@ TEST_F(SocialAnswersTest, ANetworkIdBindsOnceAndNamesNobodyElse) {
 }
 
 TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothing) {
-    EXPECT_EQ(stack->control("gm-notice p en 0 40 t c {\"crystal\":\"7_0_0\"}"), "control ok gm-notice 40 to 2");
-    EXPECT_NE(stack->control("gm-notice p en 0 41 t c {broken}").find("control error usage"), std::string::npos);
+    EXPECT_EQ(stack->control("gm-notice p en 0 40 t c {\"crystal\":\"7_0_0\"}"),
+              "control ok gm-notice 40 to 2");
+    EXPECT_NE(stack->control("gm-notice p en 0 41 t c {broken}").find("control error usage"),
+              std::string::npos);
     GetRewardJustOnceRequest request;
     request.set_params(std::make_shared<GetRewardJustOnceRequest::Params>());
     const std::int64_t before = state(me)->user()->crystal();

@@ -38,7 +38,8 @@ void NoticeItem::LateUpdate() {
     transform()->Translate({-step, 0, 0});
     const auto* end = EndTrans.get();
     if (!end) return;
-    if (const auto* bannerEnd = ParentEndTrans.get(); bannerEnd && end->position().x < bannerEnd->position().x) {
+    if (const auto* bannerEnd = ParentEndTrans.get();
+        bannerEnd && end->position().x < bannerEnd->position().x) {
         isStop = true;
         if (auto* pool = ObjectCachePool::instance()) pool->Store(engine::Ref<ObjectCache>(this), true);
         return;
