@@ -2,6 +2,7 @@
 #include "SocialSeeds.h"
 #include "SocialServer.h"
 #include "protocol/account_items/platform.h"
+#include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
 #include "protocol/social_activity/social_mail.h"
@@ -212,6 +213,22 @@ TEST_F(SocialAnswersTest, ANetworkIdBindsOnceAndNamesNobodyElse) {
     EXPECT_EQ(ptfriends.find("net-stranger"), std::string::npos);
     update.params()->set_id(SocialServer::seedNetworkId(kSocialSeeds[1].id));
     EXPECT_EQ(codeOf<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update), 4);
+}
+
+TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothing) {
+    EXPECT_EQ(stack->control("gm-notice p en 0 40 t c {\"crystal\":\"7_0_0\"}"),
+              "control ok gm-notice 40 to 2");
+    EXPECT_NE(stack->control("gm-notice p en 0 41 t c {broken}").find("control error usage"),
+              std::string::npos);
+    GetRewardJustOnceRequest request;
+    request.set_params(std::make_shared<GetRewardJustOnceRequest::Params>());
+    const std::int64_t before = state(me)->user()->crystal();
+    const std::pair<const char*, int> claims[] = {{"g_40", 1}, {"g_40", 4}, {"g_41", 2}, {"g_x", 2}};
+    for (const auto& [type, code] : claims) {
+        request.params()->set_type(type);
+        EXPECT_EQ(codeOf<GetRewardJustOnceResponse>(C::MSG_REWARD_JUST_ONCE, request), code) << type;
+    }
+    EXPECT_EQ(state(me)->user()->crystal(), before + 7);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "protocol/social_activity/SocialRecordTexts.h"
+
 namespace devserver {
 namespace {
 
@@ -24,6 +26,15 @@ bool intOf(const std::string& text, std::int32_t& out) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// An attachment text the clients can read: reward ids to "count_star_seconds".
+bool validAttachment(const std::string& text) {
+    try {
+        return !game::protocol::SocialRecordTexts::attachments(text).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string ServerControl::run(DevServer& server, std::string_view line) {
@@ -33,10 +44,12 @@ std::string ServerControl::run(DevServer& server, std::string_view line) {
     if (command == "gm-notice") {
         std::int32_t important = 0;
         std::int32_t id = 0;
-        if (fields.size() != 7 || !intOf(fields[3], important) || (important != 0 && important != 1) ||
-            !intOf(fields[4], id) || id <= 0)
-            return "control error usage: gm-notice PTFROM LANG IMPORTANT(0|1) ID TITLE CONTENT";
-        if (!social_.postNotice(server, {fields[1], fields[2], important, id, fields[5], fields[6]}))
+        if ((fields.size() != 7 && fields.size() != 8) || !intOf(fields[3], important) ||
+            (important != 0 && important != 1) || !intOf(fields[4], id) || id <= 0 ||
+            (fields.size() == 8 && !validAttachment(fields[7])))
+            return "control error usage: gm-notice PTFROM LANG IMPORTANT(0|1) ID TITLE CONTENT [REWARDS]";
+        const std::string rewards = fields.size() == 8 ? fields[7] : std::string();
+        if (!social_.postNotice(server, {fields[1], fields[2], important, id, fields[5], fields[6], rewards}))
             return "control error notice " + fields[4] + " exists";
         return "control ok gm-notice " + fields[4] + " to " + std::to_string(social_.onlineCount());
     }

@@ -516,12 +516,15 @@ void SocialServer::mailRead(DevServer& server, const Session& session, const Dec
 
 namespace {
 
-// The one notice of the server: a welcome with a reward of 20 dollar.
+// The one notice of the server: a welcome with a reward of 20 dollar. Its body is two paragraphs of
+// text and icon lines, as the operator's tool writes them.
 std::shared_ptr<GmNotice> welcomeNotice(bool taken) {
     auto notice = std::make_shared<GmNotice>();
     notice->set_id(kWelcomeNoticeId);
     notice->set_title("notice_title_welcome");
-    notice->set_content("notice_content_welcome");
+    notice->set_content(
+        R"json([["Welcome, commander!","Your tank is fuelled and the front awaits.","Log in every day for more."],)json"
+        R"json(["Starter gifts","(((dollar*20*0,crystal*100*0)))","Take them below before they expire."]])json");
     notice->set_time(1767225600);
     notice->set_rewards(R"({"dollar":"20_0_0"})");
     notice->set_hasdone(taken ? 1 : 0);
@@ -544,8 +547,9 @@ void SocialServer::noticeList(DevServer& server, const Session& session, const D
                 notice->set_title(posted.title);
                 notice->set_content(posted.content);
                 notice->set_time(posted.time);
-                notice->set_rewards("");
-                notice->set_hasdone(0);
+                notice->set_rewards(posted.rewards);
+                notice->set_hasdone(
+                    states_.claimed(ledger.accountId(), "once:g_" + std::to_string(posted.id), 0));
                 data->notice().push_back(notice);
             }
             response.set_data(data);
@@ -560,9 +564,20 @@ void SocialServer::rewardOnce(DevServer& server, const Session& session, const D
             GetRewardJustOnceResponse& response) {
             if (!request.params()) return kBadInput;
             const std::string type = text(request.params()->type());
-            if (type != "g_17") return kBadInput;
+            // The welcome notice pays 20 dollar; a posted notice pays its own attachment.
+            std::string rewards = type == "g_17" ? R"({"dollar":"20_0_0"})" : "";
+            for (const PostedNotice& posted : posted_)
+                if (type == "g_" + std::to_string(posted.id)) rewards = posted.rewards;
+            if (rewards.empty() || rewards == "{}") return kBadInput;
+            std::vector<SocialRecordTexts::Attachment> grants;
+            try {
+                grants = SocialRecordTexts::attachments(rewards);
+            } catch (const std::exception&) {
+                return kBadInput;
+            }
             if (!states_.claim(ledger.accountId(), "once:" + type, 0)) return kForbidden;
-            if (!ledger.grant("dollar", 20, 0, nowSeconds())) return kBadInput;
+            for (const auto& a : grants)
+                if (!ledger.grant(a.rewardId, a.count, 0, nowSeconds())) return kBadInput;
             auto data = std::make_shared<GetRewardJustOnceResponse::Data>();
             data->set_type(type);
             response.set_data(data);

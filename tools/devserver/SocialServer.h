@@ -40,6 +40,7 @@ public:
         std::int32_t id = 0;
         std::string title;  // localisation keys
         std::string content;
+        std::string rewards;    // an attachment text; empty for none
         std::int32_t time = 0;  // set when posted
     };
     // Lists the notice from now on and pushes 3009; false when its id is taken.

@@ -1,0 +1,27 @@
+#pragma once
+#include "core/Callback.h"
+#include "screens/friends/FriendRowBase.h"
+#include "ui/RequestLatch.h"
+
+namespace game {
+
+// A player who applied to be the player's friend: accept or refuse him.
+class FriendAcceptItem : public FriendRowBase {
+public:
+    static constexpr const char* kTemplate = "Prefab/UI/Panel/FriendAcceptItem";
+
+    FriendAcceptItem();
+    // A FriendDataInfo.
+    void itemRefresh(const std::any& value) override;
+    void objEnable() override;
+    void objDisable(engine::Transform* poolroot) override;
+    void AcceptMethod(bool isaccept);
+
+    static void describe(engine::TypeBuilder<FriendAcceptItem>& t);
+
+private:
+    Callback<int> listChanged_;
+    RequestLatch answer_;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "screens/friends/FriendTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "screens/friends/FaceBookFriendRewardItem.h"
+#include "screens/friends/FriendAcceptItem.h"
+#include "screens/friends/FriendApplyItem.h"
+#include "screens/friends/FriendItem.h"
+#include "screens/friends/FriendWindow.h"
+#include "screens/friends/InviteWindow.h"
+
+namespace game {
+
+void registerFriendTypes(engine::TypeRegistry& types) {
+    types.add<FriendWindow>("FriendWindow");
+    types.add<InviteWindow>("InviteWindow");
+    types.add<FriendItem>("FriendItem");
+    types.add<FriendAcceptItem>("FriendAcceptItem");
+    types.add<FriendApplyItem>("FriendApplyItem");
+    types.add<FriendEcommendItem>("FriendEcommendItem");
+    types.add<FaceBookFriendRewardItem>("FaceBookFriendRewardItem");
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Callback.h"
+#include "engine/Ref.h"
+#include "engine/TypeRegistry.h"
+#include "screens/friends/FriendDataInfo.h"
+#include "ui/RequestLatch.h"
+#include "ui/Window.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class InputField;
+class ScrollRect;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+class ItemPanel;
+
+// The friends screen: linked network friends (tab 1), friends and gifts (tab 2), applicants and
+// recommended players (tab 3). It holds no friend state; every list is rebuilt from the social services.
+class FriendWindow : public Window {
+public:
+    static constexpr const char* kWindowName = "FriendWindow";
+    using Users = std::vector<std::shared_ptr<protocol::User>>;
+
+    engine::Ref<engine::ui::Image> Tip1, Tip2, Tip3;
+    engine::Ref<engine::ui::Text> Tip1Text, Tip2Text, Tip3Text;
+    std::string Bg, Fg;
+    engine::Ref<engine::GameObject> Panel1Obj, Panel2Obj, Panel3Obj, facebookBtnObj;
+    engine::Ref<ItemPanel> FaceBookItems, FacebookRewardItems, FriendItems, AddItems, ecommendItems;
+    engine::Ref<engine::ui::ScrollRect> FaceBookScroll, FriendScroll, AddScroll, EcommendScroll;
+    engine::Ref<engine::ui::InputField> SerchFriendInput;
+    engine::Ref<engine::GameObject> FacebookLoginPart, FacebookUnLoginPart, InviteBtn, Loading;
+    engine::Ref<engine::ui::Text> FacebookDesCount, FriendLimitCountDes, FriendSendRewardLimitCountDes,
+        FriendacceptCountDes;
+
+    std::int32_t CurTip = 0;
+    SocialPlayerType itemtype = SocialPlayerType::Friend;
+    std::int32_t maxfriendcount = 0, maxacceptfriendcount = 0, maxfriendsendrewardcount = 0;
+    bool isRequest = false, isacceptrequest = false;
+    Users arounddata;
+    std::vector<FriendDataInfo> ItemDatas;
+
+    FriendWindow();
+    void open(const WindowParams* params) override;
+    void close(bool playTween) override;
+    void noChangeShow() override {}
+    void ChangeShowHigh() override;
+    void ChangeShowEqual() override;
+    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
+    void NochangeOpenOther(engine::GameObject*) override {}
+    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
+
+    void ChangTip(int tab);
+    void SerchUser();
+    void RefreshAroundButton();
+    void AcceptAll();
+    void SendRewardAll();
+    void LinkFB();
+    void InviteBtnMethod();
+    void ReturnBtn();
+    void ClickTipSound();
+    void PlyButtonSound();
+
+    void friendListRefresh(int kind);
+    void msgFacebooFriendUpdate();
+    void playerListRefresh(const Users& users);
+    void OnLineState();
+    void SendRewardUpdate();
+
+    void RefreshFaceBook();
+    void RefreshGameFriend(bool hold);
+    void RefreshAcceptFriend();
+    void RefreshAround();
+
+    static void describe(engine::TypeBuilder<FriendWindow>& t);
+
+private:
+    void listen(bool on);
+    void UpdataRandomUser();
+    void tabLook(int tab);
+    void fbLoadDataAndCheckOnline(bool askNetwork);
+    void loadFriends(bool writeCounters);
+    void loadApplicants(bool writeCounters);
+    void askOnlineStates(const std::vector<std::int64_t>& ids);
+    void fetchMissing(const std::vector<std::string>& ids, std::int32_t kind);
+    std::vector<struct SocialUserData> linkedFriends() const;
+
+    Callback<int> friendList_;
+    Callback<> facebook_, onlineState_, sendReward_;
+    Callback<Users> randomPlayers_;
+    RequestLatch acceptAll_, giftAll_;
+    bool listening_ = false;
+};
+
+}  // namespace game

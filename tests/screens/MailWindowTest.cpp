@@ -1,0 +1,133 @@
+#include "SocialScreenFixture.h"
+#include "core/Messenger.h"
+#include "data/HelperTimeTexts.h"
+#include "data/Localization.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "protocol/social_activity/social_chat.h"
+#include "protocol/social_activity/social_mail.h"
+#include "protocol/social_activity/social_records.h"
+#include "screens/mail/MailItem.h"
+#include "screens/mail/MessageOrMailWindow.h"
+#include "screens/mail/MessageReturnWindow.h"
+#include "services/social/SocialCaster.h"
+#include "ui/ItemPanel.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+class MailTest : public SocialScreenTest {
+protected:
+    void SetUp() override {
+        SocialScreenTest::SetUp();
+        SocialCaster::mailMaps_ = Records<protocol::Mail>{};
+        SocialCaster::SocSysMailState = SocialCaster::SocFriendMailState = SocialCaster::LocalReadAll;
+    }
+    void TearDown() override {
+        SocialCaster::mailMaps_.reset();
+        SocialScreenTest::TearDown();
+    }
+    std::shared_ptr<protocol::Mail> add(const std::string& id, int mtype, const std::string& extr,
+                                        std::int64_t agoSeconds = 90) {
+        auto m = std::make_shared<protocol::Mail>();
+        m->set_id(id);
+        m->set_mtype(mtype);
+        m->title() = {"mail_title_welcome"};
+        m->set_extr(extr);
+        m->set_stime(static_cast<std::int32_t>(Player::current()->plyGetCurSeverTime() / 1000 - agoSeconds));
+        m->set_senderid(0);
+        SocialCaster::mailMaps_->push_back(m);
+        return m;
+    }
+    MessageOrMailWindow* open() {
+        return SocialScreenTest::open<MessageOrMailWindow>(MessageOrMailWindow::kWindowName);
+    }
+};
+
+TEST_F(MailTest, ATitleFillsItsOwnPatternWithTheServersArgumentsOnly) {
+    const std::string pattern = Localization::Get(std::string_view("ui_friend_apply_count_des"));
+    EXPECT_EQ(mail::titleText({"ui_friend_apply_count_des", "3", "7"}),
+              fillPlaceholders(pattern, {"3", "7"}));
+    // Fewer arguments than placeholders leave the rest as they stand; nothing throws.
+    EXPECT_EQ(mail::titleText({"ui_friend_apply_count_des"}), pattern);
+    EXPECT_EQ(mail::titleText({}), "");
+}
+
+TEST_F(MailTest, TheSystemRowShowsSenderAgeAndTheIconsOfAllButTheChassis) {
+    add("m1", 0, R"({"1500":"1_0_0","crystal":"5_0_0","4001":"2_0_0"})");
+    MessageOrMailWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* r = row<MailItem>(w->mailitemPanel, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->mailSenderNameLabel->text(), Localization::Get(std::string_view("ui_mail_system")));
+    EXPECT_EQ(r->mailPassTimeLabel->text(),
+              fillPlaceholders(Localization::Get(std::string_view("ui_min_pass")), {"01"}));
+    EXPECT_EQ(r->mailTypeLabel->text(), Localization::Get(std::string_view("mail_title_welcome")));
+    std::size_t icons = 0;
+    for (const auto& item : r->Rewards->itemList) icons += item->gameObject()->activeSelf();
+    EXPECT_EQ(icons, 2u);
+}
+
+TEST_F(MailTest, ClaimAllSendsEveryIdOfTheBoxOnceUntilTheAnswer) {
+    add("m1", 0, R"({"dollar":"5_0_0"})");
+    add("m2", 1, "");
+    add("m3", 0, "");
+    add("f1", 2, R"({"crystal":"10_0_0"})");
+    MessageOrMailWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->curtipname, "Mail");
+    w->GetAllMailExtr();
+    w->GetAllMailExtr();
+    EXPECT_EQ(sentOf(C::MSG_GET_MAIL_EXTR), 1u);
+    const auto request = bytes.last<protocol::GetMailExtrRequest>(static_cast<int>(C::MSG_GET_MAIL_EXTR));
+    ASSERT_TRUE(request && request->params());
+    EXPECT_EQ(request->params()->mailids(), (std::vector<std::string>{"m1", "m2", "m3"}));
+}
+
+TEST_F(MailTest, AnUnclaimedFriendMailOpensTheFriendBox) {
+    add("f1", 2, R"({"crystal":"10_0_0"})");
+    SocialCaster::SocFriendMailState = SocialCaster::UnReadMail;
+    MessageOrMailWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->curtipname, "Friend");
+    EXPECT_TRUE(w->friendmailpart->activeSelf());
+    EXPECT_FALSE(w->mailpart->activeSelf());
+    ASSERT_NE(row<FriendMailItem>(w->friendmailitemPanel, 0), nullptr);
+}
+
+TEST_F(MailTest, AnEmptyBoxShowsTheCountTheEmptyPictureAndCannotBeTidied) {
+    MessageOrMailWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->sysmailcanLeaveCount->text(), Localization::Get(std::string_view("ui_message")) + "0/50");
+    EXPECT_TRUE(w->MailEmptyObj->activeSelf());
+    EXPECT_FALSE(w->systemgetallbtnobj->activeSelf());
+    w->TidyMails();
+    EXPECT_EQ(sentOf(C::MSG_CLEANUP_MAIL), 0u);
+}
+
+TEST_F(MailTest, TheReplyGoesOutAsAPrivateMessageCutAtTheChatLimitAndItsEchoClosesTheDialog) {
+    const WindowParams params{{"Id", std::int64_t{800002}}, {"Name", std::string("Ketil")}};
+    auto* w = SocialScreenTest::open<MessageReturnWindow>(MessageReturnWindow::kWindowName, &params);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->UserName->text(), "Ketil");
+    w->InputMsg->setText("   ");
+    w->sendMsg();
+    EXPECT_EQ(sentOf(C::MSG_SEND_CHAT_TEAM), 0u);
+    w->InputMsg->setText(std::string(100, 'a'));
+    w->sendMsg();
+    w->sendMsg();
+    ASSERT_EQ(sentOf(C::MSG_SEND_CHAT_TEAM), 1u);
+    const auto sent = bytes.last<protocol::ChatChannelRequest>(static_cast<int>(C::MSG_SEND_CHAT_TEAM));
+    ASSERT_TRUE(sent && sent->params());
+    EXPECT_EQ(sent->params()->type(), 1);
+    EXPECT_EQ(sent->params()->extra(), "800002");
+    EXPECT_EQ(sent->params()->message().value_or("").size(), 80u);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_CHAT_UPDATE_PTP), std::int64_t{800002}, false);
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened(MessageReturnWindow::kWindowName));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GarageFixture.h"
+#include "core/GameEventListeners.h"
+#include "core/GameEvents.h"
+#include "data/Localization.h"
+#include "engine/Application.h"
+
+namespace game {
+
+// The garage's logged-in guest with the sample templates for list rows, a window opener and the short
+// messages shown meanwhile.
+class SocialScreenTest : public GarageTest {
+protected:
+    void SetUp() override {
+        GarageTest::SetUp();
+        savedAssets_ = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        messages_ = Callback<std::string>([this](const std::string& text) { messages.push_back(text); });
+        listenGameEvent(true, GameEvents::EVT_UI_MESSAGE_POP, messages_);
+    }
+    void TearDown() override {
+        listenGameEvent(false, GameEvents::EVT_UI_MESSAGE_POP, messages_);
+        engine::Application::setStreamingAssetsPath(savedAssets_);
+        GarageTest::TearDown();
+    }
+    // Opens (or reopens) a window by name and returns its component.
+    template <class W>
+    W* open(const char* name, const WindowParams* params = nullptr) {
+        if (UIManager::UIMGetOpened(name)) UIManager::UIMCloseWindow(name, false, false);
+        frame();
+        UIManager::ShowRequest request;
+        request.tweenType = TweenType::ZOOM;
+        UIManager::UIMShowWindow(name, params, request);
+        frame();
+        auto* go = UIManager::UIMGetOpened(name);
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    bool shown(const char* key) const {
+        return std::count(messages.begin(), messages.end(), Localization::Get(std::string_view(key))) > 0;
+    }
+    template <class Row, class Panel>
+    static Row* row(const Panel& panel, std::size_t i) {
+        return panel && i < panel->itemList.size() ? dynamic_cast<Row*>(panel->itemList[i].get()) : nullptr;
+    }
+    std::vector<std::string> messages;
+
+private:
+    std::string savedAssets_;
+    Callback<std::string> messages_;
+};
+
+}  // namespace game
