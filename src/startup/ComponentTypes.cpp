@@ -13,7 +13,9 @@
 #include "resources/ResourceTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/chat/ChatTypes.h"
 #include "screens/garage/GarageTypes.h"
+#include "screens/profile/ProfileTypes.h"
 #include "screens/results/ResultTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "screens/startup_login/StartupLoginTypes.h"
@@ -50,6 +52,8 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerBattleHudTypes(types);
     registerTeamMatchTypes(types);
     registerStartupLoginTypes(types);
+    registerChatTypes(types);
+    registerProfileTypes(types);
     registerStartupTypes(types);
 }
 
