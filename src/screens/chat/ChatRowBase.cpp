@@ -6,6 +6,7 @@
 #include "helpers/HelperGeneral.h"
 #include "screens/chat/PopMenu.h"
 #include "ui/UiTemplates.h"
+#include "ui/Window.h"
 
 namespace game {
 
@@ -44,6 +45,10 @@ PopMenu* ChatRowBase::takeMenu(engine::Transform* root) {
     if (!pool || !templ || !root) return nullptr;
     if (tb) TranslateBarDisappear();
     auto* menu = pool->ocpNew<PopMenu>(templ->name(), templ, root, glm::vec3(0.0f));
+    menu->gameObject()->setName("PopMenu");
+    // Lifted out of the list, whose mask would cut it, onto the window, where it stays beside the row.
+    if (auto* window = GetComponentInParent<Window>())
+        menu->transform()->SetParent(window->transform(), true);
     tb = menu;
     return menu;
 }
