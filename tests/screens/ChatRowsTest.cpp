@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "screens/chat/PtpPlayerItem.h"
+#include "screens/profile/CountryInfoManager.h"
 #include "screens/profile/PortraitIcon.h"
 #include "screens/profile/SelectCountryWindow.h"
 #include "support/LocalHttpServer.h"
@@ -139,6 +140,25 @@ TEST_F(ChatRowsTest, APortraitIsFetchedOnceAndAFailedFetchKeepsThePictureShown) 
     runUntil([&] { return icon->image->enabled(); });
     EXPECT_EQ(icon->image->sprite(), sprite);
     EXPECT_EQ(gets, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CountryTable, NamesAreMatchedExactly) {
+    struct Case {
+        const char* name;
+        const char* code;
+    };
+    for (const Case& c : {Case{"Germany", "DE"}, Case{"germany", ""}, Case{"Germany ", ""},
+                          Case{"C\xC3\xB4te d\xE2\x80\x99Ivoire", "CI"}, Case{"C\xC3\xB4te d'Ivoire", ""},
+                          Case{"World", "001"}, Case{"Computer", "US"}, Case{"Atlantis", ""}, Case{"", ""}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CountryInfoManager::GetCountrySimpleName(c.name), c.code);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_chat.h"
 #include "screens/chat/ChatExampleItem.h"
@@ -75,6 +76,26 @@ TEST_F(ChatWindowTest, AWorldLineIsSentOnceAndNothingDuringTheCoolDown) {
     for (int i = 0; i < 60; ++i) frame(0.25);  // the 10 s of "chat.time.limit"
     EXPECT_TRUE(w->sendBtn->interactable());
     EXPECT_EQ(ChatCaster::chatTime, 0);
+}
+
+TEST_F(ChatWindowTest, PlayersTextsShowAsWrittenAndNeverAsMarkup) {
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/ChatItem2.json");
+    ASSERT_NE(go, nullptr);
+    auto* row = go->GetComponent<ChatItem>();
+    auto chat = std::make_shared<protocol::Chat>();
+    chat->set_guid(42);
+    chat->set_name("<color=red>Eve");
+    chat->set_message("hi <b>");
+    chat->set_type(3);
+    row->itemRefresh(std::any(std::make_shared<ChatData>(1, chat, std::nullopt, false, 3, nullptr)));
+    EXPECT_FALSE(row->contentTx->supportRichText());
+    EXPECT_EQ(row->contentTx->text(), "hi <b>");
+    EXPECT_EQ(row->nameTx->text(), "<color=red>Eve:");
+    // A label that reads markup gets the text escaped.
+    row->nameTx->setSupportRichText(true);
+    row->itemRefresh(std::any(std::make_shared<ChatData>(1, chat, std::nullopt, false, 3, nullptr)));
+    EXPECT_EQ(row->nameTx->text().find('<'), std::string::npos);
 }
 
 TEST(ChatText, TheWeightLimitCutsAtTheLimitAndLeavesShorterTexts) {

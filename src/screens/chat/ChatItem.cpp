@@ -80,19 +80,18 @@ void ChatItem::itemRefresh(const std::any& value) {
             if (auto row = scores->ScoreGet(HelperStanding::scoreIdGet(chat.termlv())))
                 team_match::loadSprite(military, "icon_score", row->scoreIcon);
     }
-    // Names, texts and signs of players are shown as written, never as markup.
-    std::string name = team_match::escapeMarkup(chat.name().value_or(""));
+    std::string name = chat.name().value_or("");
     if (chat.guid() != 0) name += ":";
     if (curChatData->type == 1 && chat.militaryrank() != -1) {
         setActive(militaryObj, true);
         showMilitaryIcon(military, chat.militaryrank());
     }
-    team_match::setText(nameTx, name);
+    showPlain(nameTx, name);
     std::string text = chat.message().value_or("");
     if (const auto& tr = curChatData->translateData)
         text =
             curChatData->isTranslated && downLineBtn ? tr->translateAfterContent : tr->translateBeforeContent;
-    team_match::setText(contentTx, team_match::escapeMarkup(text));
+    showPlain(contentTx, text);
     const bool own = chat.guid() == team_match::userId();
     if (chat.guid() != 0) {
         setActive(downLine, true);
@@ -128,7 +127,7 @@ void ChatItem::TranslateLoading(std::string id, bool on) {
 }
 
 void ChatItem::TranslateChat(std::string id, std::string text) {
-    if (id == lineId()) team_match::setText(contentTx, team_match::escapeMarkup(text));
+    if (id == lineId()) showPlain(contentTx, text);
 }
 
 void ChatItem::describe(engine::TypeBuilder<ChatItem>& t) {

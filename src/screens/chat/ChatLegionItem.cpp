@@ -75,8 +75,8 @@ void ChatLegionItem::itemRefresh(const std::any& value) {
         if (auto* t = contentTx.get())
             t->setColor(own ? glm::vec4(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1) : glm::vec4(0, 0, 0, 1));
         setActive(btnGroupObj, false);
-        setText(contentTx, team_match::escapeMarkup(line.content));
-        setText(contentTx2, team_match::escapeMarkup(line.content));
+        showPlain(contentTx, line.content);
+        showPlain(contentTx2, line.content);
     } else {
         // Event texts are built from the language's markup with the names already escaped.
         setActive(reportObj, false);
@@ -135,8 +135,8 @@ void ChatLegionItem::TranslateLoading(std::string id, bool on) {
 
 void ChatLegionItem::TranslateChat(std::string id, std::string text) {
     if (id != lineId()) return;
-    setText(contentTx, team_match::escapeMarkup(text));
-    setText(contentTx2, team_match::escapeMarkup(text));
+    showPlain(contentTx, text);
+    showPlain(contentTx2, text);
 }
 
 void ChatLegionItem::UpdateLegionTranslateData(std::shared_ptr<ChatLegionItemData> line) {

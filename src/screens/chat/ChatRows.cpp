@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
@@ -70,6 +71,11 @@ void openChatReport(std::int64_t sender, const std::string& content) {
     team_match::inform(fillPlaceholders(Localization::Get("ui_chatrule_report_time"),
                                         {std::to_string(static_cast<int>(interval / 60))}),
                        "ui_makesure", nullptr, true);
+}
+
+void showPlain(const engine::Ref<engine::ui::Text>& label, std::string_view text) {
+    if (auto* t = label.get())
+        t->setText(t->supportRichText() ? team_match::escapeMarkup(text) : std::string(text));
 }
 
 float chatClockSeconds() {

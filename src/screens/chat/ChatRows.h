@@ -8,7 +8,8 @@
 
 namespace engine::ui {
 class Image;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace game {
 
@@ -33,6 +34,10 @@ std::size_t utf8Length(char lead);
 // The report window for a line, or, inside the report interval ("chat.rule.time") since the last
 // report, the notice of the interval in whole minutes.
 void openChatReport(std::int64_t sender, const std::string& content);
+
+// Text from a player (a name, a chat line) on a label as written: a label that reads markup gets it
+// escaped, so it can never restyle or hide the rest.
+void showPlain(const engine::Ref<engine::ui::Text>& label, std::string_view text);
 
 // Seconds since start-up, the clock of the chat's cool-downs and report interval.
 float chatClockSeconds();

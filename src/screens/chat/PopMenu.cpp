@@ -85,8 +85,7 @@ void PopMenu::itemRefresh_User(const PtpPlayerItemData& ptp, bool isUp, const Ca
 }
 
 void PopMenu::fill(const std::string& name) {
-    if (!labelTxs.empty())
-        if (auto* label = labelTxs[0].get()) label->setText(name);
+    if (!labelTxs.empty()) showPlain(labelTxs[0], name);
     const std::int64_t id = targetId();
     const std::int64_t self = team_match::userId();
     auto entry = [this](const char* key, void (PopMenu::*action)()) {

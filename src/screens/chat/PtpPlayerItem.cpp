@@ -31,7 +31,7 @@ void PtpPlayerItem::itemRefresh(const std::any& value) {
     if (!record) return;
     ptp = *record;
     guid = ptp.guid;
-    if (auto* t = ptpNameTx.get()) t->setText(ptp.name);
+    showPlain(ptpNameTx, ptp.name);
     showNotice(false);
     UpdateSelect(ChatCaster::PtpGuid());
     if (auto* c = chatService(); c && c->IsPTPNoticeID(guid)) UpdateMessageState(guid);
