@@ -19,11 +19,6 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 std::string escape(const std::string& text) {
     char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
     std::string out = escaped ? escaped : "";
@@ -40,6 +35,15 @@ public:
 };
 
 }  // namespace
+
+std::size_t WebRequest::appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* request = static_cast<WebRequest*>(user);
+    const std::size_t bytes = size * count;
+    // Returning less than was handed aborts the transfer (a write error).
+    if (request->maxBytes_ && request->body_.size() + bytes > request->maxBytes_) return 0;
+    request->body_.append(data, bytes);
+    return bytes;
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(Method::Get, std::move(url), {}));
@@ -82,7 +86,7 @@ void WebRequest::send(WebRequests& poller) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     if (timeout_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout_) + kBackstopSeconds);

@@ -30,6 +30,8 @@ public:
     // Seconds of the engine clock after which the transfer is abandoned; 0 waits for ever.
     void setTimeout(double seconds) { timeout_ = seconds > 0 ? seconds : 0; }
     double timeout() const { return timeout_; }
+    // The most bytes of body kept; a longer reply ends the transfer with an error. 0 keeps any size.
+    void setMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
 
     // Starts the transfer on the poller (the process's main poller when none is given). A request
     // runs once; sending it again does nothing.
@@ -57,10 +59,12 @@ private:
     WebRequest(Method method, std::string url, std::string postBody);
     void finish(std::string error, bool networkError);
     void collectResult();
+    static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user);
 
     Method method_;
     std::string url_, postBody_, body_, error_;
     double timeout_ = 0, startedAt_ = 0;
+    std::size_t maxBytes_ = 0;
     long responseCode_ = 0;
     bool started_ = false, done_ = false, networkError_ = false;
     void* easy_ = nullptr;  // CURL*

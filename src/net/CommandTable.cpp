@@ -220,6 +220,7 @@ constexpr CommandHandlerEntry kHandlers[] = {
     {C::MSG_RECX_PLAT_NOTICE, "ChatCaster", "sevPlatformNoticeBroadcast"},
     {C::MSG_RECX_GAME_NOTICE, "ChatCaster", "sevGameNoticeBroadcast"},
     {C::MSG_RECX_CHAT_TEAM, "ChatCaster", "sevChatReceiveResponse"},
+    {C::MSG_CHAT_REPORT, "ChatCaster", "sevChatReportResponse"},
     {C::MSG_LEGION_CREATE, "LegionCaster", "sevLegionCreateResponse"},
     {C::MSG_LEGION_DATA_BROADCAST, "LegionCaster", "sevLegionDataBroadcast"},
     {C::MSG_LEGION_MEMBER_BROADCAST, "LegionCaster", "sevLegionMemberBroadcast"},

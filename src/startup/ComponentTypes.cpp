@@ -13,9 +13,11 @@
 #include "resources/ResourceTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/chat/ChatTypes.h"
 #include "screens/friends/FriendTypes.h"
 #include "screens/garage/GarageTypes.h"
 #include "screens/mail/MailTypes.h"
+#include "screens/profile/ProfileTypes.h"
 #include "screens/results/ResultTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "screens/startup_login/StartupLoginTypes.h"
@@ -54,6 +56,8 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerStartupLoginTypes(types);
     registerFriendTypes(types);
     registerMailTypes(types);
+    registerChatTypes(types);
+    registerProfileTypes(types);
     registerStartupTypes(types);
 }
 

@@ -39,7 +39,7 @@ TEST_F(RequestEnvelopeTest, ReportTexts) {
 
 TEST(CommandTableTest, HandlerTableHoldsEachCommandOnce) {
     const auto entries = CommandTable::handlerEntries();
-    EXPECT_EQ(entries.size(), 167u);
+    EXPECT_EQ(entries.size(), 168u);
     std::set<protocol::Commands> seen;
     for (const auto& entry : entries) EXPECT_TRUE(seen.insert(entry.cmd).second) << entry.method;
     EXPECT_EQ(CommandTable::handlerEntry(protocol::Commands::MSG_ROOM_MOVE)->owner, "TankPlayerNet");

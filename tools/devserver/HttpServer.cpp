@@ -8,9 +8,24 @@
 #include <thread>
 
 #include "engine/AssetBundle.h"
+#include "engine/ui/Bitmap.h"
 
 namespace devserver {
 namespace {
+
+// The longest chat text the translation takes.
+constexpr std::size_t kMaxTranslateBytes = 2000;
+
+// A small picture of the player's own colour, from the id, so each player's portrait differs.
+std::string portraitOf(std::int64_t id) {
+    engine::ui::Bitmap picture(32, 32);
+    const auto h = static_cast<std::uint64_t>(id) * 2654435761u;
+    const glm::u8vec4 colour(64 + h % 160, 64 + (h >> 8) % 160, 64 + (h >> 16) % 160, 255);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.setPixel(x, y, (x / 8 + y / 8) % 2 ? colour : glm::u8vec4(240, 240, 240, 255));
+    return picture.encodePng().value_or("");
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,6 +68,26 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
         res.set_content(boost::json::serialize(reply), "application/json");
     });
     // One file directly in the assets folder; a name that could leave it is not served.
+    server.Post("/translator/translator.php", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string id = req.get_param_value("id"), to = req.get_param_value("to"),
+                          text = req.get_param_value("text");
+        if (id.empty() || to.empty() || text.empty() || text.size() > kMaxTranslateBytes) {
+            res.status = 400;
+            res.set_content(R"({"error":"id, to and text are needed"})", "application/json");
+            return;
+        }
+        boost::json::object reply{{"id", id}, {"text", "[" + to + "] " + text}};
+        res.set_content(boost::json::serialize(reply), "application/json");
+    });
+    server.Get(R"(/portrait/(\d{1,18})\.png)", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::int64_t id = std::stoll(req.matches[1]);
+        const auto& known = impl_->options.knownPlayer;
+        if (!known || !known(id)) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(portraitOf(id), "image/png");
+    });
     server.Get(R"(/assets/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
         auto bytes = engine::isSafeRelativeName(name) ? readFile(impl_->options.assets / name) : std::nullopt;

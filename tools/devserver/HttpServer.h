@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,7 +10,9 @@ namespace devserver {
 
 // The development server's HTTP side on loopback: the version check, conf.json and the asset list
 // and bundle files of one folder, and the account registration (POST /account/register with the form
-// fields name and password), on its own thread.
+// fields name and password), the chat translation (POST /translator/translator.php with id, to and
+// text, answered with the text marked with the target language) and one portrait picture per player
+// (GET /portrait/<id>.png), on its own thread.
 class HttpServer {
 public:
     struct Options {
@@ -23,6 +26,8 @@ public:
         // Makes a named account (called on the HTTP thread): the refusal's text, or nullopt when made.
         std::function<std::optional<std::string>(const std::string& name, const std::string& password)>
             registerAccount;
+        // Whether a player of this id exists (called on the HTTP thread); portraits are served for those.
+        std::function<bool(std::int64_t id)> knownPlayer;
     };
 
     explicit HttpServer(Options options);

@@ -801,14 +801,26 @@ void SocialServer::chat(DevServer& server, const Session& session, const Decoded
 void SocialServer::chatReport(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const Caller caller = callerOf(logins_, states_, session);
     const auto request = tryDecode<ChatReportRequest>(frame);
+    const std::int64_t own = caller.account ? caller.account->id : 0;
+    const std::int64_t now = wallClockMs();
     std::int32_t code = kOk;
-    if (!caller.account || !request || !request->params())
+    if (!caller.account || !request || !request->params()) {
         code = kBadInput;
-    else if (!data_.row("chatreport", std::to_string(request->params()->type())) ||
-             !userOf(request->params()->target()) || !validText(text(request->params()->content()), 200))
-        code = kBadInput;
-    logLine("chat report by " + std::to_string(caller.account ? caller.account->id : 0) + ": code " +
-            std::to_string(code));
+    } else {
+        const auto& params = *request->params();
+        // Reason 0 is a report sent without a reason picked.
+        const bool knownReason = params.type() == 0 || data_.row("chatreport", std::to_string(params.type()));
+        const auto last = lastChatReport_.find(own);
+        if (!knownReason || !validText(text(params.content()), 200))
+            code = kBadInput;
+        else if (params.target() == own || !userOf(params.target()))
+            code = kForbidden;
+        else if (last != lastChatReport_.end() &&
+                 now - last->second < static_cast<std::int64_t>(data_.configInt("chat.rule.time", 90)) * 1000)
+            code = kUnmet;
+    }
+    if (code == kOk) lastChatReport_[own] = now;
+    logLine("chat report by " + std::to_string(own) + ": code " + std::to_string(code));
     // The client has no answer for a report; a refusal is still answered.
     if (code != kOk) server.replyCode(session, frame, code);
 }

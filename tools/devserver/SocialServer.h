@@ -91,7 +91,8 @@ private:
     const LoginServers& logins_;
     const InventoryData& data_;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
-    std::map<std::int64_t, std::int64_t> lastWorldChat_;  // account -> ms
+    std::map<std::int64_t, std::int64_t> lastWorldChat_;   // account -> ms
+    std::map<std::int64_t, std::int64_t> lastChatReport_;  // account -> ms
     std::map<std::int64_t, std::string> signs_;
     std::vector<PostedNotice> posted_;  // listed after the welcome notice, oldest first
     // The stand-in social network: network id -> the game account bound to it. The seed players hold

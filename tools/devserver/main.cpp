@@ -263,6 +263,9 @@ int main(int argc, char** argv) {
             return mainThread.run<std::optional<std::string>>(
                 [&accounts, name, password] { return accounts.registerNamed(name, password); });
         };
+        httpOptions.knownPlayer = [&](std::int64_t id) {
+            return mainThread.run<bool>([&accounts, id] { return accounts.byId(id) != nullptr; });
+        };
         devserver::HttpServer http(httpOptions);
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,

@@ -26,6 +26,19 @@ bool Bitmap::writePng(const std::string& file) const {
     return !ec;
 }
 
+std::optional<std::string> Bitmap::encodePng() const {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    CairoSurface surface = toCairo(*this);
+    std::string bytes;
+    const auto append = [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &bytes) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<Bitmap> Bitmap::readPng(const std::string& file) {
     CairoSurface surface(cairo_image_surface_create_from_png(file.c_str()));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;

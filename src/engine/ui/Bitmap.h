@@ -28,6 +28,8 @@ struct Bitmap {
 
     // False (and an unchanged file system) when the file cannot be written.
     bool writePng(const std::string& file) const;
+    // The image as a PNG file's bytes; empty for an image without pixels.
+    std::optional<std::string> encodePng() const;
     // Empty when the file is missing or not a PNG.
     static std::optional<Bitmap> readPng(const std::string& file);
     // A PNG image held in memory (a texture asset of a bundle).

@@ -13,6 +13,7 @@
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_notice.h"
 #include "services/social/SocialNet.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -232,7 +233,18 @@ void ChatCaster::sevGameNoticeBroadcast(const std::optional<Bytes>& data) {
     storeNotice(Localization::Get("ui_notice_name_game"), fillPlaceholders(format, notice->notice()));
 }
 
+void ChatCaster::sevChatReportResponse(const std::optional<Bytes>& data) {
+    if (!ModuleServices::loggedIn()) return;
+    const auto response = decodeBody<protocol::ChatReceiveResponse>(data);
+    const auto& base = response->responseBase();
+    if (!base || base->code() == 1) return;
+    UIManager::UIMCloseWindow(UIManager::netWindowName, false, false);
+    social::handleReply<protocol::ChatReceiveResponse>(data, "sevChatReportResponse",
+                                                       [](const auto&, const auto&) {});
+}
+
 void ChatCaster::bind(GameNet& net) {
+    net.bindResponseHandler(C::MSG_CHAT_REPORT, sevChatReportResponse);
     net.bindResponseHandler(C::MSG_RECX_CHAT_PTP, sevChatReceiveResponse);
     net.bindResponseHandler(C::MSG_RECX_CHAT_TEAM, sevChatReceiveResponse);
     net.bindResponseHandler(C::MSG_RECX_PLAT_NOTICE, sevPlatformNoticeBroadcast);

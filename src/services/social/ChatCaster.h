@@ -71,6 +71,8 @@ public:
                                const std::optional<std::string>& extra);
     void sevChatReportRequest(std::int64_t target, std::int32_t reason, const std::string& content);
     static void sevChatReceiveResponse(const std::optional<Bytes>& data);
+    // A report is answered only when refused: the refusal's text takes the place of the thanks.
+    static void sevChatReportResponse(const std::optional<Bytes>& data);
     static void sevPlatformNoticeBroadcast(const std::optional<Bytes>& data);
     static void sevGameNoticeBroadcast(const std::optional<Bytes>& data);
 

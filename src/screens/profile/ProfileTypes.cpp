@@ -1,0 +1,16 @@
+#include "screens/profile/ProfileTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "screens/profile/PortraitIcon.h"
+#include "screens/profile/SelectCountryItem.h"
+#include "screens/profile/SelectCountryWindow.h"
+
+namespace game {
+
+void registerProfileTypes(engine::TypeRegistry& types) {
+    types.add<PortraitIcon>("PortraitIcon");
+    types.add<SelectCountryItem>("SelectCountryItem");
+    types.add<SelectCountryWindow>("SelectCountryWindow");
+}
+
+}  // namespace game

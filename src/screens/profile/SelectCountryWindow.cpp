@@ -1,0 +1,129 @@
+#include "screens/profile/SelectCountryWindow.h"
+
+#include <cmath>
+
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/Localization.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "helpers/HelperGeneral.h"
+#include "screens/profile/SelectCountryData.h"
+#include "screens/profile/SelectCountryItem.h"
+#include "ui/ItemPanel.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+SelectCountryWindow::SelectCountryWindow()
+    : select_([this](std::string type, std::string country) {
+          SelectCountry(std::move(type), std::move(country));
+      }) {}
+
+void SelectCountryWindow::open(const WindowParams* params) {
+    Window::open(params);
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_CHANGE_COUNTRY), select_);
+    countryString = paramOr<std::string>(params, "country", "");
+    countryType.clear();
+    areaList.clear();
+    countryList.clear();
+    for (auto& [area, countries] : readCountryAreas()) {
+        areaList.push_back(area);
+        countryList[area] = std::move(countries);
+    }
+    if (auto* scroll = curscroll.get())
+        if (auto* rect = scroll->gameObject()->GetComponent<engine::ui::RectTransform>())
+            scroolhigh = rect->rect().height;
+    const bool animates =
+        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
+    if (!animates) OpenAnimationFinished();
+}
+
+void SelectCountryWindow::close(bool playTween) {
+    Window::close(playTween);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_CHANGE_COUNTRY), select_);
+}
+
+void SelectCountryWindow::showList(const char* titleKey, const std::string& type,
+                                   const std::vector<std::string>& keys) {
+    if (auto* title = areaTitletx.get()) title->setText(Localization::Get(titleKey));
+    auto* list = itemPanel.get();
+    if (!list) return;
+    auto rows = std::make_shared<PanelData>();
+    for (const auto& key : keys) rows->emplace_back(SelectCountryData{type, key});
+    engine::Ref<SelectCountryWindow> self(this);
+    list->itpRefreshItem(rows, SelectCountryItem::kTemplate, [self] {
+        if (self) self->ShowDownArrow();
+    });
+}
+
+void SelectCountryWindow::UIrefresh() {
+    showList("ui_change_name_title_select_area", "area", areaList);
+}
+
+void SelectCountryWindow::SelectCountry(std::string type, std::string country) {
+    countryType = std::move(type);
+    countryString = std::move(country);
+    if (countryType == "area") {
+        const auto it = countryList.find(countryString);
+        showList("ui_change_name_title_select_country", "country",
+                 it == countryList.end() ? std::vector<std::string>() : it->second);
+    } else if (countryType == "country") {
+        const std::string chosen = countryString;
+        UIManager::UIMCloseWindow(windowName(), true, false);
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_CREATE_CHANGE_COUNTRY), chosen, false);
+    }
+}
+
+void SelectCountryWindow::ShowDownArrow() {
+    auto* arrow = DownArrowObj.get();
+    auto* scroll = curscroll.get();
+    if (!arrow || !scroll) return;
+    contenthigh = scroll->content() ? scroll->content()->rect().height : 0;
+    if (std::fabs(contenthigh) <= std::fabs(scroolhigh)) {
+        arrow->SetActive(false);
+        return;
+    }
+    arrow->SetActive(scroll->verticalNormalizedPosition() > 0.01f);
+}
+
+void SelectCountryWindow::closeAreaPanel() {
+    HelperGeneral::hlpPlyCloseBtnSound();
+    if (countryType == "area") {
+        countryType.clear();
+        UIrefresh();
+        return;
+    }
+    UIManager::UIMCloseWindow(windowName(), true, false);
+}
+
+void SelectCountryWindow::showCovered(bool on) {
+    for (const auto& obj : needjusthidobjs)
+        if (auto* o = obj.get()) o->SetActive(on);
+}
+
+void SelectCountryWindow::ChangeShowEqual() {
+    playAnimation(AnimatNameIn);
+    canDestroy = true;
+}
+
+void SelectCountryWindow::ChangeOpenOtherEqual(engine::GameObject*) {
+    playAnimation(AnimatNameHid);
+    canDestroy = false;
+}
+
+void SelectCountryWindow::describe(engine::TypeBuilder<SelectCountryWindow>& t) {
+    t.inherit<Window>()
+        .field("itemPanel", &SelectCountryWindow::itemPanel)
+        .field("areaTitletx", &SelectCountryWindow::areaTitletx)
+        .field("curscroll", &SelectCountryWindow::curscroll)
+        .field("DownArrowObj", &SelectCountryWindow::DownArrowObj)
+        .field("needjusthidobjs", &SelectCountryWindow::needjusthidobjs)
+        .method("ShowDownArrow", &SelectCountryWindow::ShowDownArrow)
+        .method("closeAreaPanel", &SelectCountryWindow::closeAreaPanel);
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "ChatFixture.h"
+#include "data/DataChatRule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "protocol/legion/legion_records.h"
+#include "protocol/social_activity/social_chat.h"
+#include "screens/chat/ChatExampleItem.h"
+#include "screens/chat/ChatExampleWindow.h"
+#include "screens/chat/ChatItem.h"
+#include "screens/chat/ChatLegionItemData.h"
+#include "screens/chat/ChatWindow.h"
+#include "ui/ItemPanel.h"
+
+namespace game {
+namespace {
+
+class ChatWindowTest : public ChatTest {
+protected:
+    template <class W>
+    W* show(const char* name, const WindowParams& params) {
+        UIManager::ShowRequest request;
+        request.tweenType = TweenType::ZOOM;
+        UIManager::UIMShowWindow(name, &params, request);
+        frame();
+        auto* go = UIManager::UIMGetOpened(name);
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    ChatWindow* chat(std::int32_t type) {
+        if (UIManager::UIMIsOpened("ChatWindow")) UIManager::UIMCloseWindow("ChatWindow", false, false);
+        frame();
+        return show<ChatWindow>("ChatWindow", {{"type", type}});
+    }
+    static bool on(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+};
+
+TEST_F(ChatWindowTest, TheChannelDecidesTheTabButtonsAndTheFirstTab) {
+    struct Case {
+        std::int32_t type;
+        bool world, ptp, legion, team;
+        int tab;
+    };
+    for (const Case& c : {Case{1, false, true, false, false, 1}, Case{3, false, false, false, true, 3},
+                          Case{99, false, false, false, false, 2}, Case{100, true, true, true, false, 0},
+                          Case{2, true, true, true, false, 0}}) {
+        SCOPED_TRACE(c.type);
+        auto* w = chat(c.type);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(on(w->tabObj1), c.world);
+        EXPECT_EQ(on(w->tabObj2), c.ptp);
+        EXPECT_EQ(on(w->tabObj3), c.legion);
+        EXPECT_EQ(on(w->tabObj4), c.team);
+        EXPECT_EQ(w->tabId, c.tab);
+        EXPECT_EQ(on(w->layout2Obj), c.tab == 1);
+    }
+}
+
+TEST_F(ChatWindowTest, AWorldLineIsSentOnceAndNothingDuringTheCoolDown) {
+    auto* w = chat(100);
+    ASSERT_NE(w, nullptr);
+    ChatCaster::chatTime = 0;
+    w->curIpf->setText("hi <b>");
+    w->SendWorldMessage();
+    EXPECT_EQ(w->curIpf->text(), "");
+    w->SendWorldMessage();  // nothing left to send
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_SEND_CHAT_TEAM), 1u);
+    w->AaginSend();
+    w->curIpf->setText("again");
+    w->SendWorldMessage();
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_SEND_CHAT_TEAM), 1u);
+    EXPECT_EQ(w->curIpf->text(), "again");
+    EXPECT_FALSE(w->sendBtn->interactable());
+    for (int i = 0; i < 60; ++i) frame(0.25);  // the 10 s of "chat.time.limit"
+    EXPECT_TRUE(w->sendBtn->interactable());
+    EXPECT_EQ(ChatCaster::chatTime, 0);
+}
+
+TEST_F(ChatWindowTest, PlayersTextsShowAsWrittenAndNeverAsMarkup) {
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/ChatItem2.json");
+    ASSERT_NE(go, nullptr);
+    auto* row = go->GetComponent<ChatItem>();
+    auto chat = std::make_shared<protocol::Chat>();
+    chat->set_guid(42);
+    chat->set_name("<color=red>Eve");
+    chat->set_message("hi <b>");
+    chat->set_type(3);
+    row->itemRefresh(std::any(std::make_shared<ChatData>(1, chat, std::nullopt, false, 3, nullptr)));
+    EXPECT_FALSE(row->contentTx->supportRichText());
+    EXPECT_EQ(row->contentTx->text(), "hi <b>");
+    EXPECT_EQ(row->nameTx->text(), "<color=red>Eve:");
+    // A label that reads markup gets the text escaped.
+    row->nameTx->setSupportRichText(true);
+    row->itemRefresh(std::any(std::make_shared<ChatData>(1, chat, std::nullopt, false, 3, nullptr)));
+    EXPECT_EQ(row->nameTx->text().find('<'), std::string::npos);
+}
+
+TEST(ChatText, TheWeightLimitCutsAtTheLimitAndLeavesShorterTexts) {
+    const std::string han = "\xE6\xB1\x89";  // one character of three bytes, weight 2
+    struct Case {
+        std::string in, out;
+    };
+    for (const Case& c :
+         {Case{"abcdefghi", "abcdefghi"}, Case{"abcdefghij", "abcdefghi"},
+          Case{"abcdefghijklmn", "abcdefghi"}, Case{han + han + han + han + han, han + han + han + han + han},
+          Case{han + han + han + han + han + han, han + han + han + han + han}, Case{"", ""}}) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(cutChatText(c.in, 10), c.out);
+    }
+}
+
+TEST(ChatText, JoinRequestsShowOnlyToASecretaryAndUpAndDonationsNever) {
+    auto event = [](const char* kind, std::vector<std::string> params) {
+        auto e = std::make_shared<protocol::LegionEvent>();
+        e->set_id(std::string(kind) + "-1");
+        e->set_etype(std::string(kind));
+        e->cparam() = std::move(params);
+        return e;
+    };
+    const std::vector<std::shared_ptr<protocol::LegionEvent>> events{
+        event("joinapply", {"<Ann>"}), event("donate", {"Bob"}),
+        event("chat", {"Cy", "8", "FR", "hi <i>", "x"})};
+    EXPECT_EQ(eventToChatLegion(events, 5, {}).size(), 1u);
+    const auto rows =
+        eventToChatLegion(events, 8, {{"chat-1", TranslateData{"0", "de", "hi", "hallo", true}}});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->chattype, "joinapply");
+    EXPECT_EQ(rows[0]->content.find("<Ann>"), std::string::npos);  // the name is not markup
+    EXPECT_EQ(rows[1]->content, "hallo");
+    EXPECT_TRUE(rows[1]->isTranslated);
+    EXPECT_EQ(rows[1]->militray, 0);
+    EXPECT_EQ(rows[1]->jobType, 8);
+}
+
+TEST_F(ChatWindowTest, AReportWithoutAReasonSendsReasonZeroAndTheReasonsSortAsText) {
+    auto* w = show<ChatExampleWindow>("ChatExampleWindow",
+                                      {{"id", std::int64_t{42}}, {"content", std::string("x")}});
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->itp->itemDatas->size(), 3u);
+    std::vector<std::string> ids;
+    for (const auto& row : *w->itp->itemDatas)
+        ids.push_back(std::any_cast<ChatExampleItemData>(row).cri->chatRuleId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "10", "2"}));
+    ChatCaster::reportTime = 0;
+    w->reportBtn();
+    w->reportBtn();
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_CHAT_REPORT), 1u);
+    EXPECT_NE(ChatCaster::reportTime, 0);
+}
+
+}  // namespace
+}  // namespace game
