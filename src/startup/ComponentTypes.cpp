@@ -15,6 +15,7 @@
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/garage/GarageTypes.h"
 #include "screens/results/ResultTypes.h"
+#include "screens/shop/ShopTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "screens/startup_login/StartupLoginTypes.h"
 #include "screens/team_match/FightQuestTypes.h"
@@ -50,6 +51,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerBattleHudTypes(types);
     registerTeamMatchTypes(types);
     registerStartupLoginTypes(types);
+    registerShopTypes(types);
     registerStartupTypes(types);
 }
 
