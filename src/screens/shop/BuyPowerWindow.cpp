@@ -11,7 +11,6 @@
 #include "data/DataConfig.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
-#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
@@ -126,19 +125,6 @@ void BuyPowerWindow::close(bool playTween) {
 void BuyPowerWindow::OpenAnimationFinished() {
     Window::OpenAnimationFinished();
     maxPowerCount = powerLimit();
-}
-
-void BuyPowerWindow::ChangeShowHigh() {
-    if (winAnimator) winAnimator->Play(AnimatNameIn);
-}
-void BuyPowerWindow::ChangeShowEqual() {
-    if (winAnimator) winAnimator->Play(AnimatNameIn);
-}
-void BuyPowerWindow::ChangeOpenOtherHigh(engine::GameObject*) {
-    if (winAnimator) winAnimator->Play(AnimatNameHid);
-}
-void BuyPowerWindow::ChangeOpenOtherEqual(engine::GameObject*) {
-    if (winAnimator) winAnimator->Play(AnimatNameHid);
 }
 
 void BuyPowerWindow::setBuyButton(bool on) {

@@ -7,8 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
+#include "ui/AnimatedWindow.h"
 #include "ui/RequestLatch.h"
-#include "ui/Window.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,7 @@ class TransRotation;
 
 // Buys power for crystals: the dial of the current power, the time to the next refill, the price of
 // the next purchase and the purchases left today. Power and balances change only by the server's answer.
-class BuyPowerWindow : public Window {
+class BuyPowerWindow : public AnimatedWindow {
 public:
     using Text = engine::ui::Text;
     using Image = engine::ui::Image;
@@ -64,12 +64,6 @@ public:
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
     void OpenAnimationFinished() override;
-    void ChangeShowHigh() override;
-    void ChangeShowEqual() override;
-    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
-    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
-    void noChangeShow() override {}
-    void NochangeOpenOther(engine::GameObject*) override {}
 
     void BuyPower();
     void CloseWindow();

@@ -4,7 +4,6 @@
 #include "core/GameEvents.h"
 #include "data/Localization.h"
 #include "data/ShopItemData.h"
-#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -64,19 +63,6 @@ void RechargeWindow::close(bool playTween) {
     subscribe(false);
     WindowTween = TweenType::ZOOM;
     Window::close(playTween);
-}
-
-void RechargeWindow::ChangeShowHigh() {
-    if (winAnimator) winAnimator->Play(AnimatNameIn);
-}
-void RechargeWindow::ChangeShowEqual() {
-    if (winAnimator) winAnimator->Play(AnimatNameIn);
-}
-void RechargeWindow::ChangeOpenOtherHigh(engine::GameObject*) {
-    if (winAnimator) winAnimator->Play(AnimatNameHid);
-}
-void RechargeWindow::ChangeOpenOtherEqual(engine::GameObject*) {
-    if (winAnimator) winAnimator->Play(AnimatNameHid);
 }
 
 void RechargeWindow::showNote(bool on) {

@@ -4,7 +4,7 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Window.h"
+#include "ui/AnimatedWindow.h"
 
 namespace engine::ui {
 class Image;
@@ -19,7 +19,7 @@ struct ShopItemData;
 
 // The recharge window's shop tabs: the limited offers not yet bought up ("LIMIT") and the consumable
 // goods the shop may show now ("CONSUME"). Any activity or item change rebuilds the showing tab.
-class RechargeWindow : public Window {
+class RechargeWindow : public AnimatedWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefab/UI/Panel/ShopItem";
     using Text = engine::ui::Text;
@@ -39,12 +39,6 @@ public:
     void open(const WindowParams* params) override;
     void update(const WindowParams* params) override;
     void close(bool playTween) override;
-    void noChangeShow() override {}
-    void ChangeShowHigh() override;
-    void ChangeShowEqual() override;
-    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
 
     void ChangeTip(const std::string& tab);
     void RechargeLimitUpdate();

@@ -7,7 +7,6 @@
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "data/ShopItemData.h"
-#include "engine/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -42,19 +41,6 @@ void ShopPanel::open(const WindowParams* params) {
 void ShopPanel::close(bool playTween) {
     subscribe(false);
     Window::close(playTween);
-}
-
-void ShopPanel::ChangeShowHigh() {
-    if (winAnimator) winAnimator->Play(AnimatNameIn);
-}
-void ShopPanel::ChangeShowEqual() {
-    if (winAnimator) winAnimator->Play(AnimatNameIn);
-}
-void ShopPanel::ChangeOpenOtherHigh(engine::GameObject*) {
-    if (winAnimator) winAnimator->Play(AnimatNameHid);
-}
-void ShopPanel::ChangeOpenOtherEqual(engine::GameObject*) {
-    if (winAnimator) winAnimator->Play(AnimatNameHid);
 }
 
 void ShopPanel::uirefreash(const std::string& tab) {

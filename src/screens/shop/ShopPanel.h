@@ -7,8 +7,8 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "ui/AnimatedWindow.h"
 #include "ui/RequestLatch.h"
-#include "ui/Window.h"
 
 namespace engine::ui {
 class Image;
@@ -22,7 +22,7 @@ class ItemPanel;
 
 // The shop: the player's limited offers ("LIMIT", with a paid refresh of the set) and the consumable
 // goods ("CONSUME") with the discount in force. The showing tab is rebuilt on every activity change.
-class ShopPanel : public Window {
+class ShopPanel : public AnimatedWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefab/UI/Panel/ShopItem";
     using Text = engine::ui::Text;
@@ -44,13 +44,7 @@ public:
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
     void justShow() override {}
-    void noChangeShow() override {}
-    void ChangeShowHigh() override;
-    void ChangeShowEqual() override;
     void justHidden(engine::GameObject*) override {}
-    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
 
     void uirefreash(const std::string& tab);
     void returnButton();
