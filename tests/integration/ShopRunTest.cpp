@@ -48,7 +48,9 @@ TEST(ShopRun, PurchasesChargeTheShownPricesAndAnOfferStopsAtItsLimit) {
     // 500 crystals, less 80 (99 at 80 percent), 3 x 100 (300 at 33 percent) and 43 for the power.
     EXPECT_EQ(inventory.at("crystal").to_number<std::int64_t>(), 500 - 80 - 300 - 43)
         << json::serialize(inventory);
-    EXPECT_EQ(inventory.at("items").at("4101").to_number<std::int64_t>(), 4) << json::serialize(inventory);
+    // A new guest holds 6 of item 4101; the row and the offer added one each purchase.
+    EXPECT_EQ(inventory.at("items").at("4101").at("total").to_number<std::int64_t>(), 6 + 1 + 3)
+        << json::serialize(inventory);
     EXPECT_EQ(inventory.at("power").to_number<std::int64_t>(), 100) << json::serialize(inventory);
     for (const char* png : {"shop-consume.png", "power.png", "vip.png"})
         EXPECT_GT(clientHome.read(png).size(), 1000u) << png;
