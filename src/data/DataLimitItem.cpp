@@ -9,9 +9,9 @@ namespace game {
 LimitItemInfo::LimitItemInfo(const JsonRow& row)
     : id(row.text("id")),
       itemno(row.text("itemno")),
-      shoptype(row.text("shoptype")),
+      shoptype(row.rawText("shoptype")),
       costtype(row.text("costtype")),
-      idx(row.strictInt("idx")),
+      idx(row.lenientInt("idx")),
       num(row.strictInt("num")),
       sale(row.strictInt("sale")),
       cost(row.strictInt("cost")),

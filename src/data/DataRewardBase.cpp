@@ -23,6 +23,7 @@ RewardBaseInfo::RewardBaseInfo(const JsonRow& row) {
         life = row.text("life");
         type = row.text("type");
         showType = row.text("showType");
+        complete = true;
     } catch (const DataLoadError& e) {
         const json::value* id = row.find("id");
         if (!id || id->is_null()) throw;
@@ -41,8 +42,11 @@ void DataRewardBase::jsdInit(std::string_view, const json::object& jsd) {
         const auto what =
             fmt::format("game data table 'rewardbase', row '{}'", std::string_view(member.key()));
         auto group = std::make_shared<std::vector<RewardBaseInfo>>();
-        for (const auto& line : jsonparse::arrayOf(member.value(), what))
-            group->emplace_back(JsonRow("rewardbase", member.key(), line));
+        for (const auto& line : jsonparse::arrayOf(member.value(), what)) {
+            RewardBaseInfo info(JsonRow("rewardbase", member.key(), line));
+            // A half-read line would give a reward with no type or the wrong amount.
+            if (info.complete) group->push_back(std::move(info));
+        }
         rewardBaseList_.put(std::string(member.key()), std::move(group));
     }
 }

@@ -23,7 +23,8 @@ struct RewardBaseData {
 };
 
 // One line of a reward-base group as read. A bad member is logged and leaves it and the later members at
-// their defaults, so that one broken line does not stop the load.
+// their defaults, so that one broken line does not stop the load; such a line is not `complete` and its
+// group leaves it out.
 struct RewardBaseInfo {
     explicit RewardBaseInfo(const JsonRow& row);
 
@@ -31,6 +32,7 @@ struct RewardBaseInfo {
     std::string msgId;
     std::int32_t percent = 0, star = 0;
     std::string life, type, showType;
+    bool complete = false;
 
     RewardBaseData toData() const;
 };

@@ -59,6 +59,8 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     itemNo = row.rawText("itemid");
     shopTableKey = row.rawText("shoptype");
     itemOrder = integer("idx");
+    isNew = integer("isnew");
+    isHot = integer("ishot");
     if (row.has("num")) stack = integer("num");
     const json::value& priceValue = row.get("price");
     json::value fromText;  // only when the list is held as text; a parsed list is read in place
@@ -93,11 +95,16 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     frag = row.rawText("frag");
     animationShow = row.rawText("show");
     particles = row.rawText("particle");
-    for (auto field : {"isnew", "ishot", "num", "legionlv", "achievement", "activedesp"}) row.get(field);
+    activedesp = row.rawText("activedesp");
+    row.get("num");
 }
 
 std::vector<std::string> ShopItemInfo::getShopTypes() const {
     return splitCommas(shopTableKey);
+}
+
+bool ShopItemInfo::isMatchShopType(std::string_view shopType) const {
+    return shopTableKey.find(shopType) != std::string::npos;
 }
 
 std::string DataShop::itemTypeOf(std::string_view itemNo) {

@@ -35,10 +35,14 @@ struct ShopItemInfo {
     std::int32_t legionlimit;                    // the legion level the entry asks for; 0 for none
     std::string achievement;                     // the quest the entry asks to have finished; empty for none
     std::string frag, animationShow, particles;  // not trimmed
+    std::int32_t isNew = 0, isHot = 0;           // isHot 1: the hot badge
+    std::string activedesp;                      // the activity that grants the goods; empty for none
 
     // 0 for an empty or blank text, else the text as a 32-bit integer (FormatError when it is not one).
     static std::int32_t getInt(std::string_view text);
     std::vector<std::string> getShopTypes() const;
+    // Whether the tab list holds `shopType` anywhere in its text (a prefix of a tab matches too).
+    bool isMatchShopType(std::string_view shopType) const;
 };
 
 // Prices by period, in the order in which the periods first appear.

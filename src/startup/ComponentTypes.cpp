@@ -19,6 +19,7 @@
 #include "screens/mail/MailTypes.h"
 #include "screens/profile/ProfileTypes.h"
 #include "screens/results/ResultTypes.h"
+#include "screens/shop/ShopTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "screens/startup_login/StartupLoginTypes.h"
 #include "screens/team_match/FightQuestTypes.h"
@@ -58,6 +59,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerMailTypes(types);
     registerChatTypes(types);
     registerProfileTypes(types);
+    registerShopTypes(types);
     registerStartupTypes(types);
 }
 

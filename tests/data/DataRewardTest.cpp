@@ -58,13 +58,14 @@ TEST(DataRewardTest, RewardLinesByGroup) {
     EXPECT_THROW(t.rewards->dtrGetRewardDesp("zz"), KeyNotFoundError);
 }
 
-TEST(DataRewardTest, BrokenLineIsLoggedAndKept) {
+TEST(DataRewardTest, BrokenLineIsLoggedAndLeftOut) {
     engine::LogCapture logs;
     auto bases = tableFrom<DataRewardBase>("rewardbase", R"({
-        "g":[{"id":"x","count":3,"msgid":"m","percent":"half","star":0,"life":"","type":"exp","showType":"s"}]})");
+        "g":[{"id":"x","count":3,"msgid":"m","percent":"half","star":0,"life":"","type":"exp","showType":"s"},
+             {"id":"y","count":2,"msgid":"","percent":100,"star":0,"life":"","type":"crystal","showType":"s"}]})");
     EXPECT_TRUE(logs.contains("[RewardBase Data Bug] x >"));
-    // The line keeps what was read before the bad member; the rest stays empty.
-    EXPECT_EQ(types(bases->drbGetRewardBySimpleKey("g")), (std::vector<std::string>{":3:-1"}));
+    // The half-read line (no type) is not given out; the good line after it still is.
+    EXPECT_EQ(types(bases->drbGetRewardBySimpleKey("g")), (std::vector<std::string>{"crystal:2:-1"}));
     EXPECT_THROW(tableFrom<DataRewardBase>("rewardbase", R"({"g":[{"count":"x"}]})"), DataLoadError);
     EXPECT_THROW(tableFrom<DataRewardBase>("rewardbase", R"({"g":{"id":"x"}})"), DataLoadError);
     EXPECT_THROW(tableFrom<DataReward>("reward", R"({"r":{"desp":"d"}})"), DataLoadError);

@@ -11,6 +11,7 @@
 #include "protocol/account_items/prize.h"
 #include "protocol/account_items/skin_messages.h"
 #include "protocol/social_activity/activity_quest_power.h"
+#include "protocol/social_activity/social_records.h"
 
 namespace devserver {
 namespace {
@@ -183,6 +184,10 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         {"item buy of an unknown row", none, [&] { return buyItem("s9999", 1); }, 2},
         {"item buy of none", none, [&] { return buyItem("s4001", 0); }, 2},
         {"item buy of 1000", none, [&] { return buyItem("s4001", 1000); }, 2},
+        {"item buy of -1", none, [&] { return buyItem("s4001", -1); }, 2},
+        {"item buy above the balance", [&] { user().set_crystal(79); }, [&] { return buyItem("s4101", 1); },
+         3},
+        {"item buy that no running festival sells", none, [&] { return buyItem("s4201", 1); }, 5},
         {"equipment below the row's military rank", none,
          [&] {
              BuyEquipRequest r;
@@ -206,7 +211,19 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         {"locked place", none, [&] { return seat(driverId(me), "", 4); }, 5},
         {"unknown offer", none, [&] { return buyLimit("bl9"); }, 2},
         {"offer unpaid", [&] { user().set_crystal(0); }, [&] { return buyLimit("bl1"); }, 3},
-        {"offer bought twice", [&] { stack->states().offersBought(me.id).insert("bl1"); },
+        {"offer outside the player's set",
+         [&] { std::erase_if(state(me)->active(), [](const auto& a) { return a->activeno() == "bl1"; }); },
+         [&] { return buyLimit("bl1"); }, 4},
+        {"offer bought up",
+         [&] {
+             // A new record: the saved state shares the old one.
+             auto& records = state(me)->active();
+             std::erase_if(records, [](const auto& a) { return a->activeno() == "bl1"; });
+             auto bought = std::make_shared<Active>();
+             bought->set_activeno("bl1");
+             bought->set_rewardnum(5);
+             records.push_back(bought);
+         },
          [&] { return buyLimit("bl1"); }, 5},
         {"using an item without a reward", none, [&] { return useItem("4001"); }, 5},
         {"using another's item", none, [&] { return useItem(*state(other)->item().front()->id()); }, 4},
@@ -295,6 +312,29 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
     }
 }
 
+// Prices come from the server's own data: the shop discount in force and the offer's sale, whatever the
+// request says; an offer is bought at most `num` times.
+TEST_F(InventoryAnswersTest, PurchasesChargeTheDiscountedPricesAndOffersStopAtTheirLimit) {
+    BuyItemRequest buy;
+    auto p = paramsOf(buy);
+    p->set_productid("s4101");
+    p->set_num(1);
+    const std::int64_t crystals = user().crystal();
+    EXPECT_EQ(codeOf<BuyItemResponse>(C::MSG_ITEM_BUY, buy), 1);
+    EXPECT_EQ(user().crystal(), crystals - 80);  // 99 at 80 percent
+    const auto buyOffer = [&] {
+        BuyLimitRequest r;
+        paramsOf(r)->set_limitid("bl4");
+        return codeOf<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, r);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(buyOffer(), 1) << i;
+    EXPECT_EQ(user().crystal(), crystals - 80 - 300);  // 3 x 300 at 33 percent
+    EXPECT_EQ(buyOffer(), 5);
+    BuyLimitRefreshRequest refresh;
+    EXPECT_EQ(codeOf<BuyLimitRefreshResponse>(C::MSG_ACTIVE_BUYLIMIT_REFRESH, refresh), 1);
+    EXPECT_EQ(buyOffer(), 1);  // a new set: bought none yet
+}
+
 TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviveARestart) {
     const std::string chassis = *equip(me, "1001")->id();
     const std::int64_t dollars = user().dollar(), crystals = user().crystal();
@@ -363,13 +403,14 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EXPECT_EQ(user().chestkey(), keys - 1);
     EXPECT_EQ(codeOf<OpenChestResponse>(C::MSG_OPEN_CHEST, open), 4);
 
-    // An offer sells once per paid refresh.
+    // An offer sells one unit a purchase, `num` times per set (bl3: once), until a paid refresh.
     BuyLimitRequest offer;
-    paramsOf(offer)->set_limitid("bl2");
+    paramsOf(offer)->set_limitid("bl3");
+    const std::int64_t chests = item("4201") ? item("4201")->total() : 0;
     const auto bought = ask<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, offer);
     ASSERT_EQ(bought->responseBase()->code(), 1);
-    EXPECT_EQ(bought->data()->limitid(), "bl2");
-    EXPECT_EQ(item("4002")->total() >= 10, true);
+    EXPECT_EQ(bought->data()->limitid(), "bl3");
+    EXPECT_EQ(item("4201")->total(), chests + 1);
     EXPECT_EQ(codeOf<BuyLimitResponse>(C::MSG_ACTIVE_BUYLIMIT, offer), 5);
     BuyLimitRefreshRequest refresh;
     const std::int64_t beforeRefresh = user().crystal();
@@ -392,7 +433,10 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     ASSERT_EQ(again->chest().size(), 1u);
     EXPECT_EQ(again->chest()[0]->used(), 1);
     EXPECT_EQ(again->skin().size(), state(me)->skin().size());
-    EXPECT_EQ(restarted.offersBought(me.id).count("bl2"), 1u);
+    std::int32_t offerBought = -1;
+    for (const auto& a : again->active())
+        if (a->activeno() == "bl3") offerBought = a->rewardnum();
+    EXPECT_EQ(offerBought, 1);
     EXPECT_EQ(again->user()->chestkey(), keys - 1);
 }
 

@@ -219,7 +219,8 @@ TEST_F(InventoryRunTest, ALimitedOfferOpensTheGotItemsWindowWithTheRewardsOfItsI
     EXPECT_EQ(window->itemDic[1].second.count, 0);
     EXPECT_EQ(window->itemDic[1].second.lefttime, 604800);
     EXPECT_EQ(count("4201"), held + 1);
-    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 200);
+    // Charged at the offer's sale: 90 percent of 200.
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 180);
     Localization::Set("", Localization::Dictionary{});
 }
 

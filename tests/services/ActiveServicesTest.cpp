@@ -2,6 +2,8 @@
 
 #include "InventoryFixture.h"
 #include "core/HelperConversions.h"
+#include "data/DataAccessor.h"
+#include "data/DataActive.h"
 #include "lua/LuaHelper.h"
 #include "net/Player.h"
 #include "protocol/social_activity/activity_events.h"
@@ -235,6 +237,38 @@ TEST_F(ActiveTest, ActivityHandlersTestTheirWindowAndKeepTheirData) {
     cost->actUpdateActive(record("cost1", 0, "{}"));
     EXPECT_TRUE(cost->actCostRewardGetHasCostMap("cost1").empty());
     EXPECT_TRUE(cost->actCostRewardGetHasDone("nosuch").empty());
+}
+
+TEST_F(ActiveTest, AnEndedActivityClearsOnlyItsOwnSpendDataAndStopsItsDiscounts) {
+    setNow(150'000);
+    auto window = [](std::int32_t start, std::int32_t end) {
+        auto entry = std::make_shared<protocol::ClientActive>();
+        entry->set_start(start);
+        entry->set_endtime(end);
+        return entry;
+    };
+    const auto table = DataAccessor::instance().activeGetData();
+    auto cost1 = table->actGetActiveInfo("cost1");
+    ASSERT_TRUE(cost1);
+    auto cost2 = std::make_shared<ActiveInfo>(*cost1);
+    cost2->id = "cost2";
+    auto* cost = act().getActiveData<ActiveCostGetReward>("cost_total");
+    ASSERT_TRUE(cost);
+    cost->actUpdateActive(record("cost1", 0, R"({"cost":{"dd":"150"}})"));
+    cost->actUpdateActive(record("cost2", 0, R"({"cost":{"dd":"70"}})"));
+    cost->actPushActive(cost2, window(100, 120));  // ended
+    EXPECT_EQ(cost->actCostRewardGetHasCostMap("cost1").at("dd"), 150);
+    EXPECT_TRUE(cost->actCostRewardGetHasCostMap("cost2").empty());
+
+    auto* discount = act().getActiveData<ActiveLvUpDisCount>("discount_lvup");
+    ASSERT_TRUE(discount);
+    const auto row = table->actGetActiveInfo("discountlvup");
+    ASSERT_TRUE(row);
+    discount->actPushActive(row, window(100, 200));
+    EXPECT_EQ(discount->actGetEquipLvUpDisCount("1001"), 80);
+    EXPECT_EQ(discount->actGetEquipSpeedDisCount("1001"), 100);
+    setNow(200'001);
+    EXPECT_EQ(discount->actGetEquipLvUpDisCount("1001"), 100);
 }
 
 TEST_F(ActiveTest, AQuestRecordIsReadOnceAndDailyProgressSetsTheBattleFlag) {

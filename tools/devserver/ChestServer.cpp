@@ -4,6 +4,7 @@
 
 #include "GameDataFile.h"
 #include "InventoryAnswer.h"
+#include "ShopPrices.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/prize.h"
@@ -189,6 +190,8 @@ void ChestServer::tacticsLevelUp(DevServer& server, const Session& session, cons
         });
 }
 
+// The player's set of limited offers is their offer records (the reward count: times bought). An offer
+// outside the set is refused (4), one bought `num` times too (5); the sale price is charged.
 void ChestServer::buyLimit(DevServer& server, const Session& session, const DecodedFrame& frame) {
     serve<BuyLimitRequest, BuyLimitResponse>(
         {data_, states_, logins_}, server, session, frame,
@@ -197,15 +200,19 @@ void ChestServer::buyLimit(DevServer& server, const Session& session, const Deco
             const std::string limitid = request.params()->limitid().value_or("");
             const json::object* row = data_.row("buylimit", limitid);
             if (!row || !field(row, "itemno") || !field(row, "costtype")) return kBadInput;
-            std::set<std::string>& bought = states_.offersBought(ledger.accountId());
-            if (bought.count(limitid)) return kUnmet;  // once per refresh
+            std::shared_ptr<Active> offer;
+            for (const auto& active : ledger.data().active())
+                if (active && active->activeno() == limitid) offer = active;
+            if (!offer) return kForbidden;
+            if (offer->rewardnum() >= number(field(row, "num"), 1)) return kUnmet;
             Cost cost;
-            cost.add(textOf(*field(row, "costtype")), number(field(row, "cost")));
+            cost.add(textOf(*field(row, "costtype")),
+                     shopprices::discounted(static_cast<std::int32_t>(number(field(row, "sale"), 100)),
+                                            number(field(row, "cost"))));
             if (!ledger.pay(cost)) return kCannotPay;
-            ledger.grant(textOf(*field(row, "itemno")),
-                         std::max<std::int64_t>(number(field(row, "num"), 1), 1), 0, nowSeconds());
-            bought.insert(limitid);
-            ledger.change()->active().push_back(offerRecord(limitid, 1));
+            ledger.grant(textOf(*field(row, "itemno")), 1, 0, nowSeconds());
+            offer->set_rewardnum(offer->rewardnum() + 1);
+            ledger.change()->active().push_back(offerRecord(limitid, offer->rewardnum()));
             auto data = std::make_shared<BuyLimitResponse::Data>();
             data->set_limitid(limitid);
             response.set_data(data);
@@ -213,6 +220,8 @@ void ChestServer::buyLimit(DevServer& server, const Session& session, const Deco
         });
 }
 
+// A new set: every offer of the table (the client lists those it may show), none bought yet, for the
+// configured crystals.
 void ChestServer::refreshLimit(DevServer& server, const Session& session, const DecodedFrame& frame) {
     serve<BuyLimitRefreshRequest, BuyLimitRefreshResponse>(
         {data_, states_, logins_}, server, session, frame,
@@ -221,10 +230,16 @@ void ChestServer::refreshLimit(DevServer& server, const Session& session, const 
             cost.add("crystal", data_.configInt("active.buylimit.newcost", 0));
             if (!ledger.pay(cost)) return kCannotPay;
             ledger.userChanged();
-            states_.offersBought(ledger.accountId()).clear();
-            if (const json::object* offers = data_.table("buylimit"))
-                for (const auto& [id, row] : *offers)
-                    ledger.change()->active().push_back(offerRecord(std::string(id), 0));
+            const json::object* offers = data_.table("buylimit");
+            auto& records = ledger.data().active();
+            std::erase_if(records, [&](const std::shared_ptr<Active>& a) {
+                return a && offers && offers->contains(a->activeno().value_or(""));
+            });
+            if (offers)
+                for (const auto& offer : *offers) {
+                    records.push_back(offerRecord(std::string(offer.key()), 0));
+                    ledger.change()->active().push_back(offerRecord(std::string(offer.key()), 0));
+                }
             return kOk;
         });
 }

@@ -10,6 +10,7 @@
 #include "protocol/account_items/EquipRules.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/legion/legion_records.h"
+#include "protocol/social_activity/social_records.h"
 
 namespace devserver {
 namespace {
@@ -55,6 +56,7 @@ EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile, std::int32
         if (const auto* row = config->as_object().if_contains("user.power.buybase"); row && row->is_object())
             if (const auto* value = row->as_object().if_contains("value"); value && value->is_number())
                 buyPower_ = static_cast<std::int32_t>(value->to_number<std::int64_t>());
+    if (tables.contains("buylimit")) offers_ = ids(tables, "buylimit");
     activeSeeds_.emplace(tables.contains("active") ? ids(tables, "active") : std::vector<std::string>{},
                          tables.contains("quest") ? ids(tables, "quest") : std::vector<std::string>{},
                          nowSeconds());
@@ -162,6 +164,13 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
     ulegion->set_job(0);
     data.set_ulegion(ulegion);
     activeSeeds_->seed(data, account.id);
+    // The first set of limited offers, every offer of the table, none bought yet (the reward count).
+    for (const std::string& id : offers_) {
+        auto offer = std::make_shared<Active>();
+        offer->set_activeno(id);
+        offer->set_rewardnum(0);
+        data.active().push_back(std::move(offer));
+    }
     return snapshot;
 }
 

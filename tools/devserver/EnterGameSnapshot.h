@@ -42,6 +42,7 @@ private:
     std::int32_t buyPower_ = 0;  // the power purchases a new player has left
     std::int32_t guide_ = 0;
     std::optional<ActiveSeeds> activeSeeds_;
+    std::vector<std::string> offers_;  // the limited offers of a new player's first set
 };
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 
 #include "GameDataFile.h"
 #include "Replies.h"
+#include "ShopPrices.h"
 
 namespace devserver {
 namespace {
@@ -238,7 +239,9 @@ ShopOffer shopOffer(const InventoryData& data, const User& user, const std::stri
             if (o.size() < 3 || number(&o[0], -2) != buytype) continue;
             const std::int64_t type = number(&o[2]);
             if (type != 1 && type != 2) break;
-            offer.cost.add(type == 1 ? "dollar" : "crystal", number(&o[1]));
+            // Charged as shown: the discount in force, from the server's own data.
+            offer.cost.add(type == 1 ? "dollar" : "crystal",
+                           shopprices::discounted(shopprices::discountOf(data, shopno), number(&o[1])));
             offer.validTime = buytype;
             found = true;
             break;
@@ -250,8 +253,11 @@ ShopOffer shopOffer(const InventoryData& data, const User& user, const std::stri
     }
     const std::string military = field(row, "militaryrank") ? textOf(*field(row, "militaryrank")) : "0";
     const json::object* rank = military == "0" || military.empty() ? nullptr : data.row("military", military);
-    if (user.lv() < number(field(row, "userlv")) ||
-        (rank && user.militaryrank() < number(field(rank, "min"))))
+    // Level, VIP, military and festival limits.
+    const bool festivalOnly = number(field(row, "activelimit")) == 1;
+    if (user.lv() < number(field(row, "userlv")) || user.vip() < number(field(row, "uservip")) ||
+        (rank && user.militaryrank() < number(field(rank, "min"))) ||
+        (festivalOnly && !shopprices::festivalSells(data, shopno)))
         offer.code = codes::kUnmet;
     return offer;
 }

@@ -27,6 +27,7 @@
 namespace devserver {
 namespace {
 
+namespace json = boost::json;
 using namespace game::protocol;
 using codes::kBadInput;
 using codes::kCannotPay;
@@ -591,9 +592,24 @@ void SocialServer::vipGift(DevServer& server, const Session& session, const Deco
         [&](const GetVipRewardRequest& request, PlayerLedger& ledger, GetVipRewardResponse&) {
             if (!request.params() || request.params()->level() < 1) return kBadInput;
             const std::int32_t level = request.params()->level();
-            if (level > ledger.user().vip()) return kUnmet;
-            if (!states_.claim(ledger.accountId(), "vip", level)) return kForbidden;
+            if (level > ledger.user().vip()) return kForbidden;                   // a level not reached
+            if (!states_.claim(ledger.accountId(), "vip", level)) return kUnmet;  // paid once already
             ledger.grant("dollar", 100 * level, 0, nowSeconds());
+            // The VIP-level record lists the levels whose gift was taken, for the client's gift rows.
+            std::shared_ptr<Active> record;
+            for (const auto& a : ledger.data().active())
+                if (a && a->activeno() == "viplevel") record = a;
+            if (!record) {
+                record = std::make_shared<Active>();
+                record->set_activeno("viplevel");
+                ledger.data().active().push_back(record);
+            }
+            boost::system::error_code ec;
+            json::value taken = json::parse(record->optioninfo(), ec);
+            if (ec || !taken.is_array()) taken = json::array();
+            taken.as_array().push_back(level);
+            record->set_optioninfo(json::serialize(taken));
+            ledger.change()->active().push_back(std::make_shared<Active>(*record));
             return kOk;
         });
 }

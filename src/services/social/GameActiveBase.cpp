@@ -1,6 +1,7 @@
 #include "services/social/GameActiveBase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <boost/json.hpp>
 
@@ -66,7 +67,8 @@ bool ActiveFestivalbuyTime::actCanBuyFestivalbuyTime(const std::string& shopno) 
 
 void ActiveCostGetReward::actPushActive(const std::shared_ptr<ActiveInfo>& activeInfo,
                                         const std::shared_ptr<protocol::ClientActive>& clientActive) {
-    if (activeInfo && clientActive && !playing(*clientActive)) _actCostGetRewardMap.clear();
+    // An ended activity drops its own spent data; the other spend-to-earn activities keep theirs.
+    if (activeInfo && clientActive && !playing(*clientActive)) _actCostGetRewardMap.erase(activeInfo->id);
 }
 
 void ActiveCostGetReward::actUpdateActive(const std::shared_ptr<protocol::Active>& active) {
@@ -135,11 +137,12 @@ void ActiveLvUpDisCount::actPushActive(const std::shared_ptr<ActiveInfo>& active
         for (const auto& member : activejson::objectOf(values, "a discount list")) {
             const std::string k(member.key());
             const std::int32_t percent = H::hlpObjectToInt(member.value());
-            own[k] = percent;
+            own[k] = {percent, clientActive};
             if (!parts) continue;
             const auto equip = equips->eqpGetEquip(k);
             if (!equip || !equip->parts || !equip->parts->is_array()) continue;
-            for (const auto& part : equip->parts->as_array()) (*parts)[H::hlpTextForm(part)] = percent;
+            for (const auto& part : equip->parts->as_array())
+                (*parts)[H::hlpTextForm(part)] = {percent, clientActive};
         }
     };
     if (const auto* equip = o.if_contains("equip")) {
@@ -158,14 +161,20 @@ void ActiveLvUpDisCount::actPushActive(const std::shared_ptr<ActiveInfo>& active
 
 namespace {
 
-std::int32_t percentOf(const ActiveLvUpDisCount::Percents& map, const std::string& key) {
+// The entry's percent while its activity runs; none otherwise.
+std::optional<std::int32_t> running(const ActiveLvUpDisCount::Percents& map, const std::string& key) {
     const auto it = map.find(key);
-    return it == map.end() ? 100 : it->second;
+    if (it == map.end() || !it->second.source || !playing(*it->second.source)) return std::nullopt;
+    return it->second.value;
+}
+
+std::int32_t percentOf(const ActiveLvUpDisCount::Percents& map, const std::string& key) {
+    return running(map, key).value_or(100);
 }
 
 std::int32_t equipPercent(const ActiveLvUpDisCount::Percents& equips,
                           const ActiveLvUpDisCount::Percents& parts, const std::string& key) {
-    if (equips.count("all")) return equips.at("all");
+    if (const auto all = running(equips, "all")) return *all;
     const auto& data = DataAccessor::instance();
     if (data.eqpGetData()->eqpGetEquip(key)) return percentOf(equips, key);
     if (data.eqpPartGetData()->eqpGetEquipPart(key)) return percentOf(parts, key);
@@ -173,7 +182,7 @@ std::int32_t equipPercent(const ActiveLvUpDisCount::Percents& equips,
 }
 
 std::int32_t driverPercent(const ActiveLvUpDisCount::Percents& drivers, const std::string& key) {
-    if (drivers.count("all")) return drivers.at("all");
+    if (const auto all = running(drivers, "all")) return *all;
     if (DataAccessor::instance().driverGetData()->driverGet(key)) return percentOf(drivers, key);
     return 100;
 }

@@ -68,10 +68,14 @@ public:
 };
 
 // Level-up and speed-up discounts, in percent of the full cost (100: none), by equipment, part or
-// driver number or "all".
+// driver number or "all". An entry counts only while the activity that set it runs.
 class ActiveLvUpDisCount final : public GameActiveBase {
 public:
-    using Percents = std::map<std::string, std::int32_t>;
+    struct Percent {
+        std::int32_t value = 100;
+        std::shared_ptr<protocol::ClientActive> source;  // the activity's running window
+    };
+    using Percents = std::map<std::string, Percent>;
     void onInit() override;
     void onFini() override {}
     void actPushActive(const std::shared_ptr<ActiveInfo>& activeInfo,

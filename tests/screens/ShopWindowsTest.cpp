@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GarageFixture.h"
+#include "data/DataLimitItem.h"
+#include "data/DataShop.h"
+#include "data/HelperTimeTexts.h"
+#include "data/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "protocol/codec/commands.h"
+#include "screens/shop/BuyPowerWindow.h"
+#include "screens/shop/OpenVipDesItem.h"
+#include "screens/shop/RechargeWindow.h"
+#include "screens/shop/ShopItem.h"
+#include "screens/shop/ShopPanel.h"
+#include "screens/shop/VipRows.h"
+#include "ui/InformWindow.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+class ShopWindowsTest : public GarageTest {
+protected:
+    void SetUp() override {
+        GarageTest::SetUp();
+        s().eccHandle.eccUpdate("crystal", 500, false, 0);
+        s().eccHandle.eccUpdate("dollar", 20000, false, 0);
+    }
+    ShopItem* row(const ShopItemData& record) {
+        auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/ShopItem", nullptr);
+        auto* item = go ? go->GetComponent<ShopItem>() : nullptr;
+        if (!item) return nullptr;
+        item->objInit("ShopItem");
+        item->itemRefresh(std::any(record));
+        return item;
+    }
+    static ShopItemData goods(const char* shopno, std::int32_t discount) {
+        return {DataAccessor::instance().shopGetData()->datGetShopInfo(shopno), std::nullopt, -1, discount,
+                false};
+    }
+    static ShopItemData offer(const char* id, std::int32_t bought) {
+        const auto o = DataAccessor::instance().limititemGetData()->datGetLimitInfo(id);
+        return {nullptr, std::string(id), bought, o->sale, o->hot == 1};
+    }
+    template <class W>
+    W* open(const std::string& name, const WindowParams* params = nullptr) {
+        UIManager::ShowRequest request;
+        UIManager::UIMShowWindow(name, params, request);
+        frame();
+        auto* go = UIManager::UIMGetOpened(name);
+        return go ? go->GetComponent<W>() : nullptr;
+    }
+    std::string informText() {
+        auto* go = UIManager::UIMGetOpened("InformWindow");
+        auto* w = go ? go->GetComponent<InformWindow>() : nullptr;
+        return w && w->InformText ? w->InformText->text() : std::string();
+    }
+};
+
+TEST_F(ShopWindowsTest, DiscountedPricesAndValidityTexts) {
+    for (auto [d, p, shown] : std::vector<std::tuple<int, int, int>>{{80, 99, 80},
+                                                                     {90, 30, 27},
+                                                                     {85, 199, 170},
+                                                                     {33, 300, 100},
+                                                                     {50, 1, 1},
+                                                                     {0, 500, 0},
+                                                                     {100, 57, 57}})
+        EXPECT_EQ(ShopItem::discounted(d, p), shown) << d << " of " << p;
+    const auto hours = [](int n) {
+        return formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(n)});
+    };
+    const auto days = [](int n) {
+        return formatComposite(Localization::Get("ui_time_format_d"), {std::to_string(n)});
+    };
+    EXPECT_EQ(ShopItem::validityText(0, 3), "3");
+    EXPECT_EQ(ShopItem::validityText(3599, 1), hours(0));
+    EXPECT_EQ(ShopItem::validityText(86399, 1), hours(23));
+    EXPECT_EQ(ShopItem::validityText(86400, 1), days(1));
+    EXPECT_EQ(ShopItem::validityText(172800, 1), days(2));
+}
+
+TEST_F(ShopWindowsTest, ShopRowsReadTheirFlagsAndTabs) {
+    const auto shop = DataAccessor::instance().shopGetData();
+    EXPECT_EQ(shop->datGetShopInfo("s4101")->isHot, 1);
+    EXPECT_TRUE(shop->datGetShopInfo("s4001")->isMatchShopType("CONS"));
+    EXPECT_EQ(shop->datGetShopInfo("s4201")->activedesp, "act_desp_festivalbuy1");
+    const auto listed = shop->datGetShopItemsByShopType("CONSUME");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front()->shopno, "s4101");  // the smallest order first
+}
+
+TEST_F(ShopWindowsTest, AGoodsRowShowsItsDiscountAndADoubleClickBuysOnce) {
+    ShopItem* item = row(goods("s4101", 80));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->buybutton->text(), "80");
+    EXPECT_EQ(item->oldprice->text(), "99");
+    EXPECT_TRUE(item->DisCountPart->activeSelf());
+    EXPECT_EQ(item->DisCountTx->text(), "20%");
+    EXPECT_TRUE(item->BuyBtn->activeSelf());
+    EXPECT_EQ(item->itemName->text(), Localization::Get("item_name_4101"));
+    item->buyButton();
+    item->buyButton();
+    EXPECT_EQ(sentOf(C::MSG_ITEM_BUY), 1u);
+    // No discount hides the badge; balances stay until the server answers.
+    ShopItem* plain = row(goods("s4002", 100));
+    EXPECT_FALSE(plain->DisCountPart->activeSelf());
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), 500);
+}
+
+TEST_F(ShopWindowsTest, AnOfferIsCheckedAgainstItsSalePriceAndStopsAtItsLimit) {
+    s().eccHandle.eccUpdate("crystal", 150, false, 0);  // enough for 100, not for the full 300
+    ShopItem* item = row(offer("bl4", 0));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->buybutton->text(), "100");
+    EXPECT_EQ(item->oldprice->text(), "300");
+    EXPECT_EQ(item->limitTx->text(), "0/3");
+    item->buyButton();
+    EXPECT_EQ(sentOf(C::MSG_ACTIVE_BUYLIMIT), 1u);
+
+    ShopItem* full = row(offer("bl4", 3));
+    EXPECT_EQ(full->limitTx->text(), "3/3");
+    full->buyButton();
+    frame();
+    EXPECT_EQ(informText(), Localization::Get("function_108_2"));
+    EXPECT_EQ(sentOf(C::MSG_ACTIVE_BUYLIMIT), 1u);
+}
+
+TEST_F(ShopWindowsTest, AMedalOfferShowsItsPriceWithTheButtonOff) {
+    ShopItem* item = row(offer("bl5", 0));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->buybutton->text(), "40");
+    EXPECT_FALSE(item->BuyBtn->activeSelf());
+    item->buyButton();
+    EXPECT_EQ(sentOf(C::MSG_ACTIVE_BUYLIMIT), 0u);
+}
+
+TEST_F(ShopWindowsTest, TheShopOpensOnItsOffersAndTheRechargeWindowOnGoodsForAnyOtherKey) {
+    auto* shop = open<ShopPanel>("ShopPanel");
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->lasttype, std::optional<std::string>("LIMIT"));
+    UIManager::UIMCloseWindow("ShopPanel", false, true);
+    engine::PlayerPrefs::SetInt("shopdiscountactive", 0);
+    const WindowParams params{{"tabKey", std::string("dd")}};
+    auto* recharge = open<RechargeWindow>("RechargeWindow", &params);
+    ASSERT_TRUE(recharge);
+    EXPECT_EQ(recharge->curTipname, "CONSUME");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("shopdiscountactive", 0), 1);
+}
+
+TEST_F(ShopWindowsTest, ThePowerDialAndItsButton) {
+    struct Case {
+        int power;
+        float fill, angle;
+        int beyond;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, 0, 90, 0}, {7, 0.71f, -36, 0}, {10, 1, -90, 0}, {13, 1, -90, 3}}) {
+        const auto dial = BuyPowerWindow::dialOf(c.power, 10);
+        EXPECT_NEAR(dial.fill, c.fill, 1e-4) << c.power;
+        EXPECT_NEAR(dial.angle, c.angle, 1e-3) << c.power;
+        EXPECT_EQ(dial.beyond, c.beyond) << c.power;
+    }
+    me().set_powerlimit(100);
+    s().powerHandle.porLogin(50, 0, 0);  // no purchase left today
+    auto* power = open<BuyPowerWindow>("BuyPowerMaxWindow");
+    ASSERT_TRUE(power);
+    EXPECT_FALSE(power->BuyButton->enabled());
+    EXPECT_EQ(power->UseMoneyCount->text(), "");
+    power->BuyPower();
+    EXPECT_EQ(sentOf(C::MSG_BUY_POWER), 0u);
+}
+
+TEST_F(ShopWindowsTest, AFreePurchaseIsSentWithoutACrystalCheck) {
+    me().set_powerlimit(100);
+    me().set_powerfree(1);
+    s().eccHandle.eccUpdate("crystal", 0, false, 0);
+    s().powerHandle.porLogin(50, 0, 20);
+    auto* power = open<BuyPowerWindow>("BuyPowerMaxWindow");
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->UseMoneyCount->text(), "(" + Localization::Get("ui_power_freebuy") + ")");
+    power->BuyPower();
+    power->BuyPower();
+    EXPECT_EQ(sentOf(C::MSG_BUY_POWER), 1u);
+}
+
+TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceIn3Seconds) {
+    const auto lines = vip::privilegeLines(1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().first, Localization::Get("ui_vip_power_addlimit"));
+    EXPECT_EQ(vip::privilegeValue(lines.front().first, 10), "110");
+    for (const auto& [label, value] : lines) EXPECT_NE(label, Localization::Get("ui_vip_chestkey_addtop"));
+    me().set_vip(1);
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/OpenVipDesItem", nullptr);
+    auto* item = go->GetComponent<OpenVipDesItem>();
+    item->objInit("OpenVipDesItem");
+    item->itemRefresh(std::any(std::int32_t{1}));
+    EXPECT_TRUE(item->VipBagUnGetObj->activeSelf());
+    item->GetVipGag();
+    item->GetVipGag();
+    EXPECT_EQ(sentOf(C::MSG_GET_VIP_REWARD), 1u);
+    for (int i = 0; i < 31; ++i) frame(0.1);
+    item->GetVipGag();
+    EXPECT_EQ(sentOf(C::MSG_GET_VIP_REWARD), 2u);
+}
+
+}  // namespace
+}  // namespace game
