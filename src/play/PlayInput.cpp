@@ -95,7 +95,8 @@ bool PlayRunner::pressFireButton(bool down) {
         return false;
     }
     auto* trigger = button->GetComponent<engine::ui::EventTrigger>();
-    if (!trigger || !button->activeInHierarchy()) {
+    // A finger lifts wherever the button went; only a press needs the button on the screen.
+    if (!trigger || (down && !button->activeInHierarchy())) {
         fail("the battle panel's fire button is not shown");
         return false;
     }

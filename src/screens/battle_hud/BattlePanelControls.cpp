@@ -189,7 +189,10 @@ void BattlePVPPanel::afterFrameWeapon() {
     FireControlEx* fire = ownFire();
     const RoomCaster* room = RoomCaster::instance;
     if (!fire || !room || !room->isStart()) return;
-    if (!simpleScheme() && !firesByHand()) {
+    // While a drop is aimed in the fly mode the lock is the drop's target, not the gun's.
+    auto* host = Services::current().find<BattleHudHost>();
+    const BattleGameFrame* frame = host ? host->battleFrame() : nullptr;
+    if (!simpleScheme() && !firesByHand() && !(frame && frame->isSuperFlyMode)) {
         // While a lock holds the weapon fires every frame.
         if (!fire->getLocks().empty())
             OnPressFireBtn();
