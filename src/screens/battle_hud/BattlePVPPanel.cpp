@@ -160,6 +160,7 @@ void BattlePVPPanel::open(const WindowParams* params) {
         if (!pick.empty()) msgRecalcPickAllCount(pick);
     }
     enable(cdTx, false);
+    enable(addValueTx, false);
     if (auto* settings = Services::current().find<ControlSettings>())
         msgSetOperateSimple(settings->simpleOperate());
     RefreshChangeMod();
