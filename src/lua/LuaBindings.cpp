@@ -207,6 +207,10 @@ int helperGetPlayerGuide(lua_State* L) {
     lua_pushinteger(L, LuaHelper::getPlayerGuide());
     return 1;
 }
+int helperGetSysNoviceTool(lua_State* L) {
+    LuaObjects::push(L, LuaHelper::GetSysNoviceTool());
+    return 1;
+}
 // Only classes bound into the state resolve; nothing else of the process is reachable by name.
 int helperGetType(lua_State* L) {
     const std::string name = text(L, 1);
@@ -268,7 +272,8 @@ void LuaBindings::bindAll(lua_State* L) {
         .function("SetCanShowSignIn", helperSetCanShowSignIn)
         .function("GetLastRoomIsPk", helperGetLastRoomIsPk)
         .function("getPlayerVip", helperGetPlayerVip)
-        .function("getPlayerGuide", helperGetPlayerGuide);
+        .function("getPlayerGuide", helperGetPlayerGuide)
+        .function("GetSysNoviceTool", helperGetSysNoviceTool);
     b.beginClass("Ostrevel.LuaConst", "LuaConst")
         .constant("osDir", LuaConst::osDir.c_str())
         .constant("testLuaPrefabDir", std::string(LuaConst::testLuaPrefabDir).c_str())

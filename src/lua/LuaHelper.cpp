@@ -192,6 +192,11 @@ int LuaHelper::getPlayerVip() {
     return user ? user->vip() : 0;
 }
 
+engine::Object* LuaHelper::GetSysNoviceTool() {
+    auto* host = Services::current().find<LuaHelperHost>();
+    return host ? host->sysNoviceTool() : nullptr;
+}
+
 int LuaHelper::getPlayerGuide() {
     const auto& user = Player::instance().user;
     return user && user->guideSpecified() ? user->guide() : -1;

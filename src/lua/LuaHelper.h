@@ -16,6 +16,7 @@ class IJoyStick;
 namespace engine {
 class AudioClip;
 class GameObject;
+class Object;
 class Transform;
 namespace ui {
 class Canvas;
@@ -79,6 +80,8 @@ public:
     static int getPlayerVip();
     // The user record's tutorial progress; -1 without a user record or when the server states none.
     static int getPlayerGuide();
+    // The novice-task overlay tool, as the scripts draw with it; null without one.
+    static engine::Object* GetSysNoviceTool();
     // Opens only http and https addresses; anything else is refused with an error log.
     static bool OpenWeb(const std::string& link);
     static float GetScreenRatio();

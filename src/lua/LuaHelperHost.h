@@ -9,6 +9,10 @@
 
 #include "protocol/room/RoomState.h"
 
+namespace engine {
+class Object;
+}
+
 namespace game::protocol {
 class RoomUser;
 class QueueUser;
@@ -49,6 +53,8 @@ public:
 
     // The room service: leaving, and what scripts read of the room (none without a room service).
     virtual void roomOutRequest() = 0;
+    // The novice-task overlay tool of the loaded screens; none while no screen carries one.
+    virtual engine::Object* sysNoviceTool() { return nullptr; }
     // The player's own leaving of the room, with its message.
     virtual void leaveRoomAsMember() = 0;
     struct RoomView {

@@ -14,9 +14,11 @@
 #include "engine/InputAxes.h"
 #include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "play/PlayTyping.h"
+#include "screens/battle_hud/BattlePVPPanel.h"
 
 // The input steps: what the player's fingers and keys do, on the UI and on the battle's controls.
 namespace game {
@@ -52,22 +54,17 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
         }
         return true;
     }
-    if (a == "fire-button" || a == "teleport") {
+    if (a == "teleport") {
         auto* tank = dynamic_cast<TankPlayer*>(PlayerAvatar::current());
         if (!tank) {
             fail("no tank of its own in the battle");
             return false;
         }
-        if (a == "teleport") {
-            engine::Transform* body = tank->transform();
-            body->setPosition(body->position() + glm::vec3(step.dx, 0, step.dz));
-        } else if (step.down) {
-            tank->tnkPlyFireStart();  // as the fire button's press
-        } else if (tank->fireHandle) {
-            tank->fireHandle->fireStopRequest();  // and its release
-        }
+        engine::Transform* body = tank->transform();
+        body->setPosition(body->position() + glm::vec3(step.dx, 0, step.dz));
         return true;
     }
+    if (a == "fire-button") return pressFireButton(step.down);
     if (a == "aim") {
         // As a drag on the battle screen would, until that screen exists: the follow camera turns to
         // face the tank, and the turret follows the camera.
@@ -86,6 +83,30 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
     }
     if (a == "type") return typeInto(step);
     return std::nullopt;
+}
+
+// The battle panel's fire button pressed or released as a finger does: through its pointer events.
+bool PlayRunner::pressFireButton(bool down) {
+    auto* panelObject = engine::ui::find(kBattlePanelPath);
+    auto* panel = panelObject ? panelObject->GetComponent<BattlePVPPanel>() : nullptr;
+    engine::GameObject* button = panel ? panel->attackBtnObj.get() : nullptr;
+    if (!button) {
+        fail("no battle panel with a fire button");
+        return false;
+    }
+    auto* trigger = button->GetComponent<engine::ui::EventTrigger>();
+    // A finger lifts wherever the button went; only a press needs the button on the screen.
+    if (!trigger || (down && !button->activeInHierarchy())) {
+        fail("the battle panel's fire button is not shown");
+        return false;
+    }
+    engine::ui::PointerEventData e;
+    e.pointerPress = button;
+    if (down)
+        trigger->OnPointerDown(e);
+    else
+        trigger->OnPointerUp(e);
+    return true;
 }
 
 bool PlayRunner::typeInto(const PlayStep& step) {

@@ -10,7 +10,6 @@
 #include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "play/BattleMinimapHost.h"
 #include "play/PlayContext.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_tank.h"
@@ -132,10 +131,6 @@ void PlayRunner::start(double now) {
     dollarAtStart_ = user ? user->dollar() : 0;
     startMs_ = HelperConversions::hlpGetMilliseconds();
     listen(true);
-    // No battle screen hosts the minimap yet: the run does it as that screen would.
-    auto* host = engine::GameObject::Create("BattleMinimapHost");
-    engine::Object::DontDestroyOnLoad(host);
-    host->AddComponent<BattleMinimapHost>();
     if (!user) {
         print_(fmt::format("playing {} steps from the login", script_.steps.size()));
         return;

@@ -31,6 +31,8 @@ class RoomTank;
 // the file's waits and expectations. Everything but the tap runs on the main thread.
 class PlayRunner {
 public:
+    // Where the battle panel stands while a battle runs.
+    static constexpr const char* kBattlePanelPath = "UIRoot/Canvas/WT_PANEL/BattlePVPPanel";
     enum class Status { Running, Passed, Failed };
     struct Options {
         // The current frame of the game manager is noted whenever it changes; off where the frames are
@@ -84,6 +86,7 @@ private:
     void volley(const PlayStep& step);
     void forgeHit(const PlayStep& step);
     bool typeInto(const PlayStep& step);
+    bool pressFireButton(bool down);
     std::string withIds(std::string text) const;
     void fail(const std::string& why);
     void listen(bool on);

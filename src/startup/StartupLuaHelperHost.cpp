@@ -16,6 +16,7 @@
 #include "platform/BaseSocialFriend.h"
 #include "platform/EventRecord.h"
 #include "screens/battle_hud/MessageNotice.h"
+#include "screens/startup_login/SysNoviceTask.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialManager.h"
@@ -104,6 +105,10 @@ void StartupLuaHelperHost::costCrystal(std::int64_t need, std::function<void()> 
 
 void StartupLuaHelperHost::costCoin(std::int64_t need, std::function<void()> then) {
     HelperUtils::hlpBuyCoinLimit(need, std::move(then), false, nullptr, nullptr);
+}
+
+engine::Object* StartupLuaHelperHost::sysNoviceTool() {
+    return SysNoviceTaskTool::instance();
 }
 
 void StartupLuaHelperHost::roomOutRequest() {

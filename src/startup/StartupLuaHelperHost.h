@@ -25,6 +25,7 @@ public:
     void costCoin(std::int64_t need, std::function<void()> then) override;
 
     void roomOutRequest() override;
+    engine::Object* sysNoviceTool() override;
     void leaveRoomAsMember() override;
     std::optional<RoomView> room() override;
     protocol::RoomState roomState() override;

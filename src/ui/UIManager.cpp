@@ -296,12 +296,10 @@ void UIManager::attachLuaController(Window& window, const std::shared_ptr<LuaTab
 
 void UIManager::closeStacked(const std::string& name, Window* window, bool playTween) {
     uiOpendObj.erase(name);
+    // A window may be gone once closed (the tutorial's overlay is destroyed at once).
+    const bool script = dynamic_cast<LuaWindow*>(window) != nullptr;
     window->close(playTween);
-    clearLuaWindow(name, window);
-}
-
-void UIManager::clearLuaWindow(const std::string& name, Window* window) {
-    if (host && dynamic_cast<LuaWindow*>(window)) host->clearLuaWindow(name);
+    if (script && host) host->clearLuaWindow(name);
 }
 
 void UIManager::UIMCloseWindow(const std::string& windowName, bool playTween, bool closeonly) {
@@ -381,10 +379,7 @@ void UIManager::UIMCloseAllWindow(bool isFocusGameMenu) {
             !isFocusGameMenu)
             return;
         m->windowStack.pop_back();
-        if (Window* w = m->windowOf(name)) {
-            w->close(false);
-            m->clearLuaWindow(name, w);
-        }
+        if (Window* w = m->windowOf(name)) m->closeStacked(name, w, false);
         if (!name.empty()) m->uiOpendObj.erase(name);
     }
 }

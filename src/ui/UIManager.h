@@ -151,7 +151,6 @@ private:
     static void attachLuaController(Window& window, const std::shared_ptr<LuaTable>& controller,
                                     const std::string& name);
     // "LuaUIManager.ClearLuaWindow" for a closed script window.
-    void clearLuaWindow(const std::string& name, Window* window);
 };
 
 }  // namespace game

@@ -217,8 +217,9 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheBattleClassesAndAnAbsentOneNames
         {"ParticleManager.ptmAttach('fx', true, nil)",
          "error: ParticleManager.ptmAttach with an effect owner"},
         {"TutorialScene.instance", "nil"},
-        {"SysNoviceTaskTool.startTask", "error: SysNoviceTaskTool.startTask is not provided by this client"},
-        {"SysNoviceTask_Evt.Create", "error: SysNoviceTask_Evt.Create is not provided"},
+        {"SysNoviceTaskTool.instance", "nil"},
+        {"type(SysNoviceTask_Evt.ClickMethod)", "function"},
+        {"TurManger.instance:GetCurTutorialID()", "1"},
         {"(function() local p, missing = com.qv.server.app.vandroket.protocol, '' "
          "for _, n in ipairs({'User', 'Item', 'Equip', 'EquipPart', 'Accessory', 'MainAttr', 'ExtrasAttr', "
          "'Chest', 'Quest', 'Active', 'ClientActive', 'QueueUser', 'InviteTeamNotice', 'PKInvitePKNotice', "

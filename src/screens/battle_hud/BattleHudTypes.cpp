@@ -2,11 +2,11 @@
 
 #include "engine/TypeRegistry.h"
 #include "screens/battle_hud/BattleCaptureMod.h"
+#include "screens/battle_hud/BattlePVPPanel.h"
 #include "screens/battle_hud/BuffInforWindow.h"
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/DamageDirHelper.h"
 #include "screens/battle_hud/DamagePop.h"
-#include "screens/battle_hud/HudWidgetsWindow.h"
 #include "screens/battle_hud/KillPopMsg.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
@@ -31,7 +31,7 @@ void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<DamageDirHelper>("DamageDirHelper");
     types.add<BuffSlot>("BuffSlot");
     types.add<BuffInforWindow>("BuffInforWindow");
-    types.add<HudWidgetsWindow>("HudWidgetsWindow");
+    types.add<BattlePVPPanel>("BattlePVPPanel");
     types.add<NoticeCache>("NoticeCache");
     types.add<MessageNotice>("MessageNotice");
     types.add<PVPKillMsgGroup>("PVPKillMsgGroup");

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lua/LuaArgs.h"
@@ -20,6 +21,7 @@
 #include "screens/battle_hud/DamageDirHelper.h"
 #include "screens/battle_hud/PVPPanelItem.h"
 #include "screens/battle_hud/UIJoystick.h"
+#include "screens/startup_login/SysNoviceTask.h"
 #include "ui/CDComponent.h"
 
 namespace game {
@@ -193,10 +195,49 @@ int setTurFlag(lua_State* L) {
     TurManger::instance().*Flag = boolean(L, 1);
     return 0;
 }
+template <int TurManger::*Field>
+int turNumber(lua_State* L) {
+    lua_pushinteger(L, TurManger::instance().*Field);
+    return 1;
+}
+template <int TurManger::*Field>
+int setTurNumber(lua_State* L) {
+    TurManger::instance().*Field = static_cast<int>(integer(L, 1));
+    return 0;
+}
+int turCurrentId(lua_State* L) {
+    lua_pushinteger(L, TurManger::instance().GetCurTutorialID());
+    return 1;
+}
 // The one manager is the class table itself: `TurManger.instance.isTuring` reads the same field.
 int turInstance(lua_State* L) {
     LuaBinder::pushBoundClass(L, "TurManger");
     return 1;
+}
+
+int toolInstance(lua_State* L) {
+    LuaObjects::push(L, SysNoviceTaskTool::instance());
+    return 1;
+}
+int evtClick(lua_State* L) {
+    object<SysNoviceTask_Evt>(L).ClickMethod();
+    return 0;
+}
+int evtSign(lua_State* L) {
+    lua_pushstring(L, object<SysNoviceTask_Evt>(L).SysSignStr.c_str());
+    return 1;
+}
+int evtSetSign(lua_State* L) {
+    object<SysNoviceTask_Evt>(L).SysSignStr = text(L, 2);
+    return 0;
+}
+int evtNeedName(lua_State* L) {
+    lua_pushboolean(L, object<SysNoviceTask_Evt>(L).isneedsignname);
+    return 1;
+}
+int evtSetNeedName(lua_State* L) {
+    object<SysNoviceTask_Evt>(L).isneedsignname = boolean(L, 2);
+    return 0;
 }
 
 int sceneInstance(lua_State* L) {
@@ -326,7 +367,38 @@ void BattleScriptClasses::bindClasses(lua_State* L) {
     b.beginClass("TurManger", "TurManger")
         .staticField("isTuring", turFlag<&TurManger::isTuring>, setTurFlag<&TurManger::isTuring>)
         .staticField("battleTur", turFlag<&TurManger::battleTur>, setTurFlag<&TurManger::battleTur>)
+        .staticField("turReturn", turFlag<&TurManger::turReturn>, setTurFlag<&TurManger::turReturn>)
+        .staticField("closeTur", turFlag<&TurManger::closeTur>, setTurFlag<&TurManger::closeTur>)
+        .staticField("modelID", turNumber<&TurManger::modelID>, setTurNumber<&TurManger::modelID>)
+        .staticField("lastmodelId", turNumber<&TurManger::lastmodelId>, setTurNumber<&TurManger::lastmodelId>)
+        .staticField("noticeID", turNumber<&TurManger::noticeID>, setTurNumber<&TurManger::noticeID>)
+        .staticField("ImageIdx", turNumber<&TurManger::ImageIdx>, setTurNumber<&TurManger::ImageIdx>)
+        .function("GetCurTutorialID", turCurrentId)
         .staticField("instance", turInstance);
+    using Tool = SysNoviceTaskTool;
+    b.beginClass("SysNoviceTaskTool", "SysNoviceTaskTool")
+        .property("maskCanvas", getRef<Tool, engine::GameObject, &Tool::maskCanvas>,
+                  setRef<Tool, engine::GameObject, &Tool::maskCanvas>)
+        .property("mainCa", getRef<Tool, engine::ui::Canvas, &Tool::mainCa>,
+                  setRef<Tool, engine::ui::Canvas, &Tool::mainCa>)
+        .property("noticetextobj", getRef<Tool, engine::GameObject, &Tool::noticetextobj>,
+                  setRef<Tool, engine::GameObject, &Tool::noticetextobj>)
+        .property("noticetext", getRef<Tool, engine::ui::Text, &Tool::noticetext>,
+                  setRef<Tool, engine::ui::Text, &Tool::noticetext>)
+        .property("noticeimgobjtrs", getRef<Tool, engine::Transform, &Tool::noticeimgobjtrs>,
+                  setRef<Tool, engine::Transform, &Tool::noticeimgobjtrs>)
+        .function("GetMaskCanvas", getRef<Tool, engine::GameObject, &Tool::maskCanvas>)
+        .function("GetmainCa", getRef<Tool, engine::ui::Canvas, &Tool::mainCa>)
+        .function("GetNoticeTextObj", getRef<Tool, engine::GameObject, &Tool::noticetextobj>)
+        .function("GetNoticeText", getRef<Tool, engine::ui::Text, &Tool::noticetext>)
+        .function("GetNoticeImgObjTr", getRef<Tool, engine::Transform, &Tool::noticeimgobjtrs>);
+    b.beginClass("SysNoviceTask_Evt", "SysNoviceTask_Evt")
+        .function("ClickMethod", evtClick)
+        .property("SysSignStr", evtSign, evtSetSign)
+        .property("isneedsignname", evtNeedName, evtSetNeedName)
+        .property("notivetarget",
+                  getRef<SysNoviceTask_Evt, engine::Transform, &SysNoviceTask_Evt::notivetarget>,
+                  setRef<SysNoviceTask_Evt, engine::Transform, &SysNoviceTask_Evt::notivetarget>);
     b.beginClass("TutorialScene", "TutorialScene")
         .function("takeBigAttackItem", sceneTakeBigAttackItem)
         .function("msgAttackOther", sceneAttackOther)
@@ -339,8 +411,7 @@ void BattleScriptClasses::bindClasses(lua_State* L) {
     b.beginClass("LockData", "LockData").function("New", lockNew);
     b.endClass();
     LuaBinder::classInstance(L, "TutorialScene", sceneInstance);
-    LuaBinder::absentClass(L, "SysNoviceTaskTool");
-    LuaBinder::absentClass(L, "SysNoviceTask_Evt");
+    LuaBinder::classInstance(L, "SysNoviceTaskTool", toolInstance);
 }
 
 }  // namespace game

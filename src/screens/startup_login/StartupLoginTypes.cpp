@@ -10,6 +10,8 @@
 #include "screens/startup_login/SetSubWindows.h"
 #include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/StartupPanel.h"
+#include "screens/startup_login/SysNoviceTask.h"
+#include "screens/startup_login/TutorialWindow.h"
 #include "screens/startup_login/UpdateWindow.h"
 
 namespace game {
@@ -28,6 +30,11 @@ void registerStartupLoginTypes(engine::TypeRegistry& types) {
     types.add<SendBugWindow>("SendBugWindow");
     types.add<BindWindow>("BindWindow");
     types.add<CameraShareWindow>("CameraShareWindow");
+    types.add<TutorialWindow>("TutorialWindow");
+    types.add<TutorialWindowEx>("TutorialWindowEx");
+    types.add<SysNoviceTask_Evt>("SysNoviceTask_Evt");
+    types.add<SysNoviceStateMethod>("SysNoviceStateMethod");
+    types.add<SysNoviceTaskTool>("SysNoviceTaskTool");
 }
 
 }  // namespace game

@@ -22,19 +22,21 @@
 #include "screens/battle_hud/UIJoystick.h"
 #include "screens/battle_hud/UILock.h"
 #include "screens/battle_hud/UserPortrait.h"
+#include "screens/startup_login/StartupLoginTypes.h"
 #include "ui/CDComponent.h"
 
 namespace game {
 namespace {
 
-// The sample template of the battle widgets, made as the window manager makes it.
-class HudWidgetsTemplateTest : public HudWorld {
+// The sample template of the battle panel, made as the window manager makes it.
+class BattlePanelTemplateTest : public HudWorld {
 protected:
     void SetUp() override {
         HudWorld::SetUp();
-        registerTankTypes(engine::TypeRegistry::global());  // the plates' buff groups
+        registerTankTypes(engine::TypeRegistry::global());          // the plates' buff groups
+        registerStartupLoginTypes(engine::TypeRegistry::global());  // the novice-task marks
         root = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
-                                             "/assets/sample/Prefab/UI/Panel/HudWidgetsWindow.json");
+                                             "/assets/sample/Prefab/UI/Panel/BattlePVPPanel.json");
         ASSERT_NE(root, nullptr);
     }
     template <class T>
@@ -51,7 +53,7 @@ protected:
     engine::GameObject* root = nullptr;
 };
 
-TEST_F(HudWidgetsTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
+TEST_F(BattlePanelTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
     const auto* stick = at<UIJoystick>("Stick");
     ASSERT_TRUE(stick);
     EXPECT_FLOAT_EQ(stick->radius, 80);
@@ -65,7 +67,7 @@ TEST_F(HudWidgetsTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
                     inside(slot->cdComponent.get(), slot) && inside(slot->emptyBg.get(), slot))
             << path;
     }
-    const auto* lock = at<UILock>("Lock");
+    const auto* lock = at<UILock>("LockRoot/Lock");
     ASSERT_TRUE(lock);
     EXPECT_TRUE(inside(lock->lockDistance.get(), lock) && inside(lock->unLockImg.get(), lock));
     const auto* plate = at<UserPortrait>("Plates/Plate");
@@ -88,7 +90,7 @@ TEST_F(HudWidgetsTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
     }
 }
 
-TEST_F(HudWidgetsTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheToastIsLeftToTheUiRoot) {
+TEST_F(BattlePanelTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheToastIsLeftToTheUiRoot) {
     MessageNotice::instance()->isOpen = true;
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), std::string("Saved."), false);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("9999"),

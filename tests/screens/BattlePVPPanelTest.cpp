@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameEventListeners.h"
+#include "core/TimerManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
+#include "protocol/room/room_user.h"
+#include "screens/battle_hud/BattlePVPPanel.h"
+#include "services/room_team/RoomCaster.h"
+#include "ui/CDComponent.h"
+#include "ui/SliderSP.h"
+#include "ui/UIManager.h"
+
+#include "ScreenWorld.h"
+
+using namespace game;
+
+namespace {
+
+constexpr std::int64_t kMe = 1001, kOther = 1002;
+
+// The battle panel from the sample template over a room with the player and one other member.
+class BattlePVPPanelTest : public ScreenWorld {
+protected:
+    void SetUp() override {
+        ScreenWorld::SetUp();
+        world->createObject("Timers")->AddComponent<TimerManager>();
+        Player::current()->user->set_id(kMe);
+        Player::current()->user->set_lv(20);
+        ASSERT_NE(RoomCaster::instance, nullptr);
+        room().setRoomno(std::string("teamfight"));
+        room().users.set(kMe, member(kMe, 0));
+        room().users.set(kOther, member(kOther, 0));
+    }
+    void TearDown() override {
+        TimerManager::tmmPopAll();
+        ScreenWorld::TearDown();
+    }
+    static RoomCaster& room() { return *RoomCaster::instance; }
+    static std::shared_ptr<protocol::RoomUser> member(std::int64_t id, int kills) {
+        auto u = std::make_shared<protocol::RoomUser>();
+        u->set_id(id);
+        u->set_name("p" + std::to_string(id));
+        u->set_kill(kills);
+        return u;
+    }
+    BattlePVPPanel* open() {
+        UIManager::UIMShowPanel(BattlePVPPanel::kWindowName, nullptr);
+        auto* go = UIManager::UIMGetOpened(BattlePVPPanel::kWindowName);
+        return go ? go->GetComponent<BattlePVPPanel>() : nullptr;
+    }
+    static RMKillMsg kill(std::int64_t killer, std::int64_t killed) {
+        RMKillMsg m;
+        m.killerId = killer;
+        m.killedId = killed;
+        return m;
+    }
+};
+
+TEST_F(BattlePVPPanelTest, OpenAddsTheTwentyEightSubscriptionsAndCloseRemovesThem) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->subscriptionCount(), BattlePVPPanel::kSubscriptions);
+    panel->close(false);
+    EXPECT_EQ(panel->subscriptionCount(), 0u);
+    // A second open gets every event once: the count shows one subscription per event.
+    panel->open(nullptr);
+    int scores = 0;
+    const auto counter = Callback<>([&] { ++scores; });
+    listenGameEvent(true, GameEvents::EVT_SCORE_UPDATE, counter);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_SCORE_UPDATE), false);
+    EXPECT_EQ(scores, 1);
+    EXPECT_EQ(panel->subscriptionCount(), BattlePVPPanel::kSubscriptions);
+    listenGameEvent(false, GameEvents::EVT_SCORE_UPDATE, counter);
+}
+
+TEST_F(BattlePVPPanelTest, ResumingOpensOnePauseWindowUnlessTheBattleIsOver) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->OnApplicationPause(true);
+    EXPECT_FALSE(UIManager::UIMIsOpened("PauseWindow"));
+    panel->OnApplicationPause(false);
+    EXPECT_TRUE(UIManager::UIMIsOpened("PauseWindow"));
+    const int windows = UIManager::getCurWindowCount();
+    panel->showPasueWindow();  // a second tap on pause
+    EXPECT_EQ(UIManager::getCurWindowCount(), windows);
+    UIManager::UIMCloseAllWindow(false);
+    panel->isGameFinish = true;
+    panel->OnApplicationPause(false);
+    EXPECT_FALSE(UIManager::UIMIsOpened("PauseWindow"));
+}
+
+TEST_F(BattlePVPPanelTest, AReloadShowsItsSecondsOnlyFromSevenTenths) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->reloadObj && panel->cdTx);
+    struct Case {
+        float seconds;
+        bool shown;
+    };
+    for (const Case c : {Case{0.5f, false}, Case{0.7f, true}, Case{3.0f, true}}) {
+        panel->chkBulletCount(c.seconds);
+        frame(0.1);
+        frame(0.1);
+        EXPECT_EQ(panel->cdTx->enabled(), c.shown) << c.seconds;
+        if (c.shown) {
+            EXPECT_NE(panel->cdTx->text().find("sec"), std::string::npos) << panel->cdTx->text();
+        }
+        panel->chkBulletCount(0);
+    }
+}
+
+TEST_F(BattlePVPPanelTest, KillsCountStreaksAndTheTenthKill) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    bool tenth = false;
+    const auto ten = Callback<bool>([&](bool) { tenth = true; });
+    listenGameEvent(true, GameEvents::EVT_TEN_KILL_NOTICE, ten);
+    for (int k = 1; k <= 7; ++k) {
+        room().users.set(kMe, member(kMe, k));
+        panel->analyzeRMKillMsg(kill(kMe, kOther));
+    }
+    EXPECT_EQ(panel->killIconCount, 6);
+    EXPECT_EQ(panel->killvoiceValue, "room_kill7");
+    int shown = 0;
+    for (const auto& icon : panel->killiconfronts) shown += icon && icon->activeSelf();
+    EXPECT_EQ(shown, 6);
+    EXPECT_FALSE(tenth);
+    room().users.set(kMe, member(kMe, 10));
+    panel->analyzeRMKillMsg(kill(kMe, kOther));
+    EXPECT_TRUE(tenth);
+    // A kill naming nobody of the room changes nothing and raises nothing.
+    panel->analyzeRMKillMsg(kill(77, 78));
+    EXPECT_EQ(panel->killingcount, 8);
+    listenGameEvent(false, GameEvents::EVT_TEN_KILL_NOTICE, ten);
+}
+
+TEST_F(BattlePVPPanelTest, AHealShowsTheGainForTwoSeconds) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->PlayerHp_Top && panel->addValueTx);
+    panel->PlayerHp_Top->setRValue(0.4f);
+    panel->tankBloodUpdate(kMe, 550, 1000);
+    EXPECT_TRUE(panel->addValueTx->enabled());
+    EXPECT_EQ(panel->addValueTx->text(), "+150");
+    EXPECT_EQ(panel->plyCurHpText->text(), "55%");
+    for (int i = 0; i < 19; ++i) frame(0.1);
+    EXPECT_TRUE(panel->addValueTx->enabled());
+    for (int i = 0; i < 3; ++i) frame(0.1);
+    EXPECT_FALSE(panel->addValueTx->enabled());
+}
+
+TEST_F(BattlePVPPanelTest, TheClockShowsNothingOnItsFirstTick) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const std::string before = panel->MainTimeText1->text();
+    room().SetStart();
+    room().isRebackRoom = true;
+    room().roomEndTime = room().rmGetCurSevRmTime() + 91'000;
+    frame(0.6);
+    EXPECT_EQ(panel->MainTimeText1->text(), before);
+    EXPECT_EQ(panel->_gameLeftTime, 90);
+    frame(0.6);
+    EXPECT_NE(panel->MainTimeText1->text(), before);
+    room().isRebackRoom = false;
+}
+
+TEST_F(BattlePVPPanelTest, EqualBossDamageListsInReverseOrder) {
+    const auto rows = BattlePVPPanel::orderDpsRows({{1, 50, 0}, {2, 80, 0}, {3, 50, 0}, {4, 10, 0}});
+    std::vector<std::int64_t> ids;
+    for (const auto& r : rows) ids.push_back(r.tankid);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 1, 4}));
+}
+
+TEST_F(BattlePVPPanelTest, RoomOverHandsOverByBattleType) {
+    struct Case {
+        const char* type;
+        const char* handOver;
+    };
+    for (const Case c : {Case{"TEAM_BATLE", "WinLostNotice"}, Case{"TEAM_CAPTURE_BATLE", "WinLostNotice"},
+                         Case{"PK_FREE_BATLE", "WinLostNotice"}, Case{"FREE_BATLE", "BattleResultWindow"},
+                         Case{"", "BattleResultWindow"}}) {
+        BattlePVPPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->roomBattleType = c.type;
+        panel->curexp = 120;
+        panel->Gamefinish(kOther);
+        EXPECT_EQ(panel->lastHandOver(), c.handOver) << c.type;
+        if (std::string(c.handOver) == "BattleResultWindow") {
+            ASSERT_TRUE(panel->lastResultData()) << c.type;
+            EXPECT_EQ(panel->lastResultData()->curexp, 120);
+            EXPECT_EQ(panel->lastResultData()->mvpid, kOther);
+            EXPECT_EQ(panel->lastResultData()->upRank, 0);
+        }
+        UIManager::UIMClosePanel();
+    }
+    // The tutorial hands over half a second later.
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->roomBattleType = "TUTORIAL_FB";
+    panel->Gamefinish(kMe);
+    EXPECT_EQ(panel->lastHandOver(), "");
+    frame(0.3);
+    EXPECT_EQ(panel->lastHandOver(), "");
+    frame(0.3);
+    EXPECT_EQ(panel->lastHandOver(), "WinLostNotice");
+}
+
+}  // namespace
