@@ -14,6 +14,7 @@
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/garage/GarageTypes.h"
+#include "screens/legion/LegionTypes.h"
 #include "screens/results/ResultTypes.h"
 #include "screens/startup_login/QuestScreenTypes.h"
 #include "screens/startup_login/StartupLoginTypes.h"
@@ -50,6 +51,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerBattleHudTypes(types);
     registerTeamMatchTypes(types);
     registerStartupLoginTypes(types);
+    registerLegionTypes(types);
     registerStartupTypes(types);
 }
 
