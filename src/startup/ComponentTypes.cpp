@@ -16,6 +16,7 @@
 #include "screens/chat/ChatTypes.h"
 #include "screens/friends/FriendTypes.h"
 #include "screens/garage/GarageTypes.h"
+#include "screens/legion/LegionTypes.h"
 #include "screens/mail/MailTypes.h"
 #include "screens/profile/ProfileTypes.h"
 #include "screens/results/ResultTypes.h"
@@ -60,6 +61,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerChatTypes(types);
     registerProfileTypes(types);
     registerShopTypes(types);
+    registerLegionTypes(types);
     registerStartupTypes(types);
 }
 

@@ -3,14 +3,26 @@
 #include "ClientRunFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/Localization.h"
 #include "devserver/LoopbackPlayer.h"
+#include "engine/Application.h"
+#include "engine/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
+#include "protocol/legion/legion_broadcasts.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_requests.h"
+#include "screens/legion/LegionBattleItem.h"
+#include "screens/legion/LegionMaxWindow.h"
+#include "screens/legion/LegionMemberItem.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/LegionCaster.h"
+#include "startup/ComponentTypes.h"
+#include "support/SampleUiRoot.h"
+#include "ui/ItemPanel.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -207,6 +219,123 @@ TEST_F(LegionRunTest, AMembersRenameIsRefusedOnTheClientAndNeverReachesTheServer
     EXPECT_NE(log.find("MSG_LEGION_JOIN"), std::string::npos) << log;
     EXPECT_EQ(log.find("MSG_LEGION_BASE_CHANGE"), std::string::npos) << log;
     EXPECT_EQ(legions.GetCurLegin()->name(), "Steel Rain");
+}
+
+// The legion window of the player in this process against the dev server, with the peer as the second
+// player: creation from the form, a join the leader sees, a donation, an operator's battle report and a
+// forged expulsion the server refuses.
+TEST_F(LegionRunTest, TheLegionWindowCreatesDonatesAndShowsJoinsAndReports) {
+    std::string peerName;
+    ASSERT_NO_FATAL_FAILURE(createBothAccounts(peerName));
+    {
+        json::object root = json::parse(serverState.read("accounts.json")).as_object();
+        for (auto& account : root["accounts"].as_array())
+            account.as_object()["inventory"].as_object()["dollar"] = 5000;
+        std::ofstream(serverState.path() / "accounts.json", std::ios::trunc) << json::serialize(root);
+    }
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--control-stdin"});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    const std::int64_t own = Player::current()->user->id();
+    ASSERT_NO_FATAL_FAILURE(peerLogIn(server, peerName));
+    registerComponentTypes(engine::TypeRegistry::global());
+    ASSERT_NE(openSampleUiRoot(), nullptr);
+    // The window's row templates come from the sample asset folder, as the client's own folder holds them.
+    struct AssetsAt {
+        std::string saved = engine::Application::streamingAssetsPath();
+        AssetsAt() {
+            engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        }
+        ~AssetsAt() { engine::Application::setStreamingAssetsPath(saved); }
+    } assets;
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    LegionCaster& legions = s().legionHandle;
+
+    // The creation form: name, country from the picker's event, then create.
+    const WindowParams params{{"toggleId", 0}};
+    UIManager::UIMShowWindow(LegionMaxWindow::kWindowName, &params, UIManager::ShowRequest{});
+    frame();
+    auto* go = UIManager::UIMGetOpened(LegionMaxWindow::kWindowName);
+    ASSERT_NE(go, nullptr);
+    auto* w = go->GetComponent<LegionMaxWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Obj_createPanel1->activeSelf());
+    w->CreateLegionBtn();
+    w->GetCreateLegionName("Ironclad");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_CREATE_CHANGE_COUNTRY), std::string("de"), false);
+    const std::int64_t before = s().eccHandle.eccGetValue("dollar");
+    w->SaveLegionBtn();
+    w->SaveLegionBtn();  // one request until the answer
+    ASSERT_TRUE(pumpBoth([&] { return LegionCaster::HadHostLegionId() && legions.GetCurLegin(); }))
+        << server.output();
+    const std::int64_t id = LegionCaster::GetHostLegionId();
+    EXPECT_EQ(legions.hostlegionJob, 100);
+    ASSERT_TRUE(pumpBoth([&] { return w->legionNameTx->text() == "Ironclad"; }));
+    EXPECT_EQ(legions.GetCurLegin()->country(), "de");
+    const std::int64_t cost = 500;
+    ASSERT_TRUE(pumpBoth([&] { return s().eccHandle.eccGetValue("dollar") == before - cost; }));
+    {
+        const json::object root = json::parse(serverState.read("accounts.json")).as_object();
+        for (const auto& account : root.at("accounts").as_array())
+            if (account.at("id").to_number<std::int64_t>() == own)
+                EXPECT_EQ(account.at("inventory").at("dollar").to_number<std::int64_t>(), 5000 - cost);
+    }
+
+    // The peer finds the legion by its name and joins: the leader's member list shows it.
+    protocol::LegionSearchRequest search;
+    search.set_params(std::make_shared<protocol::LegionSearchRequest::Params>());
+    search.params()->set_name(std::string("Ironclad"));
+    search.params()->set_page(1);
+    EXPECT_EQ(peerCode<protocol::LegionSearchResponse>(C::MSG_LEGION_SEARCH, search), 1);
+    protocol::LegionJoinRequest join;
+    join.set_params(std::make_shared<protocol::LegionJoinRequest::Params>());
+    join.params()->set_id(id);
+    EXPECT_EQ(peerCode<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, join), 1);
+    const auto listed = [&](std::int64_t who) {
+        if (!w->itemPanel->itemDatas) return false;
+        for (const auto& row : *w->itemPanel->itemDatas)
+            if (const auto* m = std::any_cast<LegionMemberItemData>(&row);
+                m && m->legmdata && m->legmdata->id() == who)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(pumpBoth([&] { return listed(peer.id); }))
+        << legions.GetLegionMemberList().size() << " members, rows "
+        << (w->itemPanel->itemDatas ? w->itemPanel->itemDatas->size() : 0) << "\n"
+        << server.output();
+
+    // Two units of the donation: the legion's activity rises by two.
+    const std::int64_t activity = legions.GetCurLegin()->active();
+    w->DonateBtn();
+    w->donateCostrightBtn();
+    w->donateBtn2();
+    ASSERT_TRUE(pumpBoth([&] { return legions.GetCurLegin()->active() == activity + 2; })) << server.output();
+
+    // The operator's report reaches both; an unknown legion or a bad count files nothing.
+    ASSERT_TRUE(server.control("legion-report 99 7001 1 1"));
+    ASSERT_TRUE(server.control("legion-report " + std::to_string(id) + " 7001 -1 3"));
+    ASSERT_TRUE(server.control("legion-report " + std::to_string(id) + " 7001 5 3"));
+    ASSERT_TRUE(pumpBoth([&] { return !legions.GetLegionBattleList().empty(); })) << server.output();
+    EXPECT_TRUE(awaitPeer<protocol::LegionBattleBroadcast>(C::MSG_LEGION_BATTLE_BROADCAST));
+    EXPECT_EQ(legions.GetLegionBattleList().size(), 1u);
+    EXPECT_NE(server.output().find("control error no legions 99 and 7001"), std::string::npos);
+    EXPECT_NE(server.output().find("control error usage: legion-report"), std::string::npos);
+    w->closeDonatePanel();
+    w->legionBattleBtn();
+    frame();
+    ASSERT_FALSE(w->reportItempanel->itemList.empty());
+    auto* report = dynamic_cast<LegionBattleItem*>(w->reportItempanel->itemList[0].get());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->legionAScoreTx->text(), "5");
+    EXPECT_EQ(report->win, 1);
+
+    // The peer's forged expulsion of the leader is refused, and the leader stays.
+    protocol::LegionOutRequest out;
+    out.set_params(std::make_shared<protocol::LegionOutRequest::Params>());
+    out.params()->set_guid(own);
+    EXPECT_EQ(peerCode<protocol::LegionOutResponse>(C::MSG_LEGION_OUT, out), 4);
+    EXPECT_EQ(LegionCaster::GetHostLegionId(), id);
+    EXPECT_TRUE(listed(own));
 }
 
 }  // namespace

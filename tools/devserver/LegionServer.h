@@ -35,6 +35,12 @@ public:
     // A legion by id; null for none.
     std::shared_ptr<game::protocol::Legion> legion(std::int64_t id) const;
 
+    // The operator's battle report between two legions: filed with both (the newest "legion.report.num"
+    // kept) and pushed (6032) to the online members of both. False when either legion is unknown or
+    // they are the same.
+    bool fileReport(DevServer& server, std::int64_t a, std::int64_t b, std::int32_t killsA,
+                    std::int32_t killsB);
+
 private:
     using Handler = void (LegionServer::*)(DevServer&, const Session&, const DecodedFrame&);
     void create(DevServer& server, const Session& session, const DecodedFrame& frame);

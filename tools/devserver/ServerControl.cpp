@@ -21,7 +21,8 @@ std::vector<std::string> fieldsOf(std::string_view line) {
     return fields;
 }
 
-bool intOf(const std::string& text, std::int32_t& out) {
+template <class T>
+bool intOf(const std::string& text, T& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc{} && end == text.data() + text.size();
 }
@@ -62,6 +63,16 @@ std::string ServerControl::run(DevServer& server, std::string_view line) {
         if (fields.size() < 2) return "control error usage: game-notice NOTICEID [ARG ...]";
         social_.broadcastGameNotice(server, fields[1], {fields.begin() + 2, fields.end()});
         return "control ok game-notice to " + std::to_string(social_.onlineCount());
+    }
+    if (command == "legion-report") {
+        std::int64_t a = 0, b = 0;
+        std::int32_t killsA = 0, killsB = 0;
+        if (fields.size() != 5 || !intOf(fields[1], a) || !intOf(fields[2], b) || !intOf(fields[3], killsA) ||
+            !intOf(fields[4], killsB) || killsA < 0 || killsB < 0)
+            return "control error usage: legion-report LEGION_A LEGION_B KILLS_A KILLS_B";
+        if (!legions_.fileReport(server, a, b, killsA, killsB))
+            return "control error no legions " + fields[1] + " and " + fields[2];
+        return "control ok legion-report " + fields[1] + " " + fields[2];
     }
     return "control error unknown command " + command;
 }

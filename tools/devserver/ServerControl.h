@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "DevServer.h"
+#include "LegionServer.h"
 #include "SocialServer.h"
 
 namespace devserver {
@@ -12,15 +13,17 @@ namespace devserver {
 //   gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT   a new system notice (listed from now on, 3009)
 //   platform-notice KEY                                the platform notice 1509
 //   game-notice NOTICEID [ARG ...]                     the game notice 1510 with its format arguments
+//   legion-report LEGION_A LEGION_B KILLS_A KILLS_B     a battle report of two legions (6032 to both)
 // Each command answers one line: "control ok ..." or "control error ...". Fields are separated by
 // spaces, so no field holds one.
 class ServerControl {
 public:
-    explicit ServerControl(SocialServer& social) : social_(social) {}
+    ServerControl(SocialServer& social, LegionServer& legions) : social_(social), legions_(legions) {}
     std::string run(DevServer& server, std::string_view line);
 
 private:
     SocialServer& social_;
+    LegionServer& legions_;
 };
 
 }  // namespace devserver

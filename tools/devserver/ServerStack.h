@@ -81,7 +81,7 @@ private:
     SocialServer social_;
     LegionServer legions_;
     ActiveServer actives_;
-    ServerControl control_{social_};
+    ServerControl control_{social_, legions_};
 };
 
 }  // namespace devserver

@@ -42,6 +42,9 @@ struct LegionStruct {
 // legion pushes change the shown legion, and while another legion is looked at they go to the own one.
 class LegionCaster {
 public:
+    // Raised (without arguments) when the server refuses a legion request.
+    static constexpr const char* kRefusedEvent = "LegionRequestRefused";
+
     LegionCaster();
     ~LegionCaster();
     LegionCaster(const LegionCaster&) = delete;

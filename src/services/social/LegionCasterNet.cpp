@@ -27,10 +27,20 @@ void applyUserAndActive(const protocol::ResponseBase& base) {
     if (!base.change()->active().empty()) services->apply(*base.change(), {ChangePart::active});
 }
 
+// A reply of the legion service: refused, it also tells the legion screens, which stop waiting for it.
+template <class Response, class OnSuccess>
+bool legionReply(const std::optional<Bytes>& data, std::string_view logName, OnSuccess&& onSuccess,
+                 bool showError = true) {
+    const bool ok =
+        social::handleReply<Response>(data, logName, std::forward<OnSuccess>(onSuccess), showError);
+    if (!ok) Messenger::Broadcast(LegionCaster::kRefusedEvent, false);
+    return ok;
+}
+
 // A reply read for its header alone: the server time, then the error window on a failure.
 template <class Response>
 bool headerReply(const std::optional<Bytes>& data, std::string_view logName) {
-    return social::handleReply<Response>(data, logName, [](const auto&, const auto&) {});
+    return legionReply<Response>(data, logName, [](const auto&, const auto&) {});
 }
 
 template <class Push>
@@ -178,7 +188,7 @@ void LegionCaster::sevLegionCreateResponse(const std::optional<Bytes>& data) {
 void LegionCaster::sevLegionJoinResponse(const std::optional<Bytes>& data) {
     LegionCaster* self = loggedIn();
     if (!self) return;
-    social::handleReply<protocol::LegionJoinResponse>(
+    legionReply<protocol::LegionJoinResponse>(
         data, "sevLegionJoinResponse", [&](const auto& response, const auto&) {
             self->joinUpdate();
             social::broadcast(GameEvents::EVT_LEGIN_JOIN_LEGION_REQ_SENDED);
@@ -190,7 +200,7 @@ void LegionCaster::sevLegionJoinResponse(const std::optional<Bytes>& data) {
 void LegionCaster::sevLegionJoinExamineResponse(const std::optional<Bytes>& data) {
     // A refused examination is the server's error, not the examined message.
     if (!loggedIn()) return;
-    social::handleReply<protocol::LegionJoinExamineResponse>(
+    legionReply<protocol::LegionJoinExamineResponse>(
         data, "sevLegionJoinExamineResponse", [](const auto&, const auto&) { toast("ui_legion_had_exam"); });
 }
 
@@ -201,17 +211,17 @@ void LegionCaster::sevLegionOutResponse(const std::optional<Bytes>& data) {
 
 void LegionCaster::sevLegionBaseChangeResponse(const std::optional<Bytes>& data) {
     if (!loggedIn()) return;
-    social::handleReply<protocol::LegionBaseChangeResponse>(data, "sevLegionBaseChangeResponse",
-                                                            [](const auto&, const auto& base) {
-                                                                applyUserAndActive(base);
-                                                                toast("ui_legion_had_change");
-                                                            });
+    legionReply<protocol::LegionBaseChangeResponse>(data, "sevLegionBaseChangeResponse",
+                                                    [](const auto&, const auto& base) {
+                                                        applyUserAndActive(base);
+                                                        toast("ui_legion_had_change");
+                                                    });
 }
 
 void LegionCaster::sevLegionSearchResponse(const std::optional<Bytes>& data) {
     LegionCaster* self = loggedIn();
     if (!self) return;
-    social::handleReply<protocol::LegionSearchResponse>(
+    legionReply<protocol::LegionSearchResponse>(
         data, "sevLegionSearchResponse", [&](const auto& response, const auto&) {
             legRanktype = "search";
             if (const auto& d = response.data())
@@ -224,7 +234,7 @@ void LegionCaster::sevLegionSearchResponse(const std::optional<Bytes>& data) {
 void LegionCaster::sevLegionJobChangeResponse(const std::optional<Bytes>& data) {
     // The new job arrives as the member push.
     if (!loggedIn()) return;
-    social::handleReply<protocol::LegionMemberJobChangeResponse>(
+    legionReply<protocol::LegionMemberJobChangeResponse>(
         data, "sevLegionJobChangeResponse", [](const auto&, const auto& base) {
             Logger::Log("job change code " + std::to_string(base.code()), "white");
         });
@@ -233,7 +243,7 @@ void LegionCaster::sevLegionJobChangeResponse(const std::optional<Bytes>& data) 
 void LegionCaster::sevLegionInfoResponse(const std::optional<Bytes>& data) {
     LegionCaster* self = loggedIn();
     if (!self) return;
-    social::handleReply<protocol::LegionInfoResponse>(
+    legionReply<protocol::LegionInfoResponse>(
         data, "sevLegionInfoResponse", [&](const auto& response, const auto&) {
             self->isReq = false;
             if (!response.data() || !response.data()->legion())
@@ -251,12 +261,13 @@ void LegionCaster::sevLegionSignChangeResponse(const std::optional<Bytes>& data)
     if (!base) throw MalformedInputError("the reply has no envelope");
     if (base->code() == 1) return toast("ui_legion_had_change");
     HelperFormulas::hlpResponseError(*base, true);
+    Messenger::Broadcast(kRefusedEvent, false);
 }
 
 void LegionCaster::sevLegionSuggestResponse(const std::optional<Bytes>& data) {
     LegionCaster* self = loggedIn();
     if (!self) return;
-    social::handleReply<protocol::LegionSuggestResponse>(
+    legionReply<protocol::LegionSuggestResponse>(
         data, "sevLegionSuggestResponse", [&](const auto& response, const auto&) {
             legRanktype = "com";
             LegionStruct::Page page;
@@ -267,7 +278,7 @@ void LegionCaster::sevLegionSuggestResponse(const std::optional<Bytes>& data) {
 
 void LegionCaster::sevLegionRankResponse(const std::optional<Bytes>& data) {
     if (!loggedIn()) return;
-    const bool ok = social::handleReply<protocol::LegionRankResponse>(
+    const bool ok = legionReply<protocol::LegionRankResponse>(
         data, "sevLegionRankResponse",
         [](const auto& response, const auto&) {
             const auto& d = response.data();
@@ -287,11 +298,11 @@ void LegionCaster::sevLegionChatResponse(const std::optional<Bytes>& data) {
 
 void LegionCaster::sevLegionDonateResponse(const std::optional<Bytes>& data) {
     if (!loggedIn()) return;
-    social::handleReply<protocol::LegionDonateResponse>(data, "sevLegionDonateResponse",
-                                                        [](const auto&, const auto& base) {
-                                                            applyUserAndActive(base);
-                                                            toast("ui_legion_had_donate");
-                                                        });
+    legionReply<protocol::LegionDonateResponse>(data, "sevLegionDonateResponse",
+                                                [](const auto&, const auto& base) {
+                                                    applyUserAndActive(base);
+                                                    toast("ui_legion_had_donate");
+                                                });
 }
 
 // ------------------------------------------------------------------ pushes
