@@ -50,6 +50,14 @@ std::string ServerControl::run(DevServer& server, std::string_view line) {
         social_.broadcastGameNotice(server, fields[1], {fields.begin() + 2, fields.end()});
         return "control ok game-notice to " + std::to_string(social_.onlineCount());
     }
+    if (command == "applications") {
+        std::int32_t seed = 0;
+        if (fields.size() != 2 || !intOf(fields[1], seed)) return "control error usage: applications SEED";
+        std::string ids;
+        for (const auto id : social_.seedApplications(seed))
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        return "control ok applications " + fields[1] + ": " + ids;
+    }
     return "control error unknown command " + command;
 }
 

@@ -12,6 +12,7 @@ namespace devserver {
 //   gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT   a new system notice (listed from now on, 3009)
 //   platform-notice KEY                                the platform notice 1509
 //   game-notice NOTICEID [ARG ...]                     the game notice 1510 with its format arguments
+//   applications SEED                                  the accounts a seed player holds applications of
 // Each command answers one line: "control ok ..." or "control error ...". Fields are separated by
 // spaces, so no field holds one.
 class ServerControl {

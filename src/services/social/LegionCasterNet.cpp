@@ -277,7 +277,12 @@ void LegionCaster::sevLegionRankResponse(const std::optional<Bytes>& data) {
                                                  d->myvalue(), d->end());
         },
         false);
-    if (!ok) Logger::Log("sevLegionRankResponse: refused", "white");
+    if (!ok) {
+        // Shown like every other refusal, so that the ranking does not wait on in silence.
+        if (const auto response = decodeBody<protocol::LegionRankResponse>(data); response->responseBase())
+            HelperFormulas::hlpResponseError(*response->responseBase(), true);
+        social::broadcast(GameEvents::EVT_RANK_FAILED);
+    }
 }
 
 void LegionCaster::sevLegionChatResponse(const std::optional<Bytes>& data) {
