@@ -181,6 +181,7 @@ TEST_F(RankPanelTest, TopPlacesShowSpritesTheOwnRowIsLightAndAnUnrankedPlayerSho
     ASSERT_NE(panel, nullptr);
     cache("termscore", 0, 0, {row(1, "90"), row(2, "80"), row(3, "70"), row(me, "60"), row(5, "50")}, 4,
           "60");
+    for (int i = 0; i < 5; ++i) frame();
     const auto list = rows(*panel);
     ASSERT_GE(list.size(), 5u);
     for (int i = 0; i < 3; ++i) {
