@@ -1,7 +1,11 @@
+#include <chrono>
+#include <thread>
+
 #include "../screens/GarageFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataScore.h"
+#include "data/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
@@ -9,6 +13,7 @@
 #include "protocol/social_activity/social_ranking.h"
 #include "screens/results/RankIcons.h"
 #include "screens/results/RankItem.h"
+#include "screens/results/RankLvupWindow.h"
 #include "screens/results/RankPanel.h"
 #include "screens/results/RankPersonWindow.h"
 #include "services/social/SocialManager.h"
@@ -257,6 +262,35 @@ TEST_F(RankPanelTest, ADoubleClickOnFollowSendsOneApplication) {
     card->ApplyBtn();
     EXPECT_EQ(sentOf(C::MSG_FRIEND_APPLY), 1u);
     SocialCaster::watchUser_ = nullptr;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The level-up plays its sequence once, fading the icon to full opacity (1, not 255) before it
+// shrinks to 0.8 of its size and shows the band's name.
+TEST_F(RankPanelTest, TheRankLevelUpPlaysOnceAndEndsOpaque) {
+    const WindowParams params{{"rankId", std::string("10001")}};
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(RankLvupWindow::kName, &params, request);
+    frame();
+    auto* go = UIManager::UIMGetOpened(RankLvupWindow::kName);
+    ASSERT_NE(go, nullptr);
+    auto* window = go->GetComponent<RankLvupWindow>();
+    window->onPlayRankLvupMove();
+    window->onPlayRankLvupMove();
+    EXPECT_TRUE(window->sequenceStarted());
+    for (int i = 0; i < 2000 && !window->rankName1->enabled(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame();
+    }
+    ASSERT_TRUE(window->rankName1->enabled());
+    EXPECT_FLOAT_EQ(window->rankLvupImg->color().a, 1.0f);
+    EXPECT_NEAR(window->rankLvupImg->transform()->localScale().x, 0.8f, 1e-4);
+    EXPECT_EQ(window->rankName1->text(), Localization::Get("score_name_10001"));
 }
 
 }  // namespace

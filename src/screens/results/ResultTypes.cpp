@@ -19,6 +19,7 @@
 #include "screens/results/RankInItem2.h"
 #include "screens/results/RankItem.h"
 #include "screens/results/RankLeftItem.h"
+#include "screens/results/RankLvupWindow.h"
 #include "screens/results/RankPanel.h"
 #include "screens/results/RankPersonWindow.h"
 #include "screens/results/ResultDataItem.h"
@@ -51,6 +52,7 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<RankLeftItem>("RankLeftItem");
     types.add<RankInItem2>("RankInItem2");
     types.add<RankPersonWindow>("RankPersonWindow");
+    types.add<RankLvupWindow>("RankLvupWindow");
 }
 
 }  // namespace game
