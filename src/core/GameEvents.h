@@ -39,7 +39,6 @@ namespace game {
     X(EVT_RANK_UPDATE)                                \
     X(EVT_LEGION_RANK_UPDATE)                         \
     X(EVT_RANK_LEFT)                                  \
-    X(EVT_RANK_FAILED)                                \
     X(EVT_VIP_BAG_UPDATE)                             \
     X(EVT_MAIL_CONTENT_SHOW)                          \
     X(EVT_MAIL_UPDATE)                                \

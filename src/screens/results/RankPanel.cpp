@@ -23,6 +23,7 @@
 #include "screens/results/RankItem.h"
 #include "screens/results/RankLeftItem.h"
 #include "services/ModuleServices.h"
+#include "services/social/RankEvents.h"
 #include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 
@@ -69,7 +70,7 @@ void RankPanel::open(const WindowParams* params) {
         Messenger::AddListener(gameEventKey(GameEvents::EVT_WINDOW_NAME_OPEN), windowOpen_);
         Messenger::AddListener(gameEventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), windowClose_);
         Messenger::AddListener(gameEventKey(GameEvents::EVT_LEGIN_LOOK_LEGION), lookLegion_);
-        Messenger::AddListener(gameEventKey(GameEvents::EVT_RANK_FAILED), rankFailed_);
+        Messenger::AddListener(kRankRefusedEvent, rankFailed_);
         listening_ = true;
     }
     Window::open(params);
@@ -89,7 +90,7 @@ void RankPanel::close(bool playTween) {
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_WINDOW_NAME_OPEN), windowOpen_);
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), windowClose_);
         Messenger::RemoveListener(gameEventKey(GameEvents::EVT_LEGIN_LOOK_LEGION), lookLegion_);
-        Messenger::RemoveListener(gameEventKey(GameEvents::EVT_RANK_FAILED), rankFailed_);
+        Messenger::RemoveListener(kRankRefusedEvent, rankFailed_);
         listening_ = false;
     }
     WindowTween = TweenType::ZOOM;

@@ -68,11 +68,8 @@ void RankPersonWindow::updateWatchUserInfo() {
         label->setSupportRichText(false);
         label->setText(user.nickname().value_or(""));
     }
-    if (auto* img = vipImg.get()) {
-        if (const auto sprite = HelperStanding::GetVipSmallIconSprite(user.vip()))
-            img->setSprite(sprite->name);
-        img->setEnabled(true);
-    }
+    // A level without its badge shows none rather than a blank box.
+    rank_icons::showVip(vipImg, user.vip());
     if (auto* img = militrayImg.get()) img->setEnabled(false);
     if (const auto military = DataAccessor::instance().mltGetData())
         if (const auto band = military->MilitaryGet(military->MilitaryIdSelect(user.militaryrank())))

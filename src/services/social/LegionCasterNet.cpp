@@ -5,6 +5,7 @@
 #include "protocol/legion/legion_requests.h"
 #include "services/ModuleServices.h"
 #include "services/social/LegionCaster.h"
+#include "services/social/RankEvents.h"
 #include "services/social/SocialNet.h"
 
 namespace game {
@@ -281,7 +282,7 @@ void LegionCaster::sevLegionRankResponse(const std::optional<Bytes>& data) {
         // Shown like every other refusal, so that the ranking does not wait on in silence.
         if (const auto response = decodeBody<protocol::LegionRankResponse>(data); response->responseBase())
             HelperFormulas::hlpResponseError(*response->responseBase(), true);
-        social::broadcast(GameEvents::EVT_RANK_FAILED);
+        Messenger::Broadcast(kRankRefusedEvent, false);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "protocol/social_activity/RankOrder.h"
 #include "protocol/social_activity/social_player_lookup.h"
 #include "protocol/social_activity/social_ranking.h"
+#include "services/social/RankEvents.h"
 #include "services/social/SocialCaster.h"
 #include "services/social/SocialManager.h"
 #include "services/social/SocialNet.h"
@@ -209,7 +210,7 @@ void SocialCaster::sevScoreRankResponse(const std::optional<Bytes>& data) {
             if (base.change()) services->apply(*base.change(), {ChangePart::quest});
         });
     // The error text is shown; the screens waiting for the ranking stop waiting.
-    if (!ok) broadcast(GameEvents::EVT_RANK_FAILED);
+    if (!ok) Messenger::Broadcast(kRankRefusedEvent, false);
 }
 
 void SocialCaster::sevFriendRankResponse(const std::optional<Bytes>& data) {
