@@ -60,7 +60,7 @@ TEST_F(SocialAnswersTest, TheAcceptingSeedFollowsBackAndTheRefusalsCarryCodes) {
 
     const std::pair<std::int64_t, int> refusals[] = {
         {accepting, 4},  // followed already
-        {me.id, 2},      // oneself
+        {me.id, 4},      // oneself
         {123456789, 2},  // nobody
     };
     for (const auto& [target, code] : refusals) {

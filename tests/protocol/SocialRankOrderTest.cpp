@@ -42,3 +42,10 @@ TEST(SocialRankOrderTest, KeysAndIntegerParts) {
     EXPECT_EQ(RankOrder::integerPart("250"), 250);
     EXPECT_EQ(RankOrder::integerPart("abc"), 0);
 }
+
+TEST(SocialRankOrderTest, AValueThatIsNoNumberSortsLast) {
+    EXPECT_EQ(order({row(1, "abc"), row(2, "5"), row(3, ""), row(4, "7")}),
+              (std::vector<std::int64_t>{4, 2, 1, 3}));
+    EXPECT_TRUE(RankOrder::isNumber("12.5"));
+    EXPECT_FALSE(RankOrder::isNumber("12a"));
+}

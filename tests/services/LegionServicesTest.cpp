@@ -186,7 +186,8 @@ TEST_F(LegionTest, SearchTextsAreSentAsAnIdOrANameOrNotAtAll) {
     EXPECT_EQ(sentBodies(C::MSG_LEGION_SEARCH).size(), 4u);
 }
 
-TEST_F(LegionTest, FailedRepliesShowTheServersErrorExceptTheRanking) {
+// The ranking too: a refused ranking would otherwise leave its screen waiting in silence.
+TEST_F(LegionTest, FailedRepliesShowTheServersError) {
     logIn(ulegion(0, 0));
     Localization::Set("en", Localization::Dictionary{{"ui_legion_had_exam", "examined"},
                                                      {"function_6009_4", "e6009"},
@@ -200,7 +201,7 @@ TEST_F(LegionTest, FailedRepliesShowTheServersErrorExceptTheRanking) {
     replyWith<protocol::LegionChatResponse>(C::MSG_LEGION_CHAT, 4);
     replyWith<protocol::LegionDonateResponse>(C::MSG_LEGION_DONATE, 3);
     replyWith<protocol::LegionRankResponse>(C::MSG_LEGION_RANK, 2);
-    EXPECT_EQ(informs(), (std::vector<std::string>{"e6009", "e6018", "e6029", "e6034"}));
+    EXPECT_EQ(informs(), (std::vector<std::string>{"e6009", "e6018", "e6029", "e6034", "e6027"}));
     EXPECT_TRUE(pops.seen.empty());
     // An examination that went through says so.
     replyWith<protocol::LegionJoinExamineResponse>(C::MSG_LEGION_JOIN_EXAMINE, 1);

@@ -696,6 +696,7 @@ void LegionServer::rank(DevServer& server, const Session& session, const Decoded
             std::stable_sort(ranked.begin(), ranked.end(),
                              [&](const auto& a, const auto& b) { return valueOf(*a) > valueOf(*b); });
             const auto own = seatOf(caller.account->id).legion;
+            if (!own) return kUnmet;
             auto data = std::make_shared<LegionRankResponse::Data>();
             for (std::size_t i = 0; i < ranked.size(); ++i) {
                 const Legion& l = *ranked[i];

@@ -74,6 +74,14 @@ std::string ServerControl::run(DevServer& server, std::string_view line) {
             return "control error no legions " + fields[1] + " and " + fields[2];
         return "control ok legion-report " + fields[1] + " " + fields[2];
     }
+    if (command == "applications") {
+        std::int32_t seed = 0;
+        if (fields.size() != 2 || !intOf(fields[1], seed)) return "control error usage: applications SEED";
+        std::string ids;
+        for (const auto id : social_.seedApplications(seed))
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        return "control ok applications " + fields[1] + ": " + ids;
+    }
     return "control error unknown command " + command;
 }
 

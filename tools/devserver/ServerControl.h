@@ -14,6 +14,7 @@ namespace devserver {
 //   platform-notice KEY                                the platform notice 1509
 //   game-notice NOTICEID [ARG ...]                     the game notice 1510 with its format arguments
 //   legion-report LEGION_A LEGION_B KILLS_A KILLS_B     a battle report of two legions (6032 to both)
+//   applications SEED                                  the accounts a seed player holds applications of
 // Each command answers one line: "control ok ..." or "control error ...". Fields are separated by
 // spaces, so no field holds one.
 class ServerControl {

@@ -58,6 +58,7 @@ public:
     TeamServer& teams() { return teams_; }
     RoomServer& rooms() { return rooms_; }
     ChestServer& chests() { return chests_; }
+    SocialServer& social() { return social_; }
 
 private:
     DevServer& server_;

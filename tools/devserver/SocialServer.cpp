@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include "InventoryAnswer.h"
+#include "RankBoards.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
 #include "protocol/account_items/platform.h"
@@ -133,6 +134,13 @@ std::shared_ptr<User> SocialServer::publicUser(const User& user) {
     return out;
 }
 
+std::vector<std::int64_t> SocialServer::seedApplications(std::int64_t seed) const {
+    const auto found = seedApplications_.find(seed);
+    return found == seedApplications_.end()
+               ? std::vector<std::int64_t>{}
+               : std::vector<std::int64_t>(found->second.begin(), found->second.end());
+}
+
 std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
     if (const SocialSeed* seed = socialSeed(id)) {
         auto user = std::make_shared<User>();
@@ -205,9 +213,18 @@ void SocialServer::apply(DevServer& server, const Session& session, const Decode
             if (!request.params()) return kBadInput;
             target = request.params()->target();
             caller = ledger.accountId();
-            if (target == caller || !userOf(target)) return kBadInput;
+            if (target == caller) return kForbidden;
+            if (!userOf(target)) return kBadInput;
             auto relation = relationOf(ledger.data(), caller);
             if (holds(relation->friend_(), target)) return kForbidden;
+            // One application at a time: a second one waits for the first to be answered.
+            if (seedApplications_[target].count(caller)) return kForbidden;
+            if (auto other = states_.get(target)) {
+                const auto list = applicants(*relationOf(*other, target));
+                if (std::any_of(list.begin(), list.end(),
+                                [&](const auto& a) { return a.applicantId == std::to_string(caller); }))
+                    return kForbidden;
+            }
             if (static_cast<std::int64_t>(relation->friend_().size()) >=
                 data_.configInt("game.friend.limit", 30))
                 return kUnmet;
@@ -217,6 +234,7 @@ void SocialServer::apply(DevServer& server, const Session& session, const Decode
             ledger.change()->set_relation(std::make_shared<Relation>(*relation));
             const SocialSeed* seed = socialSeed(target);
             atOnce = seed && seed->acceptsAtOnce;
+            if (seed && !atOnce) seedApplications_[target].insert(caller);
             if (auto other = states_.get(target)) {
                 // Another account: the application waits in its relation.
                 auto theirs = relationOf(*other, target);
@@ -620,43 +638,15 @@ void SocialServer::scoreRank(DevServer& server, const Session& session, const De
     serve<ScoreRankRequest, ScoreRankResponse>(
         {data_, states_, logins_}, server, session, frame,
         [&](const ScoreRankRequest& request, PlayerLedger& ledger, ScoreRankResponse& response) {
-            const auto& params = request.params();
-            if (!params || params->page() < 1 || params->term() < 0 || params->place() < 0 ||
-                text(params->type()).empty())
-                return kBadInput;
-            std::vector<std::shared_ptr<User>> players;
-            for (const auto& seed : kSocialSeeds) players.push_back(userOf(seed.id));
-            players.push_back(std::make_shared<User>(ledger.user()));
-            std::stable_sort(players.begin(), players.end(),
-                             [](const auto& a, const auto& b) { return a->termscore() > b->termscore(); });
-            const int total =
-                std::max<int>(1, (static_cast<int>(players.size()) + kRankPage - 1) / kRankPage);
-            if (params->page() > total) return kBadInput;
-            auto data = std::make_shared<ScoreRankResponse::Data>();
-            for (std::size_t i = 0; i < players.size(); ++i) {
-                const User& user = *players[i];
-                if (user.id() == ledger.accountId()) {
-                    data->set_my(static_cast<std::int32_t>(i + 1));
-                    data->set_myvalue(std::to_string(user.termscore()));
-                }
-                if (i / kRankPage + 1 != std::size_t(params->page())) continue;
-                auto row = std::make_shared<Rank>();
-                row->set_guid(user.id());
-                row->set_name(text(user.nickname()));
-                row->set_lv(user.lv());
-                row->set_value(std::to_string(user.termscore()));
-                row->set_country(text(user.country()));
-                row->set_vip(user.vip());
-                data->rank().push_back(row);
-            }
-            data->set_totalpage(total);
-            data->set_end(0);
-            data->set_type(text(params->type()));
-            data->set_term(params->term());
-            data->set_place(params->place());
-            data->set_page(params->page());
-            response.set_data(data);
-            return kOk;
+            const std::int64_t caller = ledger.accountId();
+            auto self = std::make_shared<User>(ledger.user());
+            std::vector<std::shared_ptr<User>> world, followed{self};
+            for (const auto& seed : kSocialSeeds) world.push_back(userOf(seed.id));
+            world.push_back(self);
+            for (const auto& id : relationOf(ledger.data(), caller)->friend_())
+                if (auto user = userOf(std::atoll(id.c_str())); user && user->id() != caller)
+                    followed.push_back(user);
+            return RankBoards(data_).answer(request, caller, world, followed, response);
         });
 }
 

@@ -48,6 +48,8 @@ public:
     void broadcastPlatformNotice(DevServer& server, const std::string& key);
     void broadcastGameNotice(DevServer& server, const std::string& noticeId, std::vector<std::string> args);
     std::size_t onlineCount() const { return logins_.online().size(); }
+    // The accounts whose follow application a seed player holds unanswered, in id order.
+    std::vector<std::int64_t> seedApplications(std::int64_t seed) const;
 
 private:
     using Handler = void (SocialServer::*)(DevServer&, const Session&, const DecodedFrame&);
@@ -91,8 +93,9 @@ private:
     const LoginServers& logins_;
     const InventoryData& data_;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
-    std::map<std::int64_t, std::int64_t> lastWorldChat_;   // account -> ms
-    std::map<std::int64_t, std::int64_t> lastChatReport_;  // account -> ms
+    std::map<std::int64_t, std::set<std::int64_t>> seedApplications_;  // seed -> applicants
+    std::map<std::int64_t, std::int64_t> lastWorldChat_;               // account -> ms
+    std::map<std::int64_t, std::int64_t> lastChatReport_;              // account -> ms
     std::map<std::int64_t, std::string> signs_;
     std::vector<PostedNotice> posted_;  // listed after the welcome notice, oldest first
     // The stand-in social network: network id -> the game account bound to it. The seed players hold

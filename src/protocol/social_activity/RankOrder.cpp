@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include "protocol/room/RoomTexts.h"
 #include "protocol/social_activity/social_ranking.h"
@@ -9,16 +11,21 @@
 namespace game::protocol {
 namespace {
 
-double decimalValue(std::string_view text) {
+std::optional<double> decimalValue(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0.0;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
 std::string RankOrder::listKey(std::string_view type, std::int32_t term, std::int32_t place) {
     return std::string(type) + "_" + std::to_string(term) + "_" + std::to_string(place);
+}
+
+bool RankOrder::isNumber(std::string_view value) {
+    return !value.empty() && decimalValue(value).has_value();
 }
 
 std::int64_t RankOrder::integerPart(std::string_view value) {
@@ -31,7 +38,8 @@ void RankOrder::sort(std::vector<std::shared_ptr<Rank>>& rows) {
     const bool integers = RoomTexts::toInt64(rows.front()->value().value_or("")).has_value();
     const auto key = [integers](const Rank& row) {
         const std::string_view value = row.value() ? std::string_view(*row.value()) : std::string_view();
-        return integers ? static_cast<double>(integerPart(value)) : decimalValue(value);
+        if (!isNumber(value)) return -std::numeric_limits<double>::infinity();
+        return integers ? static_cast<double>(integerPart(value)) : *decimalValue(value);
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
         const double ka = key(*a), kb = key(*b);

@@ -17,9 +17,12 @@ struct RankOrder {
     // The integer part of a ranking value: the text before the first '.', 0 when it is no integer.
     static std::int64_t integerPart(std::string_view value);
 
+    // Whether a value text is a number (an integer or a decimal).
+    static bool isNumber(std::string_view value);
+
     // Largest value first: by integer part when the first row's value is an integer text, otherwise by
-    // the value read as a decimal number (0 when it is none); equal values by `time`, then by `tmp`,
-    // smaller first.
+    // the value read as a decimal number; rows whose value is no number come last. Equal values by
+    // `time`, then by `tmp`, smaller first.
     static void sort(std::vector<std::shared_ptr<Rank>>& rows);
 };
 

@@ -1,6 +1,8 @@
 #include "screens/results/ResultTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/results/CommonRankResultWindow.h"
 #include "screens/results/FightingAllRankWindow.h"
 #include "screens/results/FightingBossResultItem.h"
@@ -14,6 +16,12 @@
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/FreePickResultWindow.h"
 #include "screens/results/GettedExpAni.h"
+#include "screens/results/RankInItem2.h"
+#include "screens/results/RankItem.h"
+#include "screens/results/RankLeftItem.h"
+#include "screens/results/RankLvupWindow.h"
+#include "screens/results/RankPanel.h"
+#include "screens/results/RankPersonWindow.h"
 #include "screens/results/ResultDataItem.h"
 #include "screens/results/ResultRwItem.h"
 #include "screens/results/WinGetItem.h"
@@ -39,6 +47,12 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<FightingRankItem>("FightingRankItem");
     types.add<FightingResultItem>("FightingResultItem");
     types.add<FightingBossResultItem>("FightingBossResultItem");
+    types.add<RankPanel>("RankPanel");
+    types.add<RankItem>("RankItem");
+    types.add<RankLeftItem>("RankLeftItem");
+    types.add<RankInItem2>("RankInItem2");
+    types.add<RankPersonWindow>("RankPersonWindow");
+    types.add<RankLvupWindow>("RankLvupWindow");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "protocol/legion/legion_requests.h"
 #include "services/ModuleServices.h"
 #include "services/social/LegionCaster.h"
+#include "services/social/RankEvents.h"
 #include "services/social/SocialNet.h"
 
 namespace game {
@@ -288,7 +289,12 @@ void LegionCaster::sevLegionRankResponse(const std::optional<Bytes>& data) {
                                                  d->myvalue(), d->end());
         },
         false);
-    if (!ok) Logger::Log("sevLegionRankResponse: refused", "white");
+    if (!ok) {
+        // Shown like every other refusal, so that the ranking does not wait on in silence.
+        if (const auto response = decodeBody<protocol::LegionRankResponse>(data); response->responseBase())
+            HelperFormulas::hlpResponseError(*response->responseBase(), true);
+        Messenger::Broadcast(kRankRefusedEvent, false);
+    }
 }
 
 void LegionCaster::sevLegionChatResponse(const std::optional<Bytes>& data) {

@@ -18,6 +18,7 @@
 #include "protocol/social_activity/RankOrder.h"
 #include "protocol/social_activity/social_player_lookup.h"
 #include "protocol/social_activity/social_ranking.h"
+#include "services/social/RankEvents.h"
 #include "services/social/SocialCaster.h"
 #include "services/social/SocialManager.h"
 #include "services/social/SocialNet.h"
@@ -126,6 +127,8 @@ void SocialCaster::CheckAgainRequest(const std::string& key, const std::string&)
 void SocialCaster::CheckLastTermData(const std::string& type, int legion) {
     if (rankDic.count(protocol::RankOrder::listKey(type, 1, 0))) return;
     if (legion != 0) {
+        // The legion rankings are refused to a player without a legion.
+        if (!LegionCaster::HadHostLegionId()) return;
         if (ModuleServices* services = ModuleServices::current())
             services->legionHandle.sevLegionRankRequest(type, 1, 0);
         return;
@@ -193,13 +196,21 @@ void SocialCaster::sevFriendRankRequest() {
 void SocialCaster::sevScoreRankResponse(const std::optional<Bytes>& data) {
     ModuleServices* services = ModuleServices::loggedIn();
     if (!services) return;
-    social::handleReply<protocol::ScoreRankResponse>(
+    const bool ok = social::handleReply<protocol::ScoreRankResponse>(
         data, "sevScoreRankResponse", [&](const auto& response, const auto& base) {
-            if (const auto& d = response.data())
+            if (const auto& d = response.data()) {
                 services->socHandle.socSetRanks(d->type(), d->term(), d->place(), d->page(), d->rank(),
                                                 d->totalpage(), d->my(), d->myvalue(), d->end());
+                // The weekly kill ranking also feeds the weekly ranking window.
+                if (d->type() == "weekkillrecord")
+                    Messenger::Broadcast(gameEventKey(GameEvents::EVT_RANK_WORLD_UPDATE),
+                                         protocol::RankOrder::listKey(d->type(), d->term(), d->place()),
+                                         static_cast<int>(d->page()), false);
+            }
             if (base.change()) services->apply(*base.change(), {ChangePart::quest});
         });
+    // The error text is shown; the screens waiting for the ranking stop waiting.
+    if (!ok) Messenger::Broadcast(kRankRefusedEvent, false);
 }
 
 void SocialCaster::sevFriendRankResponse(const std::optional<Bytes>& data) {

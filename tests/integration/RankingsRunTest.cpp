@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The rankings against the dev server: the garage's ranking button opens the panel with one 602, the
+// rows are the server's players by season score with the own row marked, the own row sends nothing,
+// a seed player's row opens his card from the 104 reply, and a double click on follow sends one 710
+// that the seed player then holds.
+TEST(RankingsRun, ThePanelShowsTheServersRankingAndTheCardFollowsASeedPlayerOnce) {
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--control-stdin"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const std::string file = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/rankings.json";
+    const CommandRun client = runCommand("cd '" + home.str() + "' && " +
+                                         gameCommand(home, server, TANKCLIENT_PATH, "--play '" + file + "'"));
+    EXPECT_EQ(client.exitCode, 0) << client.output;
+    ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
+    EXPECT_EQ(count(client.output, "actionId = MSG_WATCH_USER"), 1u) << client.output;
+    EXPECT_EQ(count(client.output, "actionId = MSG_FRIEND_APPLY"), 1u) << client.output;
+    // One 602 from the panel, besides the login's request for the previous term.
+    const auto opened = client.output.find("window name=RankMaxWindow");
+    ASSERT_NE(opened, std::string::npos);
+    EXPECT_EQ(count(client.output.substr(opened), "actionId = MSG_GET_RANK_SCORE_LIST"), 0u) << client.output;
+    EXPECT_EQ(count(client.output, "actionId = MSG_GET_RANK_SCORE_LIST"), 2u) << client.output;
+    const std::string png = home.read("rankings.png");
+    ASSERT_GT(png.size(), 1000u);
+    ASSERT_TRUE(server.control("applications 800004"));
+    std::string log;
+    for (int i = 0; i < 50 && log.find("control ok applications") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        log = server.output();
+    }
+    EXPECT_NE(log.find("control ok applications 800004: 100001"), std::string::npos) << log;
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include <chrono>
+#include <thread>
+
+#include "../screens/GarageFixture.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/DataScore.h"
+#include "data/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/legion/legion_requests.h"
+#include "protocol/social_activity/social_ranking.h"
+#include "screens/results/RankIcons.h"
+#include "screens/results/RankItem.h"
+#include "screens/results/RankLvupWindow.h"
+#include "screens/results/RankPanel.h"
+#include "screens/results/RankPersonWindow.h"
+#include "services/social/SocialManager.h"
+#include "ui/ItemPanel.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+std::shared_ptr<protocol::Rank> row(std::int64_t guid, const std::string& value, std::int32_t time = 0,
+                                    std::int64_t tmp = 0, const std::string& country = "de") {
+    auto r = std::make_shared<protocol::Rank>();
+    r->set_guid(guid);
+    r->set_name("p" + std::to_string(guid));
+    r->set_value(value);
+    r->set_country(country);
+    r->set_time(time);
+    r->set_tmp(tmp);
+    return r;
+}
+
+class RankPanelTest : public GarageTest {
+protected:
+    void SetUp() override {
+        GarageTest::SetUp();
+        social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+        sentAtStart = bytes.sent.size();
+    }
+    SocialCaster& soc() { return s().socHandle; }
+    RankPanel* open(const WindowParams* params = nullptr) {
+        UIManager::ShowRequest request;
+        request.tweenType = TweenType::ZOOM;
+        UIManager::UIMShowWindow(RankPanel::kName, params, request);
+        frame();
+        frame();
+        auto* go = UIManager::UIMGetOpened(RankPanel::kName);
+        return go ? go->GetComponent<RankPanel>() : nullptr;
+    }
+    void cache(const std::string& type, int term, int place, Records<protocol::Rank> rows, int my = 0,
+               const std::string& myValue = "0", int end = 0) {
+        soc().socSetRanks(type, term, place, 1, rows, 1, my, myValue, end);
+        frame();
+    }
+    // The 602 requests since the test began (the login asks for the previous term before).
+    std::vector<std::shared_ptr<protocol::ScoreRankRequest>> scoreRequests() const {
+        std::vector<std::shared_ptr<protocol::ScoreRankRequest>> out;
+        for (const auto& [cmd, body] :
+             std::vector(bytes.sent.begin() + static_cast<long>(sentAtStart), bytes.sent.end()))
+            if (cmd == static_cast<int>(C::MSG_GET_RANK_SCORE_LIST))
+                out.push_back(
+                    protocol::ProtocolSerializerTable::DeserializeData<protocol::ScoreRankRequest>(body));
+        return out;
+    }
+    // The bound rows of the list in list order.
+    std::vector<RankItem*> rows(RankPanel& panel) {
+        std::vector<RankItem*> out;
+        for (const auto& cell : panel.rankPanelMy->itemList)
+            if (auto* item = dynamic_cast<RankItem*>(cell.get()); item && item->gameObject()->activeSelf())
+                out.push_back(item);
+        return out;
+    }
+    std::vector<std::string> names(RankPanel& panel) {
+        std::vector<std::string> out;
+        for (auto* item : rows(panel)) out.push_back(item->itemType == "NULL" ? "NULL" : item->name->text());
+        return out;
+    }
+    SocialManager* social = nullptr;
+    std::size_t sentAtStart = 0;
+};
+
+TEST_F(RankPanelTest, OpenedWithoutParametersAsksOnceForTheTermScoreOrNotAtAllWhenCached) {
+    RankPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    auto sent = scoreRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->params()->type(), std::optional<std::string>("termscore"));
+    EXPECT_EQ(sent[0]->params()->term(), 0);
+    EXPECT_EQ(sent[0]->params()->place(), 0);
+    EXPECT_EQ(sent[0]->params()->page(), 1);
+    EXPECT_TRUE(panel->resLoadingObj->activeSelf());
+    EXPECT_TRUE(panel->IsPlaySound);  // the first selection only arms the sound of the next ones
+    // A second press of the same tab while the page is under way asks nothing more.
+    panel->TogglePlace(0);
+    EXPECT_EQ(scoreRequests().size(), 1u);
+    cache("termscore", 0, 0, {row(7, "300")});
+    EXPECT_FALSE(panel->resLoadingObj->activeSelf());
+    UIManager::UIMCloseWindow(RankPanel::kName, false, false);
+    frame();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(scoreRequests().size(), 1u);
+}
+
+TEST_F(RankPanelTest, ATermGivenOnOpeningIsTheTermAndThePlaceStartsAtZero) {
+    const WindowParams params{{"ranktype2", 1}};
+    RankPanel* panel = open(&params);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->rankTerm, 1);
+    EXPECT_EQ(panel->rankPlace, 0);
+    ASSERT_EQ(scoreRequests().size(), 1u);
+    EXPECT_EQ(scoreRequests()[0]->params()->term(), 1);
+}
+
+TEST_F(RankPanelTest, TheLegionWeekOnTheFollowedTabMovesToTheWorldAndAsksTheLegionService) {
+    cache("termscore", 0, 0, {row(7, "300")});
+    cache("termscore", 0, 2, {row(7, "300")});
+    RankPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->TogglePlace(2);
+    const auto scores = scoreRequests().size();
+    const auto legions = sentOf(C::MSG_LEGION_RANK);
+    panel->ToggleType("legionweek", true);
+    EXPECT_TRUE(panel->IsPlaySound);
+    EXPECT_EQ(panel->rankPlace, 0);
+    EXPECT_EQ(panel->GetCurType(), "legionweek_0_0");
+    EXPECT_EQ(scoreRequests().size(), scores);
+    EXPECT_EQ(sentOf(C::MSG_LEGION_RANK), legions + 1);
+    EXPECT_FALSE(panel->togfg[2]->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->legionrankrule->activeSelf());
+    // Refused: the loading closes and the rows shown before stay.
+    const auto before = names(*panel);
+    protocol::LegionRankResponse refusal;
+    refusal.set_responseBase(base(C::MSG_LEGION_RANK, 5));
+    receive(2, C::MSG_LEGION_RANK, refusal);
+    EXPECT_FALSE(panel->resLoadingObj->activeSelf());
+    EXPECT_EQ(names(*panel), before);
+    EXPECT_TRUE(panel->pendingKey().empty());
+}
+
+TEST_F(RankPanelTest, RowsSortByValueThenTimeThenTmpWithTheBlankRowOnlyWhenNeeded) {
+    const std::int64_t me = Player::current()->user->id();
+    struct Case {
+        const char* why;
+        Records<protocol::Rank> rows;
+        int my;
+        std::vector<std::string> expected;
+    };
+    const std::string own = "p" + std::to_string(me);
+    const Case cases[] = {
+        {"fractions by float, not ranked: a blank row",
+         {row(1, "12.5"), row(2, "12.9"), row(3, "3")},
+         0,
+         {"p2", "p1", "p3", "NULL"}},
+        {"equal values by time, then tmp; a value that is no number last",
+         {row(1, "50", 9), row(2, "x"), row(3, "50", 4, 2), row(4, "50", 4, 1)},
+         0,
+         {"p4", "p3", "p1", "p2", "NULL"}},
+        {"ranked within the last five rows: no blank row",
+         {row(1, "9"), row(2, "8"), row(me, "7"), row(4, "6"), row(5, "5"), row(6, "4")},
+         3,
+         {"p1", "p2", own, "p4", "p5", "p6"}},
+        {"ranked above the last five rows: a blank row",
+         {row(me, "9"), row(2, "8"), row(3, "7"), row(4, "6"), row(5, "5"), row(6, "4")},
+         1,
+         {own, "p2", "p3", "p4", "p5", "p6", "NULL"}},
+    };
+    RankPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        cache("termscore", 0, 0, c.rows, c.my, "7");
+        frame();
+        EXPECT_EQ(names(*panel), c.expected);
+    }
+}
+
+TEST_F(RankPanelTest, TopPlacesShowSpritesTheOwnRowIsLightAndAnUnrankedPlayerShowsTheFloor) {
+    const std::int64_t me = Player::current()->user->id();
+    RankPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    cache("termscore", 0, 0, {row(1, "90"), row(2, "80"), row(3, "70"), row(me, "60"), row(5, "50")}, 4,
+          "60");
+    for (int i = 0; i < 5; ++i) frame();
+    const auto list = rows(*panel);
+    ASSERT_GE(list.size(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(list[i]->RankIdImg->enabled()) << i;
+        EXPECT_FALSE(list[i]->rankId->enabled()) << i;
+    }
+    EXPECT_EQ(list[0]->RankIdImg->sprite(), list[0]->RankId1Sp);
+    EXPECT_FALSE(list[3]->RankIdImg->enabled());
+    EXPECT_EQ(list[3]->rankId->text(), "4");
+    EXPECT_TRUE(list[3]->lightBg->enabled());
+    EXPECT_EQ(list[3]->name->color(), glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(list[4]->name->color(), glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(panel->rankIdTx->text(), "4");
+    EXPECT_EQ(panel->selfProperty1Tx->text(), "60");
+    // Released, the own row's cell is white again.
+    list[3]->objDisable(nullptr);
+    EXPECT_FALSE(list[3]->lightBg->enabled());
+    EXPECT_EQ(list[3]->name->color(), glm::vec4(1, 1, 1, 1));
+    // Not ranked: "-" and the floor of the first band; an empty ranking only the blank row.
+    cache("termscore", 0, 0, {}, 0, "0");
+    EXPECT_EQ(panel->rankIdTx->text(), "-");
+    EXPECT_EQ(panel->selfProperty1Tx->text(),
+              std::to_string(DataAccessor::instance().scoGetData()->ScoreGet("10001")->scoreMin));
+    EXPECT_EQ(names(*panel), std::vector<std::string>{"NULL"});
+}
+
+TEST_F(RankPanelTest, ALegionEmblemZeroShowsOneAndOnlyDigitsNameAnEmblem) {
+    cache("termscore", 0, 0, {});
+    RankPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    cache("legionweek", 0, 0, {row(11, "500.3", 0, 0, "0"), row(12, "400.2", 0, 0, "../x")});
+    panel->ToggleType("legionweek", true);
+    frame();
+    const auto list = rows(*panel);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list[0]->rankData_->country(), std::optional<std::string>("1"));
+    for (const auto& [photo, icon] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+             {"0", "1"}, {"12", "12"}, {"../x", "1"}, {"1e", "1"}, {std::nullopt, "1"}})
+        EXPECT_EQ(rank_icons::legionIconName(photo), icon) << photo.value_or("none");
+}
+
+TEST_F(RankPanelTest, ThePinnedStripFollowsTheLockingRowOnly) {
+    RankPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    auto* strip = panel->selfObj.get();
+    ASSERT_NE(strip, nullptr);
+    panel->setSelfObjEnable(false, nullptr, true, false);  // the own row is in view: hidden and locked
+    EXPECT_FALSE(strip->activeSelf());
+    EXPECT_FALSE(panel->otherCan);
+    panel->setSelfObjEnable(true, nullptr, false, false);  // another row asks: no effect while locked
+    EXPECT_FALSE(strip->activeSelf());
+    panel->setSelfObjEnable(true, nullptr, false, true);  // the own row left the view
+    EXPECT_TRUE(strip->activeSelf());
+    EXPECT_TRUE(panel->otherCan);
+}
+
+TEST_F(RankPanelTest, ADoubleClickOnFollowSendsOneApplication) {
+    auto watched = std::make_shared<protocol::User>();
+    watched->set_id(800004);
+    watched->set_nickname("Osk");
+    watched->set_lv(30);
+    SocialCaster::watchUser_ = watched;
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(RankPersonWindow::kName, nullptr, request);
+    frame();
+    auto* go = UIManager::UIMGetOpened(RankPersonWindow::kName);
+    ASSERT_NE(go, nullptr);
+    auto* card = go->GetComponent<RankPersonWindow>();
+    EXPECT_EQ(card->nameTx->text(), "Osk");
+    EXPECT_EQ(card->lvTx->text(), "LV.30");
+    ASSERT_TRUE(card->focusBtnObj->activeSelf());
+    card->ApplyBtn();
+    card->ApplyBtn();
+    EXPECT_EQ(sentOf(C::MSG_FRIEND_APPLY), 1u);
+    SocialCaster::watchUser_ = nullptr;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The level-up plays its sequence once, fading the icon to full opacity (1, not 255) before it
+// shrinks to 0.8 of its size and shows the band's name.
+TEST_F(RankPanelTest, TheRankLevelUpPlaysOnceAndEndsOpaque) {
+    const WindowParams params{{"rankId", std::string("10001")}};
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(RankLvupWindow::kName, &params, request);
+    frame();
+    auto* go = UIManager::UIMGetOpened(RankLvupWindow::kName);
+    ASSERT_NE(go, nullptr);
+    auto* window = go->GetComponent<RankLvupWindow>();
+    window->onPlayRankLvupMove();
+    window->onPlayRankLvupMove();
+    EXPECT_TRUE(window->sequenceStarted());
+    for (int i = 0; i < 2000 && !window->rankName1->enabled(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame();
+    }
+    ASSERT_TRUE(window->rankName1->enabled());
+    EXPECT_FLOAT_EQ(window->rankLvupImg->color().a, 1.0f);
+    EXPECT_NEAR(window->rankLvupImg->transform()->localScale().x, 0.8f, 1e-4);
+    EXPECT_EQ(window->rankName1->text(), Localization::Get("score_name_10001"));
+}
+
+}  // namespace
+}  // namespace game
