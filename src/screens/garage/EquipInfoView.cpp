@@ -81,6 +81,7 @@ void EquipInfoView::refreshWindowButConsume(const std::string& itemType) {
     if (!row) return;
     curItemType = itemType;
     setText(equipName, Localization::Get(row->name));
+    if (auto* sign = signicon.get()) sign->setEnabled(false);
     if (const auto* node = tankTreeRow(equipno_)) {
         loadIcon(signicon, node->bundleKey.value_or(""), node->iconName.value_or(""));
         setText(equipdesp, node->leveldesc);
