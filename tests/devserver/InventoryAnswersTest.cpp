@@ -154,6 +154,22 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         p->set_buytype(buytype);
         return codeOf<BuySkinResponse>(C::MSG_SKIN_BUY, r);
     };
+    const auto buyEquip = [&](const std::string& shopno, int buytype) {
+        BuyEquipRequest r;
+        auto p = paramsOf(r);
+        p->set_productid(shopno);
+        p->set_buytype(buytype);
+        return codeOf<BuyEquipResponse>(C::MSG_EQUIP_BUY, r);
+    };
+    const auto own = [&](const std::string& id, const std::string& equipno, int lefttime) {
+        auto e = std::make_shared<Equip>();
+        e->set_id(id);
+        e->set_equipno(equipno);
+        e->set_lv(1);
+        e->set_star(1);
+        e->set_lefttime(lefttime);
+        state(me)->equip().push_back(e);
+    };
     const auto none = [] {};
     const std::vector<Case> cases = {
         {"part of another's tank", none, [&] { return partUp(theirs, "9001"); }, 4},
@@ -236,6 +252,18 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
          },
          buyPower, 3},
         {"skin owned for ever", none, [&] { return buySkin("s8001", 0); }, 4},
+        {"renewal of a permanent coating", [&] { own("coat-5", "3005", -1); },
+         [&] { return buyEquip("s3005", 86400); }, 5},
+        {"equipment validity not sold", none, [&] { return buyEquip("s3005", 3600); }, 2},
+        {"equipment renewal unpaid", [&] { user().set_dollar(0); }, [&] { return buyEquip("s3005", 86400); },
+         3},
+        {"a coating of another tank", [&] { own("coat-6", "3006", -1); },
+         [&] {
+             WareEquipRequest r;
+             paramsOf(r)->set_equipid("coat-6");
+             return codeOf<WareEquipResponse>(C::MSG_EQUIP_USE, r);
+         },
+         5},
         {"skin option not sold", none, [&] { return buySkin("s8002", 0); }, 2},
         {"whole level-up of a piece without parts", none,
          [&] {

@@ -1,5 +1,7 @@
 #include "InventoryServer.h"
 
+#include <boost/json.hpp>
+
 #include "InventoryAnswer.h"
 #include "Replies.h"
 #include "protocol/account_items/EquipRules.h"
@@ -65,11 +67,13 @@ void InventoryServer::buyItem(DevServer& server, const Session& session, const D
 }
 
 // Equipment and skins: the option bought is the one whose validity is the buy type (-1 fragments);
-// timed goods run from now, or on from the time still left; goods owned for ever are not sold again.
+// timed goods run from now, or on from the time still left; goods owned for ever are not sold again
+// (`ownedForEverCode`).
 template <class Request, class Response, class Record>
 void InventoryServer::buyTimed(DevServer& server, const Session& session, const DecodedFrame& frame,
                                std::vector<std::shared_ptr<Record>>& (*records)(PlayerStates::Data&),
-                               std::optional<std::string> (*kindOf)(const Record&)) {
+                               std::optional<std::string> (*kindOf)(const Record&),
+                               std::int32_t ownedForEverCode) {
     serve<Request, Response>(
         {data_, states_, logins_}, server, session, frame,
         [&](const Request& request, PlayerLedger& ledger, Response&) {
@@ -80,7 +84,7 @@ void InventoryServer::buyTimed(DevServer& server, const Session& session, const 
             if (offer.code != kOk) return offer.code;
             const std::int64_t now = nowSeconds();
             for (const auto& r : records(ledger.data()))
-                if (kindOf(*r) == offer.itemid && r->lefttime() == -1) return kForbidden;  // owned for ever
+                if (kindOf(*r) == offer.itemid && r->lefttime() == -1) return ownedForEverCode;
             if (!ledger.pay(offer.cost)) return kCannotPay;
             ledger.grant(offer.itemid, 1, offer.validTime, now);
             logLine("buy " + params->productid().value_or("") + " by " + std::to_string(ledger.accountId()));
@@ -91,13 +95,13 @@ void InventoryServer::buyTimed(DevServer& server, const Session& session, const 
 void InventoryServer::buyEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {
     buyTimed<BuyEquipRequest, BuyEquipResponse, Equip>(
         server, session, frame, [](PlayerStates::Data & d) -> auto& { return d.equip(); },
-        [](const Equip& e) { return e.equipno(); });
+        [](const Equip& e) { return e.equipno(); }, codes::kUnmet);  // a permanent piece needs no renewal
 }
 
 void InventoryServer::buySkin(DevServer& server, const Session& session, const DecodedFrame& frame) {
     buyTimed<BuySkinRequest, BuySkinResponse, Skin>(
         server, session, frame, [](PlayerStates::Data & d) -> auto& { return d.skin(); },
-        [](const Skin& k) { return k.skinno(); });
+        [](const Skin& k) { return k.skinno(); }, kForbidden);
 }
 
 namespace {
@@ -130,6 +134,22 @@ std::int32_t wearAlone(std::vector<std::shared_ptr<R>>& records, const std::stri
 
 }  // namespace
 
+// A coating goes only on the tank it belongs to (its row's "tank_no" names that turret), which must
+// be the worn one; anything that is no coating passes.
+bool InventoryServer::coatingFitsWornTank(const std::vector<std::shared_ptr<Equip>>& equips,
+                                          const std::string& id) const {
+    std::shared_ptr<Equip> chosen, turret;
+    for (const auto& e : equips) {
+        if (e->id() == id) chosen = e;
+        if (e->used() == 1 && kindOf(*e) == EquipKind::Turret) turret = e;
+    }
+    if (!chosen || kindOf(*chosen) != EquipKind::Coating) return true;
+    const auto* row = data_.row("equip", chosen->equipno().value_or(""));
+    const auto* tank = row ? row->if_contains("tank_no") : nullptr;
+    const std::string tankno = tank ? textOf(*tank) : "";
+    return tankno.empty() || (turret && turret->equipno() == tankno);
+}
+
 void InventoryServer::wearEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const PlayerAccount* account = logins_.account(logins_.accountOf(session.netId));
     const auto request = ProtocolSerializerTable::DeserializeData<WareEquipRequest>(frame.payload);
@@ -138,6 +158,8 @@ void InventoryServer::wearEquip(DevServer& server, const Session& session, const
     const std::string id = params->equipid().value_or("");
     const std::int64_t now = wallClockMs() / 1000;
     auto change = std::make_shared<ChangeData>();
+    if (!coatingFitsWornTank(states_.get(*account)->equip(), id))
+        return replyCode<WareEquipResponse>(server, session, frame, codes::kUnmet);
     const std::int32_t code = wearAlone(
         states_.get(*account)->equip(), id, states_.owner(PlayerStates::Record::Equip, id) != 0,
         [now](const Equip& e) { return e.lefttime() > 0 && e.lefttime() <= now; }, kindOf,

@@ -39,7 +39,9 @@ private:
     template <class Request, class Response, class Record>
     void buyTimed(DevServer& server, const Session& session, const DecodedFrame& frame,
                   std::vector<std::shared_ptr<Record>>& (*records)(PlayerStates::Data&),
-                  std::optional<std::string> (*kindOf)(const Record&));
+                  std::optional<std::string> (*kindOf)(const Record&), std::int32_t ownedForEverCode);
+    bool coatingFitsWornTank(const std::vector<std::shared_ptr<game::protocol::Equip>>& equips,
+                             const std::string& id) const;
     void report(DevServer& server, const Session& session, const DecodedFrame& frame);
     void problemReport(DevServer& server, const Session& session, const DecodedFrame& frame);
 

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/Logger.h"
+#include "data/DataAccessor.h"
+#include "data/DataTankTree.h"
 #include "engine/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -43,6 +45,16 @@ void loadIcon(const engine::Ref<engine::ui::Image>& image, const std::string& bu
             }
         },
         false);
+}
+
+const DataTankTreeItemInfo* tankTreeRow(const std::string& equipno) {
+    const auto tree = DataAccessor::instance().getData<DataTankTree>("tanktree");
+    if (!tree) return nullptr;
+    try {
+        return &tree->getData(equipno);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 void showSdkMenu(bool show) {

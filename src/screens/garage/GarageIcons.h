@@ -9,6 +9,11 @@ class Image;
 
 namespace game {
 
+struct DataTankTreeItemInfo;
+
+// The tank-tree row of an equipment number, or null when the tree has none.
+const DataTankTreeItemInfo* tankTreeRow(const std::string& equipno);
+
 // A name that can only name an asset of its bundle: letters, digits, "_" and "-".
 bool plainAssetName(const std::string& name);
 

@@ -8,13 +8,22 @@
 #include "engine/ui/Text.h"
 #include "lua/LuaCommonUI.h"
 #include "screens/garage/AssessmentWindow.h"
+#include "screens/garage/EquipCells.h"
+#include "screens/garage/EquipInfoItem.h"
+#include "screens/garage/EquipInfoPart.h"
+#include "screens/garage/EquipInfoWindow.h"
+#include "screens/garage/EquipOverTimeItem.h"
+#include "screens/garage/EquipOverTimeWindow.h"
+#include "screens/garage/EquipRenewInfoItem.h"
 #include "screens/garage/FightingEquipItem.h"
 #include "screens/garage/FightingEquipWindow.h"
 #include "screens/garage/GaragePanel.h"
+#include "screens/garage/GarageProperty.h"
 #include "screens/garage/MagneticComponent.h"
 #include "screens/garage/MilitaryInforWindow.h"
 #include "screens/garage/MilitaryItem.h"
 #include "screens/garage/MilitaryNameEnable.h"
+#include "screens/garage/PropertyWindow.h"
 #include "screens/garage/ReadyPart.h"
 #include "screens/garage/TankTree.h"
 #include "screens/garage/TopShowInfoPart.h"
@@ -35,6 +44,18 @@ void registerGarageTypes(engine::TypeRegistry& types) {
     types.add<MilitaryItem>("MilitaryItem");
     types.add<MilitaryNameEnable>("MilitaryNameEnable");
     types.add<AssessmentWindow>("AssessmentWindow");
+    types.add<GarageProperty>("GarageProperty");
+    types.add<PropertyWindow>("PropertyWindow");
+    types.add<EquipInfoWindow>("EquipInfoWindow");
+    types.add<EquipInfoPart>("EquipInfoPart");
+    types.add<EquipInfoItem>("EquipInfoItem");
+    types.add<EquipOverTimeWindow>("EquipOverTimeWindow");
+    types.add<EquipOverTimeItem>("EquipOverTimeItem");
+    types.add<EquipRenewInfoItem>("EquipRenewInfoItem");
+    types.add<EquipOwnerItem>("EquipOwnerItem");
+    types.add<EquipPropInfoItem>("EquipPropInfoItem");
+    types.add<EquipShowSliderPartItem>("EquipShowSliderPartItem");
+    types.add<EquipShowSliderPart>("EquipShowSliderPart");
 }
 
 }  // namespace game

@@ -1,0 +1,162 @@
+#include "EquipWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "helpers/HelperUtils.h"
+#include "protocol/codec/commands.h"
+#include "screens/garage/EquipInfoItem.h"
+#include "screens/garage/EquipInfoWindow.h"
+#include "services/inventory/EquipCaster.h"
+#include "support/FakeServices.h"
+#include "ui/ItemPanel.h"
+
+namespace game {
+namespace {
+
+class EquipInfoWindowTest : public EquipTest {
+protected:
+    void SetUp() override {
+        EquipTest::SetUp();
+        Services::current().provide<BattleService>(battle);
+        s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2002", 2, 1, -1, {{"9003", 1}}),
+                      piece("3003", 1, 1, -1)});
+        tries.clear();
+        Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY), onTry);
+    }
+    void TearDown() override {
+        Messenger::RemoveListener(gameEventKey(GameEvents::EVT_EQP_TRY), onTry);
+        EquipTest::TearDown();
+    }
+    EquipInfoWindow* info(const std::string& equipno, const std::string& shopno) {
+        const WindowParams params{{"equipno", equipno}, {"shopno", shopno}};
+        return open<EquipInfoWindow>(EquipInfoWindow::kName, &params);
+    }
+    std::shared_ptr<fakes::Battle> battle = std::make_shared<fakes::Battle>();
+    std::vector<std::string> tries;
+    Callback<std::string> onTry{[this](std::string no) { tries.push_back(std::move(no)); }};
+};
+
+TEST_F(EquipInfoWindowTest, ViewingAPieceTriesItOnOnce) {
+    auto* w = info("1005", "s1005");
+    ASSERT_NE(w, nullptr);
+    // Not owned: the turret's own paint from its row.
+    EXPECT_EQ(battle->calls, std::vector<std::string>{"garageTryAllEquip:1005:2005:3006"});
+    const WindowParams superWeapon{{"equipno", std::string("2600")}};
+    w->update(&superWeapon);
+    EXPECT_EQ(tries, std::vector<std::string>{"2600"});
+    w->eiwUpdateInfo();  // the same piece again: neither
+    EXPECT_EQ(tries.size(), 1u);
+    EXPECT_EQ(battle->calls.size(), 1u);
+}
+
+TEST_F(EquipInfoWindowTest, TheWindowShowsNameStarsLinesAndTheBuyPrice) {
+    auto* w = info("2002", "s2002");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->equipName->text(), Localization::Get("equip_name_2002"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w->OnStars[i]->activeSelf(), i < 2) << i;  // 2002 has two stars
+    EXPECT_FALSE(w->itempanel->itemDatas->empty());
+    // Worn: the use button is off and says so.
+    EXPECT_EQ(w->UseButtonText->text(), Localization::Get("ui_equip_hasdrive"));
+    EXPECT_FALSE(w->UseButton->interactable());
+    UIManager::UIMCloseWindow(EquipInfoWindow::kName, false, false);
+    frame();
+    w = info("1005", "s1005");  // not owned: its first price
+    EXPECT_TRUE(w->BuyPart->activeSelf());
+    EXPECT_EQ(w->BuyMoneyCount->text(), "21000");
+    EXPECT_EQ(EquipInfoView::firstOffer("s2005", false).price, 5);  // a card price
+}
+
+TEST_F(EquipInfoWindowTest, BuyingSendsOnePurchaseThePlayerCanPayAndWaitsForIt) {
+    s().eccHandle.eccUpdate("dollar", 100, false, 0);
+    s().eccHandle.eccUpdate("crystal", 1000, false, 0);
+    auto* w = info("1005", "s1005");  // 21000 coins, else 400 crystals
+    ASSERT_NE(w, nullptr);
+    w->BuyEquip();
+    w->BuyEquip();  // still waiting for the answer
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_EQUIP_BUY), 1u);
+    ASSERT_EQ(EquipCaster::buyEquipInfo.size(), 1u);
+    EXPECT_EQ(EquipCaster::buyEquipInfo.begin()->second.price, 400);
+    EXPECT_TRUE(EquipCaster::buyEquipInfo.begin()->second.isDD);
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), 1000);  // the balance waits for the server
+    EquipCaster::buyEquipInfo.clear();
+}
+
+TEST_F(EquipInfoWindowTest, CardsAreCountedByItemNumberAndHoldingNoneIsTooFew) {
+    s().eccHandle.eccUpdate("dollar", 100000, false, 0);
+    auto* w = info("2005", "s2005");  // asks 5 of item 4002, which the player does not hold
+    ASSERT_NE(w, nullptr);
+    w->BuyEquip();
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_EQUIP_BUY), 0u);
+}
+
+TEST_F(EquipInfoWindowTest, TheTimeAreaReadsForeverOrCountsDown) {
+    s().eqcUpdate({piece("3005", 1, 0, -1)});
+    auto* w = info("3005", "s3005");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ownLifttimeLabel->text(), Localization::Get("ui_item_right_forever"));
+    const std::int64_t now = Player::current()->plyGetCurSeverTime() / 1000;
+    s().eqcUpdate({piece("3005", 1, 0, static_cast<int>(now + 90000))});
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_UPDATE), false);
+    frame();
+    EXPECT_TRUE(w->istimerrunning);
+    EXPECT_EQ(w->ownLifttimeLabel->text(), HelperUtils::hlpGetCountDownTimeStringDHM(w->curlimittime_ + 0));
+}
+
+TEST_F(EquipInfoWindowTest, AnUnknownNumberShowsAnEmptyWindowThatCloses) {
+    auto* w = info("abc", "");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->equipName->text(), "");
+    w->ReturnMethod();
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened(EquipInfoWindow::kName));
+}
+
+TEST_F(EquipInfoWindowTest, TheScriptsOpenBothWindowsWithADictionaryOrATable) {
+    lua->CallFunctionP("EquipWindows.OpenInfo", std::string("2002"), std::string("s2002"));
+    frame();
+    auto* go = UIManager::UIMGetOpened(EquipInfoWindow::kName);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<EquipInfoWindow>()->equipno_, "2002");
+    UIManager::UIMCloseWindow(EquipInfoWindow::kName, false, false);
+    frame();
+    lua->CallFunctionP("EquipWindows.OpenInfoTable", std::string("1005"), std::string("s1005"),
+                       std::string("1"));
+    frame();
+    go = UIManager::UIMGetOpened(EquipInfoWindow::kName);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<EquipInfoWindow>()->shopno_, "s1005");
+    EXPECT_EQ(go->GetComponent<EquipInfoWindow>()->canbuy, "1");
+    lua->CallFunctionP("EquipWindows.OpenProperty", std::string("1005"));
+    frame();
+    EXPECT_TRUE(UIManager::UIMIsOpened("PropertyWindow"));
+}
+
+TEST(EquipInfoLineTest, TheCoatingBonusIsAShareOfTheNewValue) {
+    float cur = 100, now = 120, top = 150;
+    EquipInfoWindow::coatingBonus("itm_type_pd_chassis", 50, 0, cur, now, top);
+    EXPECT_FLOAT_EQ(cur, 106);
+    EXPECT_FLOAT_EQ(now, 126);
+    EXPECT_FLOAT_EQ(top, 156.3f);
+    cur = 100, now = 120, top = 150;
+    EquipInfoWindow::coatingBonus("itm_type_applique", 50, 50, cur, now, top);
+    EXPECT_FLOAT_EQ(cur + now + top, 370);
+}
+
+TEST_F(EquipInfoWindowTest, ABuffCellShowsItsValuesAndADashWhenUnchanged) {
+    auto* go = world->createObject("Buff");
+    auto* cell = go->AddComponent<EquipInfoItem>();
+    cell->buffname = world->createObject("n")->AddComponent<engine::ui::Text>();
+    cell->buffcur = world->createObject("c")->AddComponent<engine::ui::Text>();
+    cell->buffnext = world->createObject("x")->AddComponent<engine::ui::Text>();
+    cell->itemRefresh(EquipInfoItem::Entry{"ui_property_hp", {5, 5}});
+    EXPECT_EQ(cell->buffcur->text(), "+5");
+    EXPECT_EQ(cell->buffnext->text(), "--");
+    cell->itemRefresh(EquipInfoItem::Entry{"ui_property_hp", {2.5f, 3.25f}});
+    EXPECT_EQ(cell->buffcur->text(), "+2.5");
+    EXPECT_EQ(cell->buffnext->text(), "+3.25");
+}
+
+}  // namespace
+}  // namespace game

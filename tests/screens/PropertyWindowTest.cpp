@@ -1,0 +1,72 @@
+#include "EquipWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "screens/garage/GaragePropertyLineData.h"
+#include "screens/garage/PropertyWindow.h"
+#include "ui/ItemPanel.h"
+
+namespace game {
+namespace {
+
+class PropertyWindowTest : public EquipTest {
+protected:
+    void SetUp() override {
+        EquipTest::SetUp();
+        s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2005", 2, 1, -1, {{"9005", 1}}),
+                      piece("3005", 1, 1, -1), piece("1005", 3, 0)});
+    }
+    PropertyWindow* window(const std::string& equipno) {
+        const WindowParams params{{"EquipNo", equipno}};
+        return open<PropertyWindow>(PropertyWindow::kName, &params);
+    }
+    // The property keys the list shows, in order.
+    static std::vector<std::string> keys(PropertyWindow& w) {
+        std::vector<std::string> out;
+        for (const auto& line : *w.itempanel->itemDatas)
+            out.push_back(std::any_cast<GaragePropertyLineData>(line).propertyKey);
+        return out;
+    }
+    static void raise(GameEvents e) { Messenger::Broadcast(gameEventKey(e), false); }
+    static void raise(GameEvents e, std::string arg) { Messenger::Broadcast(gameEventKey(e), arg, false); }
+};
+
+TEST_F(PropertyWindowTest, ThreeLinesAtFirstAllOnDemandAndASlotPageCollapsesThem) {
+    auto* w = window("1005");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(keys(*w), w->propertyMaps);
+    EXPECT_EQ(w->curEquip_->equipno(), "1005");
+    w->Moreproperty();
+    EXPECT_EQ(keys(*w).size(), 11u);
+    EXPECT_NEAR(std::abs(w->DownIcon->transform()->localRotation().x), 1.0f, 1e-4);  // turned over
+    raise(GameEvents::EVT_EQUIP_OPEN, "itm_type_pd_chassis");  // a new slot: back to three
+    EXPECT_EQ(keys(*w).size(), 3u);
+    EXPECT_EQ(w->curEquipNo, "1002");
+    w->Moreproperty();
+    raise(GameEvents::EVT_EQUIP_OPEN, "itm_type_pd_chassis");  // the same slot stays expanded
+    EXPECT_EQ(keys(*w).size(), 11u);
+    w->Moreproperty();
+    EXPECT_EQ(keys(*w).size(), 3u);
+    EXPECT_NEAR(std::abs(w->DownIcon->transform()->localRotation().w), 1.0f, 1e-4);
+}
+
+TEST_F(PropertyWindowTest, TriesAndTheirEndMoveTheViewedPiece) {
+    auto* w = window("2002");  // not owned: level-1 values against the worn tank
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->curEquip_, nullptr);
+    raise(GameEvents::EVT_EQP_TRY, "1005");
+    EXPECT_EQ(w->curEquipNo, "1005");
+    ASSERT_NE(w->curEquip_, nullptr);
+    raise(GameEvents::EVT_EQP_TRY_OVER);  // no slot page yet: the worn coating
+    EXPECT_EQ(w->curEquipNo, "3005");
+    w->BaseEquips_.clear();  // nothing owned any more: no record is kept
+    w->TryEquipUpdate("1005");
+    EXPECT_EQ(w->curEquip_, nullptr);
+    UIManager::UIMCloseWindow(PropertyWindow::kName, false, false);
+    frame();
+    raise(GameEvents::EVT_EQP_TRY, "1002");  // closed: nobody listens
+}
+
+}  // namespace
+}  // namespace game
