@@ -2,6 +2,7 @@
 #include "SocialSeeds.h"
 #include "SocialServer.h"
 #include "protocol/account_items/platform.h"
+#include "protocol/account_items/reports.h"
 #include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
@@ -120,6 +121,22 @@ TEST_F(SocialAnswersTest, AShareIsPaidOnceAndASecondIsRefused) {
     EXPECT_EQ(codeOf<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request), 1);
     EXPECT_EQ(codeOf<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request), 4);
     EXPECT_EQ(state(me)->user()->dollar(), dollar + 50);
+}
+
+TEST_F(SocialAnswersTest, AProblemReportIsKeptOnlyWithTextWithinAThousandCharacters) {
+    UploadBugRequest report;
+    report.set_params(std::make_shared<UploadBugRequest::Params>());
+    struct Case {
+        std::string content;
+        int code;
+    };
+    // 1,000 characters of two bytes each are within the limit: characters count, not bytes.
+    std::string thousand;
+    for (int i = 0; i < 1000; ++i) thousand += "\xc3\xa4";
+    for (const Case& c : {Case{"", 2}, Case{thousand + "a", 2}, Case{thousand, 1}, Case{"jams", 1}}) {
+        report.params()->set_content(c.content);
+        EXPECT_EQ(codeOf<UploadBugResponse>(C::MSG_PLATFORM_BUG_UPLOAD, report), c.code) << c.content.size();
+    }
 }
 
 // Two claims of one mail that arrive together: the first pays, the second is refused.

@@ -166,12 +166,16 @@ TEST(DiagnosisRun, AnUnreachableServerIsNamedOnTheStandardError) {
 // entry on, frame for frame, however many frames their logins took. Each has a server of its own, so
 // that both play the same first guest.
 TEST(DiagnosisRun, AManualClockRunRepeatsFromTheLocalRoomsEntry) {
+    // Each run's output, with its own home folder named "HOME" (the logs name files in it).
     auto play = [](CommandRun& run) {
         DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
         ASSERT_TRUE(server.started()) << server.output();
         TempDir home;
         run = runCommand(gameCommand(home, server, TANKCLIENT_PATH,
                                      "--manual-clock 42 --play '" + sampleAssets() + "/play/pveteam.json'"));
+        for (std::size_t at = run.output.find(home.str()); at != std::string::npos;
+             at = run.output.find(home.str(), at))
+            run.output.replace(at, home.str().size(), "HOME");
     };
     CommandRun a, b;
     std::thread first([&] { play(a); });
