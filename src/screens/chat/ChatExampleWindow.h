@@ -4,14 +4,14 @@
 
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Window.h"
+#include "ui/AnimatedWindow.h"
 
 namespace game {
 
 class ItemPanel;
 
 // The chat report: the reasons of the game data, one to pick, and the report of one line.
-class ChatExampleWindow : public Window {
+class ChatExampleWindow : public AnimatedWindow {
 public:
     static constexpr const char* kReason = "Prefab/UI/Panel/chatExampleItem";
 
@@ -23,13 +23,7 @@ public:
     void open(const WindowParams* params) override;
     void close(bool playTween) override { Window::close(playTween); }
     void justShow() override {}
-    void noChangeShow() override {}
-    void ChangeShowHigh() override { playAnimation(AnimatNameIn); }
-    void ChangeShowEqual() override { playAnimation(AnimatNameIn); }
     void justHidden(engine::GameObject*) override {}
-    void ChangeOpenOtherHigh(engine::GameObject*) override { playAnimation(AnimatNameHid); }
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject*) override { playAnimation(AnimatNameHid); }
     void OpenAnimationFinished() override { UIrefresh(); }
 
     void UIrefresh();

@@ -5,8 +5,8 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "ui/AnimatedWindow.h"
 #include "ui/RequestLatch.h"
-#include "ui/Window.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ namespace game {
 
 // The invite programme: the player's own code to share, a friend's code to enter once, and what
 // inviting pays.
-class InviteWindow : public Window {
+class InviteWindow : public AnimatedWindow {
 public:
     static constexpr const char* kWindowName = "InviteWindow";
 
@@ -45,13 +45,7 @@ public:
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
     void justShow() override {}
-    void noChangeShow() override {}
-    void ChangeShowHigh() override { playAnimation(AnimatNameIn); }
-    void ChangeShowEqual() override { playAnimation(AnimatNameIn); }
     void justHidden(engine::GameObject*) override {}
-    void ChangeOpenOtherHigh(engine::GameObject*) override { playAnimation(AnimatNameHid); }
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject*) override { playAnimation(AnimatNameHid); }
     void OpenAnimationFinished() override;
 
     void uiRefresh();

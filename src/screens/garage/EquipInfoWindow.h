@@ -6,7 +6,7 @@
 #include "core/Callback.h"
 #include "engine/TypeRegistry.h"
 #include "screens/garage/EquipInfoView.h"
-#include "ui/Window.h"
+#include "ui/AnimatedWindow.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class TankPropertyMaths;
 // The equipment information window the scripts open by name, with a dictionary ("equipno", "shopno")
 // or a script table (also "canBuy" and "lockInfo"): the piece against the worn tank, its stars, the
 // tank's fight value and the use, buy or renew area. Viewing a chassis or turret tries it on.
-class EquipInfoWindow : public Window, public EquipInfoView {
+class EquipInfoWindow : public AnimatedWindow, public EquipInfoView {
 public:
     static constexpr const char* kName = "EquipInfoWindow";
 
@@ -32,12 +32,6 @@ public:
     void update(const WindowParams* params) override;
     void updateLua(const std::shared_ptr<LuaTable>& luaParams) override;
     void close(bool playTween) override;
-    void noChangeShow() override {}
-    void ChangeShowHigh() override { playAnimation(AnimatNameIn); }
-    void ChangeShowEqual() override { playAnimation(AnimatNameIn); }
-    void ChangeOpenOtherHigh(engine::GameObject*) override { playAnimation(AnimatNameHid); }
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject*) override { playAnimation(AnimatNameHid); }
 
     void refreshWindowButConsume(const std::string& itemType) override;
     void refreshEquipProperty() override;

@@ -4,8 +4,8 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "ui/AnimatedWindow.h"
 #include "ui/RequestLatch.h"
-#include "ui/Window.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ class ItemPanel;
 
 // The mailbox: system mails, friend mails and the operator's notices, each on its tab; claim all of a
 // box and tidy the claimed mails away. The mails and notices are the social service's.
-class MessageOrMailWindow : public Window {
+class MessageOrMailWindow : public AnimatedWindow {
 public:
     static constexpr const char* kWindowName = "MessageOrMailWindow";
 
@@ -39,12 +39,6 @@ public:
     MessageOrMailWindow();
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
-    void noChangeShow() override {}
-    void ChangeShowHigh() override { playAnimation(AnimatNameIn); }
-    void ChangeShowEqual() override { playAnimation(AnimatNameIn); }
-    void ChangeOpenOtherHigh(engine::GameObject*) override { playAnimation(AnimatNameHid); }
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject*) override { playAnimation(AnimatNameHid); }
 
     void ChangeTip(const std::string& curtipName);
     void updateTap(const std::string& name);

@@ -2,14 +2,14 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Window.h"
+#include "ui/AnimatedWindow.h"
 
 namespace game {
 
 class ItemPanel;
 
 // The operator's notices as a pane of the sign-in hub: one list, drawn when its reply arrives.
-class NoticeMailWindow : public Window {
+class NoticeMailWindow : public AnimatedWindow {
 public:
     static constexpr const char* kWindowName = "NoticeMailWindow";
 
@@ -20,12 +20,6 @@ public:
     void OnDisable() override { listen(false); }
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
-    void noChangeShow() override {}
-    void ChangeShowHigh() override { playAnimation(AnimatNameIn); }
-    void ChangeShowEqual() override { playAnimation(AnimatNameIn); }
-    void ChangeOpenOtherHigh(engine::GameObject*) override { playAnimation(AnimatNameHid); }
-    void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject*) override { playAnimation(AnimatNameHid); }
 
     void UIRefresh();
     void updateSysNoticeList();
