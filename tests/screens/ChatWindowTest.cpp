@@ -92,10 +92,11 @@ TEST_F(ChatWindowTest, PlayersTextsShowAsWrittenAndNeverAsMarkup) {
     EXPECT_FALSE(row->contentTx->supportRichText());
     EXPECT_EQ(row->contentTx->text(), "hi <b>");
     EXPECT_EQ(row->nameTx->text(), "<color=red>Eve:");
-    // A label that reads markup gets the text escaped.
+    // A label that reads markup gets the text escaped: it still shows every sign as written.
     row->nameTx->setSupportRichText(true);
     row->itemRefresh(std::any(std::make_shared<ChatData>(1, chat, std::nullopt, false, 3, nullptr)));
-    EXPECT_EQ(row->nameTx->text().find('<'), std::string::npos);
+    EXPECT_NE(row->nameTx->text(), "<color=red>Eve:");
+    EXPECT_EQ(row->nameTx->layout({600, 100}).glyphs.size(), std::string("<color=red>Eve:").size());
 }
 
 TEST(ChatText, TheWeightLimitCutsAtTheLimitAndLeavesShorterTexts) {

@@ -154,9 +154,7 @@ TEST(FightSceneCardText, TheCreateRequestNamesRoomAndSceneJoinedByAPoint) {
 
 TEST(TeamMatchText, OtherPlayersTextsCannotCarryMarkup) {
     EXPECT_EQ(team_match::escapeMarkup("<color=#FF0000>Boss</color>"),
-              "\xE2\x80\xB9"
-              "color=#FF0000\xE2\x80\xBA"
-              "Boss\xE2\x80\xB9/color\xE2\x80\xBA");
+              "<noparse><</noparse>color=#FF0000>Boss<noparse><</noparse>/color>");
     EXPECT_EQ(team_match::escapeMarkup("plain"), "plain");
 }
 

@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "ui/RichText.h"
 
-// Text from outside (a player's name, a chat line) as rich text that shows it as written: a "<" in
-// it cannot open a colour or size tag.
-std::string escapeMarkup(std::string_view text);
+namespace game {
 
 // The logged-in user's id; 0 without one.
 std::int64_t ownUserId();

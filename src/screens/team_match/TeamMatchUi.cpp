@@ -65,20 +65,6 @@ void inform(const std::string& message, const std::string& buttonKey, std::funct
     UIManager::UIMShowInformWindow(params);
 }
 
-std::string escapeMarkup(std::string_view raw) {
-    std::string out;
-    out.reserve(raw.size());
-    for (const char c : raw) {
-        if (c == '<')
-            out += "\xE2\x80\xB9";  // U+2039
-        else if (c == '>')
-            out += "\xE2\x80\xBA";  // U+203A
-        else
-            out += c;
-    }
-    return out;
-}
-
 namespace {
 
 TankUtils::SpriteCallback setOn(const engine::Ref<engine::ui::Image>& image) {

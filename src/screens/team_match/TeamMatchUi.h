@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Ref.h"
+#include "ui/RichText.h"
 #include "ui/WindowParams.h"
 
 namespace engine {
@@ -42,9 +43,7 @@ void notice(const std::string& localisedText);
 void inform(const std::string& message, const std::string& buttonKey, std::function<void()> action,
             bool closeButton);
 
-// A text shown inside markup: tag brackets become look-alikes, so another player's name or chat line
-// cannot restyle or hide the rest of the label.
-std::string escapeMarkup(std::string_view raw);
+using game::escapeMarkup;
 
 // An icon from a resource holder, or a country's flag, set on the image (and the image enabled) when it
 // arrives, if the image still exists then.
