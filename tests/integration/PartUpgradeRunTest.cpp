@@ -47,11 +47,12 @@ TEST(PartUpgradeRun, ALevelUpItsFreeFinishAndAStarUpChangeTheAccountByTheServers
     json::object& inventory = inventoryOf(root);
     inventory["dollar"] = 20000;
     inventory["crystal"] = 500;
-    inventory["equips"] =
-        json::array{json::object{{"id", "c1005"}, {"equipno", "1005"}, {"used", 1}, {"star", 7}, {"lefttime", -1}},
-                    json::object{{"id", "t2005"}, {"equipno", "2005"}, {"used", 1}, {"star", 7}, {"lefttime", -1}},
-                    json::object{{"id", "p3006"}, {"equipno", "3006"}, {"used", 1}, {"lefttime", -1}}};
-    inventory["items"] = json::object{{"4201", json::object{{"total", 3}, {"lv", 1}, {"buffs", json::array{}}}}};
+    inventory["equips"] = json::array{
+        json::object{{"id", "c1005"}, {"equipno", "1005"}, {"used", 1}, {"star", 7}, {"lefttime", -1}},
+        json::object{{"id", "t2005"}, {"equipno", "2005"}, {"used", 1}, {"star", 7}, {"lefttime", -1}},
+        json::object{{"id", "p3006"}, {"equipno", "3006"}, {"used", 1}, {"lefttime", -1}}};
+    inventory["items"] =
+        json::object{{"4201", json::object{{"total", 3}, {"lv", 1}, {"buffs", json::array{}}}}};
     std::ofstream(state.path() / "accounts.json", std::ios::trunc) << json::serialize(root);
 
     DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});

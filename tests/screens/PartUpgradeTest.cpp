@@ -1,11 +1,16 @@
 #include "EquipWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "data/Localization.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "helpers/HelperUtils.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/codec/commands.h"
 #include "screens/upgrade_driver/LevelPartItem.h"
+#include "screens/upgrade_driver/LevelUpEquipPart.h"
+#include "screens/upgrade_driver/LevelUpPartInfoPart.h"
 #include "screens/upgrade_driver/LevelUpPartPart.h"
 #include "screens/upgrade_driver/LevelUpWindow.h"
 #include "screens/upgrade_driver/OtherEquipLvUpingWindow.h"
@@ -149,6 +154,34 @@ TEST_F(PartUpgradeTest, TheLevelUpChecksItsOwnCurrencyAndSendsOnceWhilePending) 
     EXPECT_EQ(sent->params()->onlyuse(), 0);
 }
 
+// The info pane of the device window's level-up tab: it draws on the part list's choice alone, and its
+// level-up goes out at once when the coins suffice.
+TEST_F(PartUpgradeTest, TheInfoPaneDrawsTheChosenPartAndChecksItsCoins) {
+    wearTank();
+    me().set_dollar(400);
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/" + "LevelUpPartInfoPart.json");
+    ASSERT_NE(go, nullptr);
+    auto* pane = go->GetComponent<LevelUpPartInfoPart>();
+    ASSERT_NE(pane, nullptr);
+    auto& block = *pane->upgradeBlock;
+    EXPECT_FALSE(block.curequippartId);  // nothing before a choice
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQUIP_PART_LV_SELECT), std::string("2005"),
+                         s().eqcHandle.eqcGetEquipPart("e2005", "2005_1"), false, false);
+    EXPECT_EQ(block.curequippartId, "2005_1");
+    EXPECT_EQ(block.lvupCoinLimitText->text(), "500");
+    EXPECT_EQ(block.lvupLv->text(), "LV.1/40");
+    EXPECT_FALSE(pane->comparison.coatingno);  // no coating mapped: the rows are not drawn
+    block.ClickLvUpBtn();
+    EXPECT_EQ(inform(), Localization::Get(std::string_view("ui_coin_less")));
+    UIManager::UIMCloseWindow("InformWindow", false, true);
+    me().set_dollar(600);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_COIN_UPDATE), std::int64_t{200}, false);
+    EXPECT_FALSE(block.ismoneylimit);
+    block.ClickLvUpBtn();
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_PART_LVUP), 1u);
+}
+
 TEST_F(PartUpgradeTest, ACrystalOrItemCostIsCheckedInItsOwnKind) {
     wearTank();
     auto* w = levelUp();
@@ -192,6 +225,54 @@ TEST_F(PartUpgradeTest, TheWindowListsTurretPartsFirstAndOpensOnTheUpgradingOne)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lastselectequippartid, "2005_1");
     EXPECT_EQ(w->upgradeBlock->LvUpIng->activeSelf(), true);
+}
+
+TEST_F(PartUpgradeTest, TheTankListHoldsOwnedTurretsButTrialOnesAndChoosesTheNamedOrWornOne) {
+    EXPECT_TRUE(LevelUpEquipPart::turretRows("").itemNos.empty());
+    s().eqcLogin({piece("2002", 1, 0), piece("2005", 1, 1), piece("2600", 1, 0)});
+    using N = std::vector<std::string>;
+    struct Case {
+        std::string named;
+        int selected;
+    } cases[] = {{"", 1}, {"2002", 0}, {"2005", 1}, {"2600", 0}};
+    for (const auto& c : cases) {
+        const auto rows = LevelUpEquipPart::turretRows(c.named);
+        EXPECT_EQ(rows.itemNos, (N{"2002", "2005"})) << c.named;
+        EXPECT_EQ(rows.selected, c.selected) << c.named;
+    }
+}
+
+TEST_F(PartUpgradeTest, APartCellMarksWhetherItCanUpgradeIsUpgradingOrHasFinished) {
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/" + "LevelPartItem.json");
+    ASSERT_NE(go, nullptr);
+    auto* cell = go->GetComponent<LevelPartItem>();
+    enum Mark { none, can, running, finished };
+    struct Case {
+        const char* name;
+        int uptime;  // seconds from now; kIdle: idle
+        int lv;
+        Mark mark;
+    } cases[] = {{"idle", kIdle, 1, can},
+                 {"idle at the cap", kIdle, 40, none},
+                 {"running", 100, 1, running},
+                 {"time over", -10, 1, finished},
+                 {"finished", 0, 1, finished}};
+    for (const auto& c : cases) {
+        wearTank();
+        auto part = s().eqcHandle.eqcGetEquipPart("e2005", "2005_1");
+        part->set_lv(c.lv);
+        if (c.uptime != kIdle) part->set_uptime(c.uptime == 0 ? 0 : static_cast<int>(now + c.uptime));
+        cell->itemRefresh(LevelPartItem::Row{"2005", part});
+        EXPECT_EQ(cell->LvUpNotice->activeSelf(), c.mark == can) << c.name;
+        EXPECT_EQ(cell->LvUpIngNotic->activeSelf(), c.mark == running) << c.name;
+        EXPECT_EQ(cell->FinishNotice->activeSelf(), c.mark == finished) << c.name;
+    }
+    // Two parts of other equipment in their slots take the last one: no idle part can start.
+    s().eqcLogin(
+        {tank("1001", {{"9001", 500}}), tank("1005", {{"1005_1", 0}}), tank("2005", {{"2005_1", kIdle}})});
+    cell->itemRefresh(LevelPartItem::Row{"2005", s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")});
+    EXPECT_FALSE(cell->LvUpNotice->activeSelf());
 }
 
 TEST_F(PartUpgradeTest, LevelIconsLightTheLevelsOfTheCurrentRow) {
