@@ -275,6 +275,22 @@ TEST_F(PartUpgradeTest, APartCellMarksWhetherItCanUpgradeIsUpgradingOrHasFinishe
     EXPECT_FALSE(cell->LvUpNotice->activeSelf());
 }
 
+TEST_F(PartUpgradeTest, TheWindowOpensOnTheNamedTankOrOnTheFirstForAnUnknownNumber) {
+    s().eqcLogin({tank("1002", {{"9001", kIdle}}), tank("2002", {{"9003", kIdle}}, 0),
+                  tank("1005", {{"1005_1", kIdle}}), tank("2005", {{"2005_1", kIdle}})});
+    struct Case {
+        std::string equipno, shown;
+    } cases[] = {{"1005", "2005"}, {"2005", "2005"}, {"2002", "2002"}, {"2777", "2002"}};
+    for (const auto& c : cases) {
+        const WindowParams params{{"equipno", c.equipno}};
+        auto* w = open<LevelUpWindow>(LevelUpWindow::kName, &params);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->curEquip->equipno(), c.shown) << c.equipno;
+        UIManager::UIMCloseWindow(LevelUpWindow::kName, false, true);
+        frame();
+    }
+}
+
 TEST_F(PartUpgradeTest, LevelIconsLightTheLevelsOfTheCurrentRow) {
     wearTank();
     auto* w = levelUp();

@@ -109,10 +109,18 @@ void LevelUpWindow::target(const WindowParams* params) {
     if (equipno && services) {
         refreshequips = HelperUtils::GetEquipNoByOrder(*equipno);
         curEquip = services->eqcHandle.eqcGetEquip(refreshequips[1]);
-        if (!curEquip) Logger::LogError("LevelUpWindow: no owned tank for equipno " + *equipno, "red");
+        if (!curEquip) {
+            // A number that names no owned tank: the first tank of the list.
+            Logger::LogError("LevelUpWindow: no owned tank for equipno " + *equipno, "red");
+            const auto tanks = LevelUpEquipPart::turretRows("");
+            if (!tanks.itemNos.empty()) {
+                refreshequips = HelperUtils::GetEquipNoByOrder(tanks.itemNos.front());
+                curEquip = services->eqcHandle.eqcGetEquip(refreshequips[1]);
+            }
+        }
     }
     if (!curEquip) {
-        // No param, or one that names no owned tank: the current tank.
+        // No param: the current tank.
         refreshequips = HelperUtils::GetEquipNoByOrder(std::nullopt);
         const auto worn = EquipCaster::eqcGetCurTankEquips(true);
         curEquip = worn && worn->size() > 1 ? (*worn)[1] : nullptr;
