@@ -93,7 +93,7 @@ void OtherEquipLvUpingWindow::RefreshUI() {
         setText(lvupingTitle, Localization::Get(std::string_view("ui_otherquiplvuping_title")));
     }
     const auto part = services->eqcHandle.eqcGetEquipPart(curEquipId, curEquipPartNo);
-    if (auto* icon = LvUpingIcon.get()) icon->gameObject()->SetActive(false);
+    if (auto* icon = LvUpingIcon.get()) icon->setEnabled(false);
     if (!part) return;
     if (const auto partRow = DataAccessor::instance().eqpPartGetData()->eqpGetEquipPart(curEquipPartNo))
         loadIcon(LvUpingIcon, "icon_item", partRow->icon);

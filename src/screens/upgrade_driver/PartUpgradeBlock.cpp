@@ -206,10 +206,7 @@ void PartUpgradeBlock::showReady(const protocol::EquipPart& part, const std::str
             const auto item = DataAccessor::instance().itmGetData()->datGetItem(*type);
             sprite = item ? item->itemIcon : std::string();
         }
-        if (!sprite.empty()) {
-            if (auto* icon = lvupmoneyicon.get()) icon->setEnabled(true);
-            loadIcon(lvupmoneyicon, bundle, sprite);
-        }
+        if (!sprite.empty()) loadIcon(lvupmoneyicon, bundle, sprite);
     }
     needUsemoneyCount = amount;
     setText(lvuplimitName, name);
