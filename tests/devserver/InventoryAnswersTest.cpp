@@ -176,11 +176,23 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         {"unknown part", none, [&] { return partUp(mine, "9003"); }, 2},
         {"part level-up unpaid", [&] { user().set_dollar(10); }, [&] { return partUp(mine, "9001"); }, 3},
         {"part at its cap", [&] { equip(me, "1001")->part().front()->set_lv(10); },
-         [&] { return partUp(mine, "9001"); }, 4},
-        {"second level-up while one runs",
-         [&] { equip(me, "2001")->part().front()->set_uptime(static_cast<std::int32_t>(now() + 500)); },
          [&] { return partUp(mine, "9001"); }, 5},
-        {"speed-up of an idle part", none, [&] { return partSpeed("", 0); }, 4},
+        {"part level-up below its player level",
+         [&] {
+             user().set_lv(1);
+             equip(me, "1001")->part().front()->set_lv(2);
+         },
+         [&] { return partUp(mine, "9001"); }, 5},
+        {"level-up of a part that is upgrading",
+         [&] { equip(me, "1001")->part().front()->set_uptime(static_cast<std::int32_t>(now() + 500)); },
+         [&] { return partUp(mine, "9001"); }, 5},
+        {"level-up past the two upgrade slots (a finished part holds one)",
+         [&] {
+             equip(me, "2001")->part().front()->set_uptime(static_cast<std::int32_t>(now() + 500));
+             equip(me, "1001")->part()[1]->set_uptime(0);
+         },
+         [&] { return partUp(mine, "9001"); }, 5},
+        {"speed-up of an idle part", none, [&] { return partSpeed("", 0); }, 5},
         {"speed-up item count above 999",
          [&] { equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 500)); },
          [&] { return partSpeed("4001", 1000); }, 2},
@@ -378,17 +390,22 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EXPECT_EQ(change.user()->dollar(), dollars - 500);
     EXPECT_GE(equip(me, "1001")->part()[1]->uptime(), now() + 59);
 
-    // 60 s left cost one crystal; once the time is over the speed-up is free.
+    // 60 s left are within the free time; once the time is over the speed-up is free as well.
     EquipPartLvSpeedRequest speed;
     auto speedParams = paramsOf(speed);
     speedParams->set_equipid(chassis);
     speedParams->set_partid("9002");
     EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
-    EXPECT_EQ(user().crystal(), crystals - 1);
-    EXPECT_EQ(equip(me, "1001")->part()[1]->uptime(), 0);
+    EXPECT_EQ(user().crystal(), crystals);
+    EXPECT_EQ(equip(me, "1001")->part()[1]->uptime(), -1);  // the slot is free again
     equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() - 5));
     EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
-    EXPECT_EQ(user().crystal(), crystals - 1);
+    EXPECT_EQ(user().crystal(), crystals);
+    EXPECT_EQ(equip(me, "1001")->part()[1]->uptime(), -1);
+    // 301 s left are priced.
+    equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 301));
+    EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
+    EXPECT_LT(user().crystal(), crystals);
 
     // 4201 gives its reward: 1000 dollars and coating 3001 for a week (to a player without that paint;
     // the new player's tank wears it for good).

@@ -25,6 +25,7 @@ struct PartLevel {
     Cost cost;
     std::int64_t seconds = 0;
     std::int64_t cap = 0;
+    std::int64_t playerLevel = 0;  // the player level the step asks for
     bool known = false;
 };
 
@@ -40,11 +41,14 @@ PartLevel partLevel(const InventoryData& data, const std::string& partno, std::i
     const json::value* cost = levelEntry(costs, lv - 1);
     const json::value* seconds = levelEntry(times, lv - 1);
     const json::value* cap = levelEntry(caps, star - 1);
+    const std::vector<json::value> needs = listOf(field(row, "lvupsl"));
+    const json::value* playerLevel = levelEntry(needs, lv - 1);
     const std::vector<json::value> entry = listOf(cost);
     if (entry.size() < 3 || !seconds || !cap) return level;
     level.cost.add(textOf(entry[1]), number(&entry[2]));
     level.seconds = number(seconds);
     level.cap = number(cap);
+    level.playerLevel = playerLevel ? number(playerLevel) : 0;
     level.known = true;
     return level;
 }
@@ -65,10 +69,27 @@ std::shared_ptr<EquipPart> partOf(const Equip& equip, const std::string& partid)
     return nullptr;
 }
 
-// The crystals that finish a timer ending at `end`: nothing once it is over or when the level is free.
+// The parts of the player's that hold an upgrade slot: running, or ended and not yet confirmed.
+std::int64_t partsInUpgrade(PlayerLedger& ledger) {
+    std::int64_t count = 0;
+    for (const auto& e : ledger.data().equip())
+        for (const auto& p : e->part()) count += p->uptime() >= 0;
+    return count;
+}
+
+// How many part upgrades may run at once ("equippart.lvuping.max"), 1 without the key.
+std::int64_t upgradeSlots(const InventoryData& data) {
+    const json::value* slots = data.config("equippart.lvuping.max");
+    return slots ? number(slots) : 1;
+}
+
+// The crystals that finish a timer ending at `end`: nothing once it is over, when the level is free or
+// when no more than "equip.speedup.freetime" seconds are left.
 Cost speedCost(const InventoryData& data, std::int64_t end, std::int64_t now, bool free) {
     Cost cost;
-    if (!free && end > now) cost.add("crystal", data.speedUpCost(end - now));
+    const json::value* freeTime = data.config("equip.speedup.freetime");
+    if (!free && end - now > (freeTime ? number(freeTime) : 0))
+        cost.add("crystal", data.speedUpCost(end - now));
     return cost;
 }
 
@@ -151,10 +172,11 @@ void EquipmentUpgrades::partLevelUp(DevServer& server, const Session& session, c
             const auto part = partOf(*equip, request.params()->partid().value_or(""));
             if (!part) return kBadInput;
             const std::int64_t now = nowSeconds();
-            if (levellingNow(ledger, now)) return kUnmet;
+            // A part still upgrading or waiting for its finish, or no free upgrade slot.
+            if (part->uptime() >= 0 || partsInUpgrade(ledger) >= upgradeSlots(data_)) return kUnmet;
             const PartLevel level = partLevel(data_, part->id().value_or(""), part->lv(), equip->star());
             if (!level.known) return kBadInput;
-            if (part->lv() >= level.cap) return kForbidden;
+            if (part->lv() >= level.cap || ledger.user().lv() < level.playerLevel) return kUnmet;
             if (!ledger.pay(level.cost)) return kCannotPay;
             part->set_lv(part->lv() + 1);
             part->set_uptime(static_cast<std::int32_t>(now + level.seconds));
@@ -163,8 +185,9 @@ void EquipmentUpgrades::partLevelUp(DevServer& server, const Session& session, c
         });
 }
 
-// Finishes a part's level-up: for crystals by the time left, for speed-up items the player names, or
-// for nothing once the time is over or while the part is at most at its free level.
+// Finishes a part's level-up and frees its slot: for crystals by the time left, for speed-up items the
+// player names, or for nothing once the time is over (the finish is confirmed) or while the part is at
+// most at its free level.
 void EquipmentUpgrades::partLevelSpeed(DevServer& server, const Session& session, const DecodedFrame& frame) {
     serve<EquipPartLvSpeedRequest, EquipPartLvSpeedResponse>(
         {data_, states_, logins_}, server, session, frame,
@@ -177,7 +200,7 @@ void EquipmentUpgrades::partLevelSpeed(DevServer& server, const Session& session
             if (!equip) return code;
             const auto part = partOf(*equip, params->partid().value_or(""));
             if (!part) return kBadInput;
-            if (part->uptime() <= 0) return kForbidden;  // idle or already finished
+            if (part->uptime() < 0) return kUnmet;  // nothing upgrading
             Cost cost;
             if (params->itemnumSpecified()) {
                 const std::string itemno = params->itemno();
@@ -189,7 +212,7 @@ void EquipmentUpgrades::partLevelSpeed(DevServer& server, const Session& session
                 cost = speedCost(data_, part->uptime(), nowSeconds(), part->lv() <= freeLevel(data_, partno));
             }
             if (!ledger.pay(cost)) return kCannotPay;
-            part->set_uptime(0);
+            part->set_uptime(-1);
             ledger.changed(equip);
             return kOk;
         });

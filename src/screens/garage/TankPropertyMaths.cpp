@@ -66,6 +66,10 @@ float TankPropertyMaths::bulletsPerShot(const EquipInfo& row) {
     return firstOf(row, false);
 }
 
+std::vector<std::string> TankPropertyMaths::partsOf(const EquipInfo& row) {
+    return rowParts(row);
+}
+
 int TankPropertyMaths::maxStar(const EquipInfo& row) {
     return HelperConversions::hlpObjectToInt(row.maxstar);
 }
@@ -98,8 +102,11 @@ bool TankPropertyMaths::complete() const {
 }
 
 float TankPropertyMaths::slotTerms(const std::string& key, int slot, Level level) const {
-    const auto& equip = *worn_[slot];
-    const auto equipInfo = row(slot);
+    return pieceTerms(key, *worn_[slot], *row(slot), level);
+}
+
+float TankPropertyMaths::pieceTerms(const std::string& key, const protocol::Equip& equip,
+                                    const EquipInfo& equipInfo, Level level) {
     float sum = 0;
     for (const auto& part : equip.part()) {
         if (!part) continue;
@@ -112,8 +119,8 @@ float TankPropertyMaths::slotTerms(const std::string& key, int slot, Level level
         }
         sum += partTerm(key, partno, lv);
     }
-    const int star = level == Level::base ? 1 : level == Level::max ? maxStar(*equipInfo) : equip.star();
-    return sum + equipTerm(key, *equipInfo, star);
+    const int star = level == Level::base ? 1 : level == Level::max ? maxStar(equipInfo) : equip.star();
+    return sum + equipTerm(key, equipInfo, star);
 }
 
 float TankPropertyMaths::getUseEquipProperty(const std::string& propertyKey) const {

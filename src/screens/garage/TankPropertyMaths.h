@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/PlayerModules.h"
 #include "screens/garage/GaragePropertyLineData.h"
@@ -57,6 +58,11 @@ public:
     // the list, 0 for an empty list or star 0.
     static int partCap(const EquipPartInfo& part, int star);
     static int maxStar(const EquipInfo& row);
+    // The part numbers a row lists, in its order.
+    static std::vector<std::string> partsOf(const EquipInfo& row);
+    // An owned piece's parts and the piece itself at one of the three levels.
+    static float pieceTerms(const std::string& key, const protocol::Equip& equip, const EquipInfo& equipInfo,
+                            Level level);
     // The formulas E and P; a missing row counts 0.
     static float equipTerm(const std::string& key, const EquipInfo& row, int level);
     static float partTerm(const std::string& key, const std::string& partno, int level);

@@ -109,6 +109,8 @@ void GarageAvatar::Awake() {
     Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_EXPIRE), expireListener_);
     Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY), tryListener_);
     Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), tryOverListener_);
+    partFocusListener_ = Callback<std::string, float>::bind(this, &GarageAvatar::focusPart);
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_FOUCE_TANK_PART_CHANGE), partFocusListener_);
     if (const Player* player = Player::current(); player && player->user) entityId_ = player->user->id();
     // A load that gives up never reaches the finish step: the tank takes try-ons again.
     if (paperdollHandle) paperdollHandle->loadAbandoned = [this] { bUpdatePapderdoll_ = false; };
@@ -118,7 +120,14 @@ void GarageAvatar::OnDestroy() {
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_EQP_EXPIRE), expireListener_);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_EQP_TRY), tryListener_);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), tryOverListener_);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_FOUCE_TANK_PART_CHANGE), partFocusListener_);
     chmOnDestroy();
+}
+
+void GarageAvatar::focusPart(std::string partKey, float) {
+    // The headless view has no camera to turn: the part is in view at once.
+    focusedPart = std::move(partKey);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_FOUCE_TANK_PART_CHANGE_FINISH), false);
 }
 
 std::string GarageAvatar::shownPath(int partId) const {

@@ -26,6 +26,7 @@ public:
     std::string lastTryEquipno;  // the try-on whose rebuild is under way
     std::string tryChassisEquipno, tryTurretEquipno, tryPaintEquipno;  // per part; empty: the worn one
     std::string PaintEquipNo;  // the coating last passed to TryAllEquip
+    std::string focusedPart;   // the part the view looks at ("t_1", "c_2"); empty: the whole tank
 
     // The player enters the garage: the player's avatar before goes, a display tank named "GarageTank"
     // takes its place once it exists and shows the worn set.
@@ -37,6 +38,8 @@ public:
     void TryAllEquip(const std::string& Equip0No, const std::string& Equip1No, const std::string& Equip2No);
     void gatResetEquip();
     void msgEquipUpdate();
+    // Turns the view to a part of the tank and reports when it looks at it.
+    void focusPart(std::string partKey, float fieldOfView);
     bool gatTryIsBusy() const { return bUpdatePapderdoll_; }
     void chrUpdatePaperdoll() override;
 
@@ -55,6 +58,7 @@ private:
 
     Callback<> expireListener_, tryOverListener_;
     Callback<std::string> tryListener_;
+    Callback<std::string, float> partFocusListener_;
 };
 
 }  // namespace game

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <string>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace json = boost::json;
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+json::object& inventoryOf(json::value& root) {
+    return root.as_object()["accounts"].as_array().at(0).as_object()["inventory"].as_object();
+}
+
+const json::object* equipOf(const json::object& inventory, const std::string& equipno) {
+    for (const auto& e : inventory.at("equips").as_array())
+        if (e.at("equipno").as_string() == equipno) return &e.as_object();
+    return nullptr;
+}
+
+// The worn tank 1005/2005 at star 7: the level-up window levels the turret's first part once (a double
+// click sends one request), finishes it for free within the free time, and the star-up window raises
+// the turret a star for its coins and three 4201; the saved account holds exactly that.
+TEST(PartUpgradeRun, ALevelUpItsFreeFinishAndAStarUpChangeTheAccountByTheServersPrices) {
+    TempDir state, home;
+    const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/";
+    {
+        DevServerProcess first(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+        ASSERT_TRUE(first.started()) << first.output();
+        const CommandRun login =
+            runCommand(gameCommand(home, first, TANKCLIENT_PATH, "--play '" + sample + "garage.json'"));
+        ASSERT_EQ(login.exitCode, 0) << login.output;
+    }
+    json::value root = json::parse(state.read("accounts.json"));
+    json::object& inventory = inventoryOf(root);
+    inventory["dollar"] = 20000;
+    inventory["crystal"] = 500;
+    inventory["equips"] = json::array{
+        json::object{{"id", "c1005"}, {"equipno", "1005"}, {"used", 1}, {"star", 7}, {"lefttime", -1}},
+        json::object{{"id", "t2005"}, {"equipno", "2005"}, {"used", 1}, {"star", 7}, {"lefttime", -1}},
+        json::object{{"id", "p3006"}, {"equipno", "3006"}, {"used", 1}, {"lefttime", -1}}};
+    inventory["items"] =
+        json::object{{"4201", json::object{{"total", 3}, {"lv", 1}, {"buffs", json::array{}}}}};
+    std::ofstream(state.path() / "accounts.json", std::ios::trunc) << json::serialize(root);
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const CommandRun client =
+        runCommand("cd '" + home.str() + "' && " +
+                   gameCommand(home, server, TANKCLIENT_PATH, "--play '" + sample + "part-upgrade.json'"));
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_EQ(count(server.output(), "MSG_EQUIP_PART_LVUP (305)"), 1u) << server.output();
+    EXPECT_EQ(count(server.output(), "MSG_EQUIP_PART_LVSPEED (306)"), 1u);
+    EXPECT_EQ(count(server.output(), "MSG_EQUIP_STARUP (307)"), 1u);
+
+    json::value saved = json::parse(state.read("accounts.json"));
+    const json::object& kept = inventoryOf(saved);
+    // 500 coins for part level 2 and 11,000 for star 8; the finish within 300 s cost no crystals.
+    EXPECT_EQ(kept.at("dollar").to_number<std::int64_t>(), 20000 - 500 - 11000);
+    EXPECT_EQ(kept.at("crystal").to_number<std::int64_t>(), 500);
+    const json::value* left = kept.at("items").as_object().if_contains("4201");
+    EXPECT_TRUE(!left || left->at("total").to_number<std::int64_t>() == 0);
+    const json::object* turret = equipOf(kept, "2005");
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->at("star").to_number<int>(), 8);
+    const json::object& part = turret->at("parts").as_array().at(0).as_object();
+    EXPECT_EQ(part.at("id").as_string(), "2005_1");
+    EXPECT_EQ(part.at("lv").to_number<int>(), 2);
+    EXPECT_EQ(part.at("uptime").to_number<int>(), -1);  // finished: the slot is free again
+}
+
+}  // namespace
