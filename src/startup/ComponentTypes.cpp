@@ -25,6 +25,7 @@
 #include "screens/startup_login/StartupLoginTypes.h"
 #include "screens/team_match/FightQuestTypes.h"
 #include "screens/team_match/TeamMatchTypes.h"
+#include "screens/upgrade_driver/DriverTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -62,6 +63,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerProfileTypes(types);
     registerShopTypes(types);
     registerLegionTypes(types);
+    registerDriverTypes(types);
     registerStartupTypes(types);
 }
 
