@@ -1,5 +1,6 @@
 #include "screens/upgrade_driver/DriverTypes.h"
 
+#include "engine/Animator.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -7,6 +8,8 @@
 #include "screens/upgrade_driver/DriverCardItem.h"
 #include "screens/upgrade_driver/DriverChangeMaxWindow.h"
 #include "screens/upgrade_driver/DriverInfoWindow.h"
+#include "screens/upgrade_driver/DriverListCells.h"
+#include "screens/upgrade_driver/DriverLvUpMaxWindow.h"
 #include "screens/upgrade_driver/DriverMaxWindow.h"
 #include "screens/upgrade_driver/DriverNeedItem.h"
 #include "ui/CardsPanel.h"
@@ -86,6 +89,50 @@ void DriverMaxWindow::describe(engine::TypeBuilder<DriverMaxWindow>& t) {
         .method("LvUpOver", &DriverMaxWindow::LvUpOver);
 }
 
+void DriverLvupMaxWindowCard::describe(engine::TypeBuilder<DriverLvupMaxWindowCard>& t) {
+    t.field("ExpCardIcon", &DriverLvupMaxWindowCard::ExpCardIcon)
+        .field("ExpCardIconBg", &DriverLvupMaxWindowCard::ExpCardIconBg)
+        .field("ExpCardCount", &DriverLvupMaxWindowCard::ExpCardCount)
+        .field("ExpCardDel", &DriverLvupMaxWindowCard::ExpCardDel)
+        .method("DelCardCount", &DriverLvupMaxWindowCard::DelCardCount);
+}
+
+void DriverLvUpMaxWindow::describe(engine::TypeBuilder<DriverLvUpMaxWindow>& t) {
+    t.inherit<Window>()
+        .field("DriverIcon", &DriverLvUpMaxWindow::DriverIcon)
+        .field("DriverName", &DriverLvUpMaxWindow::DriverName)
+        .field("DriverLv", &DriverLvUpMaxWindow::DriverLv)
+        .field("DriverSkillsItemPanel", &DriverLvUpMaxWindow::DriverSkillsItemPanel)
+        .field("DriverCardS", &DriverLvUpMaxWindow::DriverCardS)
+        .field("DriverLvUpButtonPart", &DriverLvUpMaxWindow::DriverLvUpButtonPart)
+        .field("TextMessageAnimat", &DriverLvUpMaxWindow::TextMessageAnimat)
+        .field("DownIconPart", &DriverLvUpMaxWindow::DownIconPart)
+        .method("AddCardButton", &DriverLvUpMaxWindow::AddCardButton)
+        .method("LvUpButton", &DriverLvUpMaxWindow::LvUpButton)
+        .method("StarUpButton", &DriverLvUpMaxWindow::StarUpButton)
+        .method("ChooseAuto", &DriverLvUpMaxWindow::ChooseAuto)
+        .method("CloseBtn", &DriverLvUpMaxWindow::CloseBtn);
+}
+
+void DriverChoseExpMaxWindow::describe(engine::TypeBuilder<DriverChoseExpMaxWindow>& t) {
+    t.inherit<Window>()
+        .field("ChooseCount", &DriverChoseExpMaxWindow::ChooseCount)
+        .field("NeedCoinCount", &DriverChoseExpMaxWindow::NeedCoinCount)
+        .field("CurExpTotle", &DriverChoseExpMaxWindow::CurExpTotle)
+        .field("ExpCardItems", &DriverChoseExpMaxWindow::ExpCardItems)
+        .method("MakesureChoose", &DriverChoseExpMaxWindow::MakesureChoose)
+        .method("CloseWindowBtn", &DriverChoseExpMaxWindow::CloseWindowBtn);
+}
+
+void DriverExpCardItem::describe(engine::TypeBuilder<DriverExpCardItem>& t) {
+    t.field("ExpIcon", &DriverExpCardItem::ExpIcon)
+        .field("ChooseSign", &DriverExpCardItem::ChooseSign)
+        .field("DelBtn", &DriverExpCardItem::DelBtn)
+        .field("CardCount", &DriverExpCardItem::CardCount)
+        .field("CardName", &DriverExpCardItem::CardName)
+        .method("ChooseCard", &DriverExpCardItem::ChooseCard);
+}
+
 void registerDriverTypes(engine::TypeRegistry& types) {
     types.add<DriverMaxWindow>("DriverMaxWindow");
     types.add<DriverCardItem>("DriverCardItem");
@@ -93,6 +140,13 @@ void registerDriverTypes(engine::TypeRegistry& types) {
     types.add<DriverChangeMaxWindow>("DriverChangeMaxWindow");
     types.add<DriverChangeItem>("DriverChangeItem");
     types.add<DriverInfoWindow>("DriverInfoWindow");
+    types.add<DriverLvUpMaxWindow>("DriverLvUpMaxWindow");
+    types.add<DriverLvupMaxWindowCard>("DriverLvupMaxWindowCard");
+    types.add<DriverChoseExpMaxWindow>("DriverChoseExpMaxWindow");
+    types.add<DriverExpCardItem>("DriverExpCardItem");
+    types.add<DriverSkillItem>("DriverSkillItem");
+    types.add<DriverNameItem>("DriverNameItem");
+    types.add<DriverDataItem>("DriverDataItem");
 }
 
 }  // namespace game
