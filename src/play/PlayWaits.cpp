@@ -6,6 +6,7 @@
 #include "play/PlayCapture.h"
 #include "play/PlayContext.h"
 #include "play/PlayRunner.h"
+#include "protocol/account_items/driver_messages.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
@@ -28,6 +29,25 @@ namespace game {
 using play::kArrival;
 using play::kSent;
 using protocol::Commands;
+
+namespace {
+
+// The driver answers carry their code: a refused seat change or hire shows in the run.
+template <class Response>
+void addCode(const std::string& body, PlayEvent& e) {
+    const auto answer = decodeBody<Response>(Bytes(body.begin(), body.end()));
+    if (answer && answer->responseBase())
+        e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
+}
+
+void addDriverAnswerCode(Commands command, const std::string& body, PlayEvent& e) {
+    if (command == Commands::MSG_DRIVER_CHANGE) addCode<protocol::ChangeDriverResponse>(body, e);
+    if (command == Commands::MSG_DRIVER_BUY) addCode<protocol::BuyDriverResponse>(body, e);
+    if (command == Commands::MSG_DRIVER_LVUP) addCode<protocol::DriverLvUpResponse>(body, e);
+    if (command == Commands::MSG_DRIVER_LVSPEED) addCode<protocol::DriverLvSpeedResponse>(body, e);
+}
+
+}  // namespace
 
 void PlayRunner::watchFrame() {
     auto* manager = GameManager::instance;
@@ -91,6 +111,7 @@ void PlayRunner::takeArrivals() {
             }
         }
         if (command == Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST) addCaptureOwners(body, e);
+        addDriverAnswerCode(command, body, e);
         // The team server's answers carry their code: a refusal shows in the run.
         if (command == Commands::MSG_ROOM_TEAM_KICKOUT || command == Commands::MSG_ROOM_TEAM_MATE ||
             command == Commands::MSG_ROOM_TEAM_PREPARE || command == Commands::MSG_ROOM_TEAM_INVITE ||

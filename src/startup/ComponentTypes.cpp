@@ -26,6 +26,7 @@
 #include "screens/team_match/FightQuestTypes.h"
 #include "screens/team_match/TeamMatchTypes.h"
 #include "screens/upgrade_driver/PartUpgradeTypes.h"
+#include "screens/upgrade_driver/DriverTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -64,6 +65,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerShopTypes(types);
     registerLegionTypes(types);
     registerPartUpgradeTypes(types);
+    registerDriverTypes(types);
     registerStartupTypes(types);
 }
 

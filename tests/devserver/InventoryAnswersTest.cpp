@@ -231,7 +231,26 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
              user().set_lv(1);
          },
          [&] { return buyDriver("5001", 0); }, 5},
-        {"driver held already", none, [&] { return buyDriver("5001", 0); }, 4},
+        {"driver held already", none, [&] { return buyDriver("5001", 0); }, 5},
+        {"driver hire paid in crystals without its fragments",
+         [&] {
+             state(me)->driver().erase(state(me)->driver().begin());
+             user().set_crystal(1000);
+         },
+         [&] { return buyDriver("5001", 0); }, 3},
+        {"a second seated level-up",
+         [&] {
+             auto& drivers = state(me)->driver();
+             drivers[0]->set_used(1);
+             drivers[0]->set_lvtime(static_cast<std::int32_t>(now() - 5));  // done, not collected
+             drivers[1]->set_used(2);
+         },
+         [&] {
+             DriverLvUpRequest r;
+             paramsOf(r)->set_driverid(*state(me)->driver()[1]->id());
+             return codeOf<DriverLvUpResponse>(C::MSG_DRIVER_LVUP, r);
+         },
+         5},
         {"driver for fragments not held", [&] { state(me)->driver().erase(state(me)->driver().begin()); },
          [&] { return buyDriver("5001", -1); }, 3},
         {"another's driver", none, [&] { return seat(driverId(other), "", 1); }, 4},
@@ -488,7 +507,7 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
 TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     // A driver takes a place; the one already there leaves it; finishing a level-up past its time is free.
     auto& drivers = state(me)->driver();
-    ASSERT_EQ(drivers.size(), 2u);
+    ASSERT_GE(drivers.size(), 2u);
     const std::string first = *drivers[0]->id(), second = *drivers[1]->id();
     const auto seat = [&](const std::string& up, const std::string& down, int place) {
         ChangeDriverRequest r;
@@ -512,8 +531,13 @@ TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     EXPECT_EQ(drivers[0]->lvtime(), 0);
     EXPECT_EQ(user().crystal(), crystals);
 
-    // A driver bought by its shop row, for crystals.
+    // A driver bought by its shop row, for crystals and its fragments.
     drivers.erase(drivers.begin());
+    auto fragments = std::make_shared<Item>();
+    fragments->set_id("f10001");
+    fragments->set_itemno("10001");
+    fragments->set_total(5);
+    state(me)->item().push_back(fragments);
     BuyDriverRequest buy;
     auto buyParams = paramsOf(buy);
     buyParams->set_productid("5001");
@@ -521,6 +545,7 @@ TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     EXPECT_EQ(codeOf<BuyDriverResponse>(C::MSG_DRIVER_BUY, buy), 1);
     EXPECT_EQ(user().crystal(), crystals - 500);
     EXPECT_EQ(drivers.back()->driverno(), "5001");
+    EXPECT_EQ(fragments->total(), 0);
 
     // Power: a due point comes back; a purchase fills power up and counts down the purchases left.
     user().set_crystal(1000);

@@ -2,10 +2,10 @@
 
 #include <boost/json.hpp>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 
+#include "support/AccountFile.h"
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
 #include "support/GameCommand.h"
@@ -15,20 +15,11 @@ namespace {
 
 namespace json = boost::json;
 
-std::int64_t nowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using account_file::count;
+using account_file::nowSeconds;
 
 json::object& account(json::value& root) {
-    return root.as_object()["accounts"].as_array().at(0).as_object();
+    return account_file::firstAccount(root);
 }
 
 // A worn coating that ran out an hour ago: the fight button lists it in the expiry window, and its

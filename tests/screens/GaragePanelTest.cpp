@@ -107,7 +107,11 @@ TEST_F(GarageTest, TheLastBattlesExitDecidesWhetherTheTeamIsLeftAndWhatOpens) {
         engine::LogCapture log;
         ASSERT_NE(openGarage(), nullptr);
         EXPECT_EQ(sentOf(C::MSG_ROOM_TEAM_OUT), c.leaves);
-        if (*c.opens) EXPECT_TRUE(log.contains(std::string("Prefab/UI/Panel/") + c.opens)) << c.opens;
+        frame();
+        if (*c.opens) {
+            EXPECT_NE(UIManager::UIMGetOpened(c.opens), nullptr) << c.opens;
+            UIManager::UIMCloseWindow(c.opens, false, true);
+        }
     }
 }
 

@@ -14,6 +14,17 @@ namespace json = boost::json;
 using namespace game::protocol;
 using namespace codes;
 
+// A place opens at its level, or above its VIP level (when it has one) while the player's VIP holds.
+bool placeOpen(const InventoryData& data, const User& user, std::size_t index) {
+    const std::vector<json::value> levels = listOf(data.config("driver.userlv.limit"));
+    const std::vector<json::value> vips = listOf(data.config("driver.viplv.limit"));
+    const std::int64_t level = index < levels.size() ? number(&levels[index]) : 0;
+    const std::int64_t vipLevel = index < vips.size() ? number(&vips[index]) : 0;
+    const bool vipOn = user.vip() >= 1 || std::int64_t{user.viptime()} > nowSeconds();
+    const std::int64_t vip = vipOn ? user.vip() : 0;
+    return (vipLevel != 0 && vip > vipLevel) || user.lv() >= level;
+}
+
 std::shared_ptr<Driver> seated(PlayerLedger& ledger, std::int32_t place) {
     for (const auto& d : ledger.data().driver())
         if (d->used() == place) return d;
@@ -43,8 +54,11 @@ void DriverServer::levelUp(DevServer& server, const Session& session, const Deco
                                           states_, PlayerStates::Record::Driver, code);
             if (!driver) return code;
             const std::int64_t now = nowSeconds();
-            for (const auto& d : ledger.data().driver())
-                if (d->lvtime() > now) return kUnmet;  // one level-up runs at a time
+            // A running or uncollected level-up ends first; seated drivers train one at a time.
+            if (driver->lvtime() > 0) return kUnmet;
+            if (driver->used() > 0)
+                for (const auto& d : ledger.data().driver())
+                    if (d != driver && d->used() > 0 && d->lvtime() > 0) return kUnmet;
             const json::object* row = data_.row("driver", driver->driverno().value_or(""));
             const std::vector<json::value> costs = listOf(field(row, "lvcost"));
             const std::vector<json::value> times = listOf(field(row, "lvtime"));
@@ -110,11 +124,7 @@ void DriverServer::change(DevServer& server, const Session& session, const Decod
                 return code;
             if (down && down->used() != place) return kForbidden;  // not seated there
             const auto index = static_cast<std::size_t>(place - 1);
-            const std::vector<json::value> levels = listOf(data_.config("driver.userlv.limit"));
-            const std::vector<json::value> vips = listOf(data_.config("driver.viplv.limit"));
-            if (up && ((index < levels.size() && ledger.user().lv() < number(&levels[index])) ||
-                       (index < vips.size() && ledger.user().vip() < number(&vips[index]))))
-                return kUnmet;  // the place is locked
+            if (up && !placeOpen(data_, ledger.user(), index)) return kUnmet;
             // One driver per place: whoever sits there leaves for the one coming in.
             if (const auto occupant = seated(ledger, place); occupant && occupant != up) down = occupant;
             if (down) {
@@ -138,10 +148,14 @@ void DriverServer::buy(DevServer& server, const Session& session, const DecodedF
             const std::string driverno = params->productid().value_or("");
             const std::string shopno = shopRowOf(data_, driverno);
             if (shopno.empty() || !data_.row("driver", driverno)) return kBadInput;
-            const ShopOffer offer = shopOffer(data_, ledger.user(), shopno, params->buytype());
+            ShopOffer offer = shopOffer(data_, ledger.user(), shopno, params->buytype());
             if (offer.code != kOk) return offer.code;
             for (const auto& d : ledger.data().driver())
-                if (d->driverno() == driverno) return kForbidden;  // held already
+                if (d->driverno() == driverno) return kUnmet;  // held already
+            // The row's fragments are spent with the price.
+            const ShopOffer fragments = shopOffer(data_, ledger.user(), shopno, -1);
+            if (fragments.code == kOk)
+                for (const auto& [itemno, count] : fragments.cost.amounts) offer.cost.add(itemno, count);
             if (!ledger.pay(offer.cost)) return kCannotPay;
             ledger.grant(driverno, 1, 0, nowSeconds());
             return kOk;

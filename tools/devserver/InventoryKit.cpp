@@ -32,6 +32,9 @@ std::optional<Currency> currency(const std::string& key) {
     if (key == "chestkey")
         return Currency{[](const User& u) { return static_cast<std::int64_t>(u.chestkey()); },
                         [](User& u, std::int64_t v) { u.set_chestkey(static_cast<std::int32_t>(v)); }};
+    if (key == "score")
+        return Currency{[](const User& u) { return std::int64_t{u.score()}; },
+                        [](User& u, std::int64_t v) { u.set_score(static_cast<std::int32_t>(v)); }};
     if (key == "exp")
         return Currency{[](const User& u) { return u.exp(); }, [](User& u, std::int64_t v) { u.set_exp(v); }};
     return std::nullopt;

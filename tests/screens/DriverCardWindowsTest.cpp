@@ -1,0 +1,206 @@
+#include "EquipWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "data/DataDriverSkill.h"
+#include "data/DriverSkillInfo.h"
+#include "data/Localization.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "protocol/account_items/driver.h"
+#include "protocol/account_items/driver_messages.h"
+#include "protocol/account_items/item.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/commands.h"
+#include "screens/upgrade_driver/DriverChangeMaxWindow.h"
+#include "screens/upgrade_driver/DriverInfoWindow.h"
+#include "screens/upgrade_driver/DriverListCells.h"
+#include "screens/upgrade_driver/DriverLvUpMaxWindow.h"
+#include "ui/ItemPanel.h"
+#include "ui/UiTemplates.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+std::shared_ptr<protocol::Driver> driver(const std::string& no, int used, int lv) {
+    auto d = std::make_shared<protocol::Driver>();
+    d->set_id("d" + no);
+    d->set_driverno(no);
+    d->set_used(used);
+    d->set_lv(lv);
+    return d;
+}
+
+std::shared_ptr<protocol::Item> item(const std::string& no, int total) {
+    auto i = std::make_shared<protocol::Item>();
+    i->set_id("i" + no);
+    i->set_itemno(no);
+    i->set_total(total);
+    return i;
+}
+
+template <class Cell>
+std::vector<Cell*> cells(ItemPanel& panel) {
+    std::vector<Cell*> out;
+    for (const auto& c : panel.itemList)
+        if (c && c->gameObject()->activeSelf()) out.push_back(c->gameObject()->template GetComponent<Cell>());
+    return out;
+}
+
+class DriverCardWindowsTest : public EquipTest {
+protected:
+    DriverLvUpMaxWindow* levelUp() {
+        s().drcLogin({driver("5001", 1, 3)});
+        WindowParams params{{"DriverId", std::string("d5001")}};
+        return open<DriverLvUpMaxWindow>(DriverLvUpMaxWindow::kName, &params);
+    }
+    std::vector<std::string> slots(DriverLvUpMaxWindow& w) {
+        std::vector<std::string> out;
+        for (const auto& slot : w.DriverCardS) out.push_back(slot->CurCardNo.value_or("-"));
+        return out;
+    }
+};
+
+TEST_F(DriverCardWindowsTest, DeletingAKindMovesTheLaterKindsForward) {
+    auto* w = levelUp();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DriverLv->text(), "3");
+    for (const char* no : {"4301", "4302", "4303"}) w->curData->set(no, 1);
+    w->UpdateBottomCards(w->curData);
+    w->DriverCardS[0]->DelCardCount();  // the last card of the first kind
+    EXPECT_EQ(slots(*w), (std::vector<std::string>{"4302", "4303", "-", "-", "-", "-"}));
+    w->LvUpButton();  // cards chosen: nothing is sent and the window stays
+    EXPECT_TRUE(UIManager::UIMGetOpened(DriverLvUpMaxWindow::kName));
+}
+
+TEST_F(DriverCardWindowsTest, TheChoiceTotalsCountAndCancelRestoresTheChoice) {
+    s().itmHandle.itmUpdate({item("4301", 3), item("4302", 2), item("4300", 1), item("4001", 5)});
+    auto* w = levelUp();
+    ASSERT_NE(w, nullptr);
+    w->curData->set("4300", 1);
+    w->AddCardButton();
+    frame();
+    auto* choice =
+        UIManager::UIMGetOpened(DriverChoseExpMaxWindow::kName)->GetComponent<DriverChoseExpMaxWindow>();
+    ASSERT_NE(choice, nullptr);
+    frame();
+    auto list = cells<DriverExpCardItem>(*choice->ExpCardItems);
+    ASSERT_EQ(list.size(), 3u);  // only the cards 4300 to 4303
+    const auto of = [&](const std::string& no) -> DriverExpCardItem* {
+        for (auto* c : list)
+            if (c->CurExpNo == no) return c;
+        return nullptr;
+    };
+    auto* of4301 = of("4301");
+    auto* of4302 = of("4302");
+    ASSERT_TRUE(of4301 && of4302);
+    of4301->ChooseCard(true);
+    of4301->ChooseCard(true);
+    of4302->ChooseCard(true);
+    // 2 × 4301 (100 and 500 each) and 1 × 4302 (300 and 2000); 4300 adds nothing.
+    EXPECT_EQ(choice->NeedCoinCount->text(), "500");
+    EXPECT_EQ(choice->CurExpTotle->text(), "3000");
+    EXPECT_EQ(choice->ChooseCount->text(), "3/6");
+    EXPECT_EQ(w->curData->size(), 3u);  // edited in place
+
+    choice->CloseWindowBtn();
+    frame();
+    ASSERT_EQ(w->curData->size(), 1u);
+    EXPECT_EQ(*w->curData->find("4300"), 1);
+    EXPECT_EQ(slots(*w)[0], "4300");
+}
+
+TEST_F(DriverCardWindowsTest, WithSixKindsChosenAnUnchosenCellIgnoresTaps) {
+    s().itmHandle.itmUpdate({item("4301", 3)});
+    auto* w = levelUp();
+    ASSERT_NE(w, nullptr);
+    for (const char* no : {"a", "b", "c", "d", "e", "f"}) w->curData->set(no, 1);
+    w->AddCardButton();
+    frame();
+    frame();
+    auto* choice =
+        UIManager::UIMGetOpened(DriverChoseExpMaxWindow::kName)->GetComponent<DriverChoseExpMaxWindow>();
+    auto list = cells<DriverExpCardItem>(*choice->ExpCardItems);
+    ASSERT_EQ(list.size(), 1u);
+    list[0]->ChooseCard(true);
+    EXPECT_EQ(list[0]->_CurUseCount, 0);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_DRIVER_EXP_CHOOSE), std::string("a"), 0, 5, false);
+    list[0]->ChooseCard(true);
+    EXPECT_EQ(list[0]->_CurUseCount, 1);
+}
+
+TEST_F(DriverCardWindowsTest, TheChangeWindowListsUnseatedDriversByLevelAndSendsTheSeatChange) {
+    s().drcLogin({driver("5001", 1, 2), driver("5002", 0, 1), driver("5003", 0, 4), driver("5004", 0, 2)});
+    WindowParams params{{"Idx", 2}};
+    auto* w = open<DriverChangeMaxWindow>(DriverChangeMaxWindow::kName, &params);
+    ASSERT_NE(w, nullptr);
+    frame();
+    auto list = cells<DriverChangeItem>(*w->DirverChangeItemPanel);
+    std::vector<std::string> ids;
+    for (auto* c : list) ids.push_back(c->curDriverId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"d5003", "d5004", "d5002"}));
+    w->ChangeDirverType("gunner");
+    frame();
+    list = cells<DriverChangeItem>(*w->DirverChangeItemPanel);
+    ASSERT_EQ(list.size(), 1u);  // 5003 is the unseated gunner
+    list[0]->curToggle->setIsOn(true);
+    w->ChangeDriverMethod();
+    ASSERT_EQ(sentOf(C::MSG_DRIVER_CHANGE), 1u);
+    const auto sent = bytes.last<protocol::ChangeDriverRequest>(static_cast<int>(C::MSG_DRIVER_CHANGE));
+    EXPECT_EQ(sent->params()->upid(), "d5003");
+    EXPECT_EQ(sent->params()->downid(), "");
+    EXPECT_EQ(sent->params()->place(), 2);
+
+    WindowParams locked{{"Idx", 4}, {"DriverId", std::string("Lock")}};
+    w = open<DriverChangeMaxWindow>(DriverChangeMaxWindow::kName, &locked);
+    frame();
+    cells<DriverChangeItem>(*w->DirverChangeItemPanel)[0]->curToggle->setIsOn(true);
+    w->ChangeDriverMethod();
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_CHANGE), 1u);
+}
+
+TEST_F(DriverCardWindowsTest, TheInfoWindowShowsTheBareLevelAndTheSkillAtIt) {
+    Localization::Set(
+        "en", Localization::Dictionary{{"buff_desp_201", "Damage +{0}%"}, {"driver_name_5001", "Viktor"}});
+    WindowParams params{{"Driver", driver("5001", 0, 4)}};
+    auto* w = open<DriverInfoWindow>(DriverInfoWindow::kName, &params);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DriverLvCount->text(), "4");
+    EXPECT_EQ(w->DriverName->text(), "Viktor");
+    EXPECT_EQ(w->DriverSkillDes->text(), "Damage +3.00%");  // mode "P": value 30 in tenths
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(DriverCardWindowsTest, ASkillCellFormatsItsModeAndANameCellSelectsOnlyWhenTurnedOn) {
+    DriverSkillInfo skill = DataAccessor::instance().driverskillGetData()->driverSkillGet("201");
+    skill.driverskillmode = "Z";
+    skill.driverskillvalue = 3;
+    skill.driverskilllvadd = "LV*2";
+    EXPECT_EQ(DriverSkillItem::getDriverSkillCountDes(skill, 4), "11");
+    skill.driverskillmode = "P";
+    skill.driverskillvalue = 50;
+    skill.driverskilllvadd = "LV*5";
+    EXPECT_EQ(DriverSkillItem::getDriverSkillCountDes(skill, 2), "6.00");
+    skill.driverskillmode = "";
+    EXPECT_EQ(DriverSkillItem::getDriverSkillCountDes(skill, 2), "");
+
+    for (const char* cell : {"DriverSkillItem", "DriverNameItem", "DriverDataItem"})
+        EXPECT_NE(UiTemplates::current().load(std::string("Prefab/UI/Panel/") + cell), nullptr) << cell;
+
+    std::vector<std::string> selected;
+    Callback<std::string> onSelect([&](std::string no) { selected.push_back(no); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_DRIVER_SELECT), onSelect);
+    auto* go = world->createObject("NameCell");
+    auto* cell = go->AddComponent<DriverNameItem>();
+    cell->curDriverNo = "5002";
+    cell->Select(false);
+    EXPECT_TRUE(selected.empty());
+    cell->Select(true);
+    cell->Select(true);  // already selected: once
+    EXPECT_EQ(selected, std::vector<std::string>{"5002"});
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_DRIVER_SELECT), onSelect);
+}
+
+}  // namespace
+}  // namespace game

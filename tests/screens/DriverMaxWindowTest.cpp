@@ -1,0 +1,220 @@
+#include "EquipWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
+#include "core/TimerManager.h"
+#include "data/DataShop.h"
+#include "data/HelperTimeTexts.h"
+#include "data/Localization.h"
+#include "engine/Debug.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "helpers/HelperCosts.h"
+#include "protocol/account_items/driver.h"
+#include "protocol/account_items/driver_messages.h"
+#include "protocol/account_items/item.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/commands.h"
+#include "screens/upgrade_driver/DriverMaxWindow.h"
+#include "screens/upgrade_driver/DriverSecondsLeft.h"
+#include "ui/CardsPanel.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+std::shared_ptr<protocol::Driver> driver(const std::string& no, int used, int lv = 1, int lvtime = 0) {
+    auto d = std::make_shared<protocol::Driver>();
+    d->set_id("d" + no);
+    d->set_driverno(no);
+    d->set_used(used);
+    d->set_lv(lv);
+    d->set_lvtime(lvtime);
+    return d;
+}
+
+class DriverMaxWindowTest : public EquipTest {
+protected:
+    DriverMaxWindow* window(const WindowParams* params = nullptr) {
+        return open<DriverMaxWindow>(DriverMaxWindow::kName, params);
+    }
+    DriverMaxWindow* windowOn(const std::string& driverno) {
+        WindowParams params{{"driverno", driverno}};
+        return window(&params);
+    }
+    std::shared_ptr<protocol::ChangeDriverRequest> lastChange() {
+        return bytes.last<protocol::ChangeDriverRequest>(static_cast<int>(C::MSG_DRIVER_CHANGE));
+    }
+    std::int64_t nowSeconds() const { return Player::current()->plyGetCurSeverTime() / 1000; }
+};
+
+TEST(DriverSecondsLeftTest, AStartedSecondCountsWhole) {
+    struct Case {
+        std::int64_t end, nowMs;
+        std::int32_t left;
+    };
+    for (const Case c : {Case{100, 4600, 96}, Case{100, 5000, 95}, Case{100, 99600, 1}, Case{100, 100000, 0},
+                         Case{100, 100400, 0}, Case{100, 38500, 62}})
+        EXPECT_EQ(secondsLeftCeil(c.end, c.nowMs), c.left) << c.end << " " << c.nowMs;
+    EXPECT_EQ(HelperTimeTexts::hlpGetCountDownTimeStringHMS(secondsLeftCeil(100, 4600), true), "00:01:36");
+    EXPECT_EQ(HelperTimeTexts::hlpGetCountDownTimeStringHMS(secondsLeftCeil(100, 99600), true), "00:00:01");
+}
+
+// "driver.userlv.limit" [1, 10, 20, 30] and "driver.viplv.limit" [0, 0, 2, 5].
+TEST_F(DriverMaxWindowTest, SeatsOpenByLevelOrAboveTheirVipLevel) {
+    struct Case {
+        int lv, vip;
+        std::vector<bool> locked;
+    };
+    for (const Case& c :
+         {Case{12, 0, {false, false, true, true}}, Case{12, 3, {false, false, false, true}},
+          Case{12, 5, {false, false, false, true}}, Case{30, 0, {false, false, false, false}}}) {
+        me().set_lv(c.lv);
+        me().set_vip(c.vip);
+        auto* w = window();
+        ASSERT_NE(w, nullptr);
+        w->refreshDriverList(0);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(w->BottomDriverLockList[i]->enabled(), c.locked[i])
+                << c.lv << "/" << c.vip << " seat " << i;
+        UIManager::UIMCloseWindow(DriverMaxWindow::kName, false, true);
+        frame();
+    }
+}
+
+TEST_F(DriverMaxWindowTest, PutOnAndTakeOffSendTheSeatChangeOnceWhileItIsPending) {
+    me().set_lv(12);
+    s().drcLogin({driver("5001", 0), driver("5002", 2)});
+    auto* w = windowOn("5001");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->TurnUpBtn->activeSelf());
+    EXPECT_EQ(w->CurChoseDriverPlace, 2);  // the first seat found taken at opening
+    w->UpDriver();
+    w->UpDriver();
+    ASSERT_EQ(sentOf(C::MSG_DRIVER_CHANGE), 1u);
+    auto change = lastChange();
+    // Seat 2 is taken, so the driver goes to the first free seat.
+    EXPECT_EQ(change->params()->upid(), "d5001");
+    EXPECT_EQ(change->params()->downid(), "");
+    EXPECT_EQ(change->params()->place(), 1);
+
+    s().drcUpdate({driver("5001", 1)});  // the answer: seated, and the next request may go
+    EXPECT_TRUE(w->TurnDownBtn->activeSelf());
+    w->DownDriver();
+    ASSERT_EQ(sentOf(C::MSG_DRIVER_CHANGE), 2u);
+    change = lastChange();
+    EXPECT_EQ(change->params()->upid(), "");
+    EXPECT_EQ(change->params()->downid(), "d5001");
+    EXPECT_EQ(change->params()->place(), 1);
+}
+
+TEST_F(DriverMaxWindowTest, TheCarouselStartsAtTheSelectedDriver) {
+    auto* w = windowOn("5003");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cardOrder(), (std::vector<std::string>{"5003", "5004", "5001", "5002"}));
+    frame();
+    ASSERT_EQ(w->cardpanel->cards.size(), 4u);
+}
+
+TEST_F(DriverMaxWindowTest, AnUnknownDriverOpensOnTheFirstAndAnEmptyDriverShopOpensEmpty) {
+    engine::LogCapture log;
+    auto* w = windowOn("9999");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DirverNo, "5001");
+    EXPECT_EQ(log.count("DriverMaxWindow: unknown driverno 9999, opening on the first"), 1u);
+    UIManager::UIMCloseWindow(DriverMaxWindow::kName, false, true);
+    frame();
+
+    boost::json::value data = boost::json::parse(readSampleData());
+    auto& shop = data.as_object()["shop"].as_object();
+    for (const char* row : {"s5001", "s5002", "s5003", "s5004"}) shop.erase(row);
+    DataAccessor::instance().loadDataText(boost::json::serialize(data));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->DirverNo.empty());
+    EXPECT_TRUE(w->cardOrder().empty());
+    w->GetDrvier();
+    w->ChangeDriverToggle(1);
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_BUY), 0u);
+}
+
+TEST_F(DriverMaxWindowTest, HiringChecksTheLockTheCurrencyAndTheFragments) {
+    Localization::Set("en", Localization::Dictionary{{"ui_driver_lockbtn_lv", "From level {0}"}});
+    me().set_lv(2);
+    auto* w = windowOn("5001");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->GetBtn->activeSelf());
+    EXPECT_EQ(w->GetLimitDes->text(), "From level 3");
+
+    me().set_lv(12);
+    s().eccHandle.eccUpdate("crystal", 500, false, 0);  // exactly the price
+    w->UIRefresh();
+    EXPECT_TRUE(w->GetBtn->activeSelf());
+    EXPECT_EQ(w->getneedmoneytype, "dd");
+    EXPECT_EQ(w->getneedmoneycount, 500);
+    EXPECT_TRUE(w->isgetneeditemlimit);  // 5 fragments 10001 needed, none held
+    w->GetDrvier();
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_BUY), 0u);
+
+    auto fragments = std::make_shared<protocol::Item>();
+    fragments->set_id("i10001");
+    fragments->set_itemno("10001");
+    fragments->set_total(5);
+    s().itmHandle.itmUpdate({fragments});
+    w->UIRefresh();
+    EXPECT_FALSE(w->isgetneeditemlimit);
+    w->GetDrvier();
+    w->GetDrvier();
+    ASSERT_EQ(sentOf(C::MSG_DRIVER_BUY), 1u);
+    EXPECT_EQ(
+        bytes.last<protocol::BuyDriverRequest>(static_cast<int>(C::MSG_DRIVER_BUY))->params()->productid(),
+        "5001");
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(DriverMaxWindowTest, TheCountdownAndItsPriceReadOneCeiling) {
+    me().set_lv(12);
+    const std::int64_t end = nowSeconds() + 600;
+    s().drcLogin({driver("5003", 1, 1, static_cast<int>(end))});
+    auto* w = windowOn("5003");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->DriverLvUpIngBtn->activeSelf());
+    const std::int32_t left = secondsLeftCeil(end, Player::current()->plyGetCurSeverTime());
+    EXPECT_EQ(w->DriverLvupTimeText->text(), HelperTimeTexts::hlpGetCountDownTimeStringHMS(left, true));
+    EXPECT_EQ(w->needcost, HelperCosts::hlpGetDriverSpeedCost("5003", left));
+    EXPECT_FALSE(w->freeText->gameObject()->activeSelf());
+    // 5001 trains for free up to level 2 ("driver.free.speedup"): no price, the free label instead.
+    s().drcUpdate({driver("5001", 2, 2, static_cast<int>(end))});
+    w->selectNewDriver("5001");
+    EXPECT_EQ(w->needcost, 0);
+    EXPECT_TRUE(w->freeText->gameObject()->activeInHierarchy());
+    EXPECT_EQ(w->freeText->text(), Localization::Get("ui_levelup_free"));
+    const std::uint32_t timer = w->TimerId;
+    ASSERT_NE(timer, 0u);
+    ASSERT_NE(TimerManager::_ttmGetTimer(timer), nullptr);
+    UIManager::UIMCloseWindow(DriverMaxWindow::kName, false, true);
+    frame();
+    EXPECT_EQ(TimerManager::_ttmGetTimer(timer), nullptr);  // the window's close stops its countdown
+}
+
+TEST_F(DriverMaxWindowTest, SeatedDriversTrainOneAtATimeAndAnUnseatedOneMayTrainBeside) {
+    me().set_lv(12);
+    s().eccHandle.eccUpdate("dollar", 5000, false, 0);
+    s().drcLogin(
+        {driver("5001", 1, 1, static_cast<int>(nowSeconds() - 5)), driver("5003", 2), driver("5004", 0)});
+    auto* w = windowOn("5003");
+    ASSERT_NE(w, nullptr);
+    std::vector<std::string> toasts;
+    Callback<std::string> onToast([&](std::string t) { toasts.push_back(t); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    w->LvUpButton();  // 5001's finished level-up is not collected yet
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_LVUP), 0u);
+    EXPECT_EQ(toasts, std::vector<std::string>{Localization::Get("ui_driver_other_lvuping")});
+    w->selectNewDriver("5004");
+    w->LvUpButton();
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_LVUP), 1u);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+}
+
+}  // namespace
+}  // namespace game
