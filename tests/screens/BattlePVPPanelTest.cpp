@@ -6,12 +6,15 @@
 
 #include "core/GameEventListeners.h"
 #include "core/TimerManager.h"
+#include "core/TurManger.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
+#include "screens/battle_hud/DestroyTurImg.h"
 #include "services/room_team/RoomCaster.h"
 #include "ui/CDComponent.h"
 #include "ui/SliderSP.h"
@@ -210,6 +213,38 @@ TEST_F(BattlePVPPanelTest, RoomOverHandsOverByBattleType) {
     EXPECT_EQ(panel->lastHandOver(), "");
     frame(0.3);
     EXPECT_EQ(panel->lastHandOver(), "WinLostNotice");
+}
+
+TEST_F(BattlePVPPanelTest, TheAssistBadgeTakesTheStreaksPlaceAndATouchDismissesTheTutorialPicture) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    room().users.set(kMe, member(kMe, 3));
+    panel->analyzeRMKillMsg(kill(kMe, kOther));
+    panel->killhelp();
+    for (const auto& icon : panel->killiconfronts) EXPECT_FALSE(icon && icon->activeSelf());
+    EXPECT_EQ(panel->killvoiceValue, "room_kill_assists");
+
+    if (!panel->centerTrans) panel->centerTrans = world->createObject("TutorialPicture", panel->transform());
+    panel->centerTrans->SetActive(true);
+    auto* dismiss = world->createObject("Dismiss")->AddComponent<DestroyTurImg>();
+    dismiss->bpp = panel;
+    engine::ui::PointerEventData press;
+    dismiss->OnPointerDown(press);
+    EXPECT_FALSE(panel->centerTrans->activeSelf());
+}
+
+// While the panel stands, the tutorial state lives on its novice overlay, with the overlay's objects.
+TEST_F(BattlePVPPanelTest, ThePanelsOverlayHoldsTheTutorialState) {
+    TurManger::instance().battleTur = true;
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    TurManger& manager = TurManger::instance();
+    ASSERT_TRUE(manager.gameObject());
+    EXPECT_EQ(manager.gameObject()->name(), "NoviceOverlay");
+    EXPECT_TRUE(manager.battleTur);
+    ASSERT_TRUE(manager.turNotice && manager.maskCanvas);
+    EXPECT_EQ(manager.turNotice->name(), "Notice");
+    manager.battleTur = false;
 }
 
 }  // namespace
