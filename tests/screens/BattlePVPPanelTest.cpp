@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameEventListeners.h"
+#include "core/ObjectCache.h"
 #include "core/TimerManager.h"
 #include "core/TurManger.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,8 @@
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
 #include "screens/battle_hud/DestroyTurImg.h"
+#include "screens/battle_hud/UIScreenFollow3D.h"
+#include "screens/battle_hud/UserPortrait.h"
 #include "services/room_team/RoomCaster.h"
 #include "ui/CDComponent.h"
 #include "ui/SliderSP.h"
@@ -245,6 +248,27 @@ TEST_F(BattlePVPPanelTest, ThePanelsOverlayHoldsTheTutorialState) {
     ASSERT_TRUE(manager.turNotice && manager.maskCanvas);
     EXPECT_EQ(manager.turNotice->name(), "Notice");
     manager.battleTur = false;
+}
+
+// The tank that killed the player carries revenge markers, on screen following it, until revenge.
+TEST_F(BattlePVPPanelTest, TheKillersPlateShowsRevengeMarkersUntilTheRevenge) {
+    auto* killer = world->createObject("KillerTank");
+    auto* plate = world->createObject("Plate")->AddComponent<UserPortrait>();
+    plate->uptInit(kOther, killer->transform(), "p1002", "", 0, 1);
+    plate->setRevenge(true);
+    ASSERT_TRUE(plate->miniCacheObj && plate->screenCacheObj);
+    auto* follow = plate->screenCacheObj->GetComponent<UIScreenFollow3D>();
+    ASSERT_TRUE(follow);
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_EQ(follow->targetTrans.get(), killer->transform());
+    EXPECT_FALSE(plate->miniCacheObj->GetComponent<UIScreenFollow3D>()->enabled());
+    ObjectCache* shown = plate->screenCacheObj.get();
+    plate->setRevenge(true);
+    EXPECT_EQ(plate->screenCacheObj.get(), shown) << "one pair of markers";
+
+    plate->setRevenge(false);
+    EXPECT_FALSE(plate->miniCacheObj || plate->screenCacheObj);
+    EXPECT_FALSE(shown->gameObject()->activeSelf()) << "back in the pool";
 }
 
 }  // namespace
