@@ -9,10 +9,15 @@
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "protocol/account_items/user.h"
 #include "protocol/team/team_lifecycle.h"
 #include "protocol/team/team_members.h"
+#include "screens/team_match/FightModMaxWindow.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
+#include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/formTeamItem1.h"
 #include "services/RoomTeamFixture.h"
 
@@ -107,6 +112,42 @@ TEST_F(TeamMatchRules, AMembersReadyButtonSendsOneThenZero) {
         inject(kLogic, C::MSG_ROOM_TEAM_PREPARE, answer);
     }
     EXPECT_EQ(sent, (std::vector<std::int32_t>{1, 0}));
+}
+
+TEST_F(TeamMatchRules, TheActivityTabWithoutRoomTypesAsksForThemOnce) {
+    auto* modes = world->createObject("FightModMaxWindow")->AddComponent<FightModMaxWindow>();
+    ASSERT_TRUE(room().roomTypes().empty());
+    modes->onClickFilter("PVE");
+    modes->onClickFilter("PVE");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TYPE_LIST), 1u);
+}
+
+// An invitation locks its row for a minute, across a refill of the list; a join during the countdown
+// ends it in the invited state.
+TEST_F(TeamMatchRules, AnInvitationsMinuteSurvivesARefillAndAJoinEndsItInvited) {
+    teamOf("teamfight", kMe, {kMe});
+    run(30.0);  // a game clock past the first minute
+    auto* row = world->createObject("item&0")->AddComponent<PlayerItem>();
+    row->reduceTimeTx = world->createObject("Time", row->transform())->AddComponent<engine::ui::Text>();
+    row->ButtonText = world->createObject("Label", row->transform())->AddComponent<engine::ui::Text>();
+    row->inviteBtnObj = world->createObject("Invite", row->transform())->AddComponent<engine::ui::Button>();
+    PlayerItemData player;
+    player.type = "Player";
+    player.udata = std::make_shared<protocol::User>();
+    player.guid = 2002;
+    player.inviteTime = PlayerItem::engineSeconds() - 20;
+    row->itemRefresh(std::any(player));
+    EXPECT_EQ(row->reduceTimeTx->text(), "(40)");
+    EXPECT_FALSE(row->inviteBtnObj->interactable());
+    row->inviteBtn();
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_INVITE), 0u) << "inside the lock";
+
+    run(5.0);
+    row->SuccessInvite(2002);
+    run(2.0);
+    EXPECT_FALSE(row->reduceTimeTx->gameObject()->activeSelf());
+    EXPECT_EQ(row->ButtonText->text(), "ui_friendinvite_button_hasinvite");
+    EXPECT_FALSE(row->inviteBtnObj->interactable());
 }
 
 }  // namespace
