@@ -15,6 +15,7 @@
 #include "protocol/team/team_lifecycle.h"
 #include "protocol/team/team_members.h"
 #include "screens/team_match/FightModMaxWindow.h"
+#include "screens/team_match/FightSceneCardUI.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
 #include "screens/team_match/PlayerItem.h"
@@ -148,6 +149,25 @@ TEST_F(TeamMatchRules, AnInvitationsMinuteSurvivesARefillAndAJoinEndsItInvited) 
     EXPECT_FALSE(row->reduceTimeTx->gameObject()->activeSelf());
     EXPECT_EQ(row->ButtonText->text(), "ui_friendinvite_button_hasinvite");
     EXPECT_FALSE(row->inviteBtnObj->interactable());
+}
+
+// A scene above the player's level locks its card in place of the room's cost, and the fight button then
+// asks for no team.
+TEST_F(TeamMatchRules, ASceneLevelLockWinsOverTheCost) {
+    json::object data = json::parse(readSampleData()).as_object();
+    data["scene"].as_object()["scene_desert"].as_object()["userlv"] = 30;
+    DataAccessor::instance().loadDataText(json::serialize(data));
+    Player::current()->user->set_lv(10);
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->BottomPart = world->createObject("BottomPart", card->transform());
+    card->LvLockPart = world->createObject("LvLockPart", card->transform());
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    EXPECT_TRUE(card->islock);
+    EXPECT_EQ(card->locklv, 30) << "the scene's level, above the room's 3";
+    EXPECT_TRUE(card->LvLockPart->activeSelf());
+    EXPECT_FALSE(card->BottomPart->activeSelf());
+    card->Fighting();
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 0u);
 }
 
 }  // namespace
