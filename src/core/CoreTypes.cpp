@@ -11,6 +11,7 @@
 #include "core/RenderUtil.h"
 #include "core/SceneManager.h"
 #include "core/TimerManager.h"
+#include "core/TurManger.h"
 #include "engine/TypeRegistry.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void registerCoreTypes(engine::TypeRegistry& types) {
     types.add<RenderUtil>("RenderUtil");
     types.add<SceneManager>("SceneManager");
     types.add<TimerManager>("TimerManager");
+    types.add<TurManger>("TurManger");
 }
 
 }  // namespace game

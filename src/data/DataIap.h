@@ -13,26 +13,27 @@ class JsonRow;
 
 // One recharge product. The fields after the file's are set by the store code and the scripts.
 struct IapInfo {
+    IapInfo() = default;  // a row as a script makes it
     explicit IapInfo(const JsonRow& row);
 
     std::string IapId;
-    std::int32_t idx;
+    std::int32_t idx = 0;
     std::string IapIcon;
-    float Iapdollar;
+    float Iapdollar = 0;
     std::string IapItemno;  // "dollar", "newbag", an item number, or empty
     std::string IapName;
-    std::int32_t Iapmoney;
+    std::int32_t Iapmoney = 0;
     std::optional<std::string> iapPriceDesc;
-    std::int32_t IapOff;
-    std::int32_t IapDDCount;
+    std::int32_t IapOff = 0;
+    std::int32_t IapDDCount = 0;
     std::string currencyCode = "USD";
     float currencyValue = 0.0f;
     std::string currencySymbol = "$";
     std::optional<std::string> sku;
     std::optional<std::string> skuDesc;
     std::string IapClientType;  // "vip", "dollar", "dd"
-    std::int32_t vipexp;
-    std::int32_t isactive;
+    std::int32_t vipexp = 0;
+    std::int32_t isactive = 0;
 };
 
 using IapMap = RowMap<IapInfo>;

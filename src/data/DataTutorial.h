@@ -13,11 +13,12 @@ class JsonRow;
 
 // One tutorial step.
 struct TutorialInfo {
+    TutorialInfo() = default;  // a row as a script makes it
     explicit TutorialInfo(const JsonRow& row);
 
     std::string turId;  // step name
-    std::int32_t idx, triggerlv, cnum;
-    bool ontrigger;  // true when the data's "ontrigger" is 0; the other steps start on a trigger
+    std::int32_t idx = 0, triggerlv = 0, cnum = 0;
+    bool ontrigger = false;  // true when the data's "ontrigger" is 0; the other steps start on a trigger
     std::string battleMod;
     std::vector<std::string> turImageList;
 };

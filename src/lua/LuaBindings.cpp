@@ -292,6 +292,7 @@ void LuaBindings::bindAll(lua_State* L) {
     bindManagers(L);
     bindWindows(L);
     bindHelper(L);
+    bindData(L);
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ private:
     // The rest of LuaHelper: asset loads, pooled objects, requests, room and data state
     // (LuaBindingsHelper.cpp).
     static void bindHelper(lua_State* L);
+    // The game-data tables and rows scripts make, and the flat protocol requests (LuaBindingsData.cpp).
+    static void bindData(lua_State* L);
 };
 
 }  // namespace game

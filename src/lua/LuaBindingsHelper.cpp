@@ -9,6 +9,7 @@
 #include "data/DataTutorial.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "lua/DataRecords.h"
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaBindings.h"
@@ -343,19 +344,7 @@ int childTurDic(lua_State* L) {
     lua_newtable(L);
     if (!tutorials) return 1;
     for (const auto& [name, step] : tutorials->getChildTurDic()) {
-        lua_createtable(L, 0, 7);
-        pushText(L, step->turId);
-        lua_setfield(L, -2, "turId");
-        const std::pair<const char*, std::int32_t> numbers[] = {
-            {"idx", step->idx}, {"triggerlv", step->triggerlv}, {"cnum", step->cnum}};
-        for (const auto& [field, v] : numbers) {
-            lua_pushinteger(L, v);
-            lua_setfield(L, -2, field);
-        }
-        lua_pushboolean(L, step->ontrigger);
-        lua_setfield(L, -2, "ontrigger");
-        pushText(L, step->battleMod);
-        lua_setfield(L, -2, "battleMod");
+        luarecord::push(L, "TutorialInfo", luarecord::tutorialFields(*step));
         pushTexts(L, step->turImageList);
         lua_setfield(L, -2, "turImageList");
         lua_setfield(L, -2, name.c_str());
@@ -405,33 +394,11 @@ int activeGoTo(lua_State* L) {
     LuaHelper::CallActiveGoTo(text(L, 1), int32(L, 2));
     return 0;
 }
-// A recharge product as a table of its fields, or nil.
+// A recharge product as its record, or nil.
 int iapInfo(lua_State* L) {
     const auto row = LuaHelper::getiapinfo(text(L, 1));
     if (!row) return lua_pushnil(L), 1;
-    lua_createtable(L, 0, 18);
-    auto field = [L](const char* name, const LuaValue& value) {
-        luavalue::push(L, value);
-        lua_setfield(L, -2, name);
-    };
-    field("IapId", row->IapId);
-    field("idx", row->idx);
-    field("IapIcon", row->IapIcon);
-    field("Iapdollar", row->Iapdollar);
-    field("IapItemno", row->IapItemno);
-    field("IapName", row->IapName);
-    field("Iapmoney", row->Iapmoney);
-    field("iapPriceDesc", row->iapPriceDesc);
-    field("IapOff", row->IapOff);
-    field("IapDDCount", row->IapDDCount);
-    field("currencyCode", row->currencyCode);
-    field("currencyValue", row->currencyValue);
-    field("currencySymbol", row->currencySymbol);
-    field("sku", row->sku);
-    field("skuDesc", row->skuDesc);
-    field("IapClientType", row->IapClientType);
-    field("vipexp", row->vipexp);
-    field("isactive", row->isactive);
+    luarecord::push(L, "IapInfo", luarecord::iapFields(*row));
     return 1;
 }
 int goToQuest(lua_State* L) {

@@ -110,6 +110,22 @@ TEST_F(LoaderExtrasTest, FilePathsPreferTheAssetFolderCopyUnlessOnlyTheShippedOn
               (dir.path() / "shipped" / "conf.pkg").string());
 }
 
+TEST_F(LoaderExtrasTest, TheRepairRemovesTheDownloadedBundlesAndLeavesTheShippedOnes) {
+    dir.write("assets/version.pkg", "3");
+    dir.write("assets/lang.pkg", "de");
+    dir.write("assets/notes.txt", "kept");  // not a bundle
+    dir.write("shipped/version.pkg", "1");
+    EXPECT_EQ(loader->cleanAllAssets(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "assets" / "version.pkg"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "assets" / "lang.pkg"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "assets" / "notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shipped" / "version.pkg"));
+    EXPECT_EQ(loader->_loaderGetFilePath("version", false, false),
+              (dir.path() / "shipped" / "version.pkg").string())
+        << "the shipped copy serves from now on";
+    EXPECT_EQ(loader->cleanAllAssets(), 0u) << "nothing left to remove";
+}
+
 TEST_F(LoaderExtrasTest, ConfigurationFileTakesTheDefaultsThenTheRunningVersionsTable) {
     game::DeviceInterface::DevSetDataKey("loader-extras-key");
     const std::string version = game::DeviceInterface::GetBundleVersion();

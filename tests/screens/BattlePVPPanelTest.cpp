@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "core/GameEventListeners.h"
+#include "core/ObjectCache.h"
 #include "core/TimerManager.h"
+#include "core/TurManger.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
+#include "screens/battle_hud/DestroyTurImg.h"
+#include "screens/battle_hud/UIScreenFollow3D.h"
+#include "screens/battle_hud/UserPortrait.h"
 #include "services/room_team/RoomCaster.h"
 #include "ui/CDComponent.h"
 #include "ui/SliderSP.h"
@@ -210,6 +216,59 @@ TEST_F(BattlePVPPanelTest, RoomOverHandsOverByBattleType) {
     EXPECT_EQ(panel->lastHandOver(), "");
     frame(0.3);
     EXPECT_EQ(panel->lastHandOver(), "WinLostNotice");
+}
+
+TEST_F(BattlePVPPanelTest, TheAssistBadgeTakesTheStreaksPlaceAndATouchDismissesTheTutorialPicture) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    room().users.set(kMe, member(kMe, 3));
+    panel->analyzeRMKillMsg(kill(kMe, kOther));
+    panel->killhelp();
+    for (const auto& icon : panel->killiconfronts) EXPECT_FALSE(icon && icon->activeSelf());
+    EXPECT_EQ(panel->killvoiceValue, "room_kill_assists");
+
+    if (!panel->centerTrans) panel->centerTrans = world->createObject("TutorialPicture", panel->transform());
+    panel->centerTrans->SetActive(true);
+    auto* dismiss = world->createObject("Dismiss")->AddComponent<DestroyTurImg>();
+    dismiss->bpp = panel;
+    engine::ui::PointerEventData press;
+    dismiss->OnPointerDown(press);
+    EXPECT_FALSE(panel->centerTrans->activeSelf());
+}
+
+// While the panel stands, the tutorial state lives on its novice overlay, with the overlay's objects.
+TEST_F(BattlePVPPanelTest, ThePanelsOverlayHoldsTheTutorialState) {
+    TurManger::instance().battleTur = true;
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    TurManger& manager = TurManger::instance();
+    ASSERT_TRUE(manager.gameObject());
+    EXPECT_EQ(manager.gameObject()->name(), "NoviceOverlay");
+    EXPECT_TRUE(manager.battleTur);
+    ASSERT_TRUE(manager.turNotice && manager.maskCanvas);
+    EXPECT_EQ(manager.turNotice->name(), "Notice");
+    manager.battleTur = false;
+}
+
+// The tank that killed the player carries revenge markers, on screen following it, until revenge.
+TEST_F(BattlePVPPanelTest, TheKillersPlateShowsRevengeMarkersUntilTheRevenge) {
+    auto* killer = world->createObject("KillerTank");
+    auto* plate = world->createObject("Plate")->AddComponent<UserPortrait>();
+    plate->uptInit(kOther, killer->transform(), "p1002", "", 0, 1);
+    plate->setRevenge(true);
+    ASSERT_TRUE(plate->miniCacheObj && plate->screenCacheObj);
+    auto* follow = plate->screenCacheObj->GetComponent<UIScreenFollow3D>();
+    ASSERT_TRUE(follow);
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_EQ(follow->targetTrans.get(), killer->transform());
+    EXPECT_FALSE(plate->miniCacheObj->GetComponent<UIScreenFollow3D>()->enabled());
+    ObjectCache* shown = plate->screenCacheObj.get();
+    plate->setRevenge(true);
+    EXPECT_EQ(plate->screenCacheObj.get(), shown) << "one pair of markers";
+
+    plate->setRevenge(false);
+    EXPECT_FALSE(plate->miniCacheObj || plate->screenCacheObj);
+    EXPECT_FALSE(shown->gameObject()->activeSelf()) << "back in the pool";
 }
 
 }  // namespace

@@ -11,9 +11,13 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/battle_hud/BattleCaptureMod.h"
 #include "screens/battle_hud/BuffSlot.h"
+#include "screens/battle_hud/DamagePop.h"
+#include "screens/battle_hud/KillPopMsg.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
 #include "screens/battle_hud/PVPKillMsgGroup.h"
@@ -88,6 +92,21 @@ TEST_F(BattlePanelTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
         ASSERT_TRUE(notice) << kind;
         EXPECT_TRUE(inside(notice->noticeTx.get(), notice)) << kind;
     }
+    const auto* notices = MessageNotice::instance();
+    ASSERT_TRUE(notices);
+    EXPECT_TRUE(notices->KillPopMsgObj && notices->KillPopMsgObj->GetComponent<KillPopMsg>());
+    EXPECT_TRUE(notices->DamagePopObj && notices->DamagePopObj->GetComponent<DamagePop>());
+}
+
+TEST_F(BattlePanelTemplateTest, TheCaptureWidgetHoldsItsNameBarsAndNumbers) {
+    auto* widget = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                                 "/assets/sample/Prefab/UI/Widget/CaptureModWidget.json");
+    ASSERT_TRUE(widget);
+    const auto* mod = widget->GetComponent<BattleCaptureMod>();
+    ASSERT_TRUE(mod);
+    EXPECT_TRUE(inside(mod->modNameObj.get(), mod));
+    EXPECT_TRUE(inside(mod->blueSlider.get(), mod) && inside(mod->blueCapturePercentObj.get(), mod));
+    EXPECT_TRUE(inside(mod->redSlider.get(), mod) && inside(mod->redCapturePercentObj.get(), mod));
 }
 
 TEST_F(BattlePanelTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheToastIsLeftToTheUiRoot) {

@@ -43,6 +43,9 @@ TEST_F(BattleScriptFieldsTest, ScriptsWriteAndReadAnItemButtonsFields) {
     EXPECT_EQ(eval<std::string>("B.shopno"), "s4013");
     EXPECT_TRUE(eval<bool>("B.uieffectObj == nil == false and B.BuffIcon == nil"));
     EXPECT_TRUE(eval<bool>("DamageDirHelper ~= nil and type(B.OnClick) == 'function'"));
+    EXPECT_EQ(
+        eval<int>("BattlePanelToResultData.New({ mvpid = 9 }).mvpid + BattlePanelToResultData.New().lv"), 9);
+    EXPECT_TRUE(eval<bool>("not pcall(function() return BattlePanelToResultData.New().exp end)"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "data/Localization.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
+#include "screens/battle_hud/DamagePop.h"
+#include "screens/battle_hud/KillPopMsg.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
 #include "screens/battle_hud/PVPPanelItem.h"
@@ -67,6 +69,40 @@ TEST_F(MessageNoticeTest, TheToastShowsWhileTheBattleNoticesAreClosedAndPickUpsD
     // One notice of the first group at a time: the newer one replaces it.
     notices->GeneralMsgNotice("Sent.");
     EXPECT_EQ(shown(), std::vector<std::string>{"Sent."});
+}
+
+// The reward over a killed tank and the damage number come from their own templates, battle notices open
+// or not.
+TEST_F(MessageNoticeTest, KillAndDamageEventsPopTheirNumbersUnderTheirParents) {
+    auto* killTemplate = world->createObject("KillPopMsg", nullptr, false);
+    auto* kill = killTemplate->AddComponent<KillPopMsg>();
+    kill->ScoreObj = world->createObject("Score", killTemplate->transform());
+    kill->ScoreCountT =
+        world->createObject("Count", kill->ScoreObj->transform())->AddComponent<engine::ui::Text>();
+    notices->KillPopMsgObj = killTemplate;
+    auto* damageTemplate = world->createObject("DamagePop", nullptr, false);
+    damageTemplate->AddComponent<DamagePop>()->damageLabel =
+        world->createObject("Label", damageTemplate->transform())->AddComponent<engine::ui::Text>();
+    notices->DamagePopObj = damageTemplate;
+    auto* parent = world->createObject("KillParent");
+    ASSERT_FALSE(notices->isOpen);
+
+    raise(GameEvents::EVT_BATTLE_KILL_REWARD_NOTICE, glm::vec3(1, 2, 3), 0, std::string("score"),
+          parent->transform());
+    EXPECT_TRUE(parent->transform()->children().empty()) << "no reward below 1";
+    raise(GameEvents::EVT_BATTLE_KILL_REWARD_NOTICE, glm::vec3(1, 2, 3), 25, std::string("score"),
+          parent->transform());
+    ASSERT_EQ(parent->transform()->children().size(), 1u);
+    auto* shownKill = parent->transform()->children()[0]->gameObject()->GetComponent<KillPopMsg>();
+    ASSERT_TRUE(shownKill && shownKill->ScoreCountT);
+    EXPECT_EQ(shownKill->ScoreCountT->text(), "+25");
+
+    raise(GameEvents::EVT_BATTLE_DAMAGE_NOTICE, glm::vec3(0.0f), 80, true);
+    DamagePop* damage = nullptr;
+    for (engine::Transform* child : layer->transform()->children())
+        if (auto* pop = child->gameObject()->GetComponent<DamagePop>()) damage = pop;
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->damageLabel->text(), "-80");
 }
 
 TEST_F(MessageNoticeTest, KillRewardsOfOneKeyAddUpWhileTheirNoticeStandsAndAnotherKeyStartsAgain) {

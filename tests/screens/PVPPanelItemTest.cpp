@@ -165,6 +165,24 @@ TEST_F(PVPPanelItemTest, AFlyDropGoesToTheLockedTargetAndAPressInItsCooldownOrWi
     listenGameEvent(false, GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE, onNotice);
 }
 
+// A "fixed" item goes down in front of the turret; something in its way (the ray hits) leaves no drop
+// point, and the press then sends nothing.
+TEST_F(PVPPanelItemTest, AFixedItemWhoseWayIsBlockedHasNoDropPoint) {
+    auto* turret = world->createObject("Turret");
+    turret->transform()->setPosition({0, 1, 0});
+    const glm::vec3 place{0, 0, 2}, beyond{0, 0, 0.5f};
+    auto* wall = world->createObject("Wall");
+    wall->transform()->setPosition({0, 0.1f, 1.5f});
+    wall->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.1f};
+    frame();
+    EXPECT_FALSE(PVPPanelItem::fixedDropPoint({0, 0, 0}, *turret->transform(), place, beyond));
+    wall->transform()->setPosition({0, 0.1f, 4});  // past the check point
+    frame();
+    const auto drop = PVPPanelItem::fixedDropPoint({0, 0, 0}, *turret->transform(), place, beyond);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(*drop, place);
+}
+
 TEST_F(PVPPanelItemTest, TheFirstFlyPressOnlyEntersTheMode) {
     PVPPanelItem* fly = button(0);
     fly->OnClick();

@@ -9,6 +9,11 @@
 #include "data/DataAccessor.h"
 #include "data/DataTutorial.h"
 #include "data/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
+#include "screens/startup_login/TutorialHand.h"
+#include "screens/startup_login/TutorialNotice.h"
 #include "screens/startup_login/TutorialWindow.h"
 #include "ui/UIManager.h"
 
@@ -33,11 +38,11 @@ protected:
                                                          {"k1", "one"},
                                                          {"k2", "two"},
                                                          {"k3", "three"}});
-        TurManger::instance() = TurManger();
+        TurManger::instance().reset();
         TurManger::instance().modelID = 2;
     }
     void TearDown() override {
-        TurManger::instance() = TurManger();
+        TurManger::instance().reset();
         TimerManager::tmmPopAll();
         ScreenWorld::TearDown();
     }
@@ -153,6 +158,50 @@ TEST_F(TutorialWindowTest, OnTriggerReadsTrueOnlyForZero) {
         if (row->turId == "tutorial_battle" || row->turId == "tutorial_looklegion")
             EXPECT_EQ(row->ontrigger, row->turId == "tutorial_battle") << row->turId;
     }
+}
+
+// The scene's manager takes over the state the login set before any scene, and hands it back when it goes.
+TEST_F(TutorialWindowTest, TheSceneManagerTakesOverTheTutorialStateAndHandsItBack) {
+    TurManger::instance().battleTur = true;
+    auto* holder = world->createObject("Tutorial");
+    auto* manager = holder->AddComponent<TurManger>();
+    EXPECT_EQ(&TurManger::instance(), manager);
+    EXPECT_TRUE(manager->battleTur);
+    EXPECT_EQ(manager->modelID, 2);
+    manager->isTuring = true;
+    engine::Object::DestroyImmediate(holder);
+    EXPECT_NE(&TurManger::instance(), manager);
+    EXPECT_TRUE(TurManger::instance().isTuring && TurManger::instance().battleTur);
+}
+
+TEST_F(TutorialWindowTest, TheHandSlidesToItsEndInOneSecondAndStartsOver) {
+    auto* hand = world->createObject("Hand")->AddComponent<TutorialHand>();
+    frame();
+    hand->positionRun({0, 0, 0}, {100, 0, 0});
+    for (int i = 0; i < 25; ++i) frame(0.02);
+    EXPECT_NEAR(hand->transform()->localPosition().x, 50, 3) << "half way after half a second";
+    for (int i = 0; i < 27; ++i) frame(0.02);
+    EXPECT_LT(hand->transform()->localPosition().x, 20) << "back near the start after the end";
+    for (int i = 0; i < 23; ++i) frame(0.02);
+    EXPECT_GT(hand->transform()->localPosition().x, 30) << "sliding again";
+}
+
+TEST_F(TutorialWindowTest, ANoticeBoxShowsItsTextUnderItsTargetFromThePool) {
+    auto* templ = world->createObject("TurNotice", nullptr, false);
+    templ->AddComponent<TutorialNotice>()->textObj =
+        world->createObject("Text", templ->transform())->AddComponent<engine::ui::Text>();
+    auto* manager = world->createObject("Notices")->AddComponent<TutorialManager>();
+    auto* target = world->createObject("FireButton");
+    manager->ShowNotice("k2", target->transform(), {5, 6, 0}, 1, 1);
+    manager->ShowNotice("k3", target->transform(), {0, 0, 0}, 1, 2);
+    manager->noticeTemplate = templ;
+    manager->ShowNotice("k1", target->transform(), {5, 6, 0}, 1, 1);
+    ASSERT_EQ(manager->tutorialObjs.size(), 1u) << "nothing without the template";
+    engine::GameObject* box = manager->tutorialObjs.front().get();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->transform()->parent(), target->transform());
+    EXPECT_EQ(box->transform()->localPosition(), glm::vec3(5, 6, 0));
+    EXPECT_EQ(box->GetComponent<TutorialNotice>()->textObj->text(), "one");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "RoomTeamFixture.h"
+#include "data/Localization.h"
 #include "protocol/room/room_combat.h"
 #include "protocol/room/room_entry.h"
 #include "protocol/room/room_items_buffs.h"
@@ -70,6 +71,31 @@ TEST_F(RoomModelTest, RefreshLetsTheMissingLeaveTheNewEnterAndTheDeadBeReborn) {
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_LEAVE), onLeave);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_ENTER), onEnter);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_BORN), onBorn);
+}
+
+// A refused item use tells its text once and starts no cooldown; a refusal without a text shows nothing.
+TEST_F(RoomModelTest, ARefusedUseIsToldOnceAndStartsNoCooldown) {
+    Localization::Set("en", Localization::Dictionary{{"function_2021_5", "Not ready."}});
+    enter(roomOf({1001, 2002}));
+    std::vector<std::string> toasts;
+    int used = 0;
+    Callback<std::string> onToast([&](std::string text) { toasts.push_back(text); });
+    Callback<std::string, std::int32_t, std::int64_t> onUsed(
+        [&](std::string, std::int32_t, std::int64_t) { ++used; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_ITM_ROOM_USED), onUsed);
+    for (const int code : {5, 3}) {
+        protocol::RoomExceptionResponse refusal;
+        refusal.set_code(code);
+        refusal.set_tank(tank(1001));
+        inject(kRoom, C::MSG_ROOM_EXCEPTION, refusal);
+    }
+    EXPECT_EQ(toasts, std::vector<std::string>{"Not ready."});
+    EXPECT_EQ(used, 0);
+    EXPECT_EQ(RoomCaster::roomState, State::IN);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_ITM_ROOM_USED), onUsed);
+    Localization::Set("en", Localization::Dictionary{});
 }
 
 TEST_F(RoomModelTest, ACriticalHitStaysCriticalForTheRestOfTheBroadcast) {

@@ -398,6 +398,16 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
                 .. tostring(r.isTranslated) .. "/" .. b.name .. "/" .. b.jobType .. "/" .. b.militray
         end
         function ReadOnly() return pcall(function() S.isFocusDirty = false end) end
+        local function failure(f) local ok, e = pcall(f) return ok and "no error" or tostring(e):match("[%w%.]+ is not a field") end
+        function Records()
+            local u = SocialManager.SocialUserInfo.New({ onlineState = SocialManager.SocialOnlineState.SOS_ONLINE })
+            local r = RankStruct.New()
+            r.term = 3
+            return tostring(u.user) .. "/" .. u.onlineState .. "/" .. r.term .. "/" .. tostring(r.selfdata) .. "/"
+                .. failure(function() return r.terms end) .. "/" .. failure(function() u.state = 1 end) .. "/"
+                .. failure(function() return Ostrevel.LuaHelper.GetChatLegionData()[1].sender end) .. "/"
+                .. ChatLegionItemData.New({ name = "Kira" }).militray
+        end
     )");
     lua->InitStart({"lua"});
     lua->Require("TestMain");
@@ -414,6 +424,9 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
               std::to_string(ChatCaster::GetWorldChatData().size()) + "/hello/0");
     EXPECT_EQ(lua->CallFunctionPRet<std::string>("Legion"),
               "2/e9/chat/42/Kira/hello legion/10/de/1700/3/false//0/0");
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("Records"),
+              "nil/1/3/nil/RankStruct.terms is not a field/SocialManager.SocialUserInfo.state is not a "
+              "field/ChatLegionItemData.sender is not a field/-1");
     ManagerRegistry::Remove(LuaManager::kName);
     engine::Application::setStreamingAssetsPath(saved);
 }

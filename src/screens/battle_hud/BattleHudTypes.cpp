@@ -7,6 +7,7 @@
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/DamageDirHelper.h"
 #include "screens/battle_hud/DamagePop.h"
+#include "screens/battle_hud/DestroyTurImg.h"
 #include "screens/battle_hud/KillPopMsg.h"
 #include "screens/battle_hud/MessageNotice.h"
 #include "screens/battle_hud/NoticeCache.h"
@@ -37,6 +38,7 @@ void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<PVPKillMsgGroup>("PVPKillMsgGroup");
     types.add<PVPPanelItem>("PVPPanelItem");
     types.add<PvpMessageItem>("PvpMessageItem");
+    types.add<DestroyTurImg>("DestroyTurImg");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "battle/tanks/buffs/BuffGroup.h"
 #include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
+#include "core/ClientConfig.h"
 #include "core/GameEventListeners.h"
 #include "core/InputUtils.h"
 #include "core/Logger.h"
@@ -23,6 +24,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "helpers/HelperGeneral.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
@@ -145,6 +147,10 @@ void BattlePVPPanel::open(const WindowParams* params) {
     layoutByType();
     ContirbuteUpdate();
     if (joyStick) InputUtils::joystick = joyStick.get();
+    if (const auto* full = fullScreenImageRTrans.get()) {
+        screenSizeX = full->rect().width;
+        screenSizeY = full->rect().height;
+    }
     portraitInit();
     initBuffs();
     if (const protocol::User* user = ownUser()) {
@@ -191,9 +197,11 @@ void BattlePVPPanel::layoutByType() {
         show(FreeModscoreObj, false);
         show(scoreObj, false);
         if (topMidPart) {
-            if (auto* widget =
-                    UIManager::instantiateTemplate("Prefab/UI/Panel/CaptureModWidget", topMidPart.get()))
+            const std::string path = std::string(ClientConfig::RES_LOCAL_KEY_UI_WIDGET) + "CaptureModWidget";
+            if (auto* widget = UIManager::instantiateTemplate(path, topMidPart.get()))
                 widget->transform()->SetAsFirstSibling();
+            else
+                Logger::LogWarning("missing capture panel template " + path, "yellow");
         }
         roomName = false;
     } else if (type == "FREE_BATLE") {
@@ -442,6 +450,7 @@ void BattlePVPPanel::describe(engine::TypeBuilder<BattlePVPPanel>& t) {
         .field("plateTemplate", &P::plateTemplate)
         .field("sysnovicehidobjs", &P::sysnovicehidobjs)
         .field("centerTrans", &P::centerTrans)
+        .field("fullScreenImageRTrans", &P::fullScreenImageRTrans)
         .field("nt", &P::nt)
         .field("turDragNotice", &P::turDragNotice)
         .field("turHandNotice", &P::turHandNotice)
@@ -462,6 +471,7 @@ void BattlePVPPanel::describe(engine::TypeBuilder<BattlePVPPanel>& t) {
         .method("QuitGame", &P::QuitGame)
         .method("showPasueWindow", &P::showPasueWindow)
         .method("destoryTurImag", &P::destoryTurImag)
+        .method("killhelp", &P::killhelp)
         .method("HidKillIcon", &P::HidKillIcon)
         .method("playKillVoice", &P::playKillVoice)
         .method("invoke_Ani", &P::invoke_Ani);

@@ -25,6 +25,7 @@ namespace ui {
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -103,6 +104,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> sysnovicehidobjs;
     engine::Ref<engine::GameObject> centerTrans, nt, turDragNotice, turHandNotice;
     engine::Ref<engine::Animator> animator;
+    // The full-screen reference rectangle; its size is read at open.
+    engine::Ref<engine::ui::RectTransform> fullScreenImageRTrans;
+
+    // The edge pointer's constants and the full screen's size.
+    float screenSizeX = 0, screenSizeY = 0;
+    float maxScale = 0.5f, maxScaleDistance = 15, minScaleDistance = 6, moveSpeed = 3;
+    // The lateral distance that maps to the half screen while the target is behind; 0 until measured.
+    float maxDistance = 0;
 
     // State.
     std::string roomBattleType;
@@ -177,6 +186,11 @@ public:
     void tankBloodUpdate(std::int64_t tankId, std::int32_t blood, float maxHealth);
     void analyzeRMKillMsg(RMKillMsg msg);
     void killOther(bool isReverge);
+    // The assist badge in place of the kill icons.
+    void killhelp();
+    // Places a screen marker toward a world position: over it while it lies ahead of the turret, else
+    // along the bottom edge on its side.
+    void ResetPos(engine::Transform* noticeTrans, const glm::vec3& tarPos);
     void HidKillIcon();
     void playKillVoice();
     void invoke_Ani();

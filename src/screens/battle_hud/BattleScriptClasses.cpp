@@ -16,8 +16,10 @@
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
+#include "lua/LuaRecords.h"
 #include "resources/CacheParticle.h"
 #include "resources/ParticleManager.h"
+#include "screens/battle_hud/BattlePVPPanel.h"
 #include "screens/battle_hud/DamageDirHelper.h"
 #include "screens/battle_hud/PVPPanelItem.h"
 #include "screens/battle_hud/UIJoystick.h"
@@ -205,6 +207,49 @@ int setTurNumber(lua_State* L) {
     TurManger::instance().*Field = static_cast<int>(integer(L, 1));
     return 0;
 }
+template <engine::Ref<engine::GameObject> TurManger::*Field>
+int turObject(lua_State* L) {
+    LuaObjects::push(L, (TurManger::instance().*Field).get());
+    return 1;
+}
+// Nil, or an object of another kind, clears the field.
+template <engine::Ref<engine::GameObject> TurManger::*Field>
+int setTurObject(lua_State* L) {
+    TurManger::instance().*Field =
+        isNil(L, 1) ? nullptr : dynamic_cast<engine::GameObject*>(LuaObjects::to(L, 1));
+    return 0;
+}
+int turMaskImage(lua_State* L) {
+    LuaObjects::push(L, TurManger::instance().maskCanvasImage.get());
+    return 1;
+}
+int setTurMaskImage(lua_State* L) {
+    TurManger::instance().maskCanvasImage =
+        isNil(L, 1) ? nullptr : dynamic_cast<engine::ui::Image*>(LuaObjects::to(L, 1));
+    return 0;
+}
+int turWindows(lua_State* L) {
+    const auto& windows = TurManger::instance().turwinList;
+    lua_createtable(L, static_cast<int>(windows.size()), 0);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        LuaObjects::push(L, windows[i].get());
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+    return 1;
+}
+int setTurWindows(lua_State* L) {
+    std::vector<engine::Ref<engine::GameObject>> windows;
+    if (!isNil(L, 1)) {
+        if (!lua_istable(L, 1)) throw ArgumentError("argument #1: a list of objects expected");
+        for (lua_Integer i = 1; lua_rawgeti(L, 1, i) != LUA_TNIL; ++i) {
+            windows.emplace_back(gameObjectArg(L, -1));
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    TurManger::instance().turwinList = std::move(windows);
+    return 0;
+}
 int turCurrentId(lua_State* L) {
     lua_pushinteger(L, TurManger::instance().GetCurTutorialID());
     return 1;
@@ -373,6 +418,21 @@ void BattleScriptClasses::bindClasses(lua_State* L) {
         .staticField("lastmodelId", turNumber<&TurManger::lastmodelId>, setTurNumber<&TurManger::lastmodelId>)
         .staticField("noticeID", turNumber<&TurManger::noticeID>, setTurNumber<&TurManger::noticeID>)
         .staticField("ImageIdx", turNumber<&TurManger::ImageIdx>, setTurNumber<&TurManger::ImageIdx>)
+        .staticField("turNotice", turObject<&TurManger::turNotice>, setTurObject<&TurManger::turNotice>)
+        .staticField("turNotice2", turObject<&TurManger::turNotice2>, setTurObject<&TurManger::turNotice2>)
+        .staticField("turImage", turObject<&TurManger::turImage>, setTurObject<&TurManger::turImage>)
+        .staticField("turImage2", turObject<&TurManger::turImage2>, setTurObject<&TurManger::turImage2>)
+        .staticField("turNoticeHand", turObject<&TurManger::turNoticeHand>,
+                     setTurObject<&TurManger::turNoticeHand>)
+        .staticField("turNoticeHand2", turObject<&TurManger::turNoticeHand2>,
+                     setTurObject<&TurManger::turNoticeHand2>)
+        .staticField("aniImgTransImg", turObject<&TurManger::aniImgTransImg>,
+                     setTurObject<&TurManger::aniImgTransImg>)
+        .staticField("maskCanvas", turObject<&TurManger::maskCanvas>, setTurObject<&TurManger::maskCanvas>)
+        .staticField("handTemplate", turObject<&TurManger::handTemplate>,
+                     setTurObject<&TurManger::handTemplate>)
+        .staticField("maskCanvasImage", turMaskImage, setTurMaskImage)
+        .staticField("turwinList", turWindows, setTurWindows)
         .function("GetCurTutorialID", turCurrentId)
         .staticField("instance", turInstance);
     using Tool = SysNoviceTaskTool;
@@ -410,6 +470,13 @@ void BattleScriptClasses::bindClasses(lua_State* L) {
     b.beginClass("RMKillMsg", "RMKillMsg").function("New", killNew);
     b.beginClass("LockData", "LockData").function("New", lockNew);
     b.endClass();
+    const BattlePanelToResultData result;
+    luarecord::bind(L, "BattlePanelToResultData",
+                    {{"curexp", result.curexp},
+                     {"mvpid", result.mvpid},
+                     {"lv", result.lv},
+                     {"teamscore", result.teamscore},
+                     {"upRank", result.upRank}});
     LuaBinder::classInstance(L, "TutorialScene", sceneInstance);
     LuaBinder::classInstance(L, "SysNoviceTaskTool", toolInstance);
 }

@@ -11,8 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "helpers/HelperUtils.h"
+#include "screens/battle_hud/DamagePop.h"
 #include "screens/battle_hud/HudItems.h"
+#include "screens/battle_hud/KillPopMsg.h"
 #include "screens/battle_hud/PVPPanelItem.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -32,9 +35,25 @@ void MessageNotice::describe(engine::TypeBuilder<MessageNotice>& t) {
         .field("SWeaponNoticeObj", &MessageNotice::SWeaponNoticeObj)
         .field("TenKillNoticeObj", &MessageNotice::TenKillNoticeObj)
         .field("KillCrystalNoticeObj", &MessageNotice::KillCrystalNoticeObj)
+        .field("KillPopMsgObj", &MessageNotice::KillPopMsgObj)
+        .field("DamagePopObj", &MessageNotice::DamagePopObj)
         .field("isOpen", &MessageNotice::isOpen)
         .field("addPPI", &MessageNotice::addPPI)
         .field("waitTime", &MessageNotice::waitTime);
+}
+
+engine::GameObject* MessageNotice::costNoticeTemplate(engine::Ref<engine::GameObject>& ownCopy,
+                                                      engine::Transform* parent) {
+    if (auto* notices = instance())
+        if (auto* templ = notices->CostNotice.get()) return templ;
+    if (!ownCopy) {
+        ownCopy = UIManager::instantiateTemplate(kCostNoticeCell, parent);
+        if (auto* copy = ownCopy.get())
+            copy->SetActive(false);
+        else
+            engine::Debug::LogWarning(std::string("no cost notice template: ") + kCostNoticeCell);
+    }
+    return ownCopy.get();
 }
 
 void MessageNotice::Awake() {
@@ -48,6 +67,8 @@ void MessageNotice::Awake() {
     killReward_ = decltype(killReward_)::bind(this, &MessageNotice::KillRewardNotice);
     over_ = decltype(over_)::bind(this, &MessageNotice::destroyGo);
     newUser_ = decltype(newUser_)::bind(this, &MessageNotice::NewUserNotice);
+    killPop_ = decltype(killPop_)::bind(this, &MessageNotice::ShowKillOtherTopMsg);
+    damagePop_ = decltype(damagePop_)::bind(this, &MessageNotice::ShowDamageTopMsg);
     listen(true);
 }
 
@@ -68,13 +89,49 @@ void MessageNotice::listen(bool on) {
     listenGameEvent(on, GameEvents::EVT_TEN_KILL_NOTICE, tenKill_);
     listenGameEvent(on, GameEvents::EVT_KILL_REWARD_NOTICE, killReward_);
     listenGameEvent(on, GameEvents::EVT_BATTLE_NEW_USER_NOTICE, newUser_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_KILL_REWARD_NOTICE, killPop_);
+    listenGameEvent(on, GameEvents::EVT_BATTLE_DAMAGE_NOTICE, damagePop_);
+}
+
+engine::Transform* MessageNotice::layer() {
+    if (!noticeTrans)
+        if (auto* found = engine::GameObject::Find("transNotice")) noticeTrans = found->transform();
+    return noticeTrans.get();
+}
+
+void MessageNotice::ShowKillOtherTopMsg(glm::vec3 position, std::int32_t count, std::string Rewardtype,
+                                        engine::Transform* parent) {
+    if (count < 1) return;
+    ObjectCachePool* pool = ObjectCachePool::instance();
+    engine::GameObject* templ = KillPopMsgObj.get();
+    if (!pool || !templ) {
+        engine::Debug::LogWarning("notice layer: no kill pop-up template or pool");
+        return;
+    }
+    auto* pop = pool->ocpNew<KillPopMsg>(templ->name(), templ, parent, glm::vec3(0.0f));
+    if (!pop || Rewardtype.empty()) return;
+    std::int32_t counts[4] = {};  // dollars, jewels, score, experience
+    static constexpr const char* kTypes[] = {"coin", "dd", "score", "exp"};
+    const auto* kind = std::find(std::begin(kTypes), std::end(kTypes), Rewardtype);
+    if (kind == std::end(kTypes)) return;
+    counts[kind - std::begin(kTypes)] = count;
+    pop->SetMsg(position, counts[0], counts[1], counts[2], counts[3]);
+}
+
+void MessageNotice::ShowDamageTopMsg(glm::vec3 position, std::int32_t damage, bool critical) {
+    ObjectCachePool* pool = ObjectCachePool::instance();
+    engine::GameObject* templ = DamagePopObj.get();
+    if (!pool || !templ || !layer()) {
+        engine::Debug::LogWarning("notice layer: no damage pop-up template, pool or \"transNotice\"");
+        return;
+    }
+    if (auto* pop = pool->ocpNew<DamagePop>(templ->name(), templ, layer(), glm::vec3(0.0f)))
+        pop->dmpSetDamage(position, damage, critical);
 }
 
 NoticeCache* MessageNotice::take(engine::GameObject* templateObj) {
-    if (!noticeTrans)
-        if (auto* layer = engine::GameObject::Find("transNotice")) noticeTrans = layer->transform();
     ObjectCachePool* pool = ObjectCachePool::instance();
-    if (!templateObj || !pool || !noticeTrans) {
+    if (!templateObj || !pool || !layer()) {
         engine::Debug::LogWarning(
             "notice layer: no template, pool or \"transNotice\"; the notice is not shown");
         return nullptr;

@@ -33,7 +33,11 @@ public:
     engine::Ref<engine::GameObject> bnObj, pifcnObj, gmnObj, baObj, ibaObj;
     // The currency-change pop-up's template, read by the top bar and the garage.
     engine::Ref<engine::GameObject> CostNotice;
+    // The shipped cell the screens copy where no notice layer stands (outside a battle).
+    static constexpr const char* kCostNoticeCell = "Prefab/UI/Panel/CostNotice";
     engine::Ref<engine::GameObject> SWeaponNoticeObj, TenKillNoticeObj, KillCrystalNoticeObj;
+    // The reward pop-up over a killed tank and the floating damage number (pooled, not group notices).
+    engine::Ref<engine::GameObject> KillPopMsgObj, DamagePopObj;
     bool isOpen = false;
     engine::Ref<NoticeCache> lastNoticeCache, lastNoticeCache2;
     std::string killrewardlastrewardkey;
@@ -52,7 +56,18 @@ public:
     void TenKillNotice(bool isReverge);
     void KillRewardNotice(std::string rewardkey, std::int32_t rewardcount);
     void NewUserNotice(PVPPanelItem* ppi, std::string type);
+    // A kill's reward over its tank, under `parent`: "coin", "dd", "score" or "exp" counts; nothing
+    // below 1. Shown whether or not the battle notices are open, as is the damage number.
+    void ShowKillOtherTopMsg(glm::vec3 position, std::int32_t count, std::string Rewardtype,
+                             engine::Transform* parent);
+    void ShowDamageTopMsg(glm::vec3 position, std::int32_t damage, bool critical);
     void destroyGo(std::int64_t);
+
+    // The template of the currency notices: the notice layer's `CostNotice`; where no layer stands, an
+    // inactive copy of the shipped cell, made once under `parent` and kept in `ownCopy`. Null (logged)
+    // when neither exists.
+    static engine::GameObject* costNoticeTemplate(engine::Ref<engine::GameObject>& ownCopy,
+                                                  engine::Transform* parent);
 
     void Awake() override;
     void OnDestroy() override;
@@ -64,6 +79,7 @@ private:
     void InitObj(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data);
     void InitObj2(engine::GameObject* templateObj, const NoticeCache::NoticeCacheData& data);
     NoticeCache* take(engine::GameObject* templateObj);
+    engine::Transform* layer();
     void listen(bool on);
     engine::Routine WaitShow();
     engine::Routine DisableShow2();
@@ -78,6 +94,8 @@ private:
     Callback<std::string, std::int32_t> killReward_;
     Callback<std::int64_t> over_;
     Callback<PVPPanelItem*, std::string> newUser_;
+    Callback<glm::vec3, std::int32_t, std::string, engine::Transform*> killPop_;
+    Callback<glm::vec3, std::int32_t, bool> damagePop_;
     bool listening_ = false;
 };
 

@@ -314,15 +314,24 @@ void PVPPanelItem::useItem(TankAvatar& own) {
     }
     engine::Transform* turret = own.getTurretTransform();
     if (!turret) return;
-    const glm::vec3 from = own.lastPosition();
-    const glm::vec3 drop = from + turret->rotation() * row->clientusetPosition;
-    const glm::vec3 check = drop + turret->rotation() * clientUsePositionOffset;
-    if (engine::Physics::Raycast(from + glm::vec3(0, 0.1f, 0), turret->forward(), glm::distance(from, check),
-                                 kPlacementMask)) {
+    const auto drop =
+        fixedDropPoint(own.lastPosition(), *turret, row->clientusetPosition, clientUsePositionOffset);
+    if (!drop) {
         popMessage("ui_use_item_limit_tip");
         return;
     }
-    if (!repeatGuarded()) room->sevRoomUseItemRequest(id, itemNo, true, drop.x, drop.y, drop.z);
+    if (!repeatGuarded()) room->sevRoomUseItemRequest(id, itemNo, true, drop->x, drop->y, drop->z);
+}
+
+std::optional<glm::vec3> PVPPanelItem::fixedDropPoint(const glm::vec3& from, const engine::Transform& turret,
+                                                      const glm::vec3& usePosition,
+                                                      const glm::vec3& checkOffset) {
+    const glm::vec3 drop = from + turret.rotation() * usePosition;
+    const glm::vec3 check = drop + turret.rotation() * checkOffset;
+    if (engine::Physics::Raycast(from + glm::vec3(0, 0.1f, 0), turret.forward(), glm::distance(from, check),
+                                 kPlacementMask))
+        return std::nullopt;
+    return drop;
 }
 
 void PVPPanelItem::useFly(TankAvatar& own, const std::string& itemId) {

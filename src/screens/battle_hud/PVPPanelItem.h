@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -60,6 +61,12 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+    // Where a "fixed" item goes down in front of the turret from `from`, or none when something stands
+    // in the way (the item's place and the check point beyond it).
+    static std::optional<glm::vec3> fixedDropPoint(const glm::vec3& from, const engine::Transform& turret,
+                                                   const glm::vec3& usePosition,
+                                                   const glm::vec3& checkOffset);
 
     static void describe(engine::TypeBuilder<PVPPanelItem>& t);
 

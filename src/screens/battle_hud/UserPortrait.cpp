@@ -195,6 +195,10 @@ void UserPortrait::msgKill(RMKillMsg msg) {
 void UserPortrait::setRevenge(bool value) {
     revenge_ = value;
     if (auto* mark = revengeImg.get()) mark->gameObject()->SetActive(value);
+    if (value)
+        makeRevengeMarkers();
+    else
+        clearRevengeMarkers();
 }
 
 void UserPortrait::Update() {

@@ -27,6 +27,7 @@ class Text;
 namespace game {
 
 class BuffGroup;
+class ObjectCache;
 class UISliderRun;
 
 // The plate over another tank or a building: name, legion, flag, health bar and buffs in the colour
@@ -50,6 +51,9 @@ public:
     float moveSpeed = 3;
     float maxDistance = 0;
     bool revenge_ = false;
+    // The revenge markers of the tank that killed the player: one on the minimap, one on screen.
+    engine::Ref<ObjectCache> miniCacheObj, screenCacheObj;
+    std::string curRevengeMinMapGUID;
     static constexpr glm::vec4 red_color{0.82f, 0.184f, 0.16f, 1};
     static constexpr glm::vec4 green_color{0, 1, 0, 1};
 
@@ -77,6 +81,8 @@ private:
     void msgKill(RMKillMsg msg);
     void msgAvatarHideNotice(std::int64_t id, bool isHide);
     void colour(const glm::vec4& c);
+    void makeRevengeMarkers();
+    void clearRevengeMarkers();
     void refreshLegion();
     void revive();
     void fallen();

@@ -35,9 +35,6 @@ public:
     using Object = engine::GameObject;
 
     static constexpr const char* kName = "GaragePanel";
-    // The cost-notice cell the currency notices are made from.
-    static constexpr const char* kCostNoticeTemplate = "Prefab/UI/Panel/CostNotice";
-
     // True from the end of the entry routine until the next close.
     static inline bool windowReady = false;
 

@@ -36,6 +36,7 @@
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
 #include "protocol/social_activity/social_notice.h"
+#include "screens/battle_hud/MessageNotice.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GaragePanel.h"
 #include "screens/garage/GarageRules.h"
@@ -425,15 +426,7 @@ void GaragePanel::msgPlayerECCChanged(std::int64_t changedVal, std::string type,
 }
 
 engine::GameObject* GaragePanel::costNoticeTemplate() {
-    if (!costTemplate_) {
-        // Made once, kept inactive under the panel as the pool's template.
-        costTemplate_ = UIManager::instantiateTemplate(kCostNoticeTemplate, transform());
-        if (auto* t = costTemplate_.get())
-            t->SetActive(false);
-        else
-            logOnce("missing cost notice template");
-    }
-    return costTemplate_.get();
+    return MessageNotice::costNoticeTemplate(costTemplate_, transform());
 }
 
 void GaragePanel::EconomicNotice(std::int64_t change, const std::string& key, engine::Ref<Text> label,

@@ -26,7 +26,6 @@ namespace game {
 namespace {
 
 using E = GameEvents;
-constexpr const char* kNoticeTemplate = "Prefab/UI/Panel/CostNotice";
 
 std::int64_t amountOf(const std::string& key) {
     return Services::current().get<UiPlayerValues>().currency(key);
@@ -117,14 +116,7 @@ void UIUserInfo::ItemUpdate() {
 }
 
 engine::GameObject* UIUserInfo::noticeTemplate() {
-    if (auto* notices = MessageNotice::instance())
-        if (auto* templ = notices->CostNotice.get()) return templ;
-    // Outside a battle the bar keeps its own inactive copy of the notice as the pool's template.
-    if (!ownTemplate_) {
-        ownTemplate_ = UIManager::instantiateTemplate(kNoticeTemplate, transform());
-        if (auto* t = ownTemplate_.get()) t->SetActive(false);
-    }
-    return ownTemplate_.get();
+    return MessageNotice::costNoticeTemplate(ownTemplate_, transform());
 }
 
 void UIUserInfo::msgPlayerECCChanged(std::int64_t changedVal, std::string type, float isDelay) {

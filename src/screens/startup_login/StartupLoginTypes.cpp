@@ -11,6 +11,8 @@
 #include "screens/startup_login/SetWindow.h"
 #include "screens/startup_login/StartupPanel.h"
 #include "screens/startup_login/SysNoviceTask.h"
+#include "screens/startup_login/TutorialHand.h"
+#include "screens/startup_login/TutorialNotice.h"
 #include "screens/startup_login/TutorialWindow.h"
 #include "screens/startup_login/UpdateWindow.h"
 
@@ -32,6 +34,10 @@ void registerStartupLoginTypes(engine::TypeRegistry& types) {
     types.add<CameraShareWindow>("CameraShareWindow");
     types.add<TutorialWindow>("TutorialWindow");
     types.add<TutorialWindowEx>("TutorialWindowEx");
+    types.add<TutorialHand>("TutorialHand");
+    types.add<TutorialNotice>("TutorialNotice");
+    types.add<TutorialImageNotice>("TutorialImageNotice");
+    types.add<TutorialManager>("TutorialManager");
     types.add<SysNoviceTask_Evt>("SysNoviceTask_Evt");
     types.add<SysNoviceStateMethod>("SysNoviceStateMethod");
     types.add<SysNoviceTaskTool>("SysNoviceTaskTool");

@@ -1,3 +1,4 @@
+#include "data/Localization.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
 #include "protocol/room/ShotId.h"
@@ -167,6 +168,10 @@ void RoomCaster::sevRoomExceptionResponse(const std::optional<Bytes>& data) {
         rmMemberLeave(entityIdOfPlayer(), false);
         return;
     }
+    // A refusal the languages have a text for (an item or weapon that is not ready) is told once; the
+    // buttons' cooldowns start only on an accepted use, so they stay as they were.
+    const std::string* text = Localization::Find("function_2021_" + std::to_string(message->code()));
+    if (text && !text->empty()) broadcast(GameEvents::EVT_UI_MESSAGE_POP, false, *text);
     const auto& tank = message->tank();
     if (tank && tank->curHealthpoint() > 0)
         rmUpdateTank(tank, tank->id() == localUserId(), false, false, false);

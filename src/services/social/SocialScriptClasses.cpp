@@ -13,6 +13,7 @@
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
+#include "lua/LuaRecords.h"
 #include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/user.h"
 #include "protocol/legion/legion_records.h"
@@ -115,12 +116,12 @@ std::vector<std::shared_ptr<protocol::User>> usersOf(lua_State* L, int index) {
                                                    [L](int at) { return recordOf<protocol::User>(L, at); });
 }
 
+constexpr const char* kUserInfoClass = "SocialManager.SocialUserInfo";
+luarecord::Fields userInfoFields(const SocialManager::SocialUserInfo& info) {
+    return {{"user", info.user}, {"onlineState", static_cast<int>(info.onlineState)}};
+}
 void pushUserInfo(lua_State* L, const SocialManager::SocialUserInfo& info) {
-    lua_createtable(L, 0, 2);
-    LuaProtocol::push(L, info.user);
-    lua_setfield(L, -2, "user");
-    lua_pushinteger(L, info.onlineState);
-    lua_setfield(L, -2, "onlineState");
+    luarecord::push(L, kUserInfoClass, userInfoFields(info));
 }
 
 void pushUserInfos(lua_State* L, const std::vector<SocialManager::SocialUserInfo>& infos) {
@@ -343,6 +344,26 @@ std::string textParam(const std::vector<std::string>& params, std::size_t i) {
     return i < params.size() ? params[i] : std::string();
 }
 
+// A line of the legion feed as the chat screens hold it (`ChatLegionItemData`); its translation and its
+// pointer object are set by the screens.
+constexpr const char* kLegionLineClass = "ChatLegionItemData";
+luarecord::Fields legionLineFields(std::string eventId, std::string chattype, std::int64_t guid,
+                                   std::string name, std::string content, std::int32_t jobType,
+                                   std::string curCountry, std::int64_t curTime, std::int64_t militray) {
+    return {{"eventId", std::move(eventId)},
+            {"chattype", std::move(chattype)},
+            {"guid", guid},
+            {"name", std::move(name)},
+            {"content", std::move(content)},
+            {"jobType", jobType},
+            {"curCountry", std::move(curCountry)},
+            {"curTime", curTime},
+            {"translateData", nullptr},
+            {"isTranslated", false},
+            {"militray", militray},
+            {"CenterPointerObj", nullptr}};
+}
+
 // `LuaHelper.GetChatLegionData()`: every event of the own legion read as a chat line (name, job,
 // country, text and rank from its parameters; no translation); empty without a logged-in player.
 int getChatLegionData(lua_State* L) {
@@ -354,27 +375,10 @@ int getChatLegionData(lua_State* L) {
     for (const auto& event : events) {
         if (!event) continue;
         const auto& p = event->cparam();
-        lua_createtable(L, 0, 10);
-        pushText(L, event->id().value_or(""));
-        lua_setfield(L, -2, "eventId");
-        pushText(L, "chat");
-        lua_setfield(L, -2, "chattype");
-        lua_pushinteger(L, event->guid());
-        lua_setfield(L, -2, "guid");
-        pushText(L, textParam(p, 0));
-        lua_setfield(L, -2, "name");
-        pushText(L, textParam(p, 3));
-        lua_setfield(L, -2, "content");
-        lua_pushinteger(L, numberParam<std::int32_t>(p, 1));
-        lua_setfield(L, -2, "jobType");
-        pushText(L, textParam(p, 2));
-        lua_setfield(L, -2, "curCountry");
-        lua_pushinteger(L, event->ctime());
-        lua_setfield(L, -2, "curTime");
-        lua_pushboolean(L, false);
-        lua_setfield(L, -2, "isTranslated");
-        lua_pushinteger(L, numberParam<std::int64_t>(p, 4));
-        lua_setfield(L, -2, "militray");
+        luarecord::push(L, kLegionLineClass,
+                        legionLineFields(event->id().value_or(""), "chat", event->guid(), textParam(p, 0),
+                                         textParam(p, 3), numberParam<std::int32_t>(p, 1), textParam(p, 2),
+                                         event->ctime(), numberParam<std::int64_t>(p, 4)));
         lua_rawseti(L, -2, ++row);
     }
     return 1;
@@ -439,7 +443,7 @@ int rankIndex(lua_State* L) {
     else if (key == "endTime")
         lua_pushinteger(L, rank.endTime);
     else
-        lua_pushnil(L);
+        throw ScriptError("RankStruct." + key + " is not a field of the record");
     return 1;
 }
 
@@ -466,7 +470,7 @@ int rankNewIndex(lua_State* L) {
     else if (key == "endTime")
         rank.endTime = int32();
     else
-        throw ArgumentError("RankStruct has no field " + key);
+        throw ScriptError("RankStruct." + key + " is not a field of the record");
     return 0;
 }
 
@@ -475,11 +479,7 @@ int rankRelease(lua_State* L) {
     return 0;
 }
 
-// `LuaHelper.GetMyRanks(key)`: the cached ranking of that key, or nil.
-int getMyRanks(lua_State* L) {
-    ModuleServices* services = ModuleServices::loggedIn();
-    RankHandle rank = services ? services->socHandle.socGetRanks(text(L, 1)) : nullptr;
-    if (!rank) return lua_pushnil(L), 1;
+void pushRank(lua_State* L, RankHandle rank) {
     new (lua_newuserdatauv(L, sizeof(RankHandle), 0)) RankHandle(std::move(rank));
     if (luaL_newmetatable(L, kRankMeta)) {
         LuaBinder::pushFunction(L, rankIndex);
@@ -490,6 +490,19 @@ int getMyRanks(lua_State* L) {
         lua_setfield(L, -2, "__gc");
     }
     lua_setmetatable(L, -2);
+}
+
+// `LuaHelper.GetMyRanks(key)`: the cached ranking of that key, or nil.
+int getMyRanks(lua_State* L) {
+    ModuleServices* services = ModuleServices::loggedIn();
+    RankHandle rank = services ? services->socHandle.socGetRanks(text(L, 1)) : nullptr;
+    if (!rank) return lua_pushnil(L), 1;
+    pushRank(L, std::move(rank));
+    return 1;
+}
+// `RankStruct.New()`: an empty ranking of the script's own.
+int newRank(lua_State* L) {
+    pushRank(L, std::make_shared<RankStruct>());
     return 1;
 }
 
@@ -545,11 +558,14 @@ void bindSocialClasses(lua_State* L) {
         .constant("SOS_OFFLINE", SocialManager::SOS_OFFLINE)
         .constant("SOS_ONLINE", SocialManager::SOS_ONLINE)
         .constant("SOS_BATTLE", SocialManager::SOS_BATTLE);
+    b.beginClass("RankStruct", "RankStruct").function("New", newRank);
     b.beginClass("Ostrevel.LuaHelper")
         .function("GetChatData", getChatData)
         .function("GetChatLegionData", getChatLegionData)
         .function("GetMyRanks", getMyRanks);
     b.endClass();
+    luarecord::bind(L, kUserInfoClass, userInfoFields({}));
+    luarecord::bind(L, kLegionLineClass, legionLineFields("", "", 0, "", "", 0, "", 0, -1));
     LuaBinder::classInstance(L, "SocialManager", instance);
 }
 

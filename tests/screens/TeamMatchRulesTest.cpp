@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "data/DataAccessor.h"
+#include "data/TableFixture.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "protocol/account_items/user.h"
+#include "protocol/team/team_lifecycle.h"
+#include "protocol/team/team_members.h"
+#include "screens/team_match/FightModMaxWindow.h"
+#include "screens/team_match/FightSceneCardUI.h"
+#include "screens/team_match/FormTeamData.h"
+#include "screens/team_match/FormTeamWindow.h"
+#include "screens/team_match/PlayerItem.h"
+#include "screens/team_match/formTeamItem1.h"
+#include "services/RoomTeamFixture.h"
+
+namespace game {
+namespace {
+
+namespace json = boost::json;
+using C = protocol::Commands;
+
+std::shared_ptr<protocol::QueueUser> queueUser(std::int64_t id) {
+    auto user = std::make_shared<protocol::QueueUser>();
+    user->set_guid(id);
+    user->set_nickname("p" + std::to_string(id));
+    return user;
+}
+
+// The lobby's rules over the team service of a logged-in player who formed a team of the room asked for.
+class TeamMatchRules : public RoomTeamTest {
+protected:
+    // The sample data with every scene of the room holding `people` players.
+    void loadRoomOf(const std::string& roomId, std::int64_t people) {
+        json::object data = json::parse(readSampleData()).as_object();
+        const auto scenes = json::parse(data["room"].as_object()[roomId].as_object()["scenes"].as_string());
+        for (const auto& scene : scenes.as_array())
+            data["scene"].as_object()[scene.as_string()].as_object()["people"] = people;
+        DataAccessor::instance().loadDataText(json::serialize(data));
+    }
+    // A team of the room led by `leader`, with these members in the team service's order.
+    void teamOf(const std::string& roomId, std::int64_t leader, const std::vector<std::int64_t>& members) {
+        team().sevCreateTeamRequest(roomId, "TEAM");
+        formTeam();
+        team().SetLeader(leader);
+        auto& list = team().getTeamMembers();
+        list.clear();
+        for (const auto id : members) list.push_back(queueUser(id));
+    }
+    static std::vector<std::string> places() {
+        std::vector<std::string> out;
+        for (const auto& slot : FormTeamWindow::buildSlots())
+            out.push_back(slot.isNull || !slot.usData ? "empty" : std::to_string(slot.usData->guid()));
+        return out;
+    }
+};
+
+TEST_F(TeamMatchRules, TheLobbyHasHalfTheScenesPlacesLeaderFirstAndAFreeBattleNoEmptyOnes) {
+    const struct Case {
+        const char* room;
+        std::int64_t people;
+        std::vector<std::int64_t> members;
+        std::vector<std::string> places;
+    } cases[] = {
+        {"teamfight", 7, {kMe}, {"1001", "empty", "empty"}},                          // max 7: 3 places
+        {"teamfight", 10, {2002, kMe}, {"1001", "2002", "empty", "empty", "empty"}},  // the leader first
+        {"freefight", 8, {kMe, 2002}, {"1001", "2002"}},                              // no empty places
+        {"teamfight", 1, {kMe}, {}},                                                  // no team room
+    };
+    for (const Case& c : cases) {
+        loadRoomOf(c.room, c.people);
+        teamOf(c.room, kMe, c.members);
+        EXPECT_EQ(places(), c.places) << c.room << " for " << c.people;
+        team().teamClean(false);
+    }
+}
+
+TEST_F(TeamMatchRules, OnlyTheLeaderSeesTheKickButtonAndOnlyOnOtherMembersRows) {
+    const struct Case {
+        std::int64_t leader, row;
+        bool kick;
+    } cases[] = {{kMe, 2002, true}, {kMe, kMe, false}, {2002, kMe, false}, {2002, 3003, false}};
+    for (const Case& c : cases) {
+        teamOf("teamfight", c.leader, {kMe, 2002, 3003});
+        auto* row = world->createObject("item&0")->AddComponent<formTeamItem1>();
+        row->leaveBtnObj = world->createObject("leaveBtn", row->transform());
+        row->itemRefresh(std::any(FormTeamData("User", std::nullopt, queueUser(c.row), false, "")));
+        EXPECT_EQ(row->leaveBtnObj->activeSelf(), c.kick) << "leader " << c.leader << ", row " << c.row;
+        team().teamClean(false);
+    }
+}
+
+TEST_F(TeamMatchRules, AMembersReadyButtonSendsOneThenZero) {
+    teamOf("teamfight", 2002, {2002, kMe});
+    auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+    lobby->isHost = false;
+    std::vector<std::int32_t> sent;
+    for (int press = 0; press < 2; ++press) {
+        lobby->battleBtn();
+        const auto request = peer.last<protocol::PrepareTeamRequest>(C::MSG_ROOM_TEAM_PREPARE);
+        ASSERT_TRUE(request && request->params());
+        sent.push_back(request->params()->prepare());
+        protocol::PrepareTeamResponse answer;
+        answer.set_responseBase(base(C::MSG_ROOM_TEAM_PREPARE, 1));
+        inject(kLogic, C::MSG_ROOM_TEAM_PREPARE, answer);
+    }
+    EXPECT_EQ(sent, (std::vector<std::int32_t>{1, 0}));
+}
+
+TEST_F(TeamMatchRules, TheActivityTabWithoutRoomTypesAsksForThemOnce) {
+    auto* modes = world->createObject("FightModMaxWindow")->AddComponent<FightModMaxWindow>();
+    ASSERT_TRUE(room().roomTypes().empty());
+    modes->onClickFilter("PVE");
+    modes->onClickFilter("PVE");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TYPE_LIST), 1u);
+}
+
+// An invitation locks its row for a minute, across a refill of the list; a join during the countdown
+// ends it in the invited state.
+TEST_F(TeamMatchRules, AnInvitationsMinuteSurvivesARefillAndAJoinEndsItInvited) {
+    teamOf("teamfight", kMe, {kMe});
+    run(30.0);  // a game clock past the first minute
+    auto* row = world->createObject("item&0")->AddComponent<PlayerItem>();
+    row->reduceTimeTx = world->createObject("Time", row->transform())->AddComponent<engine::ui::Text>();
+    row->ButtonText = world->createObject("Label", row->transform())->AddComponent<engine::ui::Text>();
+    row->inviteBtnObj = world->createObject("Invite", row->transform())->AddComponent<engine::ui::Button>();
+    PlayerItemData player;
+    player.type = "Player";
+    player.udata = std::make_shared<protocol::User>();
+    player.guid = 2002;
+    player.inviteTime = PlayerItem::engineSeconds() - 20;
+    row->itemRefresh(std::any(player));
+    EXPECT_EQ(row->reduceTimeTx->text(), "(40)");
+    EXPECT_FALSE(row->inviteBtnObj->interactable());
+    row->inviteBtn();
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_INVITE), 0u) << "inside the lock";
+
+    run(5.0);
+    row->SuccessInvite(2002);
+    run(2.0);
+    EXPECT_FALSE(row->reduceTimeTx->gameObject()->activeSelf());
+    EXPECT_EQ(row->ButtonText->text(), "ui_friendinvite_button_hasinvite");
+    EXPECT_FALSE(row->inviteBtnObj->interactable());
+}
+
+// A scene above the player's level locks its card in place of the room's cost, and the fight button then
+// asks for no team.
+TEST_F(TeamMatchRules, ASceneLevelLockWinsOverTheCost) {
+    json::object data = json::parse(readSampleData()).as_object();
+    data["scene"].as_object()["scene_desert"].as_object()["userlv"] = 30;
+    DataAccessor::instance().loadDataText(json::serialize(data));
+    Player::current()->user->set_lv(10);
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->BottomPart = world->createObject("BottomPart", card->transform());
+    card->LvLockPart = world->createObject("LvLockPart", card->transform());
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    EXPECT_TRUE(card->islock);
+    EXPECT_EQ(card->locklv, 30) << "the scene's level, above the room's 3";
+    EXPECT_TRUE(card->LvLockPart->activeSelf());
+    EXPECT_FALSE(card->BottomPart->activeSelf());
+    card->Fighting();
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 0u);
+}
+
+}  // namespace
+}  // namespace game
