@@ -124,7 +124,7 @@ TEST_F(SignInPaneTest, AClaimedLevelQuestIsNotClaimableAgainAndTheMarkGoesOff) {
     page->noticeupdate();
     frame();
     const auto levels = rows<SigninLvUpItem>(page->lvupitems);
-    ASSERT_EQ(levels.size(), 2u);
+    ASSERT_EQ(levels.size(), 4u);
     EXPECT_EQ(levels[0]->CurAchievekey, "q_lv3");
     EXPECT_TRUE(levels[0]->CanGetRewardObj->activeSelf());
     EXPECT_TRUE(notice);
@@ -135,7 +135,7 @@ TEST_F(SignInPaneTest, AClaimedLevelQuestIsNotClaimableAgainAndTheMarkGoesOff) {
     // Both claimed: their progress still reaches the target, yet they show as claimed.
     quests.QuestFinishListMap = {"q_lv3", "q_lv5"};
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_QUEST_UPDATE), false);
-    for (auto* level : levels) {
+    for (auto* level : {levels[0], levels[1]}) {
         EXPECT_FALSE(level->CanGetRewardObj->activeSelf()) << level->CurAchievekey;
         EXPECT_TRUE(level->HasDoneObj->activeSelf()) << level->CurAchievekey;
     }

@@ -59,9 +59,12 @@ void SignInMixTapItem::SelectTap() {
     setColor(taptext, kBlack);
     if (curid != lastselectid) {
         storePane();
-        if (auto* pool = ObjectCachePool::instance(); pool && curinfo.windowobj)
+        if (auto* pool = ObjectCachePool::instance(); pool && curinfo.windowobj) {
             _window = pool->ocpNew<WindowCache>(curinfo.tapid, curinfo.windowobj, curinfo.parenttrans,
                                                 glm::vec3(0.0f));
+            // The pane goes by its template's name, as the hub's layout names it.
+            _window->gameObject()->setName(curinfo.windowobj->name());
+        }
         Messenger::Broadcast(gameEventKey(GameEvents::EVT_SELECT_SIGNIN_TAP), curinfo.tapid, false);
     }
     if (auto* pane = _window.get()) {
