@@ -85,6 +85,14 @@ TEST_F(SignInHubTest, OpeningSelectsTheFirstTabOrTheOneAskedFor) {
     EXPECT_EQ(hub->curActivetip, "signin");
 }
 
+TEST_F(SignInHubTest, AnActiveidTheActivitiesDoNotOfferSelectsNothing) {
+    act().DaySignInCurDay = 3;
+    SignInMixWindow* hub = openHub("signinday");
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(hub->tappanel->itemList.empty());
+    EXPECT_EQ(shownPane(*hub), nullptr);
+}
+
 TEST_F(SignInHubTest, TheCalendarSignsTodayWithOneRequestUntilTheAnswerAndPanesComeBackFromThePool) {
     SignInMixWindow* hub = openHub("signin");
     ASSERT_NE(hub, nullptr);
@@ -200,6 +208,16 @@ TEST_F(SignInCalendarTest, TheReSignButtonNeedsReSignsLeftAndTheCostInCrystals) 
         page->refreshFrom(month(5, {}, c.resigns, c.crystal));
         EXPECT_EQ(page->ReSignInBtn->enabled(), c.enabled) << c.resigns << " " << c.crystal;
     }
+}
+
+TEST_F(SignInCalendarTest, AMissedDayWithoutReSignsLeftShowsTheLimitAndSendsNothing) {
+    SignInBigWindow* page = calendar();
+    ASSERT_NE(page, nullptr);
+    const std::size_t sent = sentOf(C::MSG_DAY_SIGN);
+    page->cells()[0]->ReSignInMethod();
+    frame();
+    EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
+    EXPECT_EQ(sentOf(C::MSG_DAY_SIGN), sent);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "SocialScreenFixture.h"
+#include "data/HelperTimeTexts.h"
+#include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "screens/activity/SignGoldWindow.h"
 #include "screens/activity/SignInDayWindow.h"
 #include "screens/activity/SignInLvUpWindow.h"
@@ -140,6 +143,46 @@ TEST_F(SignInPaneTest, AClaimedLevelQuestIsNotClaimableAgainAndTheMarkGoesOff) {
         EXPECT_TRUE(level->HasDoneObj->activeSelf()) << level->CurAchievekey;
     }
     EXPECT_FALSE(notice);
+}
+
+TEST_F(SignInPaneTest, TheGoldFactoryCountsDownToTheNextServerDayAndOpensTheClaimsRewards) {
+    Localization::Set("en", Localization::Dictionary{{"ui_goldfactory_nextdes", "Day {0} of {1} in {2}"}});
+    ActiveCaster& act = s().activeHandle;
+    act.cangetgolddays = 1;
+    act.curgetgoldhasdone = 0;
+    act.datarewards = {{"dollar", {1000, 0, 0}}, {"dollar", {2000, 0, 0}}, {"dollar", {3000, 0, 0}}};
+    auto* page = pane<SignGoldWindow>("Prefab/UI/Panel/GoldPart");
+    ASSERT_NE(page, nullptr);
+    page->TapRefresh("");
+    frame();
+    const auto days = rows<SignInGoldRewardItem>(page->golditems);
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_TRUE(days[0]->CanGetRewardObj->activeSelf());
+    EXPECT_TRUE(days[1]->UnCanGetRewardObj->activeSelf());
+    EXPECT_TRUE(page->cangetbtnobj->activeSelf());
+    page->GetReward();
+    page->GetReward();
+    EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_GOLDFACTORY_REWARD), 1u);
+
+    // The claim's answer: day 1 taken; the next reward comes at the next day of the server's clock.
+    act.cangetgolddays = 2;
+    act.curgetgoldhasdone = 1;
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_UPDATE), false);
+    EXPECT_TRUE(page->hasgetbtnobj->activeSelf());
+    const std::int64_t now = Player::current()->plyGetCurSeverTime();
+    EXPECT_EQ(page->nextdaytime, SignGoldWindow::nextServerDay(now));
+    const auto left = static_cast<int>((page->nextdaytime - now) / 1000);
+    // Day 2 of at most 3, the time left to the server's midnight (a second may pass meanwhile).
+    const std::string text = page->nextopendes->text();
+    EXPECT_TRUE(text == "Day 2 of 2 in " + HelperTimeTexts::hlpGetCountDownTimeStringHMS(left, true) ||
+                text == "Day 2 of 2 in " + HelperTimeTexts::hlpGetCountDownTimeStringHMS(left + 1, true))
+        << text;
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_GOLD_REWRAD_RESPONSE), act.GetGoldRewards(), false);
+    EXPECT_EQ(days[0]->hasrewardanimat->text(), "1000");
+    days[0]->openovershowcallback();
+    frame();
+    EXPECT_NE(UIManager::UIMGetOpened("GetItemWindow"), nullptr);
+    Localization::Set("", Localization::Dictionary{});
 }
 
 }  // namespace
