@@ -11,6 +11,7 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/activity/SignInTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/chat/ChatTypes.h"
@@ -66,6 +67,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerLegionTypes(types);
     registerPartUpgradeTypes(types);
     registerDriverTypes(types);
+    registerSignInTypes(types);
     registerStartupTypes(types);
 }
 

@@ -121,6 +121,14 @@ bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& rew
     return true;
 }
 
+// The reward of a day of the month: the day's entry of the list (one per day), or the one reward of all.
+std::string dayReward(const InventoryData& data, std::int64_t day) {
+    const json::value* value = data.config("user.sign.reward");
+    if (!value || !value->is_array()) return configText(data, "user.sign.reward");
+    const auto& days = value->as_array();
+    return day >= 1 && day <= static_cast<std::int64_t>(days.size()) ? textOf(days[day - 1]) : std::string();
+}
+
 const json::object* activityRow(const InventoryData& data, const std::string& id) {
     return data.row("active", id);
 }
@@ -193,11 +201,11 @@ void ActiveServer::sign(DevServer& server, const Session& session, const Decoded
                                          const std::tm utc = utcNow();
                                          const std::int64_t dayOfMonth = utc.tm_mday;
                                          if (day < 0 || day > 31) return kBadInput;
-                                         const std::string reward = configText(data_, "user.sign.reward");
+                                         const std::int64_t signedDay = day == 0 ? dayOfMonth : day;
+                                         const std::string reward = dayReward(data_, signedDay);
                                          if (rewardRows(data_, reward).empty()) return kBadInput;
                                          auto record = activeOf(ledger, "monthsign");
                                          MonthSign month = monthSignOf(*record, monthKey(utc));
-                                         const std::int64_t signedDay = day == 0 ? dayOfMonth : day;
                                          if (holds(month.days, signedDay)) return kForbidden;
                                          if (day != 0) {
                                              // A re-sign makes up a missed day of this month, within the
@@ -251,13 +259,16 @@ void ActiveServer::continueLogin(DevServer& server, const Session& session, cons
             if (rewards.empty()) return kBadInput;
             if (states_.claimed(ledger.accountId(), "continuelogin", today())) return kForbidden;
             auto record = activeOf(ledger, "continuelogin");
-            const auto index = static_cast<std::size_t>(std::max(record->rewardnum(), 0)) % rewards.size();
+            // The days are paid in turn, one a day; once the last is paid the streak is over.
+            const auto index = static_cast<std::size_t>(std::max(record->rewardnum(), 0));
+            if (index >= rewards.size()) return kForbidden;
             if (!pay(data_, ledger, textOf(rewards[index]))) return kBadInput;
             states_.claim(ledger.accountId(), "continuelogin", today());
             std::string days;
             for (std::size_t i = 0; i < rewards.size(); ++i)
                 days += std::string(i ? "," : "") + (i <= index ? "1" : "0");
             record->set_optioninfo("[" + days + "]");
+            record->set_rewardnum(static_cast<std::int32_t>(index + 1));
             record->set_hasdone(1);
             changed(ledger, record);
             return kOk;
@@ -297,6 +308,8 @@ void ActiveServer::goldFactory(DevServer& server, const Session& session, const 
             const std::string reward = textOf(rewards[index]);
             if (!pay(data_, ledger, reward)) return kBadInput;
             states_.claim(ledger.accountId(), "goldfactory", today());
+            // The factory's day count goes on with the claim: the next day's reward comes tomorrow.
+            record->set_rewardnum(record->rewardnum() + 1);
             record->set_hasdone(1);
             changed(ledger, record);
             auto data = std::make_shared<GetGoldFactoryRewardResponse::Data>();

@@ -303,6 +303,9 @@ void ActiveCaster::actGetGoldFactoryRewardResponse(const std::optional<Bytes>& d
             const auto count = static_cast<std::int32_t>(rewards.size());
             Logger::Log("gold factory rewards: " + std::to_string(count), "white");
             Util::CallMethodP("LuaActiveGoldFactory.GetRewardResPonse", Util::NewTextList(rewards), count);
+            // The day rows open their rewards from the service's list, day 1 first.
+            Messenger::Broadcast(gameEventKey(GameEvents::EVT_GOLD_REWRAD_RESPONSE),
+                                 services.activeHandle.GetGoldRewards(), false);
         });
 }
 

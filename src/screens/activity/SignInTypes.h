@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+// The sign-in hub and its panes.
+void registerSignInTypes(engine::TypeRegistry& types);
+
+}  // namespace game
