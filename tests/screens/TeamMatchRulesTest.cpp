@@ -170,5 +170,23 @@ TEST_F(TeamMatchRules, ASceneLevelLockWinsOverTheCost) {
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 0u);
 }
 
+TEST_F(TeamMatchRules, ALegionRoomInvitesFromTheLegionTabOnly) {
+    const struct Case {
+        const char* room;
+        bool others;
+    } cases[] = {{"legionteamfreebattle", false}, {"teamfight", true}};
+    for (const Case& c : cases) {
+        teamOf(c.room, kMe, {kMe});
+        auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+        for (auto* tab : {&lobby->tabLegion, &lobby->tabPlayer, &lobby->tabFriend})
+            *tab = world->createObject("tab", lobby->transform());
+        lobby->openInviteWindow();
+        EXPECT_TRUE(lobby->tabLegion->activeSelf()) << c.room;
+        EXPECT_EQ(lobby->tabPlayer->activeSelf(), c.others) << c.room;
+        EXPECT_EQ(lobby->tabFriend->activeSelf(), c.others) << c.room;
+        team().teamClean(false);
+    }
+}
+
 }  // namespace
 }  // namespace game
