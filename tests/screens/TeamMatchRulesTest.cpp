@@ -8,19 +8,25 @@
 
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
 #include "protocol/account_items/user.h"
+#include "protocol/team/team_formation.h"
 #include "protocol/team/team_lifecycle.h"
 #include "protocol/team/team_members.h"
 #include "screens/team_match/FightModMaxWindow.h"
 #include "screens/team_match/FightSceneCardUI.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
+#include "screens/team_match/ModMaxWindow.h"
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/formTeamItem1.h"
 #include "services/RoomTeamFixture.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -186,6 +192,40 @@ TEST_F(TeamMatchRules, ALegionRoomInvitesFromTheLegionTabOnly) {
         EXPECT_EQ(lobby->tabFriend->activeSelf(), c.others) << c.room;
         team().teamClean(false);
     }
+}
+
+// The scripts say the team battle is limited to one room: the tab asks for that room's team and opens
+// no window of its own.
+TEST_F(TeamMatchRules, ATeamLimitAsksForTheLimitRoomsTeamAndOpensNothing) {
+    TempDir scripts;
+    scripts.write("lua/TestMain.lua.bytes", R"(
+        GameHelper = {}
+        function GameHelper.CheckTeamModLimit(room, modType) return false end
+        function GameHelper.TeamModLimitRoomType() return "TEAM" end
+        function GameHelper.TeamModLimitRoomID() return "teamfight.random" end
+        LuaUIManager = { opened = 0 }
+        function LuaUIManager.Open(name) LuaUIManager.opened = LuaUIManager.opened + 1 end
+        function Opened() return LuaUIManager.opened end
+    )");
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(scripts.str());
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    lua->InitStart({"lua"});
+    lua->Require("TestMain");
+
+    auto* modes = world->createObject("ModMaxWindow")->AddComponent<ModMaxWindow>();
+    modes->onClickFilter("TEAM");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 1u);
+    const auto request = peer.last<protocol::CreateTeamRequest>(C::MSG_ROOM_TEAM_CREATE);
+    ASSERT_TRUE(request && request->params());
+    EXPECT_EQ(request->params()->type(), "teamfight.random");
+    EXPECT_EQ(lua->CallFunctionPRet<int>("Opened"), 0);
+    modes->onClickFilter("FREE");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 1u) << "another tab is not the limited one";
+
+    ManagerRegistry::Remove(LuaManager::kName);
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 }  // namespace
