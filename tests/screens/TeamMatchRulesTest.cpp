@@ -26,7 +26,9 @@
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/formTeamItem1.h"
 #include "services/RoomTeamFixture.h"
+#include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -226,6 +228,35 @@ TEST_F(TeamMatchRules, ATeamLimitAsksForTheLimitRoomsTeamAndOpensNothing) {
 
     ManagerRegistry::Remove(LuaManager::kName);
     engine::Application::setStreamingAssetsPath(saved);
+}
+
+// A delay equal to the alert level does not warn: the card goes on to its own check (here the level lock).
+TEST_F(TeamMatchRules, APingEqualToTheAlertLevelDoesNotWarn) {
+    ASSERT_TRUE(openSampleUiRoot());
+    json::object data = json::parse(readSampleData()).as_object();
+    data["scene"].as_object()["scene_desert"].as_object()["userlv"] = 30;
+    DataAccessor::instance().loadDataText(json::serialize(data));
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    peer.pings[kRoom] = 100;
+    const auto told = [&] {
+        run(0.5);
+        auto* body = engine::GameObject::Find("UIRoot/Canvas/WT_TIP/InformWindow/Frame/Body");
+        auto* label = body ? body->GetComponent<engine::ui::Text>() : nullptr;
+        const std::string shown = label ? label->text() : "(no inform window)";
+        if (UIManager::UIMGetOpened("InformWindow")) UIManager::UIMCloseWindow("InformWindow", false, false);
+        run(0.5);
+        return shown;
+    };
+    const struct Case {
+        int alert;
+        const char* shown;
+    } cases[] = {{100, "ui_room_limit_lv_des"}, {99, "ui_ping_delay_tip"}};
+    for (const Case& c : cases) {
+        flow->alert = c.alert;
+        card->Fighting();
+        EXPECT_EQ(told(), c.shown) << "alert " << c.alert;
+    }
 }
 
 }  // namespace
