@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include "data/DataAccessor.h"
+#include "data/DataShop.h"
 #include "data/TableFixture.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/user.h"
 #include "protocol/team/team_formation.h"
 #include "protocol/team/team_lifecycle.h"
@@ -24,8 +26,11 @@
 #include "screens/team_match/FormTeamWindow.h"
 #include "screens/team_match/ModMaxWindow.h"
 #include "screens/team_match/PlayerItem.h"
+#include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/formTeamItem1.h"
+#include "services/InventoryFixture.h"
 #include "services/RoomTeamFixture.h"
+#include "services/inventory/ItemCaster.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
 #include "ui/UIManager.h"
@@ -257,6 +262,37 @@ TEST_F(TeamMatchRules, APingEqualToTheAlertLevelDoesNotWarn) {
         card->Fighting();
         EXPECT_EQ(told(), c.shown) << "alert " << c.alert;
     }
+}
+
+// A pack of 5 at 30 crystals asks for 150 and buys 5 at 30; 149 crystals buy nothing.
+class PreparePurchase : public InventoryTest {};
+
+TEST_F(PreparePurchase, FiveAtThirtyCrystalsAsksOneHundredFiftyAndBuysFiveAtThirty) {
+    auto offer =
+        std::make_shared<ShopItemInfo>(*DataAccessor::instance().shopGetData()->datGetShopInfo("s4002"));
+    offer->stack = 5;
+    auto* row = world->createObject("item&0")->AddComponent<PrepareItem>();
+    row->itemdata = offer;
+    const auto buys = [&] {
+        std::size_t n = 0;
+        for (const auto& [cmd, body] : bytes.sent)
+            n += cmd == static_cast<int>(protocol::Commands::MSG_ITEM_BUY);
+        return n;
+    };
+    for (const auto& [crystals, bought] : {std::pair{149, 0u}, std::pair{150, 1u}}) {
+        s().eccHandle.eccUpdate("crystal", crystals, false, 0);
+        ItemCaster::buyItemInfo.clear();
+        const std::size_t before = buys();
+        row->buyButton();
+        EXPECT_EQ(buys() - before, bought) << crystals;
+    }
+    const auto request =
+        bytes.last<protocol::BuyItemRequest>(static_cast<int>(protocol::Commands::MSG_ITEM_BUY));
+    ASSERT_TRUE(request && request->params());
+    EXPECT_EQ(request->params()->num(), 5);
+    ASSERT_EQ(ItemCaster::buyItemInfo.size(), 1u);
+    EXPECT_EQ(ItemCaster::buyItemInfo.begin()->second.price, 30);
+    EXPECT_TRUE(ItemCaster::buyItemInfo.begin()->second.isDD);
 }
 
 }  // namespace
