@@ -7,20 +7,33 @@
 #include <boost/json.hpp>
 
 #include "data/DataAccessor.h"
+#include "data/DataShop.h"
 #include "data/TableFixture.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/user.h"
+#include "protocol/team/team_formation.h"
 #include "protocol/team/team_lifecycle.h"
 #include "protocol/team/team_members.h"
 #include "screens/team_match/FightModMaxWindow.h"
 #include "screens/team_match/FightSceneCardUI.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
+#include "screens/team_match/ModMaxWindow.h"
 #include "screens/team_match/PlayerItem.h"
+#include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/formTeamItem1.h"
+#include "services/InventoryFixture.h"
 #include "services/RoomTeamFixture.h"
+#include "services/inventory/ItemCaster.h"
+#include "support/SampleUiRoot.h"
+#include "support/TempDir.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -168,6 +181,118 @@ TEST_F(TeamMatchRules, ASceneLevelLockWinsOverTheCost) {
     EXPECT_FALSE(card->BottomPart->activeSelf());
     card->Fighting();
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 0u);
+}
+
+TEST_F(TeamMatchRules, ALegionRoomInvitesFromTheLegionTabOnly) {
+    const struct Case {
+        const char* room;
+        bool others;
+    } cases[] = {{"legionteamfreebattle", false}, {"teamfight", true}};
+    for (const Case& c : cases) {
+        teamOf(c.room, kMe, {kMe});
+        auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+        for (auto* tab : {&lobby->tabLegion, &lobby->tabPlayer, &lobby->tabFriend})
+            *tab = world->createObject("tab", lobby->transform());
+        lobby->openInviteWindow();
+        EXPECT_TRUE(lobby->tabLegion->activeSelf()) << c.room;
+        EXPECT_EQ(lobby->tabPlayer->activeSelf(), c.others) << c.room;
+        EXPECT_EQ(lobby->tabFriend->activeSelf(), c.others) << c.room;
+        team().teamClean(false);
+    }
+}
+
+// The scripts say the team battle is limited to one room: the tab asks for that room's team and opens
+// no window of its own.
+TEST_F(TeamMatchRules, ATeamLimitAsksForTheLimitRoomsTeamAndOpensNothing) {
+    TempDir scripts;
+    scripts.write("lua/TestMain.lua.bytes", R"(
+        GameHelper = {}
+        function GameHelper.CheckTeamModLimit(room, modType) return false end
+        function GameHelper.TeamModLimitRoomType() return "TEAM" end
+        function GameHelper.TeamModLimitRoomID() return "teamfight.random" end
+        LuaUIManager = { opened = 0 }
+        function LuaUIManager.Open(name) LuaUIManager.opened = LuaUIManager.opened + 1 end
+        function Opened() return LuaUIManager.opened end
+    )");
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(scripts.str());
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    lua->InitStart({"lua"});
+    lua->Require("TestMain");
+
+    auto* modes = world->createObject("ModMaxWindow")->AddComponent<ModMaxWindow>();
+    modes->onClickFilter("TEAM");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 1u);
+    const auto request = peer.last<protocol::CreateTeamRequest>(C::MSG_ROOM_TEAM_CREATE);
+    ASSERT_TRUE(request && request->params());
+    EXPECT_EQ(request->params()->type(), "teamfight.random");
+    EXPECT_EQ(lua->CallFunctionPRet<int>("Opened"), 0);
+    modes->onClickFilter("FREE");
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_CREATE), 1u) << "another tab is not the limited one";
+
+    ManagerRegistry::Remove(LuaManager::kName);
+    engine::Application::setStreamingAssetsPath(saved);
+}
+
+// A delay equal to the alert level does not warn: the card goes on to its own check (here the level lock).
+TEST_F(TeamMatchRules, APingEqualToTheAlertLevelDoesNotWarn) {
+    ASSERT_TRUE(openSampleUiRoot());
+    json::object data = json::parse(readSampleData()).as_object();
+    data["scene"].as_object()["scene_desert"].as_object()["userlv"] = 30;
+    DataAccessor::instance().loadDataText(json::serialize(data));
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    peer.pings[kRoom] = 100;
+    const auto told = [&] {
+        run(0.5);
+        auto* body = engine::GameObject::Find("UIRoot/Canvas/WT_TIP/InformWindow/Frame/Body");
+        auto* label = body ? body->GetComponent<engine::ui::Text>() : nullptr;
+        const std::string shown = label ? label->text() : "(no inform window)";
+        if (UIManager::UIMGetOpened("InformWindow")) UIManager::UIMCloseWindow("InformWindow", false, false);
+        run(0.5);
+        return shown;
+    };
+    const struct Case {
+        int alert;
+        const char* shown;
+    } cases[] = {{100, "ui_room_limit_lv_des"}, {99, "ui_ping_delay_tip"}};
+    for (const Case& c : cases) {
+        flow->alert = c.alert;
+        card->Fighting();
+        EXPECT_EQ(told(), c.shown) << "alert " << c.alert;
+    }
+}
+
+// A pack of 5 at 30 crystals asks for 150 and buys 5 at 30; 149 crystals buy nothing.
+class PreparePurchase : public InventoryTest {};
+
+TEST_F(PreparePurchase, FiveAtThirtyCrystalsAsksOneHundredFiftyAndBuysFiveAtThirty) {
+    auto offer =
+        std::make_shared<ShopItemInfo>(*DataAccessor::instance().shopGetData()->datGetShopInfo("s4002"));
+    offer->stack = 5;
+    auto* row = world->createObject("item&0")->AddComponent<PrepareItem>();
+    row->itemdata = offer;
+    const auto buys = [&] {
+        std::size_t n = 0;
+        for (const auto& [cmd, body] : bytes.sent)
+            n += cmd == static_cast<int>(protocol::Commands::MSG_ITEM_BUY);
+        return n;
+    };
+    for (const auto& [crystals, bought] : {std::pair{149, 0u}, std::pair{150, 1u}}) {
+        s().eccHandle.eccUpdate("crystal", crystals, false, 0);
+        ItemCaster::buyItemInfo.clear();
+        const std::size_t before = buys();
+        row->buyButton();
+        EXPECT_EQ(buys() - before, bought) << crystals;
+    }
+    const auto request =
+        bytes.last<protocol::BuyItemRequest>(static_cast<int>(protocol::Commands::MSG_ITEM_BUY));
+    ASSERT_TRUE(request && request->params());
+    EXPECT_EQ(request->params()->num(), 5);
+    ASSERT_EQ(ItemCaster::buyItemInfo.size(), 1u);
+    EXPECT_EQ(ItemCaster::buyItemInfo.begin()->second.price, 30);
+    EXPECT_TRUE(ItemCaster::buyItemInfo.begin()->second.isDD);
 }
 
 }  // namespace
