@@ -245,10 +245,10 @@ TEST_F(InventoryRunTest, APartLevelUpIsPaidSpedUpAndKeptOverARestart) {
         ASSERT_TRUE(pumpUntil([&] { return part()->lv() == 2; })) << server.output();
         EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 500);  // the part row's first level
         EXPECT_GT(part()->uptime(), 0);
-        // About a minute left: one crystal finishes it.
+        // About a minute left, within the free time: finishing costs nothing and frees the slot.
         s().eqcHandle.eqphEquipPartLvSpeedRequest(chassis, "9002", "", 0);
-        ASSERT_TRUE(pumpUntil([&] { return part()->uptime() == 0; })) << server.output();
-        EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 1);
+        ASSERT_TRUE(pumpUntil([&] { return part()->uptime() == -1; })) << server.output();
+        EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals);
         logOut();
     }
     DevServerProcess again(DEVSERVER_PATH, {"--state", serverState.str()});
@@ -256,7 +256,7 @@ TEST_F(InventoryRunTest, APartLevelUpIsPaidSpedUpAndKeptOverARestart) {
     ASSERT_NO_FATAL_FAILURE(logIn(again));
     ASSERT_TRUE(part());
     EXPECT_EQ(part()->lv(), 2);
-    EXPECT_EQ(part()->uptime(), 0);
+    EXPECT_EQ(part()->uptime(), -1);
 }
 
 TEST_F(InventoryRunTest, AChestOpensOnceForItsRewardAndAnItemGivesItsOwn) {

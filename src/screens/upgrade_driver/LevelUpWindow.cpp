@@ -126,6 +126,11 @@ void LevelUpWindow::target(const WindowParams* params) {
         curEquip = worn && worn->size() > 1 ? (*worn)[1] : nullptr;
     }
     comparison.refreshequips = refreshequips;
+    // The window counts the coating of the player's current tank, whatever tank it shows.
+    const auto worn = EquipCaster::eqcGetCurTankEquips(true);
+    comparison.coatingno = worn && worn->size() > 2 && (*worn)[2]
+                               ? std::optional<std::string>((*worn)[2]->equipno().value_or(""))
+                               : std::nullopt;
     fightcount = GetNewFightCount();
     if (auto* text = fightcounttext.get()) text->setText(std::to_string(fightcount));
 }
