@@ -3,6 +3,7 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
+#include "engine/ui/Image.h"
 #include "screens/garage/EquipCells.h"
 #include "support/FakeServices.h"
 
@@ -39,6 +40,15 @@ TEST_F(EquipTest, ASecondSelectOfTheSameTankTriesNothingOnButIsStillAnnounced) {
     EXPECT_EQ(selects, 2);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_LEVELUP_EQUIP_ITEM_SELECT), onSelect);
     cell->objDisable(nullptr);
+}
+
+TEST_F(EquipTest, APieceOutsideTheTankTreeShowsNoTreeSign) {
+    auto* cell = world->createObject("item&0")->AddComponent<EquipOwnerItem>();
+    cell->signicon = world->createObject("Sign", cell->transform())->AddComponent<engine::ui::Image>();
+    const auto row = DataAccessor::instance().shopGetData()->datGetShopInfo("s2002");
+    ASSERT_TRUE(row);
+    cell->itemRefresh(EquipOwnerItem::equipiteminfo{row, "device"});
+    EXPECT_FALSE(cell->signicon->enabled());
 }
 
 }  // namespace
