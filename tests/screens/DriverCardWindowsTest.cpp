@@ -15,6 +15,7 @@
 #include "screens/upgrade_driver/DriverInfoWindow.h"
 #include "screens/upgrade_driver/DriverListCells.h"
 #include "screens/upgrade_driver/DriverLvUpMaxWindow.h"
+#include "screens/upgrade_driver/DriverStarUpMaxWindow.h"
 #include "ui/ItemPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -72,6 +73,36 @@ TEST_F(DriverCardWindowsTest, DeletingAKindMovesTheLaterKindsForward) {
     EXPECT_EQ(slots(*w), (std::vector<std::string>{"4302", "4303", "-", "-", "-", "-"}));
     w->LvUpButton();  // cards chosen: nothing is sent and the window stays
     EXPECT_TRUE(UIManager::UIMGetOpened(DriverLvUpMaxWindow::kName));
+}
+
+TEST_F(DriverCardWindowsTest, TheStarUpSendsNothingStaysOpenAndSaysSo) {
+    auto* w = levelUp();
+    ASSERT_NE(w, nullptr);
+    std::vector<std::string> toasts;
+    Callback<std::string> onToast([&](std::string t) { toasts.push_back(t); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+    w->StarUpButton();
+    frame();
+    auto* star = UIManager::UIMGetOpened(DriverStarUpMaxWindow::kName)->GetComponent<DriverStarUpMaxWindow>();
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->DirverNo, "5001");
+    const std::size_t sent = bytes.sent.size();
+    star->StarUpButton();
+    frame();
+    EXPECT_EQ(bytes.sent.size(), sent);
+    EXPECT_TRUE(UIManager::UIMGetOpened(DriverStarUpMaxWindow::kName));
+    EXPECT_EQ(toasts, std::vector<std::string>{Localization::Get("ui_driver_not_available")});
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
+
+    // Cancelling a choice that opened empty hands back a new empty map.
+    const auto before = star->curData;
+    WindowParams params{{"OldData", before}, {"DriverId", std::string("d5001")}};
+    auto* choice = open<DriverStarUpChoseMaxWindow>(DriverStarUpChoseMaxWindow::kName, &params);
+    ASSERT_NE(choice, nullptr);
+    choice->CloseWindowBtn();
+    frame();
+    EXPECT_NE(star->curData, before);
+    EXPECT_TRUE(star->curData->empty());
 }
 
 TEST_F(DriverCardWindowsTest, TheChoiceTotalsCountAndCancelRestoresTheChoice) {

@@ -216,5 +216,21 @@ TEST_F(DriverMaxWindowTest, SeatedDriversTrainOneAtATimeAndAnUnseatedOneMayTrain
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onToast);
 }
 
+// 5002 trains for 20 score: the price is checked against the player's score, not taken as free.
+TEST_F(DriverMaxWindowTest, AScorePriceIsCheckedAgainstTheScore) {
+    me().set_lv(12);
+    me().set_score(19);
+    s().drcLogin({driver("5002", 0)});
+    auto* w = windowOn("5002");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->skillneedmoneytype, std::optional<std::string>("score"));
+    EXPECT_EQ(w->skillneedmoneycount, 20);
+    w->LvUpButton();
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_LVUP), 0u);
+    me().set_score(20);  // exactly enough
+    w->LvUpButton();
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_LVUP), 1u);
+}
+
 }  // namespace
 }  // namespace game

@@ -153,9 +153,7 @@ void DriverLvUpMaxWindow::LvUpButton() {
 
 void DriverLvUpMaxWindow::StarUpButton() {
     HelperGeneral::hlpPlyButtonSound();
-    // No request raises a driver's star yet: the window stays and the player is told.
-    Messenger::Broadcast(eventKey(GameEvents::EVT_UI_MESSAGE_POP),
-                         Localization::Get("ui_driver_not_available"), false);
+    showWindow("DriverStarUpMaxWindow", {{"DriverId", DirverId}});
 }
 
 void DriverLvUpMaxWindow::ChooseAuto() {

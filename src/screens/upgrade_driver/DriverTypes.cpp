@@ -12,6 +12,7 @@
 #include "screens/upgrade_driver/DriverLvUpMaxWindow.h"
 #include "screens/upgrade_driver/DriverMaxWindow.h"
 #include "screens/upgrade_driver/DriverNeedItem.h"
+#include "screens/upgrade_driver/DriverStarUpMaxWindow.h"
 #include "ui/CardsPanel.h"
 #include "ui/ItemPanel.h"
 
@@ -133,6 +134,42 @@ void DriverExpCardItem::describe(engine::TypeBuilder<DriverExpCardItem>& t) {
         .method("ChooseCard", &DriverExpCardItem::ChooseCard);
 }
 
+void DriverStarupMaxWindowCard::describe(engine::TypeBuilder<DriverStarupMaxWindowCard>& t) {
+    t.field("DriverCardIcon", &DriverStarupMaxWindowCard::DriverCardIcon)
+        .field("DriverCardIconBg", &DriverStarupMaxWindowCard::DriverCardIconBg)
+        .field("DriverCardCount", &DriverStarupMaxWindowCard::DriverCardCount)
+        .field("ExpCardDel", &DriverStarupMaxWindowCard::ExpCardDel)
+        .method("DelCardCount", &DriverStarupMaxWindowCard::DelCardCount);
+}
+
+void DriverStarUpMaxWindow::describe(engine::TypeBuilder<DriverStarUpMaxWindow>& t) {
+    t.inherit<Window>()
+        .field("DriverIcon", &DriverStarUpMaxWindow::DriverIcon)
+        .field("DriverCardS", &DriverStarUpMaxWindow::DriverCardS)
+        .field("StarUpShowParts", &DriverStarUpMaxWindow::StarUpShowParts)
+        .field("DownIconPart", &DriverStarUpMaxWindow::DownIconPart)
+        .method("AddCardButton", &DriverStarUpMaxWindow::AddCardButton)
+        .method("StarUpButton", &DriverStarUpMaxWindow::StarUpButton)
+        .method("CloseBtn", &DriverStarUpMaxWindow::CloseBtn);
+}
+
+void DriverStarUpChoseMaxWindow::describe(engine::TypeBuilder<DriverStarUpChoseMaxWindow>& t) {
+    t.inherit<Window>()
+        .field("StarUpCardItems", &DriverStarUpChoseMaxWindow::StarUpCardItems)
+        .method("MakesureChoose", &DriverStarUpChoseMaxWindow::MakesureChoose)
+        .method("CloseWindowBtn", &DriverStarUpChoseMaxWindow::CloseWindowBtn);
+}
+
+void DriverStarUpCardItem::describe(engine::TypeBuilder<DriverStarUpCardItem>& t) {
+    t.field("DriverIcon", &DriverStarUpCardItem::DriverIcon)
+        .field("ChooseSign", &DriverStarUpCardItem::ChooseSign)
+        .field("DelBtn", &DriverStarUpCardItem::DelBtn)
+        .field("CardCount", &DriverStarUpCardItem::CardCount)
+        .field("CurDriverName", &DriverStarUpCardItem::CurDriverName)
+        .field("CurLv", &DriverStarUpCardItem::CurLv)
+        .method("ChooseCard", &DriverStarUpCardItem::ChooseCard);
+}
+
 void registerDriverTypes(engine::TypeRegistry& types) {
     types.add<DriverMaxWindow>("DriverMaxWindow");
     types.add<DriverCardItem>("DriverCardItem");
@@ -147,6 +184,10 @@ void registerDriverTypes(engine::TypeRegistry& types) {
     types.add<DriverSkillItem>("DriverSkillItem");
     types.add<DriverNameItem>("DriverNameItem");
     types.add<DriverDataItem>("DriverDataItem");
+    types.add<DriverStarUpMaxWindow>("DriverStarUpMaxWindow");
+    types.add<DriverStarupMaxWindowCard>("DriverStarupMaxWindowCard");
+    types.add<DriverStarUpChoseMaxWindow>("DriverStarUpChoseMaxWindow");
+    types.add<DriverStarUpCardItem>("DriverStarUpCardItem");
 }
 
 }  // namespace game
