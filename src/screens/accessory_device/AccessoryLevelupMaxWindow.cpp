@@ -238,7 +238,10 @@ void AccessoryLevelUpPart::describe(engine::TypeBuilder<AccessoryLevelUpPart>& t
 void AccessoryLevelupMaxWindow::open(const WindowParams* params) {
     Window::open(params);
     curlvupid = paramOr<std::string>(params, "accessoryid", "");
-    if (auto* pane = accessorys.get()) pane->outaccidmap = {curlvupid};
+    if (auto* pane = accessorys.get()) {
+        pane->outaccidmap = {curlvupid};
+        pane->UIRefresh();  // the pane drew before it knew which accessory is being raised
+    }
     if (auto* pane = LvupPart.get()) {
         pane->curaccessoryid = curlvupid;
         pane->UpdateAccessory();
