@@ -15,6 +15,7 @@
 #include "screens/accessory_device/AccessoryInfoPart.h"
 #include "screens/accessory_device/AccessoryLevelupMaxWindow.h"
 #include "screens/accessory_device/AccessorySaleMaxWindow.h"
+#include "screens/accessory_device/AccessoryUi.h"
 #include "screens/shop/MoneyItem.h"
 #include "services/inventory/Accessory_Caster.h"
 
@@ -56,11 +57,12 @@ protected:
         return a;
     }
     Accessory_Caster& acc() { return s().accHandle; }
-    void slotTypes(const std::string& types) {
+    void setConfig(const std::string& key, const boost::json::value& value) {
         auto root = boost::json::parse(readSampleData());
-        root.at("config").at("accessory.slot.type").at("value") = boost::json::parse(types);
+        root.at("config").at(key).at("value") = value;
         DataAccessor::instance().loadDataText(boost::json::serialize(root));
     }
+    void slotTypes(const std::string& types) { setConfig("accessory.slot.type", boost::json::parse(types)); }
     template <class T>
     T* part() {
         return world->createObject("part")->AddComponent<T>();
@@ -153,6 +155,21 @@ TEST_F(AccessoryTest, ATypeWithoutSlotSendsNothingAndASlotWithoutTypeIsHidden) {
     slot->RefreshItem();
     EXPECT_FALSE(go->activeSelf());
     EXPECT_TRUE(slot->curtype.empty());
+}
+
+TEST_F(AccessoryTest, BrokenAccessoryTablesReadAsEmpty) {
+    acc().AccessoryLogin({acc("a6003", "6003"), acc("m1", "6003")});
+    setConfig("accessory.slot.type", "[\"gun\"");
+    EXPECT_TRUE(accessory_ui::slotTypes().empty());
+    setConfig("accessory.lvup.cost", "[[[1, ");
+    EXPECT_TRUE(AccessoryLevelUpPart::priceOf(1, 1).empty());
+    setConfig("accessory.sell.reward", "{");
+    acc().AccSetBaseSelectState("m1", "sale");
+    EXPECT_TRUE(AccessorySaleMoneyPart::rewardOf(acc().AccGetAllAcc()).empty());
+    setConfig("accessory.star.maxlv", "[");
+    auto* pane = part<AccessoryLevelUpPart>();
+    pane->UIRefresh("a6003");  // draws without a cap
+    EXPECT_EQ(pane->curaccessoryno, "6003");
 }
 
 TEST_F(AccessoryTest, TappingAnEmptySlotHidesTheWornPaneAnnouncesNoAccessoryAndFiltersTheBag) {

@@ -81,7 +81,9 @@ void AccessoryContentPart::listen(bool on) {
 }
 
 void AccessoryContentPart::Awake() {
-    showlist = DataAccessor::instance().configGetData()->dtcGetAccessoryShowPreoperty();
+    showlist =
+        configOr([] { return DataAccessor::instance().configGetData()->dtcGetAccessoryShowPreoperty(); },
+                 std::vector<std::string>{});
     tipchange("group");
     listen(true);
     UIRefresh(triedEquipNo());

@@ -117,7 +117,10 @@ void AccessoryLevelUpPart::UpdateAccessoryItemInfo() {
 void AccessoryLevelUpPart::RefreshExpPart() {
     if (!curaccessory || !curbaseinfo) return;
     const int lv = curaccessory->accessoryinfo->lv();
-    const int cap = DataAccessor::instance().configGetData()->GetAccessoryMaxLvByStar(curbaseinfo->star);
+    const int star = curbaseinfo->star;
+    // Without a readable cap the accessory stays where it is.
+    const int cap =
+        configOr([&] { return DataAccessor::instance().configGetData()->GetAccessoryMaxLvByStar(star); }, lv);
     const int next = std::min(lv + 1, cap);
     showAll(nextlvdesparts, false);
     setText(curlv_slider, std::to_string(lv));
@@ -156,7 +159,10 @@ void AccessoryLevelUpPart::RefreshExtrPart() {
 
 std::vector<MoneyItemData> AccessoryLevelUpPart::priceOf(int star, int lv) {
     std::vector<MoneyItemData> price;
-    addAmounts(price, DataAccessor::instance().configGetData()->GetAccessoryLvUpCostMap(star, lv));
+    addAmounts(
+        price,
+        configOr([&] { return DataAccessor::instance().configGetData()->GetAccessoryLvUpCostMap(star, lv); },
+                 std::vector<std::vector<std::string>>{}));
     return price;
 }
 

@@ -178,7 +178,10 @@ std::vector<MoneyItemData> AccessorySaleMoneyPart::rewardOf(
     for (const auto& c : sold) {
         const auto base = bases.accessoryGet(c->accessoryinfo->accessoryno().value_or(""));
         if (!base) continue;
-        addAmounts(sum, config.GetAccessorySaleRewardMap(base->star, c->accessoryinfo->lv()));
+        addAmounts(
+            sum,
+            configOr([&] { return config.GetAccessorySaleRewardMap(base->star, c->accessoryinfo->lv()); },
+                     std::vector<std::vector<std::string>>{}));
     }
     return sum;
 }

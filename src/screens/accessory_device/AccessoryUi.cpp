@@ -9,6 +9,7 @@
 #include "data/DataAccessoryBase.h"
 #include "data/DataAccessorySuite.h"
 #include "data/DataConfig.h"
+#include "engine/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperItems.h"
@@ -32,9 +33,14 @@ Accessory_Caster* caster() {
     return services ? &services->accHandle : nullptr;
 }
 
+void logBrokenConfig(const std::exception& error) {
+    engine::Debug::LogWarning(std::string("accessory screens: ") + error.what());
+}
+
 std::vector<std::string> slotTypes() {
     const auto config = DataAccessor::instance().configGetData();
-    return config ? config->dtcGetAccessorySortList() : std::vector<std::string>{};
+    if (!config) return {};
+    return configOr([&] { return config->dtcGetAccessorySortList(); }, std::vector<std::string>{});
 }
 
 std::optional<int> slotOf(const std::string& type) {

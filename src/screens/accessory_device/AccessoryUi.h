@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ inline const glm::vec4 kUnselected{130 / 255.0f, 130 / 255.0f, 130 / 255.0f, 1};
 
 // The accessory service of the logged-in player, or null.
 Accessory_Caster* caster();
+// What a configuration read gives, or `fallback` (logged with the key's error) when its JSON is broken.
+template <class T, class Read>
+T configOr(Read&& read, T fallback);
 // The slot types of "accessory.slot.type", in slot order.
 std::vector<std::string> slotTypes();
 // The 1-based slot of an accessory type; none for a type the slot list does not hold.
@@ -64,6 +68,18 @@ void showAccessoryWindow(const std::string& name, const std::string& accessoryid
 // Both accessory detail panes hidden, as when another window opens over the tab.
 void hideDetailPanes();
 void messagePop(const std::string& text);
+
+void logBrokenConfig(const std::exception& error);
+
+template <class T, class Read>
+T configOr(Read&& read, T fallback) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        logBrokenConfig(error);
+        return fallback;
+    }
+}
 
 }  // namespace accessory_ui
 }  // namespace game

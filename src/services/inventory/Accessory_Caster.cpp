@@ -10,6 +10,7 @@
 #include "data/DataEquip.h"
 #include "data/EquipInfo.h"
 #include "engine/Clock.h"
+#include "engine/Debug.h"
 #include "net/Player.h"
 #include "protocol/account_items/AccessoryRules.h"
 #include "protocol/account_items/accessory.h"
@@ -67,6 +68,12 @@ void Accessory_Caster::AccDelAccessorysByIds(const std::vector<std::string>& del
 }
 
 void Accessory_Caster::updateaccessorybase() {
+    // The lists and the screens leave out an accessory whose number has no row.
+    for (const auto& c : accessorys_Base)
+        if (!baseRow(*c))
+            engine::Debug::LogWarning("accessory " + inventory::str(c->accessoryinfo->id()) +
+                                      ": no row for number " +
+                                      inventory::str(c->accessoryinfo->accessoryno()));
     SlipOwnAccessory();
     SlipSaleAccessory();
     equipuseaccessorymap.clear();
