@@ -192,6 +192,15 @@ TEST_F(AccessoryTest, TappingAnEmptySlotHidesTheWornPaneAnnouncesNoAccessoryAndF
     EXPECT_EQ(acc().AccGetOwnSlipAccessorys()[0]->accessoryinfo->id(), "a6004");
 }
 
+TEST_F(AccessoryTest, OfFiveAmmunitionsWornOnlyTheFirstTwoDistinctShow) {
+    auto a = acc("w1", "6001", 1, "e2005", 1), b = acc("w2", "6005", 1, "e2005", 2);
+    a->bulletids() = {"b3", "b1", "b3"};
+    b->bulletids() = {"b1", "b4", "b5", "b2"};
+    acc().AccessoryLogin({a, b, acc("free", "6003")});
+    EXPECT_EQ(AccessoryArmPart::shownBullets("2005"), (std::vector<std::string>{"b3", "b1"}));
+    EXPECT_TRUE(AccessoryArmPart::shownBullets("2001").empty());
+}
+
 TEST(AccessoryLineTest, ValuesReadWithTheirKindsSign) {
     EXPECT_EQ(AccessoryDes_CountItem::countText("p", 12.5f), "+12.5%");
     EXPECT_EQ(AccessoryDes_CountItem::countText("P", 3), "+3%");

@@ -180,20 +180,29 @@ void AccessoryArmPart::UIRefresh() {
         if (auto* icon = icons[i]->get()) icon->setEnabled(false);
         if (auto* back = backs[i]->get()) back->setEnabled(true);
     }
-    auto* service = caster();
-    if (!service) return;
-    std::vector<std::string> bullets;
-    for (const auto& c : service->AccGetAccessorysByEquipNo(triedEquipNo()))
-        for (const auto& id : c->accessoryinfo->bulletids())
-            if (std::find(bullets.begin(), bullets.end(), id) == bullets.end()) bullets.push_back(id);
+    const auto bullets = shownBullets(triedEquipNo());
     const auto table = DataAccessor::instance().bulletGetData();
-    for (std::size_t i = 0; i < bullets.size() && i < 2; ++i) {
+    for (std::size_t i = 0; i < bullets.size(); ++i) {
         const auto name = table ? table->accessoryIconGet(bullets[i]) : std::nullopt;
-        if (!name) continue;
+        if (!name) {
+            engine::Debug::LogWarning("ammunition " + bullets[i] + " has no bullet row");
+            continue;
+        }
         loadIcon(*icons[i], kIconBundle, *name);
-        // The placeholder gives way once the icon shows.
+        // The placeholder gives way to the icon being loaded.
         if (auto* back = backs[i]->get()) back->setEnabled(false);
     }
+}
+
+std::vector<std::string> AccessoryArmPart::shownBullets(const std::string& equipno) {
+    std::vector<std::string> bullets;
+    auto* service = caster();
+    if (!service) return bullets;
+    for (const auto& c : service->AccGetAccessorysByEquipNo(equipno))
+        for (const auto& id : c->accessoryinfo->bulletids())
+            if (bullets.size() < 2 && std::find(bullets.begin(), bullets.end(), id) == bullets.end())
+                bullets.push_back(id);
+    return bullets;
 }
 
 void AccessoryArmPart::describe(engine::TypeBuilder<AccessoryArmPart>& t) {

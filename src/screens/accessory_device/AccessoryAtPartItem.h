@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Callback.h"
 #include "engine/Component.h"
@@ -61,6 +62,8 @@ public:
     void _refreshSelsetUpdate(std::string equipno, std::string shopno);
     void UIRefresh();
     void _deviceWindowClose() { iscanrefresh = false; }
+    // The ammunition shown for the accessories worn on a tank: the first two distinct ids, in order.
+    static std::vector<std::string> shownBullets(const std::string& equipno);
     static void describe(engine::TypeBuilder<AccessoryArmPart>& t);
 
 private:
