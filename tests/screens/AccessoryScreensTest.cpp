@@ -16,6 +16,7 @@
 #include "screens/accessory_device/AccessoryLevelupMaxWindow.h"
 #include "screens/accessory_device/AccessorySaleMaxWindow.h"
 #include "screens/accessory_device/AccessoryUi.h"
+#include "screens/garage/EquipAccessoryTankPart.h"
 #include "screens/shop/MoneyItem.h"
 #include "services/inventory/Accessory_Caster.h"
 
@@ -199,6 +200,31 @@ TEST_F(AccessoryTest, OfFiveAmmunitionsWornOnlyTheFirstTwoDistinctShow) {
     acc().AccessoryLogin({a, b, acc("free", "6003")});
     EXPECT_EQ(AccessoryArmPart::shownBullets("2005"), (std::vector<std::string>{"b3", "b1"}));
     EXPECT_TRUE(AccessoryArmPart::shownBullets("2001").empty());
+}
+
+TEST_F(AccessoryTest, TheTankTypeSwitchFollowsTheChosenTankUntilTheDeviceWindowCloses) {
+    auto* go = world->createObject("limit");
+    auto* limit = go->AddComponent<AccessoryTankTypeLimitPart>();
+    auto* all = world->createObject("all");
+    auto* own = world->createObject("own");
+    limit->allselect = all;
+    limit->ownselect = own;
+    limit->updateSignIcon();
+    EXPECT_TRUE(all->activeSelf());
+    EXPECT_FALSE(own->activeSelf());
+    limit->SetOwn();  // the tried tank 2005 is medium
+    EXPECT_EQ(acc().AccessoryGetOwnAccessSlip().limittanktype, std::optional<std::string>("medium"));
+    EXPECT_TRUE(own->activeSelf());
+    acc().AccessorySetOwnAccessSlip(std::nullopt, std::nullopt, std::string("heavy"));
+    const auto select = gameEventKey(GameEvents::EVT_LEVELUP_EQUIP_ITEM_SELECT);
+    Messenger::Broadcast(select, std::string("2001"), std::string("device"), false);
+    EXPECT_EQ(acc().AccessoryGetOwnAccessSlip().limittanktype, std::optional<std::string>("medium"));
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQUIP_CLOSE), false);
+    acc().AccessorySetOwnAccessSlip(std::nullopt, std::nullopt, std::string("heavy"));
+    Messenger::Broadcast(select, std::string("2001"), std::string("device"), false);
+    EXPECT_EQ(acc().AccessoryGetOwnAccessSlip().limittanktype, std::optional<std::string>("heavy"));
+    limit->SetAll();
+    EXPECT_EQ(acc().AccessoryGetOwnAccessSlip().limittanktype, std::nullopt);
 }
 
 TEST(AccessoryLineTest, ValuesReadWithTheirKindsSign) {
