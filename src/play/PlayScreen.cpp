@@ -9,6 +9,7 @@
 #include "helpers/HelperNotices.h"
 #include "play/PlayCapture.h"
 #include "play/PlayRunner.h"
+#include "services/ModuleServices.h"
 #include "ui/UIManager.h"
 
 // The screen steps: windows opened as their openers open them, and pictures of the screen.
@@ -29,12 +30,33 @@ void openWindow(const std::string& name, const std::vector<std::pair<std::string
                                       params.empty() ? std::nullopt : std::optional(params));
 }
 
+// A pane that a window of another screen hosts, made from its own template on the window layer, as
+// that window makes it; false when there is no such template.
+bool openPart(const std::string& name) {
+    return UIManager::instantiateTemplate(HelperGeneral::hlpGetUIPanelPath(name),
+                                          UIManager::rootOf(WindowType::WT_WINDOW)) != nullptr;
+}
+
+// A recycle request as another client could send it, whatever the screens allow, for the server's checks.
+void recycleAccessories(const std::vector<std::string>& ids) {
+    if (ModuleServices* services = ModuleServices::current())
+        services->accHandle.accRecycleAccessoryRequest(ids);
+}
+
 }  // namespace
 
 std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
     const std::string& a = step.action;
     if (a == "open-window") {
         if (first) openWindow(step.text, step.params);
+        return true;
+    }
+    if (a == "open-part") {
+        if (first && !openPart(step.text)) fail("no template for the part " + step.text);
+        return status_ == Status::Running;
+    }
+    if (a == "recycle-accessories") {
+        if (first) recycleAccessories(step.targets);
         return true;
     }
     if (a == "screenshot") {

@@ -102,6 +102,8 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"aim", {"tank"}},
         {"seed", {"value"}},
         {"open-window", {"name", "params"}},
+        {"open-part", {"name"}},
+        {"recycle-accessories", {"ids"}},
         {"type", {"path", "text"}},
         {"screenshot", {"file"}},
     };
@@ -264,6 +266,13 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
             for (const auto& [key, value] : params->as_object())
                 step.params.emplace_back(key, textOf(valueOf(value, where + " params " + std::string(key))));
         }
+    } else if (step.action == "open-part") {
+        step.text = windowIn(o, where);
+    } else if (step.action == "recycle-accessories") {
+        const json::value* ids = o.if_contains("ids");
+        if (!ids || !ids->is_array() || ids->as_array().empty())
+            throw PlayScriptError(where + ": \"recycle-accessories\" needs a list of \"ids\"");
+        for (const json::value& id : ids->as_array()) step.targets.push_back(textOf(valueOf(id, where)));
     } else if (step.action == "type") {
         step.path = textIn(o, "path", where, true);
         step.text = textIn(o, "text", where, true);

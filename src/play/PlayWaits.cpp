@@ -7,6 +7,7 @@
 #include "play/PlayContext.h"
 #include "play/PlayRunner.h"
 #include "protocol/account_items/driver_messages.h"
+#include "protocol/account_items/accessory_messages.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
@@ -117,6 +118,14 @@ void PlayRunner::takeArrivals() {
             command == Commands::MSG_ROOM_TEAM_PREPARE || command == Commands::MSG_ROOM_TEAM_INVITE ||
             command == Commands::MSG_ROOM_TEAM_CREATE) {
             const auto answer = decodeBody<protocol::OutTeamResponse>(Bytes(body.begin(), body.end()));
+            if (answer && answer->responseBase())
+                e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
+        }
+        // The accessory answers carry their code, so that a run sees the server's refusals.
+        if (command == Commands::MSG_ACCESSORY_CHANGE || command == Commands::MSG_ACCESSORY_LVUP ||
+            command == Commands::MSG_ACCESSORY_RECYCLE) {
+            const auto answer =
+                decodeBody<protocol::ChangeAccessoryResponse>(Bytes(body.begin(), body.end()));
             if (answer && answer->responseBase())
                 e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
         }

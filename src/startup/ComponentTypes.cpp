@@ -12,6 +12,7 @@
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
 #include "screens/activity/SignInTypes.h"
+#include "screens/accessory_device/AccessoryTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/chat/ChatTypes.h"
@@ -68,6 +69,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerPartUpgradeTypes(types);
     registerDriverTypes(types);
     registerSignInTypes(types);
+    registerAccessoryTypes(types);
     registerStartupTypes(types);
 }
 

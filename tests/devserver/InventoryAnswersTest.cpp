@@ -575,7 +575,7 @@ TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     wearParams->set_upid("acc-1");
     wearParams->set_tankid(tank);
     wearParams->set_place(2);
-    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 2);  // "gun" is slot 1
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 5);  // "gun" is slot 1
     wearParams->set_place(1);
     EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 1);
     EXPECT_EQ(accessory->equipid(), tank);
@@ -588,8 +588,21 @@ TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     EXPECT_EQ(user().crystal(), before - 5);  // star 2, level 1
     RecycleAccessoryRequest recycle;
     paramsOf(recycle)->ids().push_back("acc-1");
-    EXPECT_EQ(codeOf<RecycleAccessoryResponse>(C::MSG_ACCESSORY_RECYCLE, recycle), 4);  // worn
-    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 1);       // taken off
+    EXPECT_EQ(codeOf<RecycleAccessoryResponse>(C::MSG_ACCESSORY_RECYCLE, recycle), 5);  // worn
+    EXPECT_EQ(accessory->used(), 1);
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, wear), 5);  // worn already
+    ChangeAccessoryRequest takeOff;
+    auto offParams = paramsOf(takeOff);
+    offParams->set_downid("acc-1");
+    offParams->set_tankid(tank);
+    offParams->set_place(2);
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, takeOff), 5);  // not in slot 2
+    offParams->set_place(1);
+    offParams->set_upid("acc-1");
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, takeOff), 2);  // both named
+    offParams->set_upidSpecified(false);
+    EXPECT_EQ(codeOf<ChangeAccessoryResponse>(C::MSG_ACCESSORY_CHANGE, takeOff), 1);
+    EXPECT_EQ(accessory->used(), 0);
     const auto recycled = ask<RecycleAccessoryResponse>(C::MSG_ACCESSORY_RECYCLE, recycle);
     ASSERT_EQ(recycled->responseBase()->code(), 1);
     ASSERT_TRUE(recycled->responseBase()->delete_() && recycled->responseBase()->delete_()->accessoryIds());

@@ -25,7 +25,7 @@ std::optional<json::value> heldEntry(const std::vector<json::value>& list, std::
 Cost byStarAndLevel(const InventoryData& data, const char* key, std::int64_t star, std::int64_t lv) {
     Cost cost;
     const auto byStar = heldEntry(listOf(data.config(key)), star - 1);
-    const auto byLevel = byStar ? heldEntry(listOf(&*byStar), lv - 1) : std::nullopt;
+    const auto byLevel = byStar ? heldEntry(listOf(&*byStar), lv) : std::nullopt;  // element 0: level 0
     if (byLevel)
         for (const json::value& entry : listOf(&*byLevel)) {
             const std::vector<json::value> e = listOf(&entry);
@@ -53,26 +53,32 @@ void AccessoryServer::install(DevServer& server) {
     server.setHandler(Role::Logic, Commands::MSG_ACCESSORY_RECYCLE, bind(&AccessoryServer::recycle));
 }
 
-// The same request wears an accessory and, naming the tank and slot it sits in, takes it off.
+// Wears the accessory named going up into its type's slot of an own tank, or takes the one named going
+// down off the slot it sits in; a request naming both, or neither, is malformed.
 void AccessoryServer::change(DevServer& server, const Session& session, const DecodedFrame& frame) {
     serve<ChangeAccessoryRequest, ChangeAccessoryResponse>(
         {data_, states_, logins_}, server, session, frame,
         [&](const ChangeAccessoryRequest& request, PlayerLedger& ledger, ChangeAccessoryResponse&) {
             const auto& params = request.params();
             if (!params) return kBadInput;
+            const std::string upid = params->upid(), downid = params->downid();
+            if (upid.empty() == downid.empty()) return kBadInput;
             std::int32_t code = kOk;
-            const auto accessory = ownRecord(ledger.data().accessory(), params->upid(), states_,
+            const auto accessory = ownRecord(ledger.data().accessory(), upid.empty() ? downid : upid, states_,
                                              PlayerStates::Record::Accessory, code);
             if (!accessory) return code;
             const std::string tankid = params->tankid().value_or("");
             const auto tank =
                 ownRecord(ledger.data().equip(), tankid, states_, PlayerStates::Record::Equip, code);
             if (!tank) return code;
-            if (accessory->used() >= 1 && accessory->equipid() == tankid &&
-                accessory->slotIdx() == params->place()) {
+            if (!downid.empty()) {
+                if (accessory->used() < 1 || accessory->equipid() != tankid ||
+                    accessory->slotIdx() != params->place())
+                    return kUnmet;  // not in that slot
                 takeOff(ledger, accessory);
                 return kOk;
             }
+            if (accessory->used() >= 1) return kUnmet;  // worn already: taken off first
             const json::object* base = data_.row("accessory_base", accessory->accessoryno().value_or(""));
             if (!base) return kBadInput;
             const std::vector<json::value> slots = listOf(data_.config("accessory.slot.type"));
@@ -80,7 +86,7 @@ void AccessoryServer::change(DevServer& server, const Session& session, const De
             const auto slot = std::find_if(slots.begin(), slots.end(),
                                            [&](const json::value& s) { return textOf(s) == type; });
             if (slot == slots.end() || params->place() != static_cast<std::int32_t>(slot - slots.begin()) + 1)
-                return kBadInput;
+                return kUnmet;  // not the slot of its type
             const json::object* tankRow = data_.row("equip", tank->equipno().value_or(""));
             const std::string tankType =
                 tankRow && field(tankRow, "tank_type") ? textOf(*field(tankRow, "tank_type")) : "";
@@ -139,7 +145,7 @@ void AccessoryServer::recycle(DevServer& server, const Session& session, const D
                 const auto accessory =
                     ownRecord(ledger.data().accessory(), id, states_, PlayerStates::Record::Accessory, code);
                 if (!accessory) return code;
-                if (accessory->used() >= 1) return kForbidden;  // worn
+                if (accessory->used() >= 1) return kUnmet;  // worn
                 recycled.push_back(accessory);
             }
             const std::int64_t now = nowSeconds();

@@ -146,6 +146,25 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
             accessory->set_lv(int32(o, "lv", 1));
             accessory->set_slotIdx(int32(o, "slotIdx", 0));
             accessory->set_suiteids(str(o, "suiteids"));
+            // Attributes as [id, level, state] and the special ammunition the accessory grants.
+            if (const json::array* attrs = entries(o, "mainattrs"))
+                for (const json::value& a : *attrs) {
+                    auto attr = std::make_shared<MainAttr>();
+                    attr->set_id(str(a.as_object(), "id"));
+                    attr->set_lv(int32(a.as_object(), "lv", 0));
+                    accessory->mainattrs().push_back(attr);
+                }
+            if (const json::array* attrs = entries(o, "extrasattrs"))
+                for (const json::value& a : *attrs) {
+                    auto attr = std::make_shared<ExtrasAttr>();
+                    attr->set_id(str(a.as_object(), "id"));
+                    attr->set_lv(int32(a.as_object(), "lv", 0));
+                    attr->set_state(int32(a.as_object(), "state", 1));
+                    accessory->extrasattrs().push_back(attr);
+                }
+            if (const json::array* bullets = entries(o, "bulletids"))
+                for (const json::value& b : *bullets)
+                    if (b.is_string()) accessory->bulletids().emplace_back(b.as_string());
             data.accessory().push_back(accessory);
         }
     }
@@ -300,6 +319,16 @@ void PlayerStates::save(std::int64_t accountId) {
                        {"used", a->used()},          {"lv", a->lv()},
                        {"slotIdx", a->slotIdx()},    {"suiteids", a->suiteids().value_or("")}};
         if (a->equipidSpecified()) o["equipid"] = a->equipid();
+        json::array mains, extras, bullets;
+        for (const auto& m : a->mainattrs())
+            mains.push_back(json::object{{"id", m->id().value_or("")}, {"lv", m->lv()}});
+        for (const auto& e : a->extrasattrs())
+            extras.push_back(
+                json::object{{"id", e->id().value_or("")}, {"lv", e->lv()}, {"state", e->state()}});
+        for (const auto& b : a->bulletids()) bullets.emplace_back(b);
+        if (!mains.empty()) o["mainattrs"] = std::move(mains);
+        if (!extras.empty()) o["extrasattrs"] = std::move(extras);
+        if (!bullets.empty()) o["bulletids"] = std::move(bullets);
         accessories.push_back(std::move(o));
     }
     inventory["accessories"] = std::move(accessories);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "lua/LuaCommonUI.h"
 #include "screens/garage/AssessmentWindow.h"
+#include "screens/garage/EquipAccessoryTankPart.h"
 #include "screens/garage/EquipCells.h"
 #include "screens/garage/EquipInfoItem.h"
 #include "screens/garage/EquipInfoPart.h"
@@ -56,6 +57,8 @@ void registerGarageTypes(engine::TypeRegistry& types) {
     types.add<EquipPropInfoItem>("EquipPropInfoItem");
     types.add<EquipShowSliderPartItem>("EquipShowSliderPartItem");
     types.add<EquipShowSliderPart>("EquipShowSliderPart");
+    types.add<EquipAccessoryTankPart>("EquipAccessoryTankPart");
+    types.add<AccessoryTankTypeLimitPart>("AccessoryTankTypeLimitPart");
 }
 
 }  // namespace game

@@ -6,8 +6,11 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataAccessoryBase.h"
+#include "data/DataConfig.h"
 #include "data/DataEquip.h"
 #include "data/EquipInfo.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
 #include "net/Player.h"
 #include "protocol/account_items/AccessoryRules.h"
 #include "protocol/account_items/accessory.h"
@@ -65,6 +68,12 @@ void Accessory_Caster::AccDelAccessorysByIds(const std::vector<std::string>& del
 }
 
 void Accessory_Caster::updateaccessorybase() {
+    // The lists and the screens leave out an accessory whose number has no row.
+    for (const auto& c : accessorys_Base)
+        if (!baseRow(*c))
+            engine::Debug::LogWarning("accessory " + inventory::str(c->accessoryinfo->id()) +
+                                      ": no row for number " +
+                                      inventory::str(c->accessoryinfo->accessoryno()));
     SlipOwnAccessory();
     SlipSaleAccessory();
     equipuseaccessorymap.clear();
@@ -80,6 +89,7 @@ void Accessory_Caster::AccessoryLogout() {
     equipuseaccessorymap.clear();
     usedSmall_sorttype.reset();
     saleSmall_sorttype.reset();
+    pendingSince_.clear();
 }
 
 Accessory_Caster::Client Accessory_Caster::AccGetAccessory(const std::string& accessoryid) const {
@@ -196,7 +206,8 @@ void Accessory_Caster::AccSetSaleSortType(std::optional<std::string> sorttype) {
 void Accessory_Caster::AccSetBaseSelectState(const std::string& accid, const std::string& sign_) {
     const auto c = AccGetAccessory(accid);
     if (!c) return;
-    c->sign = sign_;
+    // An empty sign is no mark.
+    c->sign = sign_.empty() ? std::nullopt : std::optional<std::string>(sign_);
     raise(GameEvents::EVT_ACCESSORY_SALE_SELECT_UPDATE);
 }
 
@@ -204,37 +215,74 @@ void Accessory_Caster::AccCleanBaseSelectState() {
     for (const auto& c : accessorys_Base) c->sign.reset();
 }
 
+bool Accessory_Caster::accRequestPending(int cmd) const {
+    const auto it = pendingSince_.find(cmd);
+    if (it == pendingSince_.end()) return false;
+    // An answer that never comes frees the button after the response wait time.
+    const double wait = DataAccessor::instance().configGetData()->dtcGetWaitResponseTime();
+    return engine::Clock::main().unscaledTime() - it->second < wait;
+}
+
+bool Accessory_Caster::beginRequest(int cmd, std::string_view name) {
+    if (accRequestPending(cmd)) {
+        Logger::Log(std::string(name) + ": the last request waits for its answer", "yellow");
+        return false;
+    }
+    pendingSince_[cmd] = engine::Clock::main().unscaledTime();
+    return true;
+}
+
+void Accessory_Caster::endRequest(int cmd) {
+    if (ModuleServices* services = ModuleServices::current()) services->accHandle.pendingSince_.erase(cmd);
+}
+
 void Accessory_Caster::accChangeAccessoryRequest(const std::string& equipId, int pointidx,
                                                  const std::string& accessoryid) {
+    if (!beginRequest(static_cast<int>(C::MSG_ACCESSORY_CHANGE), "accChangeAccessoryRequest")) return;
     auto out = inventory::prepare<protocol::ChangeAccessoryRequest>(C::MSG_ACCESSORY_CHANGE,
                                                                     "accChangeAccessoryRequest");
-    if (!out) return;
+    if (!out) return endRequest(static_cast<int>(C::MSG_ACCESSORY_CHANGE));
     out->params().set_tankid(equipId);
     out->params().set_place(pointidx);
     out->params().set_upid(accessoryid);
     inventory::post(C::MSG_ACCESSORY_CHANGE, *out);
 }
 
+void Accessory_Caster::accTakeOffAccessoryRequest(const std::string& equipId, int pointidx,
+                                                  const std::string& accessoryid) {
+    if (!beginRequest(static_cast<int>(C::MSG_ACCESSORY_CHANGE), "accTakeOffAccessoryRequest")) return;
+    auto out = inventory::prepare<protocol::ChangeAccessoryRequest>(C::MSG_ACCESSORY_CHANGE,
+                                                                    "accTakeOffAccessoryRequest");
+    if (!out) return endRequest(static_cast<int>(C::MSG_ACCESSORY_CHANGE));
+    out->params().set_tankid(equipId);
+    out->params().set_place(pointidx);
+    out->params().set_downid(accessoryid);
+    inventory::post(C::MSG_ACCESSORY_CHANGE, *out);
+}
+
 void Accessory_Caster::accAccessoryLvUpRequest(const std::string& accessoryid,
                                                const std::vector<std::string>& used_accessoryidmap) {
+    if (!beginRequest(static_cast<int>(C::MSG_ACCESSORY_LVUP), "accAccessoryLvUpRequest")) return;
     auto out =
         inventory::prepare<protocol::AccessoryLvUpRequest>(C::MSG_ACCESSORY_LVUP, "accAccessoryLvUpRequest");
-    if (!out) return;
+    if (!out) return endRequest(static_cast<int>(C::MSG_ACCESSORY_LVUP));
     out->params().set_id(accessoryid);
     out->params().otherids() = used_accessoryidmap;
     inventory::post(C::MSG_ACCESSORY_LVUP, *out);
 }
 
 void Accessory_Caster::accRecycleAccessoryRequest(const std::vector<std::string>& sale_accessoryidmap) {
+    if (!beginRequest(static_cast<int>(C::MSG_ACCESSORY_RECYCLE), "accRecycleAccessoryRequest")) return;
     auto out = inventory::prepare<protocol::RecycleAccessoryRequest>(C::MSG_ACCESSORY_RECYCLE,
                                                                      "accRecycleAccessoryRequest");
-    if (!out) return;
+    if (!out) return endRequest(static_cast<int>(C::MSG_ACCESSORY_RECYCLE));
     out->params().ids() = sale_accessoryidmap;
     inventory::post(C::MSG_ACCESSORY_RECYCLE, *out);
 }
 
 void Accessory_Caster::accChangeAccessoryResponse(const std::optional<Bytes>& datas) {
     if (!ModuleServices::loggedIn()) return;
+    endRequest(static_cast<int>(C::MSG_ACCESSORY_CHANGE));
     inventory::handleReply<protocol::ChangeAccessoryResponse>(
         datas, "accChangeAccessoryResponse", [](const auto&, const protocol::ResponseBase& base) {
             NetResponseBase::nrbResponseBaseChange(base.change().get());
@@ -243,6 +291,7 @@ void Accessory_Caster::accChangeAccessoryResponse(const std::optional<Bytes>& da
 
 void Accessory_Caster::accAccessoryLvUpResponse(const std::optional<Bytes>& datas) {
     if (!ModuleServices::loggedIn()) return;
+    endRequest(static_cast<int>(C::MSG_ACCESSORY_LVUP));
     inventory::handleReply<protocol::AccessoryLvUpResponse>(
         datas, "accAccessoryLvUpResponse", [](const auto&, const protocol::ResponseBase& base) {
             raise(GameEvents::EVT_ACCESSORY_LVUP_OVER);
@@ -253,6 +302,7 @@ void Accessory_Caster::accAccessoryLvUpResponse(const std::optional<Bytes>& data
 
 void Accessory_Caster::accRecycleAccessoryResponse(const std::optional<Bytes>& datas) {
     if (!ModuleServices::loggedIn()) return;
+    endRequest(static_cast<int>(C::MSG_ACCESSORY_RECYCLE));
     inventory::handleReply<protocol::RecycleAccessoryResponse>(
         datas, "accRecycleAccessoryResponse", [](const auto&, const protocol::ResponseBase& base) {
             if (const auto& change = base.change())

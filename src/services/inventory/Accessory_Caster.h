@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataAccessorySuite.h"
@@ -69,6 +70,8 @@ public:
     void AccCleanBaseSelectState();
 
     void accChangeAccessoryRequest(const std::string& equipId, int pointidx, const std::string& accessoryid);
+    // Takes the accessory off the slot: its own change request, naming it as the one going down.
+    void accTakeOffAccessoryRequest(const std::string& equipId, int pointidx, const std::string& accessoryid);
     void accAccessoryLvUpRequest(const std::string& accessoryid,
                                  const std::vector<std::string>& used_accessoryidmap);
     void accRecycleAccessoryRequest(const std::vector<std::string>& sale_accessoryidmap);
@@ -76,7 +79,12 @@ public:
     static void accAccessoryLvUpResponse(const std::optional<Bytes>& datas);
     static void accRecycleAccessoryResponse(const std::optional<Bytes>& datas);
 
+    // Whether a request of this command waits for its answer (a second press sends nothing meanwhile).
+    bool accRequestPending(int cmd) const;
+
 private:
+    bool beginRequest(int cmd, std::string_view name);
+    static void endRequest(int cmd);
     void slip(Clients& list, const SlipAccessoryInfo& filter, const std::optional<std::string>& sortKey,
               bool own);
 
@@ -84,6 +92,7 @@ private:
     std::map<std::string, Clients> equipuseaccessorymap;
     SlipAccessoryInfo OwnAccessorySlipInfo, SaleAccessorySlipInfo;
     std::optional<std::string> usedSmall_sorttype, saleSmall_sorttype;
+    std::map<int, double> pendingSince_;  // command -> clock time it was sent
 };
 
 }  // namespace game
