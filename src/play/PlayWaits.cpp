@@ -6,8 +6,8 @@
 #include "play/PlayCapture.h"
 #include "play/PlayContext.h"
 #include "play/PlayRunner.h"
-#include "protocol/account_items/driver_messages.h"
 #include "protocol/account_items/accessory_messages.h"
+#include "protocol/account_items/driver_messages.h"
 #include "protocol/codec/ProtocolEnum.h"
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
@@ -33,7 +33,7 @@ using protocol::Commands;
 
 namespace {
 
-// The driver answers carry their code: a refused seat change or hire shows in the run.
+// The answer's code, when the body reads as `Response` and carries a response base.
 template <class Response>
 void addCode(const std::string& body, PlayEvent& e) {
     const auto answer = decodeBody<Response>(Bytes(body.begin(), body.end()));
@@ -41,11 +41,30 @@ void addCode(const std::string& body, PlayEvent& e) {
         e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
 }
 
-void addDriverAnswerCode(Commands command, const std::string& body, PlayEvent& e) {
-    if (command == Commands::MSG_DRIVER_CHANGE) addCode<protocol::ChangeDriverResponse>(body, e);
-    if (command == Commands::MSG_DRIVER_BUY) addCode<protocol::BuyDriverResponse>(body, e);
-    if (command == Commands::MSG_DRIVER_LVUP) addCode<protocol::DriverLvUpResponse>(body, e);
-    if (command == Commands::MSG_DRIVER_LVSPEED) addCode<protocol::DriverLvSpeedResponse>(body, e);
+// The answers whose code a run reads: a refusal by the server shows as the message's "code".
+void addAnswerCode(Commands command, const std::string& body, PlayEvent& e) {
+    switch (command) {
+        case Commands::MSG_DRIVER_CHANGE:
+            return addCode<protocol::ChangeDriverResponse>(body, e);
+        case Commands::MSG_DRIVER_BUY:
+            return addCode<protocol::BuyDriverResponse>(body, e);
+        case Commands::MSG_DRIVER_LVUP:
+            return addCode<protocol::DriverLvUpResponse>(body, e);
+        case Commands::MSG_DRIVER_LVSPEED:
+            return addCode<protocol::DriverLvSpeedResponse>(body, e);
+        case Commands::MSG_ROOM_TEAM_KICKOUT:
+        case Commands::MSG_ROOM_TEAM_MATE:
+        case Commands::MSG_ROOM_TEAM_PREPARE:
+        case Commands::MSG_ROOM_TEAM_INVITE:
+        case Commands::MSG_ROOM_TEAM_CREATE:
+            return addCode<protocol::OutTeamResponse>(body, e);
+        case Commands::MSG_ACCESSORY_CHANGE:
+        case Commands::MSG_ACCESSORY_LVUP:
+        case Commands::MSG_ACCESSORY_RECYCLE:
+            return addCode<protocol::ChangeAccessoryResponse>(body, e);
+        default:
+            return;
+    }
 }
 
 }  // namespace
@@ -112,23 +131,7 @@ void PlayRunner::takeArrivals() {
             }
         }
         if (command == Commands::MSG_ROOM_TEAM_CAPTURE_BROADCAST) addCaptureOwners(body, e);
-        addDriverAnswerCode(command, body, e);
-        // The team server's answers carry their code: a refusal shows in the run.
-        if (command == Commands::MSG_ROOM_TEAM_KICKOUT || command == Commands::MSG_ROOM_TEAM_MATE ||
-            command == Commands::MSG_ROOM_TEAM_PREPARE || command == Commands::MSG_ROOM_TEAM_INVITE ||
-            command == Commands::MSG_ROOM_TEAM_CREATE) {
-            const auto answer = decodeBody<protocol::OutTeamResponse>(Bytes(body.begin(), body.end()));
-            if (answer && answer->responseBase())
-                e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
-        }
-        // The accessory answers carry their code, so that a run sees the server's refusals.
-        if (command == Commands::MSG_ACCESSORY_CHANGE || command == Commands::MSG_ACCESSORY_LVUP ||
-            command == Commands::MSG_ACCESSORY_RECYCLE) {
-            const auto answer =
-                decodeBody<protocol::ChangeAccessoryResponse>(Bytes(body.begin(), body.end()));
-            if (answer && answer->responseBase())
-                e.fields.emplace_back("code", std::int64_t{answer->responseBase()->code()});
-        }
+        addAnswerCode(command, body, e);
         if (command == Commands::MSG_ROOM_TEAM_INVITE_NOTICE) {
             const auto invite = decodeBody<protocol::InviteTeamNotice>(Bytes(body.begin(), body.end()));
             invitation_ =
