@@ -11,6 +11,7 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/activity/EventScreenTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/chat/ChatTypes.h"
@@ -62,6 +63,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerProfileTypes(types);
     registerShopTypes(types);
     registerLegionTypes(types);
+    registerEventScreenTypes(types);
     registerStartupTypes(types);
 }
 
