@@ -26,6 +26,7 @@
 #include "screens/activity/ShowAllADActiveWindow.h"
 #include "screens/activity/TenRewardItem.h"
 #include "screens/activity/TurntableWindow.h"
+#include "screens/activity/VictoryChest.h"
 #include "services/room_team/RoomTeam.h"
 #include "ui/ItemPanel.h"
 
@@ -320,6 +321,37 @@ TEST_F(ActivityEventsTest, ACarouselCardReportsTheFocusSlotOnceUntilItLeavesIt) 
     card->onPositionChanged(0, 0, 0, 1.0f);
     EXPECT_EQ(selected, 2);
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_ADACTIVE_SELECT), onSelect);
+}
+
+TEST_F(ActivityEventsTest, TheChestCountsProgressPastItsTargetAsFinished) {
+    auto* go = world->createObject("Chest");
+    auto* chest = go->AddComponent<VictoryChest>();
+    auto* progress = world->createObject("Progress");
+    auto* finished = world->createObject("Finished");
+    auto* light = world->createObject("Light");
+    auto* label = world->createObject("Label")->AddComponent<engine::ui::Text>();
+    chest->victoryChestProcessPart = progress;
+    chest->victoryChestFinishedPart = finished;
+    chest->victoryChestHightLightImg = light->transform();
+    chest->victoryChestProcessObj = label;
+    frame();
+    for (auto [current, done] :
+         std::vector<std::pair<int, bool>>{{3, false}, {10, true}, {12, true}, {3, false}}) {
+        chest->msgRefreshVictoryChest(current, 10);
+        wait(0.5);
+        EXPECT_EQ(finished->activeSelf(), done) << current;
+        EXPECT_EQ(progress->activeSelf(), !done) << current;
+        EXPECT_EQ(light->transform()->localScale().x > 1.0f, done) << current;
+    }
+    EXPECT_EQ(label->text(), "3/10");
+    // Not claimable yet: the quest's description shows and nothing is sent.
+    std::vector<std::string> pops;
+    Callback<std::string> onPop([&](std::string text) { pops.push_back(text); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onPop);
+    chest->onClickVictoryChest();
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onPop);
+    EXPECT_EQ(pops.size(), 1u);
+    EXPECT_EQ(sentOf(C::MSG_QUEST_GET_REWARD), 0u);
 }
 
 class ActiveMatchTest : public ActivityEventsTest {
