@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "EquipWorld.h"
 #include "GarageFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -251,6 +252,33 @@ TEST_F(ActivityEventsTest, TheSpendPaneFillsItsStepsSliderAndLabels) {
     // A press below the threshold sends nothing.
     row->GetRewardBtn();
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD), 0u);
+}
+
+// The spend pane over the sample scripts, which hold the amounts spent and the steps taken.
+class ScriptedSpendTest : public EquipTest {};
+
+TEST_F(ScriptedSpendTest, TheSpendPaneShowsTheAmountSpentAndClaimsAReachedStepOnce) {
+    for (auto [spent, label, value] :
+         std::vector<std::tuple<int, const char*, float>>{{150, "150", 0.4167f}, {700, "600", 1.0f}}) {
+        s().activeHandle.onUpdateActive(
+            {record("cost1", 0, R"({"cost":{"crystal":)" + std::to_string(spent) + R"(},"rewards":[1]})")});
+        auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/DDRewardPart", nullptr);
+        auto* page = go ? go->GetComponent<DDRewardPart>() : nullptr;
+        ASSERT_TRUE(page);
+        page->TapRefresh("cost1", {});
+        frame();
+        EXPECT_EQ(textOf(page->sliderTxL), label);
+        EXPECT_NEAR(page->slider->value(), value, 1e-3);
+        const auto row = [&](int i) {
+            return page->itemPanel->transform()->GetChild(i)->gameObject()->GetComponent<DDRewardItem>();
+        };
+        // Step 0 is taken; step 1 (300) is reached with 700 spent only.
+        EXPECT_TRUE(active(row(0)->gettedBtnObj));
+        EXPECT_EQ(active(row(1)->getBtnObj), spent >= 300);
+        row(1)->GetRewardBtn();
+        row(1)->GetRewardBtn();
+    }
+    EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD), 1u);
 }
 
 TEST_F(ActivityEventsTest, CardsStartWithTheAskedOneAndKeepToTheCount) {
