@@ -23,6 +23,7 @@
 #include "screens/activity/ChristmasWindow.h"
 #include "screens/activity/DDRewardItem.h"
 #include "screens/activity/DDRewardPart.h"
+#include "screens/activity/LetterItem.h"
 #include "screens/activity/ShowADActiveIconItem.h"
 #include "screens/activity/ShowAllADActiveWindow.h"
 #include "screens/activity/TenRewardItem.h"
@@ -202,7 +203,7 @@ TEST_F(ActivityEventsTest, HeldLettersFillTheirOccurrencesInLayoutOrder) {
     ASSERT_EQ(root->childCount(), 3);  // 10001 twice, 10002 once
     std::vector<bool> shown;
     for (int i = 0; i < root->childCount(); ++i)
-        shown.push_back(root->GetChild(i)->gameObject()->GetComponent<engine::ui::Image>()->enabled());
+        shown.push_back(root->GetChild(i)->gameObject()->GetComponent<LetterItem>()->img->enabled());
     EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
     // The empty group is complete from the start: the claim button shows.
     EXPECT_TRUE(page->IsBtnShow);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "screens/garage/GarageIcons.h"
 #include "services/ModuleServices.h"
+#include "ui/UiPlacement.h"
 
 namespace game::adcomponent {
 namespace {
@@ -37,7 +38,7 @@ void applyEffect(engine::GameObject& go, const glm::vec4& colour, bool disableTr
 void place(engine::GameObject& go, engine::Transform* parent, const glm::vec3& at, float w, float h) {
     if (go.transform()->parent() != parent) go.transform()->SetParent(parent, false);
     go.transform()->setLocalScale(glm::vec3(1.0f));
-    go.transform()->setLocalPosition(at);
+    placeLocal(*go.transform(), at);
     if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(go.transform())) rect->setSizeDelta({w, h});
 }
 

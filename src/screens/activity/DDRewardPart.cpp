@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperRewards.h"
@@ -20,6 +21,7 @@
 #include "services/ModuleServices.h"
 #include "ui/ItemPanel.h"
 #include "ui/ScrollSelectControl.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 namespace {
@@ -100,8 +102,11 @@ void DDRewardPart::TapRefresh(const std::string& param, WindowCache::Notice noti
     setText(titleTx, formatComposite(Localization::Get(std::string_view("ui_ddreward_title")), {name}));
     setText(desTx, formatComposite(Localization::Get(std::string_view("ui_ddreward_des")), {name}));
     const auto n = static_cast<float>(conditonRewardList.size());
+    // A label's x as the layout places it: a rectangle's anchored position, else its local position.
     const auto xOf = [](const engine::Ref<engine::ui::Text>& t) {
-        return t.get() ? t.get()->transform()->localPosition().x : 0.0f;
+        auto* tr = t.get() ? t.get()->transform() : nullptr;
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(tr)) return rect->anchoredPosition().x;
+        return tr ? tr->localPosition().x : 0.0f;
     };
     const float d = xOf(sliderTxR) - xOf(sliderTxM);
     auto* pool = ObjectCachePool::instance();
@@ -109,6 +114,7 @@ void DDRewardPart::TapRefresh(const std::string& param, WindowCache::Notice noti
         for (std::size_t i = 1; i < conditonRewardList.size(); ++i) {
             const glm::vec3 at(static_cast<float>(i) * d / n + kStartX, 0.0f, 0.0f);
             auto* marker = pool->ocpNew(templ->name(), templ, iroot.get(), at);
+            if (marker) placeLocal(*marker->transform(), at);
             if (auto* label = marker ? firstText(*marker) : nullptr)
                 label->setText(std::to_string(conditonRewardList[i - 1].num));
         }

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "helpers/TankUtils.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void LetterItem::objEnable() {
 }
 
 void LetterItem::itemRefresh(const LettersItemInfo& info, bool isShow) {
-    transform()->setLocalPosition(glm::vec3(info.x, info.y, 0.0f));
+    placeLocal(*transform(), glm::vec3(info.x, info.y, 0.0f));
     auto* image = img.get();
     if (!image) return;
     image->setEnabled(false);
