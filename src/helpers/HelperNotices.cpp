@@ -206,17 +206,30 @@ std::function<void()> HelperNotices::hlpGetActiveGoToMethod(std::string_view act
         throw MalformedInputError(fmt::format("advert {}: the window payload is not a JSON array", ad->id));
     const auto& extr = payload.as_array();
     if (extr.empty()) return nullptr;
-    const std::string windowId = HelperConversions::hlpTextForm(extr[0]);
-    Logger::Log(windowId, "black");
-    const auto window = data.windowGetData()->winGetInfo(windowId);
+    if (extr.size() > 1 && !extr[1].is_object())
+        throw MalformedInputError(fmt::format("advert {}: the extra tip is not a JSON object", ad->id));
+    return windowClickMethod(extr[0], extr.size() > 1 ? &extr[1].as_object() : nullptr);
+}
+
+std::function<void()> HelperNotices::hlpWindowClickMethod(std::string_view payload) {
+    boost::json::error_code ec;
+    const boost::json::value parsed = boost::json::parse(payload, ec);
+    if (ec || !parsed.is_array() || parsed.as_array().empty()) return nullptr;
+    const auto& extr = parsed.as_array();
+    return windowClickMethod(extr[0],
+                             extr.size() > 1 && extr[1].is_object() ? &extr[1].as_object() : nullptr);
+}
+
+std::function<void()> HelperNotices::windowClickMethod(const boost::json::value& windowId,
+                                                       const boost::json::object* extra) {
+    const auto& data = DataAccessor::instance();
+    const std::string id = HelperConversions::hlpTextForm(windowId);
+    Logger::Log(id, "black");
+    const auto window = data.windowGetData()->winGetInfo(id);
     if (!window) return nullptr;
     std::optional<std::pair<std::string, std::string>> extraTip;
-    if (extr.size() > 1) {
-        if (!extr[1].is_object())
-            throw MalformedInputError(fmt::format("advert {}: the extra tip is not a JSON object", ad->id));
-    }
-    if (extr.size() > 1 && !extr[1].as_object().empty()) {
-        const auto& first = *extr[1].as_object().begin();
+    if (extra && !extra->empty()) {
+        const auto& first = *extra->begin();
         extraTip.emplace(std::string(first.key()), HelperConversions::hlpTextForm(first.value()));
     }
     auto open = [window, extraTip] {

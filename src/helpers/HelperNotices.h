@@ -10,6 +10,11 @@
 
 #include "data/DataRewardBase.h"
 
+namespace boost::json {
+class object;
+class value;
+}  // namespace boost::json
+
 namespace game::protocol {
 class RoomType;
 }
@@ -55,6 +60,13 @@ struct HelperNotices {
     // What tapping the advert of type `adtype` for the activity does: open its window; none when the
     // advert names no window.
     static std::function<void()> hlpGetActiveGoToMethod(std::string_view activeno, std::int32_t adtype);
+    // What a click on an advert of click type "openwindow" does, from its payload text: a JSON array of
+    // the window id and an optional object whose first member is one more window parameter; none for
+    // another payload or a window the table lacks. A window named "battle" opens through the battle
+    // entry check.
+    static std::function<void()> hlpWindowClickMethod(std::string_view payload);
+    static std::function<void()> windowClickMethod(const boost::json::value& windowId,
+                                                   const boost::json::object* extra);
     // Opens the window of the window table's row: a script window through "LuaUIManager.Open" with the
     // name and the parameters (the name alone without them), any other as a zooming window.
     static void hlpOpenTableWindow(

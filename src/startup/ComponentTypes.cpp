@@ -11,8 +11,9 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
-#include "screens/activity/SignInTypes.h"
 #include "screens/accessory_device/AccessoryTypes.h"
+#include "screens/activity/EventScreenTypes.h"
+#include "screens/activity/SignInTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/chat/ChatTypes.h"
@@ -27,8 +28,8 @@
 #include "screens/startup_login/StartupLoginTypes.h"
 #include "screens/team_match/FightQuestTypes.h"
 #include "screens/team_match/TeamMatchTypes.h"
-#include "screens/upgrade_driver/PartUpgradeTypes.h"
 #include "screens/upgrade_driver/DriverTypes.h"
+#include "screens/upgrade_driver/PartUpgradeTypes.h"
 #include "startup/GameManager.h"
 #include "startup/InitGame.h"
 #include "ui/GameUiTypes.h"
@@ -70,6 +71,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerDriverTypes(types);
     registerSignInTypes(types);
     registerAccessoryTypes(types);
+    registerEventScreenTypes(types);
     registerStartupTypes(types);
 }
 

@@ -25,6 +25,7 @@
 #include "net/PlayerModules.h"
 #include "resources/AssetBundleService.h"
 #include "resources/EffectsResourceService.h"
+#include "screens/activity/EventScriptClasses.h"
 #include "screens/battle_hud/BattleScriptClasses.h"
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/HudRoomBattle.h"
@@ -81,7 +82,8 @@ void composeServices(Services& services, SubsystemServices given) {
         std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
             std::make_shared<UiScriptClasses>(), std::make_shared<TankScriptClasses>(),
             std::make_shared<SocialScriptClasses>(), std::make_shared<HelperScriptClasses>(),
-            std::make_shared<SettingScriptClasses>(), std::make_shared<BattleScriptClasses>()}));
+            std::make_shared<SettingScriptClasses>(), std::make_shared<BattleScriptClasses>(),
+            std::make_shared<EventScriptClasses>()}));
     provideOr<LocalRoomService, GameRoomModules>(services, std::move(given.localRoom));
     // data
     services.provide<UiService>(given.ui ? std::move(given.ui) : std::make_shared<UIManagerService>());

@@ -1,4 +1,5 @@
 #include "ActiveServer.h"
+#include "ActiveClaimKit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +24,8 @@
 namespace devserver {
 namespace {
 
+using namespace activeclaims;
+
 namespace json = boost::json;
 using namespace game::protocol;
 using codes::kBadInput;
@@ -35,10 +38,6 @@ constexpr std::int64_t kDay = 86400;
 // The codes the stand-in gift-code service knows; each pays once per player, by mail.
 constexpr const char* kGiftCodes[] = {"WELCOME100"};
 
-std::int64_t today() {
-    return nowSeconds() / kDay;
-}
-
 std::tm utcNow() {
     const std::time_t now = static_cast<std::time_t>(nowSeconds());
     std::tm utc{};
@@ -50,28 +49,6 @@ std::string monthKey(const std::tm& utc) {
     char text[8];
     std::snprintf(text, sizeof text, "%04d%02d", utc.tm_year + 1900, utc.tm_mon + 1);
     return text;
-}
-
-// The player's record of an activity; created when the player has none.
-std::shared_ptr<Active> activeOf(PlayerLedger& ledger, const std::string& no) {
-    for (const auto& active : ledger.data().active())
-        if (active->activeno() == no) return active;
-    auto active = std::make_shared<Active>();
-    active->set_activeno(no);
-    active->set_rewardnum(0);
-    ledger.data().active().push_back(active);
-    return active;
-}
-
-// The changed record goes into the change set, once.
-void changed(PlayerLedger& ledger, const std::shared_ptr<Active>& active) {
-    auto& list = ledger.change()->active();
-    for (auto& entry : list)
-        if (entry->activeno() == active->activeno()) {
-            *entry = *active;
-            return;
-        }
-    list.push_back(std::make_shared<Active>(*active));
 }
 
 std::vector<std::int64_t> numbers(const json::value* value) {
@@ -109,44 +86,12 @@ std::string configText(const InventoryData& data, const std::string& key) {
     return value ? textOf(*value) : std::string();
 }
 
-// Grants a reward key; false when the key has no rows or a row of something cannot be granted (the
-// request is then refused, and what was granted before it goes back with the rest). A row of none of
-// something grants nothing.
-bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& reward) {
-    const auto rows = rewardRows(data, reward);
-    if (rows.empty()) return false;
-    const std::int64_t now = nowSeconds();
-    for (const RewardRow& row : rows)
-        if (!ledger.grant(row.type, row.count, row.life, now) && row.count != 0) return false;
-    return true;
-}
-
 // The reward of a day of the month: the day's entry of the list (one per day), or the one reward of all.
 std::string dayReward(const InventoryData& data, std::int64_t day) {
     const json::value* value = data.config("user.sign.reward");
     if (!value || !value->is_array()) return configText(data, "user.sign.reward");
     const auto& days = value->as_array();
     return day >= 1 && day <= static_cast<std::int64_t>(days.size()) ? textOf(days[day - 1]) : std::string();
-}
-
-const json::object* activityRow(const InventoryData& data, const std::string& id) {
-    return data.row("active", id);
-}
-
-std::string rowText(const json::object* row, const char* key) {
-    const json::value* v = field(row, key);
-    return v ? textOf(*v) : std::string();
-}
-
-// A JSON member read from its own text when the data gives it as a string.
-json::value parsed(const json::value* value) {
-    if (!value) return nullptr;
-    if (value->is_string()) {
-        json::error_code error;
-        json::value inner = json::parse(value->as_string(), error);
-        return error ? json::value(nullptr) : inner;
-    }
-    return *value;
 }
 
 }  // namespace
@@ -319,30 +264,6 @@ void ActiveServer::goldFactory(DevServer& server, const Session& session, const 
         });
 }
 
-void ActiveServer::dayOnline(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    serve<GetDayOnlineRewardRequest, GetDayOnlineRewardResponse>(
-        {data_, states_, logins_}, server, session, frame,
-        [&](const GetDayOnlineRewardRequest&, PlayerLedger& ledger, GetDayOnlineRewardResponse& response) {
-            const json::value extr = parsed(field(activityRow(data_, "dayonline"), "extr"));
-            const json::value* times = extr.is_object() ? extr.as_object().if_contains("time") : nullptr;
-            const auto turns = static_cast<std::int64_t>(listOf(times).size());
-            if (turns == 0) return kBadInput;
-            auto record = activeOf(ledger, "dayonline");
-            if (states_.claimed(ledger.accountId(), "dayonline", today() * 100 + turns)) return kForbidden;
-            if (record->rewardnum() >= turns) return kForbidden;
-            const std::string reward = record->optioninfo().empty() ? "r_turn" : record->optioninfo();
-            if (!pay(data_, ledger, reward)) return kBadInput;
-            record->set_rewardnum(record->rewardnum() + 1);
-            if (record->rewardnum() >= turns)
-                states_.claim(ledger.accountId(), "dayonline", today() * 100 + turns);
-            changed(ledger, record);
-            auto data = std::make_shared<GetDayOnlineRewardResponse::Data>();
-            data->reward().push_back(reward);
-            response.set_data(std::move(data));
-            return kOk;
-        });
-}
-
 void ActiveServer::weekCard(DevServer& server, const Session& session, const DecodedFrame& frame) {
     serve<GetWeekCardRewardRequest, GetWeekCardRewardResponse>(
         {data_, states_, logins_}, server, session, frame,
@@ -351,37 +272,6 @@ void ActiveServer::weekCard(DevServer& server, const Session& session, const Dec
             const json::object* row =
                 request.params() ? activityRow(data_, text(request.params()->type())) : nullptr;
             return row && rowText(row, "type") == "card" ? kUnmet : kBadInput;
-        });
-}
-
-void ActiveServer::collect(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    serve<GetCollectRewardRequest, GetCollectRewardResponse>(
-        {data_, states_, logins_}, server, session, frame,
-        [&](const GetCollectRewardRequest& request, PlayerLedger&, GetCollectRewardResponse&) {
-            const json::object* row =
-                request.params() ? activityRow(data_, text(request.params()->id())) : nullptr;
-            if (!row || rowText(row, "type") != "collect") return kBadInput;
-            // Letters drop in battles only; a player here holds none.
-            return kUnmet;
-        });
-}
-
-void ActiveServer::totalCost(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    serve<GetTotalCostRewardRequest, GetTotalCostRewardResponse>(
-        {data_, states_, logins_}, server, session, frame,
-        [&](const GetTotalCostRewardRequest& request, PlayerLedger& ledger, GetTotalCostRewardResponse&) {
-            if (!request.params()) return kBadInput;
-            const std::string id = text(request.params()->id());
-            const json::object* row = activityRow(data_, id);
-            if (!row || rowText(row, "type") != "cost") return kBadInput;
-            const json::value extr = parsed(field(row, "extr"));
-            const json::value* tiers = extr.is_object() ? extr.as_object().if_contains("cost") : nullptr;
-            const auto list = listOf(tiers);
-            const std::int32_t index = request.params()->index();
-            if (index < 0 || index >= static_cast<std::int32_t>(list.size())) return kBadInput;
-            if (states_.claimed(ledger.accountId(), "cost:" + id, index)) return kForbidden;
-            // Spending is counted from the player's activity record; nothing is spent yet here.
-            return kUnmet;
         });
 }
 

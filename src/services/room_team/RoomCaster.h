@@ -218,6 +218,8 @@ public:
     const std::vector<std::shared_ptr<protocol::RoomType>>& roomTypes() const { return rtList_; }
     // The open duel rooms, replaced by the mode-choice window whenever it builds its activity tab.
     std::vector<SceneMapInfo> pkdatas;
+    // Whether an event match is open now, as the event-match schedule last found.
+    bool RoomIsOpen = false;
 
     // ---- fields
     std::int64_t roomserver = 0;

@@ -1,0 +1,91 @@
+#include "Replies.h"
+#include "ServerFixture.h"
+#include "protocol/account_items/user.h"
+#include "protocol/social_activity/activity_events.h"
+#include "protocol/social_activity/social_records.h"
+
+namespace devserver {
+namespace {
+
+using namespace game::protocol;
+
+// The claims of the wheel, the letters and the spending steps against the seeded test account.
+class PaneClaimsTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(login(me));
+    }
+    std::shared_ptr<PlayerStates::Data> state() { return stack->states().get(me.id); }
+    std::shared_ptr<Active> recordOf(const std::string& no) {
+        for (const auto& a : state()->active())
+            if (text(a->activeno()) == no) return a;
+        return nullptr;
+    }
+    template <class Response, class Request>
+    std::shared_ptr<Response> ask(C cmd, Request& request) {
+        me.request(L::Logic, cmd, request);
+        return await<Response>(me, cmd);
+    }
+    template <class Response, class Request>
+    int codeOf(C cmd, Request& request) {
+        const auto reply = ask<Response>(cmd, request);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
+    LoopbackPlayer me;
+};
+
+TEST_F(PaneClaimsTest, TheWheelPaysOneOfItsSlotsForTheUnlockedTurnOnly) {
+    GetDayOnlineRewardRequest spin;
+    const auto first = ask<GetDayOnlineRewardResponse>(C::MSG_ACTIVE_GET_DAYONLINE_REWARD, spin);
+    ASSERT_TRUE(first && first->responseBase());
+    ASSERT_EQ(first->responseBase()->code(), 1);
+    ASSERT_TRUE(first->data());
+    ASSERT_EQ(first->data()->reward().size(), 1u);
+    // The won text names what was paid: four fields, the way the wheel compares its slots.
+    const std::string won = first->data()->reward()[0];
+    EXPECT_EQ(std::count(won.begin(), won.end(), '_'), 3) << won;
+    EXPECT_EQ(recordOf("dayonline")->rewardnum(), 1);
+    // 650 online seconds do not reach the second threshold (1800).
+    EXPECT_EQ(codeOf<GetDayOnlineRewardResponse>(C::MSG_ACTIVE_GET_DAYONLINE_REWARD, spin), 5);
+    EXPECT_EQ(recordOf("dayonline")->rewardnum(), 1);
+}
+
+TEST_F(PaneClaimsTest, ACompleteLetterGroupPaysOnceAndUsesItsLetters) {
+    GetCollectRewardRequest claim;
+    claim.set_params(std::make_shared<GetCollectRewardRequest::Params>());
+    claim.params()->set_id("nosuch");
+    EXPECT_EQ(codeOf<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim), 2);
+    claim.params()->set_id("collectletters");
+    const std::int64_t crystal = state()->user()->crystal();
+    const auto paid = ask<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim);
+    ASSERT_TRUE(paid && paid->responseBase());
+    EXPECT_EQ(paid->responseBase()->code(), 1);
+    ASSERT_TRUE(paid->responseBase()->change());
+    EXPECT_EQ(paid->responseBase()->change()->active().size(), 1u);
+    EXPECT_GT(state()->user()->crystal(), crystal);
+    // The one-letter group is used up; the letter of the two-letter group stays.
+    EXPECT_EQ(recordOf("collectletters")->optioninfo(), R"({"collects":{"10001":1}})");
+    EXPECT_EQ(codeOf<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim), 4);
+}
+
+TEST_F(PaneClaimsTest, ASpendingStepPaysOnceWhenTheAmountReachesIt) {
+    GetTotalCostRewardRequest claim;
+    claim.set_params(std::make_shared<GetTotalCostRewardRequest::Params>());
+    claim.params()->set_id("cost1");
+    const struct { int index, code; } steps[] = {{1, 5}, {3, 2}, {-1, 2}, {0, 1}, {0, 4}};
+    for (const auto& s : steps) {
+        claim.params()->set_index(s.index);
+        const auto reply = ask<GetTotalCostRewardResponse>(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD, claim);
+        ASSERT_TRUE(reply && reply->responseBase()) << s.index;
+        EXPECT_EQ(reply->responseBase()->code(), s.code) << s.index;
+        if (s.code == 1) {
+            ASSERT_TRUE(reply->data());
+            EXPECT_EQ(reply->data()->index(), 0);
+        }
+    }
+    EXPECT_EQ(recordOf("cost1")->optioninfo(), R"({"cost":{"crystal":150},"rewards":[1]})");
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <boost/json/fwd.hpp>
+
+#include "InventoryKit.h"
+#include "protocol/social_activity/social_records.h"
+
+namespace devserver::activeclaims {
+
+// The day number of the server clock.
+std::int64_t today();
+
+// The player's record of an activity; created when the player has none.
+std::shared_ptr<game::protocol::Active> activeOf(PlayerLedger& ledger, const std::string& no);
+
+// The changed record goes into the change set, once.
+void changed(PlayerLedger& ledger, const std::shared_ptr<game::protocol::Active>& active);
+
+// Grants a reward key; false when the key has no rows or a row of something cannot be granted (the
+// request is then refused, and what was granted before it goes back with the rest). A row of none of
+// something grants nothing.
+bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& reward);
+
+const boost::json::object* activityRow(const InventoryData& data, const std::string& id);
+std::string rowText(const boost::json::object* row, const char* key);
+
+// A JSON member read from its own text when the data gives it as a string.
+boost::json::value parsed(const boost::json::value* value);
+
+}  // namespace devserver::activeclaims
