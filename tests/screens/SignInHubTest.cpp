@@ -9,6 +9,7 @@
 #include "screens/activity/SignInMixTapItem.h"
 #include "screens/activity/SignInMixWindow.h"
 #include "screens/activity/SignInMonthItem.h"
+#include "screens/activity/SignMidAdWindow.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/social/ActiveCaster.h"
 #include "ui/ItemPanel.h"
@@ -144,6 +145,25 @@ TEST_F(SignInHubTest, TheReturnButtonClosesTheHubOnlyWhenNothingLiesAboveIt) {
     UIManager::UIMGetOpened(SignInMixWindow::kWindowName)->GetComponent<SignInMixWindow>()->ReturnBtn();
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(UIManager::UIMGetOpened(SignInMixWindow::kWindowName), nullptr);
+}
+
+TEST_F(SignInHubTest, TheMidAdvertLeadsToAKnownActivitysTabAndCountsAsShownOnceClosed) {
+    Player::canShowMidAdActive = true;
+    WindowParams params{{"activeid", std::string("nosuchactivity")}, {"totap", std::string("signin")}};
+    auto* ad = open<SignMidAdWindow>(SignMidAdWindow::kWindowName, &params);
+    ASSERT_NE(ad, nullptr);
+    const std::string before = Player::current()->showsignintip;
+    ad->PointMethod();
+    frame();
+    EXPECT_NE(UIManager::UIMGetOpened(SignMidAdWindow::kWindowName), nullptr);
+    EXPECT_EQ(Player::current()->showsignintip, before);
+    ad->activeId = "monthsign";
+    ad->PointMethod();
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(UIManager::UIMGetOpened(SignMidAdWindow::kWindowName), nullptr);
+    EXPECT_EQ(Player::current()->showsignintip, "signin");
+    EXPECT_FALSE(Player::canShowMidAdActive);
+    Player::canShowMidAdActive = true;
 }
 
 // ------------------------------------------------------------------ calendar
