@@ -22,22 +22,16 @@ protected:
             if (active->activeno() == no) return active;
         return nullptr;
     }
-    template <class Response, class Request>
-    int codeOf(C cmd, Request& request) {
-        me.request(L::Logic, cmd, request);
-        const auto reply = await<Response>(me, cmd);
-        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
-    }
     LoopbackPlayer me;
 };
 
 TEST_F(SignInDaysTest, TheStreakAndTheFactoryPayOneDayADayAndOpenAgainTheNextDay) {
     GetContinueRewardRequest streak;
     GetGoldFactoryRewardRequest gold;
-    EXPECT_EQ(codeOf<GetContinueRewardResponse>(C::MSG_GET_CONTINUE_REWARD, streak), 1);
-    EXPECT_EQ(codeOf<GetContinueRewardResponse>(C::MSG_GET_CONTINUE_REWARD, streak), 4);
-    EXPECT_EQ(codeOf<GetGoldFactoryRewardResponse>(C::MSG_ACTIVE_GET_GOLDFACTORY_REWARD, gold), 1);
-    EXPECT_EQ(codeOf<GetGoldFactoryRewardResponse>(C::MSG_ACTIVE_GET_GOLDFACTORY_REWARD, gold), 4);
+    EXPECT_EQ(replyCode<GetContinueRewardResponse>(me, C::MSG_GET_CONTINUE_REWARD, streak), 1);
+    EXPECT_EQ(replyCode<GetContinueRewardResponse>(me, C::MSG_GET_CONTINUE_REWARD, streak), 4);
+    EXPECT_EQ(replyCode<GetGoldFactoryRewardResponse>(me, C::MSG_ACTIVE_GET_GOLDFACTORY_REWARD, gold), 1);
+    EXPECT_EQ(replyCode<GetGoldFactoryRewardResponse>(me, C::MSG_ACTIVE_GET_GOLDFACTORY_REWARD, gold), 4);
     ASSERT_TRUE(record("continuelogin") && record("goldfactory"));
     EXPECT_EQ(record("continuelogin")->rewardnum(), 1);
     EXPECT_EQ(record("continuelogin")->optioninfo(), "[1,0,0]");
@@ -57,7 +51,7 @@ TEST_F(SignInDaysTest, TheStreakAndTheFactoryPayOneDayADayAndOpenAgainTheNextDay
 TEST_F(SignInDaysTest, AStreakWhoseLastDayIsPaidPaysNoMore) {
     record("continuelogin")->set_rewardnum(3);
     GetContinueRewardRequest streak;
-    EXPECT_EQ(codeOf<GetContinueRewardResponse>(C::MSG_GET_CONTINUE_REWARD, streak), 4);
+    EXPECT_EQ(replyCode<GetContinueRewardResponse>(me, C::MSG_GET_CONTINUE_REWARD, streak), 4);
 }
 
 }  // namespace
