@@ -9,6 +9,7 @@
 #include "screens/activity/SignInMixTapItem.h"
 #include "screens/activity/SignInMixWindow.h"
 #include "screens/activity/SignInMonthItem.h"
+#include "screens/activity/SignInRewardItem.h"
 #include "screens/activity/SignMidAdWindow.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/social/ActiveCaster.h"
@@ -238,6 +239,15 @@ TEST_F(SignInCalendarTest, AMissedDayWithoutReSignsLeftShowsTheLimitAndSendsNoth
     frame();
     EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
     EXPECT_EQ(sentOf(C::MSG_DAY_SIGN), sent);
+}
+
+TEST(SignInExtras, ARewardForDaysSignedIsClaimableFromThatCountOnUntilClaimed) {
+    MonthSignState month;
+    month.signedCount = 7;
+    EXPECT_TRUE(SignInRewardItem::claimable(7, month));
+    EXPECT_FALSE(SignInRewardItem::claimable(15, month));
+    month.claimedExtras = {7};
+    EXPECT_FALSE(SignInRewardItem::claimable(7, month));
 }
 
 }  // namespace
