@@ -62,6 +62,13 @@ protected:
             << "no " << game::protocol::enumName(cmd) << " for player " << p.id;
         return bytes ? game::protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
     }
+    // The code of the logic server's reply to `p`'s request; 0 when no reply came.
+    template <class Response, class Request>
+    int replyCode(LoopbackPlayer& p, C cmd, Request& request) {
+        p.request(L::Logic, cmd, request);
+        const auto reply = await<Response>(p, cmd);
+        return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
+    }
     // Everything the server sent `p` on `link` before now has arrived: a request answered on the same
     // connection comes after it.
     void barrier(LoopbackPlayer& p, L link) {

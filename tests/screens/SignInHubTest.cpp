@@ -9,6 +9,8 @@
 #include "screens/activity/SignInMixTapItem.h"
 #include "screens/activity/SignInMixWindow.h"
 #include "screens/activity/SignInMonthItem.h"
+#include "screens/activity/SignInRewardItem.h"
+#include "screens/activity/SignMidAdWindow.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/social/ActiveCaster.h"
 #include "ui/ItemPanel.h"
@@ -146,6 +148,25 @@ TEST_F(SignInHubTest, TheReturnButtonClosesTheHubOnlyWhenNothingLiesAboveIt) {
     EXPECT_EQ(UIManager::UIMGetOpened(SignInMixWindow::kWindowName), nullptr);
 }
 
+TEST_F(SignInHubTest, TheMidAdvertLeadsToAKnownActivitysTabAndCountsAsShownOnceClosed) {
+    Player::canShowMidAdActive = true;
+    WindowParams params{{"activeid", std::string("nosuchactivity")}, {"totap", std::string("signin")}};
+    auto* ad = open<SignMidAdWindow>(SignMidAdWindow::kWindowName, &params);
+    ASSERT_NE(ad, nullptr);
+    const std::string before = Player::current()->showsignintip;
+    ad->PointMethod();
+    frame();
+    EXPECT_NE(UIManager::UIMGetOpened(SignMidAdWindow::kWindowName), nullptr);
+    EXPECT_EQ(Player::current()->showsignintip, before);
+    ad->activeId = "monthsign";
+    ad->PointMethod();
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(UIManager::UIMGetOpened(SignMidAdWindow::kWindowName), nullptr);
+    EXPECT_EQ(Player::current()->showsignintip, "signin");
+    EXPECT_FALSE(Player::canShowMidAdActive);
+    Player::canShowMidAdActive = true;
+}
+
 // ------------------------------------------------------------------ calendar
 
 class SignInCalendarTest : public SignInHubTest {
@@ -218,6 +239,15 @@ TEST_F(SignInCalendarTest, AMissedDayWithoutReSignsLeftShowsTheLimitAndSendsNoth
     frame();
     EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
     EXPECT_EQ(sentOf(C::MSG_DAY_SIGN), sent);
+}
+
+TEST(SignInExtras, ARewardForDaysSignedIsClaimableFromThatCountOnUntilClaimed) {
+    MonthSignState month;
+    month.signedCount = 7;
+    EXPECT_TRUE(SignInRewardItem::claimable(7, month));
+    EXPECT_FALSE(SignInRewardItem::claimable(15, month));
+    month.claimedExtras = {7};
+    EXPECT_FALSE(SignInRewardItem::claimable(7, month));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "LoginServers.h"
 
+#include "InventoryKit.h"
 #include "Replies.h"
+#include "SignInDays.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/account_items/login_relays.h"
@@ -130,7 +132,9 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     accounts_.markNamed(accountId);
     EnterGameResponse response;
     response.set_responseBase(envelope(frame, kOk));
-    response.set_data(states_.get(*account));
+    const auto data = states_.get(*account);
+    openToday(states_, accountId, *data, nowSeconds());
+    response.set_data(data);
     logLine("enter game " + account->name);
     reply(server, session, frame, response);
 }

@@ -53,9 +53,14 @@ void SignInRewardItem::show() {
     const auto k = static_cast<std::int32_t>(intOf(boost::json::value(CurData.first)));
     const bool claimed =
         std::find(month.claimedExtras.begin(), month.claimedExtras.end(), k) != month.claimedExtras.end();
-    canGetReward = !claimed && month.signedCount >= k;
+    canGetReward = claimable(k, month);
     team_match::setActive(CanGetRewardObj, canGetReward);
     team_match::setActive(HasDoneObj, claimed);
+}
+
+bool SignInRewardItem::claimable(std::int32_t days, const MonthSignState& month) {
+    const auto& claimed = month.claimedExtras;
+    return std::find(claimed.begin(), claimed.end(), days) == claimed.end() && month.signedCount >= days;
 }
 
 void SignInRewardItem::ActiverUpdate() {

@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+struct MonthSignState;
+
 // One reward for a number of days signed this month: claimable once that many days are signed, then
 // claimed; otherwise its button previews the reward.
 class SignInRewardItem : public ObjectCache, public IPanelItem {
@@ -28,6 +30,9 @@ public:
     engine::Ref<engine::GameObject> HasDoneObj, CanGetRewardObj;
     bool canGetReward = false;
     std::pair<std::string, std::string> CurData;  // day count, reward id
+
+    // A reward for `days` signed can be claimed once that many days are signed and until it is claimed.
+    static bool claimable(std::int32_t days, const MonthSignState& month);
 
     SignInRewardItem();
     void objEnable() override;
