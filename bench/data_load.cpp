@@ -10,6 +10,7 @@
 
 #include <boost/json.hpp>
 
+#include "BenchRatio.h"
 #include "data/DataAccessor.h"
 #include "engine/Debug.h"
 
@@ -72,16 +73,20 @@ const std::string& largeText() {
     return text;
 }
 
+void parseOnce(const std::string& text) {
+    json::monotonic_resource buffer;
+    json::value v = json::parse(text, json::storage_ptr(&buffer));
+    benchmark::DoNotOptimize(v);
+}
+
 void bareParse(benchmark::State& state, const std::string& text) {
-    for (auto _ : state) {
-        json::monotonic_resource buffer;
-        json::value v = json::parse(text, json::storage_ptr(&buffer));
-        benchmark::DoNotOptimize(v);
-    }
+    for (auto _ : state) parseOnce(text);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-void fullLoad(benchmark::State& state, const std::string& text) {
+// The load against the bare parse of the same text, measured in the same run (`parses` per batch).
+void fullLoad(benchmark::State& state, const std::string& text, int parses) {
+    const double parse = bench::secondsPerCall([&text] { parseOnce(text); }, parses);
     engine::Debug::setConsoleEnabled(false);
     std::size_t tables = 0;
     for (auto _ : state) {
@@ -95,20 +100,21 @@ void fullLoad(benchmark::State& state, const std::string& text) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["tables"] = static_cast<double>(tables);
+    bench::reportRatio(state, "ratio_to_parse", parse);
 }
 
 void BM_BareParse_Sample(benchmark::State& state) {
     bareParse(state, sampleText());
 }
 void BM_FullLoad_Sample(benchmark::State& state) {
-    fullLoad(state, sampleText());
+    fullLoad(state, sampleText(), 20);
 }
 void BM_BareParse_5MB(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(largeText().size());
     bareParse(state, largeText());
 }
 void BM_FullLoad_5MB(benchmark::State& state) {
-    fullLoad(state, largeText());
+    fullLoad(state, largeText(), 1);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../tests/support/DevServerProcess.h"
 #include "native/NetClient.h"
@@ -28,6 +30,12 @@ std::string request() {
     game::protocol::BuyItemRequest buy;
     buy.set_requestBase(envelope);
     return game::protocol::ProtocolSerializerTable::SerializeData(buy);
+}
+
+// The frame the native library would send: its header and the same request.
+const std::string& echoBytes() {
+    static const std::string bytes = std::string(14, '\0') + request();
+    return bytes;
 }
 
 std::mutex g_lock;
@@ -52,6 +60,8 @@ bool waitFor(P predicate) {
     return g_changed.wait_for(lock, std::chrono::seconds(5), predicate);
 }
 
+double echoSeconds(int calls);
+
 void BM_DevServerRoundTrip(benchmark::State& state) {
     {
         std::lock_guard lock(g_lock);  // the framework may run this more than once
@@ -68,6 +78,7 @@ void BM_DevServerRoundTrip(benchmark::State& state) {
     if (!waitFor([] { return g_peer > 0; })) state.SkipWithError("no connection");
     const std::string bytes = request();
     std::int64_t sent = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (++sent % 64 == 0) server.output();  // keep its log pipe from filling up and blocking it
         const int before = g_replies;
@@ -76,11 +87,20 @@ void BM_DevServerRoundTrip(benchmark::State& state) {
                 0);
         if (!waitFor([before] { return g_replies > before; })) state.SkipWithError("no reply");
     }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     shutdownNet(0);
+    const double echo =
+        echoSeconds(std::max<int>(20, static_cast<int>(std::min<std::int64_t>(sent, 500)) / 7));
+    state.counters["echo_us"] = echo * 1e6;
+    state.counters["ratio_to_echo"] =
+        spent.count() / static_cast<double>(std::max<std::int64_t>(sent, 1)) / echo;
     state.SetLabel(std::to_string(bytes.size() + 14) + " bytes");  // the frame: its header and the request
 }
 
-void BM_EnetEchoRoundTrip(benchmark::State& state) {
+// ENet's own echo on loopback: a server thread sends back each packet it gets. `rounds` is called with a
+// function that does one round trip and tells whether the echo came.
+template <class Rounds>
+void enetEcho(Rounds&& rounds) {
     enet_initialize();
     ENetAddress address{};
     enet_address_set_host(&address, "127.0.0.1");
@@ -106,26 +126,46 @@ void BM_EnetEchoRoundTrip(benchmark::State& state) {
     ENetEvent event;
     while (enet_host_service(client, &event, 1000) > 0 && event.type != ENET_EVENT_TYPE_CONNECT) {
     }
-    // The frame the native library would send: its header and the same request.
-    const std::string bytes = std::string(14, '\0') + request();
-    for (auto _ : state) {
-        enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    rounds([&] {
+        enet_peer_send(peer, 0,
+                       enet_packet_create(echoBytes().data(), echoBytes().size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(client);
-        bool answered = false;
-        while (!answered && enet_host_service(client, &event, 1000) > 0) {
+        while (enet_host_service(client, &event, 1000) > 0) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 enet_packet_destroy(event.packet);
-                answered = true;
+                return true;
             }
         }
-        if (!answered) state.SkipWithError("no echo");
-    }
+        return false;
+    });
     enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(client);
     running = false;
     echo.join();
     enet_host_destroy(server);
-    state.SetLabel(std::to_string(bytes.size()) + " bytes");
+}
+
+// Seconds of wall time per echo round trip: the median of seven batches of `calls`.
+double echoSeconds(int calls) {
+    std::vector<double> batches;
+    enetEcho([&](auto&& round) {
+        for (int b = 0; b < 7; ++b) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < calls; ++i) round();
+            batches.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls);
+        }
+    });
+    std::nth_element(batches.begin(), batches.begin() + 3, batches.end());
+    return batches[3];
+}
+
+void BM_EnetEchoRoundTrip(benchmark::State& state) {
+    enetEcho([&](auto&& round) {
+        for (auto _ : state)
+            if (!round()) state.SkipWithError("no echo");
+    });
+    state.SetLabel(std::to_string(echoBytes().size()) + " bytes");
 }
 
 BENCHMARK(BM_DevServerRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();

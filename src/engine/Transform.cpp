@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TransformMoves.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ float wrapDegrees(float d) {
 }
 
 }  // namespace
+
+std::atomic<std::uint64_t> g_transformMoves{0};
 
 glm::quat Transform::fromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -58,6 +61,7 @@ void Transform::moved() {
     if (worldStale_) return;
     worldStale_ = inverseStale_ = true;
     ++changeCount_;
+    g_transformMoves.fetch_add(1, std::memory_order_relaxed);
     for (Transform* child : children_) child->moved();
 }
 

@@ -27,6 +27,12 @@ TEST_F(SyncTest, AQueryAfterAChangeSeesItWithoutAStep) {
              parent.transform()->setPosition({-2, 0, 0});
          },
          3.5f},
+        {"the parent moves, then the box within it",
+         [](GameObject& parent, BoxCollider& box, SphereCollider&) {
+             parent.transform()->setPosition({-2, 0, 0});
+             box.transform()->setLocalPosition({4, 0, 0});
+         },
+         1.5f},
         {"the box grows", [](GameObject&, BoxCollider& box, SphereCollider&) { box.size = glm::vec3(3.0f); },
          4.5f},
         {"the ball moves and grows",

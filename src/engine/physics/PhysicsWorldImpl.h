@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/TransformMoves.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -119,6 +120,7 @@ struct PhysicsWorld::Impl {
     btBoxShape queryBox{btVector3(1, 1, 1)};
     btCollisionObject queryObject;
     std::vector<RaycastHit> scratch;
+    std::uint64_t movesSeen = ~std::uint64_t{0};  // transformMoves() at the last full look
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -344,14 +346,23 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Before a query: only what moved or changed since the last sync goes to Bullet.
+    // Before a query: only what moved or changed since the last sync goes to Bullet. While no transform
+    // has moved since the last look at every entry, only the shapes' fields can have changed.
     void syncChanged() {
+        const std::uint64_t moves = transformMoves();
+        if (moves != movesSeen) {
+            movesSeen = moves;
+            for (auto& e : entries)
+                if (stale(*e)) sync(*e);
+            return;
+        }
         for (auto& e : entries)
-            if (stale(*e)) sync(*e);
+            if (!e->synced || !sameShape(*e)) sync(*e);
     }
 
     // Before a step: the same, and the trigger flags, which only the step's contacts read.
     void syncForStep() {
+        movesSeen = transformMoves();
         for (auto& e : entries) {
             if (stale(*e))
                 sync(*e);

@@ -55,6 +55,13 @@ void fromCairo(cairo_surface_t* s, Bitmap& out) {
         for (int x = 0; x < w; ++x, dst += 4) {
             const std::uint32_t p = row[x];
             const std::uint32_t a = alpha ? p >> 24 : 255;
+            if (a == 255) {  // most of a screen: the channels as they are, without the table
+                dst[0] = static_cast<std::uint8_t>(p >> 16);
+                dst[1] = static_cast<std::uint8_t>(p >> 8);
+                dst[2] = static_cast<std::uint8_t>(p);
+                dst[3] = 255;
+                continue;
+            }
             const std::uint8_t* un = unpremultiply.table[a];
             dst[0] = un[(p >> 16) & 0xff];
             dst[1] = un[(p >> 8) & 0xff];
