@@ -11,6 +11,7 @@
 #include "lua/LuaTypes.h"
 #include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
+#include "screens/accessory_device/DeviceTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/chat/ChatTypes.h"
@@ -62,6 +63,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerProfileTypes(types);
     registerShopTypes(types);
     registerLegionTypes(types);
+    registerDeviceTypes(types);
     registerStartupTypes(types);
 }
 
