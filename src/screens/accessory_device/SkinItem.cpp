@@ -26,6 +26,7 @@
 #include "protocol/account_items/skin.h"
 #include "protocol/account_items/user.h"
 #include "screens/garage/EquipBuyGuard.h"
+#include "screens/garage/EquipInfoView.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageUi.h"
 #include "services/ModuleServices.h"
@@ -41,10 +42,8 @@ int nowSeconds() {
 }
 
 int discountedPrice(const ShopItemInfo& row) {
-    if (row.shopPrices.empty()) return 0;
-    for (const auto& [day, price] : DataAccessor::instance().shopGetData()->datGetPrice(row.shopno, true))
-        if (day == row.shopPrices[0].validTime) return price.price;
-    return 0;
+    const auto prices = EquipInfoView::pricesOf(row.shopno);
+    return prices.empty() ? 0 : prices.front().second.price;
 }
 
 // One skin request at a time per shop entry or record; the next skin update ends the wait.

@@ -17,6 +17,7 @@
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
 #include "screens/garage/EquipBuyGuard.h"
+#include "screens/garage/EquipInfoView.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageUi.h"
 #include "services/ModuleServices.h"
@@ -91,11 +92,8 @@ void SuperWeaponItem::itemRefresh(const std::any& value) {
 }
 
 int SuperWeaponItem::discountedPrice() const {
-    if (!itemdata || itemdata->shopPrices.empty()) return 0;
-    const int day = itemdata->shopPrices[0].validTime;
-    for (const auto& [d, price] : DataAccessor::instance().shopGetData()->datGetPrice(shopNo, true))
-        if (d == day) return price.price;
-    return 0;
+    const auto prices = EquipInfoView::pricesOf(shopNo);
+    return prices.empty() ? 0 : prices.front().second.price;
 }
 
 void SuperWeaponItem::showPrice() {

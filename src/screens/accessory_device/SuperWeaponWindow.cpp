@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
+#include "data/DataEquip.h"
 #include "data/DataShop.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "helpers/HelperUtils.h"
 #include "helpers/TankUtils.h"
 #include "screens/accessory_device/SuperWeaponItem.h"
+#include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageUi.h"
 #include "ui/ItemPanel.h"
 
@@ -41,8 +43,14 @@ void SuperWeaponWindow::uirefreash() {
 
 std::vector<std::shared_ptr<ShopItemInfo>> SuperWeaponWindow::offers() {
     std::vector<std::shared_ptr<ShopItemInfo>> rows;
-    for (const auto& row : DataAccessor::instance().shopGetData()->datGetShopItemsByShopType("SUPERWEAPON"))
+    const auto& data = DataAccessor::instance();
+    for (const auto& row : data.shopGetData()->datGetShopItemsByShopType("SUPERWEAPON")) {
+        if (!data.eqpGetData()->eqpGetEquip(row->itemNo)) {
+            logOnce("super weapon " + row->shopno + ": no equipment row for " + row->itemNo + "; not listed");
+            continue;
+        }
         if (TankUtils::tkuCanShowShopEquip(row->shopno)) rows.push_back(row);
+    }
     return rows;
 }
 

@@ -185,6 +185,8 @@ void EquipOwnerItem::itemRefresh(const std::any& value) {
     if (const auto* node = tankTreeRow(itemNo())) {
         loadIcon(signicon, node->bundleKey.value_or(""), node->iconName.value_or(""));
         setText(equipdesp, node->leveldesc);
+    } else if (auto* sign = signicon.get()) {
+        sign->setEnabled(false);  // a tank outside the tree has no tree badge
     }
     equipupdate();
 }
