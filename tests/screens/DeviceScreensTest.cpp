@@ -19,6 +19,7 @@
 #include "screens/accessory_device/DeviceCoatingPart.h"
 #include "screens/accessory_device/DeviceItem.h"
 #include "screens/accessory_device/DeviceRenewWindow.h"
+#include "screens/accessory_device/DeviceWindow.h"
 #include "screens/accessory_device/DeviceWindowOther.h"
 #include "screens/accessory_device/SkinItem.h"
 #include "screens/accessory_device/SkinWindow.h"
@@ -104,6 +105,19 @@ TEST_F(DeviceScreensTest, TheBodyListShowsOwnedLastingTurretsInShopOrderThenTheA
     fill = DeviceBodyPart::bodiesOf("", true);
     EXPECT_EQ(numbers(fill), (V{"add"}));
     EXPECT_EQ(fill.selected, -1);
+}
+
+TEST_F(DeviceScreensTest, TheBodyWindowSelectsTheWornBodyAndLeavingPutsTheTriedBodyBack) {
+    s().eqcLogin({piece("1001", 1, 1), piece("2001", 1, 1), piece("1002", 1), piece("2002", 1)});
+    const WindowParams params{{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}};
+    auto* w = open<DeviceWindow>(DeviceWindow::kName, &params);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PartKey, "turret");
+    EXPECT_EQ(w->deviceequippart->lastselectequipno, "2001");
+    Player::current()->setCurtryequipno(std::string("2002"));
+    w->GoBack();
+    EXPECT_EQ(Player::current()->curtryequipno(), "2001");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("equipdiscountactive", 0), 1);
 }
 
 TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
