@@ -14,6 +14,7 @@
 #include "screens/accessory_device/AccessoryTypes.h"
 #include "screens/activity/EventScreenTypes.h"
 #include "screens/activity/SignInTypes.h"
+#include "screens/accessory_device/DeviceTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/chat/ChatTypes.h"
@@ -72,6 +73,7 @@ void registerComponentTypes(engine::TypeRegistry& types) {
     registerSignInTypes(types);
     registerAccessoryTypes(types);
     registerEventScreenTypes(types);
+    registerDeviceTypes(types);
     registerStartupTypes(types);
 }
 

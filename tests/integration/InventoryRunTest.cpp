@@ -128,28 +128,29 @@ TEST_F(InventoryRunTest, ADriverLevelUpIsPaidAndASecondOneWaitsForIt) {
     Localization::Set("", Localization::Dictionary{});
 }
 
-TEST_F(InventoryRunTest, ATimedSuperWeaponRunsFromNowAndASecondPurchaseAddsToIt) {
+TEST_F(InventoryRunTest, TheFirstSuperWeaponIsAFreeTrialAndAPurchaseAddsToItsTime) {
     DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
     ASSERT_TRUE(server.started()) << server.output();
     ASSERT_NO_FATAL_FAILURE(logIn(server));
     const std::int64_t crystals = s().eccHandle.eccGetValue("crystal");
+    // Holding no super weapon, the first one is the free trial of "new.super.time" (120 s).
     s().eqcHandle.eqphBuyEquipRequest("s2600", 86400, 50, true);
     ASSERT_TRUE(pumpUntil([this] { return s().eqcHandle.eqcGetEquip("2600") != nullptr; }))
         << server.output();
-    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 50);
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals);
     const int left = s().eqcHandle.eqcGetLeftTime("2600");
-    EXPECT_GT(left, 86400 - 60);
-    EXPECT_LE(left, 86400);
+    EXPECT_GT(left, 120 - 60);
+    EXPECT_LE(left, 120);
     s().eqcHandle.eqphBuyEquipRequest("s2600", 86400, 50, true);
-    ASSERT_TRUE(pumpUntil([this] { return s().eqcHandle.eqcGetLeftTime("2600") > 2 * 86400 - 60; }))
+    ASSERT_TRUE(pumpUntil([this] { return s().eqcHandle.eqcGetLeftTime("2600") > 86400 + 120 - 60; }))
         << server.output();
-    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 100);
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 50);
     // An option the row does not sell is refused, and nothing is paid.
     Localization::Set("en", Localization::Dictionary{{"function_300_2", "The request is not valid."}});
     s().eqcHandle.eqphBuyEquipRequest("s2600", 3600, 50, true);
     ASSERT_TRUE(pumpUntil([this] { return ui->informs.size() == 1; })) << server.output();
     EXPECT_EQ(ui->informs[0].msgText, "The request is not valid.");
-    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 100);
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals - 50);
     Localization::Set("", Localization::Dictionary{});
 }
 

@@ -241,9 +241,11 @@ ShopOffer shopOffer(const InventoryData& data, const User& user, const std::stri
             const std::vector<json::value> o = listOf(&option);
             if (o.size() < 3 || number(&o[0], -2) != buytype) continue;
             const std::int64_t type = number(&o[2]);
-            if (type != 1 && type != 2) break;
+            if (type != 1 && type != 2 && type != 3) break;
             // Charged as shown: the discount in force, from the server's own data.
-            offer.cost.add(type == 1 ? "dollar" : "crystal",
+            offer.cost.add(type == 1   ? "dollar"
+                           : type == 2 ? "crystal"
+                                       : "score",
                            shopprices::discounted(shopprices::discountOf(data, shopno), number(&o[1])));
             offer.validTime = buytype;
             found = true;

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "DeviceShopRules.h"
 #include "InventoryAnswer.h"
 #include "Replies.h"
 #include "protocol/account_items/EquipRules.h"
@@ -73,15 +74,18 @@ template <class Request, class Response, class Record>
 void InventoryServer::buyTimed(DevServer& server, const Session& session, const DecodedFrame& frame,
                                std::vector<std::shared_ptr<Record>>& (*records)(PlayerStates::Data&),
                                std::optional<std::string> (*kindOf)(const Record&),
-                               std::int32_t ownedForEverCode) {
+                               std::int32_t ownedForEverCode,
+                               std::int32_t (*rules)(const InventoryData&, PlayerLedger&, ShopOffer&,
+                                                     const std::string&)) {
     serve<Request, Response>(
         {data_, states_, logins_}, server, session, frame,
         [&](const Request& request, PlayerLedger& ledger, Response&) {
             const auto& params = request.params();
             if (!params) return kBadInput;
-            const ShopOffer offer =
-                shopOffer(data_, ledger.user(), params->productid().value_or(""), params->buytype());
+            const std::string shopno = params->productid().value_or("");
+            ShopOffer offer = shopOffer(data_, ledger.user(), shopno, params->buytype());
             if (offer.code != kOk) return offer.code;
+            if (const std::int32_t code = rules(data_, ledger, offer, shopno); code != kOk) return code;
             const std::int64_t now = nowSeconds();
             for (const auto& r : records(ledger.data()))
                 if (kindOf(*r) == offer.itemid && r->lefttime() == -1) return ownedForEverCode;
@@ -95,13 +99,14 @@ void InventoryServer::buyTimed(DevServer& server, const Session& session, const 
 void InventoryServer::buyEquip(DevServer& server, const Session& session, const DecodedFrame& frame) {
     buyTimed<BuyEquipRequest, BuyEquipResponse, Equip>(
         server, session, frame, [](PlayerStates::Data & d) -> auto& { return d.equip(); },
-        [](const Equip& e) { return e.equipno(); }, codes::kUnmet);  // a permanent piece needs no renewal
+        [](const Equip& e) { return e.equipno(); }, codes::kUnmet,  // a permanent piece needs no renewal
+        &deviceshop::equipRules);
 }
 
 void InventoryServer::buySkin(DevServer& server, const Session& session, const DecodedFrame& frame) {
     buyTimed<BuySkinRequest, BuySkinResponse, Skin>(
         server, session, frame, [](PlayerStates::Data & d) -> auto& { return d.skin(); },
-        [](const Skin& k) { return k.skinno(); }, kForbidden);
+        [](const Skin& k) { return k.skinno(); }, kForbidden, &deviceshop::skinRules);
 }
 
 namespace {

@@ -39,7 +39,8 @@ private:
     template <class Request, class Response, class Record>
     void buyTimed(DevServer& server, const Session& session, const DecodedFrame& frame,
                   std::vector<std::shared_ptr<Record>>& (*records)(PlayerStates::Data&),
-                  std::optional<std::string> (*kindOf)(const Record&), std::int32_t ownedForEverCode);
+                  std::optional<std::string> (*kindOf)(const Record&), std::int32_t ownedForEverCode,
+                  std::int32_t (*rules)(const InventoryData&, PlayerLedger&, ShopOffer&, const std::string&));
     bool coatingFitsWornTank(const std::vector<std::shared_ptr<game::protocol::Equip>>& equips,
                              const std::string& id) const;
     void report(DevServer& server, const Session& session, const DecodedFrame& frame);

@@ -186,7 +186,7 @@ void EquipOwnerItem::itemRefresh(const std::any& value) {
         loadIcon(signicon, node->bundleKey.value_or(""), node->iconName.value_or(""));
         setText(equipdesp, node->leveldesc);
     } else if (auto* sign = signicon.get()) {
-        sign->setEnabled(false);  // a piece outside the tank tree has no sign
+        sign->setEnabled(false);  // a tank outside the tree has no tree badge
     }
     equipupdate();
 }

@@ -1,0 +1,326 @@
+#include <algorithm>
+
+#include "EquipWorld.h"
+#include "base/Services.h"
+#include "data/ActivityService.h"
+#include "data/DataShop.h"
+#include "data/DataSkin.h"
+#include "data/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "protocol/account_items/equip_messages.h"
+#include "protocol/account_items/item.h"
+#include "protocol/account_items/skin.h"
+#include "protocol/account_items/skin_messages.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/commands.h"
+#include "screens/accessory_device/DeviceBodyPart.h"
+#include "screens/accessory_device/DeviceCoatingPart.h"
+#include "screens/accessory_device/DeviceItem.h"
+#include "screens/accessory_device/DeviceRenewWindow.h"
+#include "screens/accessory_device/DeviceWindow.h"
+#include "screens/accessory_device/DeviceWindowOther.h"
+#include "screens/accessory_device/SkinItem.h"
+#include "screens/accessory_device/SkinWindow.h"
+#include "screens/accessory_device/SuperWeaponItem.h"
+#include "screens/accessory_device/SuperWeaponWindow.h"
+#include "screens/garage/EquipBuyGuard.h"
+#include "screens/garage/EquipRenewInfoItem.h"
+#include "ui/ItemPanel.h"
+
+namespace game {
+namespace {
+
+using C = protocol::Commands;
+
+// Discounts and festival offers as a test sets them.
+struct FakeActivities : ActivityService {
+    DiscountGroups discounts;
+    std::vector<std::string> festival;
+    TimeMap nextStartTimes() override { return {}; }
+    TimeMap nextFinishTimes() override { return {}; }
+    std::optional<std::string> monthSignInRewardKey() override { return std::nullopt; }
+    DiscountGroups discountGroups() override { return discounts; }
+    float equipSpeedDiscount(const std::string&) override { return 100; }
+    float driverSpeedDiscount(const std::string&) override { return 100; }
+    float driverLvUpDiscount(const std::string&) override { return 100; }
+    bool canBuyFestivalTime(const std::string& shopno) override {
+        return std::find(festival.begin(), festival.end(), shopno) != festival.end();
+    }
+    TimeMap adEndTimes() override { return {}; }
+};
+
+class DeviceScreensTest : public EquipTest {
+protected:
+    void SetUp() override {
+        EquipTest::SetUp();
+        EquipBuyGuard::end();
+        Services::current().provide<ActivityService>(activities);
+        now = static_cast<int>(Player::current()->plyGetCurSeverTime() / 1000);
+    }
+    void TearDown() override {
+        EquipCaster::buyEquipInfo.clear();
+        EquipTest::TearDown();
+    }
+    static std::shared_ptr<protocol::Skin> skin(const std::string& no, int used, int lefttime) {
+        auto k = std::make_shared<protocol::Skin>();
+        k->set_id("k" + no);
+        k->set_skinno(no);
+        k->set_used(used);
+        k->set_lefttime(lefttime);
+        return k;
+    }
+    template <class Cell>
+    std::vector<Cell*> cells(ItemPanel* panel) {
+        std::vector<Cell*> out;
+        for (const auto& c : panel->itemList)
+            if (auto* cell = c ? c->gameObject()->template GetComponent<Cell>() : nullptr)
+                out.push_back(cell);
+        return out;
+    }
+    std::shared_ptr<FakeActivities> activities = std::make_shared<FakeActivities>();
+    int now = 0;
+};
+
+TEST_F(DeviceScreensTest, TheBodyListShowsOwnedLastingTurretsInShopOrderThenTheAddCell) {
+    const auto numbers = [](const DeviceBodyPart::Fill& f) {
+        std::vector<std::string> out;
+        for (const auto& e : f.entries)
+            out.push_back(e.shopinfodata ? e.shopinfodata->itemNo : e.refreshtype);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    s().eqcLogin({piece("2600", 1), piece("2002", 1), piece("2001", 1, 1), piece("1001", 1, 1)});
+    auto fill = DeviceBodyPart::bodiesOf("", true);
+    EXPECT_EQ(numbers(fill), (V{"2001", "2002", "add"}));
+    EXPECT_EQ(fill.selected, 0);  // the worn one
+    fill = DeviceBodyPart::bodiesOf("2002", false);
+    EXPECT_EQ(numbers(fill), (V{"2001", "2002"}));
+    EXPECT_EQ(fill.selected, 1);
+    EXPECT_EQ(DeviceBodyPart::bodiesOf("2005", true).selected, -1);  // not owned
+
+    s().eqcHandle.eqcLogout();
+    s().eqcLogin({piece("2600", 1, 1)});  // only a temporary turret
+    fill = DeviceBodyPart::bodiesOf("", true);
+    EXPECT_EQ(numbers(fill), (V{"add"}));
+    EXPECT_EQ(fill.selected, -1);
+}
+
+TEST_F(DeviceScreensTest, TheBodyWindowSelectsTheWornBodyAndLeavingPutsTheTriedBodyBack) {
+    s().eqcLogin({piece("1001", 1, 1), piece("2001", 1, 1), piece("1002", 1), piece("2002", 1)});
+    const WindowParams params{{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}};
+    auto* w = open<DeviceWindow>(DeviceWindow::kName, &params);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PartKey, "turret");
+    EXPECT_EQ(w->deviceequippart->lastselectequipno, "2001");
+    Player::current()->setCurtryequipno(std::string("2002"));
+    w->GoBack();
+    EXPECT_EQ(Player::current()->curtryequipno(), "2001");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("equipdiscountactive", 0), 1);
+}
+
+TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
+    const std::vector<std::pair<std::string, bool>> listed = {
+        {"3005", false}, {"3006", true}, {"3007", false}};
+    const struct {
+        const char* requested;
+        const char* tried;
+        int selected;
+    } cases[] = {
+        {"3005", "", 0},      // listed before the worn one
+        {"3007", "3005", 2},  // over the tried one too
+        {"", "", 1},          // nothing asked: the worn one
+        {"", "3005", 1},      // a try-on alone does not move the selection
+        {"3999", "3007", 2},  // an unlisted request: the tried one
+        {"3999", "", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceCoatingPart::selectionOf(listed, c.requested, c.tried), c.selected)
+            << c.requested << " / " << c.tried;
+    EXPECT_EQ(DeviceCoatingPart::selectionOf({{"3005", false}}, "", ""), -1);
+}
+
+TEST(DeviceTextsTest, BadgesAndCountdownsReadAsTheCellsShowThem) {
+    Localization::Set("en", Localization::Dictionary{{"ui_time_format_d", "{0} days"},
+                                                     {"ui_time_format_h", "{0} hours"},
+                                                     {"ui_time_format_dh", "{0}d {1}h"},
+                                                     {"ui_time_format_hm", "{0}h {1}m"},
+                                                     {"ui_time_format_hms", "{0}:{1}:{2}"},
+                                                     {"ui_time_format_dhm", "{0}d {1}h {2}m"}});
+    EXPECT_EQ(DeviceItem::discountBadge(80), "20%");
+    EXPECT_EQ(DeviceItem::discountBadge(100), std::nullopt);
+    EXPECT_EQ(DeviceItem::leftText(86400), "24:00:00");
+    EXPECT_EQ(DeviceItem::leftText(86401), "01d 00h 00m");
+    EXPECT_EQ(DeviceWindowOther::superWeaponLeft(86400), "01d 00h");
+    EXPECT_EQ(DeviceWindowOther::superWeaponLeft(86399), "24h 00m");
+    EXPECT_EQ(SuperWeaponItem::validityText(172799), "1 days");
+    EXPECT_EQ(SuperWeaponItem::validityText(3599), "0 hours");
+    EXPECT_EQ(SkinItem::exchangeCount(3, 80), 3);  // the ceiling of 2.4
+    EXPECT_EQ(SkinItem::exchangeCount(5, 50), 3);
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(DeviceScreensTest, TheTabbedWindowOpensOnTheItemsTabOrTheOneUsedLast) {
+    s().eqcLogin({piece("1005", 1, 1), piece("2005", 1, 1), piece("3006", 1, 1)});
+    Player::current()->setCurtryequipno(std::string("2005"));
+    const WindowParams coating{{"IsItem", true}, {"ItemNo", std::string("3005")}};
+    auto* w = open<DeviceWindowOther>(DeviceWindowOther::kName, &coating);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PartKey, "coating");
+    EXPECT_EQ(Player::current()->Lastparkkey, "coating");
+    w->ChangeTab("accessory");
+    EXPECT_EQ(Player::current()->Lastparkkey, "accessory");
+    w->GoBack();
+    frame();
+
+    const WindowParams none{{"IsItem", false}};
+    w = open<DeviceWindowOther>(DeviceWindowOther::kName, &none);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PartKey, "accessory");
+    EXPECT_EQ(w->ItemNo, "2005");  // the tried body
+    const WindowParams body{{"IsItem", std::string("true")}, {"ItemNo", std::string("2005")}};
+    w->update(&body);
+    EXPECT_EQ(w->PartKey, "lvup");  // any other item
+}
+
+TEST_F(DeviceScreensTest, RenewOptionsChargeTheDiscountedPriceAndSendItOnce) {
+    activities->discounts = {{"shop", {{"s3006", 80}}}};
+    const auto options = DeviceRenewWindow::optionsOf("s3006");
+    ASSERT_EQ(options.size(), 3u);
+    EXPECT_EQ(options[0].first.validTime, 86400);
+    EXPECT_EQ(options[0].first.price, 99);
+    EXPECT_EQ(options[0].second, 80);  // the ceiling of 79.2
+    EXPECT_EQ(options[1].first.validTime, 604800);
+    EXPECT_EQ(options[2].first.validTime, 0);
+
+    s().eccHandle.eccUpdate("dollar", 80, false, 0);  // exactly the price
+    const WindowParams renew{{"equipno", std::string("s3006")}, {"equipown", true}};
+    auto* w = open<DeviceRenewWindow>(DeviceRenewWindow::kName, &renew);
+    ASSERT_NE(w, nullptr);
+    w->MakeSure();
+    ASSERT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);
+    const auto sent = bytes.last<protocol::BuyEquipRequest>(static_cast<int>(C::MSG_EQUIP_BUY));
+    EXPECT_EQ(sent->params()->productid(), "s3006");
+    EXPECT_EQ(sent->params()->buytype(), 86400);
+    ASSERT_EQ(EquipCaster::buyEquipInfo.size(), 1u);
+    EXPECT_EQ(EquipCaster::buyEquipInfo.begin()->second.price, 80);
+    DeviceRenewWindow::buy("s3006", 86400, "dollar", 80, false);  // a second press while it waits
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);
+    EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), 80);  // only the server's answer charges
+}
+
+TEST_F(DeviceScreensTest, AScoreOptionBuysOnlyWithEnoughScoreAndBuyModeHonoursTheLevel) {
+    me().set_score(899);
+    DeviceRenewWindow::buy("s3005", 0, "score", 900, false);
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 0u);
+    me().set_score(900);
+    DeviceRenewWindow::buy("s3005", 0, "score", 900, false);
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);
+
+    me().set_lv(5);
+    const WindowParams buy{{"equipno", std::string("s3002")},
+                           {"equipown", std::string("false")},
+                           {"limitUserLv", std::string("6")}};
+    auto* w = open<DeviceRenewWindow>(DeviceRenewWindow::kName, &buy);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->buyBtn->interactable());
+    const auto shown = cells<EquipRenewInfoItem>(w->itemparent.get());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->day, 86400);
+    EXPECT_EQ(shown[1]->MoneyType, "crystal");
+}
+
+TEST_F(DeviceScreensTest, WithNoSuperWeaponEveryOfferIsAFreeTrialSentAtOnce) {
+    activities->festival = {"s2600", "s2601"};
+    s().eccHandle.eccUpdate("crystal", 0, false, 0);
+    auto* w = open<SuperWeaponWindow>(SuperWeaponWindow::kName);
+    ASSERT_NE(w, nullptr);
+    auto shown = cells<SuperWeaponItem>(w->itemPanel.get());
+    ASSERT_EQ(shown.size(), 2u);  // the rows without an equipment row are left out
+    for (auto* cell : shown) {
+        EXPECT_EQ(cell->eventString, "Buy");
+        EXPECT_FALSE(cell->limitObj->activeSelf());
+    }
+    shown[1]->ButtonEvent();
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);  // no balance check for the trial
+
+    s().eqcUpdate({piece("2600", 1, 0, now + 86400)});
+    EXPECT_EQ(shown[0]->eventString, "Equip");
+    EXPECT_TRUE(shown[0]->usefulObj->activeSelf());
+    EXPECT_EQ(shown[1]->eventString, "Buy");  // now priced: 80 crystals
+    EXPECT_EQ(shown[1]->showTx->text(), "80");
+    shown[1]->ButtonEvent();
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);  // too few crystals
+    shown[0]->ButtonEvent();
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_USE), 1u);
+}
+
+TEST_F(DeviceScreensTest, TheSkinListPutsHeldSkinsNoShopShowsFirstLastHeldFirst) {
+    activities->festival = {"s8002"};
+    s().skinHandle.skinlUpdate(
+        {skin("8012", 0, -1), skin("8013", 0, now + 600), skin("8001", 1, -1), skin("8003", 0, now - 10)});
+    std::vector<std::string> ids;
+    for (const auto& row : SkinWindow::skinRows()) ids.push_back(row->skinID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"8013", "8012", "8001", "8002"}));  // 8003 ran out, unsold
+}
+
+TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) {
+    activities->festival = {"s8002", "s8003", "s8004", "s8006", "s8007", "s8008", "s8009", "s8010", "s8011"};
+    activities->discounts = {{"shop", {{"s8011", 80}}}};
+    s().skinHandle.skinlUpdate({skin("8001", 0, -1)});
+    s().eccHandle.eccUpdate("crystal", 1000, false, 0);
+    auto* w = open<SkinWindow>(SkinWindow::kName);
+    ASSERT_NE(w, nullptr);
+    std::map<std::string, SkinItem*> byId;
+    for (auto* cell : cells<SkinItem>(w->itemPanel.get())) byId[cell->skinID] = cell;
+    const struct {
+        const char* id;
+        const char* state;
+        const char* line;
+    } cases[] = {{"8001", "Equip", nullptr},  {"8002", "Buy", "300"},           {"8003", "Lv", "LV 30"},
+                 {"8004", "Vip", nullptr},    {"8006", "Militay", nullptr},     {"8007", "Goldcup", "5"},
+                 {"8008", "Legion", nullptr}, {"8009", "Achievement", nullptr}, {"8010", "active", nullptr},
+                 {"8011", "Buy", "3"}};
+    EXPECT_EQ(byId["8001"]->conditionObj1Txt->text(), Localization::Get("ui_equip_puton_button"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(byId.count(c.id)) << c.id;
+        EXPECT_EQ(byId[c.id]->eventString, c.state) << c.id;
+        if (c.line) EXPECT_EQ(byId[c.id]->conditionObj1Txt->text(), c.line) << c.id;
+    }
+    byId["8003"]->ButtonEvent();  // a condition: no action
+    byId["8002"]->ButtonEvent();
+    byId["8002"]->ButtonEvent();  // pending: one request
+    ASSERT_EQ(sentOf(C::MSG_SKIN_BUY), 1u);
+    auto bought = bytes.last<protocol::BuySkinRequest>(static_cast<int>(C::MSG_SKIN_BUY));
+    EXPECT_EQ(bought->params()->buytype(), 2592000);
+
+    // The exchange takes the full count of items, whatever the discounted count shown.
+    byId["8011"]->ButtonEvent();
+    EXPECT_EQ(sentOf(C::MSG_SKIN_BUY), 1u);
+    auto cards = std::make_shared<protocol::Item>();
+    cards->set_id("i4002");
+    cards->set_itemno("4002");
+    cards->set_total(3);
+    s().itmHandle.itmUpdate({cards});
+    byId["8011"]->ButtonEvent();
+    ASSERT_EQ(sentOf(C::MSG_SKIN_BUY), 2u);
+    bought = bytes.last<protocol::BuySkinRequest>(static_cast<int>(C::MSG_SKIN_BUY));
+    EXPECT_EQ(bought->params()->productid(), "s8011");
+    EXPECT_EQ(bought->params()->buytype(), -1);
+
+    byId["8001"]->ButtonEvent();
+    ASSERT_EQ(sentOf(C::MSG_SKIN_USE), 1u);
+    EXPECT_EQ(bytes.last<protocol::UseSkinRequest>(static_cast<int>(C::MSG_SKIN_USE))->params()->skinid(),
+              "k8001");
+
+    // A cell reused for a skin without a shop row starts from "Buy", not from the held skin's state.
+    SkinItem* reused = byId["8001"];
+    reused->itemRefresh(SkinItem::SkinItemData{DataAccessor::instance().skinGetData()->skinGet("8012"), -1});
+    EXPECT_EQ(reused->eventString, "Buy");
+    reused->ButtonEvent();
+    EXPECT_EQ(sentOf(C::MSG_SKIN_USE), 1u);
+}
+
+}  // namespace
+}  // namespace game
