@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "FirstLogin.h"
 #include "support/AccountFile.h"
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
@@ -28,13 +29,7 @@ json::object& account(json::value& root) {
 TEST(DriverRun, AHiredDriverIsSeatedAndTrainedAndALockedSeatIsRefused) {
     TempDir state, home;
     const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/";
-    {
-        DevServerProcess first(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
-        ASSERT_TRUE(first.started()) << first.output();
-        const CommandRun login =
-            runCommand(gameCommand(home, first, TANKCLIENT_PATH, "--play '" + sample + "garage.json'"));
-        ASSERT_EQ(login.exitCode, 0) << login.output;
-    }
+    ASSERT_NO_FATAL_FAILURE(firstGuestLogin(state, home));
     json::value root = json::parse(state.read("accounts.json"));
     json::object inventory =
         account(root)["inventory"].is_object() ? account(root)["inventory"].as_object() : json::object();
