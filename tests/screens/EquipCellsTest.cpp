@@ -3,7 +3,11 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
+#include "data/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "protocol/account_items/equip.h"
 #include "screens/garage/EquipCells.h"
 #include "support/FakeServices.h"
 
@@ -49,6 +53,47 @@ TEST_F(EquipTest, APieceOutsideTheTankTreeShowsNoTreeSign) {
     ASSERT_TRUE(row);
     cell->itemRefresh(EquipOwnerItem::equipiteminfo{row, "device"});
     EXPECT_FALSE(cell->signicon->enabled());
+}
+
+TEST_F(EquipTest, APartCellReadsItsUpgradeStateFromTheServerClockTheCapAndThePlayersLevel) {
+    // Part 1005_1 at star 1: cap 10; a level-up from level 3 asks for player level 5.
+    const auto text = [](std::string_view key) { return Localization::Get(key); };
+    struct Case {
+        int lv, uptime;
+        std::int64_t nowMs;
+        int playerLv;
+        std::string state;
+    };
+    for (const Case& c : {Case{3, 100, 100000, 1, text("ui_lvup_over")}, Case{3, 100, 99999, 1, "LV.3"},
+                          Case{3, 0, 0, 1, "LV.3"}, Case{10, -1, 0, 40, text("ui_equip_maxlv")},
+                          Case{3, -1, 0, 5, text("ui_lvup_can")}, Case{3, -1, 0, 4, "LV.3"}}) {
+        const auto equip = piece("1005", 1, 1, -1, {{"1005_1", c.lv}});
+        equip->part()[0]->set_uptime(c.uptime);
+        EXPECT_EQ(EquipPartItem::stateText(*equip, *equip->part()[0], c.nowMs, c.playerLv), c.state)
+            << "lv " << c.lv << ", uptime " << c.uptime << ", now " << c.nowMs << ", player " << c.playerLv;
+    }
+}
+
+TEST_F(EquipTest, APartCellShowsTheOwnedPartsNameAndFollowsTheRecord) {
+    auto owned = piece("1005", 1, 1, -1, {{"1005_1", 10}});
+    owned->part()[0]->set_uptime(-1);  // idle, at the cap of star 1
+    s().eqcLogin({owned});
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/EquipPartItem.json");
+    ASSERT_NE(go, nullptr);
+    auto* cell = go->GetComponent<EquipPartItem>();
+    ASSERT_TRUE(cell && cell->EquipPartName && cell->EquipPartState);
+    cell->objEnable();
+    cell->itemRefresh(std::pair<std::string, std::string>("1005_1", "1005"));
+    ASSERT_TRUE(cell->Curequipart);
+    EXPECT_EQ(cell->EquipPartName->text(), Localization::Get(std::string_view("part_name_1005_1")));
+    EXPECT_EQ(cell->EquipPartState->text(), Localization::Get(std::string_view("ui_equip_maxlv")));
+    // A changed record redraws the state: a finished upgrade shows its level.
+    cell->Curequipart->set_lv(2);
+    cell->Curequipart->set_uptime(0);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_UPDATE), false);
+    EXPECT_EQ(cell->EquipPartState->text(), "LV.2");
+    cell->objDisable(nullptr);
 }
 
 }  // namespace

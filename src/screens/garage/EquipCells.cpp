@@ -3,13 +3,17 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include "base/Services.h"
 #include "core/BattleService.h"
 #include "core/GameEvents.h"
+#include "core/Logger.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataBuff.h"
 #include "data/DataEquip.h"
+#include "data/DataEquipPart.h"
 #include "data/DataShop.h"
 #include "data/DataTankTree.h"
 #include "data/EquipInfo.h"
@@ -24,7 +28,9 @@
 #include "lua/Util.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
+#include "protocol/account_items/user.h"
 #include "screens/garage/GarageIcons.h"
+#include "screens/garage/TankPropertyMaths.h"
 #include "services/ModuleServices.h"
 #include "services/inventory/EquipCaster.h"
 #include "ui/ItemPanel.h"
@@ -55,6 +61,86 @@ void EquipPropInfoItem::itemRefresh(const std::any& value) {
 
 void EquipPropInfoItem::describe(engine::TypeBuilder<EquipPropInfoItem>& t) {
     t.field("buffname", &EquipPropInfoItem::buffname).field("buffcur", &EquipPropInfoItem::buffcur);
+}
+
+EquipPartItem::EquipPartItem() : update_([this] { StateUpdate(); }) {}
+
+void EquipPartItem::objEnable() {
+    ObjectCache::objEnable();
+    Messenger::AddListener(eventKey(GameEvents::EVT_EQP_UPDATE), update_);
+    resetScale(*this);
+}
+
+void EquipPartItem::objDisable(engine::Transform* poolroot) {
+    Messenger::RemoveListener(eventKey(GameEvents::EVT_EQP_UPDATE), update_);
+    ObjectCache::objDisable(poolroot);
+}
+
+void EquipPartItem::OnDestroy() {
+    Logger::Log("OnDestroy------> device item", "white");
+    Messenger::RemoveListener(eventKey(GameEvents::EVT_EQP_UPDATE), update_);
+}
+
+namespace {
+
+// The entry of the equipment's part list with that number (the last one when it stands twice).
+std::shared_ptr<protocol::EquipPart> partOf(const protocol::Equip& equip, const std::string& partno) {
+    std::shared_ptr<protocol::EquipPart> found;
+    for (const auto& part : equip.part())
+        if (part && part->id().value_or("") == partno) found = part;
+    return found;
+}
+
+}  // namespace
+
+void EquipPartItem::itemRefresh(const std::any& value) {
+    const auto* entry = std::any_cast<std::pair<std::string, std::string>>(&value);
+    auto* services = ModuleServices::current();
+    if (!entry || !services) return;
+    CurEquip = services->eqcHandle.eqcGetEquip(entry->second);
+    Curequipart = CurEquip ? partOf(*CurEquip, entry->first) : nullptr;
+    if (CurEquip) {
+        const auto row = DataAccessor::instance().eqpPartGetData()->eqpGetEquipPart(entry->first);
+        setText(EquipPartName, row ? Localization::Get(row->name) : std::string());
+        loadIcon(EquipPartIcon, "icon_item", row ? row->icon : "");
+    }
+    StateUpdate();
+}
+
+void EquipPartItem::StateUpdate() {
+    if (!CurEquip || !Curequipart) return;
+    if (auto fresh = partOf(*CurEquip, Curequipart->id().value_or(""))) Curequipart = fresh;
+    const Player* player = Player::current();
+    const std::int64_t now = player ? player->plyGetCurSeverTime() : 0;
+    const int level = player && player->user ? player->user->lv() : 0;
+    setText(EquipPartState, stateText(*CurEquip, *Curequipart, now, level));
+}
+
+std::string EquipPartItem::stateText(const protocol::Equip& equip, const protocol::EquipPart& part,
+                                     std::int64_t nowMs, int playerLv) {
+    const std::string level = "LV." + std::to_string(part.lv());
+    const std::int64_t uptime = part.uptime();
+    if (uptime >= 1)
+        return uptime * 1000 <= nowMs ? Localization::Get(std::string_view("ui_lvup_over")) : level;
+    if (uptime == 0) return level;
+    const auto row = DataAccessor::instance().eqpPartGetData()->eqpGetEquipPart(part.id().value_or(""));
+    if (!row) return level;
+    if (part.lv() >= TankPropertyMaths::partCap(*row, equip.star()))
+        return Localization::Get(std::string_view("ui_equip_maxlv"));
+    const auto levels = row->lvupsl ? static_cast<std::int64_t>(row->lvupsl->size()) : 0;
+    if (levels > 0) {
+        const auto at =
+            std::clamp<std::int64_t>(std::min<std::int64_t>(levels - 1, part.lv() - 1), 0, levels - 1);
+        if (playerLv >= HelperConversions::hlpObjectToInt((*row->lvupsl)[static_cast<std::size_t>(at)]))
+            return Localization::Get(std::string_view("ui_lvup_can"));
+    }
+    return level;
+}
+
+void EquipPartItem::describe(engine::TypeBuilder<EquipPartItem>& t) {
+    t.field("EquipPartIcon", &EquipPartItem::EquipPartIcon)
+        .field("EquipPartName", &EquipPartItem::EquipPartName)
+        .field("EquipPartState", &EquipPartItem::EquipPartState);
 }
 
 void EquipShowSliderPartItem::objEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ class Text;
 
 namespace game::protocol {
 class Equip;
-}
+class EquipPart;
+}  // namespace game::protocol
 
 namespace game {
 
@@ -53,6 +55,31 @@ public:
     void objEnable() override;
     void itemRefresh(const std::any& value) override;
     static void describe(engine::TypeBuilder<EquipShowSliderPartItem>& t);
+};
+
+// One part of an owned equipment with its upgrade state: upgrading, finished, at its cap, ready for a
+// level-up, or its level.
+class EquipPartItem : public ObjectCache, public IPanelItem {
+public:
+    engine::Ref<engine::ui::Image> EquipPartIcon;
+    engine::Ref<engine::ui::Text> EquipPartName, EquipPartState;
+    std::shared_ptr<protocol::Equip> CurEquip;
+    std::shared_ptr<protocol::EquipPart> Curequipart;
+
+    EquipPartItem();
+    void objEnable() override;
+    void objDisable(engine::Transform* poolroot) override;
+    void OnDestroy() override;
+    // A pair of strings: the part number and the equipment number.
+    void itemRefresh(const std::any& value) override;
+    void StateUpdate();
+    // The state text of `part` of `equip` at the server time `nowMs` for a player of level `playerLv`.
+    static std::string stateText(const protocol::Equip& equip, const protocol::EquipPart& part,
+                                 std::int64_t nowMs, int playerLv);
+    static void describe(engine::TypeBuilder<EquipPartItem>& t);
+
+private:
+    Callback<> update_;
 };
 
 // The trend bars of the tank on show, read from its equipment row; follows the tried-on tank.

@@ -55,6 +55,7 @@ void registerGarageTypes(engine::TypeRegistry& types) {
     types.add<EquipRenewInfoItem>("EquipRenewInfoItem");
     types.add<EquipOwnerItem>("EquipOwnerItem");
     types.add<EquipPropInfoItem>("EquipPropInfoItem");
+    types.add<EquipPartItem>("EquipPartItem");
     types.add<EquipShowSliderPartItem>("EquipShowSliderPartItem");
     types.add<EquipShowSliderPart>("EquipShowSliderPart");
     types.add<EquipAccessoryTankPart>("EquipAccessoryTankPart");
