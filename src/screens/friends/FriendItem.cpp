@@ -67,8 +67,16 @@ void FriendItem::SendRewardMethod() {
     if (userid != 0 && gift_.take()) services->socHandle.sevFriendGiftRequest({userid});
 }
 
+std::vector<FriendRowBase::BubbleEntry> FriendItem::bubbleEntries() const {
+    auto entries = FriendRowBase::bubbleEntries();
+    entries.emplace_back("ui_friend_button_del",
+                         static_cast<void (FriendRowBase::*)()>(&FriendItem::removebtn));
+    return entries;
+}
+
 void FriendItem::removebtn() {
     HelperGeneral::hlpPlyButtonSound();
+    closefunctionwindow();
     auto* services = ModuleServices::current();
     if (!services || userid == 0 || !services->socHandle.isFocusedFriend(userid)) return;
     const std::int64_t id = userid;

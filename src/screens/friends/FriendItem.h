@@ -27,6 +27,9 @@ public:
 
     static void describe(engine::TypeBuilder<FriendItem>& t);
 
+protected:
+    std::vector<BubbleEntry> bubbleEntries() const override;
+
 private:
     Callback<> sendRewardChanged_;
     RequestLatch gift_;

@@ -1,5 +1,6 @@
 #include "screens/friends/FriendRowBase.h"
 
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataMilitary.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,11 @@
 #include "screens/friends/FriendDataInfo.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
+#include "ui/FunctionWindow.h"
 #include "ui/ItemPanel.h"
+#include "ui/UIRoot.h"
+#include "ui/UiTemplates.h"
+#include "ui/Window.h"
 #include "ui/WindowParams.h"
 
 namespace game {
@@ -23,6 +28,7 @@ void FriendRowBase::objEnable() {
 }
 
 void FriendRowBase::objDisable(engine::Transform* poolroot) {
+    closefunctionwindow();
     userid = 0;
     ObjectCache::objDisable(poolroot);
 }
@@ -46,14 +52,54 @@ void FriendRowBase::fillCommon(const FriendDataInfo& row) {
     setText(lv, "LV." + std::to_string(row.UserLv));
 }
 
+std::vector<FriendRowBase::BubbleEntry> FriendRowBase::bubbleEntries() const {
+    return {{"ui_chat_title_ptp", &FriendRowBase::chatmethod},
+            {"ui_chat_watch_user", &FriendRowBase::WatchUser}};
+}
+
+void FriendRowBase::FunctionMethod() {
+    HelperGeneral::hlpPlyButtonSound();
+    closefunctionwindow();
+    auto* pool = ObjectCachePool::instance();
+    engine::GameObject* templ = UiTemplates::current().load(kFunctionWindow);
+    auto* anchor = functionparent.get();
+    if (!pool || !templ || !anchor) return;
+    HelperGeneral::TriggerCanvasEvent(Callback<>::bind(this, &FriendRowBase::closefunctionwindow));
+    auto* bubble = pool->ocpNew<FunctionWindow>(templ->name(), templ, anchor, glm::vec3(0.0f));
+    if (!bubble) return;
+    bubble->gameObject()->setName("FunctionWindow");
+    // Lifted out of the list, whose mask would cut it, onto the window, where it stays beside the row.
+    if (auto* window = GetComponentInParent<Window>())
+        bubble->transform()->SetParent(window->transform(), true);
+    function = bubble;
+    FunctionItemInfo info;
+    const UIRoot* root = UIRoot::instance();
+    const engine::GameObject* screen = root ? root->childCanvasObj.get() : nullptr;
+    info.isup = screen && anchor->position().y < screen->transform()->position().y;
+    info.textkeys.push_back(escapeMarkup(nickname));
+    for (const auto& [key, action] : bubbleEntries())
+        info.btnmethods.emplace_back(text(key), [this, action] { (this->*action)(); });
+    bubble->itemRefresh(info);
+}
+
+void FriendRowBase::closefunctionwindow() {
+    if (!function) return;
+    HelperGeneral::DestoryCanvasEvent();
+    if (auto* pool = ObjectCachePool::instance())
+        pool->Store(engine::Ref<ObjectCache>(function.get()), false);
+    function = nullptr;
+}
+
 void FriendRowBase::WatchUser() {
     HelperGeneral::hlpPlyButtonSound();
     auto* services = ModuleServices::current();
     if (userid != 0 && services) services->socHandle.sevWatchUserRequest(userid, "", true, true);
+    closefunctionwindow();
 }
 
 void FriendRowBase::chatmethod() {
     HelperGeneral::hlpPlyButtonSound();
+    closefunctionwindow();
     auto* services = ModuleServices::current();
     if (userid == 0 || !services) return;
     services->chatHandle.AddToPTPIdList({userid, nickname, military});

@@ -2,6 +2,8 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ObjectCache.h"
 #include "engine/Ref.h"
@@ -20,20 +22,27 @@ class Text;
 namespace game {
 
 struct FriendDataInfo;
+class FunctionWindow;
 
-// What the friend and applicant rows share: name, level, military rank, online marker and the player's
-// card or private chat.
+// What the friend and applicant rows share: name, level, military rank, online marker and the action
+// bubble a tap on the row opens under `functionparent` (private chat, the player's card, and what the
+// row adds), closed by any of its entries or a tap anywhere.
 class FriendRowBase : public ObjectCache, public IPanelItem {
 public:
+    static constexpr const char* kFunctionWindow = "Prefab/UI/Panel/FunctionWindow";
+
     engine::Ref<engine::ui::Image> isonline, Militaryicon;
     engine::Ref<engine::ui::Text> name, lv;
     engine::Ref<engine::Transform> functionparent;
     std::int64_t userid = 0;
     std::string nickname;
     std::int64_t military = 0;
+    engine::Ref<FunctionWindow> function;
 
     void objEnable() override;
     void objDisable(engine::Transform* poolroot) override;
+    void FunctionMethod();
+    void closefunctionwindow();
     void WatchUser();
     void chatmethod();
 
@@ -47,12 +56,17 @@ public:
             .field("name", &T::name)
             .field("lv", &T::lv)
             .field("functionparent", &T::functionparent)
+            .method("FunctionMethod", &T::FunctionMethod)
+            .method("closefunctionwindow", &T::closefunctionwindow)
             .method("WatchUser", &T::WatchUser)
             .method("chatmethod", &T::chatmethod);
     }
 
 protected:
+    using BubbleEntry = std::pair<const char*, void (FriendRowBase::*)()>;
     void fillCommon(const FriendDataInfo& row);
+    // The bubble's entries: a text key and the action it runs.
+    virtual std::vector<BubbleEntry> bubbleEntries() const;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "screens/friends/FaceBookFriendRewardItem.h"
 #include "screens/friends/FriendAcceptItem.h"
 #include "screens/friends/FriendApplyItem.h"
+#include "screens/friends/FriendInfoWindow.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
 #include "screens/friends/InviteWindow.h"
@@ -13,6 +14,7 @@ namespace game {
 void registerFriendTypes(engine::TypeRegistry& types) {
     types.add<FriendWindow>("FriendWindow");
     types.add<InviteWindow>("InviteWindow");
+    types.add<FriendInfoWindow>("FriendInfoWindow");
     types.add<FriendItem>("FriendItem");
     types.add<FriendAcceptItem>("FriendAcceptItem");
     types.add<FriendApplyItem>("FriendApplyItem");
