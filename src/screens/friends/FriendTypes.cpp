@@ -6,6 +6,8 @@
 #include "screens/friends/FriendApplyItem.h"
 #include "screens/friends/FriendInfoWindow.h"
 #include "screens/friends/FriendItem.h"
+#include "screens/friends/FriendMaxWindow.h"
+#include "screens/friends/FriendPlayerItem.h"
 #include "screens/friends/FriendWindow.h"
 #include "screens/friends/InviteWindow.h"
 
@@ -15,6 +17,8 @@ void registerFriendTypes(engine::TypeRegistry& types) {
     types.add<FriendWindow>("FriendWindow");
     types.add<InviteWindow>("InviteWindow");
     types.add<FriendInfoWindow>("FriendInfoWindow");
+    types.add<FriendMaxWindow>("FriendMaxWindow");
+    types.add<FriendPlayerItem>("FriendPlayerItem");
     types.add<FriendItem>("FriendItem");
     types.add<FriendAcceptItem>("FriendAcceptItem");
     types.add<FriendApplyItem>("FriendApplyItem");

@@ -22,6 +22,7 @@
 #include "screens/friends/FriendAcceptItem.h"
 #include "screens/friends/FriendApplyItem.h"
 #include "screens/friends/FriendItem.h"
+#include "screens/friends/FriendQueries.h"
 #include "screens/friends/SocialTabs.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
@@ -51,13 +52,6 @@ void clean(const engine::Ref<ItemPanel>& list) {
 
 void toTop(const engine::Ref<engine::ui::ScrollRect>& scroll) {
     if (auto* s = scroll.get()) s->setVerticalNormalizedPosition(1);
-}
-
-std::vector<std::int64_t> idsOf(const std::vector<friends::Pair>& pairs) {
-    std::vector<std::int64_t> ids;
-    for (const auto& p : pairs)
-        if (p.user) ids.push_back(p.user->id());
-    return ids;
 }
 
 std::string countText(std::string_view key, std::size_t count, std::int32_t limit) {
@@ -93,15 +87,7 @@ void FriendWindow::open(const WindowParams* params) {
     maxfriendsendrewardcount = configInt("friend.gift.send.limit");
     // No platform network stands behind this client, so the linked-friends button stays hidden.
     setActive(facebookBtnObj, false);
-    int tab = 2;
-    if (params && params->count("tip")) {
-        const std::any& v = params->at("tip");
-        if (const auto* s = std::any_cast<std::string>(&v))
-            tab = HelperConversions::hlpObjectToInt(*s);
-        else if (const auto* i = std::any_cast<int>(&v))
-            tab = *i;
-    }
-    ChangTip(tab);
+    ChangTip(friends::tipOf(params, 2));
 }
 
 void FriendWindow::close(bool playTween) {
@@ -116,17 +102,7 @@ void FriendWindow::tabLook(int tab) {
 
 void FriendWindow::fetchMissing(const std::vector<std::string>& ids, std::int32_t kind) {
     setActive(Loading, true);
-    const SocialManager* manager = SocialManager::instance();
-    std::vector<std::int64_t> missing;
-    for (const auto& id : ids)
-        if (!manager || !manager->isInCacheFriend(id))
-            missing.push_back(HelperConversions::hlpObjectToLong(id));
-    if (auto* s = social()) s->sevSomeUserRequest(missing, kind);
-}
-
-void FriendWindow::askOnlineStates(const std::vector<std::int64_t>& ids) {
-    if (ids.empty()) return;
-    if (RoomTeam* rt = roomTeam()) rt->team.sevOnLineStateRequest(ids);
+    friends::askMissing(ids, kind);
 }
 
 void FriendWindow::loadFriends(bool writeCounters) {
@@ -146,7 +122,7 @@ void FriendWindow::loadFriends(bool writeCounters) {
     if (friends.empty())
         RefreshGameFriend(isRequest);
     else
-        askOnlineStates(idsOf(friends));
+        friends::askOnlineStates(friends::idsOf(friends));
 }
 
 void FriendWindow::loadApplicants(bool writeCounters) {
@@ -165,7 +141,7 @@ void FriendWindow::loadApplicants(bool writeCounters) {
     if (applicants.empty())
         RefreshAcceptFriend();
     else
-        askOnlineStates(idsOf(applicants));
+        friends::askOnlineStates(friends::idsOf(applicants));
 }
 
 void FriendWindow::ChangTip(int tab) {
@@ -200,31 +176,14 @@ void FriendWindow::ChangTip(int tab) {
     }
 }
 
-std::vector<SocialUserData> FriendWindow::linkedFriends() const {
-    std::vector<SocialUserData> out;
-    const SocialManager* manager = SocialManager::instance();
-    const auto* connector = manager ? manager->curActive() : nullptr;
-    if (!connector || !connector->isFriendDataReady) return out;
-    for (const auto& [gameId, networkId] : manager->gameIdToSocialUIDMap) {
-        if (networkId == connector->user.guid) continue;
-        const auto info = manager->getSocialUser(gameId);
-        SocialUserData entry;
-        if (!info.user || !connector->sfGetFriend(networkId, entry.socialUser)) continue;
-        entry.user = info.user;
-        entry.onLineState = info.onlineState;
-        out.push_back(std::move(entry));
-    }
-    return out;
-}
-
 void FriendWindow::fbLoadDataAndCheckOnline(bool askNetwork) {
     if (SocialManager* manager = SocialManager::instance(); manager && askNetwork) manager->isRequestFriend();
     std::vector<std::int64_t> ids;
-    for (const auto& f : linkedFriends()) ids.push_back(f.user->id());
+    for (const auto& f : friends::linkedFriends()) ids.push_back(f.user->id());
     if (ids.empty() && askNetwork)
         RefreshFaceBook();
     else
-        askOnlineStates(ids);
+        friends::askOnlineStates(ids);
 }
 
 void FriendWindow::RefreshFaceBook() {
@@ -245,7 +204,7 @@ void FriendWindow::RefreshFaceBook() {
     setActive(InviteBtn, true);
     setActive(FacebookLoginPart, true);
     setActive(FacebookUnLoginPart, false);
-    auto linked = linkedFriends();
+    auto linked = friends::linkedFriends();
     std::stable_sort(linked.begin(), linked.end(), [](const SocialUserData& a, const SocialUserData& b) {
         if (a.onLineState != b.onLineState) return a.onLineState > b.onLineState;
         return a.user->fight() > b.user->fight();
@@ -390,15 +349,7 @@ void FriendWindow::SendRewardAll() {
 
 void FriendWindow::SerchUser() {
     HelperGeneral::hlpPlyButtonSound();
-    const auto* input = SerchFriendInput.get();
-    if (!input || input->text().empty()) return;
-    // Only a user id is searched for; any other text would ask for user 0.
-    const auto id = HelperConversions::parseLong(input->text());
-    if (!id || *id <= 0) {
-        notice(text("ui_friend_search_notid"));
-        return;
-    }
-    if (auto* s = social()) s->sevWatchUserRequest(*id, "", true, true);
+    friends::searchUser(SerchFriendInput.get());
 }
 
 void FriendWindow::RefreshAroundButton() {
@@ -407,7 +358,7 @@ void FriendWindow::RefreshAroundButton() {
 }
 
 void FriendWindow::UpdataRandomUser() {
-    if (RoomTeam* rt = roomTeam()) rt->team.sevRandomUserRequest("");
+    friends::askRandomUsers();
 }
 
 void FriendWindow::LinkFB() {

@@ -91,9 +91,7 @@ private:
     void fbLoadDataAndCheckOnline(bool askNetwork);
     void loadFriends(bool writeCounters);
     void loadApplicants(bool writeCounters);
-    void askOnlineStates(const std::vector<std::int64_t>& ids);
     void fetchMissing(const std::vector<std::string>& ids, std::int32_t kind);
-    std::vector<struct SocialUserData> linkedFriends() const;
 
     Callback<int> friendList_;
     Callback<> facebook_, onlineState_, sendReward_;

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Callback.h"
+#include "engine/Ref.h"
+#include "engine/TypeRegistry.h"
+#include "screens/friends/FriendDataInfo.h"
+#include "ui/ItemPanel.h"
+#include "ui/Window.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class InputField;
+class ScrollRect;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+class ItemPanel;
+
+// The full-screen friends window: players around (tab 1), friends (tab 2), linked network friends (tab
+// 3) in one shared list, and a rewards tab (4). It holds no friend state of its own.
+class FriendMaxWindow : public Window {
+public:
+    static constexpr const char* kWindowName = "FriendMaxWindow";
+    using Users = std::vector<std::shared_ptr<protocol::User>>;
+
+    engine::Ref<ItemPanel> MixItems, RewardsItems;
+    engine::Ref<engine::ui::ScrollRect> mixScroll;
+    engine::Ref<engine::ui::InputField> SerchFriendInput;
+    engine::Ref<engine::ui::Image> Tip1, Tip2, Tip3, Tip4;
+    engine::Ref<engine::ui::Text> Tip1Text, Tip2Text, Tip3Text, Tip4Text;
+    std::string Bg, Fg;
+    engine::Ref<engine::GameObject> Panel1Obj, Panel2Obj, Panel3Obj, Panel4Obj, facebookBtnObj;
+    engine::Ref<engine::ui::Text> FriendLimitCountDes;
+    engine::Ref<engine::GameObject> InviteBtn, Loading;
+
+    std::int32_t CurTip = 0;
+    SocialPlayerType itemtype = SocialPlayerType::Friend;
+    bool isRequest = false;
+    Users arounddata;
+    std::vector<FriendDataInfo> ItemDatas;
+
+    FriendMaxWindow();
+    void open(const WindowParams* params) override;
+    void close(bool playTween) override;
+    void noChangeShow() override {}
+    void ChangeShowHigh() override;
+    void ChangeShowEqual() override;
+    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
+    void NochangeOpenOther(engine::GameObject*) override {}
+    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
+
+    void ChangTip(int tab);
+    void SerchUser();
+    void RefreshAroundButton();
+    void InviteBtnMethod();
+    void ReturnBtn();
+    void ClickTipSound();
+    void PlyButtonSound();
+
+    void friendListRefresh(int kind);
+    void msgFacebooFriendUpdate();
+    void playerListRefresh(const Users& users);
+    void OnLineState();
+
+    void RefreshGameFriend(bool hold);
+    void RefreshAround();
+    void RefreshFaceBook();
+
+    static void describe(engine::TypeBuilder<FriendMaxWindow>& t);
+
+private:
+    void listen(bool on);
+    // Shows tab 1-3's list kind and reloads it; `askNetwork` also asks the network for its friends.
+    void reload(int tab, bool askNetwork);
+    void loadFriends();
+    void fbLoadDataAndCheckOnline(bool askNetwork);
+    void fill(std::shared_ptr<PanelData> rows, bool hold);
+
+    Callback<int> friendList_;
+    Callback<> facebook_, onlineState_;
+    Callback<Users> randomPlayers_;
+    bool listening_ = false;
+};
+
+}  // namespace game
