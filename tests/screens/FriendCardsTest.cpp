@@ -134,15 +134,6 @@ TEST_F(FriendCardsTest, TheInfoCardShowsNoughtForEveryFightCountAndAlwaysZoomsOu
     EXPECT_EQ(w->WindowTween, TweenType::ZOOM);
 }
 
-std::shared_ptr<protocol::User> makeUser(std::int64_t id, std::int32_t fight) {
-    auto u = std::make_shared<protocol::User>();
-    u->set_id(id);
-    u->set_nickname("player" + std::to_string(id));
-    u->set_lv(10);
-    u->set_fight(fight);
-    return u;
-}
-
 class FriendMaxTest : public FriendCardsTest {
 protected:
     // Friends with their fight and online state, cached.

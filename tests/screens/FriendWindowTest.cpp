@@ -14,15 +14,6 @@ namespace {
 
 using C = protocol::Commands;
 
-std::shared_ptr<protocol::User> makeUser(std::int64_t id, std::int32_t fight) {
-    auto u = std::make_shared<protocol::User>();
-    u->set_id(id);
-    u->set_nickname("player" + std::to_string(id));
-    u->set_lv(10);
-    u->set_fight(fight);
-    return u;
-}
-
 class FriendsTest : public SocialScreenTest {
 protected:
     void SetUp() override {

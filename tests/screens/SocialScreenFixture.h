@@ -8,8 +8,19 @@
 #include "core/GameEvents.h"
 #include "data/Localization.h"
 #include "engine/Application.h"
+#include "protocol/account_items/user.h"
 
 namespace game {
+
+// A player record with a name from its id, level 10 and the given fighting strength.
+inline std::shared_ptr<protocol::User> makeUser(std::int64_t id, std::int32_t fight) {
+    auto u = std::make_shared<protocol::User>();
+    u->set_id(id);
+    u->set_nickname("player" + std::to_string(id));
+    u->set_lv(10);
+    u->set_fight(fight);
+    return u;
+}
 
 // The garage's logged-in guest with the sample templates for list rows, a window opener and the short
 // messages shown meanwhile.

@@ -217,46 +217,6 @@ void FriendMaxWindow::msgFacebooFriendUpdate() {
     if (CurTip == 3) fbLoadDataAndCheckOnline(true);
 }
 
-void FriendMaxWindow::SerchUser() {
-    HelperGeneral::hlpPlyButtonSound();
-    friends::searchUser(SerchFriendInput.get());
-}
-
-void FriendMaxWindow::RefreshAroundButton() {
-    HelperGeneral::hlpPlyButtonSound();
-    friends::askRandomUsers();
-}
-
-void FriendMaxWindow::InviteBtnMethod() {
-    engine::Debug::Log("friends: no channel SDK offers a network invite dialog here");
-}
-
-void FriendMaxWindow::ReturnBtn() {
-    HelperGeneral::hlpPlyCloseBtnSound();
-    UIManager::UIMCloseWindow(windowName(), true, false);
-}
-
-void FriendMaxWindow::ClickTipSound() {
-    HelperGeneral::playUISound("ui_table", std::nullopt);
-}
-
-void FriendMaxWindow::PlyButtonSound() {
-    HelperGeneral::hlpPlyButtonSound();
-}
-
-void FriendMaxWindow::ChangeOpenOtherEqual(engine::GameObject*) {
-    if (auto* input = SerchFriendInput.get()) input->setText("");
-    playAnimation(AnimatNameHid);
-}
-
-void FriendMaxWindow::ChangeOpenOtherHigh(engine::GameObject*) {
-    playAnimation(AnimatNameHid);
-}
-
-void FriendMaxWindow::ChangeShowHigh() {
-    playAnimation(AnimatNameIn);
-}
-
 void FriendMaxWindow::ChangeShowEqual() {
     if (CurTip >= 1 && CurTip <= 3) reload(CurTip, false);
     if (CurTip == 4) itemtype = SocialPlayerType::Reward;
@@ -264,11 +224,10 @@ void FriendMaxWindow::ChangeShowEqual() {
 }
 
 void FriendMaxWindow::describe(engine::TypeBuilder<FriendMaxWindow>& t) {
-    t.inherit<Window>()
-        .field("MixItems", &FriendMaxWindow::MixItems)
+    describeScreen(t);
+    t.field("MixItems", &FriendMaxWindow::MixItems)
         .field("RewardsItems", &FriendMaxWindow::RewardsItems)
         .field("mixScroll", &FriendMaxWindow::mixScroll)
-        .field("SerchFriendInput", &FriendMaxWindow::SerchFriendInput)
         .field("Tip1", &FriendMaxWindow::Tip1)
         .field("Tip2", &FriendMaxWindow::Tip2)
         .field("Tip3", &FriendMaxWindow::Tip3)
@@ -287,13 +246,7 @@ void FriendMaxWindow::describe(engine::TypeBuilder<FriendMaxWindow>& t) {
         .field("FriendLimitCountDes", &FriendMaxWindow::FriendLimitCountDes)
         .field("InviteBtn", &FriendMaxWindow::InviteBtn)
         .field("Loading", &FriendMaxWindow::Loading)
-        .method("ChangTip", &FriendMaxWindow::ChangTip)
-        .method("SerchUser", &FriendMaxWindow::SerchUser)
-        .method("RefreshAroundButton", &FriendMaxWindow::RefreshAroundButton)
-        .method("InviteBtnMethod", &FriendMaxWindow::InviteBtnMethod)
-        .method("ReturnBtn", &FriendMaxWindow::ReturnBtn)
-        .method("ClickTipSound", &FriendMaxWindow::ClickTipSound)
-        .method("PlyButtonSound", &FriendMaxWindow::PlyButtonSound);
+        .method("ChangTip", &FriendMaxWindow::ChangTip);
 }
 
 }  // namespace game

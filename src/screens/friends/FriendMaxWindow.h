@@ -8,8 +8,8 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "screens/friends/FriendDataInfo.h"
+#include "screens/friends/FriendScreen.h"
 #include "ui/ItemPanel.h"
-#include "ui/Window.h"
 
 namespace engine {
 class GameObject;
@@ -27,14 +27,13 @@ class ItemPanel;
 
 // The full-screen friends window: players around (tab 1), friends (tab 2), linked network friends (tab
 // 3) in one shared list, and a rewards tab (4). It holds no friend state of its own.
-class FriendMaxWindow : public Window {
+class FriendMaxWindow : public FriendScreen {
 public:
     static constexpr const char* kWindowName = "FriendMaxWindow";
     using Users = std::vector<std::shared_ptr<protocol::User>>;
 
     engine::Ref<ItemPanel> MixItems, RewardsItems;
     engine::Ref<engine::ui::ScrollRect> mixScroll;
-    engine::Ref<engine::ui::InputField> SerchFriendInput;
     engine::Ref<engine::ui::Image> Tip1, Tip2, Tip3, Tip4;
     engine::Ref<engine::ui::Text> Tip1Text, Tip2Text, Tip3Text, Tip4Text;
     std::string Bg, Fg;
@@ -52,19 +51,10 @@ public:
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
     void noChangeShow() override {}
-    void ChangeShowHigh() override;
     void ChangeShowEqual() override;
-    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
     void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
 
     void ChangTip(int tab);
-    void SerchUser();
-    void RefreshAroundButton();
-    void InviteBtnMethod();
-    void ReturnBtn();
-    void ClickTipSound();
-    void PlyButtonSound();
 
     void friendListRefresh(int kind);
     void msgFacebooFriendUpdate();

@@ -347,16 +347,6 @@ void FriendWindow::SendRewardAll() {
     if (!ids.empty() && giftAll_.take()) s->sevFriendGiftRequest(ids);
 }
 
-void FriendWindow::SerchUser() {
-    HelperGeneral::hlpPlyButtonSound();
-    friends::searchUser(SerchFriendInput.get());
-}
-
-void FriendWindow::RefreshAroundButton() {
-    HelperGeneral::hlpPlyButtonSound();
-    UpdataRandomUser();
-}
-
 void FriendWindow::UpdataRandomUser() {
     friends::askRandomUsers();
 }
@@ -371,36 +361,6 @@ void FriendWindow::LinkFB() {
             if (SocialManager* m = SocialManager::instance()) m->FBLogin();
         },
         true);
-}
-
-void FriendWindow::InviteBtnMethod() {
-    engine::Debug::Log("friends: no channel SDK offers a network invite dialog here");
-}
-
-void FriendWindow::ReturnBtn() {
-    HelperGeneral::hlpPlyCloseBtnSound();
-    UIManager::UIMCloseWindow(windowName(), true, false);
-}
-
-void FriendWindow::ClickTipSound() {
-    HelperGeneral::playUISound("ui_table", std::nullopt);
-}
-
-void FriendWindow::PlyButtonSound() {
-    HelperGeneral::hlpPlyButtonSound();
-}
-
-void FriendWindow::ChangeOpenOtherEqual(engine::GameObject*) {
-    if (auto* input = SerchFriendInput.get()) input->setText("");
-    playAnimation(AnimatNameHid);
-}
-
-void FriendWindow::ChangeOpenOtherHigh(engine::GameObject*) {
-    playAnimation(AnimatNameHid);
-}
-
-void FriendWindow::ChangeShowHigh() {
-    playAnimation(AnimatNameIn);
 }
 
 void FriendWindow::ChangeShowEqual() {
@@ -428,8 +388,8 @@ void FriendWindow::ChangeShowEqual() {
 }
 
 void FriendWindow::describe(engine::TypeBuilder<FriendWindow>& t) {
-    t.inherit<Window>()
-        .field("Tip1", &FriendWindow::Tip1)
+    describeScreen(t);
+    t.field("Tip1", &FriendWindow::Tip1)
         .field("Tip2", &FriendWindow::Tip2)
         .field("Tip3", &FriendWindow::Tip3)
         .field("Tip1Text", &FriendWindow::Tip1Text)
@@ -450,7 +410,6 @@ void FriendWindow::describe(engine::TypeBuilder<FriendWindow>& t) {
         .field("FriendScroll", &FriendWindow::FriendScroll)
         .field("AddScroll", &FriendWindow::AddScroll)
         .field("EcommendScroll", &FriendWindow::EcommendScroll)
-        .field("SerchFriendInput", &FriendWindow::SerchFriendInput)
         .field("FacebookLoginPart", &FriendWindow::FacebookLoginPart)
         .field("FacebookUnLoginPart", &FriendWindow::FacebookUnLoginPart)
         .field("InviteBtn", &FriendWindow::InviteBtn)
@@ -460,15 +419,9 @@ void FriendWindow::describe(engine::TypeBuilder<FriendWindow>& t) {
         .field("FriendSendRewardLimitCountDes", &FriendWindow::FriendSendRewardLimitCountDes)
         .field("FriendacceptCountDes", &FriendWindow::FriendacceptCountDes)
         .method("ChangTip", &FriendWindow::ChangTip)
-        .method("SerchUser", &FriendWindow::SerchUser)
-        .method("RefreshAroundButton", &FriendWindow::RefreshAroundButton)
         .method("AcceptAll", &FriendWindow::AcceptAll)
         .method("SendRewardAll", &FriendWindow::SendRewardAll)
-        .method("LinkFB", &FriendWindow::LinkFB)
-        .method("InviteBtnMethod", &FriendWindow::InviteBtnMethod)
-        .method("ReturnBtn", &FriendWindow::ReturnBtn)
-        .method("ClickTipSound", &FriendWindow::ClickTipSound)
-        .method("PlyButtonSound", &FriendWindow::PlyButtonSound);
+        .method("LinkFB", &FriendWindow::LinkFB);
 }
 
 }  // namespace game

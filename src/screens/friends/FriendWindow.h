@@ -8,8 +8,8 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "screens/friends/FriendDataInfo.h"
+#include "screens/friends/FriendScreen.h"
 #include "ui/RequestLatch.h"
-#include "ui/Window.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +27,7 @@ class ItemPanel;
 
 // The friends screen: linked network friends (tab 1), friends and gifts (tab 2), applicants and
 // recommended players (tab 3). It holds no friend state; every list is rebuilt from the social services.
-class FriendWindow : public Window {
+class FriendWindow : public FriendScreen {
 public:
     static constexpr const char* kWindowName = "FriendWindow";
     using Users = std::vector<std::shared_ptr<protocol::User>>;
@@ -38,7 +38,6 @@ public:
     engine::Ref<engine::GameObject> Panel1Obj, Panel2Obj, Panel3Obj, facebookBtnObj;
     engine::Ref<ItemPanel> FaceBookItems, FacebookRewardItems, FriendItems, AddItems, ecommendItems;
     engine::Ref<engine::ui::ScrollRect> FaceBookScroll, FriendScroll, AddScroll, EcommendScroll;
-    engine::Ref<engine::ui::InputField> SerchFriendInput;
     engine::Ref<engine::GameObject> FacebookLoginPart, FacebookUnLoginPart, InviteBtn, Loading;
     engine::Ref<engine::ui::Text> FacebookDesCount, FriendLimitCountDes, FriendSendRewardLimitCountDes,
         FriendacceptCountDes;
@@ -54,22 +53,13 @@ public:
     void open(const WindowParams* params) override;
     void close(bool playTween) override;
     void noChangeShow() override {}
-    void ChangeShowHigh() override;
     void ChangeShowEqual() override;
-    void ChangeOpenOtherHigh(engine::GameObject* opening) override;
     void NochangeOpenOther(engine::GameObject*) override {}
-    void ChangeOpenOtherEqual(engine::GameObject* opening) override;
 
     void ChangTip(int tab);
-    void SerchUser();
-    void RefreshAroundButton();
     void AcceptAll();
     void SendRewardAll();
     void LinkFB();
-    void InviteBtnMethod();
-    void ReturnBtn();
-    void ClickTipSound();
-    void PlyButtonSound();
 
     void friendListRefresh(int kind);
     void msgFacebooFriendUpdate();
