@@ -16,7 +16,8 @@ std::int64_t crystalsOf(const TempDir& state) {
 }
 
 // The friends window lists the seed friend and gifts him once; the mailbox opens on the friend box,
-// whose crystal mail pays once, shows the system box, and the welcome notice pays its reward once.
+// whose crystal mail pays once, shows the system box, and the welcome notice pays its reward once; the
+// full friends window lists the friend and removes him after the confirmation.
 TEST(FriendsMailRun, GiftMailClaimAndNoticeRewardArePaidOnceByTheServer) {
     TempDir state;
     DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
@@ -25,12 +26,14 @@ TEST(FriendsMailRun, GiftMailClaimAndNoticeRewardArePaidOnceByTheServer) {
     const CommandRun run =
         runCommand("cd '" + home.str() + "' && " + playCommand(home, server, "friends-mail.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* png : {"friends.png", "friends-gifted.png", "mail-system.png", "notice.png"})
+    for (const char* png :
+         {"friends.png", "friends-gifted.png", "mail-system.png", "notice.png", "friends-max.png"})
         EXPECT_GT(home.read(png).size(), 1000u) << png;
     const std::string& log = server.output();
     EXPECT_EQ(count(log, "MSG_FRIEND_GIFT (715)"), 1u) << log;
     EXPECT_EQ(count(log, "MSG_GET_MAIL_EXTR (400)"), 1u) << log;
     EXPECT_EQ(count(log, "MSG_REWARD_JUST_ONCE (138)"), 1u) << log;
+    EXPECT_EQ(count(log, "MSG_FRIEND_REMOVE (713)"), 1u) << log;
     EXPECT_EQ(crystalsOf(state), 500 + 10);
 }
 
