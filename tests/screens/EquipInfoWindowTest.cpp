@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperUtils.h"
+#include "protocol/account_items/equip_messages.h"
+#include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
+#include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/EquipInfoItem.h"
 #include "screens/garage/EquipInfoWindow.h"
 #include "services/inventory/EquipCaster.h"
@@ -19,6 +22,7 @@ class EquipInfoWindowTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
+        EquipBuyGuard::end();  // a purchase left waiting by an earlier test
         Services::current().provide<BattleService>(battle);
         s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2002", 2, 1, -1, {{"9003", 1}}),
                       piece("3003", 1, 1, -1)});
@@ -81,6 +85,39 @@ TEST_F(EquipInfoWindowTest, BuyingSendsOnePurchaseThePlayerCanPayAndWaitsForIt) 
     EXPECT_TRUE(EquipCaster::buyEquipInfo.begin()->second.isDD);
     EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), 1000);  // the balance waits for the server
     EquipCaster::buyEquipInfo.clear();
+}
+
+TEST_F(EquipInfoWindowTest, ARefusedPurchaseShowsItsTextOnceAndCanBeRetriedAtOnce) {
+    auto ui = std::make_shared<fakes::Ui>();
+    Services::current().provide<UiService>(ui);
+    Localization::Set("en", Localization::Dictionary{{"function_300_3", "You cannot pay for this."}});
+    s().eccHandle.eccUpdate("crystal", 1000, false, 0);
+    auto* w = info("1005", "s1005");
+    ASSERT_NE(w, nullptr);
+    const auto answer = [&](int code, std::shared_ptr<protocol::ChangeData> change) {
+        protocol::BuyEquipResponse reply;
+        reply.set_responseBase(base(protocol::Commands::MSG_EQUIP_BUY, code));
+        reply.responseBase()->set_change(std::move(change));
+        reply.responseBase()->set_time(Player::current()->plyGetCurSeverTime());  // the clock stands
+        receive(2, protocol::Commands::MSG_EQUIP_BUY, reply);
+    };
+    w->BuyEquip();
+    answer(3, nullptr);
+    ASSERT_EQ(ui->informs.size(), 1u);
+    EXPECT_EQ(ui->informs[0].msgText, "You cannot pay for this.");
+    w->BuyEquip();  // the refusal ended the wait
+    w->BuyEquip();  // this one waits for its own answer
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_EQUIP_BUY), 2u);
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), 1000);
+
+    auto change = std::make_shared<protocol::ChangeData>();
+    change->equip().push_back(piece("1005", 1));
+    answer(1, change);
+    EXPECT_EQ(ui->informs.size(), 1u);
+    ASSERT_NE(w->curEquip_, nullptr);  // the window shows the bought piece
+    EXPECT_EQ(w->curEquip_->id(), "e1005");
+    EquipCaster::buyEquipInfo.clear();
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST_F(EquipInfoWindowTest, CardsAreCountedByItemNumberAndHoldingNoneIsTooFew) {

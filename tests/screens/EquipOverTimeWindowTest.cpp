@@ -3,10 +3,12 @@
 #include "engine/ui/Text.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
 #include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/EquipOverTimeItem.h"
 #include "screens/garage/EquipOverTimeWindow.h"
+#include "support/FakeServices.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -61,6 +63,50 @@ TEST_F(EquipOverTimeTest, ARenewSendsOneRequestAndTakingOffWearsTheTanksOwnPaint
         bytes.last<protocol::WareEquipRequest>(static_cast<int>(protocol::Commands::MSG_EQUIP_USE));
     EXPECT_EQ(wear->params()->equipid(), "e3006");
     EquipCaster::buyEquipInfo.clear();
+}
+
+TEST_F(EquipOverTimeTest, ARefusedRenewalOrTakeOffEndsTheWaitAtOnce) {
+    auto ui = std::make_shared<fakes::Ui>();
+    Services::current().provide<UiService>(ui);
+    Localization::Set("en", Localization::Dictionary{{"function_300_3", "You cannot pay for this."},
+                                                     {"function_302_5", "A requirement is not met."}});
+    s().eccHandle.eccUpdate("dollar", 1000, false, 0);
+    wear3005(-3600);
+    auto* w = window();
+    ASSERT_NE(w, nullptr);
+    auto* cell = w->OverTimeItems->itemList.at(0)->gameObject()->GetComponent<EquipOverTimeItem>();
+    const auto answer = [&]<class Response>(Response reply, protocol::Commands cmd, int code,
+                                            std::shared_ptr<protocol::ChangeData> change = nullptr) {
+        reply.set_responseBase(base(cmd, code));
+        reply.responseBase()->set_change(std::move(change));
+        reply.responseBase()->set_time(Player::current()->plyGetCurSeverTime());  // the clock stands
+        receive(2, cmd, reply);
+    };
+
+    cell->BuyBtnMethod();
+    EXPECT_TRUE(w->loadingobj->activeSelf());
+    answer(protocol::BuyEquipResponse{}, protocol::Commands::MSG_EQUIP_BUY, 3);
+    EXPECT_FALSE(w->loadingobj->activeSelf());
+    ASSERT_EQ(ui->informs.size(), 1u);
+    EXPECT_EQ(ui->informs[0].msgText, "You cannot pay for this.");
+    cell->BuyBtnMethod();  // sent again at once
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_EQUIP_BUY), 2u);
+
+    w->MakeSureBtn();
+    EXPECT_TRUE(w->loadingobj->activeSelf());
+    answer(protocol::WareEquipResponse{}, protocol::Commands::MSG_EQUIP_USE, 5);
+    EXPECT_FALSE(w->loadingobj->activeSelf());
+    ASSERT_EQ(ui->informs.size(), 2u);
+    EXPECT_EQ(ui->informs[1].msgText, "A requirement is not met.");
+
+    // The renewal granted: nothing is due any more and the window closes.
+    auto change = std::make_shared<protocol::ChangeData>();
+    change->equip().push_back(piece("3005", 1, 1, static_cast<int>(now + 86400 * 2)));
+    answer(protocol::BuyEquipResponse{}, protocol::Commands::MSG_EQUIP_BUY, 1, change);
+    EXPECT_EQ(ui->informs.size(), 2u);
+    EXPECT_FALSE(UIManager::UIMIsOpened(EquipOverTimeWindow::kName));
+    EquipCaster::buyEquipInfo.clear();
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST(EquipRenewTextTest, DurationsReadForeverDaysOrHours) {

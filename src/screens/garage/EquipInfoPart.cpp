@@ -36,6 +36,7 @@ EquipInfoPart::EquipInfoPart()
 
 void EquipInfoPart::listen(bool on) {
     Messenger::SetListener(on, eventKey(GameEvents::EVT_EQP_UPDATE), equipChanged_);
+    listenForRefusal(on);
     Messenger::SetListener(on, eventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), otherClose_);
     Messenger::SetListener(on, eventKey(GameEvents::EVT_DEVICE_EQUIPINFO_CHANGE), change_);
     for (auto e : {GameEvents::EVT_USER_GOLDCUP_UPDATE, GameEvents::EVT_USER_LGOLDCUP_UPDATE,

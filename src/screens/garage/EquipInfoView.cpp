@@ -48,6 +48,10 @@ void EquipInfoView::loadEquip(bool worn) {
     curlimittime_ = services ? services->eqcHandle.eqcGetLeftTime(equipno_) : 0;
 }
 
+void EquipInfoView::listenForRefusal(bool on) {
+    Messenger::SetListener(on, EquipCaster::kRefusedEvent, refused_);
+}
+
 void EquipInfoView::equipUpdate() {
     EquipBuyGuard::end();
     loadEquip(true);

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Callback.h"
 #include "data/DataShop.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "net/PlayerModules.h"
+#include "screens/garage/EquipBuyGuard.h"
 
 namespace engine {
 class Component;
@@ -121,8 +123,11 @@ protected:
     void showBlocked(const std::string& key, const std::any& value);
     bool activityCase() const;
     void showActivity();
+    // A refused purchase or renewal ends the wait for its answer at once: the buy button works again.
+    void listenForRefusal(bool on);
 
     engine::RoutineHandle tick_;
+    Callback<> refused_{[] { EquipBuyGuard::end(); }};
 };
 
 }  // namespace game

@@ -63,6 +63,7 @@ void EquipInfoWindow::Awake() {
 
 void EquipInfoWindow::listen(bool on) {
     Messenger::SetListener(on, eventKey(GameEvents::EVT_EQP_UPDATE), equipChanged_);
+    listenForRefusal(on);
     Messenger::SetListener(on, eventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), otherClose_);
     for (auto e : {GameEvents::EVT_USER_GOLDCUP_UPDATE, GameEvents::EVT_USER_LGOLDCUP_UPDATE,
                    GameEvents::EVT_TIME_NOTICE_GOLDCUP_OVER, GameEvents::EVT_TIME_NOTICE_LGOLDCUP_OVER})

@@ -14,7 +14,9 @@
 #include "helpers/HelperGeneral.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
+#include "screens/garage/EquipBuyGuard.h"
 #include "services/ModuleServices.h"
+#include "services/inventory/EquipCaster.h"
 #include "services/social/ActiveLuaWrapper.h"
 #include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
@@ -27,11 +29,15 @@ using namespace garage_ui;
 }  // namespace
 
 EquipOverTimeWindow::EquipOverTimeWindow()
-    : rebuy_([this] { LoadResponse(); }), refresh_([this] { UIRefresh(); }) {}
+    : rebuy_([this] { LoadResponse(); }), refresh_([this] { UIRefresh(); }), refused_([this] {
+          EquipBuyGuard::end();
+          hasResponse();
+      }) {}
 
 void EquipOverTimeWindow::listen(bool on) {
     Messenger::SetListener(on, eventKey(GameEvents::EVT_EQUIP_REBUY_SEND), rebuy_);
     Messenger::SetListener(on, eventKey(GameEvents::EVT_EQP_UPDATE), refresh_);
+    Messenger::SetListener(on, EquipCaster::kRefusedEvent, refused_);
 }
 
 void EquipOverTimeWindow::open(const WindowParams* params) {

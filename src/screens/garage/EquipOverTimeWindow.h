@@ -49,7 +49,7 @@ private:
     void listen(bool on);
 
     engine::RoutineHandle wait_;
-    Callback<> rebuy_, refresh_;
+    Callback<> rebuy_, refresh_, refused_;
 };
 
 }  // namespace game

@@ -19,6 +19,10 @@ namespace game {
 // and the equipment commands 300 and 302 to 307.
 class EquipCaster {
 public:
+    // Raised (without arguments) after the server refused a purchase, renewal or wear (300, 302) and
+    // its text was shown: the screens waiting for the answer stop waiting.
+    static constexpr const char* kRefusedEvent = "EquipRequestRefused";
+
     void eqcLogin(const Records<protocol::Equip>& equips) { eqcUpdate(equips); }
     void eqcLogout();
     void eqcUpdate(const Records<protocol::Equip>& equips);

@@ -130,7 +130,7 @@ void EquipCaster::eqphEquipStarUpRequest(const std::string& equipId) {
 void EquipCaster::eqphBuyEquipResponse(const std::optional<Bytes>& datas) {
     auto* services = ModuleServices::loggedIn();
     if (!services) return;
-    inventory::handleReply<protocol::BuyEquipResponse>(
+    const bool ok = inventory::handleReply<protocol::BuyEquipResponse>(
         datas, "eqphBuyEquipResponse", [&](const auto&, const protocol::ResponseBase& base) {
             const auto& change = base.change();
             if (const auto it = buyEquipInfo.find(base.seq()); it != buyEquipInfo.end() && change) {
@@ -159,12 +159,13 @@ void EquipCaster::eqphBuyEquipResponse(const std::optional<Bytes>& datas) {
                                  Localization::Get("ui_shop_successbuy_add1"), false);
             Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQUIP_GETEQUIP_RESPONSE), true);
         });
+    if (!ok) Messenger::Broadcast(kRefusedEvent, false);
 }
 
 void EquipCaster::eqphWareEquipResponse(const std::optional<Bytes>& datas) {
     auto* services = ModuleServices::loggedIn();
     if (!services) return;
-    inventory::handleReply<protocol::WareEquipResponse>(
+    const bool ok = inventory::handleReply<protocol::WareEquipResponse>(
         datas, "", [&](const auto&, const protocol::ResponseBase& base) {
             const auto& change = base.change();
             if (!change) return;
@@ -183,6 +184,7 @@ void EquipCaster::eqphWareEquipResponse(const std::optional<Bytes>& datas) {
             if (replaced) Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_EXPIRE), false);
             services->apply(*change, {P::quest});
         });
+    if (!ok) Messenger::Broadcast(kRefusedEvent, false);
 }
 
 void EquipCaster::eqphEquipLvUpResponse(const std::optional<Bytes>& datas) {
