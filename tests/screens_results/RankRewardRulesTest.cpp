@@ -10,10 +10,13 @@
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "protocol/social_activity/social_ranking.h"
 #include "screens/results/ComptionRuleWindow.h"
 #include "screens/results/RankPanel.h"
 #include "screens/results/RankRewardWindow.h"
+#include "screens/results/RuleRankWindow.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -250,6 +253,49 @@ TEST_F(RankRewardRulesTest, RewardItemLooks) {
     const auto driver = RankRewardChildItem::lookOf({"5001", 1, 0, 2, ""});
     EXPECT_EQ(driver.bundle, "icon_driver");
     EXPECT_EQ(driver.text, "x2");
+}
+
+TEST_F(RankRewardRulesTest, LadderWindowRuleTab) {
+    const WindowParams none{{"tip", std::string("rule")}};
+    auto* window = open<RuleRankWindow>(RuleRankWindow::kName, &none);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->RankCount->text(), Localization::Get("ui_no_rankID"));
+    EXPECT_TRUE(window->RulePart->activeSelf());
+    EXPECT_FALSE(window->RankPart->activeSelf());
+    EXPECT_EQ(window->Tip1->color(), window->Fg->color());
+    // Any other key leaves both pages as they were.
+    window->ChangeTip("other");
+    EXPECT_TRUE(window->RulePart->activeSelf());
+    EXPECT_FALSE(window->RankPart->activeSelf());
+    window->CloseCurWindow();
+    frame();
+
+    me().set_termlv(5);
+    const WindowParams own{{"tip", std::string("rule")}, {"selfData", std::make_shared<protocol::Rank>()}};
+    window = open<RuleRankWindow>(RuleRankWindow::kName, &own);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->RankStepText->text(), Localization::Get("score_name_10005"));
+    EXPECT_EQ(window->RankCount->text(), text("ui_rank_no_des", 0));
+    EXPECT_EQ(cells<RankRuleRewardItem>(*window->RankRewardDatas).size(), 1u);
+}
+
+TEST_F(RankRewardRulesTest, LadderWindowGradeTabShowsEachStage) {
+    const WindowParams grade{{"tip", std::string("rank")}};
+    auto* window = open<RuleRankWindow>(RuleRankWindow::kName, &grade);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->RankPart->activeSelf());
+    EXPECT_EQ(window->Tip2->color(), window->Fg->color());
+    ASSERT_EQ(window->rankInItems.size(), 2u);
+    const auto& first = *window->rankInItems[0];
+    const auto& second = *window->rankInItems[1];
+    // The first stage opens at its second grade, the others at their first.
+    EXPECT_EQ(first.scoreMin->text(), "100");
+    EXPECT_EQ(second.scoreMin->text(), "1500");
+    // Four grades, each with the first line of its reward: 1000 coins.
+    EXPECT_EQ(first.ddCount->text(), "4000");
+    const auto name = Localization::Get("score_name_10008");
+    EXPECT_EQ(second.RankName->text(), name.substr(0, name.size() - 1));
+    EXPECT_TRUE(second.RankName->gameObject()->activeSelf());
 }
 
 }  // namespace

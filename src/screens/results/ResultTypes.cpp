@@ -26,6 +26,7 @@
 #include "screens/results/RankRewardWindow.h"
 #include "screens/results/ResultDataItem.h"
 #include "screens/results/ResultRwItem.h"
+#include "screens/results/RuleRankWindow.h"
 #include "screens/results/WinGetItem.h"
 #include "screens/results/WinLostNotice.h"
 
@@ -62,6 +63,8 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<ComptionRuleWindow>("ComptionRuleWindow");
     types.add<ComptitionItem>("ComptitionItem");
     types.add<ComptitionItemReward>("ComptitionItemReward");
+    types.add<RuleRankWindow>("RuleRankWindow");
+    types.add<RankInItem>("RankInItem");
 }
 
 }  // namespace game
