@@ -7,8 +7,8 @@
 #include "data/DataConfig.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/IPanelItem.h"
 #include "ui/AnimatedWindow.h"
+#include "ui/IPanelItem.h"
 
 namespace engine::ui {
 class Text;
