@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Errors.h"
 #include "base/Services.h"
@@ -37,6 +38,15 @@
 
 namespace game {
 namespace {
+
+// A JSON value held as such or as its text; none when the text is no JSON.
+std::optional<boost::json::value> heldOrText(const boost::json::value& value) {
+    if (!value.is_string()) return value;
+    boost::json::error_code ec;
+    auto parsed = boost::json::parse(std::string(value.as_string()), ec);
+    if (ec) return std::nullopt;
+    return parsed;
+}
 
 using RoomTypes = std::vector<std::shared_ptr<protocol::RoomType>>;
 
@@ -177,9 +187,14 @@ std::vector<std::string> HelperNotices::AdGetScoreRankReward() {
     if (ads.empty() || !ads.front()) return {};
     const auto active = data.activeGetData()->actGetActiveInfo(ads.front()->activeid);
     if (!active || !active->extrJson) return {};
+    const auto list = heldOrText(*active->extrJson);
+    if (!list || !list->is_array()) {
+        Logger::LogWarning("season rewards: the extra list of activity '" + active->id + "' is not an array",
+                           "");
+        return {};
+    }
     std::vector<std::string> out;
-    for (const auto& element : active->extrJson->as_array())
-        out.push_back(HelperConversions::hlpTextForm(element));
+    for (const auto& element : list->as_array()) out.push_back(HelperConversions::hlpTextForm(element));
     return out;
 }
 
@@ -193,18 +208,14 @@ std::function<void()> HelperNotices::hlpGetActiveGoToMethod(std::string_view act
         }
     if (!ad || ad->clicktype != "openwindow" || !ad->extr) return nullptr;
     // The payload is a JSON array, held as such or as its text.
-    boost::json::value payload = *ad->extr;
-    if (payload.is_string()) {
-        boost::json::error_code ec;
-        payload = boost::json::parse(std::string(payload.as_string()), ec);
-        if (ec) {
-            Logger::Log("advert " + ad->id + ": its window payload is no JSON", "black");
-            return nullptr;
-        }
+    const auto payload = heldOrText(*ad->extr);
+    if (!payload) {
+        Logger::Log("advert " + ad->id + ": its window payload is no JSON", "black");
+        return nullptr;
     }
-    if (!payload.is_array())
+    if (!payload->is_array())
         throw MalformedInputError(fmt::format("advert {}: the window payload is not a JSON array", ad->id));
-    const auto& extr = payload.as_array();
+    const auto& extr = payload->as_array();
     if (extr.empty()) return nullptr;
     if (extr.size() > 1 && !extr[1].is_object())
         throw MalformedInputError(fmt::format("advert {}: the extra tip is not a JSON object", ad->id));

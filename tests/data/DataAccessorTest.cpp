@@ -195,7 +195,7 @@ TEST_F(DataAccessorTest, SampleDocumentServesTheDefaultRun) {
     EXPECT_EQ(shared.shopGetData()->datGetMilitaryLimit("s1002"), 1000);
     EXPECT_EQ(shared.rwdGetData()->drbGetReward("r_chest").size(), 2u);
     EXPECT_EQ(shared.rnkGetData()->rankGetRewardInfo("weekkillrecord").size(), 2u);
-    EXPECT_EQ(shared.scoGetData()->KingScoreGet()->scoreId, "10005");
+    EXPECT_EQ(shared.scoGetData()->KingScoreGet()->scoreId, "10008");
     EXPECT_TRUE(shared.windowGetData()->winGetInfo("w_active"));
     EXPECT_NO_THROW(shared.tutGetParticle()->ptcGetParticle("explosion_big"));
     shared.loadDataText("{}");

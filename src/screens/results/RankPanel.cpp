@@ -319,6 +319,12 @@ void RankPanel::openLastTermRankWindow() {
     UIManager::UIMShowWindow("LastRankTermWindow", &params, zoomed());
 }
 
+void RankPanel::openRuleWindow() {
+    HelperGeneral::hlpPlyButtonSound();
+    const WindowParams params{{"content", std::string(IsLegionRank(rankType) ? "week" : "term")}};
+    UIManager::UIMShowWindow("ComptionRuleWindow", &params, zoomed());
+}
+
 void RankPanel::returnButton() {
     HelperGeneral::hlpPlyCloseBtnSound();
     UIManager::UIMCloseWindow(windowName(), true, false);
@@ -367,6 +373,7 @@ void RankPanel::describe(engine::TypeBuilder<RankPanel>& t) {
         .method("GetLegionRule", &RankPanel::GetLegionRule)
         .method("openLegionWindow", &RankPanel::openLegionWindow)
         .method("openLastTermRankWindow", &RankPanel::openLastTermRankWindow)
+        .method("openRuleWindow", &RankPanel::openRuleWindow)
         .method("returnButton", &RankPanel::returnButton)
         .method("scrollStop", &RankPanel::scrollStop);
 }

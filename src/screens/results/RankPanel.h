@@ -94,6 +94,8 @@ public:
     void GetLegionRule();
     void openLegionWindow();
     void openLastTermRankWindow();
+    // The reward rules of the shown ranking: the legion table for the legion rankings, else the term's.
+    void openRuleWindow();
     void returnButton();
     void scrollStop(bool enable);
     // Shows or hides the pinned own-row strip; a locked strip follows only the locking row until it

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/results/CommonRankResultWindow.h"
+#include "screens/results/ComptionRuleWindow.h"
 #include "screens/results/FightingAllRankWindow.h"
 #include "screens/results/FightingBossResultItem.h"
 #include "screens/results/FightingRankItem.h"
@@ -22,8 +23,10 @@
 #include "screens/results/RankLvupWindow.h"
 #include "screens/results/RankPanel.h"
 #include "screens/results/RankPersonWindow.h"
+#include "screens/results/RankRewardWindow.h"
 #include "screens/results/ResultDataItem.h"
 #include "screens/results/ResultRwItem.h"
+#include "screens/results/RuleRankWindow.h"
 #include "screens/results/WinGetItem.h"
 #include "screens/results/WinLostNotice.h"
 
@@ -53,6 +56,15 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<RankInItem2>("RankInItem2");
     types.add<RankPersonWindow>("RankPersonWindow");
     types.add<RankLvupWindow>("RankLvupWindow");
+    types.add<RankRewardWindow>("RankRewardWindow");
+    types.add<RankRewardParentItem>("RankRewardParentItem");
+    types.add<RankRewardChildItem>("RankRewardChildItem");
+    types.add<RankRuleRewardItem>("RankRuleRewardItem");
+    types.add<ComptionRuleWindow>("ComptionRuleWindow");
+    types.add<ComptitionItem>("ComptitionItem");
+    types.add<ComptitionItemReward>("ComptitionItemReward");
+    types.add<RuleRankWindow>("RuleRankWindow");
+    types.add<RankInItem>("RankInItem");
 }
 
 }  // namespace game
