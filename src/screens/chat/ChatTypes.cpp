@@ -5,6 +5,7 @@
 #include "screens/chat/ChatExampleWindow.h"
 #include "screens/chat/ChatItem.h"
 #include "screens/chat/ChatLegionItem.h"
+#include "screens/chat/ChatRuleWindow.h"
 #include "screens/chat/ChatWindow.h"
 #include "screens/chat/PopMenu.h"
 #include "screens/chat/PopMenuItem.h"
@@ -18,6 +19,7 @@ void registerChatTypes(engine::TypeRegistry& types) {
     types.add<ChatLegionItem>("ChatLegionItem");
     types.add<ChatExampleWindow>("ChatExampleWindow");
     types.add<ChatExampleItem>("ChatExampleItem");
+    types.add<ChatRuleWindow>("ChatRuleWindow");
     types.add<PopMenu>("PopMenu");
     types.add<PopMenuItem>("PopMenuItem");
     types.add<PtpPlayerItem>("PtpPlayerItem");
