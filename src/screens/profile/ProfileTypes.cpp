@@ -1,6 +1,7 @@
 #include "screens/profile/ProfileTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "screens/profile/ChangeNameWindow.h"
 #include "screens/profile/PortraitIcon.h"
 #include "screens/profile/SelectCountryItem.h"
 #include "screens/profile/SelectCountryWindow.h"
@@ -8,6 +9,7 @@
 namespace game {
 
 void registerProfileTypes(engine::TypeRegistry& types) {
+    types.add<ChangeNameWindow>("ChangeNameWindow");
     types.add<PortraitIcon>("PortraitIcon");
     types.add<SelectCountryItem>("SelectCountryItem");
     types.add<SelectCountryWindow>("SelectCountryWindow");
