@@ -172,6 +172,10 @@ void ChangeNameWindow::closeChoice() {
 void ChangeNameWindow::showCountry(const std::string& code) {
     shownCountry_ = code;
     setText(curCountryTx, code.empty() ? "" : Localization::Get(code));
+    if (code.empty()) {
+        if (auto* flag = curCountryImg.get()) flag->setEnabled(false);
+        return;
+    }
     loadFlag(curCountryImg, code);
 }
 
