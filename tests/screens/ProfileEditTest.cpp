@@ -12,12 +12,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "protocol/account_items/profile.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "screens/chat/ChatRuleWindow.h"
 #include "screens/chat/ChatWindow.h"
 #include "screens/profile/ChangeNameWindow.h"
 #include "screens/profile/SelectCountryData.h"
+#include "screens/profile/UserIconItem.h"
+#include "screens/profile/UserIconWindow.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -166,6 +169,34 @@ TEST_F(ProfileEditTest, BackingOutOfTheChoiceSendsTheCountryTheWindowShows) {
     w->MakeSure();
     ASSERT_EQ(renames().size(), 1u);
     EXPECT_EQ(renames()[0]->params()->country(), countries.back());
+}
+
+TEST_F(ProfileEditTest, ThePhotoConfirmSendsTheRowThatIsOnAndNothingWithoutOne) {
+    auto* w = show<UserIconWindow>(UserIconWindow::kName);
+    ASSERT_NE(w, nullptr);
+    frame();
+    auto rows = w->Items->gameObject()->GetComponentsInChildren<UserIconItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1]->ItemIconName, "2");
+    w->MakeSureChose();
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_CHANGE_PHOTO), 0u);
+    EXPECT_TRUE(UIManager::UIMIsOpened(UserIconWindow::kName));
+    // One photo at a time: the toggle group switches the first off.
+    rows[0]->ItemToggle->setIsOn(true);
+    rows[2]->ItemToggle->setIsOn(true);
+    EXPECT_FALSE(rows[0]->ItemToggle->isOn());
+    w->MakeSureChose();
+    std::vector<std::string> photos;
+    for (const auto& [cmd, body] : bytes.sent)
+        if (cmd == static_cast<int>(protocol::Commands::MSG_CHANGE_PHOTO))
+            photos.push_back(
+                protocol::ProtocolSerializerTable::DeserializeData<protocol::ChangePhotoRequest>(body)
+                    ->params()
+                    ->photo()
+                    .value_or(""));
+    EXPECT_EQ(photos, std::vector<std::string>{"3"});
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened(UserIconWindow::kName));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "screens/profile/PortraitIcon.h"
 #include "screens/profile/SelectCountryItem.h"
 #include "screens/profile/SelectCountryWindow.h"
+#include "screens/profile/UserIconItem.h"
+#include "screens/profile/UserIconWindow.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void registerProfileTypes(engine::TypeRegistry& types) {
     types.add<PortraitIcon>("PortraitIcon");
     types.add<SelectCountryItem>("SelectCountryItem");
     types.add<SelectCountryWindow>("SelectCountryWindow");
+    types.add<UserIconWindow>("UserIconWindow");
+    types.add<UserIconItem>("UserIconItem");
 }
 
 }  // namespace game
