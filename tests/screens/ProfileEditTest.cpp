@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/Localization.h"
+#include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Toggle.h"
 #include "protocol/account_items/profile.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
+#include "screens/chat/ChatChildItem.h"
+#include "screens/chat/ChatLegionItemData.h"
 #include "screens/chat/ChatRuleWindow.h"
 #include "screens/chat/ChatWindow.h"
 #include "screens/profile/ChangeNameWindow.h"
@@ -22,6 +25,7 @@
 #include "screens/profile/UserIconItem.h"
 #include "screens/profile/UserIconWindow.h"
 #include "ui/ItemPanel.h"
+#include "ui/UiTemplates.h"
 
 namespace game {
 namespace {
@@ -65,6 +69,25 @@ TEST_F(ProfileEditTest, AcceptingTheRulesRemembersThePlayerAndOpensTheChatOnTheC
     ASSERT_NE(chatGo, nullptr);
     EXPECT_EQ(chatGo->GetComponent<ChatWindow>()->tabId, 3);  // the team tab
     EXPECT_EQ(engine::PlayerPrefs::GetString("ChatRule"), std::to_string(me().id()));
+}
+
+TEST_F(ProfileEditTest, ATickerRowShowsTheSendersNameAndLineAsText) {
+    auto* templ = UiTemplates::current().load("Prefab/UI/Panel/ChatChildItem");
+    ASSERT_NE(templ, nullptr);
+    auto* row = engine::Object::Instantiate(*templ);
+    auto* item = row->GetComponent<ChatChildItem>();
+    ASSERT_NE(item, nullptr);
+    auto line = std::make_shared<ChatLegionItemData>();
+    line->guid = 800001;
+    line->name = "<b>Ann";
+    line->content = "hi <i>all";
+    line->curCountry = "DE";
+    item->itemRefresh_Legion(line);
+    EXPECT_EQ(item->guid, 800001);
+    EXPECT_EQ(item->nameTx->text().find("<b>"), std::string::npos);  // the name is not markup
+    EXPECT_NE(item->nameTx->text().find("Ann"), std::string::npos);
+    EXPECT_EQ(item->contentTx->text().find("<i>"), std::string::npos);
+    EXPECT_NE(item->contentTx->text().find("all"), std::string::npos);
 }
 
 TEST_F(ProfileEditTest, TheNameIsWeighedAgainstTheLimitAndOnlyANameWithinItIsSent) {

@@ -1,6 +1,7 @@
 #include "screens/chat/ChatTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "screens/chat/ChatChildItem.h"
 #include "screens/chat/ChatExampleItem.h"
 #include "screens/chat/ChatExampleWindow.h"
 #include "screens/chat/ChatItem.h"
@@ -17,6 +18,7 @@ void registerChatTypes(engine::TypeRegistry& types) {
     types.add<ChatWindow>("ChatWindow");
     types.add<ChatItem>("ChatItem");
     types.add<ChatLegionItem>("ChatLegionItem");
+    types.add<ChatChildItem>("ChatChildItem");
     types.add<ChatExampleWindow>("ChatExampleWindow");
     types.add<ChatExampleItem>("ChatExampleItem");
     types.add<ChatRuleWindow>("ChatRuleWindow");
