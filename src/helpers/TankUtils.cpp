@@ -226,7 +226,11 @@ void TankUtils::tkuLoadFlag(const std::optional<std::string>& country, SpriteCal
     const bool twoLetters = code.size() == 2 && std::all_of(code.begin(), code.end(),
                                                             [](unsigned char c) { return std::isalpha(c); });
     if (!twoLetters) return fallback(nullptr);
-    tkuGetSpriteHolderRes("flags", code, fallback, false);
+    // The flag assets are named in lower case; the game data's codes are upper case.
+    std::string asset(code);
+    std::transform(asset.begin(), asset.end(), asset.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    tkuGetSpriteHolderRes("flags", asset, fallback, false);
 }
 
 void TankUtils::tkuPreloadObjects(std::function<void(float)> callback) {

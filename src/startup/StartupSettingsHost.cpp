@@ -46,4 +46,8 @@ void StartupSettingsHost::reloadTexts() {
     if (TankLoader* loader = TankLoader::instance()) loader->loaderLang();
 }
 
+void StartupSettingsHost::agreeChat() {
+    SettingUtil::IsAgree = true;
+}
+
 }  // namespace game

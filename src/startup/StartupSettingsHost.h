@@ -19,6 +19,7 @@ public:
     bool autoLock() override;
     void setAutoLock(bool on) override;
     void reloadTexts() override;
+    void agreeChat() override;
 };
 
 }  // namespace game

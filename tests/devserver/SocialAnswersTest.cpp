@@ -2,6 +2,7 @@
 #include "SocialSeeds.h"
 #include "SocialServer.h"
 #include "protocol/account_items/platform.h"
+#include "protocol/account_items/profile.h"
 #include "protocol/account_items/reports.h"
 #include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
@@ -175,6 +176,44 @@ TEST_F(SocialAnswersTest, ChatTextsAreCheckedAndTheSenderFieldsAreTheServers) {
     // The next world line within the time limit waits.
     EXPECT_EQ(chatCode(100, "again"), 5);
     EXPECT_EQ(chatCode(1, "psst", "123456789"), 4);
+}
+
+TEST_F(SocialAnswersTest, ARenameIsHeldToTheWeightedLimitTheCountriesAndTheNamesTakenAndPaysTheShownCost) {
+    const auto rename = [&](const std::string& name, const std::string& country) {
+        ChangeNameRequest request;
+        request.set_params(std::make_shared<ChangeNameRequest::Params>());
+        request.params()->set_name(name);
+        request.params()->set_country(country);
+        return codeOf<ChangeNameResponse>(C::MSG_CHANGE_NICKNAME, request);
+    };
+    state(other)->user()->set_nickname("Wanda");
+    const std::int64_t crystal = state(me)->user()->crystal();
+    const std::string seven3Byte =
+        "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xBD\xA0";
+    const struct {
+        std::string name, country;
+        int code;
+    } cases[] = {
+        {std::string(15, 'a'), "DE", 2},  // over "nickname.length.limit" 14
+        {"", "DE", 2},
+        {"ok\x01", "DE", 2},
+        {"Fine", "ZZ", 2},      // no area lists it
+        {"WANDA", "DE", 5},     // another player's, in any case
+        {"marlo", "DE", 5},     // a seed player's
+        {seven3Byte, "DE", 1},  // weight 14: within the limit, though 21 bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(rename(c.name, c.country), c.code) << c.name << " " << c.country;
+    EXPECT_EQ(state(me)->user()->nickname(), seven3Byte);
+    EXPECT_EQ(state(me)->user()->country(), "DE");
+    EXPECT_EQ(state(me)->user()->crystal(), crystal - 100);  // "user.changename.cost", paid once
+
+    state(me)->user()->set_crystal(99);
+    EXPECT_EQ(rename("Poor", ""), 3);
+    EXPECT_EQ(state(me)->user()->nickname(), seven3Byte);
+    // Without an account name the change is free.
+    state(me)->user()->set_name("");
+    EXPECT_EQ(rename("Poor", ""), 1);
+    EXPECT_EQ(state(me)->user()->crystal(), 99);
 }
 
 TEST_F(SocialAnswersTest, LookupsGiveOnlyPublicFieldsAndAtMostAHundredIds) {

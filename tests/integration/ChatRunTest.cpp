@@ -13,7 +13,7 @@ std::string chatPlayCommand(const TempDir& home, const DevServerProcess& server,
 
 // Two players in the world chat: B's line reaches A, A reports it through the line's menu (the server
 // takes one report), then A sends "hi <b>" from the chat window's input and send button, and B's world
-// tab shows it as text, not as markup.
+// tab shows it as text, not as markup. A then renames itself, paying the cost its window shows.
 TEST(ChatRun, AWorldLineAReportAndAMarkupLineBetweenTwoClients) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -30,6 +30,9 @@ TEST(ChatRun, AWorldLineAReportAndAMarkupLineBetweenTwoClients) {
     ASSERT_FALSE(idA.empty()) << a.output;
     EXPECT_EQ(count(log, "chat report by " + idA + ": code 1"), 1u) << log;
     EXPECT_EQ(count(log, "chat report by "), 1u) << log;
+    EXPECT_EQ(count(log, "rename by "), 1u) << log;
+    EXPECT_NE(log.find("rename by " + idA + ": code 1, nickname Renamed A, crystal "), std::string::npos)
+        << log;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ public:
     // The account entered on a logic connection, or 0.
     std::int64_t accountOf(std::int64_t logicNetId) const;
     const PlayerAccount* account(std::int64_t id) const { return accounts_.byId(id); }
+    const std::map<std::int64_t, PlayerAccount>& accounts() const { return accounts_.all(); }
     // The logic connection of a logged-in account, or 0.
     std::int64_t logicSessionOf(std::int64_t accountId) const;
     const std::map<std::int64_t, std::int64_t>& online() const { return online_; }  // account -> session

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include "InventoryAnswer.h"
+#include "ProfileRules.h"
 #include "RankBoards.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
@@ -681,17 +682,41 @@ void SocialServer::changeName(DevServer& server, const Session& session, const D
     serve<ChangeNameRequest, ChangeNameResponse>(
         {data_, states_, logins_}, server, session, frame,
         [&](const ChangeNameRequest& request, PlayerLedger& ledger, ChangeNameResponse&) {
-            const auto& params = request.params();
-            if (!params || !validText(text(params->name()), 16) || text(params->country()).size() > 8)
-                return kBadInput;
-            Cost cost;
-            cost.amounts["crystal"] = data_.configInt("user.rename.cost", 100);
-            if (!ledger.pay(cost)) return kCannotPay;
-            ledger.user().set_nickname(text(params->name()));
-            ledger.user().set_country(text(params->country()));
-            ledger.userChanged();
-            return kOk;
+            const std::int32_t code = rename(request, ledger);
+            logLine("rename by " + std::to_string(ledger.accountId()) + ": code " + std::to_string(code) +
+                    ", nickname " + text(ledger.user().nickname()) + ", crystal " +
+                    std::to_string(ledger.user().crystal()));
+            return code;
         });
+}
+
+std::int32_t SocialServer::rename(const ChangeNameRequest& request, PlayerLedger& ledger) {
+    const auto& params = request.params();
+    if (!params) return kBadInput;
+    const std::string name = text(params->name());
+    const std::string country = text(params->country());
+    if (!validText(name, data_.configInt("nickname.length.limit", 14)) || !knownCountry(data_, country))
+        return kBadInput;
+    if (nameTaken(name, otherNames(ledger.accountId()))) return kUnmet;
+    // The first name of an account without an account name is free; later ones cost crystal.
+    if (!text(ledger.user().name()).empty()) {
+        Cost cost;
+        cost.amounts["crystal"] = data_.configInt("user.changename.cost", 100);
+        if (!ledger.pay(cost)) return kCannotPay;
+    }
+    ledger.user().set_nickname(name);
+    ledger.user().set_country(country);
+    ledger.userChanged();
+    return kOk;
+}
+
+std::vector<std::string> SocialServer::otherNames(std::int64_t self) {
+    std::vector<std::string> names;
+    for (const auto& seed : kSocialSeeds) names.emplace_back(seed.nickname);
+    for (const auto& [id, account] : logins_.accounts())
+        if (auto state = id == self ? nullptr : states_.get(id); state && state->user())
+            names.push_back(text(state->user()->nickname()));
+    return names;
 }
 
 void SocialServer::changePhoto(DevServer& server, const Session& session, const DecodedFrame& frame) {

@@ -12,8 +12,9 @@
 #include "PlayerStates.h"
 
 namespace game::protocol {
+class ChangeNameRequest;
 class User;
-}
+}  // namespace game::protocol
 
 namespace devserver {
 
@@ -84,6 +85,10 @@ private:
 
     // A known player (account or seed) by id; null for none.
     std::shared_ptr<game::protocol::User> userOf(std::int64_t id);
+    // The name and country change of 110: its code.
+    std::int32_t rename(const game::protocol::ChangeNameRequest& request, PlayerLedger& ledger);
+    // The nicknames of the seed players and of every account but `self`.
+    std::vector<std::string> otherNames(std::int64_t self);
     // The ids a seed follows (they start with none and grow as applications are accepted).
     std::set<std::int64_t>& seedFollows(std::int64_t seed) { return seedFollows_[seed]; }
     void pushToAccount(DevServer& server, std::int64_t accountId, Commands cmd, const std::string& body);

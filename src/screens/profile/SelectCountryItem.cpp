@@ -1,16 +1,21 @@
 #include "screens/profile/SelectCountryItem.h"
 
 #include <boost/json.hpp>
+#include <cmath>
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/Localization.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "screens/profile/SelectCountryData.h"
+#include "ui/ItemPanel.h"
 
 namespace game {
 
@@ -34,6 +39,41 @@ CountryAreas readCountryAreas() {
         areas.emplace_back(std::string(first.key()), std::move(countries));
     }
     return areas;
+}
+
+void readCountryChoice(std::vector<std::string>& areas,
+                       std::map<std::string, std::vector<std::string>>& countries) {
+    areas.clear();
+    countries.clear();
+    for (auto& [area, list] : readCountryAreas()) {
+        areas.push_back(area);
+        countries[area] = std::move(list);
+    }
+}
+
+float viewHeight(const engine::Ref<engine::ui::ScrollRect>& scroll) {
+    auto* view = scroll.get();
+    auto* rect = view ? view->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return rect ? rect->rect().height : 0;
+}
+
+void fillCountryChoice(const engine::Ref<ItemPanel>& list, const std::string& type,
+                       const std::vector<std::string>& keys, std::function<void()> done) {
+    auto* panel = list.get();
+    if (!panel) return;
+    auto rows = std::make_shared<PanelData>();
+    for (const auto& key : keys) rows->emplace_back(SelectCountryData{type, key});
+    panel->itpRefreshItem(rows, SelectCountryItem::kTemplate, std::move(done));
+}
+
+float showMoreBelow(const engine::Ref<engine::ui::ScrollRect>& scroll,
+                    const engine::Ref<engine::GameObject>& arrow, float viewHeight) {
+    auto* view = scroll.get();
+    auto* more = arrow.get();
+    if (!view || !more) return 0;
+    const float content = view->content() ? view->content()->rect().height : 0;
+    more->SetActive(std::fabs(content) > std::fabs(viewHeight) && view->verticalNormalizedPosition() > 0.01f);
+    return content;
 }
 
 void SelectCountryItem::objEnable() {

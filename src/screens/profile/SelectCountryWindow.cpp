@@ -1,7 +1,5 @@
 #include "screens/profile/SelectCountryWindow.h"
 
-#include <cmath>
-
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/Localization.h"
@@ -28,15 +26,8 @@ void SelectCountryWindow::open(const WindowParams* params) {
     Messenger::AddListener(gameEventKey(GameEvents::EVT_CHANGE_COUNTRY), select_);
     countryString = paramOr<std::string>(params, "country", "");
     countryType.clear();
-    areaList.clear();
-    countryList.clear();
-    for (auto& [area, countries] : readCountryAreas()) {
-        areaList.push_back(area);
-        countryList[area] = std::move(countries);
-    }
-    if (auto* scroll = curscroll.get())
-        if (auto* rect = scroll->gameObject()->GetComponent<engine::ui::RectTransform>())
-            scroolhigh = rect->rect().height;
+    readCountryChoice(areaList, countryList);
+    scroolhigh = viewHeight(curscroll);
     const bool animates =
         WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
     if (!animates) OpenAnimationFinished();
@@ -50,12 +41,8 @@ void SelectCountryWindow::close(bool playTween) {
 void SelectCountryWindow::showList(const char* titleKey, const std::string& type,
                                    const std::vector<std::string>& keys) {
     if (auto* title = areaTitletx.get()) title->setText(Localization::Get(titleKey));
-    auto* list = itemPanel.get();
-    if (!list) return;
-    auto rows = std::make_shared<PanelData>();
-    for (const auto& key : keys) rows->emplace_back(SelectCountryData{type, key});
     engine::Ref<SelectCountryWindow> self(this);
-    list->itpRefreshItem(rows, SelectCountryItem::kTemplate, [self] {
+    fillCountryChoice(itemPanel, type, keys, [self] {
         if (self) self->ShowDownArrow();
     });
 }
@@ -79,15 +66,7 @@ void SelectCountryWindow::SelectCountry(std::string type, std::string country) {
 }
 
 void SelectCountryWindow::ShowDownArrow() {
-    auto* arrow = DownArrowObj.get();
-    auto* scroll = curscroll.get();
-    if (!arrow || !scroll) return;
-    contenthigh = scroll->content() ? scroll->content()->rect().height : 0;
-    if (std::fabs(contenthigh) <= std::fabs(scroolhigh)) {
-        arrow->SetActive(false);
-        return;
-    }
-    arrow->SetActive(scroll->verticalNormalizedPosition() > 0.01f);
+    contenthigh = showMoreBelow(curscroll, DownArrowObj, scroolhigh);
 }
 
 void SelectCountryWindow::closeAreaPanel() {

@@ -11,6 +11,8 @@ public:
     static constexpr const char* kServiceName = "settings host";
     // The language texts again, after the interface language changed.
     virtual void reloadTexts() = 0;
+    // Marks the chat rules accepted for this login (the stored acceptance is the chat's own).
+    virtual void agreeChat() = 0;
 };
 
 // The fallback while nothing is wired: the stored quality and lock are read, nothing changes.
@@ -29,6 +31,7 @@ public:
     bool reverseInversion() override { return true; }
     void setReverseInversion(bool) override {}
     void reloadTexts() override {}
+    void agreeChat() override {}
 };
 
 }  // namespace game
