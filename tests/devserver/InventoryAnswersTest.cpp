@@ -421,8 +421,8 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
     EXPECT_EQ(user().crystal(), crystals);
     EXPECT_EQ(equip(me, "1001")->part()[1]->uptime(), -1);
-    // 301 s left are priced.
-    equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 301));
+    // Time well past the free 300 s is priced (a second passing on a loaded machine keeps it past).
+    equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 400));
     EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
     EXPECT_LT(user().crystal(), crystals);
 
