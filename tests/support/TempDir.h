@@ -5,7 +5,8 @@
 #include <fstream>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it (kept, for a look at
+// what a run left, when GAME_TEST_KEEP is set).
 class TempDir {
 public:
     TempDir() {
@@ -13,6 +14,7 @@ public:
         path_ = mkdtemp(pattern.data());
     }
     ~TempDir() {
+        if (getenv("GAME_TEST_KEEP") != nullptr) return;
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
