@@ -129,44 +129,42 @@ TEST_F(RankingWindowsTest, ScoreBandCellsMarkTheOwnBandAndGreyTheOnesAbove) {
     me().set_termlv(2);
     const auto bands = DataAccessor::instance().scoGetData()->ScoreALLStage();
     ASSERT_GE(bands.size(), 3u);
-    auto* go = world->createObject("band");
-    auto* cell = go->AddComponent<RankModItem>();
-    auto text = [&](const char* name) {
-        return engine::Ref<engine::ui::Text>(world->createObject(name)->AddComponent<engine::ui::Text>());
-    };
-    cell->rankname = text("name");
-    cell->rankcount = text("count");
-    cell->particle = engine::Ref<engine::GameObject>(world->createObject("glow"));
-    cell->showlighticons = {
-        engine::Ref<engine::ui::Image>(world->createObject("light")->AddComponent<engine::ui::Image>())};
+    auto* list = world->createObject("Bands")->AddComponent<ItemPanel>();
+    auto rows = std::make_shared<PanelData>();
+    for (std::size_t i = 1; i < 3; ++i) rows->emplace_back(bands[i]);  // 10002, the player's band, and 10003
+    list->itpRefreshItem(rows, RankModItem::kCell, nullptr);
+    frame();
+    const auto shown = cells<RankModItem>(*list);
+    ASSERT_EQ(shown.size(), 2u);
     const glm::vec4 white{1, 1, 1, 1};
-    cell->itemRefresh(std::any(bands[1]));  // 10002, the player's band
-    EXPECT_EQ(cell->rankname->color(), white);
-    EXPECT_TRUE(cell->particle->activeSelf());
-    EXPECT_EQ(cell->showlighticons[0]->color(), white);
-    EXPECT_EQ(cell->rankcount->text(), std::to_string(bands[1]->scoreMin));
-    cell->itemRefresh(std::any(bands[2]));
-    EXPECT_NE(cell->rankname->color(), white);
-    EXPECT_FALSE(cell->particle->activeSelf());
-    EXPECT_NE(cell->showlighticons[0]->color(), white);
-    cell->itemRefresh(std::any(std::shared_ptr<ScoreInfo>()));
-    EXPECT_EQ(cell->curdata, nullptr);
+    EXPECT_EQ(shown[0]->rankname->text(), Localization::Get(bands[1]->scoreName));
+    EXPECT_EQ(shown[0]->rankname->color(), white);
+    EXPECT_TRUE(shown[0]->particle->activeSelf());
+    EXPECT_EQ(shown[0]->showlighticons.at(0)->color(), white);
+    EXPECT_EQ(shown[0]->rankcount->text(), std::to_string(bands[1]->scoreMin));
+    EXPECT_NE(shown[1]->rankname->color(), white);
+    EXPECT_FALSE(shown[1]->particle->activeSelf());
+    EXPECT_NE(shown[1]->showlighticons.at(0)->color(), white);
+    shown[1]->itemRefresh(std::any(std::shared_ptr<ScoreInfo>()));
+    EXPECT_EQ(shown[1]->curdata, nullptr);
 }
 
 TEST_F(RankingWindowsTest, ARangeRewardShowsItsRangeAndACupHasNoCount) {
     EXPECT_EQ(RankRewardItem::rangeText(5, 10), "5-10");
     EXPECT_EQ(RankRewardItem::rangeText(5, 3), "3");
     EXPECT_EQ(RankRewardItem::rangeText(4, 4), "4");
-    auto* cell = world->createObject("reward")->AddComponent<RankRewardItem>();
-    cell->countTx =
-        engine::Ref<engine::ui::Text>(world->createObject("count")->AddComponent<engine::ui::Text>());
-    cell->startendTx =
-        engine::Ref<engine::ui::Text>(world->createObject("range")->AddComponent<engine::ui::Text>());
-    cell->itemRefresh(std::any(RankRewardItemData{1, 3, "crystal", 1500}));
-    EXPECT_EQ(cell->startendTx->text(), "1-3");
-    EXPECT_FALSE(cell->countTx->text().empty());
-    cell->itemRefresh(std::any(RankRewardItemData{1, 1, "goldcup", 2}));
-    EXPECT_EQ(cell->countTx->text(), "");
+    auto* list = world->createObject("Rewards")->AddComponent<ItemPanel>();
+    auto rows = std::make_shared<PanelData>();
+    rows->emplace_back(RankRewardItemData{1, 3, "crystal", 1500});
+    rows->emplace_back(RankRewardItemData{1, 1, "goldcup", 2});
+    list->itpRefreshItem(rows, "Prefab/UI/Panel/RankRewardItem", nullptr);
+    frame();
+    const auto shown = cells<RankRewardItem>(*list);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->startendTx->text(), "1-3");
+    EXPECT_FALSE(shown[0]->countTx->text().empty());
+    EXPECT_EQ(shown[1]->startendTx->text(), "1");
+    EXPECT_EQ(shown[1]->countTx->text(), "");
 }
 
 }  // namespace
