@@ -30,6 +30,8 @@ public:
     void jsdInit(std::string_view key, const boost::json::object& jsd) override;
 
     const RankInfo& rankGet(std::string_view rankId) const { return dataRanks.at(rankId); }
+    // Null when the table has no such ranking.
+    const RankInfo* rankFind(std::string_view rankId) const { return dataRanks.find(rankId).get(); }
     const std::vector<RankRewardInfo>& rankGetRewardInfo(std::string_view rankId) const {
         return rankGet(rankId).rankRewards;
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -46,6 +49,42 @@ TEST(RankingsRun, ThePanelShowsTheServersRankingAndTheCardFollowsASeedPlayerOnce
         log = server.output();
     }
     EXPECT_NE(log.find("control ok applications 800004: 100001"), std::string::npos) << log;
+}
+
+// The previous term and the weekly kill ranking from the panel, then, once the guest qualifies and joins
+// a seed legion, the weekly legion ranking in its own pane: the previous term comes from the login's
+// cached 602 and costs none, the weekly window asks once, the legion ranking sends one 6027.
+TEST(RankingsRun, ThePreviousTermTheWeeklyKillsAndTheLegionWeekShowTheServersLists) {
+    TempDir state, home;
+    const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/";
+    {
+        DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+        ASSERT_TRUE(server.started()) << server.output();
+        const CommandRun client = runCommand(
+            "cd '" + home.str() + "' && " +
+            gameCommand(home, server, TANKCLIENT_PATH, "--play '" + sample + "rankings-terms.json'"));
+        ASSERT_EQ(client.exitCode, 0) << client.output;
+        ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
+        EXPECT_EQ(count(client.output, "actionId = MSG_GET_RANK_SCORE_LIST"), 3u) << client.output;
+        EXPECT_GT(home.read("last-term.png").size(), 1000u);
+        EXPECT_GT(home.read("ranked.png").size(), 1000u);
+    }
+    // Joining a legion asks for level 12 and the military points of its table.
+    boost::json::value root = boost::json::parse(state.read("accounts.json"));
+    for (auto& account : root.as_object()["accounts"].as_array())
+        account.as_object()["inventory"] = boost::json::parse(R"({"lv":12,"militaryrank":1500})");
+    std::ofstream(state.path() / "accounts.json", std::ios::trunc) << boost::json::serialize(root);
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const CommandRun client =
+        runCommand("cd '" + home.str() + "' && " +
+                   gameCommand(home, server, TANKCLIENT_PATH, "--play '" + sample + "rankings-legion.json'"));
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
+    EXPECT_EQ(count(client.output, "actionId = MSG_LEGION_RANK"), 1u) << client.output;
+    EXPECT_EQ(count(server.output(), "MSG_LEGION_JOIN (6007)"), 1u) << server.output();
+    EXPECT_GT(home.read("legion-rank.png").size(), 1000u);
 }
 
 }  // namespace

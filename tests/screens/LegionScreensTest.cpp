@@ -5,6 +5,8 @@
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
@@ -132,6 +134,27 @@ TEST_F(LegionScreenTest, DonationUnitsStopAtTheBalanceAndTheConfirmSendsCoins) {
     const auto asked = sent<protocol::LegionDonateRequest>(C::MSG_LEGION_DONATE);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->params()->donate(), 200);
+}
+
+TEST_F(LegionScreenTest, AClickBesideTheDonationRankingReturnsToTheDonationPaneThenCloses) {
+    joinAs(7, J::LEGION_JOB_PEOPLE, legion(7, {member(kOwn, 0)}));
+    LegionMaxWindow* w = open(0);
+    ASSERT_NE(w, nullptr);
+    w->DonateBtn();
+    w->donateListBtn();
+    ASSERT_TRUE(w->donatelistPanelObj->activeSelf());
+    auto* trigger = w->WindowMask->gameObject()->GetComponent<engine::ui::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    auto click = [&] { trigger->entry(engine::ui::EventTriggerType::PointerClick).Invoke(); };
+    click();
+    EXPECT_FALSE(w->donatelistPanelObj->activeSelf());
+    EXPECT_TRUE(w->Obj_donatePanel->activeSelf());
+    click();
+    EXPECT_FALSE(w->Obj_donatePanel->activeSelf());
+    // Opened again, the ranking is routed back to the donation pane once more, not twice.
+    w->DonateBtn();
+    w->donateListBtn();
+    EXPECT_EQ(trigger->entry(engine::ui::EventTriggerType::PointerClick).listenerCount(), 1u);
 }
 
 TEST(LegionTextsTest, ALevelWithoutACostGivesAnEmptyBar) {

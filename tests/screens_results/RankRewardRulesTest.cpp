@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "../screens/GarageFixture.h"
+#include "RankFixture.h"
 #include "data/DataEquip.h"
 #include "data/DataReward.h"
 #include "data/DataScore.h"
@@ -33,27 +33,8 @@ NamedTexts rule(int start, int end, const std::string& reward) {
     return {{"start", std::to_string(start)}, {"end", std::to_string(end)}, {"reward", reward}};
 }
 
-class RankRewardRulesTest : public GarageTest {
+class RankRewardRulesTest : public RankWindowTest {
 protected:
-    template <class W>
-    W* open(const char* name, const WindowParams* params = nullptr) {
-        UIManager::ShowRequest request;
-        request.tweenType = TweenType::ZOOM;
-        UIManager::UIMShowWindow(name, params, request);
-        frame();
-        frame();
-        auto* go = UIManager::UIMGetOpened(name);
-        return go ? go->GetComponent<W>() : nullptr;
-    }
-    // The shown cells of a list, in list order.
-    template <class Cell>
-    static std::vector<Cell*> cells(ItemPanel& list) {
-        std::vector<Cell*> out;
-        for (const auto& cell : list.itemList)
-            if (auto* c = dynamic_cast<Cell*>(cell.get()); c && c->gameObject()->activeSelf())
-                out.push_back(c);
-        return out;
-    }
     static std::vector<std::string> rewardTexts(ComptionRuleWindow& window) {
         std::vector<std::string> out;
         for (auto* cell : cells<ComptitionItem>(*window.itp)) out.push_back(cell->rewardTx->text());
@@ -122,7 +103,7 @@ TEST_F(RankRewardRulesTest, GoldCupRowsGetOneSummaryRowAhead) {
 
 TEST_F(RankRewardRulesTest, RuleWindowShowsTheTableOfItsRanking) {
     const WindowParams term{{"content", std::string("term")}};
-    auto* window = open<ComptionRuleWindow>(ComptionRuleWindow::kName, &term);
+    auto* window = openWindow<ComptionRuleWindow>(ComptionRuleWindow::kName, &term);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->titleTx->text(), Localization::Get("ui_title_weekrankreward_rule"));
     EXPECT_EQ(window->contentTx->text(), Localization::Get("ui_title_weekrankreward_content"));
@@ -134,7 +115,7 @@ TEST_F(RankRewardRulesTest, RuleWindowShowsTheTableOfItsRanking) {
     EXPECT_EQ(UIManager::UIMGetOpened(ComptionRuleWindow::kName), nullptr);
 
     const WindowParams week{{"content", std::string("week")}};
-    window = open<ComptionRuleWindow>(ComptionRuleWindow::kName, &week);
+    window = openWindow<ComptionRuleWindow>(ComptionRuleWindow::kName, &week);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->titleTx->text(), Localization::Get("ui_title_rankreward_rule"));
     EXPECT_EQ(rewardTexts(*window),
@@ -145,7 +126,7 @@ TEST_F(RankRewardRulesTest, RuleWindowShowsTheTableOfItsRanking) {
 
 TEST_F(RankRewardRulesTest, RuleWindowWithoutTableOrWithABrokenOne) {
     const WindowParams day{{"content", std::string("my")}};
-    auto* window = open<ComptionRuleWindow>(ComptionRuleWindow::kName, &day);
+    auto* window = openWindow<ComptionRuleWindow>(ComptionRuleWindow::kName, &day);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->titleTx->text(), Localization::Get("ui_title_dayrankreward_rule"));
     EXPECT_TRUE(rewardTexts(*window).empty());
@@ -154,14 +135,14 @@ TEST_F(RankRewardRulesTest, RuleWindowWithoutTableOrWithABrokenOne) {
 
     setConfig("term.weekscore.rewards", "[{\"start\":");
     const WindowParams term{{"content", std::string("term")}};
-    window = open<ComptionRuleWindow>(ComptionRuleWindow::kName, &term);
+    window = openWindow<ComptionRuleWindow>(ComptionRuleWindow::kName, &term);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->titleTx->text(), Localization::Get("ui_title_weekrankreward_rule"));
     EXPECT_TRUE(rewardTexts(*window).empty());
 }
 
 TEST_F(RankRewardRulesTest, RankingPanelButtonsOpenTheRuleWindowOfItsRanking) {
-    auto* panel = open<RankPanel>(RankPanel::kName);
+    auto* panel = openWindow<RankPanel>(RankPanel::kName);
     ASSERT_NE(panel, nullptr);
     panel->ToggleType("legionweek", false);
     panel->openRuleWindow();
@@ -185,7 +166,7 @@ TEST_F(RankRewardRulesTest, GradeRowsPairRewardEntriesWithGradesFromTheSecond) {
 
 TEST_F(RankRewardRulesTest, RewardWindowMarksTheReachedGrades) {
     me().set_termlv(3);
-    auto* window = open<RankRewardWindow>(RankRewardWindow::kName);
+    auto* window = openWindow<RankRewardWindow>(RankRewardWindow::kName);
     ASSERT_NE(window, nullptr);
     const auto rows = cells<RankRewardParentItem>(*window->itemPanel);
     ASSERT_GE(rows.size(), 3u);
@@ -257,7 +238,7 @@ TEST_F(RankRewardRulesTest, RewardItemLooks) {
 
 TEST_F(RankRewardRulesTest, LadderWindowRuleTab) {
     const WindowParams none{{"tip", std::string("rule")}};
-    auto* window = open<RuleRankWindow>(RuleRankWindow::kName, &none);
+    auto* window = openWindow<RuleRankWindow>(RuleRankWindow::kName, &none);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->RankCount->text(), Localization::Get("ui_no_rankID"));
     EXPECT_TRUE(window->RulePart->activeSelf());
@@ -272,7 +253,7 @@ TEST_F(RankRewardRulesTest, LadderWindowRuleTab) {
 
     me().set_termlv(5);
     const WindowParams own{{"tip", std::string("rule")}, {"selfData", std::make_shared<protocol::Rank>()}};
-    window = open<RuleRankWindow>(RuleRankWindow::kName, &own);
+    window = openWindow<RuleRankWindow>(RuleRankWindow::kName, &own);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->RankStepText->text(), Localization::Get("score_name_10005"));
     EXPECT_EQ(window->RankCount->text(), text("ui_rank_no_des", 0));
@@ -281,7 +262,7 @@ TEST_F(RankRewardRulesTest, LadderWindowRuleTab) {
 
 TEST_F(RankRewardRulesTest, LadderWindowGradeTabShowsEachStage) {
     const WindowParams grade{{"tip", std::string("rank")}};
-    auto* window = open<RuleRankWindow>(RuleRankWindow::kName, &grade);
+    auto* window = openWindow<RuleRankWindow>(RuleRankWindow::kName, &grade);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->RankPart->activeSelf());
     EXPECT_EQ(window->Tip2->color(), window->Fg->color());

@@ -152,6 +152,8 @@ std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
         user->set_country(seed->country);
         user->set_vip(seed->vip);
         user->set_termscore(seed->lv * 100);
+        // This week's kills, for the weekly kill ranking.
+        user->set_record(seed->lv * 3 + seed->vip);
         user->set_militaryrank(seed->militaryrank);
         return user;
     }

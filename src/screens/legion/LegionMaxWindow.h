@@ -196,6 +196,8 @@ private:
     void donateShowTx();
     void donateRefreash();
     void showPane(const GO& pane, bool mask);
+    // What a click on the window mask beside the shown pane does.
+    void onMaskClick(void (LegionMaxWindow::*action)());
     void selectTabs(const std::vector<Img>& fg, const std::vector<Img>& bg, const std::vector<Tx>& labels,
                     int id);
     // A refused request lets its button send again.

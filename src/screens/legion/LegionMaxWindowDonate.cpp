@@ -7,6 +7,7 @@
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -120,6 +121,22 @@ void LegionMaxWindow::donateListBtn() {
     HelperGeneral::hlpPlyButtonSound();
     showPane(donatelistPanelObj, true);
     toggleDonate(0);
+    // A click beside the ranking returns to the donation pane.
+    onMaskClick(&LegionMaxWindow::closeDonatePanel2);
+}
+
+void LegionMaxWindow::onMaskClick(void (LegionMaxWindow::*action)()) {
+    auto* mask = WindowMask.get();
+    if (!mask) return;
+    auto* trigger = mask->gameObject()->GetComponent<engine::ui::EventTrigger>();
+    if (!trigger) trigger = mask->gameObject()->AddComponent<engine::ui::EventTrigger>();
+    // The first click entry is replaced; the others stay as the layout has them.
+    auto& click = trigger->entry(engine::ui::EventTriggerType::PointerClick);
+    click = engine::EventBinding{};
+    engine::Ref<LegionMaxWindow> self(this);
+    click.AddListener([self, action](const engine::Argument&) {
+        if (auto* window = self.get()) (window->*action)();
+    });
 }
 
 void LegionMaxWindow::toggleDonate(int id) {
@@ -150,6 +167,7 @@ void LegionMaxWindow::toggleDonate(int id) {
 void LegionMaxWindow::closeDonatePanel2() {
     HelperGeneral::hlpPlyButtonSound();
     showPane(Obj_donatePanel, true);
+    onMaskClick(&LegionMaxWindow::closePanel);
 }
 
 void LegionMaxWindow::closePanel() {

@@ -236,6 +236,14 @@ void RankPanel::RankUpdate(std::string key, int page) {
 }
 
 void RankPanel::Part1_1(const std::vector<std::shared_ptr<protocol::Rank>>* rows) {
+    const bool legionPane = showsLegionPane() && legionRankPanel;
+    setActive(legionPaneObj, legionPane);
+    setActive(rankListObj, !legionPane);
+    if (legionPane) {
+        // The legion rows have no level column.
+        if (auto* header = property2Tx.get()) header->setEnabled(false);
+        return fillLegionPane(rows);
+    }
     auto* list = rankPanelMy.get();
     if (!list) return;
     auto* scroll = mySr.get();
@@ -366,6 +374,10 @@ void RankPanel::describe(engine::TypeBuilder<RankPanel>& t) {
         .field("togfg", &RankPanel::togfg)
         .field("togbg", &RankPanel::togbg)
         .field("togTx", &RankPanel::togTx)
+        .field("rankListObj", &RankPanel::rankListObj)
+        .field("legionPaneObj", &RankPanel::legionPaneObj)
+        .field("legionRankPanel", &RankPanel::legionRankPanel)
+        .field("legionSr", &RankPanel::legionSr)
         .method("TogglePlace", &RankPanel::TogglePlace)
         .method("TogglePlaceSound", &RankPanel::TogglePlaceSound)
         .method("FirstOpen", &RankPanel::FirstOpen)

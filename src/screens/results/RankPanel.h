@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
+#include "screens/legion/LegionRankItem.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -34,11 +35,12 @@ struct RankStruct;
 // with the player's own row pinned while it is scrolled away, the own strip, the previous term's top
 // three and the countdown to the term's end. The rows come from the social service's ranking cache;
 // what is missing is asked for (602, or 6027 for the legion rankings).
-class RankPanel : public Window {
+class RankPanel : public Window, public LegionRankPin {
 public:
     static constexpr const char* kName = "RankMaxWindow";
     static constexpr const char* kRowCell = "Prefab/UI/Panel/rankItem";
     static constexpr const char* kLeftCell = "Prefab/UI/Panel/rankIleftItem";
+    static constexpr const char* kLegionCell = "Prefab/UI/Panel/legionWeekItem";
 
     // Current selection and the start values.
     std::string rankType;
@@ -63,6 +65,10 @@ public:
     engine::Ref<engine::GameObject> des1Obj, des1ObjTx, des2Obj, legionrankrule, resLoadingObj, timepart;
     std::vector<engine::Ref<engine::GameObject>> togfg, togbg;
     std::vector<engine::Ref<engine::ui::Text>> togTx;
+    // The weekly legion ranking shows its legions in a pane of its own, in place of the player rows.
+    engine::Ref<engine::GameObject> rankListObj, legionPaneObj;
+    engine::Ref<ItemPanel> legionRankPanel;
+    engine::Ref<engine::ui::ScrollRect> legionSr;
 
     RankPanel();
     void Awake() override { WindowLevel = 25; }
@@ -100,7 +106,9 @@ public:
     void scrollStop(bool enable);
     // Shows or hides the pinned own-row strip; a locked strip follows only the locking row until it
     // unlocks it (see RankItem).
-    void setSelfObjEnable(bool show, engine::Transform* parent, bool lock, bool unlock);
+    void setSelfObjEnable(bool show, engine::Transform* parent, bool lock, bool unlock) override;
+    // Whether the shown ranking lists its legions in the legion pane.
+    bool showsLegionPane() const { return rankType == "legionweek"; }
     void SelfProperty2State(bool enable);
     void SelfProperty22();
     void updateMyRankInfo();
@@ -114,6 +122,7 @@ private:
     void _TogglePlace(int place, bool update);
     void RefreashLeftRankList();
     void Part1_1(const std::vector<std::shared_ptr<protocol::Rank>>* rows);
+    void fillLegionPane(const std::vector<std::shared_ptr<protocol::Rank>>* rows);
     void RefreshTime(const RankStruct& entry);
     engine::Routine reducetime();
     void PropertyLocalization(const std::string& key1, const std::string& key2);

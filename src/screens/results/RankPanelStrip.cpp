@@ -1,6 +1,7 @@
 // The ranking panel's headers, the player's own strip and the pinned own-row strip.
 #include <algorithm>
 
+#include "core/HelperConversions.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataScore.h"
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
@@ -19,6 +22,7 @@
 #include "screens/results/RankInItem2.h"
 #include "screens/results/RankPanel.h"
 #include "services/ModuleServices.h"
+#include "ui/ItemPanel.h"
 
 namespace game {
 namespace {
@@ -230,6 +234,45 @@ void RankPanel::setSelfObjEnable(bool show_, engine::Transform* parent, bool loc
     else if (!otherCan)
         return;
     strip->SetActive(show_);
+}
+
+}  // namespace game
+
+namespace game {
+
+void RankPanel::fillLegionPane(const std::vector<std::shared_ptr<protocol::Rank>>* rows) {
+    auto* list = legionRankPanel.get();
+    if (!list) return;
+    auto* scroll = legionSr.get();
+    if (scroll) scroll->setNormalizedPosition({0, 1});
+    scr = legionSr;
+    engine::Ref<engine::ui::RectTransform> viewport(
+        scroll ? scroll->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr);
+    auto data = std::make_shared<PanelData>();
+    // A ranked legion arrives as a ranking row: its id, emblem, name and "value.level".
+    LegionRankItemData item{"week", nullptr, viewport, engine::Ref<engine::Component>(this)};
+    for (const auto& row : rows ? *rows : std::vector<std::shared_ptr<protocol::Rank>>{}) {
+        if (!row) continue;
+        auto legion = std::make_shared<protocol::Legion>();
+        legion->set_id(row->guid());
+        legion->set_name(row->name().value_or(""));
+        legion->set_photo(rank_icons::legionIconName(row->country()));
+        const std::string value = row->value().value_or("");
+        const auto dot = value.find('.');
+        legion->set_weekscore(protocol::RankOrder::integerPart(value));
+        legion->set_lv(
+            dot == std::string::npos
+                ? 0
+                : HelperConversions::parseInt(std::string_view(value).substr(dot + 1)).value_or(0));
+        item.legdata = std::move(legion);
+        data->emplace_back(item);
+    }
+    item.type = "NULL";
+    item.legdata = nullptr;
+    data->emplace_back(item);
+    if (auto* content = scroll ? scroll->content() : nullptr)
+        content->setSizeDelta({content->sizeDelta().x, static_cast<float>(data->size() * list->cellHeight)});
+    list->itpRefreshItem(data, kLegionCell, nullptr, -1, false, false);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
+#include "helpers/HelperItems.h"
 #include "helpers/HelperNotices.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
@@ -230,6 +231,44 @@ void RankRuleRewardItem::itemRefresh(const std::any& value) {
 
 void RankRuleRewardItem::describe(engine::TypeBuilder<RankRuleRewardItem>& t) {
     t.field("MoneyIcon", &RankRuleRewardItem::MoneyIcon).field("MoneyCount", &RankRuleRewardItem::MoneyCount);
+}
+
+std::string RankRewardItem::rangeText(std::int32_t start, std::int32_t end) {
+    return start < end ? fmt::format("{0}-{1}", start, end) : fmt::format("{0}", end);
+}
+
+void RankRewardItem::objEnable() {
+    ObjectCache::objEnable();
+    transform()->setLocalScale({1, 1, 1});
+}
+
+void RankRewardItem::itemRefresh(const std::any& value) {
+    const auto* data = std::any_cast<RankRewardItemData>(&value);
+    if (!data) return;
+    setText(startendTx, rangeText(data->start, data->end));
+    static const std::pair<const char*, const char*> icons[] = {
+        {"dollar", "ui_coin_more"},     {"dd", "ui_jewe"},
+        {"crystal", "ui_jewe"},         {"medal", "icon_4734"},
+        {"chestkey", "ui_chest_key"},   {"goldcup", "ui_goldcup"},
+        {"lgoldcup", "ui_team_goldcup"}};
+    std::string icon;
+    for (const auto& [key, name] : icons)
+        if (data->type == key) icon = name;
+    hide(moneyImg);
+    hide(goldcupImg);
+    const bool cup = data->type == "goldcup" || data->type == "lgoldcup";
+    if (cup)
+        setText(countTx, "");
+    else
+        setText(countTx, HelperItems::hlpGetMoneyStr(data->count));
+    if (!icon.empty()) loadIcon(cup ? goldcupImg : moneyImg, "icon_item", icon);
+}
+
+void RankRewardItem::describe(engine::TypeBuilder<RankRewardItem>& t) {
+    t.field("startendTx", &RankRewardItem::startendTx)
+        .field("countTx", &RankRewardItem::countTx)
+        .field("moneyImg", &RankRewardItem::moneyImg)
+        .field("goldcupImg", &RankRewardItem::goldcupImg);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,29 @@ public:
     void itemRefresh(const std::any& value) override;
 
     static void describe(engine::TypeBuilder<RankRuleRewardItem>& t);
+};
+
+// One place range with one reward: a currency amount or a gold cup.
+struct RankRewardItemData {
+    std::int32_t start = 0, end = 0;
+    std::string type;
+    std::int32_t count = 0;
+};
+
+class RankRewardItem : public ObjectCache, public IPanelItem {
+public:
+    engine::Ref<engine::ui::Text> startendTx, countTx;
+    engine::Ref<engine::ui::Image> moneyImg, goldcupImg;
+
+    // The range text: "start-end", or the end alone when the range is one place (or reversed).
+    static std::string rangeText(std::int32_t start, std::int32_t end);
+
+    void objEnable() override;
+    void objDisable(engine::Transform* poolroot) override { ObjectCache::objDisable(poolroot); }
+    // A RankRewardItemData.
+    void itemRefresh(const std::any& value) override;
+
+    static void describe(engine::TypeBuilder<RankRewardItem>& t);
 };
 
 }  // namespace game

@@ -17,13 +17,16 @@
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/FreePickResultWindow.h"
 #include "screens/results/GettedExpAni.h"
+#include "screens/results/LastRankTermWindow.h"
 #include "screens/results/RankInItem2.h"
 #include "screens/results/RankItem.h"
 #include "screens/results/RankLeftItem.h"
 #include "screens/results/RankLvupWindow.h"
+#include "screens/results/RankModItem.h"
 #include "screens/results/RankPanel.h"
 #include "screens/results/RankPersonWindow.h"
 #include "screens/results/RankRewardWindow.h"
+#include "screens/results/RankedWindow.h"
 #include "screens/results/ResultDataItem.h"
 #include "screens/results/ResultRwItem.h"
 #include "screens/results/RuleRankWindow.h"
@@ -65,6 +68,11 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<ComptitionItemReward>("ComptitionItemReward");
     types.add<RuleRankWindow>("RuleRankWindow");
     types.add<RankInItem>("RankInItem");
+    types.add<LastRankTermWindow>("LastRankTermWindow");
+    types.add<RankedWindow>("RankedWindow");
+    types.add<RankedItem>("RankedItem");
+    types.add<RankModItem>("RankModItem");
+    types.add<RankRewardItem>("RankRewardItem");
 }
 
 }  // namespace game
