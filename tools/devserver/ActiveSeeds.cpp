@@ -63,6 +63,13 @@ ActiveSeeds::ActiveSeeds(const std::vector<std::string>& activityIds,
     }
 }
 
+bool ActiveSeeds::runs(const std::string& id, std::int64_t nowSeconds) const {
+    return std::any_of(schedule_.begin(), schedule_.end(), [&](const auto& entry) {
+        return entry->id() == id && (entry->start() == 0 || entry->start() <= nowSeconds) &&
+               (entry->endtime() == 0 || nowSeconds < entry->endtime());
+    });
+}
+
 ActiveSeeds::Schedule ActiveSeeds::scheduleCopy() const {
     Schedule out;
     for (const auto& entry : schedule_) out.push_back(std::make_shared<ClientActive>(*entry));

@@ -19,6 +19,8 @@ public:
                 std::int64_t nowSeconds);
 
     const Schedule& schedule() const { return schedule_; }
+    // Whether the activity is scheduled and runs at the time (bounds of 0 are open).
+    bool runs(const std::string& id, std::int64_t nowSeconds) const;
     // A copy of the schedule for a reply.
     Schedule scheduleCopy() const;
     // The enter-game parts of a new player: the schedule, the activity records and the quests.
