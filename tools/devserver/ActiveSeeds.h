@@ -26,6 +26,11 @@ public:
     // The enter-game parts of a new player: the schedule, the activity records and the quests.
     void seed(game::protocol::EnterGameResponse::Data& data, std::int64_t accountId) const;
 
+    // Adds online seconds to the player's daily online record ("dayonline", its extra); returns the
+    // record, made when the player had none.
+    static std::shared_ptr<game::protocol::Active> addOnlineSeconds(
+        game::protocol::EnterGameResponse::Data& data, std::int64_t seconds);
+
     // The form of the "monthsign" record: the month ("YYYYMM"), its signed days, the re-signs used
     // and the milestones taken.
     static std::string monthSignText(const std::string& month, const std::vector<std::int64_t>& days,

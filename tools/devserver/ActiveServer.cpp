@@ -96,7 +96,7 @@ std::string dayReward(const InventoryData& data, std::int64_t day) {
 
 }  // namespace
 
-ActiveServer::ActiveServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data,
+ActiveServer::ActiveServer(PlayerStates& states, LoginServers& logins, const InventoryData& data,
                            const ActiveSeeds& seeds)
     : states_(states), logins_(logins), data_(data), seeds_(seeds) {}
 
