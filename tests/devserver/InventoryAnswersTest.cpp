@@ -1,8 +1,12 @@
 #include <functional>
 
+#include <boost/json.hpp>
+
+#include "ActiveSeeds.h"
 #include "EnterGameSnapshot.h"
 #include "InventoryKit.h"
 #include "ServerFixture.h"
+#include "ShopPrices.h"
 #include "protocol/account_items/accessory_messages.h"
 #include "protocol/account_items/chest_messages.h"
 #include "protocol/account_items/driver_messages.h"
@@ -369,6 +373,19 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         state(me)->item() = items;
         stack->states().offersBought(me.id).clear();
     }
+}
+
+// A shop discount or a festival offer counts only while its activity runs by the server's schedule.
+TEST(ShopPricesSchedule, OnlyRunningActivitiesDiscountOrSell) {
+    const InventoryData plain(DEVSERVER_GAME_DATA);
+    std::vector<std::string> ids;
+    for (const auto& entry : *plain.table("active")) ids.emplace_back(entry.key());
+    const ActiveSeeds running(ids, {}, nowSeconds()), ended(ids, {}, nowSeconds() - 90 * 86400);
+    const InventoryData inWindow(DEVSERVER_GAME_DATA, &running), pastWindow(DEVSERVER_GAME_DATA, &ended);
+    EXPECT_EQ(shopprices::discountOf(inWindow, "s4101"), 80);
+    EXPECT_TRUE(shopprices::festivalSells(inWindow, "s4001"));
+    EXPECT_EQ(shopprices::discountOf(pastWindow, "s4101"), 100);
+    EXPECT_FALSE(shopprices::festivalSells(pastWindow, "s4001"));
 }
 
 // Prices come from the server's own data: the shop discount in force and the offer's sale, whatever the

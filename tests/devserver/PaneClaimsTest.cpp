@@ -1,5 +1,6 @@
 #include "Replies.h"
 #include "ServerFixture.h"
+#include "protocol/account_items/login_relays.h"
 #include "protocol/account_items/user.h"
 #include "protocol/social_activity/activity_events.h"
 #include "protocol/social_activity/social_records.h"
@@ -46,9 +47,23 @@ TEST_F(PaneClaimsTest, TheWheelPaysOneOfItsSlotsForTheUnlockedTurnOnly) {
     const std::string won = first->data()->reward()[0];
     EXPECT_EQ(std::count(won.begin(), won.end(), '_'), 3) << won;
     EXPECT_EQ(recordOf("dayonline")->rewardnum(), 1);
-    // 650 online seconds do not reach the second threshold (1800).
+    // 650 online seconds do not reach the second threshold (1800); time online counts towards it.
+    EXPECT_EQ(codeOf<GetDayOnlineRewardResponse>(C::MSG_ACTIVE_GET_DAYONLINE_REWARD, spin), 5);
+    loginNow += 1'149'500;
     EXPECT_EQ(codeOf<GetDayOnlineRewardResponse>(C::MSG_ACTIVE_GET_DAYONLINE_REWARD, spin), 5);
     EXPECT_EQ(recordOf("dayonline")->rewardnum(), 1);
+    loginNow += 500;  // the half second left over counts too
+    EXPECT_EQ(codeOf<GetDayOnlineRewardResponse>(C::MSG_ACTIVE_GET_DAYONLINE_REWARD, spin), 1);
+    EXPECT_EQ(recordOf("dayonline")->rewardnum(), 2);
+    EXPECT_EQ(recordOf("dayonline")->extra(), "1800");
+}
+
+// Time online up to a logout is kept in the record for the next session.
+TEST_F(PaneClaimsTest, OnlineTimeIsKeptOverALogout) {
+    loginNow += 100'000;
+    LogoutRequest logout;
+    me.request(L::Logic, C::MSG_LOGOUT, logout);
+    ASSERT_TRUE(until([&] { return recordOf("dayonline")->extra() == "750"; }));
 }
 
 TEST_F(PaneClaimsTest, ACompleteLetterGroupPaysOnceAndUsesItsLetters) {

@@ -113,15 +113,22 @@ TEST_F(SocialAnswersTest, AMailClaimWhoseLaterAttachmentCannotBeGrantedChangesNo
               std::string::npos);
 }
 
-// A share from the result screen is paid once; a second share in the same period is refused unpaid.
-TEST_F(SocialAnswersTest, AShareIsPaidOnceAndASecondIsRefused) {
-    const std::int64_t dollar = state(me)->user()->dollar();
+// A share is paid once a day: the first finishes the share quest with its reward, a second share in the
+// same period is refused unpaid.
+TEST_F(SocialAnswersTest, AShareFinishesTheShareQuestOnceAndASecondIsRefused) {
+    const std::int64_t dollar = state(me)->user()->dollar(), crystal = state(me)->user()->crystal();
     PlatFormShareRequest request;
     request.set_params(std::make_shared<PlatFormShareRequest::Params>());
     request.params()->set_platform(std::string("Facebook"));
-    EXPECT_EQ(codeOf<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request), 1);
+    const auto reply = ask<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request, C::MSG_PLATFORM_SHARE);
+    ASSERT_TRUE(reply && reply->responseBase() && reply->responseBase()->change());
+    EXPECT_EQ(reply->responseBase()->code(), 1);
+    const auto& quest = reply->responseBase()->change()->quest();
+    ASSERT_TRUE(quest);
+    EXPECT_NE(quest->completed().value_or("").find("\"q_share\""), std::string::npos);
     EXPECT_EQ(codeOf<PlatFormShareResponse>(C::MSG_PLATFORM_SHARE, request), 4);
-    EXPECT_EQ(state(me)->user()->dollar(), dollar + 50);
+    EXPECT_EQ(state(me)->user()->crystal(), crystal + 50);
+    EXPECT_EQ(state(me)->user()->dollar(), dollar);
 }
 
 TEST_F(SocialAnswersTest, AProblemReportIsKeptOnlyWithTextWithinAThousandCharacters) {

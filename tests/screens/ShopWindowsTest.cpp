@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/codec/commands.h"
+#include "protocol/social_activity/social_records.h"
 #include "screens/shop/BuyPowerWindow.h"
 #include "screens/shop/OpenVipDesItem.h"
 #include "screens/shop/RechargeWindow.h"
@@ -188,6 +189,33 @@ TEST_F(ShopWindowsTest, AFreePurchaseIsSentWithoutACrystalCheck) {
     power->BuyPower();
     power->BuyPower();
     EXPECT_EQ(sentOf(C::MSG_BUY_POWER), 1u);
+}
+
+// The share button carries the share quest's first reward until the quest is done; with no share
+// host configured a press shares nothing.
+TEST_F(ShopWindowsTest, TheShareRewardShowsUntilTheShareQuestIsDone) {
+    me().set_powerlimit(100);
+    s().powerHandle.porLogin(50, 0, 20);
+    auto* power = open<BuyPowerWindow>("BuyPowerMaxWindow");
+    ASSERT_TRUE(power);
+    EXPECT_TRUE(power->fbShareRewardObj->activeSelf());
+    EXPECT_EQ(power->fbShareRewardCount->text(), "+50");
+    // No bundles here: the icon stays off until its sprite arrives.
+    EXPECT_FALSE(power->fbShareRewardIcon->enabled());
+    power->onClickShare();
+    EXPECT_EQ(sentOf(C::MSG_PLATFORM_SHARE), 0u);
+    auto quest = std::make_shared<protocol::Quest>();
+    quest->set_schedule("{}");
+    quest->set_completed("[\"q_share\"]");
+    s().questHandle.QuestUpdate(quest);
+    EXPECT_FALSE(power->fbShareRewardObj->activeSelf());
+    for (const auto& [type, icon] :
+         std::vector<std::pair<std::string, std::string>>{{"dollar", "ui_coin_more"},
+                                                          {"crystal", "ui_jewe"},
+                                                          {"power", "ui_oil"},
+                                                          {"chestkey", "ui_chest_key"},
+                                                          {"exp", "ui_jewe"}})
+        EXPECT_EQ(BuyPowerWindow::shareRewardIcon(type), icon) << type;
 }
 
 TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceIn3Seconds) {

@@ -1,18 +1,29 @@
+#include <fstream>
+#include <sstream>
+
 #include "SocialScreenFixture.h"
 #include "data/HelperTimeTexts.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "protocol/account_items/user.h"
 #include "screens/activity/SignBagWindow.h"
 #include "screens/activity/SignInBigWindow.h"
 #include "screens/activity/SignInMixTapItem.h"
 #include "screens/activity/SignInMixWindow.h"
 #include "screens/activity/SignInMonthItem.h"
 #include "screens/activity/SignInRewardItem.h"
+#include "screens/activity/SignInUi.h"
 #include "screens/activity/SignMidAdWindow.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/social/ActiveCaster.h"
+#include "support/TempDir.h"
+#include "ui/GetItemsWindow.h"
+#include "ui/InformWindow.h"
 #include "ui/ItemPanel.h"
 #include "ui/WindowCache.h"
 
@@ -207,6 +218,11 @@ TEST_F(SignInCalendarTest, CellsShowSignedMissedTodayAndVipDays) {
               fillPlaceholders(Localization::Get("ui_signin_vip_double"), {"2"}));
     EXPECT_FALSE(shown(cells[0]->VipSignPart));
     EXPECT_EQ(page->hassignindaylist, (std::vector<std::int32_t>{1, 2, 4}));
+    // The cells come from one cell template, named and numbered by day, and are made once.
+    EXPECT_EQ(cells[3]->gameObject()->name(), "Day4");
+    EXPECT_EQ(cells[3]->DayNumber->text(), "4");
+    page->refreshFrom(month(5, {1, 2, 4}, 1, 100));
+    EXPECT_EQ(page->cells(), cells);
 
     // Today's reply arrives: its cell plays the sign animation, the others stay as they were.
     page->signedFrom(month(5, {1, 2, 4, 5}, 1, 100));
@@ -239,6 +255,68 @@ TEST_F(SignInCalendarTest, AMissedDayWithoutReSignsLeftShowsTheLimitAndSendsNoth
     frame();
     EXPECT_NE(UIManager::UIMGetOpened("InformWindow"), nullptr);
     EXPECT_EQ(sentOf(C::MSG_DAY_SIGN), sent);
+}
+
+// The page's re-sign button takes the earliest missed day through that day's own re-sign; with no
+// missed day it does nothing.
+TEST_F(SignInCalendarTest, ThePagesReSignButtonReSignsTheEarliestMissedDay) {
+    SignInBigWindow* page = calendar();
+    ASSERT_NE(page, nullptr);
+    page->refreshFrom(month(1, {}, 1, 100));
+    page->ReSignFirstMissed();
+    frame();
+    EXPECT_EQ(UIManager::UIMGetOpened("InformWindow"), nullptr);
+    page->refreshFrom(month(5, {1, 2, 4}, 1, 100));
+    page->ReSignFirstMissed();
+    frame();
+    // No re-signs are left in the activity service: day 3's own check shows the limit.
+    auto* inform = UIManager::UIMGetOpened("InformWindow");
+    ASSERT_NE(inform, nullptr);
+    EXPECT_EQ(inform->GetComponent<InformWindow>()->InformText->text(),
+              Localization::Get("ui_resign_countlimit"));
+}
+
+// With the super VIP privilege the day's reward popup shows twice the count and lifetime.
+TEST_F(SignInCalendarTest, TheSuperVipDoublesTheDaysRewardPopup) {
+    SignInBigWindow* page = calendar();
+    ASSERT_NE(page, nullptr);
+    page->refreshFrom(month(5, {}, 1, 100));
+    SignInMonthItem* day = page->cells()[0];
+    const auto first = signin::rewardsOf(day->currewardno).front();
+    // The scripts' own user module decides the privilege from the record the core hands over.
+    TempDir scripts;
+    const std::string assets = engine::Application::streamingAssetsPath();
+    std::ifstream module(assets + "/lua/LuaUser.lua.bytes");
+    std::stringstream text;
+    text << module.rdbuf();
+    scripts.write("lua/LuaUser.lua.bytes", text.str());
+    scripts.write("lua/TestMain.lua.bytes", "require 'LuaUser'\n");
+    engine::Application::setStreamingAssetsPath(scripts.str());
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    lua->InitStart({"lua"});
+    lua->Require("TestMain");
+    const auto popupCount = [&](std::int32_t svip) {
+        auto user = std::make_shared<protocol::User>(me());
+        user->set_svip(svip);
+        s().scriptUpdateUser(user);
+        day->showContentwindow();
+        frame();
+        auto* go = UIManager::UIMGetOpened(GetItemsWindow::kWindowName);
+        auto* popup = go ? go->GetComponent<GetItemsWindow>() : nullptr;
+        const auto shown = popup && !popup->itemDic.empty() ? popup->itemDic.front().second
+                                                            : GetItemsWindow::CountLeftTime{-1, -1};
+        if (popup) popup->CloseWindow();
+        frame();
+        return shown;
+    };
+    const auto plain = popupCount(0);
+    EXPECT_EQ(plain.count, first.count);
+    const auto doubled = popupCount(1);
+    EXPECT_EQ(doubled.count, 2 * first.count);
+    EXPECT_EQ(doubled.lefttime, 2 * first.lift);
+    ManagerRegistry::Remove(LuaManager::kName);
+    engine::Application::setStreamingAssetsPath(assets);
 }
 
 TEST(SignInExtras, ARewardForDaysSignedIsClaimableFromThatCountOnUntilClaimed) {

@@ -1,12 +1,18 @@
 #include "SocialScreenFixture.h"
+#include "data/DataAccessor.h"
+#include "data/DataActive.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/activity/AdIconContent.h"
+#include "screens/activity/SignBagWindow.h"
 #include "screens/activity/SignGoldWindow.h"
 #include "screens/activity/SignInDayWindow.h"
 #include "screens/activity/SignInLvUpWindow.h"
+#include "screens/activity/SignWeekCardWindow.h"
 #include "services/social/ActiveCaster.h"
 #include "services/social/QuestCaster.h"
 #include "ui/ItemPanel.h"
@@ -87,6 +93,54 @@ protected:
         return out;
     }
 };
+
+// The week and month card pages come from their own templates with their own titles; a page's mark
+// follows its ready days once it has a card activity.
+TEST_F(SignInPaneTest, TheCardPagesShowTheirTitlesAndMarkAReadyDay) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"Prefab/UI/Panel/WeekCardPart", "ui_card_title"},
+        {"Prefab/UI/Panel/MonthCardPart", "ui_monthcard_title"}};
+    for (const auto& [key, title] : pages) {
+        auto* page = pane<SignWeekCardWindow>(key);
+        ASSERT_NE(page, nullptr) << key;
+        const auto* heading = page->transform()->Find("Title");
+        ASSERT_NE(heading, nullptr) << key;
+        EXPECT_EQ(heading->gameObject()->GetComponent<engine::ui::Text>()->text(), Localization::Get(title));
+        std::optional<bool> mark;
+        page->noticemethod = [&](bool on) { mark = on; };
+        page->datas = {CardRewardItemInfo{1, "r_sign", CardRewardItemType::canget, {}, "month"}};
+        page->activeupdate();
+        EXPECT_FALSE(mark.has_value()) << key;  // no card activity yet
+        page->curactiveinfo = DataAccessor::instance().activeGetData()->actGetActiveInfo("newbag");
+        page->activeupdate();
+        EXPECT_EQ(mark, true) << key;
+    }
+}
+
+// The advert page draws the advert row of its tab's activity: its texts and its button; an activity
+// without an advert leaves the page as it was.
+TEST_F(SignInPaneTest, TheAdvertPageDrawsItsActivitysAdvert) {
+    auto* page = pane<SignAdWindow>("Prefab/UI/Panel/AdPart");
+    ASSERT_TRUE(page && page->iconcontent);
+    engine::Transform* content = page->iconcontent->InitComponentParent.get();
+    ASSERT_NE(content, nullptr);
+    const auto shownTexts = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < content->childCount(); ++i)
+            if (auto* go = content->GetChild(i)->gameObject(); go->activeSelf())
+                out.push_back(go->GetComponentInChildren<engine::ui::Text>(true)->text());
+        return out;
+    };
+    page->TapRefresh("shopsale");
+    const std::vector<std::string> shopsale{Localization::Get("ui_ad_shopsale"),
+                                            Localization::Get("ui_banner_go")};
+    EXPECT_EQ(shownTexts(), shopsale);
+    EXPECT_TRUE(page->iconcontent->curmethod);  // the button leads to the shop
+    page->TapRefresh("nosuchactivity");
+    EXPECT_EQ(shownTexts(), shopsale);
+    page->TapRefresh("adsignin");
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{Localization::Get("ui_ad_des")}));
+}
 
 TEST_F(SignInPaneTest, LoginRowsShowTheirStatesAndADoubleClaimSendsOnce) {
     s().activeHandle.DaySignInDays = {1, 0, 0};

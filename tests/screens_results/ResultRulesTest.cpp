@@ -8,6 +8,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/TableFixture.h"
+#include "helpers/PlatformShare.h"
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/CommonRankResultWindow.h"
@@ -158,13 +159,13 @@ TEST(ResultRing, FractionsOfTheTotalWithoutNegatives) {
 // A share link is used only as an https link to a configured host.
 TEST(ResultShare, OnlyHttpsLinksToConfiguredHostsAreShared) {
     const std::vector<std::string> hosts{"share.example.org"};
-    EXPECT_EQ(FightingResultWindow::shareLink("https://share.example.org/r?x=1", hosts),
+    EXPECT_EQ(PlatformShare::allowedLink("https://share.example.org/r?x=1", hosts),
               "https://share.example.org/r?x=1");
     for (const char* bad :
          {"http://share.example.org/r", "https://other.example.org/", "https://share.example.org@evil.test/",
           "https://share.example.org:444/", "javascript:alert(1)"})
-        EXPECT_FALSE(FightingResultWindow::shareLink(std::string(bad), hosts)) << bad;
-    EXPECT_FALSE(FightingResultWindow::shareLink(std::nullopt, hosts));
+        EXPECT_FALSE(PlatformShare::allowedLink(std::string(bad), hosts)) << bad;
+    EXPECT_FALSE(PlatformShare::allowedLink(std::nullopt, hosts));
 }
 
 // The sample configures no share host: nothing is shared until one is set.

@@ -1,8 +1,13 @@
 #include "ActiveClaimKit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <boost/json.hpp>
 
+#include "Replies.h"
 #include "protocol/codec/change_sets.h"
+#include "protocol/social_activity/SocialRecordTexts.h"
 
 namespace devserver::activeclaims {
 
@@ -40,6 +45,35 @@ bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& rew
     for (const RewardRow& row : rows)
         if (!ledger.grant(row.type, row.count, row.life, now) && row.count != 0) return false;
     return true;
+}
+
+QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const std::string& questNo,
+                        bool reached) {
+    using game::protocol::SocialRecordTexts;
+    const json::object* row = data.row("quest", questNo);
+    const auto& quest = ledger.data().quest();
+    if (!row || !quest) return QuestFinish::Unknown;
+    std::vector<SocialRecordTexts::Progress> progress;
+    std::vector<std::string> completed;
+    try {
+        progress = SocialRecordTexts::questProgress(text(quest->schedule()));
+        completed = SocialRecordTexts::completedQuests(text(quest->completed()));
+    } catch (const std::exception&) {
+        return QuestFinish::Unknown;
+    }
+    if (std::find(completed.begin(), completed.end(), questNo) != completed.end()) return QuestFinish::Done;
+    std::int64_t done = 0;
+    for (const auto& p : progress)
+        if (p.questNo == questNo) done = p.count;
+    if (!reached && done < number(field(row, "target"))) return QuestFinish::Unmet;
+    const auto rewards = listOf(field(row, "reward"));
+    if (rewards.empty() || !pay(data, ledger, textOf(rewards.front()))) return QuestFinish::Unknown;
+    completed.push_back(questNo);
+    std::string list;
+    for (const auto& no : completed) list += (list.empty() ? "\"" : ",\"") + no + "\"";
+    quest->set_completed("[" + list + "]");
+    ledger.change()->set_quest(std::make_shared<game::protocol::Quest>(*quest));
+    return QuestFinish::Paid;
 }
 
 const json::object* activityRow(const InventoryData& data, const std::string& id) {

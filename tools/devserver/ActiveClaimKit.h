@@ -24,6 +24,13 @@ void changed(PlayerLedger& ledger, const std::shared_ptr<game::protocol::Active>
 // something grants nothing.
 bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& reward);
 
+// How finishing a quest ended.
+enum class QuestFinish { Paid, Unknown, Done, Unmet };
+// Pays a quest's reward and marks it completed, the quest record into the change set. `reached` counts
+// the quest as at its target whatever its progress (a quest the request itself fulfils).
+QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const std::string& questNo,
+                        bool reached = false);
+
 const boost::json::object* activityRow(const InventoryData& data, const std::string& id);
 std::string rowText(const boost::json::object* row, const char* key);
 

@@ -96,11 +96,15 @@ void ActiveServer::dayOnline(DevServer& server, const Session& session, const De
             if (turn >= static_cast<std::int64_t>(thresholds.size())) return kForbidden;
             if (states_.claimed(ledger.accountId(), "dayonline:" + std::to_string(turn), today()))
                 return kForbidden;
-            // The online seconds the record holds unlock the turn.
+            // The online seconds the record holds and those of this session not yet counted unlock the
+            // turn; a paid turn counts them into the record.
             std::int64_t online = 0;
             const std::string& extra = record->extra();
             std::from_chars(extra.data(), extra.data() + extra.size(), online);
-            if (online < thresholds[static_cast<std::size_t>(turn)]) return kUnmet;
+            if (online + logins_.uncountedOnlineSeconds(ledger.accountId()) <
+                thresholds[static_cast<std::size_t>(turn)])
+                return kUnmet;
+            ActiveSeeds::addOnlineSeconds(ledger.data(), logins_.takeOnlineSeconds(ledger.accountId()));
             const std::string wheel = record->optioninfo().empty() ? "r_turntable" : record->optioninfo();
             const auto lines = wheelLines(data_, wheel);
             if (lines.empty()) return kBadInput;

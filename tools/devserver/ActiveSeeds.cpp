@@ -1,6 +1,7 @@
 #include "ActiveSeeds.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 
 #include "protocol/social_activity/social_records.h"
@@ -63,10 +64,33 @@ ActiveSeeds::ActiveSeeds(const std::vector<std::string>& activityIds,
     }
 }
 
+bool ActiveSeeds::runs(const std::string& id, std::int64_t nowSeconds) const {
+    return std::any_of(schedule_.begin(), schedule_.end(), [&](const auto& entry) {
+        return entry->id() == id && (entry->start() == 0 || entry->start() <= nowSeconds) &&
+               (entry->endtime() == 0 || nowSeconds < entry->endtime());
+    });
+}
+
 ActiveSeeds::Schedule ActiveSeeds::scheduleCopy() const {
     Schedule out;
     for (const auto& entry : schedule_) out.push_back(std::make_shared<ClientActive>(*entry));
     return out;
+}
+
+std::shared_ptr<Active> ActiveSeeds::addOnlineSeconds(EnterGameResponse::Data& data, std::int64_t seconds) {
+    auto it = std::find_if(data.active().begin(), data.active().end(),
+                           [](const auto& a) { return a->activeno() == "dayonline"; });
+    if (it == data.active().end()) {
+        auto record = std::make_shared<Active>();
+        record->set_activeno("dayonline");
+        record->set_rewardnum(0);
+        it = data.active().insert(data.active().end(), std::move(record));
+    }
+    std::int64_t online = 0;
+    const std::string& extra = (*it)->extra();
+    std::from_chars(extra.data(), extra.data() + extra.size(), online);
+    (*it)->set_extra(std::to_string(online + seconds));
+    return *it;
 }
 
 std::string ActiveSeeds::monthSignText(const std::string& month, const std::vector<std::int64_t>& days,

@@ -19,10 +19,17 @@ public:
                 std::int64_t nowSeconds);
 
     const Schedule& schedule() const { return schedule_; }
+    // Whether the activity is scheduled and runs at the time (bounds of 0 are open).
+    bool runs(const std::string& id, std::int64_t nowSeconds) const;
     // A copy of the schedule for a reply.
     Schedule scheduleCopy() const;
     // The enter-game parts of a new player: the schedule, the activity records and the quests.
     void seed(game::protocol::EnterGameResponse::Data& data, std::int64_t accountId) const;
+
+    // Adds online seconds to the player's daily online record ("dayonline", its extra); returns the
+    // record, made when the player had none.
+    static std::shared_ptr<game::protocol::Active> addOnlineSeconds(
+        game::protocol::EnterGameResponse::Data& data, std::int64_t seconds);
 
     // The form of the "monthsign" record: the month ("YYYYMM"), its signed days, the re-signs used
     // and the milestones taken.

@@ -96,7 +96,7 @@ std::string dayReward(const InventoryData& data, std::int64_t day) {
 
 }  // namespace
 
-ActiveServer::ActiveServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data,
+ActiveServer::ActiveServer(PlayerStates& states, LoginServers& logins, const InventoryData& data,
                            const ActiveSeeds& seeds)
     : states_(states), logins_(logins), data_(data), seeds_(seeds) {}
 
@@ -375,29 +375,16 @@ void ActiveServer::questReward(DevServer& server, const Session& session, const 
         {data_, states_, logins_}, server, session, frame,
         [&](const GetQuestRewardRequest& request, PlayerLedger& ledger, GetQuestRewardResponse& response) {
             const std::string questNo = request.params() ? text(request.params()->quested()) : std::string();
-            const json::object* row = data_.row("quest", questNo);
-            const auto& quest = ledger.data().quest();
-            if (!row || !quest) return kBadInput;
-            std::vector<SocialRecordTexts::Progress> progress;
-            std::vector<std::string> completed;
-            try {
-                progress = SocialRecordTexts::questProgress(text(quest->schedule()));
-                completed = SocialRecordTexts::completedQuests(text(quest->completed()));
-            } catch (const std::exception&) {
-                return kBadInput;
+            switch (finishQuest(data_, ledger, questNo)) {
+                case QuestFinish::Unknown:
+                    return kBadInput;
+                case QuestFinish::Done:
+                    return kForbidden;
+                case QuestFinish::Unmet:
+                    return kUnmet;
+                case QuestFinish::Paid:
+                    break;
             }
-            if (std::find(completed.begin(), completed.end(), questNo) != completed.end()) return kForbidden;
-            std::int64_t done = 0;
-            for (const auto& p : progress)
-                if (p.questNo == questNo) done = p.count;
-            if (done < number(field(row, "target"))) return kUnmet;
-            const auto rewards = listOf(field(row, "reward"));
-            if (rewards.empty() || !pay(data_, ledger, textOf(rewards.front()))) return kBadInput;
-            completed.push_back(questNo);
-            std::string list;
-            for (const auto& no : completed) list += (list.empty() ? "\"" : ",\"") + no + "\"";
-            quest->set_completed("[" + list + "]");
-            ledger.change()->set_quest(std::make_shared<Quest>(*quest));
             auto data = std::make_shared<GetQuestRewardResponse::Data>();
             data->set_quested(questNo);
             response.set_data(std::move(data));

@@ -18,7 +18,7 @@ namespace devserver {
 // not met).
 class ActiveServer {
 public:
-    ActiveServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data,
+    ActiveServer(PlayerStates& states, LoginServers& logins, const InventoryData& data,
                  const ActiveSeeds& seeds);
     void install(DevServer& server);
 
@@ -42,7 +42,7 @@ private:
     void questReward(DevServer& server, const Session& session, const DecodedFrame& frame);
 
     PlayerStates& states_;
-    const LoginServers& logins_;
+    LoginServers& logins_;
     const InventoryData& data_;
     const ActiveSeeds& seeds_;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "ActiveSeeds.h"
 #include "GameDataFile.h"
 #include "Replies.h"
 #include "ShopPrices.h"
@@ -164,8 +165,12 @@ std::string textOf(const json::value& v) {
     return v.is_string() ? std::string(v.as_string()) : json::serialize(v);
 }
 
-InventoryData::InventoryData(const std::string& gameDataFile)
-    : root_(std::make_unique<json::object>(readGameData(gameDataFile))) {}
+InventoryData::InventoryData(const std::string& gameDataFile, const ActiveSeeds* schedule)
+    : root_(std::make_unique<json::object>(readGameData(gameDataFile))), schedule_(schedule) {}
+
+bool InventoryData::activityRuns(const std::string& id) const {
+    return !schedule_ || schedule_->runs(id, nowSeconds());
+}
 
 InventoryData::~InventoryData() = default;
 

@@ -28,11 +28,14 @@ constexpr std::int32_t kUnmet = 5;      // a requirement or limit is not met
 constexpr std::int32_t kMaxCount = 999;
 }  // namespace codes
 
+class ActiveSeeds;
+
 // The game data the inventory answers read: rows, formulas and configuration, loaded once.
 class InventoryData {
 public:
-    // Raises std::runtime_error when the file cannot be read.
-    explicit InventoryData(const std::string& gameDataFile);
+    // Raises std::runtime_error when the file cannot be read. With no activity schedule every activity
+    // row counts as running.
+    explicit InventoryData(const std::string& gameDataFile, const ActiveSeeds* schedule = nullptr);
     ~InventoryData();
 
     // A row of a table; null when the table or the row is missing.
@@ -44,9 +47,12 @@ public:
     // The crystals that finish `seconds` of a running timer: the interval formula of
     // "time.acceler.formula", held to "time.acceler.upside"; 0 for no time left.
     std::int64_t speedUpCost(std::int64_t seconds) const;
+    // Whether the activity runs now by the server's schedule.
+    bool activityRuns(const std::string& id) const;
 
 private:
     std::unique_ptr<boost::json::object> root_;
+    const ActiveSeeds* schedule_;
 };
 
 // Numbers and lists as the game data writes them: numbers, numeric texts, or JSON in a text.

@@ -1,5 +1,8 @@
 #include "LoginServers.h"
 
+#include <algorithm>
+
+#include "ActiveSeeds.h"
 #include "InventoryKit.h"
 #include "Replies.h"
 #include "SignInDays.h"
@@ -23,6 +26,29 @@ std::string newToken() {
 
 LoginServers::LoginServers(AccountStore& accounts, PlayerStates& states, std::string logicHost, int logicPort)
     : accounts_(accounts), states_(states), logicHost_(std::move(logicHost)), logicPort_(logicPort) {}
+
+std::int64_t LoginServers::nowMs() const {
+    return clock_ ? clock_() : wallClockMs();
+}
+
+std::int64_t LoginServers::uncountedOnlineSeconds(std::int64_t accountId) const {
+    const auto it = onlineFrom_.find(accountId);
+    return it == onlineFrom_.end() ? 0 : std::max<std::int64_t>(0, (nowMs() - it->second) / 1000);
+}
+
+std::int64_t LoginServers::takeOnlineSeconds(std::int64_t accountId) {
+    const std::int64_t seconds = uncountedOnlineSeconds(accountId);
+    if (const auto it = onlineFrom_.find(accountId); it != onlineFrom_.end()) it->second += seconds * 1000;
+    return seconds;
+}
+
+void LoginServers::countOnline(std::int64_t accountId) {
+    if (const std::int64_t seconds = takeOnlineSeconds(accountId); seconds > 0)
+        if (const auto data = states_.get(accountId)) {
+            ActiveSeeds::addOnlineSeconds(*data, seconds);
+            states_.save(accountId);
+        }
+}
 
 void LoginServers::setLocks(std::vector<std::int64_t> lockSeconds, Clock clock) {
     locks_ = LoginLocks(std::move(lockSeconds));
@@ -64,7 +90,7 @@ void LoginServers::login(DevServer& server, const Session& session, const Decode
             created = true;
         }
     } else {
-        const std::int64_t now = clock_ ? clock_() : wallClockMs();
+        const std::int64_t now = nowMs();
         const std::string& name = params->username();
         if (locks_.lockedFor(name, params->deviceid(), now) > 0) {
             logLine("login locked for " + name);
@@ -129,6 +155,7 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     }
     online_[accountId] = session.netId;
     sessions_[session.netId] = accountId;
+    onlineFrom_[accountId] = nowMs();
     accounts_.markNamed(accountId);
     EnterGameResponse response;
     response.set_responseBase(envelope(frame, kOk));
@@ -154,6 +181,8 @@ void LoginServers::reconnect(DevServer& server, const Session& session, const De
 
 void LoginServers::logout(DevServer& server, const Session& session, const DecodedFrame& frame) {
     if (const auto it = sessions_.find(session.netId); it != sessions_.end()) {
+        countOnline(it->second);
+        onlineFrom_.erase(it->second);
         online_.erase(it->second);
         sessions_.erase(it);
     }

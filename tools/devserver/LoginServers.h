@@ -35,6 +35,11 @@ public:
     // The logic connection of a logged-in account, or 0.
     std::int64_t logicSessionOf(std::int64_t accountId) const;
     const std::map<std::int64_t, std::int64_t>& online() const { return online_; }  // account -> session
+    // The whole seconds the account has been online since it entered or since the last call (0 when
+    // offline); the rest of a second carries over to the next call. Runs on the lock clock.
+    std::int64_t takeOnlineSeconds(std::int64_t accountId);
+    // The seconds the next takeOnlineSeconds would give, leaving them uncounted.
+    std::int64_t uncountedOnlineSeconds(std::int64_t accountId) const;
 
 private:
     struct Pending {
@@ -54,8 +59,13 @@ private:
     std::map<std::string, Pending> tokens_;
     LoginLocks locks_{{60, 300}};
     Clock clock_;
-    std::map<std::int64_t, std::int64_t> online_;    // account id -> logic session
-    std::map<std::int64_t, std::int64_t> sessions_;  // logic session -> account id
+    std::map<std::int64_t, std::int64_t> online_;      // account id -> logic session
+    std::map<std::int64_t, std::int64_t> sessions_;    // logic session -> account id
+    std::map<std::int64_t, std::int64_t> onlineFrom_;  // account id -> ms online time counts from
+
+    std::int64_t nowMs() const;
+    // Adds the online time not yet counted to the account's daily online record.
+    void countOnline(std::int64_t accountId);
 };
 
 }  // namespace devserver

@@ -13,7 +13,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       schedule_(gameData, options.logicClock),
       states_(accounts, snapshot_),
       logins_(accounts, states_, options.host, ports.logic),
-      inventoryData_(gameData),
+      inventoryData_(gameData, &snapshot_.activeSeeds()),
       inventory_(states_, logins_, inventoryData_),
       equipmentUpgrades_(inventoryData_, states_, logins_),
       drivers_(inventoryData_, states_, logins_),

@@ -19,7 +19,7 @@ void eachActivity(const InventoryData& data, const char* type, const char* targe
     const json::object* rows = data.table("active");
     if (!rows) return;
     for (const auto& [id, row] : *rows) {
-        if (!row.is_object()) continue;
+        if (!row.is_object() || !data.activityRuns(std::string(id))) continue;
         const json::object& r = row.as_object();
         const json::value* t = field(&r, "type");
         const json::value* tt = field(&r, "targettype");

@@ -9,6 +9,7 @@ class InventoryData;
 // The shop's own price rules, read from the server's game data and never from a request.
 namespace shopprices {
 
+// Both read only the activity rows that run now by the server's schedule.
 // The percent of the full price that the shop entry costs now: the extr object (shop number or "all"
 // to percent) of the shop-discount activity rows ("discount" / "shop"), later rows winning; 100 for none.
 std::int32_t discountOf(const InventoryData& data, const std::string& shopno);

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "ActiveClaimKit.h"
 #include "InventoryAnswer.h"
 #include "ProfileRules.h"
 #include "RankBoards.h"
@@ -961,9 +962,20 @@ void SocialServer::invite(DevServer& server, const Session& session, const Decod
 }
 
 void SocialServer::share(DevServer& server, const Session& session, const DecodedFrame& frame) {
-    // A share pays once a day, whatever the client's own record of having shared says.
-    platformRewardOnce<PlatFormShareRequest, PlatFormShareResponse>(
-        {data_, states_, logins_}, "share", server, session, frame, nowSeconds() / 86400);
+    // A share pays once a day, whatever the client's own record of having shared says: the first one
+    // finishes the share quest with its reward, later ones pay the plain share reward.
+    const InventoryContext ctx{data_, states_, logins_};
+    serve<PlatFormShareRequest, PlatFormShareResponse>(
+        ctx, server, session, frame,
+        [&](const PlatFormShareRequest& request, PlayerLedger& ledger, PlatFormShareResponse&) {
+            if (!request.params() || text(request.params()->platform()).empty()) return kBadInput;
+            if (!ctx.states.claim(ledger.accountId(), "once:share", nowSeconds() / 86400)) return kForbidden;
+            const json::value* quest = data_.config("fb.share.quest.id");
+            const std::string questNo = quest ? textOf(*quest) : std::string();
+            if (activeclaims::finishQuest(data_, ledger, questNo, true) != activeclaims::QuestFinish::Paid)
+                ledger.grant("dollar", 50, 0, nowSeconds());
+            return kOk;
+        });
 }
 
 void SocialServer::networkFriendIds(DevServer& server, const Session& session, const DecodedFrame& frame) {

@@ -45,6 +45,17 @@ void AdIconContent::uiRefresh(const std::string& adKey, std::int64_t showtime) {
     }
 }
 
+bool AdIconContent::showActivity(const std::string& activeId, std::int64_t showtime) {
+    const auto ads = DataAccessor::instance().adGetData();
+    if (!ads || activeId.empty()) return false;
+    for (const auto& row : ads->adGetAllAdInfos(0))
+        if (row && row->activeid == activeId) {
+            uiRefresh(row->id, showtime);
+            return true;
+        }
+    return false;
+}
+
 engine::Routine AdIconContent::timerun() {
     for (;;) {
         const Player* player = Player::current();

@@ -38,6 +38,8 @@ public:
     clickinfo curclickinfo;
 
     void uiRefresh(const std::string& adKey, std::int64_t showtime);
+    // Shows the first advert row of the activity; false, the content left as it was, when it has none.
+    bool showActivity(const std::string& activeId, std::int64_t showtime);
     void ActiveGotoBtn();
     // The action of a click type and target; none for a type without one.
     static Callback<> clickmethod(const clickinfo& info);

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include "core/GameEventListeners.h"
+#include "core/Logger.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/HelperTimeTexts.h"
@@ -111,6 +112,21 @@ std::vector<SignInMonthItem*> SignInBigWindow::cells() const {
     return out;
 }
 
+void SignInBigWindow::makeCells(std::size_t count) {
+    auto* parent = DaysParent.get();
+    if (!parent) return;
+    for (std::size_t n = cells().size(); n < count; ++n) {
+        auto* cell = UIManager::instantiateTemplate(kCellTemplate, parent->transform());
+        if (!cell || !cell->GetComponent<SignInMonthItem>()) {
+            if (cell) engine::Object::Destroy(cell);
+            Logger::LogWarning(std::string("sign-in calendar: no day cell template ") + kCellTemplate,
+                               "yellow");
+            return;
+        }
+        cell->setName("Day" + std::to_string(n + 1));
+    }
+}
+
 void SignInBigWindow::counters(const MonthSignState& month) {
     const std::int64_t cost = resignCost();
     const bool enabled = month.resignsLeft >= 1 && month.crystal >= cost;
@@ -132,6 +148,7 @@ void SignInBigWindow::counters(const MonthSignState& month) {
 void SignInBigWindow::refreshFrom(const MonthSignState& month) {
     const auto rewards = dayRewards(month);
     const auto vips = vipDays(month);
+    makeCells(rewards.size());
     const auto days = cells();
     for (std::size_t i = 0; i < days.size(); ++i) days[i]->gameObject()->SetActive(i < rewards.size());
     counters(month);
@@ -222,6 +239,15 @@ void SignInBigWindow::ChangeShowHigh() {
     showAll(needjusthidobjs, true);
 }
 
+void SignInBigWindow::ReSignFirstMissed() {
+    for (SignInMonthItem* cell : cells())
+        if (const auto* resign = cell->ResignInPart.get();
+            cell->gameObject()->activeSelf() && resign && resign->activeSelf()) {
+            cell->ReSignInMethod();
+            return;
+        }
+}
+
 void SignInBigWindow::ReturnBtn() {
     HelperGeneral::playUISound("ui_close_window", std::nullopt);
     if (!topWindowIs("SignInBigWindow")) return;
@@ -244,6 +270,7 @@ void SignInBigWindow::describe(engine::TypeBuilder<SignInBigWindow>& t) {
         .method("TapRefresh", &SignInBigWindow::TapRefresh)
         .method("showmethod", &SignInBigWindow::showmethod)
         .method("hidmethod", &SignInBigWindow::hidmethod)
+        .method("ReSignFirstMissed", &SignInBigWindow::ReSignFirstMissed)
         .method("ReturnBtn", &SignInBigWindow::ReturnBtn);
 }
 

@@ -73,6 +73,9 @@ public:
     void HasSignIn() { signedFrom(MonthSignState::read()); }
     void RefreshRewardSign();
     void SignInBtnMethod(const MonthSignState& month);
+    // The page's re-sign button: re-signs the earliest missed day as that day's own button does;
+    // nothing when no day is missed.
+    void ReSignFirstMissed();
     void ReturnBtn();
     void CloseWindowName(const std::string&) {}
 
@@ -83,6 +86,9 @@ public:
     void sendSign(std::int32_t day);
     // The day cells, day 1 first.
     std::vector<SignInMonthItem*> cells() const;
+    // Makes day cells from the cell template until there are `count`, named by day ("Day1", ...).
+    void makeCells(std::size_t count);
+    static constexpr const char* kCellTemplate = "Prefab/UI/Panel/SignInMonthItem";
     // The reward ids of the days and the VIP level of the days that carry the badge.
     static std::vector<std::string> dayRewards(const MonthSignState& month);
     static std::map<std::int32_t, std::int32_t> vipDays(const MonthSignState& month);

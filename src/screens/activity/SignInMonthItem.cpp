@@ -39,6 +39,7 @@ void SignInMonthItem::RefreshUI(const std::string& rewardNo, std::int32_t curday
     ishassignin = IsHasSignIn;
     mTrans = transform();
     isthison = false;
+    setText(DayNumber, std::to_string(curday));
     for (const auto* part :
          {&VipSignPart, &HasSignPart, &ResignInPart, &MaskImage, &SignaniPart, &RewardHasSignObj})
         setActive(*part, false);
@@ -125,6 +126,7 @@ void SignInMonthItem::showContentwindow() {
 void SignInMonthItem::describe(engine::TypeBuilder<SignInMonthItem>& t) {
     t.field("RewardIcon", &SignInMonthItem::RewardIcon)
         .field("RewardCount", &SignInMonthItem::RewardCount)
+        .field("DayNumber", &SignInMonthItem::DayNumber)
         .field("VipSignPart", &SignInMonthItem::VipSignPart)
         .field("VipSignPartText", &SignInMonthItem::VipSignPartText)
         .field("HasSignPart", &SignInMonthItem::HasSignPart)

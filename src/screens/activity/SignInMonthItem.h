@@ -26,7 +26,7 @@ class SignInBigWindow;
 class SignInMonthItem : public engine::Component {
 public:
     engine::Ref<engine::ui::Image> RewardIcon;
-    engine::Ref<engine::ui::Text> RewardCount;
+    engine::Ref<engine::ui::Text> RewardCount, DayNumber;
     engine::Ref<engine::GameObject> VipSignPart;
     engine::Ref<engine::ui::Text> VipSignPartText;
     engine::Ref<engine::GameObject> HasSignPart, SignaniPart, RewardHasSignObj, ResignInPart, MaskImage;

@@ -1,9 +1,11 @@
 #include "screens/activity/SignMidAdWindow.h"
 
+#include "core/Logger.h"
 #include "data/DataAccessor.h"
 #include "data/DataActive.h"
 #include "helpers/HelperGeneral.h"
 #include "net/Player.h"
+#include "screens/activity/AdIconContent.h"
 #include "screens/activity/SignInUi.h"
 #include "ui/UIManager.h"
 
@@ -13,6 +15,8 @@ void SignMidAdWindow::open(const WindowParams* params) {
     Window::open(params);
     activeId = paramOr<std::string>(params, "activeid", "");
     ToTapId = paramOr<std::string>(params, "totap", "");
+    if (auto* content = iconcontent.get(); content && !content->showActivity(activeId, 0))
+        Logger::LogWarning("advert window: activity " + activeId + " has no advert", "yellow");
 }
 
 void SignMidAdWindow::close(bool playTween) {
@@ -46,6 +50,7 @@ void SignMidAdWindow::ChangeShowHigh() {
 
 void SignMidAdWindow::describe(engine::TypeBuilder<SignMidAdWindow>& t) {
     t.inherit<Window>()
+        .field("iconcontent", &SignMidAdWindow::iconcontent)
         .field("needjusthidobjs", &SignMidAdWindow::needjusthidobjs)
         .method("PointMethod", &SignMidAdWindow::PointMethod)
         .method("SetTapBtn", &SignMidAdWindow::SetTapBtn)

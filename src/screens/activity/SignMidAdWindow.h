@@ -8,12 +8,15 @@
 
 namespace game {
 
+class AdIconContent;
+
 // A stand-alone advert of an activity; its button leads to a tab of the sign-in hub. Once closed it
 // counts as shown until the player logs out.
 class SignMidAdWindow : public Window {
 public:
     static constexpr const char* kWindowName = "SignMidAdWindow";
 
+    engine::Ref<AdIconContent> iconcontent;
     std::vector<engine::Ref<engine::GameObject>> needjusthidobjs;
     std::string activeId, ToTapId;
 

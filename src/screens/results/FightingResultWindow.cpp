@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
+#include "helpers/PlatformShare.h"
 #include "net/Player.h"
 #include "net/PlayerModules.h"
 #include "platform/BaseSocialFriend.h"
@@ -268,34 +269,9 @@ void FightingResultWindow::AddContentBtn() {
     UIManager::UIMShowWindow("ShowRewardAddCountWindow", nullptr, request);
 }
 
-std::optional<std::string> FightingResultWindow::shareLink(const std::optional<std::string>& link,
-                                                           const std::vector<std::string>& hosts) {
-    constexpr std::string_view scheme = "https://";
-    if (!link || link->rfind(scheme, 0) != 0) return std::nullopt;
-    const std::string rest = link->substr(scheme.size());
-    const std::string host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.empty() || host.find_first_of("@:") != std::string::npos) return std::nullopt;
-    if (std::find(hosts.begin(), hosts.end(), host) == hosts.end()) return std::nullopt;
-    return link;
-}
-
 void FightingResultWindow::onClickShare() {
-    auto* social = SocialManager::instance();
-    auto* connector = social ? social->curActive() : nullptr;
-    const auto* loader = TankLoader::instance();
-    const auto config = DataAccessor::instance().configGetData();
-    const auto link = shareLink(loader && loader->ptConfig ? loader->ptConfig->fbShareURL : std::nullopt,
-                                config ? config->dtcGetShareHosts() : std::vector<std::string>());
-    if (!connector || !link) {
-        Logger::LogWarning("share: no connector or no allowed share link", "yellow");
-        return;
-    }
     // The picture is the one the client itself took of the screen.
-    const std::string image = engine::Application::persistentDataPath() + "/shareicon.jpg";
-    connector->sfShare("Facebook", *link, image, Callback<bool>([](bool ok) {
-                           if (ok && Player::current())
-                               Player::current()->modules().sevPlatFormShareRequest();
-                       }));
+    PlatformShare::shareConfiguredLink(engine::Application::persistentDataPath() + "/shareicon.jpg");
 }
 
 void FightingResultWindow::InitModel() {

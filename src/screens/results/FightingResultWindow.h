@@ -135,9 +135,6 @@ public:
     static std::vector<double> ringFractions(std::int64_t total, const std::vector<std::int64_t>& values);
     // The statistic lines of the record page, in order.
     std::vector<ResultData> statisticLines() const;
-    // The link a share may use: an https link to one of `hosts`, else none.
-    static std::optional<std::string> shareLink(const std::optional<std::string>& link,
-                                                const std::vector<std::string>& hosts);
 
     static void describe(engine::TypeBuilder<FightingResultWindow>& t);
 

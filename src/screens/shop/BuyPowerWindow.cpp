@@ -9,6 +9,8 @@
 #include "core/HelperConversions.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
+#include "data/DataQuest.h"
+#include "data/DataReward.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
@@ -18,6 +20,7 @@
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
 #include "helpers/HelperStanding.h"
+#include "helpers/PlatformShare.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "resources/TankLoader.h"
@@ -84,7 +87,11 @@ std::int32_t BuyPowerWindow::serverSeconds() const {
 
 void BuyPowerWindow::subscribe(bool add) {
     powerChanged_ = decltype(powerChanged_)::bind(this, &BuyPowerWindow::UIrefresh);
+    questChanged_ = decltype(questChanged_)::bind(this, &BuyPowerWindow::QuestRefresh);
+    shared_ = decltype(shared_)::bind(this, &BuyPowerWindow::RefreshFbReward);
     listenGameEvent(add, GameEvents::EVT_PLY_POWER_UPDATE, powerChanged_);
+    listenGameEvent(add, GameEvents::EVT_QUEST_UPDATE, questChanged_);
+    listenGameEvent(add, GameEvents::EVT_SOCIAL_INVITE, shared_);
 }
 
 void BuyPowerWindow::dailyLimit() {
@@ -107,6 +114,8 @@ void BuyPowerWindow::open(const WindowParams* params) {
     if (auto* loader = TankLoader::instance();
         loader && loader->ptConfig && loader->ptConfig->social3thstate == 1)
         setActive(fbShareObjBtn, false);
+    if (const auto config = DataAccessor::instance().configGetData())
+        fbquestid = config->GetConfigInfo("fb.share.quest.id").configValue;
     if (const PowerCaster* p = power(); p && freePurchase() && p->PorGetPower() < maxPowerCount) isTur = true;
     UIrefresh();
     if (isTur) {
@@ -187,6 +196,42 @@ void BuyPowerWindow::UIrefresh() {
     } else {
         leftCount();
     }
+    RefreshFbReward();
+}
+
+std::string BuyPowerWindow::shareRewardIcon(const std::string& type) {
+    if (type == "dollar") return "ui_coin_more";
+    if (type == "medal") return "icon_4734";
+    if (type == "chestkey") return "ui_chest_key";
+    if (type == "power") return "ui_oil";
+    return "ui_jewe";
+}
+
+void BuyPowerWindow::RefreshFbReward() {
+    auto* services = ModuleServices::current();
+    if (!services || !fbquestid) return;
+    const QuestCaster& quests = services->questHandle;
+    const auto& finished = quests.GetFinishQuestMap();
+    if (std::find(finished.begin(), finished.end(), *fbquestid) != finished.end() ||
+        quests.canFinishQuest(*fbquestid)) {
+        setActive(fbShareRewardObj, false);
+        return;
+    }
+    const auto& data = DataAccessor::instance();
+    const auto questData = data.questGetData();
+    const auto rewards = data.rwdGetData();
+    const auto key = questData ? questData->questGetRewardKey(*fbquestid) : std::nullopt;
+    const auto lines = key && rewards ? rewards->drbGetReward(*key) : std::vector<RewardBaseData>{};
+    if (!lines.empty()) {
+        setText(fbShareRewardCount, fmt::format("+{0}", lines.front().count));
+        shareIcon_.load(fbShareRewardIcon, "icon_item", shareRewardIcon(lines.front().type));
+    }
+    setActive(fbShareRewardObj, true);
+}
+
+void BuyPowerWindow::onClickShare() {
+    HelperGeneral::hlpPlyButtonSound();
+    PlatformShare::shareConfiguredLink(std::nullopt);
 }
 
 void BuyPowerWindow::leftCount() {

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
+#include "screens/shop/ShopIcons.h"
 #include "ui/AnimatedWindow.h"
 #include "ui/RequestLatch.h"
 
@@ -67,8 +68,14 @@ public:
 
     void BuyPower();
     void CloseWindow();
-    void onClickShare() {}
+    // Shares the platform's share link; the server pays the share quest once a day.
+    void onClickShare();
     void UIrefresh();
+    void QuestRefresh() { RefreshFbReward(); }
+    // The share quest's first reward line on the share button, until the quest is done or claimable.
+    void RefreshFbReward();
+    // The "icon_item" sprite of a share reward's type.
+    static std::string shareRewardIcon(const std::string& type);
     void refreshVip();
 
     static void describe(engine::TypeBuilder<BuyPowerWindow>& t);
@@ -83,7 +90,8 @@ private:
     engine::Routine countdown();
     std::int32_t serverSeconds() const;
 
-    Callback<> powerChanged_;
+    Callback<> powerChanged_, questChanged_, shared_;
+    IconSlot shareIcon_;
     engine::RoutineHandle countdown_;
     RequestLatch buying_;
 };
