@@ -191,8 +191,8 @@ TEST_F(ShopWindowsTest, AFreePurchaseIsSentWithoutACrystalCheck) {
     EXPECT_EQ(sentOf(C::MSG_BUY_POWER), 1u);
 }
 
-// The share button carries the share quest's first reward until the quest is done; with no share
-// host configured a press shares nothing.
+// The share button carries the share quest's first reward until the quest is done; a press sends
+// nothing.
 TEST_F(ShopWindowsTest, TheShareRewardShowsUntilTheShareQuestIsDone) {
     me().set_powerlimit(100);
     s().powerHandle.porLogin(50, 0, 20);

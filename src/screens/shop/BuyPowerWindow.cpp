@@ -20,7 +20,6 @@
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
 #include "helpers/HelperStanding.h"
-#include "helpers/PlatformShare.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "resources/TankLoader.h"
@@ -229,10 +228,6 @@ void BuyPowerWindow::RefreshFbReward() {
     setActive(fbShareRewardObj, true);
 }
 
-void BuyPowerWindow::onClickShare() {
-    HelperGeneral::hlpPlyButtonSound();
-    PlatformShare::shareConfiguredLink(std::nullopt);
-}
 
 void BuyPowerWindow::leftCount() {
     const PowerCaster* caster = power();

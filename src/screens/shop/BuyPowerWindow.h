@@ -68,8 +68,8 @@ public:
 
     void BuyPower();
     void CloseWindow();
-    // Shares the platform's share link; the server pays the share quest once a day.
-    void onClickShare();
+    // The share button's entry: sharing is the platform's own, so the window does nothing here.
+    void onClickShare() {}
     void UIrefresh();
     void QuestRefresh() { RefreshFbReward(); }
     // The share quest's first reward line on the share button, until the quest is done or claimable.
