@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
@@ -134,6 +135,42 @@ TEST_F(TeamMatchRules, TheActivityTabWithoutRoomTypesAsksForThemOnce) {
     modes->onClickFilter("PVE");
     modes->onClickFilter("PVE");
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TYPE_LIST), 1u);
+}
+
+// The team tab's rank block aims at the next tier's entry score, or at the top tier's own top; the first
+// tier is lit only for a player who stands in it.
+TEST_F(TeamMatchRules, TheRankBlockAimsAtTheNextTierAndTheTopTierAtItsOwnTop) {
+    const struct Case {
+        int termlv, termscore;
+        const char *from, *target;
+        float fill;
+        bool firstLit;
+    } cases[] = {{2, 200, "100", "300", 0.5f, false},
+                 {1, 25, "0", "100", 0.25f, true},
+                 {8, 5000, "4000", "9999", 1.0f, false}};
+    for (const Case& c : cases) {
+        Player::current()->user->set_termlv(c.termlv);
+        Player::current()->user->set_termscore(c.termscore);
+        auto* modes = world->createObject("FightModMaxWindow")->AddComponent<FightModMaxWindow>();
+        auto label = [&](const char* name) {
+            return world->createObject(name, modes->transform())->AddComponent<engine::ui::Text>();
+        };
+        modes->RankCount = label("RankCount");
+        modes->NextRankcount = label("NextRankcount");
+        modes->CurRankCount = label("CurRankCount");
+        modes->StarItemName = label("StarItemName");
+        modes->CurRankSliderIcon =
+            world->createObject("Slider", modes->transform())->AddComponent<engine::ui::Image>();
+        modes->particle = world->createObject("particle", modes->transform());
+        modes->RefreshRankInfo();
+        modes->RefreshBottomItemPart();
+        EXPECT_EQ(modes->CurRankCount->text(), std::to_string(c.termscore)) << c.termlv;
+        EXPECT_EQ(modes->RankCount->text(), c.from) << c.termlv;
+        EXPECT_EQ(modes->NextRankcount->text(), c.target) << c.termlv;
+        EXPECT_FLOAT_EQ(modes->CurRankSliderIcon->fillAmount(), c.fill) << c.termlv;
+        EXPECT_EQ(modes->particle->activeSelf(), c.firstLit) << c.termlv;
+        EXPECT_EQ(modes->StarItemName->color().r, c.firstLit ? 1.0f : 0.5f) << c.termlv;
+    }
 }
 
 // An invitation locks its row for a minute, across a refill of the list; a join during the countdown
