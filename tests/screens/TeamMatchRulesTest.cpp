@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/user.h"
 #include "protocol/team/team_formation.h"
@@ -32,6 +33,7 @@
 #include "services/InventoryFixture.h"
 #include "services/RoomTeamFixture.h"
 #include "services/inventory/ItemCaster.h"
+#include "services/social/SocialManager.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
 #include "ui/UIManager.h"
@@ -171,6 +173,58 @@ TEST_F(TeamMatchRules, TheRankBlockAimsAtTheNextTierAndTheTopTierAtItsOwnTop) {
         EXPECT_EQ(modes->particle->activeSelf(), c.firstLit) << c.termlv;
         EXPECT_EQ(modes->StarItemName->color().r, c.firstLit ? 1.0f : 0.5f) << c.termlv;
     }
+}
+
+struct PlatformFriends : QVSocialFriend::BaseSocialFriend {
+    engine::Routine sfLoadDatas(Callback<bool>) override { co_return; }
+    std::string sfPlatformName() override { return "test"; }
+};
+
+// The platform tab asks the platform for its friends once, then their online states, and lists the
+// friends who play, online ones first and by power within a state, leaving out members and the player.
+TEST_F(TeamMatchRules, ThePlatformTabListsPlayingFriendsOnlineFirstThenByPower) {
+    teamOf("teamfight", kMe, {kMe, 2004});
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    auto platform = std::make_shared<PlatformFriends>();
+    platform->user.guid = "me";
+    for (const char* id : {"me", "a", "b", "c", "d"}) {
+        QVSocialFriend::SocialFriendUserData f;
+        f.guid = id;
+        platform->friends.push_back(f);
+    }
+    platform->isFriendDataReady = true;
+    social->setConnector(platform);
+    const struct {
+        std::int64_t id;
+        const char* platformId;
+        std::int32_t fight, state;
+    } users[] = {{kMe, "me", 900, 1},
+                 {2001, "a", 100, 1},
+                 {2002, "b", 300, 0},
+                 {2003, "c", 200, 1},
+                 {2004, "d", 500, 1}};
+    for (const auto& u : users) {
+        auto user = std::make_shared<protocol::User>();
+        user->set_id(u.id);
+        user->set_fight(u.fight);
+        user->set_lv(20);
+        social->setCacheUser(user);
+        social->updateUserOnlineState(std::to_string(u.id), u.state);
+        social->gameIdToSocialUIDMap[std::to_string(u.id)] = u.platformId;
+    }
+    auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+    lobby->ToggleTab("FaceBook");
+    EXPECT_EQ(peer.sentCount(C::MSG_ONLINE_STATE), 0u) << "the platform's friends are asked first";
+    lobby->ToggleTab("FaceBook");
+    EXPECT_EQ(peer.sentCount(C::MSG_ONLINE_STATE), 1u);
+    lobby->OnLineState();
+    std::vector<std::int64_t> listed;
+    for (const auto& row : lobby->facebookData) listed.push_back(row.guid);
+    EXPECT_EQ(listed, (std::vector<std::int64_t>{2003, 2001, 2002}));
+    ASSERT_FALSE(lobby->facebookData.empty());
+    EXPECT_EQ(lobby->facebookData.front().type, "FaceBook");
+    ASSERT_TRUE(lobby->facebookData.front().fbdata);
+    EXPECT_EQ(lobby->facebookData.front().fbdata->socialUser.guid, "c");
 }
 
 // An invitation locks its row for a minute, across a refill of the list; a join during the countdown
