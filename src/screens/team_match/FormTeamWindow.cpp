@@ -45,8 +45,8 @@ namespace {
 using namespace team_match;
 
 constexpr glm::vec4 kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
-// The chosen tab's mark is lit, the others' dark.
-constexpr glm::vec4 kLit{0.95f, 0.78f, 0.3f, 1}, kDark{0.12f, 0.15f, 0.22f, 1};
+// The chosen tab is lit under a dark label, the others stay in the tabs' colour under white ones.
+constexpr glm::vec4 kLit{0.95f, 0.78f, 0.3f, 1}, kDark{0.22f, 0.27f, 0.38f, 1};
 
 template <class T>
 std::shared_ptr<PanelData> panelData(const std::vector<T>& values) {
