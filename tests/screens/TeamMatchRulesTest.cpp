@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
 #include "data/TableFixture.h"
@@ -34,8 +35,10 @@
 #include "services/RoomTeamFixture.h"
 #include "services/inventory/ItemCaster.h"
 #include "services/social/SocialManager.h"
+#include "startup/ComponentTypes.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
+#include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -225,6 +228,54 @@ TEST_F(TeamMatchRules, ThePlatformTabListsPlayingFriendsOnlineFirstThenByPower) 
     EXPECT_EQ(lobby->facebookData.front().type, "FaceBook");
     ASSERT_TRUE(lobby->facebookData.front().fbdata);
     EXPECT_EQ(lobby->facebookData.front().fbdata->socialUser.guid, "c");
+}
+
+// The friend tab lists followed friends in battle, then online, then offline, leaving out members and
+// friends below the room's level; a refill keeps an invitation's time.
+TEST_F(TeamMatchRules, TheFriendTabListsFriendsByStateWithoutMembersOrLowLevels) {
+    ASSERT_TRUE(openSampleUiRoot());
+    registerComponentTypes(engine::TypeRegistry::global());
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    teamOf("teamfight", kMe, {kMe, 2004});
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    const struct {
+        std::int64_t id;
+        std::int32_t lv, state;
+    } users[] = {{2001, 20, 0}, {2002, 20, 2}, {2003, 20, 1}, {2004, 20, 1}, {2005, 9, 1}};
+    std::vector<std::string> followed;
+    for (const auto& u : users) {
+        auto user = std::make_shared<protocol::User>();
+        user->set_id(u.id);
+        user->set_lv(u.lv);
+        social->setCacheUser(user);
+        social->updateUserOnlineState(std::to_string(u.id), u.state);
+        followed.push_back(std::to_string(u.id));
+    }
+    social->curFocusFriendsId = followed;
+    auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+    lobby->playerListPanel = world->createObject("list", lobby->transform())->AddComponent<ItemPanel>();
+    lobby->curlimitlv = 10;
+    lobby->addTime(2003, 5);
+    const auto listed = [&] {
+        std::vector<std::pair<std::int64_t, std::int32_t>> rows;
+        for (const auto& row : *lobby->playerListPanel->itemDatas) {
+            const auto& data = std::any_cast<const PlayerItemData&>(row);
+            rows.emplace_back(data.guid, data.inviteTime);
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<std::int64_t, std::int32_t>>;
+    lobby->ToggleTab("Friend");
+    EXPECT_EQ(peer.sentCount(C::MSG_ONLINE_STATE), 1u);
+    lobby->OnLineState();
+    EXPECT_EQ(listed(), (Rows{{2002, 0}, {2003, 5}, {2001, 0}}));
+    lobby->ToggleTab("Legion");
+    lobby->ToggleTab("Friend");
+    lobby->OnLineState();
+    EXPECT_EQ(listed(), (Rows{{2002, 0}, {2003, 5}, {2001, 0}})) << "after a tab switch";
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 // An invitation locks its row for a minute, across a refill of the list; a join during the countdown
