@@ -150,10 +150,15 @@ TEST_F(TeamMatchRules, TheRankBlockAimsAtTheNextTierAndTheTopTierAtItsOwnTop) {
         const char *from, *target;
         float fill;
         bool firstLit;
+        bool gap = false;  // the table skips the scores of the third tier
     } cases[] = {{2, 200, "100", "300", 0.5f, false},
                  {1, 25, "0", "100", 0.25f, true},
-                 {8, 5000, "4000", "9999", 1.0f, false}};
+                 {8, 5000, "4000", "9999", 1.0f, false},
+                 {2, 200, "100", "700", 100.0f / 600, false, true}};
     for (const Case& c : cases) {
+        json::object data = json::parse(readSampleData()).as_object();
+        if (c.gap) data["score"].as_object().erase("10003");
+        DataAccessor::instance().loadDataText(json::serialize(data));
         Player::current()->user->set_termlv(c.termlv);
         Player::current()->user->set_termscore(c.termscore);
         auto* modes = world->createObject("FightModMaxWindow")->AddComponent<FightModMaxWindow>();

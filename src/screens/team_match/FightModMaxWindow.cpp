@@ -45,6 +45,18 @@ std::shared_ptr<PanelData> panelData(const std::vector<SceneMapInfo>& entries) {
     return data;
 }
 
+// The tier a player reaches next: the one holding the score above this tier's top, or, where the table
+// skips scores, the lowest tier that starts above it.
+DataScore::Row nextTier(const DataScore& scores, const ScoreInfo& tier) {
+    if (auto next = scores.ScoreGet(scores.ScoreSelect(tier.scoreMax + 1));
+        next && next->scoreMin > tier.scoreMax)
+        return next;
+    DataScore::Row best;
+    for (const auto& row : scores.ScoreALLStage())
+        if (row->scoreMin > tier.scoreMax && (!best || row->scoreMin < best->scoreMin)) best = row;
+    return best;
+}
+
 bool knownTab(const std::string& tab) {
     return tab == "FREE" || tab == "TEAM" || tab == "PVE";
 }
@@ -209,9 +221,9 @@ void FightModMaxWindow::RefreshRankInfo() {
     setText(RankCount, std::to_string(tier->scoreMin));
     setText(RankName, text(tier->scoreName));
     loadSprite(RankIcon, "icon_score", tier->scoreIcon);
-    const auto next = scores->ScoreGet(scores->ScoreSelect(tier->scoreMax + 1));
-    // At the top tier, and where the table has no tier above this one, the target is this tier's top.
-    if (tier->scoreId == scores->KingScoreGet()->scoreId || !next || next->scoreMin <= tier->scoreMin) {
+    const auto next = nextTier(*scores, *tier);
+    // At the top tier the target is its own top.
+    if (tier->scoreId == scores->KingScoreGet()->scoreId || !next) {
         setText(NextRankName, text(tier->scoreName));
         setText(NextRankcount, std::to_string(tier->scoreMax));
         loadSprite(NextRankIcon, "icon_score", tier->scoreIcon);
