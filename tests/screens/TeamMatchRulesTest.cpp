@@ -6,15 +6,18 @@
 
 #include <boost/json.hpp>
 
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
 #include "data/TableFixture.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/account_items/user.h"
 #include "protocol/team/team_formation.h"
@@ -31,8 +34,11 @@
 #include "services/InventoryFixture.h"
 #include "services/RoomTeamFixture.h"
 #include "services/inventory/ItemCaster.h"
+#include "services/social/SocialManager.h"
+#include "startup/ComponentTypes.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
+#include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -134,6 +140,147 @@ TEST_F(TeamMatchRules, TheActivityTabWithoutRoomTypesAsksForThemOnce) {
     modes->onClickFilter("PVE");
     modes->onClickFilter("PVE");
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TYPE_LIST), 1u);
+}
+
+// The team tab's rank block aims at the next tier's entry score, or at the top tier's own top; the first
+// tier is lit only for a player who stands in it.
+TEST_F(TeamMatchRules, TheRankBlockAimsAtTheNextTierAndTheTopTierAtItsOwnTop) {
+    const struct Case {
+        int termlv, termscore;
+        const char *from, *target;
+        float fill;
+        bool firstLit;
+        bool gap = false;  // the table skips the scores of the third tier
+    } cases[] = {{2, 200, "100", "300", 0.5f, false},
+                 {1, 25, "0", "100", 0.25f, true},
+                 {8, 5000, "4000", "9999", 1.0f, false},
+                 {2, 200, "100", "700", 100.0f / 600, false, true}};
+    for (const Case& c : cases) {
+        json::object data = json::parse(readSampleData()).as_object();
+        if (c.gap) data["score"].as_object().erase("10003");
+        DataAccessor::instance().loadDataText(json::serialize(data));
+        Player::current()->user->set_termlv(c.termlv);
+        Player::current()->user->set_termscore(c.termscore);
+        auto* modes = world->createObject("FightModMaxWindow")->AddComponent<FightModMaxWindow>();
+        auto label = [&](const char* name) {
+            return world->createObject(name, modes->transform())->AddComponent<engine::ui::Text>();
+        };
+        modes->RankCount = label("RankCount");
+        modes->NextRankcount = label("NextRankcount");
+        modes->CurRankCount = label("CurRankCount");
+        modes->StarItemName = label("StarItemName");
+        modes->CurRankSliderIcon =
+            world->createObject("Slider", modes->transform())->AddComponent<engine::ui::Image>();
+        modes->particle = world->createObject("particle", modes->transform());
+        modes->RefreshRankInfo();
+        modes->RefreshBottomItemPart();
+        EXPECT_EQ(modes->CurRankCount->text(), std::to_string(c.termscore)) << c.termlv;
+        EXPECT_EQ(modes->RankCount->text(), c.from) << c.termlv;
+        EXPECT_EQ(modes->NextRankcount->text(), c.target) << c.termlv;
+        EXPECT_FLOAT_EQ(modes->CurRankSliderIcon->fillAmount(), c.fill) << c.termlv;
+        EXPECT_EQ(modes->particle->activeSelf(), c.firstLit) << c.termlv;
+        EXPECT_EQ(modes->StarItemName->color().r, c.firstLit ? 1.0f : 0.5f) << c.termlv;
+    }
+}
+
+struct PlatformFriends : QVSocialFriend::BaseSocialFriend {
+    engine::Routine sfLoadDatas(Callback<bool>) override { co_return; }
+    std::string sfPlatformName() override { return "test"; }
+};
+
+// The platform tab asks the platform for its friends once, then their online states, and lists the
+// friends who play, online ones first and by power within a state, leaving out members and the player.
+TEST_F(TeamMatchRules, ThePlatformTabListsPlayingFriendsOnlineFirstThenByPower) {
+    teamOf("teamfight", kMe, {kMe, 2004});
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    auto platform = std::make_shared<PlatformFriends>();
+    platform->user.guid = "me";
+    for (const char* id : {"me", "a", "b", "c", "d"}) {
+        QVSocialFriend::SocialFriendUserData f;
+        f.guid = id;
+        platform->friends.push_back(f);
+    }
+    platform->isFriendDataReady = true;
+    social->setConnector(platform);
+    const struct {
+        std::int64_t id;
+        const char* platformId;
+        std::int32_t fight, state;
+    } users[] = {{kMe, "me", 900, 1},
+                 {2001, "a", 100, 1},
+                 {2002, "b", 300, 0},
+                 {2003, "c", 200, 1},
+                 {2004, "d", 500, 1}};
+    for (const auto& u : users) {
+        auto user = std::make_shared<protocol::User>();
+        user->set_id(u.id);
+        user->set_fight(u.fight);
+        user->set_lv(20);
+        social->setCacheUser(user);
+        social->updateUserOnlineState(std::to_string(u.id), u.state);
+        social->gameIdToSocialUIDMap[std::to_string(u.id)] = u.platformId;
+    }
+    auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+    lobby->ToggleTab("FaceBook");
+    EXPECT_EQ(peer.sentCount(C::MSG_ONLINE_STATE), 0u) << "the platform's friends are asked first";
+    lobby->ToggleTab("FaceBook");
+    EXPECT_EQ(peer.sentCount(C::MSG_ONLINE_STATE), 1u);
+    lobby->OnLineState();
+    std::vector<std::int64_t> listed;
+    for (const auto& row : lobby->facebookData) listed.push_back(row.guid);
+    EXPECT_EQ(listed, (std::vector<std::int64_t>{2003, 2001, 2002}));
+    ASSERT_FALSE(lobby->facebookData.empty());
+    EXPECT_EQ(lobby->facebookData.front().type, "FaceBook");
+    ASSERT_TRUE(lobby->facebookData.front().fbdata);
+    EXPECT_EQ(lobby->facebookData.front().fbdata->socialUser.guid, "c");
+}
+
+// The friend tab lists followed friends in battle, then online, then offline, leaving out members and
+// friends below the room's level; a refill keeps an invitation's time.
+TEST_F(TeamMatchRules, TheFriendTabListsFriendsByStateWithoutMembersOrLowLevels) {
+    ASSERT_TRUE(openSampleUiRoot());
+    registerComponentTypes(engine::TypeRegistry::global());
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    teamOf("teamfight", kMe, {kMe, 2004});
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    const struct {
+        std::int64_t id;
+        std::int32_t lv, state;
+    } users[] = {{2001, 20, 0}, {2002, 20, 2}, {2003, 20, 1}, {2004, 20, 1}, {2005, 9, 1}};
+    std::vector<std::string> followed;
+    for (const auto& u : users) {
+        auto user = std::make_shared<protocol::User>();
+        user->set_id(u.id);
+        user->set_lv(u.lv);
+        social->setCacheUser(user);
+        social->updateUserOnlineState(std::to_string(u.id), u.state);
+        followed.push_back(std::to_string(u.id));
+    }
+    social->curFocusFriendsId = followed;
+    auto* lobby = world->createObject("FormTeamWindow")->AddComponent<FormTeamWindow>();
+    lobby->playerListPanel = world->createObject("list", lobby->transform())->AddComponent<ItemPanel>();
+    lobby->curlimitlv = 10;
+    lobby->addTime(2003, 5);
+    const auto listed = [&] {
+        std::vector<std::pair<std::int64_t, std::int32_t>> rows;
+        for (const auto& row : *lobby->playerListPanel->itemDatas) {
+            const auto& data = std::any_cast<const PlayerItemData&>(row);
+            rows.emplace_back(data.guid, data.inviteTime);
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<std::int64_t, std::int32_t>>;
+    lobby->ToggleTab("Friend");
+    EXPECT_EQ(peer.sentCount(C::MSG_ONLINE_STATE), 1u);
+    lobby->OnLineState();
+    EXPECT_EQ(listed(), (Rows{{2002, 0}, {2003, 5}, {2001, 0}}));
+    lobby->ToggleTab("Legion");
+    lobby->ToggleTab("Friend");
+    lobby->OnLineState();
+    EXPECT_EQ(listed(), (Rows{{2002, 0}, {2003, 5}, {2001, 0}})) << "after a tab switch";
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 // An invitation locks its row for a minute, across a refill of the list; a join during the countdown

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "protocol/team/team_members.h"
+#include "screens/team_match/FightModMaxWindow.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
 #include "screens/team_match/formTeamItem1.h"
@@ -83,6 +84,19 @@ TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {
     EXPECT_EQ(textOf(w + "Cards/item&3/sceneNamePart/sceneText"),
               textOf(w + "Cards/item&4/sceneNamePart/sceneText"));
     shoot("FightModMaxWindow");
+
+    // The team tab: the room selector, the preview card, the player's tier and the tier list.
+    engine::GameObject::Find("UIRoot/Canvas/WT_WINDOW/FightModMaxWindow")
+        ->GetComponent<FightModMaxWindow>()
+        ->onClickFilter("TEAM");
+    run(0.2);
+    const std::string team = w + "TeamPart/";
+    EXPECT_EQ(textOf(team + "RankPart/RankName"), "Silver 1");
+    EXPECT_EQ(textOf(team + "RankPart/NextRankName"), "Silver 2");
+    EXPECT_EQ(textOf(team + "StarItem/StarItemName"), "Silver 1");
+    EXPECT_EQ(textOf(team + "RankModItems/item&0/rankcount"), "100");
+    EXPECT_EQ(textOf(team + "RankModItems/item&6/rankcount"), "4000");
+    shoot("FightModMaxWindowTeam");
 }
 
 TEST_F(TeamMatchScreens, TheLobbyShowsItsPlacesWithNamesLevelsTheMarksAndTheStartButton) {

@@ -7,12 +7,14 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataRoom.h"
+#include "data/DataScore.h"
 #include "data/HelperTimeTexts.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperNotices.h"
+#include "helpers/HelperStanding.h"
 #include "helpers/TankUtils.h"
 #include "lua/LuaHelper.h"
 #include "lua/Util.h"
@@ -21,6 +23,7 @@
 #include "protocol/room/room_type_list.h"
 #include "screens/team_match/FightModEntries.h"
 #include "screens/team_match/FightSceneCardUI.h"
+#include "screens/team_match/RankModItem.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
@@ -40,6 +43,18 @@ std::shared_ptr<PanelData> panelData(const std::vector<SceneMapInfo>& entries) {
     auto data = std::make_shared<PanelData>();
     for (const auto& e : entries) data->emplace_back(e);
     return data;
+}
+
+// The tier a player reaches next: the one holding the score above this tier's top, or, where the table
+// skips scores, the lowest tier that starts above it.
+DataScore::Row nextTier(const DataScore& scores, const ScoreInfo& tier) {
+    if (auto next = scores.ScoreGet(scores.ScoreSelect(tier.scoreMax + 1));
+        next && next->scoreMin > tier.scoreMax)
+        return next;
+    DataScore::Row best;
+    for (const auto& row : scores.ScoreALLStage())
+        if (row->scoreMin > tier.scoreMax && (!best || row->scoreMin < best->scoreMin)) best = row;
+    return best;
 }
 
 bool knownTab(const std::string& tab) {
@@ -177,9 +192,8 @@ void FightModMaxWindow::RefreshTeam() {
         if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.roomId == e.roomId; }))
             rows.push_back(e);
     if (auto* taps = TapItems.get()) taps->itpRefreshItem(panelData(rows), kTapPrefab, nullptr, 0);
-    if (auto* label = CurRankCount.get())
-        if (const Player* player = Player::current(); player && player->user)
-            label->setText(std::to_string(player->user->termscore()));
+    RefreshRankInfo();
+    RefreshBottomItemPart();
     RefreshUser();
     TeamTapChangeUpdate("random");
 }
@@ -195,6 +209,45 @@ void FightModMaxWindow::TeamTapChangeUpdate(const std::string& roomid) {
     if (it == Teamdatas.end()) return;
     curroomid = roomid;
     if (auto* card = ShowMapIcon.get()) card->itemRefresh(*it);
+}
+
+void FightModMaxWindow::RefreshRankInfo() {
+    const Player* player = Player::current();
+    const std::int32_t score = player && player->user ? player->user->termscore() : 0;
+    setText(CurRankCount, std::to_string(score));
+    const auto scores = DataAccessor::instance().scoGetData();
+    const auto tier = scores->ScoreGet(HelperStanding::scoreIdGet());
+    if (!tier) return;
+    setText(RankCount, std::to_string(tier->scoreMin));
+    setText(RankName, text(tier->scoreName));
+    loadSprite(RankIcon, "icon_score", tier->scoreIcon);
+    const auto next = nextTier(*scores, *tier);
+    // At the top tier the target is its own top.
+    if (tier->scoreId == scores->KingScoreGet()->scoreId || !next) {
+        setText(NextRankName, text(tier->scoreName));
+        setText(NextRankcount, std::to_string(tier->scoreMax));
+        loadSprite(NextRankIcon, "icon_score", tier->scoreIcon);
+        if (auto* bar = CurRankSliderIcon.get()) bar->setFillAmount(1);
+        return;
+    }
+    setText(NextRankName, text(next->scoreName));
+    setText(NextRankcount, std::to_string(next->scoreMin));
+    loadSprite(NextRankIcon, "icon_score", next->scoreIcon);
+    const double span = static_cast<double>(next->scoreMin) - tier->scoreMin;
+    if (auto* bar = CurRankSliderIcon.get())
+        bar->setFillAmount(static_cast<float>((static_cast<double>(score) - tier->scoreMin) / span));
+}
+
+void FightModMaxWindow::RefreshBottomItemPart() {
+    auto tiers = DataAccessor::instance().scoGetData()->ScoreALLStage();
+    if (tiers.empty()) return;
+    const auto& first = *tiers.front();
+    setText(StarItemName, text(first.scoreName));
+    loadSprite(StarItemIcon, "icon_score", first.scoreIcon);
+    RankModItem::lightTier(first, StarItemName, showlighticons, particle);
+    auto rows = std::make_shared<PanelData>();
+    for (auto it = tiers.begin() + 1; it != tiers.end(); ++it) rows->emplace_back(*it);
+    if (auto* list = RankModItems.get()) list->itpRefreshItem(rows, RankModItem::kPrefab, nullptr);
 }
 
 void FightModMaxWindow::RefreshUser() {
@@ -285,6 +338,14 @@ void FightModMaxWindow::describe(engine::TypeBuilder<FightModMaxWindow>& t) {
         .field("SigleRuleObj", &FightModMaxWindow::SigleRuleObj)
         .field("ActiveRuleObj", &FightModMaxWindow::ActiveRuleObj)
         .field("ShowMapIcon", &FightModMaxWindow::ShowMapIcon)
+        .field("RankIcon", &FightModMaxWindow::RankIcon)
+        .field("NextRankIcon", &FightModMaxWindow::NextRankIcon)
+        .field("CurRankSliderIcon", &FightModMaxWindow::CurRankSliderIcon)
+        .field("RankModItems", &FightModMaxWindow::RankModItems)
+        .field("StarItemName", &FightModMaxWindow::StarItemName)
+        .field("StarItemIcon", &FightModMaxWindow::StarItemIcon)
+        .field("showlighticons", &FightModMaxWindow::showlighticons)
+        .field("particle", &FightModMaxWindow::particle)
         .method("onClickFilter", &FightModMaxWindow::onClickFilter)
         .method("ClickPlaySound", &FightModMaxWindow::ClickPlaySound)
         .method("MakesureOverTimeEquip", &FightModMaxWindow::MakesureOverTimeEquip)

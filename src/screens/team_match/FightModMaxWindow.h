@@ -28,11 +28,16 @@ public:
 
     engine::Ref<engine::ui::Image> Tip1, Tip2, Tip3;
     engine::Ref<engine::ui::Text> Tip1Text, Tip2Text, Tip3Text, title, CurDayScore, TapName, RankName,
-        RankCount, NextRankName, NextRankcount, CurRankCount;
+        RankCount, NextRankName, NextRankcount, CurRankCount, StarItemName;
     std::string Fg, Bg;
     engine::Ref<ItemPanel> itemPanel2, TapItems;
     engine::Ref<engine::GameObject> roonOpenNoticeObj, TeamPart, SigleRuleObj, ActiveRuleObj;
     engine::Ref<FightSceneCardUI> ShowMapIcon;
+    // The rank block and the first-tier block of the team tab.
+    engine::Ref<engine::ui::Image> RankIcon, NextRankIcon, CurRankSliderIcon, StarItemIcon;
+    std::vector<engine::Ref<engine::ui::Image>> showlighticons;
+    engine::Ref<engine::GameObject> particle;
+    engine::Ref<ItemPanel> RankModItems;
 
     std::string modType = "FREE";
     std::string lastRoomType;
@@ -61,6 +66,8 @@ public:
     void ActiveRefresh();
     void RefreshTeam();
     void TeamTapChangeUpdate(const std::string& roomid);
+    void RefreshRankInfo();
+    void RefreshBottomItemPart();
     void RefreshUser();
     void roomOpenNotice();
 

@@ -25,6 +25,8 @@
 #include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/team/team_members.h"
+#include "resources/TankLoader.h"
+#include "screens/friends/FriendQueries.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/TeamMatchUi.h"
@@ -43,8 +45,8 @@ namespace {
 using namespace team_match;
 
 constexpr glm::vec4 kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
-// The chosen tab's mark is lit, the others' dark.
-constexpr glm::vec4 kLit{0.95f, 0.78f, 0.3f, 1}, kDark{0.12f, 0.15f, 0.22f, 1};
+// The chosen tab is lit under a dark label, the others stay in the tabs' colour under white ones.
+constexpr glm::vec4 kLit{0.95f, 0.78f, 0.3f, 1}, kDark{0.22f, 0.27f, 0.38f, 1};
 
 template <class T>
 std::shared_ptr<PanelData> panelData(const std::vector<T>& values) {
@@ -91,6 +93,7 @@ FormTeamWindow::FormTeamWindow()
       leaderChange_([this] { UpdateHost(); }),
       stateUpdate_([this] { OnLineState(); }),
       legionUpdate_([this] { refreshLegionFriend(); }),
+      facebookInit_([this] { msgFacebooFriendUpdate(); }),
       chatTeam_(Callback<std::int64_t>([this](std::int64_t) { UpdateChatTeam(); })),
       removeTime_(Callback<std::int64_t>([this](std::int64_t id) { removeTime(id); })),
       addTime_(
@@ -112,6 +115,7 @@ void FormTeamWindow::listen(bool on) {
     const auto key = [](GameEvents e) { return gameEventKey(e); };
     Messenger::SetListener(on, key(GameEvents::EVT_FORM_LIST), formList_);
     Messenger::SetListener(on, key(GameEvents::EVT_FRIEND_LIST), friendList_);
+    Messenger::SetListener(on, key(GameEvents::EVT_SOCIAL_FB_FRIEND_INIT), facebookInit_);
     Messenger::SetListener(on, key(GameEvents::EVT_FOUCE_RANDOM_PLAYER), randomPlayers_);
     Messenger::SetListener(on, key(GameEvents::EVT_CHAT_UPDATE_TEAM), chatTeam_);
     Messenger::SetListener(on, key(GameEvents::EVT_RUDUCE_TIME), addTime_);
@@ -353,7 +357,9 @@ void FormTeamWindow::openInviteWindow() {
     setActive(tabLegion, true);
     setActive(tabPlayer, !legionBattle);
     setActive(tabFriend, !legionBattle);
-    setActive(tabFacebook, !legionBattle && !LuaHelper::IsOpenCstoLua("closeFbFriend"));
+    const auto* loader = TankLoader::instance();
+    const bool platformOn = !loader || !loader->ptConfig || loader->ptConfig->social3thstate == 0;
+    setActive(tabFacebook, !legionBattle && platformOn && !LuaHelper::IsOpenCstoLua("closeFbFriend"));
     ToggleTab("Legion");
 }
 
@@ -374,7 +380,7 @@ void FormTeamWindow::ToggleTab(const std::string& key) {
             icon->setSprite(chosen ? isonSprite : UnonSprite);
             icon->setColor(chosen ? kLit : kDark);
         }
-        if (auto* label = t.label.get()) label->setColor(kWhite);
+        if (auto* label = t.label.get()) label->setColor(chosen ? kBlack : kWhite);
     }
     auto empty = [this] {
         if (auto* panel = playerListPanel.get())
@@ -392,11 +398,7 @@ void FormTeamWindow::ToggleTab(const std::string& key) {
         if (social && social->isFocusDirty) {
             isRequest = true;
             setActive(resLoadingObj, true);
-            std::vector<std::int64_t> missing;
-            for (const auto& id : social->curFocusFriendsId.value_or(std::vector<std::string>{}))
-                if (!social->isInCacheFriend(id)) missing.push_back(std::atoll(id.c_str()));
-            if (auto* services = ModuleServices::current())
-                services->socHandle.sevSomeUserRequest(missing, 2);
+            ToPanelBottom();
         } else {
             isRequest = false;
             msgFriendsUpdate(static_cast<int>(SocialPlayerType::Friend));
@@ -409,7 +411,17 @@ void FormTeamWindow::ToggleTab(const std::string& key) {
     } else if (key == "FaceBook") {
         curSocialPlayerType = PlayerTab::Facebook;
         empty();
+        // The first visit asks the platform for its friends; their arrival shows the tab again.
+        SocialManager* social = SocialManager::instance();
+        if (!social || social->isRequestFriend()) return;
+        std::vector<std::int64_t> ids;
+        for (const auto& f : friends::linkedFriends()) ids.push_back(f.user->id());
+        friends::askOnlineStates(ids);
     }
+}
+
+void FormTeamWindow::msgFacebooFriendUpdate() {
+    if (curSocialPlayerType == PlayerTab::Facebook) ToggleTab("FaceBook");
 }
 
 void FormTeamWindow::msgFriendsUpdate(int kind) {
@@ -429,6 +441,7 @@ void FormTeamWindow::msgFriendsUpdate(int kind) {
 
 void FormTeamWindow::OnLineState() {
     if (curSocialPlayerType == PlayerTab::Friend) friendListRefresh(isRequest);
+    if (curSocialPlayerType == PlayerTab::Facebook) facebookListRefresh();
 }
 
 bool FormTeamWindow::keepCandidate(std::int64_t id, std::int32_t level, bool excludeSelf) const {
@@ -462,7 +475,53 @@ void FormTeamWindow::friendListRefresh(bool isUpdateRefresh) {
         row.onLineS = f.onlineState;
         rows.push_back(std::move(row));
     }
+    if (auto* panel = playerListPanel.get())
+        panel->toBottomCallback = CallbackRetBool::bind(this, &FormTeamWindow::ToPanelBottom);
     fillPlayers(rows, isUpdateRefresh);
+}
+
+void FormTeamWindow::facebookListRefresh() {
+    if (curSocialPlayerType != PlayerTab::Facebook) return;
+    const SocialManager* social = SocialManager::instance();
+    const auto* connector = social ? social->curActive() : nullptr;
+    if (!connector || !connector->isFriendDataReady) {
+        fillPlayers({}, false);
+        return;
+    }
+    auto linked = friends::linkedFriends();
+    std::sort(linked.begin(), linked.end(),
+              [](const auto& a, const auto& b) { return a.user->fight() > b.user->fight(); });
+    std::stable_sort(linked.begin(), linked.end(),
+                     [](const auto& a, const auto& b) { return a.onLineState > b.onLineState; });
+    std::vector<PlayerItemData> rows;
+    for (auto& f : linked) {
+        if (!keepCandidate(f.user->id(), f.user->lv(), false)) continue;
+        PlayerItemData row;
+        row.type = "FaceBook";
+        row.reflashTime = PlayerItem::engineSeconds();
+        row.inviteTime = getTime(f.user->id());
+        row.guid = f.user->id();
+        row.onLineS = f.onLineState;
+        row.fbdata = std::move(f);
+        rows.push_back(std::move(row));
+    }
+    facebookData = rows;
+    if (auto* panel = playerListPanel.get())
+        panel->toBottomCallback = CallbackRetBool::bind(this, &FormTeamWindow::ToPanelBottom2);
+    fillPlayers(rows, false);
+}
+
+bool FormTeamWindow::ToPanelBottom() {
+    const SocialManager* social = SocialManager::instance();
+    friends::askMissing(
+        social ? social->curFocusFriendsId.value_or(std::vector<std::string>{}) : std::vector<std::string>{},
+        2);
+    return true;
+}
+
+bool FormTeamWindow::ToPanelBottom2() {
+    if (auto* services = ModuleServices::current()) services->socHandle.sevFriendRankRequest();
+    return true;
 }
 
 void FormTeamWindow::playerListRefresh(const std::vector<std::shared_ptr<protocol::User>>& users) {

@@ -93,10 +93,15 @@ public:
     void msgFriendsUpdate(int kind);
     void playerListRefresh(const std::vector<std::shared_ptr<protocol::User>>& users);
     void friendListRefresh(bool isUpdateRefresh);
+    void facebookListRefresh();
+    void msgFacebooFriendUpdate();
+    bool ToPanelBottom();
+    bool ToPanelBottom2();
     void refreshLegionFriend();
     void addTime(std::int64_t id, std::int32_t time);
     void removeTime(std::int64_t id);
     std::int32_t getTime(std::int64_t id) const;
+    void cleanTime(std::int64_t) { inviteTimeDic.clear(); }
     void GotoInvite() { openInviteWindow(); }
 
     // The battle-item shelf.
@@ -119,7 +124,7 @@ private:
     void fillPlayers(const std::vector<PlayerItemData>& rows, bool holdPosition);
     engine::Routine noticeready();
 
-    Callback<> formList_, leaderChange_, stateUpdate_, legionUpdate_;
+    Callback<> formList_, leaderChange_, stateUpdate_, legionUpdate_, facebookInit_;
     Callback<std::int64_t> chatTeam_, removeTime_;
     Callback<std::int64_t, std::int32_t> addTime_;
     Callback<std::int64_t, bool> readyChange_;

@@ -14,9 +14,11 @@
 #include "screens/team_match/PlayerWindow.h"
 #include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/PreparePanel.h"
+#include "screens/team_match/RankModItem.h"
 #include "screens/team_match/formPropItem.h"
 #include "screens/team_match/formTeamItem1.h"
 #include "screens/team_match/formTeamItem2.h"
+#include "screens/team_match/propertyItem.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void registerTeamMatchTypes(engine::TypeRegistry& types) {
     types.add<PkModMaxWindow>("PkModMaxWindow");
     types.add<FightSceneCardUI>("FightSceneCardUI");
     types.add<RankModTapItem>("RankModTapItem");
+    types.add<RankModItem>("RankModItem");
+    types.add<propertyItem>("propertyItem");
     types.add<FormTeamWindow>("FormTeamWindow");
     types.add<formTeamItem1>("formTeamItem1");
     types.add<formTeamItem2>("formTeamItem2");
