@@ -20,6 +20,19 @@ constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
+void RankModItem::lightTier(const ScoreInfo& tier, const engine::Ref<engine::ui::Text>& name,
+                            const std::vector<engine::Ref<engine::ui::Image>>& lights,
+                            const engine::Ref<engine::GameObject>& effect) {
+    const std::string own = HelperStanding::scoreIdGet();
+    const bool mine = tier.scoreId == own;
+    if (auto* label = name.get()) label->setColor(mine ? kWhite : kGrey);
+    if (auto* glow = effect.get()) glow->SetActive(mine);
+    const auto band = HelperConversions::parseInt(tier.scoreId).value_or(0);
+    const auto ownBand = HelperConversions::parseInt(own).value_or(0);
+    for (const auto& light : lights)
+        if (auto* img = light.get()) img->setColor(band > ownBand ? kGrey : kWhite);
+}
+
 void RankModItem::objEnable() {
     ObjectCache::objEnable();
     transform()->setLocalScale({1, 1, 1});
@@ -35,17 +48,8 @@ void RankModItem::itemRefresh(const std::any& value) {
     curdata = row ? *row : nullptr;
     if (!curdata) return;
     if (auto* here = IsHereObj.get()) here->SetActive(false);
-    const std::string own = HelperStanding::scoreIdGet();
-    const bool mine = curdata->scoreId == own;
-    if (auto* label = rankname.get()) {
-        label->setText(Localization::Get(curdata->scoreName));
-        label->setColor(mine ? kWhite : kGrey);
-    }
-    if (auto* glow = particle.get()) glow->SetActive(mine);
-    const auto band = HelperConversions::parseInt(curdata->scoreId).value_or(0);
-    const auto ownBand = HelperConversions::parseInt(own).value_or(0);
-    for (const auto& light : showlighticons)
-        if (auto* img = light.get()) img->setColor(band > ownBand ? kGrey : kWhite);
+    if (auto* label = rankname.get()) label->setText(Localization::Get(curdata->scoreName));
+    lightTier(*curdata, rankname, showlighticons, particle);
     if (auto* count = rankcount.get()) count->setText(std::to_string(curdata->scoreMin));
     loadIcon(Rankicon, "icon_score", curdata->scoreIcon);
 }

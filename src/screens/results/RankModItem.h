@@ -38,6 +38,12 @@ public:
     void itemRefresh(const std::any& value) override;
     void BoxEvent();
 
+    // The player's own band has a white name and its effect shown, any other a grey name; the lights
+    // are grey for a band above the player's and white up to it.
+    static void lightTier(const ScoreInfo& tier, const engine::Ref<engine::ui::Text>& name,
+                          const std::vector<engine::Ref<engine::ui::Image>>& lights,
+                          const engine::Ref<engine::GameObject>& effect);
+
     static void describe(engine::TypeBuilder<RankModItem>& t);
 };
 

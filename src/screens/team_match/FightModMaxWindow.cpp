@@ -21,9 +21,9 @@
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_type_list.h"
+#include "screens/results/RankModItem.h"
 #include "screens/team_match/FightModEntries.h"
 #include "screens/team_match/FightSceneCardUI.h"
-#include "screens/team_match/RankModItem.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
@@ -247,7 +247,7 @@ void FightModMaxWindow::RefreshBottomItemPart() {
     RankModItem::lightTier(first, StarItemName, showlighticons, particle);
     auto rows = std::make_shared<PanelData>();
     for (auto it = tiers.begin() + 1; it != tiers.end(); ++it) rows->emplace_back(*it);
-    if (auto* list = RankModItems.get()) list->itpRefreshItem(rows, RankModItem::kPrefab, nullptr);
+    if (auto* list = RankModItems.get()) list->itpRefreshItem(rows, RankModItem::kCell, nullptr);
 }
 
 void FightModMaxWindow::RefreshUser() {

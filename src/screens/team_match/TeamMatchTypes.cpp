@@ -14,7 +14,6 @@
 #include "screens/team_match/PlayerWindow.h"
 #include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/PreparePanel.h"
-#include "screens/team_match/RankModItem.h"
 #include "screens/team_match/formPropItem.h"
 #include "screens/team_match/formTeamItem1.h"
 #include "screens/team_match/formTeamItem2.h"
@@ -29,7 +28,6 @@ void registerTeamMatchTypes(engine::TypeRegistry& types) {
     types.add<PkModMaxWindow>("PkModMaxWindow");
     types.add<FightSceneCardUI>("FightSceneCardUI");
     types.add<RankModTapItem>("RankModTapItem");
-    types.add<RankModItem>("RankModItem");
     types.add<propertyItem>("propertyItem");
     types.add<FormTeamWindow>("FormTeamWindow");
     types.add<formTeamItem1>("formTeamItem1");
