@@ -4,6 +4,7 @@
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataEquipPart.h"
@@ -14,11 +15,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperUtils.h"
+#include "lua/LuaCommonUI.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "lua/Util.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
+#include "resources/TemplateLibrary.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageUi.h"
 #include "screens/garage/TankPropertyMaths.h"
@@ -53,6 +56,10 @@ std::int64_t levelEntry(const TextArray& list, std::int64_t index) {
         (*list)[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))]);
 }
 
+// The speed-up view: a script part of its own bundle, pooled under its asset name.
+constexpr const char* kSpeedupBundle = "luaui_speedupwindow";
+constexpr const char* kSpeedupView = "SpeedupWindowRoot";
+
 }  // namespace
 
 PartUpgradeBlock::PartUpgradeBlock() : vip_([this] { refreshVip(); }) {}
@@ -65,6 +72,35 @@ void PartUpgradeBlock::Awake() {
 
 void PartUpgradeBlock::OnDestroy() {
     Messenger::SetListener(false, eventKey(GameEvents::EVT_USER_VIP_UPDATE), vip_);
+    giveBackSpeedupView();
+}
+
+void PartUpgradeBlock::showSpeedupView() {
+    const auto refresh = [](PartUpgradeBlock& block) {
+        const auto& equip = block.curEquip;
+        block.luaCacheObj->itemRefresh(LuaValue(
+            Util::NewTextList({equip ? equip->equipno().value_or("") : "",
+                               equip ? equip->id().value_or("") : "", block.equipPartId.value_or("")})));
+    };
+    if (luaCacheObj) return refresh(*this);
+    engine::Ref<PartUpgradeBlock> alive(this);
+    TemplateLibrary::current().load(
+        kSpeedupBundle, kSpeedupView, [alive, refresh](engine::GameObject* templ) {
+            PartUpgradeBlock* block = alive.get();
+            auto* pool = ObjectCachePool::instance();
+            if (!block || !templ || !block->luaRootPoint || !pool) return;
+            if (!block->luaCacheObj)  // a second load in flight finds the view already mounted
+                block->luaCacheObj = engine::Ref<LuaUICacheObject>(pool->ocpNew<LuaUICacheObject>(
+                    kSpeedupView, templ, block->luaRootPoint->transform(), glm::vec3(0.0f)));
+            refresh(*block);
+        });
+}
+
+void PartUpgradeBlock::giveBackSpeedupView() {
+    if (!luaCacheObj) return;
+    if (auto* pool = ObjectCachePool::instance())
+        pool->Store(engine::Ref<ObjectCache>(luaCacheObj.get()), false);
+    luaCacheObj = {};
 }
 
 PartUpgradeBlock::UpgradingScan PartUpgradeBlock::scanUpgrading(const Records<protocol::Equip>& equips,
@@ -154,7 +190,9 @@ void PartUpgradeBlock::refreshLvupPart(const std::shared_ptr<protocol::EquipPart
                 cd->cdPlay(lvupNeedtime, lvupNeedtime - lefttime, false, nullptr, 360, false);
             showSpeedPrice(*part, true);
             setText(lvupingName, name);
+            showSpeedupView();
         } else {
+            giveBackSpeedupView();
             lefttime = static_cast<float>(leftMs) / 1000.0f;
             needUseDDCount = 0;
             showState(LvUpOver.get());
