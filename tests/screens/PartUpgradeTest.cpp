@@ -155,6 +155,13 @@ TEST_F(PartUpgradeTest, ARunningUpgradeMountsTheSpeedUpViewOnceAndGivesItBack) {
     w->showpartinfo();
     frame();
     ASSERT_NE(block.luaCacheObj.get(), nullptr);
+    s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")->set_uptime(-1);  // finished by the server: ready
+    w->showpartinfo();
+    EXPECT_EQ(block.luaCacheObj.get(), nullptr);
+    s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")->set_uptime(static_cast<int>(now + 600));
+    w->showpartinfo();
+    frame();
+    ASSERT_NE(block.luaCacheObj.get(), nullptr);
     const engine::Ref<engine::GameObject> mounted(block.luaCacheObj->gameObject());
     UIManager::UIMCloseWindow(LevelUpWindow::kName, false, true);
     frame();

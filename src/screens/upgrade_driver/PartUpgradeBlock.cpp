@@ -82,13 +82,15 @@ void PartUpgradeBlock::showSpeedupView() {
             Util::NewTextList({equip ? equip->equipno().value_or("") : "",
                                equip ? equip->id().value_or("") : "", block.equipPartId.value_or("")})));
     };
+    speedupWanted_ = true;
     if (luaCacheObj) return refresh(*this);
     engine::Ref<PartUpgradeBlock> alive(this);
     TemplateLibrary::current().load(
         kSpeedupBundle, kSpeedupView, [alive, refresh](engine::GameObject* templ) {
             PartUpgradeBlock* block = alive.get();
             auto* pool = ObjectCachePool::instance();
-            if (!block || !templ || !block->luaRootPoint || !pool) return;
+            // The upgrade may have ended, or the window closed, while the view was loading.
+            if (!block || !block->speedupWanted_ || !templ || !block->luaRootPoint || !pool) return;
             if (!block->luaCacheObj)  // a second load in flight finds the view already mounted
                 block->luaCacheObj = engine::Ref<LuaUICacheObject>(pool->ocpNew<LuaUICacheObject>(
                     kSpeedupView, templ, block->luaRootPoint->transform(), glm::vec3(0.0f)));
@@ -97,6 +99,7 @@ void PartUpgradeBlock::showSpeedupView() {
 }
 
 void PartUpgradeBlock::giveBackSpeedupView() {
+    speedupWanted_ = false;
     if (!luaCacheObj) return;
     if (auto* pool = ObjectCachePool::instance())
         pool->Store(engine::Ref<ObjectCache>(luaCacheObj.get()), false);
@@ -159,12 +162,13 @@ void PartUpgradeBlock::refreshLvupPart(const std::shared_ptr<protocol::EquipPart
     if (scan.equipid) Lvupingequipid = scan.equipid;
     noEquipPartcanLvUping = scan.limitReached;
     if (auto* cd = LvUpIngTimeSliderImg.get()) cd->cdStop(false, 1);
-    if (!part) return;
+    if (!part) return giveBackSpeedupView();
     curequippartId = equipPartId = part->id().value_or("");
     const int maxLv = maxLvOf(*part);
     if (windowVariant && levelIcons) levelIcons(part->lv(), maxLv);
     setText(lvupLv, fmt::format("LV.{0}/{1}", part->lv(), maxLv));
     const std::string name = windowVariant ? levelName(*part) : std::string();
+    bool running = false;  // the speed-up view stays only under an upgrade that is still running
     if (part->lv() >= maxLv) {
         showState(MaxLv.get());
         setText(lvupMaxName, name);
@@ -191,14 +195,15 @@ void PartUpgradeBlock::refreshLvupPart(const std::shared_ptr<protocol::EquipPart
             showSpeedPrice(*part, true);
             setText(lvupingName, name);
             showSpeedupView();
+            running = true;
         } else {
-            giveBackSpeedupView();
             lefttime = static_cast<float>(leftMs) / 1000.0f;
             needUseDDCount = 0;
             showState(LvUpOver.get());
             setText(lvupOverName, name);
         }
     }
+    if (!running) giveBackSpeedupView();
     // Countdown tracking over every end time the host recorded.
     std::vector<std::pair<std::string, int>> times(parttimemaps.begin(), parttimemaps.end());
     std::stable_sort(times.begin(), times.end(),
@@ -298,6 +303,7 @@ void PartUpgradeBlock::UpdateReducetimeText() {
     if (lefttime <= 0) {
         needUseDDCount = 0;
         if (curequippartId == curLvUpingequippartId) {
+            giveBackSpeedupView();
             showState(LvUpOver.get());
             setText(lvupOverName, windowVariant ? levelName(*equipPart_) : std::string());
         }

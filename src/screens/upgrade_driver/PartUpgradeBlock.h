@@ -118,6 +118,7 @@ private:
     engine::RoutineHandle reduce_;
     Callback<> vip_;
     std::int64_t pendingSinceMs_ = -1;
+    bool speedupWanted_ = false;
 };
 
 }  // namespace game
