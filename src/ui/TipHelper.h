@@ -27,6 +27,10 @@ public:
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::ui::Image> image;
     std::vector<tipgroup> tiplist;
+    // The looks as a template gives them, one text colour and one sprite a look; they fill `tiplist`
+    // when nothing else has. A look without a sprite keeps the image's sprite.
+    std::vector<glm::vec4> textcolors;
+    std::vector<std::string> imagesprites;
 
     // An index outside the list changes nothing.
     void settip(int index);
@@ -34,6 +38,8 @@ public:
     static void describe(engine::TypeBuilder<TipHelper>& t) {
         t.field("text", &TipHelper::text)
             .field("image", &TipHelper::image)
+            .field("textcolors", &TipHelper::textcolors)
+            .field("imagesprites", &TipHelper::imagesprites)
             .method("settip", &TipHelper::settip);
     }
 };

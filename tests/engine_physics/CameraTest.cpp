@@ -130,6 +130,7 @@ public:
     void entityBecameInvisible(game::Entity& e) override { unseen.push_back(&e); }
     void garageTryAllEquip(const std::string&, const std::string&,
                            const std::optional<std::string>&) override {}
+    TryOn garageTryOn() const override { return {}; }
 };
 
 TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {

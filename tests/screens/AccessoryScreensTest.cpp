@@ -6,6 +6,8 @@
 #include "core/Messenger.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "protocol/account_items/accessory.h"
 #include "protocol/account_items/accessory_messages.h"
 #include "protocol/account_items/equip.h"
@@ -14,11 +16,13 @@
 #include "screens/accessory_device/AccessoryGroupContentpart.h"
 #include "screens/accessory_device/AccessoryInfoPart.h"
 #include "screens/accessory_device/AccessoryLevelupMaxWindow.h"
+#include "screens/accessory_device/AccessoryMappart.h"
 #include "screens/accessory_device/AccessorySaleMaxWindow.h"
 #include "screens/accessory_device/AccessoryUi.h"
 #include "screens/garage/EquipAccessoryTankPart.h"
 #include "screens/shop/MoneyItem.h"
 #include "services/inventory/Accessory_Caster.h"
+#include "ui/TipHelper.h"
 
 namespace game {
 namespace {
@@ -253,6 +257,43 @@ TEST_F(AccessoryTest, TheBagSortedByLevelListsHighestFirstAndTheSuiteTiersColour
     EXPECT_EQ(tiers[0].TextColor, glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(tiers[1].suitelimit, 4);
     EXPECT_EQ(tiers[1].TextColor, glm::vec4(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(AccessoryTest, ASuiteTierNamesEachBonusWithItsValueApart) {
+    Localization::Set("en", Localization::Dictionary{{"buff_name_101", "Repair"},
+                                                     {"buff_name_102", "Armour boost"},
+                                                     {"ui_property_attack", "Attack "},
+                                                     {"ui_suite_des_name", "{0} pieces"}});
+    const auto tiers = AccessoryGroupInfoItem::tiersOf("su1", {});
+    ASSERT_EQ(tiers.size(), 2u);
+    EXPECT_EQ(AccessorySuite_desItem::bonusText(tiers[0].data), "Repair +300, Attack +20");  // mode "N"
+    EXPECT_EQ(AccessorySuite_desItem::bonusText(tiers[1].data), "Armour boost +12.5%");      // tenths of a %
+    auto* line = part<AccessorySuite_desItem>();
+    line->DesTx = engine::Ref<engine::ui::Text>(line->gameObject()->AddComponent<engine::ui::Text>());
+    line->itemRefresh(tiers[1]);
+    EXPECT_EQ(line->DesTx->text(), "4 pieces: Armour boost +12.5%");
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(AccessoryTest, TheChosenTabOfEachPairLooksChosen) {
+    auto* content = AccessoryContentPart::load(world->createObject("root")->transform());
+    ASSERT_NE(content, nullptr);
+    auto* bag = content->GetComponentInChildren<AccessoryMappart>();
+    ASSERT_NE(bag, nullptr);
+    const auto chosen = [](const engine::Ref<TipHelper>& tab) {
+        const std::string& sprite = tab->image->sprite();
+        EXPECT_EQ(tab->text->color(), tab->textcolors.at(sprite == "UI/Device/tab_on" ? 1 : 0));
+        return sprite == "UI/Device/tab_on";
+    };
+    content->tipchange("all");
+    EXPECT_FALSE(chosen(content->tipgroup));
+    EXPECT_TRUE(chosen(content->tipallcount));
+    content->tipchange("group");
+    EXPECT_TRUE(chosen(content->tipgroup));
+    EXPECT_FALSE(chosen(content->tipallcount));
+    bag->ChangeTap("item");
+    EXPECT_FALSE(chosen(bag->tip1));
+    EXPECT_TRUE(chosen(bag->tip2));
 }
 
 TEST_F(AccessoryTest, ASaleSumsEqualRewardsOfTheMarkedFreeAccessoriesOfTheListOnShowOnly) {

@@ -51,6 +51,12 @@ std::vector<Cell*> cells(ItemPanel& panel) {
 
 class DriverCardWindowsTest : public EquipTest {
 protected:
+    static Localization::Dictionary skillTexts() {
+        return {{"dskill_name_201", "Sharpshooter"},
+                {"dskill_desp_201", "Raises the gun's accuracy by {0}%."},
+                {"dskill_desp_202", "Repairs the tank {0} points faster."},
+                {"ui_driverskill_limit_{0}", "Unlocks at {0} stars"}};
+    }
     DriverLvUpMaxWindow* levelUp() {
         s().drcLogin({driver("5001", 1, 3)});
         WindowParams params{{"DriverId", std::string("d5001")}};
@@ -201,6 +207,73 @@ TEST_F(DriverCardWindowsTest, TheInfoWindowShowsTheBareLevelAndTheSkillAtIt) {
     EXPECT_EQ(w->DriverName->text(), "Viktor");
     EXPECT_EQ(w->DriverSkillDes->text(), "Damage +3.00%");  // mode "P": value 30 in tenths
     Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(DriverCardWindowsTest, TheInfoWindowListsEverySkillAsAnIconLockedBelowItsLimit) {
+    Localization::Set("en", skillTexts());
+    WindowParams params{{"Driver", driver("5001", 0, 1)}};  // skills 201 (from 1) and 202 (from 2)
+    auto* w = open<DriverInfoWindow>(DriverInfoWindow::kName, &params);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->DriverSkillsItemPanel.get(), nullptr);
+    const auto icons = cells<DriverSkillIconItem>(*w->DriverSkillsItemPanel);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->skillNo, "201");
+    EXPECT_FALSE(icons[0]->LockObj->activeSelf());
+    EXPECT_EQ(icons[0]->DesText->text(), Localization::Get("ui_driver_skill_uping"));
+    EXPECT_TRUE(icons[1]->LockObj->activeSelf());
+    EXPECT_EQ(icons[1]->DesText->text(), "Unlocks at 2 stars");
+    // Read-only: a press reads the description at the driver's level, a pick does nothing.
+    EXPECT_EQ(icons[0]->skilldes, "Raises the gun's accuracy by 3.50%.");
+    EXPECT_TRUE(icons[0]->EvtBtn->activeSelf());
+    EXPECT_FALSE(icons[0]->curtoggle->interactable());
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(DriverCardWindowsTest, TheLevelUpWindowShowsTheDriversSkillsFromTheirKeys) {
+    Localization::Set("en", skillTexts());
+    auto* w = levelUp();  // 5001 at level 3
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->DriverSkillsItemPanel.get(), nullptr);
+    const auto skills = cells<DriverSkillItem>(*w->DriverSkillsItemPanel);
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0]->SkillName->text(), "Sharpshooter");
+    EXPECT_EQ(skills[0]->SkillDes->text(), "Raises the gun's accuracy by 4.50%.");  // (30 + 3 * 5) / 10
+    EXPECT_EQ(skills[1]->SkillDes->text(), "Repairs the tank 4 points faster.");    // 1 + 3
+    Localization::Set("", Localization::Dictionary{});
+}
+
+TEST_F(DriverCardWindowsTest, ASkillIconShowsItsStateAndOnlyOneThatCanBePickedSelects) {
+    struct Case {
+        bool isOn, isHas, canHit;
+        bool onShown, lockShown, evtShown;
+    };
+    const Case cases[] = {
+        {true, true, true, true, false, false},     // owned and on
+        {false, true, true, true, true, false},     // owned, below its star limit
+        {true, false, true, true, false, false},    // not owned, on
+        {false, false, false, false, false, true},  // not owned, off, read only
+    };
+    std::vector<std::string> selected;
+    Callback<std::string> onSelect([&](std::string no) { selected.push_back(no); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_DRIVER_SKILL_SELECT), onSelect);
+    auto* templ = UiTemplates::current().load(DriverInfoWindow::kSkillCell);
+    ASSERT_NE(templ, nullptr);
+    for (const auto& c : cases) {
+        auto* go = engine::Object::Instantiate(*templ);
+        go->SetActive(true);
+        auto* cell = go->GetComponent<DriverSkillIconItem>();
+        cell->itemRefresh(DriverSkillSign{"icon_dskill_202", c.isOn, 1, "202", c.canHit, c.isHas, "Reads"});
+        EXPECT_EQ(cell->isOnObj->activeSelf(), c.onShown) << c.isOn << c.isHas;
+        EXPECT_EQ(cell->LockObj->activeSelf(), c.lockShown) << c.isOn << c.isHas;
+        EXPECT_EQ(cell->EvtBtn->activeSelf(), c.evtShown) << c.canHit;
+        EXPECT_EQ(cell->curtoggle->interactable(), c.canHit);
+        selected.clear();
+        cell->Select(true);
+        cell->Select(true);  // already selected: once
+        EXPECT_EQ(selected, c.canHit ? std::vector<std::string>{"202"} : std::vector<std::string>{});
+        engine::Object::DestroyImmediate(go);
+    }
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_DRIVER_SKILL_SELECT), onSelect);
 }
 
 TEST_F(DriverCardWindowsTest, ASkillCellFormatsItsModeAndANameCellSelectsOnlyWhenTurnedOn) {

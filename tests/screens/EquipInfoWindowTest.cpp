@@ -55,6 +55,26 @@ TEST_F(EquipInfoWindowTest, ViewingAPieceTriesItOnOnce) {
     EXPECT_EQ(battle->calls.size(), 1u);
 }
 
+TEST_F(EquipInfoWindowTest, TheFightValueCountsTheTryOnInPlaceOfTheWornPieces) {
+    const auto value = [&] {
+        auto* w = info("2002", "s2002");
+        const std::int64_t v = w ? w->refreshfightcount() : -1;
+        UIManager::UIMCloseWindow(EquipInfoWindow::kName, false, false);
+        frame();
+        return v;
+    };
+    const auto attack = [](const char* no) { return HelperUtils::hlpGetTankAttackCount(no); };
+    const std::int64_t worn = value();  // chassis 1002, turret 2002
+    EXPECT_EQ(worn, attack("1002") + attack("2002"));
+    // Turret 2601 counts with a stronger gun than the worn tank's.
+    battle->tryOn = {"", "2601"};  // only a turret tried on
+    EXPECT_EQ(value(), attack("1002") + attack("2601"));
+    EXPECT_GT(value(), worn);
+    battle->tryOn = {"1601", ""};  // only a chassis tried on
+    EXPECT_EQ(value(), attack("1601") + attack("2002"));
+    EXPECT_GT(value(), worn);
+}
+
 TEST_F(EquipInfoWindowTest, TheWindowShowsNameStarsLinesAndTheBuyPrice) {
     auto* w = info("2002", "s2002");
     ASSERT_NE(w, nullptr);
@@ -97,6 +117,8 @@ TEST_F(EquipInfoWindowTest, ARefusedPurchaseShowsItsTextOnceAndCanBeRetriedAtOnc
     const auto answer = [&](int code, std::shared_ptr<protocol::ChangeData> change) {
         protocol::BuyEquipResponse reply;
         reply.set_responseBase(base(protocol::Commands::MSG_EQUIP_BUY, code));
+        ASSERT_EQ(EquipCaster::buyEquipInfo.size(), 1u);  // the purchase waiting for this answer
+        reply.responseBase()->set_seq(EquipCaster::buyEquipInfo.begin()->first);
         reply.responseBase()->set_change(std::move(change));
         reply.responseBase()->set_time(Player::current()->plyGetCurSeverTime());  // the clock stands
         receive(2, protocol::Commands::MSG_EQUIP_BUY, reply);
@@ -105,8 +127,9 @@ TEST_F(EquipInfoWindowTest, ARefusedPurchaseShowsItsTextOnceAndCanBeRetriedAtOnc
     answer(3, nullptr);
     ASSERT_EQ(ui->informs.size(), 1u);
     EXPECT_EQ(ui->informs[0].msgText, "You cannot pay for this.");
-    w->BuyEquip();  // the refusal ended the wait
-    w->BuyEquip();  // this one waits for its own answer
+    EXPECT_TRUE(EquipCaster::buyEquipInfo.empty());  // the refused purchase is forgotten
+    w->BuyEquip();                                   // the refusal ended the wait
+    w->BuyEquip();                                   // this one waits for its own answer
     EXPECT_EQ(sentOf(protocol::Commands::MSG_EQUIP_BUY), 2u);
     EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), 1000);
 
@@ -116,7 +139,7 @@ TEST_F(EquipInfoWindowTest, ARefusedPurchaseShowsItsTextOnceAndCanBeRetriedAtOnc
     EXPECT_EQ(ui->informs.size(), 1u);
     ASSERT_NE(w->curEquip_, nullptr);  // the window shows the bought piece
     EXPECT_EQ(w->curEquip_->id(), "e1005");
-    EquipCaster::buyEquipInfo.clear();
+    EXPECT_TRUE(EquipCaster::buyEquipInfo.empty());
     Localization::Set("", Localization::Dictionary{});
 }
 

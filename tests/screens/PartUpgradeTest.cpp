@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "helpers/HelperUtils.h"
+#include "lua/LuaCommonUI.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/codec/commands.h"
@@ -129,6 +130,44 @@ TEST_F(PartUpgradeTest, ASpeedUpIsFreeWithinTheScriptsThresholdAndPricedAbove) {
         UIManager::UIMCloseWindow(LevelUpWindow::kName, false, true);
         frame();
     }
+}
+
+TEST_F(PartUpgradeTest, ARunningUpgradeMountsTheSpeedUpViewOnceAndGivesItBack) {
+    wearTank(600);
+    auto* w = levelUp();
+    ASSERT_NE(w, nullptr);
+    auto& block = *w->upgradeBlock;
+    frame();
+    ASSERT_NE(block.luaCacheObj.get(), nullptr);
+    auto* view = block.luaCacheObj.get();
+    EXPECT_EQ(view->transform()->parent(), block.luaRootPoint->transform());
+    EXPECT_TRUE(view->gameObject()->activeInHierarchy());
+    w->showpartinfo();  // a redraw refreshes the mounted view
+    frame();
+    EXPECT_EQ(block.luaCacheObj.get(), view);
+
+    s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")->set_uptime(static_cast<int>(now - 1));
+    w->showpartinfo();  // the upgrade's time has passed: the view goes back to the pool
+    EXPECT_EQ(block.luaCacheObj.get(), nullptr);
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+
+    s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")->set_uptime(static_cast<int>(now + 600));
+    w->showpartinfo();
+    frame();
+    ASSERT_NE(block.luaCacheObj.get(), nullptr);
+    s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")->set_uptime(-1);  // finished by the server: ready
+    w->showpartinfo();
+    EXPECT_EQ(block.luaCacheObj.get(), nullptr);
+    s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")->set_uptime(static_cast<int>(now + 600));
+    w->showpartinfo();
+    frame();
+    ASSERT_NE(block.luaCacheObj.get(), nullptr);
+    const engine::Ref<engine::GameObject> mounted(block.luaCacheObj->gameObject());
+    UIManager::UIMCloseWindow(LevelUpWindow::kName, false, true);
+    frame();
+    // Closing gives it back too: it waits in the pool instead of going with the window.
+    ASSERT_TRUE(mounted);
+    EXPECT_FALSE(mounted->activeSelf());
 }
 
 TEST_F(PartUpgradeTest, TheLevelUpChecksItsOwnCurrencyAndSendsOnceWhilePending) {

@@ -179,6 +179,8 @@ struct Battle : game::BattleService, Noted {
                            const std::optional<std::string>& coating) override {
         note("garageTryAllEquip:" + chassis + ":" + turret + ":" + coating.value_or(""));
     }
+    TryOn tryOn;
+    TryOn garageTryOn() const override { return tryOn; }
 };
 
 struct CameraPatrol : game::CameraPatrolService, Noted {

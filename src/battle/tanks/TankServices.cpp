@@ -34,6 +34,12 @@ void TankBattleService::garageTryAllEquip(const std::string& chassis, const std:
         garage->TryAllEquip(chassis, turret, coating.value_or(""));
 }
 
+BattleService::TryOn TankBattleService::garageTryOn() const {
+    if (const auto* garage = dynamic_cast<const GarageAvatar*>(PlayerAvatar::current()))
+        return {garage->tryChassisEquipno, garage->tryTurretEquipno};
+    return {};
+}
+
 void TankScriptClasses::bindClasses(lua_State* L) {
     bindEntityClasses(L);
     bindTankHelperEntries(L);

@@ -12,6 +12,7 @@ public:
     void entityBecameInvisible(Entity& entity) override;
     void garageTryAllEquip(const std::string& chassis, const std::string& turret,
                            const std::optional<std::string>& coating) override;
+    TryOn garageTryOn() const override;
 };
 
 // The tanks' classes that scripts reach.

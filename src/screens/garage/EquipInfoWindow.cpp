@@ -281,8 +281,14 @@ std::int64_t EquipInfoWindow::refreshfightcount() const {
     if (!worn || worn->size() != 3) return 0;
     for (const auto& e : *worn)
         if (!e) return 0;
-    return HelperUtils::hlpGetTankAttackCount((*worn)[1]->equipno().value_or("")) +
-           HelperUtils::hlpGetTankAttackCount((*worn)[0]->equipno().value_or(""));
+    // The garage tank's try-on counts in place of the worn chassis and turret.
+    BattleService::TryOn tried;
+    if (const auto* battle = Services::current().find<BattleService>()) tried = battle->garageTryOn();
+    const auto pick = [](const std::string& name, const auto& worn) {
+        return name.empty() ? worn.equipno().value_or("") : name;
+    };
+    return HelperUtils::hlpGetTankAttackCount(pick(tried.turret, *(*worn)[1])) +
+           HelperUtils::hlpGetTankAttackCount(pick(tried.chassis, *(*worn)[0]));
 }
 
 float EquipInfoWindow::GetEquipFightCount(const std::string& equipno) const {

@@ -14,10 +14,13 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "protocol/account_items/driver.h"
 #include "screens/garage/GarageIcons.h"
+#include "screens/garage/GarageUi.h"
+#include "ui/DownUpMsgManager.h"
 
 namespace game {
 namespace {
@@ -34,6 +37,15 @@ void joinParentGroup(engine::ui::Toggle* toggle, engine::Transform* from) {
 }
 
 }  // namespace
+
+const DriverSkillInfo* driverSkillRow(const std::string& id) {
+    try {
+        return &DataAccessor::instance().driverskillGetData()->driverSkillGet(id);
+    } catch (const std::exception&) {
+        logOnce("driver skill without a row: " + id);
+        return nullptr;
+    }
+}
 
 void DriverSkillItem::objEnable() {
     ObjectCache::objEnable();
@@ -56,15 +68,8 @@ std::string DriverSkillItem::getDriverSkillCountDes(const DriverSkillInfo& skill
 void DriverSkillItem::itemRefresh(const std::any& value) {
     const auto* record = std::any_cast<std::shared_ptr<protocol::DriverSkill>>(&value);
     if (!record || !*record) return;
-    const auto skills = DataAccessor::instance().driverskillGetData();
-    const std::string id = (*record)->id().value_or("");
-    const DriverSkillInfo* row = nullptr;
-    try {
-        row = &skills->driverSkillGet(id);
-    } catch (const std::exception&) {
-        logOnce("driver skill without a row: " + id);
-        return;
-    }
+    const DriverSkillInfo* row = driverSkillRow((*record)->id().value_or(""));
+    if (!row) return;
     loadIcon(SkillIcon, "icon_item", row->driverskillIcon);
     if (auto* t = SkillName.get()) t->setText(Localization::Get(row->driverskillName));
     if (auto* t = SkillDes.get())
@@ -76,6 +81,72 @@ void DriverSkillItem::describe(engine::TypeBuilder<DriverSkillItem>& t) {
     t.field("SkillIcon", &DriverSkillItem::SkillIcon)
         .field("SkillName", &DriverSkillItem::SkillName)
         .field("SkillDes", &DriverSkillItem::SkillDes);
+}
+
+void DriverSkillIconItem::objEnable() {
+    ObjectCache::objEnable();
+    transform()->setLocalScale({1, 1, 1});
+}
+
+void DriverSkillIconItem::objDisable(engine::Transform* poolroot) {
+    if (auto* toggle = curtoggle.get()) toggle->setIsOn(false);
+    isselect = false;
+    canHit = true;
+    ObjectCache::objDisable(poolroot);
+}
+
+void DriverSkillIconItem::itemRefresh(const std::any& value) {
+    const auto* sign = std::any_cast<DriverSkillSign>(&value);
+    if (!sign) return;
+    if (!curtoggle)
+        curtoggle = engine::Ref<engine::ui::Toggle>(gameObject()->GetComponent<engine::ui::Toggle>());
+    joinParentGroup(curtoggle.get(), transform());
+    canHit = sign->isCanHit;
+    skilldes = sign->SkillDes;
+    garage_ui::setActive(EvtBtn, !canHit);
+    if (auto* toggle = curtoggle.get()) toggle->setInteractable(canHit);
+    const DriverSkillInfo* row = driverSkillRow(sign->SkillNo);
+    const int starLimit = row ? row->driverskillstarlimit : 0;
+    loadIcon(Icon, "icon_item", sign->SkillIcon);
+    const bool locked = sign->isHas && !sign->isOn;
+    garage_ui::setActive(isOnObj, sign->isHas || sign->isOn);
+    garage_ui::setActive(LockObj, locked);
+    if (auto* t = DesText.get())
+        t->setText(locked ? formatComposite(Localization::Get("ui_driverskill_limit_{0}"),
+                                            {std::to_string(starLimit)})
+                          : Localization::Get("ui_driver_skill_uping"));
+    if (auto* icon = Icon.get()) icon->setColor(locked ? kGray : kWhite);
+    skillNo = sign->SkillNo;
+    auto* messages = DownUpMsgManager::instance();
+    if (canHit || !messages || !EvtBtn || !Icon) return;
+    messages->ShowDownUpMsg(EvtBtn->transform(),
+                            Icon->gameObject()->GetComponent<engine::ui::RectTransform>(),
+                            DownUpMsgMod::OnlyMsg, DownUpMsgDirection::LeftMid,
+                            DownUpMsgManager::setDownUpMsgInfo(skilldes, std::nullopt, ""));
+}
+
+void DriverSkillIconItem::OnSelectItem() {
+    auto* toggle = curtoggle.get();
+    if (toggle && toggle->isOn())
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_DRIVER_SKILL_SELECT), skillNo, false);
+    if (toggle) toggle->setIsOn(true);
+}
+
+void DriverSkillIconItem::Select(bool ison) {
+    if (!isselect && canHit)
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_DRIVER_SKILL_SELECT), skillNo, false);
+    isselect = ison;
+}
+
+void DriverSkillIconItem::describe(engine::TypeBuilder<DriverSkillIconItem>& t) {
+    t.field("Icon", &DriverSkillIconItem::Icon)
+        .field("isOnObj", &DriverSkillIconItem::isOnObj)
+        .field("LockObj", &DriverSkillIconItem::LockObj)
+        .field("EvtBtn", &DriverSkillIconItem::EvtBtn)
+        .field("DesText", &DriverSkillIconItem::DesText)
+        .field("curtoggle", &DriverSkillIconItem::curtoggle)
+        .method("OnSelectItem", &DriverSkillIconItem::OnSelectItem)
+        .method("Select", &DriverSkillIconItem::Select);
 }
 
 void DriverNameItem::objEnable() {

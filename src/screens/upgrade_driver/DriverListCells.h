@@ -18,6 +18,9 @@ namespace game {
 
 struct DriverSkillInfo;
 
+// The driver skill row of `id`, or null (logged once) when the data has none.
+const DriverSkillInfo* driverSkillRow(const std::string& id);
+
 // One skill of an owned driver (a DriverSkill record) with its value at the skill's level.
 class DriverSkillItem : public ObjectCache, public IPanelItem {
 public:
@@ -30,6 +33,38 @@ public:
     static std::string getDriverSkillCountDes(const DriverSkillInfo& skill, int level);
 
     static void describe(engine::TypeBuilder<DriverSkillItem>& t);
+};
+
+// One skill of a skill list: its icon, whether it is on, its level and what a press shows.
+struct DriverSkillSign {
+    std::string SkillIcon;  // icon name in bundle "icon_item"
+    bool isOn = false;
+    int Skilllv = 0;
+    std::string SkillNo;  // driver skill id
+    bool isCanHit = false;
+    bool isHas = false;
+    std::string SkillDes;  // the description a press on a skill that cannot be picked shows
+};
+
+// One skill icon of a skill picker: on, locked below its star limit, or read on press when it cannot be
+// picked.
+class DriverSkillIconItem : public ObjectCache, public IPanelItem {
+public:
+    engine::Ref<engine::ui::Image> Icon;
+    engine::Ref<engine::GameObject> isOnObj, LockObj, EvtBtn;
+    engine::Ref<engine::ui::Text> DesText;
+    engine::Ref<engine::ui::Toggle> curtoggle;
+    std::string skillNo, skilldes;
+    bool canHit = true;
+    bool isselect = false;
+
+    void objEnable() override;
+    void objDisable(engine::Transform* poolroot) override;
+    void itemRefresh(const std::any& value) override;
+    void OnSelectItem();
+    void Select(bool ison);
+
+    static void describe(engine::TypeBuilder<DriverSkillIconItem>& t);
 };
 
 // One driver name of a name list, selectable by its toggle; selecting it selects the driver.

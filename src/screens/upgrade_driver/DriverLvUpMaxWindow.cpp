@@ -6,6 +6,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataDriver.h"
 #include "data/DataItem.h"
+#include "data/DriverInfo.h"
 #include "data/Localization.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "screens/garage/GarageUi.h"
 #include "screens/upgrade_driver/DriverWindowData.h"
 #include "services/ModuleServices.h"
+#include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -28,6 +30,21 @@ void showWindow(const std::string& name, const WindowParams& params) {
     UIManager::ShowRequest request;
     request.tweenType = TweenType::ZOOM;
     UIManager::UIMShowWindow(name, &params, request);
+}
+
+// The driver's skills in the skill panel. Its cells show skill records, so a skill known by its key
+// shows at the driver's level; with no key the panel keeps its cells.
+void showSkills(ItemPanel* panel, const DriverInfo& row, std::int32_t lv) {
+    const auto& keys = row.driverSkillKey;
+    if (!panel || !keys || keys->empty()) return;
+    auto skills = std::make_shared<PanelData>();
+    for (const auto& key : *keys) {
+        auto skill = std::make_shared<protocol::DriverSkill>();
+        skill->set_id(key);
+        skill->set_lv(lv);
+        skills->push_back(std::move(skill));
+    }
+    panel->itpRefreshItem(std::move(skills), DriverLvUpMaxWindow::kSkillCell, {}, -1, false, false);
 }
 
 }  // namespace
@@ -102,6 +119,7 @@ void DriverLvUpMaxWindow::UIRefresh() {
     if (const auto row = DataAccessor::instance().driverGetData()->driverGet(DirverNo)) {
         loadIcon(DriverIcon, "icon_driver", row->driverIcon);
         setText(DriverName, Localization::Get(row->driverName));
+        showSkills(DriverSkillsItemPanel.get(), *row, curDriver->lv());
     }
     setText(DriverLv, std::to_string(curDriver->lv()));
     UpdateBottomCards(curData);

@@ -56,6 +56,7 @@ public:
 class DriverLvUpMaxWindow : public AnimatedWindow {
 public:
     static constexpr const char* kName = "DriverLvUpMaxWindow";
+    static constexpr const char* kSkillCell = "Prefab/UI/Panel/DriverSkillItem";
 
     engine::Ref<engine::ui::Image> DriverIcon;
     engine::Ref<engine::ui::Text> DriverName, DriverLv;

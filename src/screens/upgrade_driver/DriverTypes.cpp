@@ -182,6 +182,7 @@ void registerDriverTypes(engine::TypeRegistry& types) {
     types.add<DriverChoseExpMaxWindow>("DriverChoseExpMaxWindow");
     types.add<DriverExpCardItem>("DriverExpCardItem");
     types.add<DriverSkillItem>("DriverSkillItem");
+    types.add<DriverSkillIconItem>("DriverSkillIconItem");
     types.add<DriverNameItem>("DriverNameItem");
     types.add<DriverDataItem>("DriverDataItem");
     types.add<DriverStarUpMaxWindow>("DriverStarUpMaxWindow");

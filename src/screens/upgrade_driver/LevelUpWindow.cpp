@@ -156,6 +156,7 @@ void LevelUpWindow::update(const WindowParams* params) {
 void LevelUpWindow::close(bool playTween) {
     listen(false);
     Window::close(playTween);
+    if (auto* block = upgradeBlock.get()) block->giveBackSpeedupView();
 }
 
 void LevelUpWindow::justShow() {

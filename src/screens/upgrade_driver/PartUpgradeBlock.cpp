@@ -4,6 +4,7 @@
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataEquipPart.h"
@@ -14,11 +15,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperUtils.h"
+#include "lua/LuaCommonUI.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "lua/Util.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
+#include "resources/TemplateLibrary.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageUi.h"
 #include "screens/garage/TankPropertyMaths.h"
@@ -53,6 +56,10 @@ std::int64_t levelEntry(const TextArray& list, std::int64_t index) {
         (*list)[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))]);
 }
 
+// The speed-up view: a script part of its own bundle, pooled under its asset name.
+constexpr const char* kSpeedupBundle = "luaui_speedupwindow";
+constexpr const char* kSpeedupView = "SpeedupWindowRoot";
+
 }  // namespace
 
 PartUpgradeBlock::PartUpgradeBlock() : vip_([this] { refreshVip(); }) {}
@@ -65,6 +72,38 @@ void PartUpgradeBlock::Awake() {
 
 void PartUpgradeBlock::OnDestroy() {
     Messenger::SetListener(false, eventKey(GameEvents::EVT_USER_VIP_UPDATE), vip_);
+    giveBackSpeedupView();
+}
+
+void PartUpgradeBlock::showSpeedupView() {
+    const auto refresh = [](PartUpgradeBlock& block) {
+        const auto& equip = block.curEquip;
+        block.luaCacheObj->itemRefresh(LuaValue(
+            Util::NewTextList({equip ? equip->equipno().value_or("") : "",
+                               equip ? equip->id().value_or("") : "", block.equipPartId.value_or("")})));
+    };
+    speedupWanted_ = true;
+    if (luaCacheObj) return refresh(*this);
+    engine::Ref<PartUpgradeBlock> alive(this);
+    TemplateLibrary::current().load(
+        kSpeedupBundle, kSpeedupView, [alive, refresh](engine::GameObject* templ) {
+            PartUpgradeBlock* block = alive.get();
+            auto* pool = ObjectCachePool::instance();
+            // The upgrade may have ended, or the window closed, while the view was loading.
+            if (!block || !block->speedupWanted_ || !templ || !block->luaRootPoint || !pool) return;
+            if (!block->luaCacheObj)  // a second load in flight finds the view already mounted
+                block->luaCacheObj = engine::Ref<LuaUICacheObject>(pool->ocpNew<LuaUICacheObject>(
+                    kSpeedupView, templ, block->luaRootPoint->transform(), glm::vec3(0.0f)));
+            refresh(*block);
+        });
+}
+
+void PartUpgradeBlock::giveBackSpeedupView() {
+    speedupWanted_ = false;
+    if (!luaCacheObj) return;
+    if (auto* pool = ObjectCachePool::instance())
+        pool->Store(engine::Ref<ObjectCache>(luaCacheObj.get()), false);
+    luaCacheObj = {};
 }
 
 PartUpgradeBlock::UpgradingScan PartUpgradeBlock::scanUpgrading(const Records<protocol::Equip>& equips,
@@ -123,12 +162,13 @@ void PartUpgradeBlock::refreshLvupPart(const std::shared_ptr<protocol::EquipPart
     if (scan.equipid) Lvupingequipid = scan.equipid;
     noEquipPartcanLvUping = scan.limitReached;
     if (auto* cd = LvUpIngTimeSliderImg.get()) cd->cdStop(false, 1);
-    if (!part) return;
+    if (!part) return giveBackSpeedupView();
     curequippartId = equipPartId = part->id().value_or("");
     const int maxLv = maxLvOf(*part);
     if (windowVariant && levelIcons) levelIcons(part->lv(), maxLv);
     setText(lvupLv, fmt::format("LV.{0}/{1}", part->lv(), maxLv));
     const std::string name = windowVariant ? levelName(*part) : std::string();
+    bool running = false;  // the speed-up view stays only under an upgrade that is still running
     if (part->lv() >= maxLv) {
         showState(MaxLv.get());
         setText(lvupMaxName, name);
@@ -154,6 +194,8 @@ void PartUpgradeBlock::refreshLvupPart(const std::shared_ptr<protocol::EquipPart
                 cd->cdPlay(lvupNeedtime, lvupNeedtime - lefttime, false, nullptr, 360, false);
             showSpeedPrice(*part, true);
             setText(lvupingName, name);
+            showSpeedupView();
+            running = true;
         } else {
             lefttime = static_cast<float>(leftMs) / 1000.0f;
             needUseDDCount = 0;
@@ -161,6 +203,7 @@ void PartUpgradeBlock::refreshLvupPart(const std::shared_ptr<protocol::EquipPart
             setText(lvupOverName, name);
         }
     }
+    if (!running) giveBackSpeedupView();
     // Countdown tracking over every end time the host recorded.
     std::vector<std::pair<std::string, int>> times(parttimemaps.begin(), parttimemaps.end());
     std::stable_sort(times.begin(), times.end(),
@@ -260,6 +303,7 @@ void PartUpgradeBlock::UpdateReducetimeText() {
     if (lefttime <= 0) {
         needUseDDCount = 0;
         if (curequippartId == curLvUpingequippartId) {
+            giveBackSpeedupView();
             showState(LvUpOver.get());
             setText(lvupOverName, windowVariant ? levelName(*equipPart_) : std::string());
         }

@@ -31,6 +31,7 @@ class EquipPart;
 namespace game {
 
 class CDComponent;
+class LuaUICacheObject;
 
 // The upgrade block of one equipment part: its level against the cap, which of the four states it is
 // in (ready, upgrading, finished, at the cap), the level-up price and requirement, the countdown and the
@@ -79,6 +80,7 @@ public:
     int curmintimeidx = 0;
     std::shared_ptr<protocol::EquipPart> equipPart_;
     bool isStarReduceTime = false;
+    engine::Ref<LuaUICacheObject> luaCacheObj;  // the speed-up view under a running upgrade, or null
 
     PartUpgradeBlock();
     void Awake() override;
@@ -89,6 +91,8 @@ public:
     void ClickLvUpBtn();
     void QuickLvUp();
     void MakeSureLvUp();
+    // The host gives the speed-up view back to the pool when its window closes.
+    void giveBackSpeedupView();
     void refreshVip() { UpdateFreeTimeLua(); }
     void UpdateFreeTimeLua();
     // The cap of the shown part at `curEquip`'s star; 0 without a row.
@@ -101,6 +105,8 @@ private:
     void showReady(const protocol::EquipPart& part, const std::string& levelName);
     void showSpeedPrice(const protocol::EquipPart& part, bool withFreeLevel);
     void showFree();
+    // Mounts the speed-up view under `luaRootPoint` (once) and hands it the running part.
+    void showSpeedupView();
     std::string levelName(const protocol::EquipPart& part) const;
     void sendLevelUp();
     void sendSpeedUp();
@@ -112,6 +118,7 @@ private:
     engine::RoutineHandle reduce_;
     Callback<> vip_;
     std::int64_t pendingSinceMs_ = -1;
+    bool speedupWanted_ = false;
 };
 
 }  // namespace game

@@ -131,7 +131,8 @@ void EquipCaster::eqphBuyEquipResponse(const std::optional<Bytes>& datas) {
     auto* services = ModuleServices::loggedIn();
     if (!services) return;
     const bool ok = inventory::handleReply<protocol::BuyEquipResponse>(
-        datas, "eqphBuyEquipResponse", [&](const auto&, const protocol::ResponseBase& base) {
+        datas, "eqphBuyEquipResponse",
+        [&](const auto&, const protocol::ResponseBase& base) {
             const auto& change = base.change();
             if (const auto it = buyEquipInfo.find(base.seq()); it != buyEquipInfo.end() && change) {
                 const ItemCaster::BuyItemInfo info = it->second;
@@ -158,7 +159,8 @@ void EquipCaster::eqphBuyEquipResponse(const std::optional<Bytes>& datas) {
             Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP),
                                  Localization::Get("ui_shop_successbuy_add1"), false);
             Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQUIP_GETEQUIP_RESPONSE), true);
-        });
+        },
+        true, [](const protocol::ResponseBase& base) { buyEquipInfo.erase(base.seq()); });
     if (!ok) Messenger::Broadcast(kRefusedEvent, false);
 }
 

@@ -61,11 +61,16 @@ void post(protocol::Commands cmd, const Outgoing<Request>& out) {
     if (GameNet* net = GameNet::instance()) net->SvcNetSend(cmd, out.request, 1, false, false);
 }
 
+// What a reply handler does on a refusal beyond the error window: nothing, unless told.
+struct NoRefusalSteps {
+    void operator()(const protocol::ResponseBase&) const {}
+};
+
 // The common handler shape: the "--->" log line, decoding, the server time, then the success steps on
-// code 1 or the modal error window. Answers whether the reply succeeded.
-template <class Response, class OnSuccess>
+// code 1, else the modal error window and the refusal steps. Answers whether the reply succeeded.
+template <class Response, class OnSuccess, class OnRefused = NoRefusalSteps>
 bool handleReply(const std::optional<Bytes>& data, std::string_view logName, OnSuccess&& onSuccess,
-                 bool showError = true) {
+                 bool showError = true, OnRefused&& onRefused = {}) {
     if (!logName.empty()) Logger::Log("--->" + std::string(logName), "white");
     const auto response = decodeBody<Response>(data);
     const auto& base = response->responseBase();
@@ -76,6 +81,7 @@ bool handleReply(const std::optional<Bytes>& data, std::string_view logName, OnS
         return true;
     }
     if (showError) HelperFormulas::hlpResponseError(*base, true);
+    onRefused(*base);
     return false;
 }
 
