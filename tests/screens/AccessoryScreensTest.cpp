@@ -259,22 +259,6 @@ TEST_F(AccessoryTest, TheBagSortedByLevelListsHighestFirstAndTheSuiteTiersColour
     EXPECT_EQ(tiers[1].TextColor, glm::vec4(0.5f, 0.5f, 0.5f, 1));
 }
 
-TEST_F(AccessoryTest, ASuiteTierNamesEachBonusWithItsValueApart) {
-    Localization::Set("en", Localization::Dictionary{{"buff_name_101", "Repair"},
-                                                     {"buff_name_102", "Armour boost"},
-                                                     {"ui_property_attack", "Attack "},
-                                                     {"ui_suite_des_name", "{0} pieces"}});
-    const auto tiers = AccessoryGroupInfoItem::tiersOf("su1", {});
-    ASSERT_EQ(tiers.size(), 2u);
-    EXPECT_EQ(AccessorySuite_desItem::bonusText(tiers[0].data), "Repair +300, Attack +20");  // mode "N"
-    EXPECT_EQ(AccessorySuite_desItem::bonusText(tiers[1].data), "Armour boost +12.5%");      // tenths of a %
-    auto* line = part<AccessorySuite_desItem>();
-    line->DesTx = engine::Ref<engine::ui::Text>(line->gameObject()->AddComponent<engine::ui::Text>());
-    line->itemRefresh(tiers[1]);
-    EXPECT_EQ(line->DesTx->text(), "4 pieces: Armour boost +12.5%");
-    Localization::Set("", Localization::Dictionary{});
-}
-
 TEST_F(AccessoryTest, TheChosenTabOfEachPairLooksChosen) {
     auto* content = AccessoryContentPart::load(world->createObject("root")->transform());
     ASSERT_NE(content, nullptr);

@@ -1,15 +1,12 @@
 #include "screens/accessory_device/AccessoryGroupContentpart.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "core/GameEvents.h"
-#include "core/HelperConversions.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataAccessorySuite.h"
 #include "data/DataBuff.h"
-#include "data/ExpressionValue.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -33,35 +30,21 @@ void whiteAndEmpty(const engine::Ref<engine::ui::Text>& label) {
     }
 }
 
-// "<localised name> <value>", the name without the blanks a text may carry around it.
-std::string named(const std::string& key, const std::string& value) {
-    return std::string(ExpressionEvaluation::trimBlanks(Localization::Get(key))) + " " + value;
-}
-
 }  // namespace
-
-std::string AccessorySuite_desItem::bonusValue(const std::string& mode, const std::string& value) {
-    const float v = HelperConversions::hlpObjectToFloat(value);
-    return mode == "N" ? fmt::format("+{:g}", v) : fmt::format("+{:g}%", v / 10.0f);
-}
 
 std::string AccessorySuite_desItem::bonusText(
     const std::vector<std::shared_ptr<AccessorySuiteDataBase>>& data) {
-    std::vector<std::string> parts;
+    std::string text;
     const auto& buffs = *DataAccessor::instance().bufGetData();
     for (const auto& bonus : data) {
         if (const auto* buff = dynamic_cast<const AccessorySuiteBuff*>(bonus.get());
-            buff && bonus->type == "buff") {
-            if (const auto row = buffs.buffGetShared(buff->buffid))
-                parts.push_back(named(row->itemNameKey, bonusValue(row->mode, row->value)));
-        } else if (const auto* attr = dynamic_cast<const AccessorySuiteAttr*>(bonus.get());
-                   attr && bonus->type == "attr" && attr->attrdata.size() == 3) {
-            // [property, mode, value]
-            parts.push_back(
-                named("ui_property_" + attr->attrdata[0], bonusValue(attr->attrdata[1], attr->attrdata[2])));
-        }
+            buff && bonus->type == "buff")
+            text += Localization::Get(buffs.buffGetBuffDesckey(buff->buffid).value_or(""));
+        else if (const auto* attr = dynamic_cast<const AccessorySuiteAttr*>(bonus.get());
+                 attr && bonus->type == "attr")
+            for (const auto& field : attr->attrdata) text += Localization::Get("ui_property_" + field);
     }
-    return fmt::format("{}", fmt::join(parts, ", "));
+    return text;
 }
 
 void AccessorySuite_desItem::objDisable(engine::Transform* poolroot) {
@@ -78,7 +61,7 @@ void AccessorySuite_desItem::itemRefresh(const std::any& value) {
     if (!label) return;
     const std::string tier =
         fmt::format(fmt::runtime(Localization::Get("ui_suite_des_name")), info->suitelimit);
-    label->setText(tier + ": " + bonusText(info->data));
+    label->setText(tier + ":" + bonusText(info->data));
     label->setColor(info->TextColor);
     label->setFontSize(info->textsize);
 }

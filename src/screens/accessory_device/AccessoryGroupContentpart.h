@@ -45,10 +45,8 @@ public:
     engine::Ref<engine::ui::Text> DesTx;
     void objDisable(engine::Transform* poolroot) override;
     void itemRefresh(const std::any& value) override;
-    // Each bonus as its name and value ("Repair +300", "Attack +20"), separated by commas.
+    // The bonus texts of a tier, run together: buff descriptions, then each attribute field's text.
     static std::string bonusText(const std::vector<std::shared_ptr<AccessorySuiteDataBase>>& data);
-    // A plain amount for mode "N" ("+20"), else tenths of a percent ("+12.5%").
-    static std::string bonusValue(const std::string& mode, const std::string& value);
     static void describe(engine::TypeBuilder<AccessorySuite_desItem>& t);
 };
 
