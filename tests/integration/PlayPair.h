@@ -29,8 +29,10 @@ inline std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// A play run in the player's home folder, where its screenshots land.
 inline std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
-    return gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
+    return "cd '" + home.str() + "' && " +
+           gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
 }
 
 struct HeldPose {
