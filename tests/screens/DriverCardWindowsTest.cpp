@@ -209,26 +209,6 @@ TEST_F(DriverCardWindowsTest, TheInfoWindowShowsTheBareLevelAndTheSkillAtIt) {
     Localization::Set("", Localization::Dictionary{});
 }
 
-TEST_F(DriverCardWindowsTest, TheInfoWindowListsEverySkillAsAnIconLockedBelowItsLimit) {
-    Localization::Set("en", skillTexts());
-    WindowParams params{{"Driver", driver("5001", 0, 1)}};  // skills 201 (from 1) and 202 (from 2)
-    auto* w = open<DriverInfoWindow>(DriverInfoWindow::kName, &params);
-    ASSERT_NE(w, nullptr);
-    ASSERT_NE(w->DriverSkillsItemPanel.get(), nullptr);
-    const auto icons = cells<DriverSkillIconItem>(*w->DriverSkillsItemPanel);
-    ASSERT_EQ(icons.size(), 2u);
-    EXPECT_EQ(icons[0]->skillNo, "201");
-    EXPECT_FALSE(icons[0]->LockObj->activeSelf());
-    EXPECT_EQ(icons[0]->DesText->text(), Localization::Get("ui_driver_skill_uping"));
-    EXPECT_TRUE(icons[1]->LockObj->activeSelf());
-    EXPECT_EQ(icons[1]->DesText->text(), "Unlocks at 2 stars");
-    // Read-only: a press reads the description at the driver's level, a pick does nothing.
-    EXPECT_EQ(icons[0]->skilldes, "Raises the gun's accuracy by 3.50%.");
-    EXPECT_TRUE(icons[0]->EvtBtn->activeSelf());
-    EXPECT_FALSE(icons[0]->curtoggle->interactable());
-    Localization::Set("", Localization::Dictionary{});
-}
-
 TEST_F(DriverCardWindowsTest, TheLevelUpWindowShowsTheDriversSkillsFromTheirKeys) {
     Localization::Set("en", skillTexts());
     auto* w = levelUp();  // 5001 at level 3
@@ -256,7 +236,7 @@ TEST_F(DriverCardWindowsTest, ASkillIconShowsItsStateAndOnlyOneThatCanBePickedSe
     std::vector<std::string> selected;
     Callback<std::string> onSelect([&](std::string no) { selected.push_back(no); });
     Messenger::AddListener(gameEventKey(GameEvents::EVT_DRIVER_SKILL_SELECT), onSelect);
-    auto* templ = UiTemplates::current().load(DriverInfoWindow::kSkillCell);
+    auto* templ = UiTemplates::current().load("Prefab/UI/Panel/DriverSkillIconItem");
     ASSERT_NE(templ, nullptr);
     for (const auto& c : cases) {
         auto* go = engine::Object::Instantiate(*templ);

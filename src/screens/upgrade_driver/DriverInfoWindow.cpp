@@ -3,9 +3,6 @@
 #include "data/DataAccessor.h"
 #include "data/DataBuff.h"
 #include "data/DataDriver.h"
-#include "data/DriverInfo.h"
-#include "data/DriverSkillInfo.h"
-#include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,36 +10,10 @@
 #include "helpers/HelperGeneral.h"
 #include "protocol/account_items/driver.h"
 #include "screens/garage/GarageIcons.h"
-#include "screens/upgrade_driver/DriverListCells.h"
 #include "screens/upgrade_driver/DriverMaxWindow.h"
-#include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 
 namespace game {
-namespace {
-
-// The driver's skills as icons that cannot be picked: each is on from its star limit (the driver's
-// level here) and tells its value at the driver's level on press.
-std::shared_ptr<PanelData> skillSigns(const DriverInfo& row, std::int32_t lv) {
-    auto signs = std::make_shared<PanelData>();
-    if (!row.driverSkillKey) return signs;
-    for (const auto& key : *row.driverSkillKey) {
-        const DriverSkillInfo* skill = driverSkillRow(key);
-        if (!skill) continue;
-        DriverSkillSign sign;
-        sign.SkillIcon = skill->driverskillIcon;
-        sign.isOn = lv >= skill->driverskillstarlimit;
-        sign.Skilllv = lv;
-        sign.SkillNo = key;
-        sign.isHas = true;
-        sign.SkillDes = formatComposite(Localization::Get(skill->driverskillDesp),
-                                        {DriverSkillItem::getDriverSkillCountDes(*skill, lv)});
-        signs->push_back(std::move(sign));
-    }
-    return signs;
-}
-
-}  // namespace
 
 void DriverInfoWindow::open(const WindowParams* params) {
     Window::open(params);
@@ -65,8 +36,6 @@ void DriverInfoWindow::UIRefresh(const std::shared_ptr<protocol::Driver>& driver
     loadIcon(DriverIcon, "icon_driver", row->driverHead);
     if (auto* icon = DriverSkillIcon.get()) icon->setEnabled(false);
     if (skill) loadIcon(DriverSkillIcon, "icon_item", skill->itemIcon);
-    if (auto* panel = DriverSkillsItemPanel.get())
-        panel->itpRefreshItem(skillSigns(*row, driver->lv()), kSkillCell, {}, -1, false, false);
 }
 
 void DriverInfoWindow::CloseWindow() {
@@ -82,7 +51,6 @@ void DriverInfoWindow::describe(engine::TypeBuilder<DriverInfoWindow>& t) {
         .field("DriverSkillDes", &DriverInfoWindow::DriverSkillDes)
         .field("DriverIcon", &DriverInfoWindow::DriverIcon)
         .field("DriverSkillIcon", &DriverInfoWindow::DriverSkillIcon)
-        .field("DriverSkillsItemPanel", &DriverInfoWindow::DriverSkillsItemPanel)
         .method("CloseWindow", &DriverInfoWindow::CloseWindow);
 }
 

@@ -16,18 +16,13 @@ namespace protocol {
 class Driver;
 }
 
-class ItemPanel;
-
-// Another player's driver, read-only: portrait, name, level, the first skill at that level and every
-// skill of the driver as an icon whose description shows on press.
+// Another player's driver, read-only: portrait, name, level and the first skill at that level.
 class DriverInfoWindow : public Window {
 public:
     static constexpr const char* kName = "DriverInfoWindow";
-    static constexpr const char* kSkillCell = "Prefab/UI/Panel/DriverSkillIconItem";
 
     engine::Ref<engine::ui::Text> DriverName, DriverLvCount, DriverSkillDes;
     engine::Ref<engine::ui::Image> DriverIcon, DriverSkillIcon;
-    engine::Ref<ItemPanel> DriverSkillsItemPanel;
 
     void open(const WindowParams* params) override;
     void noChangeShow() override {}
