@@ -10,6 +10,7 @@
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/account_items/user.h"
+#include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
 #include "protocol/social_activity/social_mail.h"
 #include "protocol/social_activity/social_records.h"
@@ -34,9 +35,9 @@ public:
         });
     }
     template <class Message>
-    std::shared_ptr<Message> await(C cmd) {
+    std::shared_ptr<Message> await(C cmd, int seconds = 60) {
         std::optional<std::string> bytes;
-        EXPECT_TRUE(pump([&] { return (bytes = player.take(cmd)).has_value(); }))
+        EXPECT_TRUE(pump([&] { return (bytes = player.take(cmd)).has_value(); }, seconds))
             << "no " << static_cast<int>(cmd);
         return bytes ? protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
     }
@@ -125,7 +126,8 @@ TEST(FriendsPairRun, AcceptAllGiftNoticeAndInviteBetweenAClientAndAPeer) {
     plays.write("a.json", play);
     CommandRun a;
     std::jthread client([&] {
-        a = runCommand(gameCommand(home, server, TANKCLIENT_PATH, "--play '" + plays.str() + "/a.json'"));
+        a = runCommand("cd '" + home.str() + "' && " +
+                       gameCommand(home, server, TANKCLIENT_PATH, "--play '" + plays.str() + "/a.json'"));
     });
 
     // B applies to A once A's account stands. (A lambda, so that a failed assertion still joins the
@@ -167,10 +169,18 @@ TEST(FriendsPairRun, AcceptAllGiftNoticeAndInviteBetweenAClientAndAPeer) {
         // Refused as a mail already taken (4), and nothing paid again.
         EXPECT_EQ((b.code<protocol::GetMailExtrResponse>(C::MSG_GET_MAIL_EXTR, claim)), 4);
         EXPECT_EQ(crystalsOf(state, peerId), once);
+
+        // A writes to B from B's card: the line reaches B as a private message.
+        const auto line = b.await<protocol::ChatReceiveResponse>(C::MSG_RECX_CHAT_PTP, 180);
+        ASSERT_TRUE(line && line->data() && line->data()->chat());
+        EXPECT_EQ(line->data()->chat()->message().value_or(""), "Thanks for the fight");
+        EXPECT_EQ(line->data()->chat()->guid(), clientId);
     };
     peerSide();
     client.join();
     EXPECT_EQ(a.exitCode, 0) << a.output;
+    for (const char* png : {"otheruser.png", "announcement.png"})
+        EXPECT_GT(home.read(png).size(), 1000u) << png;
     const std::string log = server.output();
     EXPECT_EQ(count(log, "MSG_FRIEND_EXAMINE (712)"), 1u) << log;
     EXPECT_EQ(count(log, "MSG_FRIEND_GIFT (715)"), 1u) << log;
