@@ -133,6 +133,12 @@ std::shared_ptr<User> SocialServer::publicUser(const User& user) {
     if (user.militaryrankSpecified()) out->set_militaryrank(user.militaryrank());
     if (user.termlvSpecified()) out->set_termlv(user.termlv());
     if (user.signSpecified()) out->set_sign(user.sign());
+    // The fight statistics a player card shows.
+    out->set_join(user.join());
+    out->set_record(user.record());
+    out->set_help(user.help());
+    out->set_die(user.die());
+    out->set_nrecord(user.nrecord());
     return out;
 }
 
@@ -156,6 +162,12 @@ std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
         // This week's kills, for the weekly kill ranking.
         user->set_record(seed->lv * 3 + seed->vip);
         user->set_militaryrank(seed->militaryrank);
+        // A seed's battle record grows with its level.
+        user->set_join(seed->lv * 12);
+        user->set_record(seed->lv * 9);
+        user->set_help(seed->lv * 4);
+        user->set_die(seed->lv * 6);
+        user->set_nrecord(seed->lv);
         return user;
     }
     if (auto state = states_.get(id)) return state->user();

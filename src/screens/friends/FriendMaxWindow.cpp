@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/GameEventListeners.h"
-#include "core/GameEvents.h"
 #include "data/HelperTimeTexts.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -44,35 +42,12 @@ bool onlineOrder(const SocialUserData& a, const SocialUserData& b) {
 
 }  // namespace
 
-FriendMaxWindow::FriendMaxWindow()
-    : friendList_(Callback<int>([this](int kind) { friendListRefresh(kind); })),
-      facebook_(Callback<>([this] { msgFacebooFriendUpdate(); })),
-      onlineState_(Callback<>([this] { OnLineState(); })),
-      randomPlayers_(Callback<Users>([this](const Users& users) { playerListRefresh(users); })) {
-    WindowLevel = 25;
-}
-
-void FriendMaxWindow::listen(bool on) {
-    if (listening_ == on) return;
-    listening_ = on;
-    listenGameEvent(on, GameEvents::EVT_FRIEND_LIST, friendList_);
-    listenGameEvent(on, GameEvents::EVT_SOCIAL_FB_FRIEND_INIT, facebook_);
-    listenGameEvent(on, GameEvents::EVT_FOUCE_RANDOM_PLAYER, randomPlayers_);
-    listenGameEvent(on, GameEvents::EVT_FOUCE_PLAYER_STATE_UPDATE, onlineState_);
-}
-
 void FriendMaxWindow::open(const WindowParams* params) {
-    listen(true);
-    Window::open(params);
+    FriendScreen::open(params);
     friends::askRandomUsers();
     // No platform network stands behind this client, so the linked-friends button stays hidden.
     setActive(facebookBtnObj, false);
     ChangTip(friends::tipOf(params, 2));
-}
-
-void FriendMaxWindow::close(bool playTween) {
-    listen(false);
-    Window::close(playTween);
 }
 
 void FriendMaxWindow::fill(std::shared_ptr<PanelData> rows, bool hold) {

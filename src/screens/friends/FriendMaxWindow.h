@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "screens/friends/FriendDataInfo.h"
@@ -30,7 +29,6 @@ class ItemPanel;
 class FriendMaxWindow : public FriendScreen {
 public:
     static constexpr const char* kWindowName = "FriendMaxWindow";
-    using Users = std::vector<std::shared_ptr<protocol::User>>;
 
     engine::Ref<ItemPanel> MixItems, RewardsItems;
     engine::Ref<engine::ui::ScrollRect> mixScroll;
@@ -47,19 +45,17 @@ public:
     Users arounddata;
     std::vector<FriendDataInfo> ItemDatas;
 
-    FriendMaxWindow();
     void open(const WindowParams* params) override;
-    void close(bool playTween) override;
     void noChangeShow() override {}
     void ChangeShowEqual() override;
     void NochangeOpenOther(engine::GameObject*) override {}
 
     void ChangTip(int tab);
 
-    void friendListRefresh(int kind);
-    void msgFacebooFriendUpdate();
-    void playerListRefresh(const Users& users);
-    void OnLineState();
+    void friendListRefresh(int kind) override;
+    void msgFacebooFriendUpdate() override;
+    void playerListRefresh(const Users& users) override;
+    void OnLineState() override;
 
     void RefreshGameFriend(bool hold);
     void RefreshAround();
@@ -68,17 +64,11 @@ public:
     static void describe(engine::TypeBuilder<FriendMaxWindow>& t);
 
 private:
-    void listen(bool on);
     // Shows tab 1-3's list kind and reloads it; `askNetwork` also asks the network for its friends.
     void reload(int tab, bool askNetwork);
     void loadFriends();
     void fbLoadDataAndCheckOnline(bool askNetwork);
     void fill(std::shared_ptr<PanelData> rows, bool hold);
-
-    Callback<int> friendList_;
-    Callback<> facebook_, onlineState_;
-    Callback<Users> randomPlayers_;
-    bool listening_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "screens/friends/FriendScreen.h"
 
+#include "core/GameEventListeners.h"
+#include "core/GameEvents.h"
 #include "engine/Debug.h"
 #include "engine/ui/InputField.h"
 #include "helpers/HelperGeneral.h"
@@ -7,6 +9,34 @@
 #include "ui/UIManager.h"
 
 namespace game {
+
+FriendScreen::FriendScreen()
+    : friendList_(Callback<int>([this](int kind) { friendListRefresh(kind); })),
+      facebook_(Callback<>([this] { msgFacebooFriendUpdate(); })),
+      onlineState_(Callback<>([this] { OnLineState(); })),
+      randomPlayers_(Callback<Users>([this](const Users& users) { playerListRefresh(users); })) {
+    WindowLevel = 25;
+}
+
+void FriendScreen::listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    listenGameEvent(on, GameEvents::EVT_FRIEND_LIST, friendList_);
+    listenGameEvent(on, GameEvents::EVT_SOCIAL_FB_FRIEND_INIT, facebook_);
+    listenGameEvent(on, GameEvents::EVT_FOUCE_RANDOM_PLAYER, randomPlayers_);
+    listenGameEvent(on, GameEvents::EVT_FOUCE_PLAYER_STATE_UPDATE, onlineState_);
+    listenMore(on);
+}
+
+void FriendScreen::open(const WindowParams* params) {
+    listen(true);
+    Window::open(params);
+}
+
+void FriendScreen::close(bool playTween) {
+    listen(false);
+    Window::close(playTween);
+}
 
 void FriendScreen::SerchUser() {
     HelperGeneral::hlpPlyButtonSound();

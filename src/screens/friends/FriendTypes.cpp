@@ -1,6 +1,7 @@
 #include "screens/friends/FriendTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "screens/friends/AnnouncementWindow.h"
 #include "screens/friends/FaceBookFriendRewardItem.h"
 #include "screens/friends/FriendAcceptItem.h"
 #include "screens/friends/FriendApplyItem.h"
@@ -10,6 +11,7 @@
 #include "screens/friends/FriendPlayerItem.h"
 #include "screens/friends/FriendWindow.h"
 #include "screens/friends/InviteWindow.h"
+#include "screens/friends/OtherUserInfoWindow.h"
 
 namespace game {
 
@@ -24,6 +26,9 @@ void registerFriendTypes(engine::TypeRegistry& types) {
     types.add<FriendApplyItem>("FriendApplyItem");
     types.add<FriendEcommendItem>("FriendEcommendItem");
     types.add<FaceBookFriendRewardItem>("FaceBookFriendRewardItem");
+    // The other player's card and the announcement.
+    types.add<OtherUserInfoWindow>("OtherUserInfoWindow");
+    types.add<AnnouncementWindow>("AnnouncementWindow");
 }
 
 }  // namespace game

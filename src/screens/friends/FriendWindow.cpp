@@ -60,39 +60,20 @@ std::string countText(std::string_view key, std::size_t count, std::int32_t limi
 
 }  // namespace
 
-FriendWindow::FriendWindow()
-    : friendList_(Callback<int>([this](int kind) { friendListRefresh(kind); })),
-      facebook_(Callback<>([this] { msgFacebooFriendUpdate(); })),
-      onlineState_(Callback<>([this] { OnLineState(); })),
-      sendReward_(Callback<>([this] { SendRewardUpdate(); })),
-      randomPlayers_(Callback<Users>([this](const Users& users) { playerListRefresh(users); })) {
-    WindowLevel = 25;
-}
+FriendWindow::FriendWindow() : sendReward_(Callback<>([this] { SendRewardUpdate(); })) {}
 
-void FriendWindow::listen(bool on) {
-    if (listening_ == on) return;
-    listening_ = on;
-    listenGameEvent(on, GameEvents::EVT_FRIEND_LIST, friendList_);
-    listenGameEvent(on, GameEvents::EVT_SOCIAL_FB_FRIEND_INIT, facebook_);
-    listenGameEvent(on, GameEvents::EVT_FOUCE_RANDOM_PLAYER, randomPlayers_);
-    listenGameEvent(on, GameEvents::EVT_FOUCE_PLAYER_STATE_UPDATE, onlineState_);
+void FriendWindow::listenMore(bool on) {
     listenGameEvent(on, GameEvents::EVT_FRIEND_SENDREWARD_LIST_UPDATE, sendReward_);
 }
 
 void FriendWindow::open(const WindowParams* params) {
-    listen(true);
-    Window::open(params);
+    FriendScreen::open(params);
     maxfriendcount = configInt("game.friend.limit");
     maxacceptfriendcount = configInt("relation.apply.limit");
     maxfriendsendrewardcount = configInt("friend.gift.send.limit");
     // No platform network stands behind this client, so the linked-friends button stays hidden.
     setActive(facebookBtnObj, false);
     ChangTip(friends::tipOf(params, 2));
-}
-
-void FriendWindow::close(bool playTween) {
-    listen(false);
-    Window::close(playTween);
 }
 
 void FriendWindow::tabLook(int tab) {

@@ -30,7 +30,6 @@ class ItemPanel;
 class FriendWindow : public FriendScreen {
 public:
     static constexpr const char* kWindowName = "FriendWindow";
-    using Users = std::vector<std::shared_ptr<protocol::User>>;
 
     engine::Ref<engine::ui::Image> Tip1, Tip2, Tip3;
     engine::Ref<engine::ui::Text> Tip1Text, Tip2Text, Tip3Text;
@@ -51,7 +50,6 @@ public:
 
     FriendWindow();
     void open(const WindowParams* params) override;
-    void close(bool playTween) override;
     void noChangeShow() override {}
     void ChangeShowEqual() override;
     void NochangeOpenOther(engine::GameObject*) override {}
@@ -61,10 +59,10 @@ public:
     void SendRewardAll();
     void LinkFB();
 
-    void friendListRefresh(int kind);
-    void msgFacebooFriendUpdate();
-    void playerListRefresh(const Users& users);
-    void OnLineState();
+    void friendListRefresh(int kind) override;
+    void msgFacebooFriendUpdate() override;
+    void playerListRefresh(const Users& users) override;
+    void OnLineState() override;
     void SendRewardUpdate();
 
     void RefreshFaceBook();
@@ -75,7 +73,7 @@ public:
     static void describe(engine::TypeBuilder<FriendWindow>& t);
 
 private:
-    void listen(bool on);
+    void listenMore(bool on) override;
     void UpdataRandomUser();
     void tabLook(int tab);
     void fbLoadDataAndCheckOnline(bool askNetwork);
@@ -83,11 +81,8 @@ private:
     void loadApplicants(bool writeCounters);
     void fetchMissing(const std::vector<std::string>& ids, std::int32_t kind);
 
-    Callback<int> friendList_;
-    Callback<> facebook_, onlineState_, sendReward_;
-    Callback<Users> randomPlayers_;
+    Callback<> sendReward_;
     RequestLatch acceptAll_, giftAll_;
-    bool listening_ = false;
 };
 
 }  // namespace game

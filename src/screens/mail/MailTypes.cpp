@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.h"
 #include "screens/mail/MailItem.h"
 #include "screens/mail/MailRewardItem.h"
+#include "screens/mail/MessageItem.h"
 #include "screens/mail/MessageOrMailWindow.h"
 #include "screens/mail/MessageReturnWindow.h"
 #include "screens/mail/NoticeItem.h"
@@ -27,6 +28,8 @@ void registerMailTypes(engine::TypeRegistry& types) {
     types.add<SysNoticeContentItem>("SysNoticeContentItem");
     types.add<SysNoticeContentItem_textitem>("SysNoticeContentItem_textitem");
     types.add<sysNoticeIconContentItem>("sysNoticeIconContentItem");
+    // A received message's row.
+    types.add<MessageItem>("MessageItem");
 }
 
 }  // namespace game
