@@ -5,11 +5,15 @@
 #include "screens/friends/FriendAcceptItem.h"
 #include "screens/friends/FriendApplyItem.h"
 #include "screens/friends/FriendInfoWindow.h"
+#include "screens/friends/FriendInviteItem.h"
+#include "screens/friends/FriendInviteWindow.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendMaxWindow.h"
 #include "screens/friends/FriendPlayerItem.h"
 #include "screens/friends/FriendWindow.h"
+#include "screens/friends/InviteFriendWindow.h"
 #include "screens/friends/InviteWindow.h"
+#include "screens/friends/InvitefriendItem.h"
 
 namespace game {
 
@@ -24,6 +28,14 @@ void registerFriendTypes(engine::TypeRegistry& types) {
     types.add<FriendApplyItem>("FriendApplyItem");
     types.add<FriendEcommendItem>("FriendEcommendItem");
     types.add<FaceBookFriendRewardItem>("FaceBookFriendRewardItem");
+    // Invites.
+    types.add<FriendInviteWindow>("FriendInviteWindow");
+    types.add<FriendInviteItem>("FriendInviteItem");
+    types.add<FightingFriendWindow>("FightingFriendWindow");
+    types.add<InviteFriendWindow>("InviteFriendWindow");
+    types.add<InvitefriendItem2>("InvitefriendItem2");
+    types.add<InvitefriendItem>("InvitefriendItem");
+    types.add<InviteFriendPart>("InviteFriendPart");
 }
 
 }  // namespace game
