@@ -8,8 +8,9 @@ namespace {
 
 namespace json = boost::json;
 
-// A seed player's code entered in the invite window pays once: the second press while the answer is
-// on its way sends nothing, and afterwards the window offers no entry. The stand-in network lists the
+// The player's own code (the first account's, 100001) is refused without a request; a seed player's
+// code entered in the invite window pays once: the second press while the answer is on its way sends
+// nothing, and afterwards the window offers no entry. The stand-in network lists the
 // player's friends who do not play; inviting one is recorded with the server once the network sent it.
 TEST(InviteRun, ASeedPlayersCodePaysOnceAndANetworkInviteIsRecordedOnce) {
     TempDir state;
