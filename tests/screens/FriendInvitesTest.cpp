@@ -135,5 +135,16 @@ TEST_F(FriendInvitesTest, TheInstalledFriendsComeFromTheNetworkAndTheOnlineOnesA
     EXPECT_EQ(sentOf(C::MSG_PLATFORM_INVITE), 0u) << "a friend who plays earns no invite reward";
 }
 
+TEST_F(FriendInvitesTest, LeavingTheInviteListShowsTheLockedObjectAgain) {
+    auto* locked = world->createObject("Locked");
+    locked->SetActive(false);
+    const WindowParams params{{"lockRoot", engine::Ref<engine::GameObject>(locked)}};
+    auto* w = open<InviteFriendWindow>(InviteFriendWindow::kWindowName, &params);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Items->itemList.empty()) << "nobody online";
+    w->exitButton();
+    EXPECT_TRUE(locked->activeSelf());
+}
+
 }  // namespace
 }  // namespace game

@@ -32,10 +32,9 @@ std::vector<SocialUserData> InviteFriendWindow::invitable(const std::vector<Soci
 
 void InviteFriendWindow::open(const WindowParams* params) {
     Window::open(params);
-    lockRootObj.reset();
-    if (params)
-        if (const auto it = params->find("lockRoot"); it != params->end())
-            if (const auto* root = std::any_cast<engine::GameObject*>(&it->second)) lockRootObj = *root;
+    // The openers hand the object as a reference or as a plain pointer.
+    lockRootObj = paramOr<engine::Ref<engine::GameObject>>(
+        params, "lockRoot", paramOr<engine::GameObject*>(params, "lockRoot", nullptr));
     uirefresh();
 }
 
