@@ -8,6 +8,7 @@
 #include "engine/WebRequest.h"
 
 #include <boost/json.hpp>
+#include <cctype>
 
 namespace engine {
 namespace {
@@ -36,6 +37,8 @@ void Phone::reset() {
     simCountry_.reset();
     accountServer_.clear();
     registrations_.clear();
+    networkFriends_.reset();
+    networkUid_.clear();
     push_.reset();
     attribution_.reset();
     analytics_.reset();
@@ -142,8 +145,66 @@ void Phone::answerRegistrations() {
     }
 }
 
+namespace {
+
+constexpr const char* kNoNetworkFriends =
+    R"({"friends":[],"user":{"guid":"","name":"","pictureUrl":"","installed":false},"result":false})";
+
+std::string urlEncoded(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Phone::requestNetworkFriends() {
+    if (sdkReceiver_.empty()) return;
+    if (accountServer_.empty()) {
+        // Without a server there is no social network: the friend request fails.
+        sendMessage(sdkReceiver_, "qvFBGetFriendRespond", kNoNetworkFriends);
+        return;
+    }
+    if (networkFriends_) return;  // one listing at a time; its answer serves this request too
+    networkFriends_ = WebRequest::Get(
+        accountServer_ + "/network/friends?device=" + urlEncoded(Device::main().uniqueIdentifier()));
+    networkFriends_->setTimeout(10);
+    networkFriends_->send();
+}
+
+// The listing goes back as the network's answer; its own account stands as the one logged in.
+void Phone::answerNetworkFriends() {
+    if (!networkFriends_ || !networkFriends_->isDone()) return;
+    const auto request = std::move(networkFriends_);
+    networkFriends_.reset();
+    std::string answer = kNoNetworkFriends;
+    if (!request->isError()) {
+        boost::system::error_code ec;
+        const auto listing = boost::json::parse(request->text(), ec);
+        const auto* object = ec ? nullptr : listing.if_object();
+        const auto* result = object ? object->if_contains("result") : nullptr;
+        const auto* user = object ? object->if_contains("user") : nullptr;
+        const auto* guid = user && user->is_object() ? user->as_object().if_contains("guid") : nullptr;
+        if (result && result->is_bool() && result->as_bool() && guid && guid->is_string()) {
+            networkUid_ = std::string(guid->as_string());
+            answer = request->text();
+        }
+    }
+    sendMessage(sdkReceiver_, "qvFBGetFriendRespond", answer);
+}
+
 std::size_t Phone::deliverMessages() {
     answerRegistrations();
+    answerNetworkFriends();
     // Messages sent while delivering wait for the next frame, as the phone's would.
     std::deque<PhoneMessage> batch;
     batch.swap(pending_);
@@ -195,16 +256,18 @@ PhoneAnswer Phone::desktopAnswer(const PhoneCall& call) {
         if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "sdkShareRespond", "recorded");
     } else if (m == "getInvitableFriends") {
         if (!sdkReceiver_.empty()) sendMessage(sdkReceiver_, "sdkInviteRespond", "recorded");
-    } else if (m == "getFriends") {
-        // The desktop has no social network: the friend request fails.
+    } else if (m == "inviteFriend") {
+        // The stand-in network records the invitation of a friend it listed.
         if (!sdkReceiver_.empty())
-            sendMessage(
-                sdkReceiver_, "qvFBGetFriendRespond",
-                R"({"friends":[],"user":{"guid":"","name":"","pictureUrl":"","installed":false},"result":false})");
+            sendMessage(sdkReceiver_, "qvFBInviteFriendRespond", networkUid_.empty() ? "" : "recorded");
+    } else if (m == "getFriends") {
+        requestNetworkFriends();
+    } else if (m == "qvFBLogout") {
+        networkUid_.clear();
     } else if (m == "qvIsLoginFB") {
-        return false;
+        return !networkUid_.empty();
     } else if (m == "qvFBUID") {
-        return std::string();
+        return networkUid_;
     } else if (m == "CopyStringToClipboard") {
         clipboard_ = arg(0);
     }

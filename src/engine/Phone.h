@@ -69,7 +69,9 @@ public:
     std::size_t deliverMessages();
     std::size_t pendingMessages() const { return pending_.size(); }
 
-    // Where the desktop channel registers accounts: POST {baseUrl}/account/register. Empty: it refuses.
+    // Where the desktop channel registers accounts (POST {baseUrl}/account/register) and where its
+    // stand-in social network lists the device's friends (GET {baseUrl}/network/friends?device=ID).
+    // Empty: it refuses registrations and its friend request fails.
     void setAccountServer(std::string baseUrl) { accountServer_ = std::move(baseUrl); }
 
     // Replaces the desktop answer of one method (tests, or a host with more to offer).
@@ -93,6 +95,8 @@ private:
     std::string guestLoginJson();
     void registerAccount(const std::string& name, const std::string& password);
     void answerRegistrations();
+    void requestNetworkFriends();
+    void answerNetworkFriends();
 
     std::deque<PhoneCall> calls_;
     std::deque<PhoneMessage> pending_;
@@ -102,6 +106,8 @@ private:
     std::optional<std::string> simCountry_;
     std::string accountServer_;
     std::vector<std::shared_ptr<class WebRequest>> registrations_;
+    std::shared_ptr<class WebRequest> networkFriends_;
+    std::string networkUid_;  // the stand-in network's account once its friends were listed
     PhonePush push_;
     PhoneAttribution attribution_;
     PhoneAnalytics analytics_;

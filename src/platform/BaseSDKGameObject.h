@@ -83,6 +83,9 @@ public:
                                    const Callback<bool>& cb) {}
     virtual void sdkFBGetFriendsRequest(FriendCallback cb) {}
     virtual void sdkGetFBInvitableFriends(const std::string& message) {}
+    // The network's invitation to one friend; `cb` hears a non-empty text when it went out.
+    virtual void sdkFBInviteFriend(const std::string& guid, const std::string& title,
+                                   const std::string& message, const std::string& data, SDKCallback cb) {}
     virtual void sdkChangeLang(const std::string& lang) {}
     virtual void sdkTrackEvent(const std::string& eventName) {}
     virtual void sdkShowMenu(bool show);

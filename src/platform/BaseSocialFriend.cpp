@@ -80,6 +80,22 @@ void FacebookSocial::sfShare(const std::string& type, const std::string& linkurl
     });
 }
 
+void FacebookSocial::sfInviteFriendRequest(const std::string& guid, const std::string& title,
+                                           const std::string& message, const std::string& data,
+                                           const Callback<bool>& callback) {
+    auto* sdk = bridge();
+    if (!sdk) {
+        if (callback) callback(false);
+        return;
+    }
+    sdk->sdkFBInviteFriend(guid, title, message, data, [this, guid, callback](const std::string& result) {
+        const bool sent = !result.empty();
+        if (sent && std::find(_hasInvitedId.begin(), _hasInvitedId.end(), guid) == _hasInvitedId.end())
+            _hasInvitedId.push_back(guid);
+        if (callback) callback(sent);
+    });
+}
+
 engine::Routine FacebookSocial::sfLoadDatas(Callback<bool> callback) {
     if (callback) callback(!user.guid.empty());
     co_await engine::NextFrame{};

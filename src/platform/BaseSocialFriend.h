@@ -59,6 +59,9 @@ public:
     void sfLogout() override;
     void sfShare(const std::string& type, const std::string& linkurl, const std::string& imagepath,
                  const Callback<bool>& callback) override;
+    // An invited friend is not offered again.
+    void sfInviteFriendRequest(const std::string& guid, const std::string& title, const std::string& message,
+                               const std::string& data, const Callback<bool>& callback) override;
     engine::Routine sfLoadDatas(Callback<bool> callback) override;
     std::vector<SocialFriendUserData> sfGetFriendsWithInstalled() override;
     std::vector<SocialFriendUserData> sfGetFriendInvitableFriends() override;

@@ -46,6 +46,7 @@ void QVSDKAndroidGameObject::describe(engine::TypeBuilder<QVSDKAndroidGameObject
     t.inherit<BaseSDKGameObject>()
         .method("qvFBGetFriendRespond", &QVSDKAndroidGameObject::qvFBGetFriendRespond)
         .method("sdkShareRespond", &QVSDKAndroidGameObject::sdkShareRespond)
+        .method("qvFBInviteFriendRespond", &QVSDKAndroidGameObject::qvFBInviteFriendRespond)
         .method("onQuickGameResult", &QVSDKAndroidGameObject::onQuickGameResult)
         .method("onRegisterResult", &QVSDKAndroidGameObject::onRegisterResult);
 }
@@ -182,6 +183,13 @@ void QVSDKAndroidGameObject::sdkGetFBInvitableFriends(const std::string& message
     activity().call("getInvitableFriends", {message});
 }
 
+void QVSDKAndroidGameObject::sdkFBInviteFriend(const std::string& guid, const std::string& title,
+                                               const std::string& message, const std::string& data,
+                                               SDKCallback cb) {
+    invitecallback = std::move(cb);
+    activity().call("inviteFriend", {guid, title, message, data});
+}
+
 void QVSDKAndroidGameObject::sdkShare(const std::string& type, const std::string& linkurl,
                                       const std::string& imagepath, SDKCallback cb) {
     sharecallback = std::move(cb);
@@ -224,6 +232,12 @@ void QVSDKAndroidGameObject::qvFBGetFriendRespond(const std::string& json) {
 
 void QVSDKAndroidGameObject::sdkShareRespond(const std::string& result) {
     if (auto callback = sharecallback) callback(result);
+}
+
+void QVSDKAndroidGameObject::qvFBInviteFriendRespond(const std::string& result) {
+    auto callback = std::move(invitecallback);
+    invitecallback = nullptr;
+    if (callback) callback(result);
 }
 
 }  // namespace game::QVChannelSDK

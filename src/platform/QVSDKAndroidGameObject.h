@@ -27,6 +27,7 @@ public:
     QuickGameCallback quickGameCallback;
     RegisterCallback registerCallback;
     SDKCallback sharecallback;
+    SDKCallback invitecallback;
     bool isShowMenu = false;
 
     void InitSDK(const std::string& channelKey) override;
@@ -49,6 +50,8 @@ public:
     bool sdkFBIsLogin() override;
     std::string sdkFBUID() override;
     void sdkFBGetFriendsRequest(FriendCallback cb) override;
+    void sdkFBInviteFriend(const std::string& guid, const std::string& title, const std::string& message,
+                           const std::string& data, SDKCallback cb) override;
     void sdkGetFBInvitableFriends(const std::string& message) override;
     void sdkShare(const std::string& type, const std::string& linkurl, const std::string& imagepath,
                   SDKCallback cb) override;
@@ -60,6 +63,7 @@ public:
     // The SDK's answers to the friend and share requests.
     void qvFBGetFriendRespond(const std::string& json);
     void sdkShareRespond(const std::string& result);
+    void qvFBInviteFriendRespond(const std::string& result);
     // The SDK's answers to the quick game (the uid) and to a registration (its refusal, empty when made).
     void onQuickGameResult(const std::string& uid);
     void onRegisterResult(const std::string& tips);

@@ -2,6 +2,7 @@
 
 #include "Replies.h"
 #include "ServerFixture.h"
+#include "SocialSeeds.h"
 #include "protocol/account_items/user.h"
 #include "protocol/social_activity/activity_events.h"
 #include "protocol/social_activity/activity_quest_power.h"
@@ -104,10 +105,13 @@ TEST_F(ActiveAnswersTest, CodesInvitesAndQuestsPayOnce) {
 
     GetInviteRewardRequest invite;
     invite.set_params(std::make_shared<GetInviteRewardRequest::Params>());
-    const std::pair<std::string, int> invites[] = {
-        {std::to_string(me.id), 4},    {"abc", 2},
-        {"99999999999999999999", 2},   {"999999999", 2},
-        {std::to_string(other.id), 1}, {std::to_string(other.id), 4}};
+    const std::pair<std::string, int> invites[] = {{std::to_string(me.id), 4},
+                                                   {"abc", 2},
+                                                   {"99999999999999999999", 2},
+                                                   {"999999999", 2},
+                                                   {std::to_string(other.id), 1},
+                                                   {std::to_string(other.id), 4},
+                                                   {std::to_string(kSocialSeeds[0].id), 4}};
     for (const auto& [text, expected] : invites) {
         invite.params()->set_code(text);
         EXPECT_EQ(codeOf<GetInviteRewardResponse>(C::MSG_GET_INVITE_REWARD, invite), expected) << text;

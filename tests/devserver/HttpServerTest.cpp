@@ -44,4 +44,18 @@ TEST(HttpServerTest, VersionCheckNamesTheAssetHostItServes) {
     EXPECT_EQ(update.state(), game::AssetUpdate::State::Ok);
 }
 
+TEST(HttpServerTest, TheNetworkListingIsAskedForTheNamedDeviceOnly) {
+    devserver::HttpServer::Options options{SAMPLE_BUNDLE_DIR, "127.0.0.1:7001"};
+    std::vector<std::string> asked;
+    options.networkFriends = [&](const std::string& device) {
+        asked.push_back(device);
+        return std::string(R"({"result":true})");
+    };
+    devserver::HttpServer server(options);
+    httplib::Client client("127.0.0.1", server.start(0));
+    EXPECT_EQ(client.Get("/network/friends?device=d%201")->body, R"({"result":true})");
+    EXPECT_EQ(client.Get("/network/friends")->body, R"({"result":false})");
+    EXPECT_EQ(asked, std::vector<std::string>{"d 1"});
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <boost/json.hpp>
+
 #include "ServerFixture.h"
 #include "SocialSeeds.h"
 #include "SocialServer.h"
@@ -276,6 +278,37 @@ TEST_F(SocialAnswersTest, ANetworkIdBindsOnceAndNamesNobodyElse) {
     EXPECT_EQ(ptfriends.find("net-stranger"), std::string::npos);
     update.params()->set_id(SocialServer::seedNetworkId(kSocialSeeds[1].id));
     EXPECT_EQ(codeOf<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update), 4);
+}
+
+// The stand-in network lists the seeds as friends who play and one friend of each who does not; the
+// listed account is the player's own, so his friend ids are answered without a bind of his own. An
+// account another player bound first stays his.
+TEST_F(SocialAnswersTest, TheStandInNetworkListsPlayersAndNonPlayersAndHoldsEachAccountToItsPlayer) {
+    BindFaceBookRequest bind;
+    bind.set_params(std::make_shared<BindFaceBookRequest::Params>());
+    bind.params()->set_accountid(SocialServer::seedNetworkId(other.id));
+    bind.params()->set_platform("facebook");
+    EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 1);
+    const auto refused = boost::json::parse(stack->social().networkListing(other.id, "Other")).as_object();
+    EXPECT_FALSE(refused.at("result").as_bool());
+
+    const auto listing = boost::json::parse(stack->social().networkListing(me.id, "Me")).as_object();
+    ASSERT_TRUE(listing.at("result").as_bool());
+    EXPECT_EQ(listing.at("user").at("guid").as_string(), SocialServer::seedNetworkId(me.id));
+    std::size_t playing = 0, notPlaying = 0;
+    for (const auto& f : listing.at("friends").as_array())
+        (f.at("installed").as_bool() ? playing : notPlaying)++;
+    EXPECT_EQ(playing, kSocialSeeds.size());
+    EXPECT_EQ(notPlaying, kSocialSeeds.size());
+
+    GetPlayformFriendIdsRequest ids;
+    ids.set_params(std::make_shared<GetPlayformFriendIdsRequest::Params>());
+    ids.params()->set_platform("facebook");
+    const auto mapped = ask<GetPlayformFriendIdsResponse>(C::MSG_PLATFORM_FRIEND_ACCOUNTID_GUID, ids,
+                                                          C::MSG_PLATFORM_FRIEND_ACCOUNTID_GUID);
+    ASSERT_TRUE(mapped && mapped->data());
+    EXPECT_NE(mapped->data()->ptfriends().value_or("").find(std::to_string(kSocialSeeds[0].id)),
+              std::string::npos);
 }
 
 TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothing) {

@@ -9,6 +9,7 @@
 
 #include "InventoryAnswer.h"
 #include "Replies.h"
+#include "SocialSeeds.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/change_sets.h"
@@ -349,7 +350,8 @@ void ActiveServer::invite(DevServer& server, const Session& session, const Decod
                 return kBadInput;
             if (inviter == ledger.accountId()) return kForbidden;  // one's own code
             if (ledger.user().invite() > 0) return kForbidden;     // an invite is taken once
-            if (!states_.get(inviter)) return kBadInput;
+            // A known player's code: an account's or a seed player's.
+            if (!states_.get(inviter) && !socialSeed(inviter)) return kBadInput;
             if (!pay(data_, ledger, configText(data_, "invite.reward"))) return kBadInput;
             ledger.user().set_invite(inviter);
             ledger.userChanged();

@@ -88,6 +88,13 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
         }
         res.set_content(portraitOf(id), "image/png");
     });
+    server.Get("/network/friends", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto& list = impl_->options.networkFriends;
+        const std::string device = req.get_param_value("device");
+        const std::string listing =
+            list && !device.empty() ? list(device) : std::string(R"({"result":false})");
+        res.set_content(listing, "application/json");
+    });
     server.Get(R"(/assets/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
         auto bytes = engine::isSafeRelativeName(name) ? readFile(impl_->options.assets / name) : std::nullopt;

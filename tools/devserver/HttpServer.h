@@ -12,7 +12,8 @@ namespace devserver {
 // and bundle files of one folder, and the account registration (POST /account/register with the form
 // fields name and password), the chat translation (POST /translator/translator.php with id, to and
 // text, answered with the text marked with the target language) and one portrait picture per player
-// (GET /portrait/<id>.png), on its own thread.
+// (GET /portrait/<id>.png) and the stand-in social network's friend listing of a device's player
+// (GET /network/friends?device=<id>), on its own thread.
 class HttpServer {
 public:
     struct Options {
@@ -28,6 +29,9 @@ public:
             registerAccount;
         // Whether a player of this id exists (called on the HTTP thread); portraits are served for those.
         std::function<bool(std::int64_t id)> knownPlayer;
+        // The stand-in social network's friend listing of the player a device plays as (called on the
+        // HTTP thread); JSON text, {"result":false} when there is none.
+        std::function<std::string(const std::string& deviceId)> networkFriends;
     };
 
     explicit HttpServer(Options options);

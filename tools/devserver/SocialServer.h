@@ -52,6 +52,11 @@ public:
     // The accounts whose follow application a seed player holds unanswered, in id order.
     std::vector<std::int64_t> seedApplications(std::int64_t seed) const;
 
+    // The stand-in social network's answer to a player's friend request, as JSON the phone hands on:
+    // his own network account (the seed form of his id, bound to him when first listed), the seed
+    // players as the friends who play and, for each seed, a friend of his who does not.
+    std::string networkListing(std::int64_t accountId, const std::string& nickname);
+
 private:
     using Handler = void (SocialServer::*)(DevServer&, const Session&, const DecodedFrame&);
     void apply(DevServer& server, const Session& session, const DecodedFrame& frame);

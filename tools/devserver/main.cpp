@@ -266,6 +266,16 @@ int main(int argc, char** argv) {
         httpOptions.knownPlayer = [&](std::int64_t id) {
             return mainThread.run<bool>([&accounts, id] { return accounts.byId(id) != nullptr; });
         };
+        httpOptions.networkFriends = [&](const std::string& device) {
+            return mainThread.run<std::string>([&accounts, &servers, device] {
+                // The newest guest account the device made is the one it plays as.
+                const devserver::PlayerAccount* player = nullptr;
+                for (const auto& [id, account] : accounts.all())
+                    if (account.deviceId == device) player = &account;
+                return player ? servers.social().networkListing(player->id, player->nickname)
+                              : std::string(R"({"result":false})");
+            });
+        };
         devserver::HttpServer http(httpOptions);
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,

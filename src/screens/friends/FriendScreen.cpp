@@ -5,7 +5,10 @@
 #include "engine/Debug.h"
 #include "engine/ui/InputField.h"
 #include "helpers/HelperGeneral.h"
+#include "screens/friends/FriendInviteWindow.h"
 #include "screens/friends/FriendQueries.h"
+#include "screens/team_match/TeamMatchUi.h"
+#include "services/social/SocialManager.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -49,7 +52,11 @@ void FriendScreen::RefreshAroundButton() {
 }
 
 void FriendScreen::InviteBtnMethod() {
-    engine::Debug::Log("friends: no channel SDK offers a network invite dialog here");
+    // The network's invite dialog: its friends who do not play yet, once the network is logged in.
+    if (const SocialManager* manager = SocialManager::instance(); manager && manager->isLogin())
+        team_match::openWindow(FriendInviteWindow::kWindowName);
+    else
+        engine::Debug::Log("friends: the social network is not logged in, so nobody can be invited");
 }
 
 void FriendScreen::ReturnBtn() {

@@ -6,11 +6,15 @@
 #include "screens/friends/FriendAcceptItem.h"
 #include "screens/friends/FriendApplyItem.h"
 #include "screens/friends/FriendInfoWindow.h"
+#include "screens/friends/FriendInviteItem.h"
+#include "screens/friends/FriendInviteWindow.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendMaxWindow.h"
 #include "screens/friends/FriendPlayerItem.h"
 #include "screens/friends/FriendWindow.h"
+#include "screens/friends/InviteFriendWindow.h"
 #include "screens/friends/InviteWindow.h"
+#include "screens/friends/InvitefriendItem.h"
 #include "screens/friends/OtherUserInfoWindow.h"
 
 namespace game {
@@ -29,6 +33,14 @@ void registerFriendTypes(engine::TypeRegistry& types) {
     // The other player's card and the announcement.
     types.add<OtherUserInfoWindow>("OtherUserInfoWindow");
     types.add<AnnouncementWindow>("AnnouncementWindow");
+    // Invites.
+    types.add<FriendInviteWindow>("FriendInviteWindow");
+    types.add<FriendInviteItem>("FriendInviteItem");
+    types.add<FightingFriendWindow>("FightingFriendWindow");
+    types.add<InviteFriendWindow>("InviteFriendWindow");
+    types.add<InvitefriendItem2>("InvitefriendItem2");
+    types.add<InvitefriendItem>("InvitefriendItem");
+    types.add<InviteFriendPart>("InviteFriendPart");
 }
 
 }  // namespace game

@@ -184,6 +184,7 @@ bool SocialManager::onPushSocialUsers(const std::vector<std::shared_ptr<protocol
     Logger::Log("social users " + std::to_string(users.size()), "white");
     record("SOCIALUSER_LEN", std::to_string(users.size()));
     setCacheUsers(users);
+    fillInstalledFriends();
     std::vector<std::int64_t> missing;
     for (const auto& [gameId, socialId] : gameIdToSocialUIDMap) {
         if (cacheUserMap.count(gameId)) continue;
@@ -196,6 +197,20 @@ bool SocialManager::onPushSocialUsers(const std::vector<std::shared_ptr<protocol
         return false;
     }
     return true;
+}
+
+void SocialManager::fillInstalledFriends() {
+    SocialCaster* social = socialService();
+    if (!social || !curActive_) return;
+    std::vector<SocialUserData> installed;
+    for (const auto& networkFriend : curActive_->sfGetFriendsWithInstalled())
+        for (const auto& [gameId, socialId] : gameIdToSocialUIDMap) {
+            if (socialId != networkFriend.guid) continue;
+            if (const auto cached = getSocialUser(gameId); cached.user)
+                installed.push_back({networkFriend, cached.user, cached.onlineState});
+            break;
+        }
+    social->installedSocialFriends = std::move(installed);
 }
 
 void SocialManager::updateUserOnlineState(const std::string& guid, std::int32_t state) {

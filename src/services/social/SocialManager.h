@@ -64,6 +64,9 @@ public:
     bool setAccetpFriends(const std::vector<std::shared_ptr<protocol::User>>& newAcceptFriends,
                           bool autoRequestUser);
     bool onPushSocialUsers(const std::vector<std::shared_ptr<protocol::User>>& users, bool isAutoRequestUser);
+    // The network friends who play, as the friend cache knows their game users, into the social
+    // service's installed-friends list.
+    void fillInstalledFriends();
     bool isInCacheFriend(const std::string& guid) const { return cacheUserMap.count(guid) != 0; }
     void updateUserOnlineState(const std::string& guid, std::int32_t state);
 
