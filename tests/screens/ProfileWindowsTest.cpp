@@ -150,5 +150,27 @@ TEST_F(ProfileWindowsTest, AnEndedBuffStopsItsTimerAndARefillCountsDownAgain) {
     EXPECT_FALSE(row->endtimeRun());
 }
 
+TEST_F(ProfileWindowsTest, ACrystalQuestRowPopsItsRewardOnceAndOtherRewardsNever) {
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/Urquestitem.json");
+    ASSERT_NE(go, nullptr);
+    auto* row = go->GetComponent<Urquestitem>();
+    row->itemRefresh(std::any(std::string("q_lv3")));  // experience
+    frame(0.6);
+    EXPECT_FALSE(UIManager::UIMIsOpened("GetItemWindow"));
+    row->itemRefresh(std::any(std::string("q_lv8")));  // crystals
+    row->itemRefresh(std::any(std::string("q_lv8")));  // the list refreshed before the pop-up
+    frame(0.3);
+    EXPECT_FALSE(UIManager::UIMIsOpened("GetItemWindow"));
+    frame(0.3);
+    ASSERT_TRUE(UIManager::UIMIsOpened("GetItemWindow"));
+    EXPECT_EQ(row->IconString, "ui_jewe");
+    UIManager::UIMCloseWindow("GetItemWindow", false, false);
+    frame();
+    row->itemRefresh(std::any(std::string("q_lv8")));
+    frame(0.6);
+    EXPECT_FALSE(UIManager::UIMIsOpened("GetItemWindow"));
+}
+
 }  // namespace
 }  // namespace game
