@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "core/TimerManager.h"
 #include "data/Localization.h"
 #include "engine/ui/InputField.h"
@@ -170,6 +172,20 @@ TEST_F(ProfileWindowsTest, ACrystalQuestRowPopsItsRewardOnceAndOtherRewardsNever
     row->itemRefresh(std::any(std::string("q_lv8")));
     frame(0.6);
     EXPECT_FALSE(UIManager::UIMIsOpened("GetItemWindow"));
+}
+
+TEST_F(ProfileWindowsTest, ClosingTheVisitEndsTheTryOnEvenWithoutAClosingAnimation) {
+    watch("");
+    int over = 0;
+    const Callback<> counter([&] { ++over; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), counter);
+    auto* full = show<VisitWindowNew>("VisitMaxWindow");
+    ASSERT_NE(full, nullptr);
+    full->CloseBtn();
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened("VisitMaxWindow"));
+    EXPECT_EQ(over, 1);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), counter);
 }
 
 }  // namespace

@@ -47,6 +47,17 @@ std::vector<bool> driverSlotLocks(const std::vector<std::int32_t>& userLv,
 // ------------------------------------------------------------------ shared
 
 void VisitWindowBase::CloseAnimationFinished() {
+    announceClosed();
+}
+
+void VisitWindowBase::closeAndAnnounce(bool playTween) {
+    WindowTween = TweenType::ZOOM;
+    Window::close(playTween);
+    // A window without a closing animation is gone at once: the try-on ends now, not after an animation.
+    if (state == WindowState::CLOSE) announceClosed();
+}
+
+void VisitWindowBase::announceClosed() {
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), false);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), std::string("VisitMaxWindow"),
                          false);
@@ -101,8 +112,7 @@ void VisitMaxWindow::open(const WindowParams* params) {
 }
 
 void VisitMaxWindow::close(bool playTween) {
-    WindowTween = TweenType::ZOOM;
-    Window::close(playTween);
+    closeAndAnnounce(playTween);
 }
 
 void VisitMaxWindow::AniFinishedCall() {
@@ -204,8 +214,7 @@ void VisitWindowNew::open(const WindowParams* params) {
 
 void VisitWindowNew::close(bool playTween) {
     listen(false);
-    WindowTween = TweenType::ZOOM;
-    Window::close(playTween);
+    closeAndAnnounce(playTween);
 }
 
 void VisitWindowNew::updateWatchUserInfo() {

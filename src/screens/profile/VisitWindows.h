@@ -81,6 +81,12 @@ protected:
     // The follow button's face: the followed look (white text, no shadow) or the inviting one.
     void showFollow(bool isFollowed, const char* onKey, const char* offKey);
     void closeWindow();
+    // The base close with the zoom tween; the closing is announced once the window is gone.
+    void closeAndAnnounce(bool playTween);
+
+private:
+    // The garage's try-on ends and the openers learn that "VisitMaxWindow" is gone.
+    void announceClosed();
 };
 
 // The driver screen of a visit: name, score, level, VIP, flag, rank icon, portrait and the driver
