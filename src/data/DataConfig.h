@@ -215,6 +215,7 @@ public:
     }
     // The user level from which each driver seat opens, one per seat.
     std::vector<std::int32_t> dtcGetDriverUserLvLimit() const { return ints("driver.userlv.limit", false); }
+    std::vector<std::int32_t> dtcGetDriverVipLvLimit() const { return ints("driver.viplv.limit", false); }
     std::vector<std::int32_t> dtcGetDelAccessoryStar() const { return ints("accessory.delete.back", false); }
     std::vector<std::int32_t> dtcGetAccessoryNeedStar() const {
         return ints("accessory.starup.needstar", true);

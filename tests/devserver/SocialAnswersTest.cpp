@@ -187,6 +187,25 @@ TEST_F(SocialAnswersTest, ChatTextsAreCheckedAndTheSenderFieldsAreTheServers) {
     EXPECT_EQ(chatCode(1, "psst", "123456789"), 4);
 }
 
+TEST_F(SocialAnswersTest, ASignIsHeldToTheWeightedSignLimitAndStoredAsSent) {
+    const auto sign = [&](const std::string& text) {
+        ChangeSignInfoRequest request;
+        request.set_params(std::make_shared<ChangeSignInfoRequest::Params>());
+        request.params()->set_sign(text);
+        return codeOf<ChangeSignInfoResponse>(C::MSG_CHANGE_SIGNINFO, request);
+    };
+    const std::string han = "\xE6\xB1\x89";  // weight 2
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += han;
+    EXPECT_EQ(sign(std::string(41, 'a')), 2);  // over "signinfo.length.limit" 40
+    EXPECT_EQ(sign(twenty + "a"), 2);          // weight 41
+    EXPECT_EQ(sign("tab\there"), 2);
+    EXPECT_EQ(sign(""), 2);
+    EXPECT_EQ(sign(twenty), 1);
+    EXPECT_EQ(sign("Tanks <b>rule</b>"), 1);
+    EXPECT_EQ(state(me)->user()->sign(), "Tanks <b>rule</b>");
+}
+
 TEST_F(SocialAnswersTest, ARenameIsHeldToTheWeightedLimitTheCountriesAndTheNamesTakenAndPaysTheShownCost) {
     const auto rename = [&](const std::string& name, const std::string& country) {
         ChangeNameRequest request;

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
 #include "ChatFixture.h"
 #include "data/DataChatRule.h"
+#include "data/DataWindow.h"
+#include "data/JsonRow.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "helpers/HelperNotices.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_chat.h"
 #include "screens/chat/ChatExampleItem.h"
 #include "screens/chat/ChatExampleWindow.h"
 #include "screens/chat/ChatItem.h"
 #include "screens/chat/ChatLegionItemData.h"
+#include "screens/chat/ChatRows.h"
 #include "screens/chat/ChatWindow.h"
 #include "ui/ItemPanel.h"
 
@@ -150,6 +156,46 @@ TEST_F(ChatWindowTest, AReportWithoutAReasonSendsReasonZeroAndTheReasonsSortAsTe
     w->reportBtn();
     EXPECT_EQ(sentOf(protocol::Commands::MSG_CHAT_REPORT), 1u);
     EXPECT_NE(ChatCaster::reportTime, 0);
+}
+
+// The flow of a report from a line's menu up to the thanks, then the chat opened again: a tap on the
+// line opens its menu again.
+TEST_F(ChatWindowTest, ALineOpensItsMenuAgainAfterAReportAndTheChatReopened) {
+    auto line = std::make_shared<protocol::Chat>();
+    line->set_guid(42);
+    line->set_name("Eve");
+    line->set_message("hello");
+    line->set_type(100);
+    chatService()->UpdateChatData(line);
+    const std::string window = "UIRoot/Canvas/WT_WINDOW/ChatWindow/";
+    const std::string bubble = window + "Layout1/Scroll/Viewport/Content/item&0/Bubble";
+    const std::string report = window + "PopMenu/Panel/Items/item&2";
+    ASSERT_NE(chat(100), nullptr);
+    frame();
+    ASSERT_TRUE(engine::ui::click(bubble));
+    frame();
+    ASSERT_TRUE(engine::ui::click(report));
+    frame();
+    ASSERT_TRUE(UIManager::UIMIsOpened("ChatExampleWindow"));
+    ASSERT_TRUE(
+        engine::ui::click("UIRoot/Canvas/WT_WINDOW/ChatExampleWindow/Frame/Scroll/Viewport/Content/item&0"));
+    frame();
+    ASSERT_TRUE(engine::ui::click("UIRoot/Canvas/WT_WINDOW/ChatExampleWindow/Frame/ReportBtn"));
+    frame();
+    ASSERT_TRUE(engine::ui::click("UIRoot/Canvas/WT_TIP/InformWindow/Frame/ConfirmBtn"));
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened("ChatWindow"));  // the thanks closed the chat
+    // Opened again as the window table opens it.
+    const boost::json::value row{
+        {"id", "ChatWindow"}, {"windowname", "ChatWindow"}, {"max", 0}, {"tip", ""}, {"isLuaWindow", 0}};
+    HelperNotices::hlpOpenTableWindow(WindowInfo(JsonRow("window", "ChatWindow", row)), std::nullopt);
+    frame();
+    ASSERT_TRUE(UIManager::UIMIsOpened("ChatWindow"));
+    ASSERT_TRUE(engine::ui::click(bubble));
+    frame();
+    auto* menu = engine::ui::find(window + "PopMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->activeInHierarchy());
 }
 
 }  // namespace

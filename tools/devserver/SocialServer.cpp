@@ -756,10 +756,18 @@ void SocialServer::changeSign(DevServer& server, const Session& session, const D
     serve<ChangeSignInfoRequest, ChangeSignInfoResponse>(
         {data_, states_, logins_}, server, session, frame,
         [&](const ChangeSignInfoRequest& request, PlayerLedger& ledger, ChangeSignInfoResponse&) {
-            if (!request.params() || !validText(text(request.params()->sign()), 60)) return kBadInput;
-            ledger.user().set_sign(text(request.params()->sign()));
-            ledger.userChanged();
-            return kOk;
+            const std::int32_t code =
+                request.params() && validText(text(request.params()->sign()),
+                                              data_.configInt("signinfo.length.limit", 40))
+                    ? kOk
+                    : kBadInput;
+            if (code == kOk) {
+                ledger.user().set_sign(text(request.params()->sign()));
+                ledger.userChanged();
+            }
+            logLine("sign by " + std::to_string(ledger.accountId()) + ": code " + std::to_string(code) +
+                    ", sign " + ledger.user().sign());
+            return code;
         });
 }
 
