@@ -108,6 +108,28 @@ public:
         [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
     }
 
+    // Sends at once from the calling thread while the service thread waits for its sockets, so that a
+    // reply leaves without waking it; from the service thread itself, or behind commands still queued
+    // (which keep their order and run there), it goes the way of every other command.
+    void sendNow(long long netId, long long uid, int cmd, const unsigned char* body, std::size_t size,
+                 bool reliable, bool timestamp) {
+        if (std::this_thread::get_id() != serviceThread_.load()) {
+            std::lock_guard host(hostLock_);
+            bool queued;
+            {
+                std::lock_guard lock(mutex_);
+                queued = !commands_.empty();
+            }
+            if (!queued && running_) {
+                send(netId, uid, cmd, body, size, reliable, timestamp);
+                flushPeerOf(netId);
+                return;
+            }
+        }
+        post([this, netId, uid, cmd, copy = std::vector<unsigned char>(body, body + size), reliable,
+              timestamp] { send(netId, uid, cmd, copy.data(), copy.size(), reliable, timestamp); });
+    }
+
     // Runs `command` on the service thread and waits for its result.
     template <class R>
     R call(std::function<R()> command) {
@@ -170,22 +192,26 @@ public:
         enet_peer_disconnect(link.peer, code);
     }
 
-    void send(long long netId, long long uid, int cmd, std::vector<unsigned char> body, bool reliable,
-              bool timestamp) {
+    void send(long long netId, long long uid, int cmd, const unsigned char* body, std::size_t size,
+              bool reliable, bool timestamp) {
         const auto it = links_.find(netId);
         if (it == links_.end() || it->second.state != LinkState::Up) return;
         std::vector<unsigned char> frame;
-        frame.reserve(kMessageHeader + 8 + body.size());
+        frame.reserve(kMessageHeader + 8 + size);
         frame.push_back(kFrameMessage);
         frame.push_back(timestamp ? kFlagTimestamp : 0);
         putLe<std::int32_t>(frame, cmd);
         putLe<std::int64_t>(frame, uid);
         if (timestamp) putLe<std::int64_t>(frame, nowMs());
-        frame.insert(frame.end(), body.begin(), body.end());
+        frame.insert(frame.end(), body, body + size);
         ENetPacket* packet =
             enet_packet_create(frame.data(), frame.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
         if (enet_peer_send(it->second.peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
             enet_packet_destroy(packet);
+    }
+
+    void flushPeerOf(long long netId) {
+        if (const auto it = links_.find(netId); it != links_.end()) enet_host_flush(it->second.peer->host);
     }
 
     int listen(const std::string& host, int port, int peerType) {
@@ -209,6 +235,8 @@ private:
     // Sleeps until a socket or the wake-up pipe has something, at most kIdleMs so ENet's timers
     // (resends, pings, time-outs) keep running.
     void run() {
+        serviceThread_ = std::this_thread::get_id();
+        std::unique_lock host(hostLock_);
         while (running_) {
             ENetSocketSet readable;
             ENET_SOCKETSET_EMPTY(readable);
@@ -220,7 +248,9 @@ private:
             watch(wake_[0]);
             watch(client_->socket);
             for (const Listener& listener : listeners_) watch(listener.host->socket);
+            host.unlock();  // senders on other threads use the hosts meanwhile
             enet_socketset_select(highest, &readable, nullptr, kIdleMs);
+            host.lock();
             char drained[64];
             while (::read(wake_[0], drained, sizeof drained) > 0) {
             }
@@ -415,7 +445,11 @@ private:
     bool running_ = true;
     int stopReason_ = 0;
     std::thread thread_;
+    std::atomic<std::thread::id> serviceThread_{};
     std::mutex mutex_;
+    // Held by the service thread except while it waits for its sockets: whoever holds it owns the hosts,
+    // the links and the running flag.
+    std::mutex hostLock_;
     int wake_[2] = {-1, -1};
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
@@ -484,10 +518,8 @@ void sendMsg(long long toPeerNetId, long long uid, int cmd, const unsigned char*
              int reliable, int, int useTimestamp) {
     NetService* net = service();
     if (!net || dataLength < 0 || (dataLength > 0 && !data)) return;
-    std::vector<unsigned char> body(data, data + dataLength);
-    net->post([net, toPeerNetId, uid, cmd, body = std::move(body), reliable, useTimestamp]() mutable {
-        net->send(toPeerNetId, uid, cmd, std::move(body), reliable != 0, useTimestamp != 0);
-    });
+    net->sendNow(toPeerNetId, uid, cmd, data, static_cast<std::size_t>(dataLength), reliable != 0,
+                 useTimestamp != 0);
 }
 
 int getAveragePing(long long peerNetId) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,6 +146,79 @@ TEST(NetClientTest, UnreadableFramesAreDroppedWithALineNamingTheSender) {
         ++lines;
     EXPECT_GE(lines, 3u);
     EXPECT_LE(lines, 30u) << "103 bad frames are not 103 lines";
+}
+
+}  // namespace
+
+namespace {
+
+// Messages a connection to itself carries: the commands that came, in order, by the receiving end.
+std::mutex g_heardLock;
+std::vector<int> g_heard;
+std::atomic<long long> g_link{0};
+std::atomic<int> g_ups{0};
+void onLinkUp(int, long long, long long netId, const char*, int, const char*, int) {
+    g_link = netId;
+    ++g_ups;
+}
+void onHeard(long long from, long long, int cmd, const unsigned char*, int, long long, long long) {
+    {
+        std::lock_guard lock(g_heardLock);
+        g_heard.push_back(cmd);
+    }
+    // The first message is answered from the library's own thread, as a callback's reply is.
+    if (cmd == 1000) sendMsg(from, 0, 2000, nullptr, 0, 1, 0, 0);
+}
+
+// Sends from the caller's thread while the library's own thread serves its sockets, queued commands and
+// a reply sent from inside a callback all reach the other end, each sender's in the order it sent them.
+TEST(NetClientTest, SendsFromAnyThreadArriveInTheOrderEachThreadSentThem) {
+    g_ups = 0;
+    g_heard.clear();
+    ASSERT_GT(startNet(onLinkUp, nullptr, onHeard, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, "", 0, 1),
+              0);
+    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_LOGIC);
+    ASSERT_GT(port, 0);
+    connectTo("127.0.0.1", port);
+    // Both ends of the connection up: one of them carries every message.
+    ASSERT_TRUE(pumpUntil([] { return g_ups == 2; }, loopbackDeadline(),
+                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }));
+    const long long link = g_link;
+    constexpr int kSent = 300;
+    std::thread other([link] {
+        for (int i = 0; i < kSent; ++i) sendMsg(link, 0, 1000 + i, nullptr, 0, 1, 0, 0);
+    });
+    for (int i = 0; i < kSent; ++i) {
+        sendMsg(link, 0, 5000 + i, nullptr, 0, 1, 0, 0);
+        if (i % 50 == 0) closeConnection(-1, 0);  // a queued command among the sends (of no link)
+    }
+    other.join();
+    const auto heard = [] {
+        std::lock_guard lock(g_heardLock);
+        return g_heard;
+    };
+    const bool all = pumpUntil([&] { return heard().size() >= 2 * kSent + 1; }, loopbackDeadline(),
+                               [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    shutdownNet(0);
+    ASSERT_TRUE(all) << heard().size();
+    std::vector<int> fromOther, fromMain;
+    int replies = 0;
+    for (const int cmd : heard()) {
+        if (cmd == 2000)
+            ++replies;
+        else if (cmd >= 5000)
+            fromMain.push_back(cmd - 5000);
+        else
+            fromOther.push_back(cmd - 1000);
+    }
+    EXPECT_EQ(replies, 1);
+    ASSERT_EQ(fromMain.size(), static_cast<std::size_t>(kSent));
+    ASSERT_EQ(fromOther.size(), static_cast<std::size_t>(kSent));
+    for (int i = 0; i < kSent; ++i) {
+        EXPECT_EQ(fromMain[i], i);
+        EXPECT_EQ(fromOther[i], i);
+    }
 }
 
 }  // namespace

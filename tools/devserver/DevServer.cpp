@@ -17,12 +17,15 @@ std::string commandName(Commands cmd) {
     return name.empty() ? "unknown" : std::string(name);
 }
 
+}  // namespace
+
 void logLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
 }
 
-}  // namespace
+void flushLog() {
+    std::fflush(stdout);
+}
 
 const char* roleName(Role role) {
     switch (role) {

@@ -49,6 +49,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
 void ServerStack::pump(int waitMs) {
     server_.pump(waitMs);
     rooms_.tick(server_);
+    flushLog();
 }
 
 }  // namespace devserver
