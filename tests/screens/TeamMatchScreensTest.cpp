@@ -15,7 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Bitmap.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "protocol/team/team_members.h"
 #include "screens/team_match/FightModMaxWindow.h"
@@ -80,9 +82,9 @@ TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {
     EXPECT_EQ(textOf(w + "title"), "Free Battle");
     EXPECT_EQ(textOf(w + "Tip2/Tip2Text"), "Team");
     // The random battle, then each free room's random card and its scene.
-    EXPECT_EQ(textOf(w + "Cards/item&0/titleObj/modelText"), "Random map");
-    EXPECT_EQ(textOf(w + "Cards/item&3/sceneNamePart/sceneText"),
-              textOf(w + "Cards/item&4/sceneNamePart/sceneText"));
+    EXPECT_EQ(textOf(w + "CardList/Viewport/Cards/item&0/titleObj/modelText"), "Random map");
+    EXPECT_EQ(textOf(w + "CardList/Viewport/Cards/item&3/sceneNamePart/sceneText"),
+              textOf(w + "CardList/Viewport/Cards/item&4/sceneNamePart/sceneText"));
     shoot("FightModMaxWindow");
 
     // The team tab: the room selector, the preview card, the player's tier and the tier list.
@@ -96,6 +98,23 @@ TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {
     EXPECT_EQ(textOf(team + "StarItem/StarItemName"), "Silver 1");
     EXPECT_EQ(textOf(team + "RankModItems/item&0/rankcount"), "100");
     EXPECT_EQ(textOf(team + "RankModItems/item&6/rankcount"), "4000");
+    // The room selector marks one row: the random battle first, then the row the player picks.
+    auto tap = [&](int i) {
+        return engine::GameObject::Find(team + "TapItems/item&" + std::to_string(i))
+            ->GetComponent<engine::ui::Toggle>();
+    };
+    auto chosen = [&](int i) {
+        return engine::GameObject::Find(team + "TapItems/item&" + std::to_string(i) + "/Chosen");
+    };
+    EXPECT_TRUE(tap(0)->isOn());
+    EXPECT_TRUE(chosen(0)->GetComponent<engine::ui::Image>()->enabled());
+    EXPECT_FALSE(chosen(1)->GetComponent<engine::ui::Image>()->enabled());
+    tap(1)->setIsOn(true);
+    EXPECT_FALSE(tap(0)->isOn());
+    EXPECT_FALSE(chosen(0)->GetComponent<engine::ui::Image>()->enabled());
+    EXPECT_TRUE(chosen(1)->GetComponent<engine::ui::Image>()->enabled());
+    EXPECT_EQ(textOf(team + "TapName"), "Team Battle");
+    tap(0)->setIsOn(true);
     shoot("FightModMaxWindowTeam");
 }
 

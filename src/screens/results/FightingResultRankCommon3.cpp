@@ -6,11 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "helpers/HelperStanding.h"
 #include "protocol/room/room_user.h"
 #include "screens/results/FightingResultItemData.h"
+#include "screens/results/RankIcons.h"
 
 namespace game {
 
@@ -19,11 +18,7 @@ void FightingResultRankCommon3::showEveryTime(const FightingResultItemData& data
 }
 
 void FightingResultRankCommon3::showNewMember(const protocol::RoomUser& member) {
-    if (!vipImg) return;
-    vipImg->gameObject()->SetActive(member.vip() >= 1);
-    if (member.vip() < 1) return;
-    if (const auto sprite = HelperStanding::GetVipSmallIconSprite(member.vip()))
-        vipImg->setSprite(sprite->name);
+    rank_icons::showVip(vipImg, member.vip());
 }
 
 void FightingResultRankCommon3::showMember(const FightingResultItemData& data) {

@@ -11,6 +11,9 @@
 #include "services/room_team/SceneMapInfo.h"
 
 namespace game {
+namespace {
+constexpr const char* kRandomRoom = "random";
+}  // namespace
 
 void RankModTapItem::itemRefresh(const std::any& value) {
     const auto* entry = std::any_cast<SceneMapInfo>(&value);
@@ -19,6 +22,13 @@ void RankModTapItem::itemRefresh(const std::any& value) {
     const auto name = DataAccessor::instance().roomGetData()->dtrGetRoomName(roomId);
     if (auto* label = nameText.get())
         label->setText(Localization::Get(name ? std::string_view(*name) : std::string_view("scene_random")));
+    // The rows switch one another off through the list's group; a fresh list starts on the random battle,
+    // as the window does.
+    auto* tog = toggle.get();
+    if (!tog) return;
+    if (auto* parent = transform()->parent())
+        if (auto* group = parent->gameObject()->GetComponent<engine::ui::ToggleGroup>()) tog->setGroup(group);
+    if (roomId == kRandomRoom) tog->setIsOn(true);
 }
 
 void RankModTapItem::objEnable() {
