@@ -113,8 +113,8 @@ T* tank(int i, glm::vec3 at) {
     GameObject* chassisObj = GameObject::Create("chassis");
     chassisObj->transform()->SetParent(body->transform(), false);
     auto* box = chassisObj->AddComponent<BoxCollider>();
-    box->size = {2, 1.2f, 4};
-    box->center = {0, 0.6f, 0};
+    box->setSize({2, 1.2f, 4});
+    box->setCenter({0, 0.6f, 0});
     chassisObj->setLayer(14);
     auto* chassis = chassisObj->AddComponent<game::ChassisController>();
     chassis->ChassisModel = Ref<GameObject>(chassisObj);

@@ -51,11 +51,11 @@ void buildLevel() {
         const float x = static_cast<float>(i % 20) * 3.0f - 30.0f;
         const float z = static_cast<float>(i / 20) * 3.0f - 15.0f;
         box->transform()->setPosition({x, 0.0f, z});
-        box->AddComponent<BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+        box->AddComponent<BoxCollider>()->setSize({1.0f, 2.0f, 1.0f});
     }
     GameObject* wall = GameObject::Create("wall");
     wall->transform()->setPosition({0.5f, 0.0f, -1.0f});
-    wall->AddComponent<BoxCollider>()->size = {4.0f, 4.0f, 1.0f};
+    wall->AddComponent<BoxCollider>()->setSize({4.0f, 4.0f, 1.0f});
 }
 
 struct Rig {

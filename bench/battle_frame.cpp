@@ -101,7 +101,7 @@ void populate(int shells) {
         shell->setLayer(2);
         shell->transform()->setPosition({-40.0f + 1.6f * i, 1.0f, -20.0f + 0.8f * i});
         auto* c = shell->AddComponent<SphereCollider>();
-        c->radius = 0.1f;
+        c->setRadius(0.1f);
         c->isTrigger = true;
         shell->AddComponent<Rigidbody>()->setIsKinematic(true);
         shell->AddComponent<Shell>()->heading = i % 2 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);

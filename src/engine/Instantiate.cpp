@@ -36,7 +36,10 @@ public:
         const Transform* originalTransform = original.transform();
         if (&originalTransform->type() != &go->transform()->type()) {
             Component* made = go->AddComponent(originalTransform->type());
-            for (auto& f : originalTransform->type().fields) f.copy(*made, *originalTransform);
+            for (auto& f : originalTransform->type().fields) {
+                f.copy(*made, *originalTransform);
+                f.wrote(*made);
+            }
         }
         Transform* t = go->transform();
         map_[original.transform()] = t;
@@ -51,7 +54,10 @@ public:
                                   " cannot be created");
             Component* made = go->AddComponent(type);
             made->setEnabled(c->enabled());
-            for (auto& f : type.fields) f.copy(*made, *c);
+            for (auto& f : type.fields) {
+                f.copy(*made, *c);
+                f.wrote(*made);
+            }
             map_[c.get()] = made;
             made_.emplace_back(made);
         }

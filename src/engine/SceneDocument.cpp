@@ -216,7 +216,10 @@ private:
 
     void writeField(Component& c, const FieldInfo& f, const json::value& v, const std::string& where) {
         void* slot = f.address(c);
-        if (!f.list) return writeValue(f, slot, v, where);
+        if (!f.list) {
+            writeValue(f, slot, v, where);
+            return f.wrote(c);
+        }
         if (!v.is_array()) fail(doc_.name, where, "expected a list");
         const auto& items = v.as_array();
         if (items.size() > SceneDocument::kMaxListItems)
@@ -226,6 +229,7 @@ private:
         f.resize(slot, items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             writeValue(f, f.element(slot, i), items[i], where + "[" + std::to_string(i) + "]");
+        f.wrote(c);
     }
 
     GameObject* objectAt(const json::value& v, const std::string& where) {

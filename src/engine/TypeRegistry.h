@@ -61,6 +61,13 @@ struct FieldInfo {
     std::function<void(void* slot, Component* value)> setComponent;
     // Numbers: the values a document may give (every element of a list field alike).
     std::optional<std::pair<double, double>> range;
+    // Told after a write through `address` (a document, a script) or `copy`, for a component that
+    // keeps something built from the field.
+    std::function<void(Component&)> written;
+
+    void wrote(Component& c) const {
+        if (written) written(c);
+    }
 };
 
 enum class ArgumentKind { None, Bool, Int, Float, String, Object };
@@ -271,6 +278,13 @@ public:
     // Bounds the numbers a document may give the field declared last.
     TypeBuilder& range(double lowest, double highest) {
         info_.fields.back().range = std::pair(lowest, highest);
+        return *this;
+    }
+
+    // Calls `then(component)` after each write of the field declared last by the registry's users.
+    template <class F>
+    TypeBuilder& onWrite(F then) {
+        info_.fields.back().written = [then](Component& c) { then(static_cast<T&>(c)); };
         return *this;
     }
 

@@ -291,8 +291,11 @@ int objectNewIndex(lua_State* L) {
             LuaBinder::callProtected(L, 2, 0);
             return 0;
         }
-        if (const auto* field = c->type().findField(key); field && !field->list)
-            return writeField(L, *c, *field), 0;
+        if (const auto* field = c->type().findField(key); field && !field->list) {
+            writeField(L, *c, *field);
+            field->wrote(*c);
+            return 0;
+        }
     }
     throw ArgumentError("no settable member " + key);
 }

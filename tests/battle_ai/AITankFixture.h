@@ -72,8 +72,8 @@ protected:
             }
             engine::GameObject* chassis = tank_models::chassisTemplate();
             auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true);
-            box->size = {2, 1.2f, 4};
-            box->center = {0, 0.6f, 0};
+            box->setSize({2, 1.2f, 4});
+            box->setCenter({0, 0.6f, 0});
             done(chassis);
         };
         Player::current()->user->set_lv(3);

@@ -199,7 +199,7 @@ TEST_F(LuaTankAvatarTest, ATargetWithinThreeMetresIsRayTestedWhereverItStands) {
     tank->fireHandle->lockerRaySrc = turret->transform();
     tank->fireHandle->m_fireData.bulletMaxDistance = 50;
     auto* target = engine::GameObject::Create("building");
-    target->AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    target->AddComponent<engine::BoxCollider>()->setSize({1, 1, 1});
     auto* building = target->AddComponent<Building>();
     frame();
     struct Case {

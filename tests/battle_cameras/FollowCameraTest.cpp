@@ -144,7 +144,7 @@ TEST_F(FollowCameraTest, TheScopeViewSwitchesLensMaskPitchAndHeight) {
 TEST_F(FollowCameraTest, AWallBehindThePointDrawsTheCameraToTheHitKeepingItsHeight) {
     auto* wall = world->createObject("Wall");
     wall->transform()->setPosition({0, 0, -0.6f});
-    wall->AddComponent<engine::BoxCollider>()->size = {4, 4, 0.2f};  // its front face 0.5 behind
+    wall->AddComponent<engine::BoxCollider>()->setSize({4, 4, 0.2f});  // its front face 0.5 behind
     frame();
     follow->csfInit(point, 1.0f);
     for (int i = 0; i < 200; ++i) follow->followStep(0.02f);

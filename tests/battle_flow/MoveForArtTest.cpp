@@ -58,7 +58,7 @@ protected:
         auto* wall = engine::GameObject::Create("Wall");
         wall->transform()->setPosition(preview->leftTrackRayCaster->position() + forward * (gap + 0.5f));
         wall->transform()->setRotation(root->rotation());
-        wall->AddComponent<engine::BoxCollider>()->size = {20, 3, 1};
+        wall->AddComponent<engine::BoxCollider>()->setSize({20, 3, 1});
     }
 
     engine::Transform* root = nullptr;
@@ -180,7 +180,7 @@ protected:
         auto* body = engine::GameObject::Create("Chassis");
         body->transform()->SetParent(model->transform(), false);
         if (chassis) body->AddComponent<ChassisController>();
-        if (box) body->AddComponent<engine::BoxCollider>()->size = {2, 0.8f, 4};
+        if (box) body->AddComponent<engine::BoxCollider>()->setSize({2, 0.8f, 4});
         auto* top = engine::GameObject::Create("Turret");
         top->transform()->SetParent(body->transform(), false);
         top->transform()->setLocalPosition({0, 0.6f, 0});

@@ -76,7 +76,7 @@ protected:
     engine::GameObject* wall(glm::vec3 at) {
         auto* w = world->createObject("Wall");
         w->transform()->setPosition(at);
-        w->AddComponent<engine::BoxCollider>()->size = {1, 10, 10};
+        w->AddComponent<engine::BoxCollider>()->setSize({1, 10, 10});
         return w;
     }
 

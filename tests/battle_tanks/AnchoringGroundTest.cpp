@@ -14,7 +14,7 @@ protected:
         auto* go = engine::GameObject::Create(tag);
         go->setTag(tag);
         go->transform()->setPosition({0, top - 0.5f, 0});
-        go->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+        go->AddComponent<engine::BoxCollider>()->setSize({10, 1, 10});
     }
     engine::Transform* effectAt(glm::vec3 at) {
         auto* go = engine::GameObject::Create("effect");

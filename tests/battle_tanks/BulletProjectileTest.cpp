@@ -16,7 +16,7 @@ protected:
         body->useGravity = false;
         body->setIsKinematic(true);
         auto* trigger = shellTemplate->AddComponent<engine::BoxCollider>();
-        trigger->size = {0.2f, 0.2f, 0.2f};
+        trigger->setSize({0.2f, 0.2f, 0.2f});
         trigger->isTrigger = true;
         shellTemplate->GetComponent<BulletProjectile>()->triggerBox = trigger;
     }

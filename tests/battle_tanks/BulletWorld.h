@@ -63,7 +63,7 @@ protected:
         auto* go = engine::GameObject::Create("Tank_" + std::to_string(id));
         go->transform()->setPosition(at);
         go->setLayer(14);
-        go->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+        go->AddComponent<engine::BoxCollider>()->setSize({2, 2, 2});
         auto* made = go->AddComponent<TargetAvatar>();
         made->type = type;
         made->lockPoints.emplace_back(id, go->transform(), "");

@@ -213,7 +213,7 @@ TEST_F(TrackedChassisTest, GroundProbeEverySixthStepAndTheAntiFlipCorrection) {
 
     auto* floor = GameObject::Create("floor");
     floor->transform()->setPosition({0, -0.5f, 0});
-    floor->AddComponent<engine::BoxCollider>()->size = {50, 1, 50};
+    floor->AddComponent<engine::BoxCollider>()->setSize({50, 1, 50});
     while (chassis->FixedUpdateCounter % 6 != 5) frame();
     EXPECT_FALSE(chassis->IsGround());  // not a probing step
     frame();

@@ -177,7 +177,7 @@ TEST_F(FireControlExTest, AnAvatarBetweenTheAimOriginAndTheMuzzleIsStruckAtOnce)
     const auto body = [this](float z) {
         auto* go = world->createObject("body");
         go->transform()->setPosition({0, 0, z});
-        go->AddComponent<engine::BoxCollider>()->size = {1, 1, 0.5f};
+        go->AddComponent<engine::BoxCollider>()->setSize({1, 1, 0.5f});
         return go->AddComponent<Avatar>();
     };
     auto* far = body(10);

@@ -37,7 +37,7 @@ protected:
     Target* target(glm::vec3 at) {
         auto* go = world->createObject("target");
         go->transform()->setPosition(at);
-        go->AddComponent<engine::BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+        go->AddComponent<engine::BoxCollider>()->setSize({0.8f, 0.8f, 0.8f});
         auto* avatar = go->AddComponent<Target>();
         avatar->lockPoints = {LockData(avatar->entityId(), go->transform(), "body")};
         return avatar;

@@ -65,7 +65,7 @@ protected:
         TankAvatar* t = tank(id, 1, controlBy);
         auto* body = world->createObject("Body");
         body->transform()->SetParent(t->transform(), false);
-        body->AddComponent<engine::BoxCollider>()->size = {2, 1, 4};
+        body->AddComponent<engine::BoxCollider>()->setSize({2, 1, 4});
         auto* rigid = body->AddComponent<engine::Rigidbody>();
         rigid->useGravity = false;
         rigid->setIsKinematic(true);

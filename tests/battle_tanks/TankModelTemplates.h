@@ -16,7 +16,7 @@ inline engine::GameObject* chassisTemplate() {
     auto* hitBox = engine::GameObject::Create("HitBox");
     hitBox->transform()->SetParent(root->transform());
     auto* box = hitBox->AddComponent<engine::BoxCollider>();
-    box->size = {20, 5, 40};
+    box->setSize({20, 5, 40});
     auto* base = engine::GameObject::Create("TurretBase");
     base->transform()->SetParent(root->transform());
     base->transform()->setLocalPosition({0, 0.6f, 0});

@@ -115,7 +115,7 @@ protected:
         auto* w = engine::GameObject::Create("Wall");
         w->transform()->setPosition(direction * (distance + 0.5f) + glm::vec3(0, 0.5f, 0));
         w->transform()->setEulerAngles({0, direction.z < 0 ? 180.0f : 0.0f, 0});
-        w->AddComponent<engine::BoxCollider>()->size = {60, 4, 1};
+        w->AddComponent<engine::BoxCollider>()->setSize({60, 4, 1});
     }
 
     fakes::RoomFlowFake* flow = nullptr;
@@ -278,7 +278,7 @@ TEST_F(TankPlayerTest, ProbesIgnoreThePlayersOwnTankAndTriggersAndFailWhenMissin
     auto* trigger = engine::GameObject::Create("Trigger");
     trigger->transform()->setPosition({0, 0.5f, 2});
     auto* box = trigger->AddComponent<engine::BoxCollider>();
-    box->size = {60, 4, 1};
+    box->setSize({60, 4, 1});
     box->isTrigger = true;
     EXPECT_TRUE(tank->tnkCanMove(false, {0, 0, 0.2f}));
     tank->midTrackRayCaster = nullptr;

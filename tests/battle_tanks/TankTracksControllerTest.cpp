@@ -31,12 +31,12 @@ protected:
         if (withFloor) {
             auto* floor = GameObject::Create("floor");
             floor->transform()->setPosition({0, -0.5f, 0});
-            floor->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};
+            floor->AddComponent<engine::BoxCollider>()->setSize({200, 1, 200});
         }
         tank = GameObject::Create("tank");
         tank->SetActive(false);  // set up first, then Awake
         tank->transform()->setPosition({0, 0.9f, 0});
-        tank->AddComponent<engine::BoxCollider>()->size = {2, 0.4f, 4};
+        tank->AddComponent<engine::BoxCollider>()->setSize({2, 0.4f, 4});
         body = tank->AddComponent<engine::Rigidbody>();
         body->mass = 1000;
         body->useGravity = withFloor;

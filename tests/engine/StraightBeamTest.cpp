@@ -30,7 +30,7 @@ protected:
         auto* go = engine::GameObject::Create(name);
         go->transform()->setPosition({0, 0, z});
         go->setLayer(layer);
-        go->AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+        go->AddComponent<engine::BoxCollider>()->setSize({1, 1, 1});
     }
 };
 

@@ -29,20 +29,20 @@ TEST_F(BadInputTest, BadSizesKeepTheColliderOutNamingPathAndField) {
     GameObject* go = GameObject::Create("Block");
     go->transform()->SetParent(parent->transform());
     auto* box = go->AddComponent<BoxCollider>();
-    box->size = {1, -2, 1};
+    box->setSize({1, -2, 1});
     EXPECT_FALSE(box->inWorld());
     EXPECT_TRUE(log.contains("Level/Block: BoxCollider.size: negative or not finite"));
     EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
-    box->size = {1, 1, 1};
+    box->setSize({1, 1, 1});
     EXPECT_TRUE(box->inWorld());
     EXPECT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
 
     auto* sphere = GameObject::Create("Ball")->AddComponent<SphereCollider>();
-    sphere->radius = NAN;
+    sphere->setRadius(NAN);
     EXPECT_FALSE(sphere->inWorld());
     EXPECT_TRUE(log.contains("Ball: SphereCollider.radius"));
     auto* capsule = GameObject::Create("Pill")->AddComponent<CapsuleCollider>();
-    capsule->direction = 3;
+    capsule->setDirection(3);
     EXPECT_FALSE(capsule->inWorld());
     EXPECT_TRUE(log.contains("Pill: CapsuleCollider.direction"));
 }
@@ -56,7 +56,7 @@ TEST_F(BadInputTest, ConcaveMeshOnADynamicBodyIsRefused) {
     go->SetActive(true);
     EXPECT_FALSE(mesh->inWorld());
     EXPECT_TRUE(log.contains("Hull: MeshCollider.convex: a concave mesh cannot move on a dynamic body"));
-    mesh->convex = true;
+    mesh->setConvex(true);
     EXPECT_TRUE(mesh->inWorld());
 
     auto broken = std::make_shared<Mesh>();

@@ -52,7 +52,7 @@ protected:
         shell = GameObject::Create("shell");
         shell->setLayer(2);
         auto* c = shell->AddComponent<BoxCollider>();
-        c->size = glm::vec3(0.2f);
+        c->setSize(glm::vec3(0.2f));
         c->isTrigger = true;
         shell->AddComponent<Rigidbody>()->setIsKinematic(true);
         shell->AddComponent<Mover>()->step = &step;
@@ -112,7 +112,7 @@ TEST_F(ContactTest, CallbacksMayDestroyWhatTheyTouch) {
 TEST_F(ContactTest, DynamicBodyFallsOntoTheGroundAndTouchesIt) {
     Object::DestroyImmediate(shell);
     GameObject* ground = GameObject::Create("ground");
-    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    ground->AddComponent<BoxCollider>()->setSize({20, 1, 20});
     ground->transform()->setPosition({0, -0.5f, 0});
     GameObject* ball = GameObject::Create("ball");
     ball->transform()->setPosition({0, 2, 0});

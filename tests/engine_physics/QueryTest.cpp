@@ -23,7 +23,7 @@ protected:
         go->setLayer(layer);
         go->transform()->setPosition(at);
         auto* c = go->AddComponent<BoxCollider>();
-        c->size = size;
+        c->setSize(size);
         c->isTrigger = trigger;
         return c;
     }
@@ -159,8 +159,8 @@ TEST_F(QueryTest, EveryShapeIsWhereItsFieldsPutIt) {
         {"box",
          [](GameObject* go) {
              auto* c = go->AddComponent<BoxCollider>();
-             c->size = {2, 1, 1};
-             c->center = {1, 0, 0};
+             c->setSize({2, 1, 1});
+             c->setCenter({1, 0, 0});
              return c;
          },
          {1, 1, 1},
@@ -169,7 +169,7 @@ TEST_F(QueryTest, EveryShapeIsWhereItsFieldsPutIt) {
         {"sphere",
          [](GameObject* go) {
              auto* c = go->AddComponent<SphereCollider>();
-             c->radius = 1;
+             c->setRadius(1);
              return c;
          },
          {1, 1, 1},
@@ -178,9 +178,9 @@ TEST_F(QueryTest, EveryShapeIsWhereItsFieldsPutIt) {
         {"capsule across",
          [](GameObject* go) {
              auto* c = go->AddComponent<CapsuleCollider>();
-             c->direction = 0;
-             c->height = 4;
-             c->radius = 0.5f;
+             c->setDirection(0);
+             c->setHeight(4);
+             c->setRadius(0.5f);
              return c;
          },
          {1, 1, 1},

@@ -33,12 +33,19 @@ TEST_F(SyncTest, AQueryAfterAChangeSeesItWithoutAStep) {
              box.transform()->setLocalPosition({4, 0, 0});
          },
          1.5f},
-        {"the box grows", [](GameObject&, BoxCollider& box, SphereCollider&) { box.size = glm::vec3(3.0f); },
+        {"the box grows",
+         [](GameObject&, BoxCollider& box, SphereCollider&) { box.setSize(glm::vec3(3.0f)); }, 4.5f},
+        {"the box grows through its type's field, as documents and scripts write it",
+         [](GameObject&, BoxCollider& box, SphereCollider&) {
+             const FieldInfo* size = box.type().findField("size");
+             *static_cast<glm::vec3*>(size->address(box)) = glm::vec3(3.0f);
+             size->wrote(box);
+         },
          4.5f},
         {"the ball moves and grows",
          [](GameObject&, BoxCollider&, SphereCollider& ball) {
              ball.transform()->setPosition({4, 0, 0});
-             ball.radius = 1.0f;
+             ball.setRadius(1.0f);
          },
          3.0f},
     };

@@ -52,7 +52,7 @@ protected:
         GameObject* go = GameObject::Create(name);
         go->transform()->setPosition(at);
         go->setLayer(layer);
-        go->AddComponent<BoxCollider>()->size = size;
+        go->AddComponent<BoxCollider>()->setSize(size);
         return go;
     }
     GameObject* ground() { return box("ground", {0, -0.5f, 0}, {20, 1, 10}, 8); }
@@ -93,7 +93,7 @@ TEST_F(TopDownViewTest, BodiesDrawOverTheLevelWithTheirFacingMarkAndBulletsOnTop
     GameObject* bullet = GameObject::Create("bullet");
     bullet->setLayer(2);
     bullet->transform()->setPosition({-1, 1, 0});
-    bullet->AddComponent<SphereCollider>()->radius = 0.1f;
+    bullet->AddComponent<SphereCollider>()->setRadius(0.1f);
     world->step();
 
     const ui::Rect area{-12, -6, 24, 12};

@@ -18,10 +18,10 @@ protected:
         EngineTest::SetUp();
         floor = GameObject::Create("floor");
         floor->transform()->setPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        floor->AddComponent<BoxCollider>()->setSize({200, 1, 200});
         car = GameObject::Create("car");
         car->transform()->setPosition({0, 0.9f, 0});
-        car->AddComponent<BoxCollider>()->size = {2, 0.4f, 4};
+        car->AddComponent<BoxCollider>()->setSize({2, 0.4f, 4});
         body = car->AddComponent<Rigidbody>();
         body->mass = 1000;
         for (glm::vec3 p : {glm::vec3(-1, -0.3f, 1.5f), glm::vec3(1, -0.3f, 1.5f),

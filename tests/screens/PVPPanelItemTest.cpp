@@ -173,7 +173,7 @@ TEST_F(PVPPanelItemTest, AFixedItemWhoseWayIsBlockedHasNoDropPoint) {
     const glm::vec3 place{0, 0, 2}, beyond{0, 0, 0.5f};
     auto* wall = world->createObject("Wall");
     wall->transform()->setPosition({0, 0.1f, 1.5f});
-    wall->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.1f};
+    wall->AddComponent<engine::BoxCollider>()->setSize({2, 2, 0.1f});
     frame();
     EXPECT_FALSE(PVPPanelItem::fixedDropPoint({0, 0, 0}, *turret->transform(), place, beyond));
     wall->transform()->setPosition({0, 0.1f, 4});  // past the check point

@@ -71,7 +71,7 @@ TEST_F(DragWidgetTest, ABeamGrowsUntilItHitsAndIsThenTenTimesTheHitDistance) {
     EXPECT_FALSE(beam->FXef->activeSelf());
     auto* wall = world->createObject("Wall");
     wall->transform()->setPosition({0, 0, 3.5f});
-    wall->AddComponent<engine::BoxCollider>()->size = {10, 10, 1};
+    wall->AddComponent<engine::BoxCollider>()->setSize({10, 10, 1});
     frame(0.1);
     frame(0.1);
     EXPECT_NEAR(beam->Line->transform()->localScale().y, 10 * 3.2f, 0.1f);

@@ -90,7 +90,7 @@ void MoveForArt::Start() {
 
     engine::Transform* chassis = chassisControl->transform();
     if (auto* body = chassisControl->GetComponent<engine::Rigidbody>()) body->setIsKinematic(true);
-    const glm::vec3 size = box->size;
+    const glm::vec3 size = box->size();
     bodySize = size.z * 0.065f;
     const float rayHeight = size.y * 0.125f;
     if (!leftTrackRayCaster)

@@ -78,7 +78,7 @@ void NavMeshBake::collectGeometry(std::vector<glm::vec3>& vertices, std::vector<
     for (Collider* c : colliders) {
         const glm::mat4 world = c->transform()->localToWorldMatrix();
         if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-            addBox(world, {box->center, glm::abs(box->size) * 0.5f}, vertices, triangles);
+            addBox(world, {box->center(), glm::abs(box->size()) * 0.5f}, vertices, triangles);
         } else if (auto* mc = dynamic_cast<MeshCollider*>(c);
                    mc && mc->sharedMesh && mc->sharedMesh->check()) {
             const int base = static_cast<int>(vertices.size());

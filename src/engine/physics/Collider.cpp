@@ -24,6 +24,10 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
                          *this, ray.origin, ray.direction, maxDistance, hit);
 }
 
+void Collider::shapeChanged() {
+    if (entry_) gameObject()->engine().facility<PhysicsWorld>().shapeChanged(*this);
+}
+
 void Collider::OnEnable() {
     gameObject()->engine().facility<PhysicsWorld>().add(*this);
 }

@@ -31,6 +31,15 @@ public:
     static void describe(TypeBuilder<Collider>& t) { t.field("isTrigger", &Collider::isTrigger); }
 
 protected:
+    // Called by the setters of the shape's fields: the next step or query builds the shape anew.
+    void shapeChanged();
+    // Assigns a shape field and marks the shape changed when the value differs.
+    template <class V>
+    void setShapeField(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        shapeChanged();
+    }
     void OnEnable() override;
     void OnDisable() override;
     bool receivesFrameCallbacks() const override { return false; }

@@ -13,13 +13,21 @@ class Mesh;
 class MeshCollider : public Collider {
 public:
     std::string mesh;
-    bool convex = false;
     std::shared_ptr<const Mesh> sharedMesh;
+
+    bool convex() const { return convex_; }
+    void setConvex(bool v) { setShapeField(convex_, v); }
 
     ColliderShape shapeKind() const override { return ColliderShape::Mesh; }
     static void describe(TypeBuilder<MeshCollider>& t) {
-        t.inherit<Collider>().field("mesh", &MeshCollider::mesh).field("convex", &MeshCollider::convex);
+        t.inherit<Collider>()
+            .field("mesh", &MeshCollider::mesh)
+            .field("convex", &MeshCollider::convex_)
+            .onWrite([](MeshCollider& c) { c.shapeChanged(); });
     }
+
+private:
+    bool convex_ = false;
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ void PhysicsWorld::remove(Collider& collider) {
         }
     }
     if (e->inBullet) impl_->world.removeCollisionObject(e->object.get());
+    std::erase(impl_->reshaped, e);
     std::erase_if(impl_->entries, [e](const auto& p) { return p.get() == e; });
     for (auto& p : ended) {
         Collider* other = p.a.get() == &collider ? p.b.get() : p.a.get();
@@ -90,6 +91,13 @@ void PhysicsWorld::bodyChanged(Rigidbody& body) {
             remove(*c);
             if (c && c->isActiveAndEnabled()) add(*c);
         }
+}
+
+void PhysicsWorld::shapeChanged(const Collider& collider) {
+    ColliderEntry* e = collider.entry_;
+    if (!e || e->reshaped) return;
+    e->reshaped = true;
+    impl_->reshaped.push_back(e);
 }
 
 Bounds PhysicsWorld::boundsOf(const Collider& collider) {

@@ -65,6 +65,8 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     void bodyChanged(Rigidbody& body);
+    // A shape field of the collider was set: its shape is built anew before the next step or query.
+    void shapeChanged(const Collider& collider);
     Bounds boundsOf(const Collider& collider);
     // The colliders in the world, in creation order.
     std::vector<Collider*> colliders() const;

@@ -68,6 +68,7 @@ struct ColliderEntry {
     std::uint64_t seenChange = 0;      // the transform's change count at the last sync
     ColliderShape kind = ColliderShape::Box;
     bool synced = false;
+    bool reshaped = false;          // a shape field was set since the last sync
     std::array<float, 8> params{};  // the shape's fields when it was made
     PhysicsWorld::Impl* impl = nullptr;
     Rigidbody* rigidbody = nullptr;  // attached body, if any
@@ -121,6 +122,7 @@ struct PhysicsWorld::Impl {
     btCollisionObject queryObject;
     std::vector<RaycastHit> scratch;
     std::uint64_t movesSeen = ~std::uint64_t{0};  // transformMoves() at the last full look
+    std::vector<ColliderEntry*> reshaped;         // entries whose shape fields were set
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -171,34 +173,35 @@ struct PhysicsWorld::Impl {
             case ColliderShape::Box: {
                 auto& box = static_cast<BoxCollider&>(c);
                 for (int i = 0; i < 3; ++i)
-                    if (badSize(box.size[i])) return refuse(c, "size", "negative or not finite"), false;
-                if (!finite(box.center)) return refuse(c, "center", "not finite"), false;
-                const glm::vec3 half = box.size * 0.5f;
+                    if (badSize(box.size()[i])) return refuse(c, "size", "negative or not finite"), false;
+                if (!finite(box.center())) return refuse(c, "center", "not finite"), false;
+                const glm::vec3 half = box.size() * 0.5f;
                 auto shape = std::make_unique<btBoxShape>(bt(half));
                 shape->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.1f));
                 e.shape = std::move(shape);
-                e.center = box.center;
+                e.center = box.center();
                 return true;
             }
             case ColliderShape::Sphere: {
                 auto& s = static_cast<SphereCollider&>(c);
-                if (badSize(s.radius)) return refuse(c, "radius", "negative or not finite"), false;
-                if (!finite(s.center)) return refuse(c, "center", "not finite"), false;
-                e.shape = std::make_unique<btSphereShape>(s.radius);
-                e.center = s.center;
+                if (badSize(s.radius())) return refuse(c, "radius", "negative or not finite"), false;
+                if (!finite(s.center())) return refuse(c, "center", "not finite"), false;
+                e.shape = std::make_unique<btSphereShape>(s.radius());
+                e.center = s.center();
                 return true;
             }
             case ColliderShape::Capsule: {
                 auto& s = static_cast<CapsuleCollider&>(c);
-                if (badSize(s.radius)) return refuse(c, "radius", "negative or not finite"), false;
-                if (badSize(s.height)) return refuse(c, "height", "negative or not finite"), false;
-                if (s.direction < 0 || s.direction > 2) return refuse(c, "direction", "not 0, 1 or 2"), false;
-                if (!finite(s.center)) return refuse(c, "center", "not finite"), false;
-                const float cylinder = std::max(0.0f, s.height - 2 * s.radius);
-                if (s.direction == 0) e.shape = std::make_unique<btCapsuleShapeX>(s.radius, cylinder);
-                if (s.direction == 1) e.shape = std::make_unique<btCapsuleShape>(s.radius, cylinder);
-                if (s.direction == 2) e.shape = std::make_unique<btCapsuleShapeZ>(s.radius, cylinder);
-                e.center = s.center;
+                if (badSize(s.radius())) return refuse(c, "radius", "negative or not finite"), false;
+                if (badSize(s.height())) return refuse(c, "height", "negative or not finite"), false;
+                if (s.direction() < 0 || s.direction() > 2)
+                    return refuse(c, "direction", "not 0, 1 or 2"), false;
+                if (!finite(s.center())) return refuse(c, "center", "not finite"), false;
+                const float cylinder = std::max(0.0f, s.height() - 2 * s.radius());
+                if (s.direction() == 0) e.shape = std::make_unique<btCapsuleShapeX>(s.radius(), cylinder);
+                if (s.direction() == 1) e.shape = std::make_unique<btCapsuleShape>(s.radius(), cylinder);
+                if (s.direction() == 2) e.shape = std::make_unique<btCapsuleShapeZ>(s.radius(), cylinder);
+                e.center = s.center();
                 return true;
             }
             case ColliderShape::Mesh: {
@@ -215,10 +218,10 @@ struct PhysicsWorld::Impl {
                 if (!m.sharedMesh) return refuse(c, "mesh", "no mesh"), false;
                 const Mesh& mesh = *m.sharedMesh;
                 if (std::string why; !mesh.check(&why)) return refuse(c, "mesh", why), false;
-                if (!m.convex && e.rigidbody && e.rigidbody->isDynamic() &&
+                if (!m.convex() && e.rigidbody && e.rigidbody->isDynamic() &&
                     e.rigidbody->gameObject() == c.gameObject())
                     return refuse(c, "convex", "a concave mesh cannot move on a dynamic body"), false;
-                if (m.convex) {
+                if (m.convex()) {
                     auto hull = std::make_unique<btConvexHullShape>();
                     for (auto& v : mesh.vertices) hull->addPoint(bt(v), false);
                     hull->recalcLocalAabb();
@@ -255,7 +258,7 @@ struct PhysicsWorld::Impl {
         glm::vec3 s = scale;
         if (e.collider->shapeKind() == ColliderShape::Sphere) s = glm::vec3(std::max({s.x, s.y, s.z}));
         if (auto* cap = dynamic_cast<CapsuleCollider*>(e.collider)) {
-            const int up = cap->direction;
+            const int up = cap->direction();
             const float radial = std::max(s[(up + 1) % 3], s[(up + 2) % 3]);
             s[(up + 1) % 3] = s[(up + 2) % 3] = radial;
         }
@@ -321,47 +324,35 @@ struct PhysicsWorld::Impl {
         place(e);
         e.seenChange = e.gameObject->transform()->changeCount();
         e.synced = true;
+        e.reshaped = false;
     }
 
-    // Whether the collider may have moved, or its shape's fields changed, since its last sync.
+    // Whether the collider may have moved since its last sync.
     static bool stale(const ColliderEntry& e) {
-        return !e.synced || e.gameObject->transform()->changeCount() != e.seenChange || !sameShape(e);
+        return !e.synced || e.gameObject->transform()->changeCount() != e.seenChange;
     }
 
-    // The shape's fields are still those it was made from (`params`, without building them anew).
-    static bool sameShape(const ColliderEntry& e) {
-        const auto& p = e.params;
-        auto at = [&p](int i) { return glm::vec3(p[i], p[i + 1], p[i + 2]); };
-        switch (e.kind) {
-            case ColliderShape::Box: {
-                const auto& b = static_cast<const BoxCollider&>(*e.collider);
-                return b.center == at(1) && b.size == at(4);
-            }
-            case ColliderShape::Sphere: {
-                const auto& c = static_cast<const SphereCollider&>(*e.collider);
-                return c.center == at(1) && c.radius == p[4];
-            }
-            default:
-                return params(e) == p;
-        }
+    // The colliders whose shape fields were set since their last sync.
+    void syncReshaped() {
+        for (ColliderEntry* e : reshaped)
+            if (e->reshaped) sync(*e);
+        reshaped.clear();
     }
 
     // Before a query: only what moved or changed since the last sync goes to Bullet. While no transform
-    // has moved since the last look at every entry, only the shapes' fields can have changed.
+    // has moved since the last look at every entry, only the set shape fields can have changed.
     void syncChanged() {
+        syncReshaped();
         const std::uint64_t moves = transformMoves();
-        if (moves != movesSeen) {
-            movesSeen = moves;
-            for (auto& e : entries)
-                if (stale(*e)) sync(*e);
-            return;
-        }
+        if (moves == movesSeen) return;
+        movesSeen = moves;
         for (auto& e : entries)
-            if (!e->synced || !sameShape(*e)) sync(*e);
+            if (stale(*e)) sync(*e);
     }
 
     // Before a step: the same, and the trigger flags, which only the step's contacts read.
     void syncForStep() {
+        syncReshaped();
         movesSeen = transformMoves();
         for (auto& e : entries) {
             if (stale(*e))
@@ -377,25 +368,21 @@ struct PhysicsWorld::Impl {
         switch (e.kind) {
             case ColliderShape::Box: {
                 const auto& b = static_cast<const BoxCollider&>(c);
-                return {0, b.center.x, b.center.y, b.center.z, b.size.x, b.size.y, b.size.z, 0};
+                const glm::vec3 &at = b.center(), &size = b.size();
+                return {0, at.x, at.y, at.z, size.x, size.y, size.z, 0};
             }
             case ColliderShape::Sphere: {
                 const auto& s = static_cast<const SphereCollider&>(c);
-                return {1, s.center.x, s.center.y, s.center.z, s.radius, 0, 0, 0};
+                const glm::vec3& at = s.center();
+                return {1, at.x, at.y, at.z, s.radius(), 0, 0, 0};
             }
             case ColliderShape::Capsule: {
                 const auto& k = static_cast<const CapsuleCollider&>(c);
-                return {2,
-                        k.center.x,
-                        k.center.y,
-                        k.center.z,
-                        k.radius,
-                        k.height,
-                        static_cast<float>(k.direction),
-                        0};
+                const glm::vec3& at = k.center();
+                return {2, at.x, at.y, at.z, k.radius(), k.height(), static_cast<float>(k.direction()), 0};
             }
             case ColliderShape::Mesh:
-                return {3, static_cast<const MeshCollider&>(c).convex ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0};
+                return {3, static_cast<const MeshCollider&>(c).convex() ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0};
         }
         return {};
     }

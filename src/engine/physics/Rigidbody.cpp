@@ -96,11 +96,11 @@ glm::vec3 Rigidbody::worldCenterOfMass() const {
     // The world body sits at its collider's centre; a mesh hull keeps the object's origin.
     glm::vec3 center(0.0f);
     if (auto* box = GetComponent<BoxCollider>())
-        center = box->center;
+        center = box->center();
     else if (auto* sphere = GetComponent<SphereCollider>())
-        center = sphere->center;
+        center = sphere->center();
     else if (auto* capsule = GetComponent<CapsuleCollider>())
-        center = capsule->center;
+        center = capsule->center();
     return transform()->TransformPoint(center);
 }
 

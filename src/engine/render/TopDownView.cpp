@@ -82,24 +82,24 @@ Footprint footprintOf(Collider& c, const Bounds& bounds) {
             std::vector<glm::vec2> corners;
             for (int i = 0; i < 8; ++i) {
                 const glm::vec3 sign{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f};
-                corners.push_back(xz(t.TransformPoint(box.center + sign * box.size)));
+                corners.push_back(xz(t.TransformPoint(box.center() + sign * box.size())));
             }
             return {convexHull(std::move(corners))};
         }
         case ColliderShape::Sphere: {
             const auto& sphere = static_cast<const SphereCollider&>(c);
-            const glm::vec2 centre = xz(t.TransformPoint(sphere.center));
-            return {{}, centre, centre, sphere.radius * largestScale(t)};
+            const glm::vec2 centre = xz(t.TransformPoint(sphere.center()));
+            return {{}, centre, centre, sphere.radius() * largestScale(t)};
         }
         case ColliderShape::Capsule: {
             const auto& capsule = static_cast<const CapsuleCollider&>(c);
             glm::vec3 axis{0.0f};
-            axis[std::clamp(capsule.direction, 0, 2)] =
-                std::max(0.0f, capsule.height * 0.5f - capsule.radius);
+            axis[std::clamp(capsule.direction(), 0, 2)] =
+                std::max(0.0f, capsule.height() * 0.5f - capsule.radius());
             return {{},
-                    xz(t.TransformPoint(capsule.center - axis)),
-                    xz(t.TransformPoint(capsule.center + axis)),
-                    capsule.radius * largestScale(t)};
+                    xz(t.TransformPoint(capsule.center() - axis)),
+                    xz(t.TransformPoint(capsule.center() + axis)),
+                    capsule.radius() * largestScale(t)};
         }
         case ColliderShape::Mesh: {
             const auto& meshCollider = static_cast<const MeshCollider&>(c);

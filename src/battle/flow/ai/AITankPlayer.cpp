@@ -358,7 +358,7 @@ void AITankPlayer::tnkEquipPaperdollUpdate() {
     if (!chassis || !turret || !turretControl || !chassisControl) return;
     turretControl->turretSetOperateType(mAIEnable ? TurretController::OT_AI : TurretController::OT_NONE);
     if (const auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true)) {
-        const glm::vec3 size = box->size;
+        const glm::vec3 size = box->size();
         bodySize = 0.065f * size.z;
         const auto marker = [&](engine::Ref<engine::Transform>& slot, const char* name, float x) {
             if (slot) return;

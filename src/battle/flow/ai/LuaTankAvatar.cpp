@@ -203,13 +203,13 @@ void LuaTankAvatar::tnkEquipPaperdollUpdate() {
         turretControl->turretSetOperateType(mAIEnable ? TurretController::OT_AI : TurretController::OT_NONE);
     if (chassis)
         if (const auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true)) {
-            bodySize = 0.065f * box->size.z;
+            bodySize = 0.065f * box->size().z;
             const auto marker = [&](const char* name, float side) {
                 engine::Transform* at = chassis->transform()->Find(name);
                 if (!at) {
                     at = engine::GameObject::Create(name)->transform();
                     at->SetParent(chassis->transform(), false);
-                    at->setLocalPosition({side * 0.5f * box->size.x, 0.125f * box->size.y, 0});
+                    at->setLocalPosition({side * 0.5f * box->size().x, 0.125f * box->size().y, 0});
                 }
                 return engine::Ref<engine::Transform>(at);
             };

@@ -281,13 +281,13 @@ void TankAvatar::tnkEquipPaperdollUpdate() {
     }
     const bool relock = lockPoints.empty() || !lockPoints.front().target;
     if (auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true)) {
-        colliderHalfSize = box->size * 0.05f;
+        colliderHalfSize = box->size() * 0.05f;
         bombPointToBodyBlock.init(colliderHalfSize);
         if (relock) {
             lockPoints.clear();
             auto* target = engine::GameObject::Create("LockTarget");
             target->transform()->SetParent(mTrans, false);
-            target->transform()->setLocalPosition({0, box->center.y * 0.08f, 0});
+            target->transform()->setLocalPosition({0, box->center().y * 0.08f, 0});
             LockData lock;
             lock.entityId = entityId_;
             lock.target = target->transform();

@@ -480,7 +480,7 @@ void TankPlayer::tnkEquipPaperdollUpdate() {
     if (turretControl) turretControl->turretSetOperateType(TurretController::OT_CAMERA);
     if (chassis) {
         glm::vec3 size(0);
-        if (const auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true)) size = box->size;
+        if (const auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true)) size = box->size();
         bodySize = size.z * 0.075f;
         const float y0 = size.y * 0.125f;
         const auto probe = [&](engine::Ref<engine::Transform>& slot, const char* name, float x) {
