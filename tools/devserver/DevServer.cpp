@@ -17,15 +17,12 @@ std::string commandName(Commands cmd) {
     return name.empty() ? "unknown" : std::string(name);
 }
 
-}  // namespace
-
 void logLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
-}
-
-void flushLog() {
     std::fflush(stdout);
 }
+
+}  // namespace
 
 const char* roleName(Role role) {
     switch (role) {

@@ -20,11 +20,6 @@ namespace devserver {
 enum class Role { Login, Logic, Room };
 const char* roleName(Role role);
 
-// One line of the server's log. Lines are buffered and written out by flushLog, which the server calls
-// once at the end of each pump, so a burst of requests costs one write rather than one per line.
-void logLine(const std::string& line);
-void flushLog();
-
 struct Ports {
     int login = 0;
     int logic = 0;

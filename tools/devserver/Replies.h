@@ -20,6 +20,12 @@ inline std::int64_t wallClockMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// One line of the server's log, written at once.
+inline void logLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 // The envelope of a reply: the request's command and number, the code and the server time.
 inline std::shared_ptr<game::protocol::ResponseBase> envelope(const DecodedFrame& frame, std::int32_t code) {
     auto base = std::make_shared<game::protocol::ResponseBase>();

@@ -49,7 +49,6 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
 void ServerStack::pump(int waitMs) {
     server_.pump(waitMs);
     rooms_.tick(server_);
-    flushLog();
 }
 
 }  // namespace devserver
