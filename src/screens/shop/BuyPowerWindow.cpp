@@ -228,7 +228,6 @@ void BuyPowerWindow::RefreshFbReward() {
     setActive(fbShareRewardObj, true);
 }
 
-
 void BuyPowerWindow::leftCount() {
     const PowerCaster* caster = power();
     const std::int32_t left = caster ? caster->PorGetPowerCurBuyConut() : 0;
