@@ -23,8 +23,7 @@ TEST(FriendsMailRun, GiftMailClaimAndNoticeRewardArePaidOnceByTheServer) {
     DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
-    const CommandRun run =
-        runCommand("cd '" + home.str() + "' && " + playCommand(home, server, "friends-mail.json"));
+    const CommandRun run = runCommand(playCommand(home, server, "friends-mail.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* png :
          {"friends.png", "friends-gifted.png", "mail-system.png", "notice.png", "friends-max.png"})

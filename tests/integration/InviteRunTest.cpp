@@ -17,8 +17,7 @@ TEST(InviteRun, ASeedPlayersCodePaysOnceAndANetworkInviteIsRecordedOnce) {
     DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
-    const CommandRun run =
-        runCommand("cd '" + home.str() + "' && " + playCommand(home, server, "invite.json"));
+    const CommandRun run = runCommand(playCommand(home, server, "invite.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(home.read("invite.png").size(), 1000u);
     EXPECT_GT(home.read("friend-invite.png").size(), 1000u);
