@@ -23,7 +23,7 @@ std::size_t pixelsOf(const engine::ui::Bitmap& picture, int r, int g, int b) {
     return n;
 }
 
-// The first half minute of the local team room: the tanks' animators have every parameter the tanks
+// Six seconds into the local team room: the tanks' animators have every parameter the tanks
 // set, and the top-down view draws the player's tank, its teammates and its enemies each in a colour
 // of their own (green, blue, red).
 TEST(LocalTeamRoomViewRun, TheTanksAnimateWithoutMissingParametersAndShowTheirSides) {
@@ -31,10 +31,9 @@ TEST(LocalTeamRoomViewRun, TheTanksAnimateWithoutMissingParametersAndShowTheirSi
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
     const std::string shot = home.str() + "/view.png";
-    const CommandRun run =
-        runCommand(gameCommand(home, server, TANKCLIENT_PATH,
-                               "--play '" + samplePlay("pveteam.json") + "' --frames 1600 --screenshot '" +
-                                   shot + "' --screenshot-at 1500"));
+    const CommandRun run = runCommand(
+        "cd '" + home.str() + "' && " +
+        gameCommand(home, server, TANKCLIENT_PATH, "--play '" + testPlay("pveteam-view.json") + "'"));
     ASSERT_NE(count(run.output, "level=map_pveteam offline=true members=4"), 0u) << run.output;
     EXPECT_EQ(count(run.output, "does not exist."), 0u) << run.output;
     const auto view = engine::ui::Bitmap::readPng(shot);

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The client's memory through battles in a row: two release clients against the dev server play
+# bench/battle-memory.json (ten short team battles, back to the garage after each); after each battle the
+# first client's resident memory and its peak so far are printed. BENCH_BUILD names the release build tree
+# (default build/bench, built by scripts/bench.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BENCH_BUILD:-$root/build/bench}"
+client="$build/src/app/tankclient"
+server="$build/tools/devserver/tank-devserver"
+[ -x "$client" ] && [ -x "$server" ] || { echo "battle-memory: build $build first (scripts/bench.sh)"; exit 2; }
+
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+"$server" --login-port 0 --logic-port 0 --room-port 0 --room-size 2 --room-seconds 8 --new-guide 1 \
+  >"$work/server.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q "http=" "$work/server.log" && break; sleep 0.1; done
+http=$(grep -o "http=[0-9]*" "$work/server.log" | head -n 1 | cut -d= -f2)
+[ -n "$http" ] || { cat "$work/server.log"; exit 1; }
+
+for side in a b; do
+  mkdir -p "$work/$side"
+  (cd "$work/$side" && XDG_DATA_HOME="$work/$side/data" XDG_CACHE_HOME="$work/$side/cache" \
+    exec "$client" --play "$root/bench/battle-memory.json" --assets "$root/assets/sample" \
+    --update "http://127.0.0.1:$http" >"$work/$side/out.log" 2>&1) &
+  pids+=($!)
+done
+client_pid=${pids[1]}
+
+# The resident memory at each return to the garage: the first is the garage before any battle.
+seen=0
+while kill -0 "$client_pid" 2>/dev/null; do
+  garages=$(grep -c "tankclient: frame gf_garage" "$work/a/out.log" || true)
+  if [ "$garages" -gt "$seen" ]; then
+    seen=$garages
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$client_pid/status" 2>/dev/null || echo 0)
+    peak=$(awk '/^VmHWM/ {print $2}' "/proc/$client_pid/status" 2>/dev/null || echo 0)
+    awk -v n=$((seen - 1)) -v rss="$rss" -v peak="$peak" \
+      'BEGIN { printf "battle-memory: garage %2d  rss %6.1f MB  peak %6.1f MB\n", n, rss / 1024, peak / 1024 }'
+  fi
+  sleep 0.2
+done
+status=0
+wait "$client_pid" || status=$?
+wait "${pids[2]}" || status=$?
+grep -q "tankclient: play passed" "$work/a/out.log" || { tail -n 30 "$work/a/out.log"; status=1; }
+exit "$status"
