@@ -93,6 +93,19 @@ inline ColliderEntry* entryOf(const btCollisionObject* o) {
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
+    // Static and kinematic shapes are brought into the broadphase by place() when their objects move;
+    // the step refreshes only the dynamic bodies, which Bullet itself moves. Shapes that stand still
+    // then settle in the broadphase's tree of resting leaves, out of the tree that moving ones update.
+    struct World : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (!o->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || o->isActive()))
+                    updateSingleAabb(o);
+            }
+        }
+    };
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             auto* a = entryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
@@ -112,7 +125,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     std::uint32_t ignored[32] = {};
     std::vector<std::unique_ptr<ColliderEntry>> entries;
