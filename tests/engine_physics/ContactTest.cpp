@@ -76,6 +76,26 @@ TEST_F(ContactTest, KinematicTriggerThroughAStaticWall) {
                                                  "7 wall TriggerExit shell", "7 shell TriggerExit wall"}));
 }
 
+// A flying trigger's broadphase box reaches ahead of it; what it meets and what a ray hits is still
+// its own shape, and going back through the wall it enters anew.
+TEST_F(ContactTest, AFlyingTriggerMeetsOnlyWhatItsShapeTouches) {
+    steps(8);
+    journal.clear();
+    RaycastHit hit;
+    // At x 4; the box reached ahead along x when it was last given.
+    EXPECT_FALSE(Physics::Raycast({4.5f, 1, 0}, {0, -1, 0}, hit, 2, -1, QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(Physics::Raycast({4.0f, 1, 0}, {0, -1, 0}, hit, 2, -1, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider->gameObject(), shell);
+    step = 3;
+    steps(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"4 wall TriggerEnter shell", "4 shell TriggerEnter wall",
+                                                 "5 wall TriggerStay shell", "5 shell TriggerStay wall",
+                                                 "6 wall TriggerStay shell", "6 shell TriggerStay wall"}));
+    step = 20;
+    steps(1);
+    EXPECT_EQ(journal.back(), "21 shell TriggerExit wall");
+}
+
 TEST_F(ContactTest, IgnoredLayersNeverMeet) {
     Physics::IgnoreLayerCollision(2, 0);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 2));

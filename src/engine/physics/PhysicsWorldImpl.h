@@ -80,6 +80,7 @@ struct ColliderEntry {
     glm::vec3 scale{1.0f};
     bool inBullet = false;
     bool poseWarned = false;
+    bool wideBox = false;  // the broadphase box reaches ahead of the shape (moveProxy)
     glm::vec3 writtenPosition{0.0f};
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
@@ -93,6 +94,19 @@ inline ColliderEntry* entryOf(const btCollisionObject* o) {
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
+    // Static and kinematic shapes are brought into the broadphase by place() when their objects move;
+    // the step refreshes only the dynamic bodies, which Bullet itself moves. Shapes that stand still
+    // then settle in the broadphase's tree of resting leaves, out of the tree that moving ones update.
+    struct World : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (!o->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || o->isActive()))
+                    updateSingleAabb(o);
+            }
+        }
+    };
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             auto* a = entryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
@@ -112,7 +126,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
     std::uint32_t ignored[32] = {};
     std::vector<std::unique_ptr<ColliderEntry>> entries;
@@ -147,16 +161,33 @@ struct PhysicsWorld::Impl {
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         auto* a = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
         auto* b = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-        if (a && b && !a->impl->counts(*a, *b)) {
-            // Layers may have changed since the pair was made: drop what it had found.
+        // Layers may have changed since the pair was made, and a wide box keeps a pair after the shapes'
+        // own boxes parted, which would have ended it: either way drop what it had found.
+        if (a && b && (!a->impl->counts(*a, *b) || ((a->wideBox || b->wideBox) && !boxesMeet(*a, *b)))) {
             if (pair.m_algorithm) {
-                btManifoldArray manifolds;
+                static thread_local btManifoldArray manifolds;
+                manifolds.resize(0);
                 pair.m_algorithm->getAllContactManifolds(manifolds);
                 for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
             }
             return;
         }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
+
+    // The shape's own box in the broadphase, as Bullet makes it: widened by the contact threshold.
+    static void exactBox(const ColliderEntry& e, btVector3& lo, btVector3& hi) {
+        e.object->getCollisionShape()->getAabb(e.object->getWorldTransform(), lo, hi);
+        const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+        lo -= slack;
+        hi += slack;
+    }
+    static bool boxesMeet(const ColliderEntry& a, const ColliderEntry& b) {
+        btVector3 aLo, aHi, bLo, bHi;
+        exactBox(a, aLo, aHi);
+        exactBox(b, bLo, bHi);
+        return TestAabbAgainstAabb2(aLo, aHi, bLo, bHi);
     }
 
     bool dynamicBody(const ColliderEntry& e) const { return e.body != nullptr; }
@@ -296,6 +327,7 @@ struct PhysicsWorld::Impl {
         applyScale(e, scale);
         const Transform* t = e.collider->transform();
         const bool moved = t->position() != e.writtenPosition || t->rotation() != e.writtenRotation;
+        glm::vec3 step(0.0f);
         if (e.body) {
             if (!moved && e.inBullet) return;
             e.body->setWorldTransform(xf);
@@ -306,6 +338,7 @@ struct PhysicsWorld::Impl {
             if (!moved && !rescaled && e.inBullet) return;
             e.object->setWorldTransform(xf);
             e.object->setInterpolationWorldTransform(xf);
+            step = t->position() - e.writtenPosition;
             e.writtenPosition = t->position();
             e.writtenRotation = t->rotation();
         }
@@ -315,9 +348,43 @@ struct PhysicsWorld::Impl {
             else
                 world.addCollisionObject(e.object.get(), 1, -1);
             e.inBullet = true;
-        } else {
+            e.wideBox = false;
+        } else if (e.body) {
             world.updateSingleAabb(e.object.get());
+        } else {
+            moveProxy(e, step);
         }
+    }
+
+    // A trigger without a body keeps its broadphase box while its shape stays inside it; a new box
+    // reaches a few moves ahead along the last one, so a shell in flight changes its leaf and looks for
+    // new pairs every few steps, not every step. Queries test the exact shapes of whatever the boxes let
+    // through, and nearCallback ends a pair once the shapes' own boxes part, so only the work changes.
+    // The box is given again even when unchanged: that keeps a moving shape among the moving leaves.
+    void moveProxy(ColliderEntry& e, const glm::vec3& step) {
+        constexpr float kMovesAhead = 4.0f, kFarthestAhead = 2.0f;
+        btCollisionObject& o = *e.object;
+        btVector3 lo, hi;
+        exactBox(e, lo, hi);
+        btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+        if (!e.collider->isTrigger || (hi - lo).length2() >= btScalar(1e12)) {
+            if (!e.wideBox) return world.updateSingleAabb(&o);
+            e.wideBox = false;  // a box that shrinks is kept by Bullet unless forced
+            return broadphase.setAabbForceUpdate(proxy, lo, hi, &dispatcher);
+        }
+        const btVector3 &haveLo = proxy->m_aabbMin, &haveHi = proxy->m_aabbMax;
+        if (e.wideBox && haveLo.x() <= lo.x() && haveLo.y() <= lo.y() && haveLo.z() <= lo.z() &&
+            hi.x() <= haveHi.x() && hi.y() <= haveHi.y() && hi.z() <= haveHi.z()) {
+            lo = haveLo;
+            hi = haveHi;
+        } else {
+            const btVector3 ahead =
+                bt(glm::clamp(step * kMovesAhead, glm::vec3(-kFarthestAhead), glm::vec3(kFarthestAhead)));
+            lo.setMin(lo + ahead);
+            hi.setMax(hi + ahead);
+        }
+        e.wideBox = true;
+        broadphase.setAabb(proxy, lo, hi, &dispatcher);
     }
 
     void sync(ColliderEntry& e) {

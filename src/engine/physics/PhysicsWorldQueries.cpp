@@ -117,6 +117,44 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Visits the broadphase leaves whose boxes the segment crosses, as Bullet's ray test does, with a test
+// against the segment's own box first: it turns most nodes away at a fraction of the slab test's cost.
+template <class Visit>
+void segmentLeaves(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
+                   Visit visit) {
+    const btVector3 dir = (to - from).normalized();
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+        signs[i] = inverse[i] < 0;
+    }
+    const btScalar length = dir.dot(to - from);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    static thread_local std::vector<const btDbvtNode*> stack;
+    for (const btDbvt& tree : broadphase.m_sets) {
+        if (!tree.m_root) continue;
+        stack.assign(1, tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (!Intersect(node->volume, box)) continue;
+            const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+            btScalar tmin;
+            if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0, length)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else {
+                visit(static_cast<btBroadphaseProxy*>(node->data));
+            }
+        }
+    }
+}
+
 // Nearest first, one hit per collider.
 void nearestFirst(std::vector<RaycastHit>& hits) {
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
@@ -158,7 +196,15 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
         rays.triggers = triggers;
         rays.out = &out;
         rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        I.world.rayTest(rays.from, bt(origin + dir * length), rays);
+        const btVector3 to = bt(origin + dir * length);
+        const btTransform fromXf(btQuaternion::getIdentity(), rays.from),
+            toXf(btQuaternion::getIdentity(), to);
+        segmentLeaves(I.broadphase, rays.from, to, [&](btBroadphaseProxy* proxy) {
+            if (!rays.needsCollision(proxy)) return;
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            btCollisionWorld::rayTestSingle(fromXf, toXf, o, o->getCollisionShape(), o->getWorldTransform(),
+                                            rays);
+        });
         return nearestFirst(out);
     }
     // Shapes overlapping the start are hits at distance 0; the sweep reports the rest.
