@@ -79,15 +79,25 @@ void parseOnce(const std::string& text) {
     benchmark::DoNotOptimize(v);
 }
 
+// One load of `text`, discarded. glibc sizes its mmap and trim thresholds from the largest block freed
+// so far: until a load has freed its large blocks, every parse of the sample gives the top of the heap
+// back to the system and faults it in again (about a quarter slower). A load does this for itself at
+// its first iteration, so the parse it is compared with runs after one too.
+void warmAllocator(const std::string& text) {
+    engine::Debug::setConsoleEnabled(false);
+    game::DataAccessor().loadDataText(text);
+}
+
 void bareParse(benchmark::State& state, const std::string& text) {
+    warmAllocator(text);
     for (auto _ : state) parseOnce(text);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 // The load against the bare parse of the same text, measured in the same run (`parses` per batch).
 void fullLoad(benchmark::State& state, const std::string& text, int parses) {
+    warmAllocator(text);
     const double parse = bench::secondsPerCall([&text] { parseOnce(text); }, parses);
-    engine::Debug::setConsoleEnabled(false);
     std::size_t tables = 0;
     for (auto _ : state) {
         // A first load into a fresh registry; tearing down the tables afterwards is not part of the load.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
@@ -91,7 +92,8 @@ std::string_view HelperConversions::hlpTrim(std::string_view text) {
 std::string HelperConversions::hlpTextForm(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return fmt::format("{:.15G}", value);  // locale-independent, exponent from 1E+15 and below 1E-04
+    return fmt::format(FMT_COMPILE("{:.15G}"),
+                       value);  // locale-independent, exponent from 1E+15 and below 1E-04
 }
 
 std::string HelperConversions::hlpTextForm(const json::value& value) {

@@ -22,9 +22,11 @@ EquipPartInfo::EquipPartInfo(const JsonRow& row)
       lvupsl(row.optionalTextList("lvupsl")) {
     const json::value& ex = row.get("lvupEx");
     if (ex.is_array() || !row.textOf("lvupEx", ex).empty()) {
-        for (const auto& step : row.textListOf("lvupEx", ex)) {
-            json::value entry = row.parse("lvupEx", step);
-            lvupex.push_back({row.textListOf("lvupEx", entry)});
+        json::value stepsParsed;
+        const auto& steps = row.arrayOf("lvupEx", row.structured("lvupEx", ex, stepsParsed, true));
+        for (const auto& step : steps) {
+            json::value entryParsed;
+            lvupex.push_back({row.textListOf("lvupEx", row.structured("lvupEx", step, entryParsed, false))});
         }
     }
     lvupratio = row.optionalTextList("lvupratio");

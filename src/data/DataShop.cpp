@@ -38,6 +38,18 @@ std::vector<std::string> splitCommas(std::string_view text) {
     }
 }
 
+// A shop number: a blank text is 0, anything else must be a 32-bit integer. An integer held as one is
+// taken as it is (its text would parse back to it).
+std::int32_t blankOrInt(const JsonRow& row, std::string_view field, const json::value& v) {
+    if (v.is_int64() && v.get_int64() >= INT32_MIN && v.get_int64() <= INT32_MAX)
+        return static_cast<std::int32_t>(v.get_int64());
+    auto text = row.textOf(field, v, false);
+    if (HelperConversions::hlpTrim(text).empty()) return 0;
+    auto n = HelperConversions::parseInt(text);
+    if (!n) row.fail(field, fmt::format("'{}' is not an integer", text));
+    return *n;
+}
+
 }  // namespace
 
 std::int32_t ShopItemInfo::getInt(std::string_view text) {
@@ -48,13 +60,7 @@ std::int32_t ShopItemInfo::getInt(std::string_view text) {
 }
 
 ShopItemInfo::ShopItemInfo(const JsonRow& row) {
-    auto integer = [&](std::string_view field) {
-        auto text = row.rawText(field);
-        if (HelperConversions::hlpTrim(text).empty()) return 0;
-        auto n = HelperConversions::parseInt(text);
-        if (!n) row.fail(field, fmt::format("'{}' is not an integer", text));
-        return *n;
-    };
+    auto integer = [&](std::string_view field) { return blankOrInt(row, field, row.get(field)); };
     shopno = row.rawText("id");
     itemNo = row.rawText("itemid");
     shopTableKey = row.rawText("shoptype");
@@ -70,13 +76,7 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
         const auto& fields = row.arrayOf("price", option);
         if (fields.size() < 3) row.fail("price", "a price option needs three numbers");
         ShopPrice price;
-        auto at = [&](std::size_t i) {
-            auto text = row.textOf("price", fields[i], false);
-            if (HelperConversions::hlpTrim(text).empty()) return 0;
-            auto n = HelperConversions::parseInt(text);
-            if (!n) row.fail("price", fmt::format("'{}' is not an integer", text));
-            return *n;
-        };
+        auto at = [&](std::size_t i) { return blankOrInt(row, "price", fields[i]); };
         price.validTime = at(0);
         price.price = at(1);
         price.priceType = at(2);

@@ -1,5 +1,7 @@
 #include "data/JsonRow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
@@ -22,15 +24,29 @@ void JsonRow::fail(std::string_view field, std::string_view problem) const {
         fmt::format("game data table '{}', row '{}', field '{}': {}", table_, key_, field, problem));
 }
 
-// Rows mostly list their fields in the order the readers ask for them, so the member after the last
-// one found is tried before a keyed lookup (keys are unique: a hit there is the member).
+namespace {
+
+// Field names are short: a plain loop beats a call of memcmp for them.
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+// Rows mostly list their fields in the order the readers ask for them, so the few members after the
+// last one found are tried before a keyed lookup (keys are unique: a hit there is the member). A reader
+// that skips a field or two still finds the next one in this window.
 const json::value* JsonRow::find(std::string_view field) const {
-    const std::size_t size = object_->size();
-    if (next_ < size) {
-        const auto& guess = object_->begin()[next_];
-        if (guess.key() == field) {
-            ++next_;
-            return &guess.value();
+    constexpr std::size_t kWindow = 4;
+    const auto* members = object_->begin();
+    const std::size_t end = std::min(object_->size(), next_ + kWindow);
+    for (std::size_t i = next_; i < end; ++i) {
+        if (sameKey(members[i].key(), field)) {
+            next_ = i + 1;
+            return &members[i].value();
         }
     }
     const auto it = object_->find(field);
@@ -109,6 +125,13 @@ json::value JsonRow::parse(std::string_view field, std::string_view text) const 
     json::value v = json::parse(text, ec);
     if (ec) fail(field, fmt::format("not valid JSON text ({})", ec.message()));
     return v;
+}
+
+const json::value& JsonRow::structured(std::string_view field, const json::value& v, json::value& parsed,
+                                       bool trim) const {
+    if (v.is_array() || v.is_object()) return v;
+    parsed = parse(field, textOf(field, v, trim));
+    return parsed;
 }
 
 const json::array& JsonRow::arrayOf(std::string_view field, const json::value& v) const {

@@ -51,6 +51,10 @@ public:
     std::vector<std::string> textListOf(std::string_view field, const boost::json::value& v) const;
     // JSON text of a field (a value may hold JSON directly or as a string of its text).
     boost::json::value parse(std::string_view field, std::string_view text) const;
+    // `v` itself when it is an array or an object (its text would parse back to it), else its text form
+    // (trimmed or raw) parsed into `parsed`.
+    const boost::json::value& structured(std::string_view field, const boost::json::value& v,
+                                         boost::json::value& parsed, bool trim) const;
     const boost::json::array& arrayOf(std::string_view field, const boost::json::value& v) const;
 
     [[noreturn]] void fail(std::string_view field, std::string_view problem) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,25 +26,28 @@ public:
     explicit RowMap(std::string name = "table") : name_(std::move(name)) {}
 
     void put(std::string key, std::shared_ptr<T> row) {
-        auto [it, inserted] = index_.try_emplace(key, entries_.size());
-        if (!inserted) {
-            entries_[it->second].second = std::move(row);
+        if (2 * (entries_.size() + 1) > slots_.size()) rehash(2 * (entries_.size() + 1));
+        const std::size_t hash = hashOf(key);
+        Slot& slot = slots_[probe(key, hash)];
+        if (slot.entry != 0) {
+            entries_[slot.entry - 1].second = std::move(row);
             return;
         }
         entries_.emplace_back(std::move(key), std::move(row));
+        slot = {static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(hash)};
     }
 
-    bool contains(std::string_view key) const { return index_.find(key) != index_.end(); }
+    bool contains(std::string_view key) const { return entryOf(key) != nullptr; }
 
     std::shared_ptr<T> find(std::string_view key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : entries_[it->second].second;
+        const Entry* e = entryOf(key);
+        return e ? e->second : nullptr;
     }
 
     T& at(std::string_view key) const {
-        auto it = index_.find(key);
-        if (it == index_.end()) throw KeyNotFoundError(fmt::format("{} has no entry '{}'", name_, key));
-        return *entries_[it->second].second;
+        const Entry* e = entryOf(key);
+        if (!e) throw KeyNotFoundError(fmt::format("{} has no entry '{}'", name_, key));
+        return *e->second;
     }
 
     std::shared_ptr<T> shared(std::string_view key) const {
@@ -74,11 +78,11 @@ public:
 
     void clear() {
         entries_.clear();
-        index_.clear();
+        slots_.clear();
     }
     void reserve(std::size_t n) {
         entries_.reserve(n);
-        index_.reserve(n);
+        if (2 * n > slots_.size()) rehash(2 * n);
     }
 
     std::size_t size() const { return entries_.size(); }
@@ -88,13 +92,47 @@ public:
     const std::string& name() const { return name_; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // The index: open addressing over a power-of-two table kept at most half full. A slot holds the
+    // entry's position plus one (0: empty) and the low bits of its key's hash, so that a probe compares
+    // keys only where those bits agree.
+    struct Slot {
+        std::uint32_t entry = 0;
+        std::uint32_t hash = 0;
     };
+
+    static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+    // The slot that holds `key`, or the empty slot where it would go.
+    std::size_t probe(std::string_view key, std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.entry == 0) return i;
+            if (slot.hash == static_cast<std::uint32_t>(hash) && entries_[slot.entry - 1].first == key)
+                return i;
+        }
+    }
+
+    const Entry* entryOf(std::string_view key) const {
+        if (slots_.empty()) return nullptr;
+        const Slot& slot = slots_[probe(key, hashOf(key))];
+        return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1];
+    }
+
+    void rehash(std::size_t atLeast) {
+        std::size_t size = 16;
+        while (size < atLeast) size *= 2;
+        slots_.assign(size, Slot{});
+        for (std::size_t e = 0; e < entries_.size(); ++e) {
+            const std::size_t hash = hashOf(entries_[e].first);
+            slots_[probe(entries_[e].first, hash)] = {static_cast<std::uint32_t>(e + 1),
+                                                      static_cast<std::uint32_t>(hash)};
+        }
+    }
+
     std::string name_;
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace game

@@ -82,7 +82,7 @@ SceneInfo::SceneInfo(const JsonRow& row)
     people = row.strictInt("people");
     userlv = row.strictInt("userlv");
     mapnum = row.strictInt("mapnum");
-    const std::string positionsText = row.text("positions");
+    const json::value& positionsField = row.get("positions");
 
     if (const json::value* fly = row.find("fly_positions")) {
         for (const auto& p : row.arrayOf("fly_positions", *fly)) {
@@ -94,8 +94,9 @@ SceneInfo::SceneInfo(const JsonRow& row)
         }
     }
 
-    const json::value positionsValue = row.parse("positions", positionsText);
-    const json::object* positions = positionsValue.if_object();
+    json::value positionsParsed;
+    const json::object* positions =
+        row.structured("positions", positionsField, positionsParsed, true).if_object();
     if (!positions) row.fail("positions", "not a JSON object");
     if (const auto* v = positions->if_contains("redflag")) redflag = strictVector(row, *v);
     if (const auto* v = positions->if_contains("blueflag")) blueflag = strictVector(row, *v);

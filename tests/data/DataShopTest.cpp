@@ -140,3 +140,18 @@ TEST(DataShopTest, SkinsSortByIdAsText) {
     EXPECT_EQ(skins->skinGet("8001")->skinName, " n ");
     EXPECT_FALSE(skins->skinGet("1"));
 }
+
+TEST(DataShopTest, WholeNumbersAsNumbersOrTexts) {
+    const std::pair<const char*, std::int32_t> read[] = {
+        {"7", 7}, {"\"7\"", 7}, {"\" 7 \"", 7}, {"\" \"", 0}, {"7.0", 7}, {"-2147483648", INT32_MIN}};
+    for (const auto& [value, expected] : read) {
+        auto shop = shopFrom(fmt::format(R"({{"a":{{"idx":{0},"price":[[0,{0},1]]}}}})", value));
+        EXPECT_EQ(shop->datGetShopInfo("a")->itemOrder, expected) << value;
+        EXPECT_EQ(shop->datGetShopInfo("a")->shopPrices.at(0).price, expected) << value;
+    }
+    for (const char* value : {"2147483648", "\"7x\"", "7.5", "true"}) {
+        EXPECT_THROW(shopFrom(fmt::format(R"({{"a":{{"idx":{}}}}})", value)), DataLoadError) << value;
+        EXPECT_THROW(shopFrom(fmt::format(R"({{"a":{{"price":[[0,{},1]]}}}})", value)), DataLoadError)
+            << value;
+    }
+}

@@ -100,3 +100,21 @@ TEST(SceneInfoTest, FlyPointSearches) {
     ASSERT_TRUE(scene.getSmallAngleFlyPoint({0, 0, -1}, {0, 0, 0}, point));
     EXPECT_EQ(point, glm::vec3(0, 0, -3));
 }
+
+TEST(SceneInfoTest, PositionsHeldAsObjectOrAsText) {
+    const char* positions = R"({"redflag":[1,2.5,3],"blueflag":[4,5,6],"freepoints":[[1,2,3,0,0.25,0]],)"
+                            R"("teambattle":[{"redpoints":[[7,8,9,0,90,0]]}]})";
+    const auto inPlace = rowFrom<SceneInfo>(sceneRow(positions));
+    const auto fromText = rowFrom<SceneInfo>(sceneRow(json::serialize(json::value(positions))));
+    for (const auto* scene : {&inPlace, &fromText}) {
+        EXPECT_EQ(scene->redflag, glm::vec3(1, 2.5f, 3));
+        EXPECT_EQ(scene->blueflag, glm::vec3(4, 5, 6));
+        ASSERT_TRUE(scene->freepoint);
+        EXPECT_EQ(scene->freepoint->at(0).rotation, glm::vec3(0, 0.25f, 0));
+        ASSERT_EQ(scene->redpoint.size(), 1u);
+        EXPECT_EQ(scene->redpoint[0][0].position, glm::vec3(7, 8, 9));
+    }
+    EXPECT_THROW(rowFrom<SceneInfo>(sceneRow("[1,2,3]")), DataLoadError);
+    EXPECT_THROW(rowFrom<SceneInfo>(sceneRow(R"("[1,2,3]")")), DataLoadError);
+    EXPECT_THROW(rowFrom<SceneInfo>(sceneRow(R"("")")), DataLoadError);
+}
