@@ -5,24 +5,16 @@
 #include <cmath>
 #include <limits>
 
+#include "ExpressionTestSupport.h"
 #include "base/Errors.h"
 #include "data/ExpressionFunctionEval.h"
 
 using namespace game::ExpressionEvaluation;
 
-namespace game::ExpressionEvaluation {
-inline void PrintTo(const Value& value, std::ostream* os) {
-    *os << static_cast<int>(value.kind()) << ":" << value.toText();
-}
-}  // namespace game::ExpressionEvaluation
 using game::ArgumentError;
 using game::FormatError;
 
 namespace {
-
-Value eval(std::string_view text) {
-    return ExpressionEval::Evaluate(text);
-}
 
 std::string errorOf(std::string_view text) {
     try {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ExpressionTestSupport.h"
 #include "base/Errors.h"
 #include "data/ExpressionEvaluation.h"
 #include "data/ExpressionFunctionEval.h"
@@ -10,17 +11,7 @@
 
 using namespace game::ExpressionEvaluation;
 
-namespace game::ExpressionEvaluation {
-inline void PrintTo(const Value& value, std::ostream* os) {
-    *os << static_cast<int>(value.kind()) << ":" << value.toText();
-}
-}  // namespace game::ExpressionEvaluation
-
 namespace {
-
-Value eval(std::string_view text) {
-    return ExpressionEval::Evaluate(text);
-}
 
 DateTime date(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
     return DateTime::fromParts(y, m, d, h, mi, s);

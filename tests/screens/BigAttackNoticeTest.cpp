@@ -21,18 +21,18 @@ using namespace game;
 
 namespace {
 
-constexpr std::int64_t kMe = 1001, kFoe = 1002, kMate = 1003;
+constexpr std::int64_t kTaker = 1001, kFoeTaker = 1002, kMateTaker = 1003;
 
 // The notice layer over a room with the player, a foe whose name tries a tag, and a team mate.
 class BigAttackNoticeTest : public ScreenWorld {
 protected:
     void SetUp() override {
         ScreenWorld::SetUp();
-        Player::current()->user->set_id(kMe);
+        Player::current()->user->set_id(kTaker);
         ASSERT_NE(RoomCaster::instance, nullptr);
-        RoomCaster::instance->users.set(kMe, member(kMe, "Me", 1));
-        RoomCaster::instance->users.set(kFoe, member(kFoe, "<b>Foe", 2));
-        RoomCaster::instance->users.set(kMate, member(kMate, "Mate", 1));
+        RoomCaster::instance->users.set(kTaker, member(kTaker, "Me", 1));
+        RoomCaster::instance->users.set(kFoeTaker, member(kFoeTaker, "<b>Foe", 2));
+        RoomCaster::instance->users.set(kMateTaker, member(kMateTaker, "Mate", 1));
         layer = world->createObject("transNotice");
         auto* templ = world->createObject("BigAttack", nullptr, false);
         text = world->createObject("Text", templ->transform())->AddComponent<engine::ui::Text>();
@@ -66,12 +66,12 @@ protected:
 TEST_F(BigAttackNoticeTest, TheTakerShowsInTheColourOfItsSideWithItsNameEscaped) {
     const std::string weapon = Localization::Get("equip_name_1001");
     const std::string took = Localization::Get("ui_notice_take_bigattack");
-    EXPECT_EQ(taken(kMe), weapon);
-    const std::string foe = taken(kFoe);
+    EXPECT_EQ(taken(kTaker), weapon);
+    const std::string foe = taken(kFoeTaker);
     EXPECT_EQ(foe.rfind("<color=#ff0000>", 0), 0u) << foe;
     EXPECT_EQ(foe.find("<b>"), std::string::npos) << foe;
     EXPECT_NE(foe.find(" " + took + " <color=#00ffffff>" + weapon + "</color>"), std::string::npos) << foe;
-    EXPECT_EQ(taken(kMate),
+    EXPECT_EQ(taken(kMateTaker),
               "<color=#00ffffff>Mate</color> " + took + " <color=#00ffffff>" + weapon + "</color>");
 }
 

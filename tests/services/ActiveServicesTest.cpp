@@ -6,6 +6,7 @@
 #include "data/DataActive.h"
 #include "lua/LuaHelper.h"
 #include "net/Player.h"
+#include "protocol/CodecTestSupport.h"
 #include "protocol/social_activity/activity_events.h"
 #include "protocol/social_activity/activity_quest_power.h"
 #include "protocol/social_activity/activity_reward_claims.h"
@@ -47,12 +48,6 @@ std::shared_ptr<protocol::Quest> quest(std::string schedule, std::string complet
     q->set_schedule(std::move(schedule));
     q->set_completed(std::move(completed));
     return q;
-}
-
-std::string hex(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) out += fmt::format("{}{:02X}", out.empty() ? "" : " ", c);
-    return out;
 }
 
 class ActiveTest : public InventoryTest {
@@ -144,10 +139,10 @@ TEST_F(ActiveTest, TheTotalCostClaimSendsNumAndTmpOnlyWhenGiven) {
     ASSERT_TRUE(sent && sent->requestBase());
     const int seq = sent->requestBase()->seq();
     ASSERT_LT(seq, 128);
-    EXPECT_EQ(hex(lastSent(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD)),
+    EXPECT_EQ(codec_test::toHex(lastSent(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD)),
               fmt::format("0A 05 08 BB 09 10 {:02X} 12 05 0A 01 61 10 02", seq));
     act().actGetTotalCostRewardRequest("a", 2, std::nullopt, 0);
-    const std::string withNum = hex(lastSent(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD));
+    const std::string withNum = codec_test::toHex(lastSent(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD));
     EXPECT_EQ(withNum.substr(withNum.size() - 5), "18 00");
     act().actGetTotalCostRewardRequest("a", 2, std::string("x"), -1);
     const auto tmp = bytes.last<protocol::GetTotalCostRewardRequest>(

@@ -3,6 +3,7 @@
 #include "InventoryFixture.h"
 #include "core/HelperConversions.h"
 #include "data/Localization.h"
+#include "protocol/CodecTestSupport.h"
 #include "protocol/account_items/accessory.h"
 #include "protocol/account_items/accessory_messages.h"
 #include "protocol/account_items/driver.h"
@@ -14,17 +15,6 @@
 
 namespace game {
 namespace {
-
-std::string hex(const std::string& bytes) {
-    std::string out;
-    char buf[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X ", c);
-        out += buf;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-}
 
 std::vector<std::string> numbers(const std::optional<Records<protocol::Equip>>& slots) {
     std::vector<std::string> out;
@@ -120,12 +110,12 @@ TEST_F(InventoryServicesTest, RequestParamsCarryTheFieldsOnTheWire) {
     s().drcHandle.drcChangeDriverRequest("d1", "", 2);
     auto driver = bytes.last<protocol::ChangeDriverRequest>(902);
     ASSERT_TRUE(driver && driver->params());
-    EXPECT_EQ(hex(protocol::ProtocolSerializerTable::SerializeData(*driver->params())),
+    EXPECT_EQ(codec_test::toHex(protocol::ProtocolSerializerTable::SerializeData(*driver->params())),
               "0A 02 64 31 12 00 18 02");
     s().accHandle.accChangeAccessoryRequest("eq9", 2, "acc7");
     auto acc = bytes.last<protocol::ChangeAccessoryRequest>(1002);
     ASSERT_TRUE(acc && acc->params());
-    EXPECT_EQ(hex(protocol::ProtocolSerializerTable::SerializeData(*acc->params())),
+    EXPECT_EQ(codec_test::toHex(protocol::ProtocolSerializerTable::SerializeData(*acc->params())),
               "0A 04 61 63 63 37 1A 03 65 71 39 20 02");
     s().eqcHandle.eqphEquipPartLvSpeedRequest("equip", "part", "item", 0);
     auto speed = bytes.last<protocol::EquipPartLvSpeedRequest>(306);

@@ -6,6 +6,7 @@
 #include "data/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "net/NetResponseBase.h"
+#include "protocol/CodecTestSupport.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/legion/legion_broadcasts.h"
 #include "protocol/legion/legion_records.h"
@@ -21,17 +22,6 @@ using protocol::Legion;
 using protocol::LegionMember;
 
 constexpr std::int64_t kOwn = 100001;
-
-std::string hex(const std::string& bytes) {
-    std::string out;
-    char cell[4];
-    for (const unsigned char b : bytes) {
-        std::snprintf(cell, sizeof cell, "%02X ", b);
-        out += cell;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-}
 
 std::shared_ptr<protocol::Ulegion> ulegion(std::int64_t legionid, std::int32_t job) {
     auto u = std::make_shared<protocol::Ulegion>();
@@ -165,7 +155,8 @@ TEST_F(LegionTest, SearchTextsAreSentAsAnIdOrANameOrNotAtAll) {
     ASSERT_LT(seq, 128);
     char seqHex[3];
     std::snprintf(seqHex, sizeof seqHex, "%02X", seq);
-    EXPECT_EQ(hex(bodies[0]), std::string("0A 05 08 80 2F 10 ") + seqHex + " 12 04 08 7B 18 01");
+    EXPECT_EQ(codec_test::toHex(bodies[0]),
+              std::string("0A 05 08 80 2F 10 ") + seqHex + " 12 04 08 7B 18 01");
 
     struct Case {
         const char* text;
