@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -97,6 +98,7 @@ private:
     std::mutex lock_;
     std::condition_variable arrived_;
     std::deque<Record> records_;
+    std::atomic<bool> pending_{false};  // records_ has something; read without the lock
     Ports ports_;
     bool started_ = false;
     std::map<std::int64_t, Session> sessions_;
