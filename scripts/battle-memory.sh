@@ -29,16 +29,16 @@ for side in a b; do
 done
 client_pid=${pids[1]}
 
-# The resident memory at each return to the garage: the first is the garage before any battle.
+# The resident memory at the end of each battle, and the peak so far.
 seen=0
 while kill -0 "$client_pid" 2>/dev/null; do
-  garages=$(grep -c "tankclient: frame gf_garage" "$work/a/out.log" || true)
-  if [ "$garages" -gt "$seen" ]; then
-    seen=$garages
+  battles=$(grep -c "\] over mvp=" "$work/a/out.log" || true)
+  if [ "$battles" -gt "$seen" ]; then
+    seen=$battles
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$client_pid/status" 2>/dev/null || echo 0)
     peak=$(awk '/^VmHWM/ {print $2}' "/proc/$client_pid/status" 2>/dev/null || echo 0)
-    awk -v n=$((seen - 1)) -v rss="$rss" -v peak="$peak" \
-      'BEGIN { printf "battle-memory: garage %2d  rss %6.1f MB  peak %6.1f MB\n", n, rss / 1024, peak / 1024 }'
+    awk -v n="$seen" -v rss="$rss" -v peak="$peak" \
+      'BEGIN { printf "battle-memory: battle %2d  rss %6.1f MB  peak %6.1f MB\n", n, rss / 1024, peak / 1024 }'
   fi
   sleep 0.2
 done
