@@ -119,7 +119,6 @@ void DevServer::push(Record record) {
     {
         std::lock_guard guard(lock_);
         records_.push_back(std::move(record));
-        pending_.store(true, std::memory_order_release);
     }
     arrived_.notify_one();
 }
@@ -127,15 +126,9 @@ void DevServer::push(Record record) {
 void DevServer::pump(int waitMs) {
     std::deque<Record> records;
     {
-        // A request usually follows the last one closely: looking for it a moment before sleeping
-        // spares the wake-up of a sleeping thread (a tenth of a loopback round trip).
-        const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
-        while (!pending_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinUntil) {
-        }
         std::unique_lock guard(lock_);
         arrived_.wait_for(guard, std::chrono::milliseconds(waitMs), [this] { return !records_.empty(); });
         records.swap(records_);
-        pending_.store(false, std::memory_order_relaxed);
     }
     for (const Record& record : records) {
         if (const auto* up = std::get_if<Connected>(&record)) {

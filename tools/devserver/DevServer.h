@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -98,7 +97,6 @@ private:
     std::mutex lock_;
     std::condition_variable arrived_;
     std::deque<Record> records_;
-    std::atomic<bool> pending_{false};  // records_ has something; read without the lock
     Ports ports_;
     bool started_ = false;
     std::map<std::int64_t, Session> sessions_;
