@@ -135,7 +135,6 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::gmmGameInit() {
-    auto& services = Services::current();
     if (GameNet* net = GameNet::instance()) net->userOfflineSend = false;
     OfflinePackage::onInitModules();
     if (!gfmHandle_) gfmHandle_ = std::make_unique<GameFrameManager>();

@@ -28,14 +28,6 @@
 
 namespace game {
 
-namespace {
-
-void notBuilt(const std::string& what) {
-    engine::Debug::LogWarning(what + ": not built in this client");
-}
-
-}  // namespace
-
 std::optional<glm::vec3> TankBattleEntities::lastPosition(std::int64_t entityId) {
     EntityManager* registry = EntityManager::instance();
     if (!registry) return std::nullopt;

@@ -47,10 +47,6 @@ constexpr glm::vec4 kCaptionDark{44 / 255.0f, 44 / 255.0f, 44 / 255.0f, 1};
 constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-void show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
