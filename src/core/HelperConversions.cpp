@@ -92,8 +92,8 @@ std::string_view HelperConversions::hlpTrim(std::string_view text) {
 std::string HelperConversions::hlpTextForm(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return fmt::format(FMT_COMPILE("{:.15G}"),
-                       value);  // locale-independent, exponent from 1E+15 and below 1E-04
+    // Locale-independent, with an exponent from 1E+15 and below 1E-04.
+    return fmt::format(FMT_COMPILE("{:.15G}"), value);
 }
 
 std::string HelperConversions::hlpTextForm(const json::value& value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
@@ -38,14 +39,18 @@ std::vector<std::string> splitCommas(std::string_view text) {
     }
 }
 
-// A shop number: a blank text is 0, anything else must be a 32-bit integer. An integer held as one is
-// taken as it is (its text would parse back to it).
+// A shop number's text: a blank text is 0, anything else must be a 32-bit integer (none when not).
+std::optional<std::int32_t> blankOrParsed(std::string_view text) {
+    if (HelperConversions::hlpTrim(text).empty()) return 0;
+    return HelperConversions::parseInt(text);
+}
+
+// A shop number of a row. An integer held as one is taken as it is (its text would parse back to it).
 std::int32_t blankOrInt(const JsonRow& row, std::string_view field, const json::value& v) {
     if (v.is_int64() && v.get_int64() >= INT32_MIN && v.get_int64() <= INT32_MAX)
         return static_cast<std::int32_t>(v.get_int64());
     auto text = row.textOf(field, v, false);
-    if (HelperConversions::hlpTrim(text).empty()) return 0;
-    auto n = HelperConversions::parseInt(text);
+    auto n = blankOrParsed(text);
     if (!n) row.fail(field, fmt::format("'{}' is not an integer", text));
     return *n;
 }
@@ -53,8 +58,7 @@ std::int32_t blankOrInt(const JsonRow& row, std::string_view field, const json::
 }  // namespace
 
 std::int32_t ShopItemInfo::getInt(std::string_view text) {
-    if (HelperConversions::hlpTrim(text).empty()) return 0;
-    auto n = HelperConversions::parseInt(text);
+    auto n = blankOrParsed(text);
     if (!n) throw FormatError(fmt::format("shop value '{}' is not an integer", text));
     return *n;
 }
