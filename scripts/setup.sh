@@ -16,6 +16,8 @@ packages=(
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   libjpeg62-turbo-dev
 )
+# Extra packages a script needs beyond the build (scripts/screenshots.sh asks for imagemagick).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

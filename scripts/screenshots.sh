@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The gallery of docs/screens.md: plays the integration runs that take the screens' screenshots (the
+# sample play files against tank-devserver, each with the accounts and settings its test prepares),
+# keeps their folders, and writes one small PNG per screen family into docs/screens/.
+# Builds the test tree (build/asan, as scripts/test.sh does) when it is missing. Needs ImageMagick,
+# which it installs when missing. Not part of CI.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+command -v convert >/dev/null || "$root/scripts/setup.sh" imagemagick
+
+build="${GALLERY_BUILD:-$root/build/asan}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+fi
+cmake --build "$build" --parallel "$(nproc)" --target test_integration tankclient tank-devserver
+
+# family | screenshot file a run takes | the run that takes it
+shots=(
+  "login|login-account.png|LoginScreenRun.*"
+  "loading|loading.png|GarageRun.*"
+  "garage|garage-panel.png|GarageRun.*"
+  "settings|settings.png|LoginScreenRun.*"
+  "modes|team-modes.png|TeamLobbyRun.*"
+  "lobby|team-lobby.png|TeamLobbyRun.*"
+  "battle-hud|battle-hud.png|BattleHudRun.*"
+  "pause|pause.png|EndOfBattleRun.*"
+  "killed|bekill.png|EndOfBattleRun.*"
+  "results|result-page.png|ResultsRun.*"
+  "record|record-page.png|ResultsRun.*"
+  "ranking|rankings.png|RankingsRun.*"
+  "shop|shop-consume.png|ShopRun.*"
+  "vip|vip.png|ShopRun.*"
+  "equipment|garage-window.png|PlayRun.*"
+  "upgrade|levelup-window.png|PartUpgradeRun.*"
+  "drivers|driver-window.png|DriverRun.*"
+  "accessories|accessory-tab.png|AccessoryRun.*"
+  "devices|devices-body.png|DevicesRun.*"
+  "chat|chat.png|ChatRun.*"
+  "profile|profile.png|ProfileRun.*"
+  "friends|friends.png|FriendsMailRun.*"
+  "mail|mail-system.png|FriendsMailRun.*"
+  "legion|legion-info.png|RankingsRun.*"
+  "sign-in|signin-calendar.png|SignInRun.*"
+  "turntable|turntable.png|ActivityEventsRun.*"
+  "quests|quests.png|EndOfBattleRun.*"
+)
+filter=$(printf '%s\n' "${shots[@]}" | cut -d'|' -f3 | sort -u | paste -sd:)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=64"
+# GAME_TEST_KEEP keeps each run's folders (and the screenshots in them) under TMPDIR.
+(cd "$root" && TMPDIR="$work" GAME_TEST_KEEP=1 "$build/tests/test_integration" --gtest_filter="$filter" \
+  --gtest_brief=1) || echo "screenshots: some runs failed; their screenshots may be missing" >&2
+
+out="$root/docs/screens"
+mkdir -p "$out"
+missing=0
+for entry in "${shots[@]}"; do
+  IFS='|' read -r family file _ <<<"$entry"
+  found=$(find "$work" -name "$file" -type f -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)
+  if [ -z "$found" ]; then
+    echo "screenshots: no $file for $family" >&2
+    missing=1
+    continue
+  fi
+  # Half size, 64 colours: small enough to commit, clear enough to read.
+  convert "$found" -resize 50% -colors 64 -strip "PNG8:$out/$family.png"
+  echo "screenshots: $family <- $file"
+done
+exit "$missing"
