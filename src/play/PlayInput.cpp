@@ -43,8 +43,12 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
         } else if (step.touch == "up") {
             input.pointerUp(at);
         } else {
-            if (!engine::ui::find(step.path)) {
-                fail("no object at " + step.path);
+            // A player can press only what shows: with a `within` the step waits for that, as a wait does.
+            engine::GameObject* target = engine::ui::find(step.path);
+            if (!target || !engine::ui::clickable(*target)) {
+                if (step.within) return false;
+                fail(target ? step.path + " is inactive, hidden or covered: a player cannot press it"
+                            : "no object at " + step.path);
                 return false;
             }
             engine::ui::InputEvent click;

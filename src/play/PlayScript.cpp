@@ -161,6 +161,10 @@ PlayScript PlayScript::parse(const std::string& text) {
             throw PlayScriptError("line 1: \"from\" is \"login\" or absent");
         script.from = "login";
     }
+    if (const json::value* echo = root.as_object().if_contains("echo-log")) {
+        if (!echo->is_bool()) throw PlayScriptError("line 1: \"echo-log\" is true or false");
+        script.echoLog = echo->as_bool();
+    }
     const json::value* steps = root.as_object().if_contains("steps");
     if (!steps) throw PlayScriptError("the file has no \"steps\"");
     readSteps(*steps, script.steps, objectLines(root, text));

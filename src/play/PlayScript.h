@@ -83,6 +83,8 @@ struct PlayScript {
     // Where the steps start: "" once logged in with the player's services there, "login" at the login
     // screen, before any login.
     std::string from;
+    // Whether the engine's log lines are printed as they come; waits for a log line see them either way.
+    bool echoLog = true;
     std::vector<PlayStep> steps;
     // Raises PlayScriptError.
     static PlayScript parse(const std::string& json);

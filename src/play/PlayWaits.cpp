@@ -84,7 +84,13 @@ void PlayRunner::takeLog() {
         std::lock_guard<std::mutex> hold(logLock_);
         lines.swap(logged_);
     }
-    for (std::string& line : lines) note({"log", {{"text", std::move(line)}}});
+    for (std::string& line : lines) {
+        PlayEvent event{"log", {{"text", std::move(line)}}};
+        if (script_.echoLog)
+            note(std::move(event));
+        else
+            events_.push_back(std::move(event));
+    }
 }
 
 // Each window the window manager stacks, as it comes.

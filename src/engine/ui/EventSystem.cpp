@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <optional>
+
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -256,14 +258,31 @@ bool click(std::string_view path) {
     return go && click(*go);
 }
 
-bool click(GameObject& target) {
+namespace {
+
+// The centre of the object's rectangle when a press there reaches it.
+std::optional<glm::vec2> pressPoint(GameObject& target) {
     auto* rt = dynamic_cast<RectTransform*>(target.transform());
-    if (!rt || !target.activeInHierarchy()) return false;
+    if (!rt || !target.activeInHierarchy()) return std::nullopt;
     UiSystem& ui = UiSystem::of(target.engine());
     ui.ensureLayout();
     const glm::vec2 centre = rt->screenRect().center();
     const RaycastResult hit = ui.raycast(centre);
-    if (!hit.gameObject || !isAncestorOrSelf(&target, hit.gameObject)) return false;
+    if (!hit.gameObject || !isAncestorOrSelf(&target, hit.gameObject)) return std::nullopt;
+    return centre;
+}
+
+}  // namespace
+
+bool clickable(GameObject& target) {
+    return pressPoint(target).has_value();
+}
+
+bool click(GameObject& target) {
+    const auto at = pressPoint(target);
+    if (!at) return false;
+    const glm::vec2 centre = *at;
+    UiSystem& ui = UiSystem::of(target.engine());
     ui.events().handle(InputEvent::at(InputEvent::Kind::Down, kClickPointer, centre));
     ui.events().handle(InputEvent::at(InputEvent::Kind::Up, kClickPointer, centre));
     return true;

@@ -57,5 +57,8 @@ GameObject* find(std::string_view path);
 // inactive, or covered by something else.
 bool click(std::string_view path);
 bool click(GameObject& target);
+// Whether a press at the centre of the object's rectangle would reach it (or one of its children):
+// false when it is inactive, hidden or covered by something else.
+bool clickable(GameObject& target);
 
 }  // namespace engine::ui
