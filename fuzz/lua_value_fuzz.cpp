@@ -39,6 +39,8 @@ bool validKey(lua_State* L, int index) {
 }
 
 void build(lua_State* L, Reader& in) {
+    // A fresh state guarantees only LUA_MINSTACK free slots; the values and the reads after them need room.
+    if (!lua_checkstack(L, kMaxSlots + 4)) return;
     while (in.more() && lua_gettop(L) < kMaxSlots) {
         switch (in.byte() % 7) {
             case 0:

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache mold clang-format
+  clang
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-json1.81-dev
   libprotobuf-dev libprotoc-dev protobuf-compiler

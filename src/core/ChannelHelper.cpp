@@ -87,8 +87,9 @@ void readRow(const boost::json::object& file, std::string_view name, const Field
         return;
     }
     for (const auto& [key, text] : *members) {
+        const std::string_view member = key;  // a lambda names a plain value, not the binding
         const auto field =
-            std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == key; });
+            std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == member; });
         if (field == fields.end() || !text.is_string()) {
             engine::Debug::LogWarning(
                 "Channel file " + path + ": " + std::string(name) + "." + std::string(key) +

@@ -180,6 +180,22 @@ void DataAccessor::resInitMap() {
     for (const auto& s : kAdditional) additionalMaps_.put(std::string(s.key), make(s.key));
 }
 
+namespace {
+
+// A bad row fails the whole load as a load error naming its table, whatever the row's reader raised.
+template <class Read>
+void asLoadError(std::string_view table, Read&& read) {
+    try {
+        read();
+    } catch (const DataLoadError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw DataLoadError(fmt::format("game data table '{}': {}", table, error.what()));
+    }
+}
+
+}  // namespace
+
 void DataAccessor::loadDataText(std::string_view text) {
     resInitMap();
 
@@ -220,10 +236,11 @@ void DataAccessor::loadDataText(std::string_view text) {
         if (!table) continue;
         const json::object* jsd = member.value().if_object();
         if (!jsd) throw DataLoadError(fmt::format("game data table '{}' is not a JSON object", key));
-        table->jsdInit(key, *jsd);
+        asLoadError(key, [&] { table->jsdInit(key, *jsd); });
     }
     for (const auto& member : *root) {
-        if (JsonDataObjBase* table = tableFor(member.key())) table->jsdAllFinished();
+        if (JsonDataObjBase* table = tableFor(member.key()))
+            asLoadError(member.key(), [&] { table->jsdAllFinished(); });
     }
 }
 

@@ -47,7 +47,14 @@ bool parseFile(const std::string& text, std::map<std::string, Value, std::less<>
             v.as_int64() <= std::numeric_limits<int>::max()) {
             out[k] = static_cast<int>(v.as_int64());
         } else if (v.is_double()) {
-            out[k] = static_cast<float>(v.as_double());
+            // A float cannot hold it: the key keeps its default rather than an undefined conversion.
+            const double d = v.as_double();
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+                Debug::LogWarning("Preference '" + k +
+                                  "' is a number outside the float range; it is not loaded");
+                continue;
+            }
+            out[k] = static_cast<float>(d);
         } else if (v.is_string()) {
             out[k] = std::string(v.as_string());
         } else {

@@ -235,8 +235,9 @@ std::int32_t HelperItems::hlpGetDisCount(const std::string& shopno) {
     const std::string category =
         categoryOf(hlpGetItemType(DataAccessor::instance().shopGetData()->datGetItemno(shopno)));
     for (const auto& [group, entries] : groups) {
+        const auto& shares = entries;  // a lambda names a plain reference, not the binding
         auto find = [&](std::string_view key) -> const std::int32_t* {
-            for (const auto& [k, percent] : entries)
+            for (const auto& [k, percent] : shares)
                 if (k == key) return &percent;
             return nullptr;
         };

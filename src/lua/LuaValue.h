@@ -59,8 +59,10 @@ public:
     LuaValue(std::shared_ptr<engine::AudioClip> clip) {
         if (clip) value_ = std::move(clip);
     }
+    // A clip takes the overload above; its type is incomplete here, so the base check must not see it.
     template <class M>
-    requires std::is_base_of_v<protocol::Message, M> LuaValue(std::shared_ptr<M> record) {
+    requires(!std::same_as<M, engine::AudioClip>) && std::is_base_of_v<protocol::Message, M> LuaValue(
+                                                         std::shared_ptr<M> record) {
         if (record) value_ = std::shared_ptr<protocol::Message>(std::move(record));
     }
     template <class T>

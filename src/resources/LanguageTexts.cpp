@@ -5,14 +5,14 @@
 
 #include "base/Services.h"
 #include "data/HelperService.h"
-#include "data/Localization.h"
 #include "platform/DeviceInterface.h"
 
 namespace game {
 
 namespace json = boost::json;
 
-std::string installLanguageTexts(const std::vector<std::string_view>& files) {
+std::optional<std::pair<std::string, Localization::Dictionary>> readLanguageTexts(
+    const std::vector<std::string_view>& files, const std::vector<std::string>& languages) {
     std::vector<json::object> parsed;
     for (const auto text : files) {
         boost::system::error_code ec;
@@ -25,19 +25,27 @@ std::string installLanguageTexts(const std::vector<std::string_view>& files) {
             if (const auto* texts = file.if_contains(language); texts && texts->is_object()) return true;
         return false;
     };
-    std::string language = Services::current().get<HelperService>().uiLanguage();
-    if (!held(language)) language = DeviceInterface::DevGetDefaultLanguage();
-    if (!held(language)) return {};
-    Localization::Dictionary map;
-    for (const auto& file : parsed) {
-        const auto* texts = file.if_contains(language);
-        if (!texts || !texts->is_object()) continue;
-        for (const auto& [key, value] : texts->as_object())
-            map.try_emplace(std::string(key),
-                            value.is_string() ? std::string(value.as_string()) : json::serialize(value));
+    for (const auto& language : languages) {
+        if (!held(language)) continue;
+        Localization::Dictionary map;
+        for (const auto& file : parsed) {
+            const auto* texts = file.if_contains(language);
+            if (!texts || !texts->is_object()) continue;
+            for (const auto& [key, value] : texts->as_object())
+                map.try_emplace(std::string(key),
+                                value.is_string() ? std::string(value.as_string()) : json::serialize(value));
+        }
+        return std::make_pair(language, std::move(map));
     }
-    Localization::Set(language, std::move(map));
-    return language;
+    return std::nullopt;
+}
+
+std::string installLanguageTexts(const std::vector<std::string_view>& files) {
+    auto texts = readLanguageTexts(files, {Services::current().get<HelperService>().uiLanguage(),
+                                           DeviceInterface::DevGetDefaultLanguage()});
+    if (!texts) return {};
+    Localization::Set(texts->first, std::move(texts->second));
+    return texts->first;
 }
 
 }  // namespace game

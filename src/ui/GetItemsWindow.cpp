@@ -25,7 +25,9 @@ void GetItemsWindow::open(const WindowParams* params) {
 void GetItemsWindow::update(const WindowParams* params) {
     // A good already shown adds up; a new one joins at the end.
     for (const auto& [id, value] : paramOr<ItemDic>(params, "itemDic", {})) {
-        auto it = std::find_if(itemDic.begin(), itemDic.end(), [&](const auto& e) { return e.first == id; });
+        const std::string& good = id;  // a lambda names a plain reference, not the binding
+        auto it =
+            std::find_if(itemDic.begin(), itemDic.end(), [&](const auto& e) { return e.first == good; });
         if (it == itemDic.end()) {
             itemDic.emplace_back(id, value);
         } else {

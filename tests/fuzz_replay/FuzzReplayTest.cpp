@@ -51,8 +51,9 @@ TEST_P(FuzzReplay, EveryCorpusInputRunsClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
-                         ::testing::Values("asset_list", "bundle", "document", "expression", "frame",
-                                           "lua_value", "play_script", "protocol"),
+                         ::testing::Values("accounts", "asset_list", "bundle", "document", "expression",
+                                           "frame", "game_data", "language", "lua_value", "play_script",
+                                           "prefs", "protocol", "settings"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -67,7 +67,8 @@ std::vector<LettersItemInfo> ChristmasWindow::occurrences(const std::string& act
         }
         const int n = numbers.empty() ? 0 : static_cast<int>(numbers.front());
         for (int j = 1; j <= n; ++j) {
-            const auto at = [&](std::size_t i) { return i < numbers.size() ? numbers[i] : 0.0f; };
+            const auto& places = numbers;  // a lambda names a plain reference, not the binding
+            const auto at = [&](std::size_t i) { return i < places.size() ? places[i] : 0.0f; };
             out.push_back({activeId, letterId, letter->show, at(2 * j - 1), at(2 * j)});
         }
     }

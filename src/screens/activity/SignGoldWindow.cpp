@@ -141,7 +141,8 @@ std::vector<std::pair<std::string, std::pair<std::int32_t, std::int32_t>>> SignI
     std::vector<std::pair<std::string, std::pair<std::int32_t, std::int32_t>>> goods;
     for (const auto& [id, count] : rewards) {
         if (id.empty()) continue;
-        auto it = std::find_if(goods.begin(), goods.end(), [&](const auto& g) { return g.first == id; });
+        const auto& good = id;  // a lambda names a plain reference, not the binding
+        auto it = std::find_if(goods.begin(), goods.end(), [&](const auto& g) { return g.first == good; });
         if (it == goods.end())
             goods.push_back({id, {count.Count, count.SecondTime}});
         else

@@ -78,7 +78,7 @@ void FriendRowBase::FunctionMethod() {
     info.isup = screen && anchor->position().y < screen->transform()->position().y;
     info.textkeys.push_back(escapeMarkup(nickname));
     for (const auto& [key, action] : bubbleEntries())
-        info.btnmethods.emplace_back(text(key), [this, action] { (this->*action)(); });
+        info.btnmethods.emplace_back(text(key), [this, action = action] { (this->*action)(); });
     bubble->itemRefresh(info);
 }
 

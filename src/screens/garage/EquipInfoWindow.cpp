@@ -355,7 +355,7 @@ void EquipInfoWindow::BuyEquip() {
     const auto [validity, price] = *chosen;
     const bool crystals = price.priceType == 2;
     const std::string shopno = shopno_;
-    auto buy = [shopno, validity, price, crystals] {
+    auto buy = [shopno, validity = validity, price = price, crystals] {
         if (auto* s = ModuleServices::current()) {
             EquipBuyGuard::begin(shopno);
             s->eqcHandle.eqphBuyEquipRequest(shopno, validity, price.price, crystals);

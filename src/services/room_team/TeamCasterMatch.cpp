@@ -92,7 +92,7 @@ engine::Routine TeamCaster::waitDistributeInfo() {
             ended();
             co_return;
         }
-        co_await engine::WaitForSeconds(1.0);
+        co_await engine::WaitForSeconds{1.0};
     }
     log(std::string("waitDistributeInfo.... ") + (known() ? "True" : "False"));
     if (known() || !intervals) {
@@ -104,7 +104,7 @@ engine::Routine TeamCaster::waitDistributeInfo() {
     for (std::int32_t count = 0; count < attempts;) {
         float waited = 0;
         while (waited < attemptTime && !known()) {
-            co_await engine::WaitForSeconds(0.5);
+            co_await engine::WaitForSeconds{0.5};
             waited += 0.5f;
         }
         if (known()) break;
