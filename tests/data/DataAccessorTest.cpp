@@ -135,6 +135,18 @@ TEST_F(DataAccessorTest, BadRowStopsLaterKeysAndTheSecondPass) {
     EXPECT_TRUE(log.empty());
 }
 
+// Whatever a row's reader raises, the load fails with the load error that names the table.
+TEST_F(DataAccessorTest, ARowStoredUnderAnotherKeyFailsAsALoadError) {
+    const std::string text = R"({"score":{"10001":{"id":"10001","min":0,"max":99},)"
+                             R"("20002":{"id":"10002","min":100,"max":299}}})";
+    try {
+        registry.loadDataText(text);
+        FAIL();
+    } catch (const DataLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("game data table 'score'"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(DataAccessorTest, ReloadReplacesTablesButOldReferencesKeepTheirRows) {
     registry.loadDataText(readSampleData());
     auto oldItems = registry.itmGetData();

@@ -108,6 +108,21 @@ TEST_F(PrefsTest, ANonFiniteFloatDoesNotCostTheOtherValues) {
     EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
 }
 
+// A number no float holds keeps its key's default, with one line; the other values load as written.
+TEST_F(PrefsTest, ANumberBeyondTheFloatRangeKeepsTheDefault) {
+    for (const char* number : {"1e39", "-1e39", "0e481"}) {
+        dir.write("prefs.json", std::string(R"({"volume": )") + number + R"(, "level": 7, "size": 0.5})");
+        LogCapture log;
+        reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("volume")) << number;
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume", 0.25f), 0.25f) << number;
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 7) << number;
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("size"), 0.5f) << number;
+        EXPECT_EQ(log.count("outside the float range"), 1u) << number;
+        EXPECT_FALSE(log.contains("corrupt")) << number;
+    }
+}
+
 // A phone may kill a paused application without a word: the pause writes what was set.
 TEST_F(PrefsTest, APauseWritesTheFile) {
     engine::Clock::main().useManualTime(1767225600000);
