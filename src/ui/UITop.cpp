@@ -282,7 +282,7 @@ void UITop::OpenBuyPowerWindow() {
 }
 
 void UITop::OpenUserInforWindow() {
-    openWindow("UserInfoWindow", true);
+    openWindow("UserInfoMaxWindow", true);
 }
 
 void UITop::openRecharge(const char* tabKey) {

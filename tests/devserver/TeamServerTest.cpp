@@ -73,6 +73,10 @@ TEST_F(TeamServerTest, ATeamIsCreatedOnceForAKnownRoomAndScene) {
     EXPECT_EQ(created->data()->users()[0]->guid(), a.id);
     EXPECT_EQ(created->data()->users()[0]->chassisEquipNo(), "1001");
     EXPECT_FALSE(created->data()->createBSpecified());
+    // The leader counts as ready from the start, so that a lone leader can start at once.
+    const auto ready = await<PrepareTeamBroadcast>(a, C::MSG_ROOM_TEAM_PREPARE_BROADCAST);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->guids(), (std::vector<std::int64_t>{a.id}));
     EXPECT_EQ(createTeam(a, "teamfight")->responseBase()->code(), TeamServer::kAlreadyInTeam);
     for (const char* type : {"nosuchroom", "teamfight.scene_arena", "teamfight.nosuchscene", ""})
         EXPECT_EQ(createTeam(b, type)->responseBase()->code(), TeamServer::kUnknownRoom) << type;

@@ -187,6 +187,8 @@ void TeamServer::create(DevServer& server, const Session& session, const Decoded
     const Team& team = newTeam(me, room, scene, text(request->params()->bigtype()));
     logLine("team " + team.id + " created by " + std::to_string(me) + " for " + room + "." + scene);
     sendCreated(server, team, me, &frame);
+    // The create answer carries no ready list, and the leader counts as ready: a lone leader may start.
+    pushReady(server, team);
 }
 
 void TeamServer::info(DevServer& server, const Session& session, const DecodedFrame& frame) {
@@ -291,6 +293,7 @@ void TeamServer::removeMember(DevServer& server, Team& team, std::int64_t member
         TeamCreaterChangeNotice lead;
         lead.set_guid(team.leader);
         pushToMembers(server, team, Commands::MSG_ROOM_TEAM_CREATER_CHANGE, lead);
+        pushReady(server, team);
     }
 }
 
@@ -342,9 +345,13 @@ void TeamServer::prepare(DevServer& server, const Session& session, const Decode
     } else {
         team->ready.erase(me);
     }
+    pushReady(server, *team);
+}
+
+void TeamServer::pushReady(DevServer& server, const Team& team) const {
     PrepareTeamBroadcast ready;
-    ready.guids().assign(team->ready.begin(), team->ready.end());
-    pushToMembers(server, *team, Commands::MSG_ROOM_TEAM_PREPARE_BROADCAST, ready);
+    ready.guids().assign(team.ready.begin(), team.ready.end());
+    pushToMembers(server, team, Commands::MSG_ROOM_TEAM_PREPARE_BROADCAST, ready);
 }
 
 void TeamServer::existCheck(DevServer& server, const Session& session, const DecodedFrame&) {

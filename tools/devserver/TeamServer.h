@@ -103,6 +103,8 @@ private:
     template <class Message>
     void pushToMembers(DevServer& server, const Team& team, Commands cmd, const Message& message,
                        std::int64_t except = 0) const;
+    // The team's ready list to every member, as a ready change announces it.
+    void pushReady(DevServer& server, const Team& team) const;
     void sendCreated(DevServer& server, const Team& team, std::int64_t to, const DecodedFrame* frame) const;
 
     AccountStore& accounts_;

@@ -171,7 +171,7 @@ void GaragePanel::OpenHighLadderWindow() {
 
 void GaragePanel::Set() {
     buttonSound();
-    OpenMaxWindow([this] { openWindow("SetMaxWindow"); });
+    OpenMaxWindow([this] { openWindow("SetWindow"); });
 }
 
 void GaragePanel::OpenShopPanel() {
@@ -314,7 +314,7 @@ engine::Routine GaragePanel::waitForLvUpWindow() {
     // The level-up window shows the tank as it is: it waits for a try-on or a rebuild to end.
     while (tank && ((tank->tryEquipno && !tank->tryEquipno->empty()) || tank->bUpdatePapderdoll_))
         co_await engine::WaitForSeconds{0.1};
-    OpenMaxWindow([this] { openWindow("LevelUpMaxWindow"); });
+    OpenMaxWindow([this] { openWindow("LevelUpWindow"); });
 }
 
 void GaragePanel::OpenDrivers(int curplace) {

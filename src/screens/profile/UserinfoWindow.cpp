@@ -240,7 +240,7 @@ void UserinfoWindow::OpenSkinWindow() {
 
 void UserinfoWindow::OpenChangeCountryIcon() {
     HelperGeneral::hlpPlyButtonSound();
-    team_match::openWindow("ChangeCountryWindow");
+    team_match::openWindow("SelectAreaWindow");
 }
 
 void UserinfoWindow::OpenMilitaryInfoWindow() {

@@ -58,7 +58,7 @@ public:
     void ShowlangWindow() { openSub("SetChangLangMaxWindow"); }
     void ShowPicQAWindow() { openSub("SetPicQAMaxWindow"); }
     void ShowOtherWindow() { openSub("SetOtherMaxWindow"); }
-    void openGiftExchargeWindow() { openSub("GiftExchargeWindow"); }
+    void openGiftExchargeWindow() { openSub("GiftExchangeWindow"); }
     void OpenInviteWindow() { openSub("InviteWindow"); }
     void SendBug();
     void QuitGame();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "helpers/HelperItems.h"
 #include "helpers/HelperStanding.h"
+#include "lua/Util.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
@@ -170,7 +171,7 @@ void DriverMaxWindow::GetDrvier() {
     const auto buy = [this] {
         if (isgetneeditemlimit) {
             HelperItems::hlpItemLimitMsg(Localization::Get(getneeditemname),
-                                         [] { UIManager::UIMShowWindow("ShopMaxWindow", nullptr, {}); });
+                                         [] { Util::CallMethodP("LuaUIManager.Open", "ShopMaxWindow"); });
             return;
         }
         sendOnce([&](DriverCaster& drc) { drc.drcBuyDriverRequest(DirverNo, 0); });

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
+#include "lua/Util.h"
 #include "protocol/account_items/driver.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageUi.h"
@@ -125,11 +126,8 @@ void DriverStarUpMaxWindow::_DelCardCount(std::string driverId, std::int32_t cou
 
 void DriverStarUpMaxWindow::AddCardButton() {
     HelperGeneral::hlpPlyButtonSound();
-    const std::function<void()> toShop = [] {
-        UIManager::ShowRequest request;
-        request.tweenType = TweenType::ZOOM;
-        UIManager::UIMShowWindow("ShopMaxWindow", nullptr, request);
-    };
+    // The shop is a script window, which the scripts open on its screen.
+    const std::function<void()> toShop = [] { Util::CallMethodP("LuaUIManager.Open", "ShopMaxWindow"); };
     UIManager::UIMShowInformWindow({{"informtext", Localization::Get("ui_driver_open_shop")},
                                     {"btntext", Localization::Get("ui_makesure")},
                                     {"isUseAnimat", true},

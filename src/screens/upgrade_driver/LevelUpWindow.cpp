@@ -385,7 +385,9 @@ void LevelUpWindow::showUnlockTankOffer() {
     params["Method"] = std::function<void()>([] {
         UIManager::ShowRequest request;
         request.tweenType = TweenType::ZOOM;
-        UIManager::UIMShowWindow("DeviceBodyMaxWindow", nullptr, request);
+        // The body list, with its cell that leads to the tanks not owned yet.
+        const WindowParams params{{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_chassis")}};
+        UIManager::UIMShowWindow("DeviceWindow", &params, request);
     });
     UIManager::UIMShowInformWindow(params);
 }
