@@ -34,11 +34,12 @@ protected:
         auto* go = engine::ui::instantiatePrefab(panel(name));
         return go ? go->GetComponent<T>() : nullptr;
     }
+    // The legion form opens the country picker under this name.
     SelectCountryWindow* openCountries() {
         const WindowParams params{{"country", std::string("FR")}};
-        UIManager::UIMShowWindow("SelectCountryWindow", &params, {});
+        UIManager::UIMShowWindow("SelectAreaWindow", &params, {});
         frame();
-        auto* go = UIManager::UIMGetOpened("SelectCountryWindow");
+        auto* go = UIManager::UIMGetOpened("SelectAreaWindow");
         return go ? go->GetComponent<SelectCountryWindow>() : nullptr;
     }
     std::size_t shown(const SelectCountryWindow& w) { return w.itemPanel->itemDatas->size(); }
@@ -91,7 +92,7 @@ TEST_F(ChatRowsTest, TheCountryChoiceGoesAreaThenCountryAndBackOutStepByStep) {
     EXPECT_EQ(shown(*w), 2u);
     w->closeAreaPanel();
     frame(1);
-    EXPECT_FALSE(UIManager::UIMIsOpened("SelectCountryWindow"));
+    EXPECT_FALSE(UIManager::UIMIsOpened("SelectAreaWindow"));
 }
 
 TEST_F(ChatRowsTest, ACountryPickClosesTheWindowBeforeItIsAnnounced) {
@@ -101,7 +102,7 @@ TEST_F(ChatRowsTest, ACountryPickClosesTheWindowBeforeItIsAnnounced) {
     bool openAtBroadcast = true;
     Callback<std::string> onChosen([&](std::string key) {
         chosen = key;
-        openAtBroadcast = UIManager::UIMIsOpened("SelectCountryWindow");
+        openAtBroadcast = UIManager::UIMIsOpened("SelectAreaWindow");
     });
     Messenger::AddListener(gameEventKey(GameEvents::EVT_CREATE_CHANGE_COUNTRY), onChosen);
     w->SelectCountry("area", "America");
