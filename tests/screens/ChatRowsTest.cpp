@@ -13,10 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/chat/ChatExampleWindow.h"
+#include "screens/chat/ChatLegionItem.h"
+#include "screens/chat/ChatLegionItemData.h"
 #include "screens/chat/PtpPlayerItem.h"
 #include "screens/profile/CountryInfoManager.h"
 #include "screens/profile/PortraitIcon.h"
 #include "screens/profile/SelectCountryWindow.h"
+#include "services/social/ChatCaster.h"
 #include "support/LocalHttpServer.h"
 #include "ui/ItemPanel.h"
 
@@ -76,6 +80,34 @@ TEST_F(ChatRowsTest, ThePartnerRowShowsItsUnreadMarkOnlyWhileItsConversationIsCl
     EXPECT_TRUE(item->militaryImg->enabled());  // -2: the row's preset icon
     item->itemRefresh(std::any(PtpPlayerItemData{5, "Ann", -1}));
     EXPECT_FALSE(item->militaryImg->enabled());
+    item->objDisable(nullptr);
+}
+
+TEST_F(ChatRowsTest, AReportedLegionLineQuotesTheTextTheRowShowsTranslatedOrNot) {
+    auto* item = row<ChatLegionItem>("ChatLegionItem");
+    ASSERT_NE(item, nullptr);
+    item->objEnable();
+    auto line = std::make_shared<ChatLegionItemData>();
+    line->eventId = "e9";
+    line->chattype = "chat";
+    line->guid = 800002;
+    line->name = "Ketil";
+    line->content = "bis gleich an der Front";
+    item->itemRefresh(std::any(line));
+    ChatCaster::reportTime = 0;
+    const auto reported = [&] {
+        item->ReportChat();
+        frame();
+        auto* go = UIManager::UIMGetOpened("ChatExampleWindow");
+        const std::string quoted = go ? go->GetComponent<ChatExampleWindow>()->content : "<none>";
+        if (go) UIManager::UIMCloseWindow("ChatExampleWindow", false, false);
+        frame(1);
+        return quoted;
+    };
+    EXPECT_EQ(reported(), "bis gleich an der Front");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_TRANSLATE_CONTENT_CHAT_2_LEGION), std::string("e9"),
+                         std::string("see you at the front"), false);
+    EXPECT_EQ(reported(), "see you at the front");
     item->objDisable(nullptr);
 }
 
