@@ -4,22 +4,18 @@
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
 #include "data/HelperTimeTexts.h"
-#include "engine/AssetBundle.h"
-#include "engine/AssetBundleManifest.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/social_activity/social_chat.h"
-#include "resources/AssetBundleManager.h"
 #include "screens/friends/AnnouncementWindow.h"
 #include "screens/friends/OtherUserInfoWindow.h"
 #include "screens/mail/MessageItem.h"
 #include "screens/mail/MessageReturnWindow.h"
 #include "screens/profile/PortraitIcon.h"
 #include "services/social/SocialCaster.h"
-#include "support/FolderLocator.h"
-#include "support/TempDir.h"
+#include "support/SamplePaints.h"
 #include "ui/RichText.h"
 #include "ui/UIRoot.h"
 #include "ui/UiTemplates.h"
@@ -84,18 +80,9 @@ TEST_F(PlayerCardTest, TheCardShowsTheWatchedPlayerByNameWithGradeAndStatisticsA
 
 TEST_F(PlayerCardTest, APhotoIdShowsThatPortraitSpriteAndNothingIsFetched) {
     // The portrait bundle with its picture "2", as the loader would have it.
-    TempDir folder;
-    FolderLocator locator{folder.path()};
-    const std::string png = fileBytes(std::string(GAME_SOURCE_DIR) + "/assets/sample/bundles/portrait/2.png");
-    engine::AssetBundle::Write(folder.path() / "portrait.pkg", {"portrait", "", {}, {{"2.png", png}}});
-    auto& bundles = world->facility<AssetBundleManager>();
-    bundles.registerLoader = &locator;
-    bundles.setManifest(std::make_shared<engine::AssetBundleManifest>(
-        std::vector<engine::AssetBundleManifest::Entry>{{"portrait", {}, ""}}));
-    bundles.LoadAssetBundle("portrait", false, false);
-    for (int i = 0; i < 20 && !bundles.loaded("portrait"); ++i) frame();
-    ASSERT_NE(bundles.loaded("portrait"), nullptr);
-
+    SampleBundle portraits;
+    portraits.load(*world, [this] { frame(); }, "portrait", {"2.png"});
+    if (HasFatalFailure()) return;
     watch(800002)->set_photo(std::string("2"));
     auto* w = open<OtherUserInfoWindow>(OtherUserInfoWindow::kWindowName);
     ASSERT_NE(w, nullptr);
@@ -106,7 +93,6 @@ TEST_F(PlayerCardTest, APhotoIdShowsThatPortraitSpriteAndNothingIsFetched) {
     EXPECT_TRUE(portrait->image->enabled());
     // No address was taken up for a download.
     EXPECT_EQ(portrait->url, "");
-    bundles.registerLoader = nullptr;
 }
 
 TEST_F(PlayerCardTest, TheOwnCardOffersNoMessageAndTheCardKeepsWhatItOpenedWith) {
