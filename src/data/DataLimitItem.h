@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/JsonDataObjBase.h"
 #include "data/RowMap.h"
@@ -14,8 +16,15 @@ class JsonRow;
 struct LimitItemInfo {
     explicit LimitItemInfo(const JsonRow& row);
 
-    std::string id, itemno, shoptype, costtype;
-    std::int32_t idx, num, sale, cost, random, hot;
+    std::vector<std::string> getShopTypes() const;
+    bool isMatchShopType(std::string_view shopType) const;
+
+    std::string id, itemno;
+    std::string shopTableKey;  // not trimmed
+    std::int32_t itemOrder;    // 0 when "idx" is not a whole number
+    std::int32_t num;
+    std::string costtype;
+    std::int32_t sale, cost, random, hot;
 };
 
 class DataLimitItem : public JsonDataObjBase {

@@ -103,12 +103,12 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     row.get("num");
 }
 
-std::vector<std::string> ShopItemInfo::getShopTypes() const {
-    return splitCommas(shopTableKey);
+std::vector<std::string> shopTabsOf(std::string_view tableKey) {
+    return splitCommas(tableKey);
 }
 
-bool ShopItemInfo::isMatchShopType(std::string_view shopType) const {
-    return shopTableKey.find(shopType) != std::string::npos;
+bool shopTabsMatch(std::string_view tableKey, std::string_view shopType) {
+    return tableKey.find(shopType) != std::string_view::npos;
 }
 
 std::string DataShop::itemTypeOf(std::string_view itemNo) {

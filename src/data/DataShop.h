@@ -14,6 +14,11 @@ namespace game {
 
 class JsonRow;
 
+// A row's comma-separated shop tab list split at every comma, untrimmed, empty pieces kept.
+std::vector<std::string> shopTabsOf(std::string_view tableKey);
+// Whether the tab list holds `shopType` anywhere in its text (a prefix of a tab matches too).
+bool shopTabsMatch(std::string_view tableKey, std::string_view shopType);
+
 // One price option of a shop entry: the period it buys (seconds), the price and its currency.
 struct ShopPrice {
     std::int32_t validTime = 0;
@@ -40,9 +45,8 @@ struct ShopItemInfo {
 
     // 0 for an empty or blank text, else the text as a 32-bit integer (FormatError when it is not one).
     static std::int32_t getInt(std::string_view text);
-    std::vector<std::string> getShopTypes() const;
-    // Whether the tab list holds `shopType` anywhere in its text (a prefix of a tab matches too).
-    bool isMatchShopType(std::string_view shopType) const;
+    std::vector<std::string> getShopTypes() const { return shopTabsOf(shopTableKey); }
+    bool isMatchShopType(std::string_view shopType) const { return shopTabsMatch(shopTableKey, shopType); }
 };
 
 // Prices by period, in the order in which the periods first appear.

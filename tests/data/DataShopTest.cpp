@@ -131,6 +131,24 @@ TEST(DataShopTest, LimitedOffersAnswerDefaultsForAbsentIds) {
     EXPECT_FALSE(offers->datGetItemNo("x"));
 }
 
+TEST(DataShopTest, TabListsOfShopRowsAndOffersSplitAtEveryCommaAndMatchByPart) {
+    auto shop = shopFrom(R"({"a":{"shoptype":"CONSUME,,DRIVER"}})");
+    auto offers =
+        tableFrom<DataLimitItem>("buylimit", R"({"o":{"id":"o","itemno":"4001","shoptype":" LIMIT,,CONSUME",
+        "costtype":"crystal","idx":"x","num":1,"sale":100,"cost":10,"random":1,"ishot":0}})");
+    const auto offer = offers->datGetLimitInfo("o");
+    EXPECT_EQ(shop->datGetShopInfo("a")->getShopTypes(), (std::vector<std::string>{"CONSUME", "", "DRIVER"}));
+    EXPECT_EQ(offer->getShopTypes(), (std::vector<std::string>{" LIMIT", "", "CONSUME"}));
+    EXPECT_EQ(offer->itemOrder, 0);
+    for (const char* key : {"CONS", "DRIVER", ",,"})
+        EXPECT_TRUE(shop->datGetShopInfo("a")->isMatchShopType(key)) << key;
+    EXPECT_TRUE(offer->isMatchShopType("CONS"));
+    EXPECT_FALSE(offer->isMatchShopType("SKIN"));
+    EXPECT_THROW(tableFrom<DataLimitItem>("buylimit", R"({"o":{"id":"o","itemno":"4001","shoptype":"",
+        "costtype":"crystal","idx":1,"num":"x","sale":100,"cost":10,"random":1,"ishot":0}})"),
+                 DataLoadError);
+}
+
 TEST(DataShopTest, SkinsSortByIdAsText) {
     auto skins = tableFrom<DataSkin>("skin", R"({"8001":{"id":"8001","itemid":"1","name":" n ","icon":"i"},
         "900":{"id":"900","itemid":"","name":"","icon":""},"8000":{"id":"8000","itemid":"","name":"","icon":""}})");

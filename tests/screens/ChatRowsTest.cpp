@@ -13,10 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/chat/ChatExampleWindow.h"
+#include "screens/chat/ChatLegionItem.h"
+#include "screens/chat/ChatLegionItemData.h"
 #include "screens/chat/PtpPlayerItem.h"
 #include "screens/profile/CountryInfoManager.h"
 #include "screens/profile/PortraitIcon.h"
 #include "screens/profile/SelectCountryWindow.h"
+#include "services/social/ChatCaster.h"
 #include "support/LocalHttpServer.h"
 #include "ui/ItemPanel.h"
 
@@ -34,11 +38,12 @@ protected:
         auto* go = engine::ui::instantiatePrefab(panel(name));
         return go ? go->GetComponent<T>() : nullptr;
     }
+    // The legion form opens the country picker under this name.
     SelectCountryWindow* openCountries() {
         const WindowParams params{{"country", std::string("FR")}};
-        UIManager::UIMShowWindow("SelectCountryWindow", &params, {});
+        UIManager::UIMShowWindow("SelectAreaWindow", &params, {});
         frame();
-        auto* go = UIManager::UIMGetOpened("SelectCountryWindow");
+        auto* go = UIManager::UIMGetOpened("SelectAreaWindow");
         return go ? go->GetComponent<SelectCountryWindow>() : nullptr;
     }
     std::size_t shown(const SelectCountryWindow& w) { return w.itemPanel->itemDatas->size(); }
@@ -78,6 +83,34 @@ TEST_F(ChatRowsTest, ThePartnerRowShowsItsUnreadMarkOnlyWhileItsConversationIsCl
     item->objDisable(nullptr);
 }
 
+TEST_F(ChatRowsTest, AReportedLegionLineQuotesTheTextTheRowShowsTranslatedOrNot) {
+    auto* item = row<ChatLegionItem>("ChatLegionItem");
+    ASSERT_NE(item, nullptr);
+    item->objEnable();
+    auto line = std::make_shared<ChatLegionItemData>();
+    line->eventId = "e9";
+    line->chattype = "chat";
+    line->guid = 800002;
+    line->name = "Ketil";
+    line->content = "bis gleich an der Front";
+    item->itemRefresh(std::any(line));
+    ChatCaster::reportTime = 0;
+    const auto reported = [&] {
+        item->ReportChat();
+        frame();
+        auto* go = UIManager::UIMGetOpened("ChatExampleWindow");
+        const std::string quoted = go ? go->GetComponent<ChatExampleWindow>()->content : "<none>";
+        if (go) UIManager::UIMCloseWindow("ChatExampleWindow", false, false);
+        frame(1);
+        return quoted;
+    };
+    EXPECT_EQ(reported(), "bis gleich an der Front");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_TRANSLATE_CONTENT_CHAT_2_LEGION), std::string("e9"),
+                         std::string("see you at the front"), false);
+    EXPECT_EQ(reported(), "see you at the front");
+    item->objDisable(nullptr);
+}
+
 TEST_F(ChatRowsTest, TheCountryChoiceGoesAreaThenCountryAndBackOutStepByStep) {
     auto* w = openCountries();
     ASSERT_NE(w, nullptr);
@@ -91,7 +124,7 @@ TEST_F(ChatRowsTest, TheCountryChoiceGoesAreaThenCountryAndBackOutStepByStep) {
     EXPECT_EQ(shown(*w), 2u);
     w->closeAreaPanel();
     frame(1);
-    EXPECT_FALSE(UIManager::UIMIsOpened("SelectCountryWindow"));
+    EXPECT_FALSE(UIManager::UIMIsOpened("SelectAreaWindow"));
 }
 
 TEST_F(ChatRowsTest, ACountryPickClosesTheWindowBeforeItIsAnnounced) {
@@ -101,7 +134,7 @@ TEST_F(ChatRowsTest, ACountryPickClosesTheWindowBeforeItIsAnnounced) {
     bool openAtBroadcast = true;
     Callback<std::string> onChosen([&](std::string key) {
         chosen = key;
-        openAtBroadcast = UIManager::UIMIsOpened("SelectCountryWindow");
+        openAtBroadcast = UIManager::UIMIsOpened("SelectAreaWindow");
     });
     Messenger::AddListener(gameEventKey(GameEvents::EVT_CREATE_CHANGE_COUNTRY), onChosen);
     w->SelectCountry("area", "America");

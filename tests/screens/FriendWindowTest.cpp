@@ -1,12 +1,18 @@
 #include "SocialScreenFixture.h"
 #include "core/Messenger.h"
+#include "engine/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
 #include "protocol/social_activity/social_friends.h"
+#include "resources/TankLoader.h"
 #include "screens/friends/FriendItem.h"
+#include "screens/friends/FriendMaxWindow.h"
 #include "screens/friends/FriendWindow.h"
 #include "services/social/SocialManager.h"
+#include "support/TempDir.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -45,6 +51,40 @@ protected:
         return bytes.last<T>(static_cast<int>(cmd));
     }
 };
+
+TEST_F(FriendsTest, TheNetworkFriendsTabShowsUnlessThePlatformOrTheScriptsSwitchItOff) {
+    auto* loader = world->createObject("TankLoader")->AddComponent<TankLoader>();
+    loader->ptConfig.emplace();
+    // The scripts' feature switch, as the configuration script answers it.
+    TempDir scripts;
+    const std::string assets = engine::Application::streamingAssetsPath();
+    scripts.write("lua/TestMain.lua.bytes",
+                  "LuaConfig = { status = {} }\n"
+                  "function LuaConfig.GetConfigStatus(key) return LuaConfig.status[key] end\n"
+                  "function TestCloseFbFriend(on) LuaConfig.status.closeFbFriend = on return on end\n");
+    engine::Application::setStreamingAssetsPath(scripts.str());
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    lua->InitStart({"lua"});
+    lua->Require("TestMain");
+    engine::Application::setStreamingAssetsPath(assets);
+    struct Case {
+        int social3thstate;
+        bool closeFbFriend;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{1, false, false}, Case{0, true, false}}) {
+        loader->ptConfig->social3thstate = c.social3thstate;
+        lua->CallFunctionPRetBool("TestCloseFbFriend", LuaValue(c.closeFbFriend));
+        auto* w = open("2");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->facebookBtnObj->activeSelf(), c.shown) << c.social3thstate << " " << c.closeFbFriend;
+        auto* full = SocialScreenTest::open<FriendMaxWindow>(FriendMaxWindow::kWindowName);
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(full->facebookBtnObj->activeSelf(), c.shown) << c.social3thstate << " " << c.closeFbFriend;
+    }
+    ManagerRegistry::Remove(LuaManager::kName);
+}
 
 TEST_F(FriendsTest, AcceptAllTakesTheFirstApplicantsThatFitTheFreePlacesInOneRequest) {
     addPlayers(false, 1000, 27);  // 3 of 30 places free

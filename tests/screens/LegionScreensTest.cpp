@@ -17,6 +17,8 @@
 #include "screens/legion/LegionRankItem.h"
 #include "screens/legion/LegionScreen.h"
 #include "screens/legion/LvHelpWindow.h"
+#include "screens/profile/SelectCountryWindow.h"
+#include "ui/ContentTitleWindow.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -163,6 +165,52 @@ TEST(LegionTextsTest, ALevelWithoutACostGivesAnEmptyBar) {
     EXPECT_FLOAT_EQ(levelProgress(500, 2000), 0.25f);
     EXPECT_FLOAT_EQ(levelProgress(5000, 2000), 1.0f);
     EXPECT_GT(levelProgress(3000000000LL, 6000000000LL), 0.49f);
+}
+
+TEST_F(LegionScreenTest, TheRulesOpenWithTheirTitleAndText) {
+    joinAs(7, J::LEGION_JOB_PEOPLE, legion(7, {member(kOwn, 0)}));
+    LegionMaxWindow* w = open(0);
+    ASSERT_NE(w, nullptr);
+    w->openlegionRule();
+    frame();
+    auto* go = UIManager::UIMGetOpened("ContentTitleWindow");
+    ASSERT_NE(go, nullptr);
+    auto* rules = go->GetComponent<ContentTitleWindow>();
+    ASSERT_TRUE(rules && rules->Title && rules->Content);
+    EXPECT_EQ(rules->Title->text(), Localization::Get(std::string_view("ui_legion_rule_title")));
+    EXPECT_EQ(rules->Content->text(), Localization::Get(std::string_view("ui_legion_rule_content")));
+    rules->CloseWindow();
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened("ContentTitleWindow"));
+}
+
+TEST_F(LegionScreenTest, TheFormsCountryIsChosenInThePickerAndSentWithTheCreation) {
+    me().set_lv(20);
+    me().set_country(std::string("FR"));
+    coins(100000);
+    LegionMaxWindow* w = open(0);
+    ASSERT_NE(w, nullptr);
+    w->CreateLegionBtn();
+    w->GetCreateLegionName("Ironclad");
+    EXPECT_EQ(w->createCountryTx->text(), Localization::Get(std::string_view("FR")));
+    w->ScanLegionCountryBtn();
+    frame();
+    auto* go = UIManager::UIMGetOpened("SelectAreaWindow");
+    ASSERT_NE(go, nullptr);
+    auto* picker = go->GetComponent<SelectCountryWindow>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->countryString, "FR");
+    picker->SelectCountry("area", "America");
+    picker->SelectCountry("country", "CA");
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened("SelectAreaWindow"));
+    EXPECT_EQ(w->curCreatLegCountry, "CA");
+    EXPECT_EQ(w->createCountryTx->text(), Localization::Get(std::string_view("CA")));
+    w->SaveLegionBtn();
+    const auto asked = sent<protocol::LegionCreateRequest>(C::MSG_LEGION_CREATE);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->params()->country(), "CA");
+    EXPECT_EQ(asked[0]->params()->name(), "Ironclad");
 }
 
 TEST_F(LegionScreenTest, AnIconOnlySaveSendsThePhotoAlone) {

@@ -7,6 +7,7 @@
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_mail.h"
 #include "protocol/social_activity/social_records.h"
+#include "screens/mail/MailContentWindow.h"
 #include "screens/mail/MailItem.h"
 #include "screens/mail/MessageOrMailWindow.h"
 #include "screens/mail/MessageReturnWindow.h"
@@ -68,6 +69,41 @@ TEST_F(MailTest, TheSystemRowShowsSenderAgeAndTheIconsOfAllButTheChassis) {
     std::size_t icons = 0;
     for (const auto& item : r->Rewards->itemList) icons += item->gameObject()->activeSelf();
     EXPECT_EQ(icons, 2u);
+}
+
+TEST_F(MailTest, ASystemMailWithoutAttachmentOpensItsContentAndOneWithAnAttachmentIsClaimed) {
+    add("m1", 0, R"({"dollar":"5_0_0"})");
+    auto news = add("m2", 1, "", 2 * 86400);
+    news->title() = {"mail_title_season_news"};
+    news->content() = {"mail_content_season_news", "2027-03-01"};
+    MessageOrMailWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* withGift = row<MailItem>(w->mailitemPanel, 0);
+    auto* plain = row<MailItem>(w->mailitemPanel, 1);
+    ASSERT_TRUE(withGift && plain);
+    withGift->OnClickItem();
+    frame();
+    EXPECT_EQ(sentOf(C::MSG_GET_MAIL_EXTR), 1u);
+    EXPECT_FALSE(UIManager::UIMIsOpened(MailContentWindow::kWindowName));
+
+    plain->OnClickItem();
+    frame();
+    EXPECT_EQ(sentOf(C::MSG_GET_MAIL_EXTR), 1u);
+    auto* go = UIManager::UIMGetOpened(MailContentWindow::kWindowName);
+    ASSERT_NE(go, nullptr);
+    auto* content = go->GetComponent<MailContentWindow>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->curmail, news);
+    EXPECT_EQ(content->titleTx->text(), Localization::Get(std::string_view("mail_title_season_news")));
+    EXPECT_EQ(content->senderTx->text(), Localization::Get(std::string_view("ui_mail_system")));
+    EXPECT_EQ(content->timeTx->text(),
+              fillPlaceholders(Localization::Get(std::string_view("ui_day_pass")), {"02"}));
+    EXPECT_EQ(
+        content->contentTx->text(),
+        fillPlaceholders(Localization::Get(std::string_view("mail_content_season_news")), {"2027-03-01"}));
+    content->CloseBtn();
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened(MailContentWindow::kWindowName));
 }
 
 TEST_F(MailTest, ClaimAllSendsEveryIdOfTheBoxOnceUntilTheAnswer) {

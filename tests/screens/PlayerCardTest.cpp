@@ -6,13 +6,16 @@
 #include "data/HelperTimeTexts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/social_activity/social_chat.h"
 #include "screens/friends/AnnouncementWindow.h"
 #include "screens/friends/OtherUserInfoWindow.h"
 #include "screens/mail/MessageItem.h"
 #include "screens/mail/MessageReturnWindow.h"
+#include "screens/profile/PortraitIcon.h"
 #include "services/social/SocialCaster.h"
+#include "support/SamplePaints.h"
 #include "ui/RichText.h"
 #include "ui/UIRoot.h"
 #include "ui/UiTemplates.h"
@@ -73,6 +76,23 @@ TEST_F(PlayerCardTest, TheCardShowsTheWatchedPlayerByNameWithGradeAndStatisticsA
     EXPECT_EQ(reply->UserName->text(), escapeMarkup("<i>Ketil"));
     // Opening the form above leaves the card as it was.
     EXPECT_TRUE(UIManager::UIMIsOpened(OtherUserInfoWindow::kWindowName));
+}
+
+TEST_F(PlayerCardTest, APhotoIdShowsThatPortraitSpriteAndNothingIsFetched) {
+    // The portrait bundle with its picture "2", as the loader would have it.
+    SampleBundle portraits;
+    portraits.load(*world, [this] { frame(); }, "portrait", {"2.png"});
+    if (HasFatalFailure()) return;
+    watch(800002)->set_photo(std::string("2"));
+    auto* w = open<OtherUserInfoWindow>(OtherUserInfoWindow::kWindowName);
+    ASSERT_NE(w, nullptr);
+    auto* portrait = w->imageIcon.get();
+    ASSERT_TRUE(portrait && portrait->image);
+    frame();
+    EXPECT_EQ(portrait->image->sprite(), "portrait/2");
+    EXPECT_TRUE(portrait->image->enabled());
+    // No address was taken up for a download.
+    EXPECT_EQ(portrait->url, "");
 }
 
 TEST_F(PlayerCardTest, TheOwnCardOffersNoMessageAndTheCardKeepsWhatItOpenedWith) {

@@ -16,29 +16,40 @@
 
 namespace game {
 
-// The sample's coatings as the loaded bundle "paints" of `engine`, written into a folder of its own;
-// `frame` runs one frame of the test's engine while the bundle loads.
-class SamplePaints {
+// A bundle of the sample, `assets` (names under "bundles/<bundle>/") loaded into the bundle manager of
+// `engine` from a folder of its own; `frame` runs one frame of the test's engine while it loads.
+class SampleBundle {
 public:
-    void load(engine::Engine& engine, const std::function<void()>& frame) {
-        const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
-        engine::AssetBundle::Contents paints{"paints", "", {}, {}};
-        for (const char* camo : {"camo_green", "camo_desert", "camo_snow"})
-            paints.assets.emplace_back(std::string("Coating/") + camo + ".png",
-                                       fileBytes(sample + "/bundles/paints/Coating/" + camo + ".png"));
-        engine::AssetBundle::Write(bundles_.path() / "paints.pkg", paints);
+    void load(engine::Engine& engine, const std::function<void()>& frame, const std::string& bundle,
+              const std::vector<std::string>& assets) {
+        const std::string folder = std::string(GAME_SOURCE_DIR) + "/assets/sample/bundles/" + bundle + "/";
+        engine::AssetBundle::Contents contents{bundle, "", {}, {}};
+        for (const auto& asset : assets) contents.assets.emplace_back(asset, fileBytes(folder + asset));
+        engine::AssetBundle::Write(bundles_.path() / (bundle + ".pkg"), contents);
         auto& manager = engine.facility<AssetBundleManager>();
         manager.registerLoader = &locator_;
         manager.setManifest(std::make_shared<engine::AssetBundleManifest>(
-            std::vector<engine::AssetBundleManifest::Entry>{{"paints", {}, ""}}));
-        manager.LoadAssetBundle("paints", false, false);
-        for (int i = 0; i < 20 && !manager.loaded("paints"); ++i) frame();
-        ASSERT_NE(manager.loaded("paints"), nullptr);
+            std::vector<engine::AssetBundleManifest::Entry>{{bundle, {}, ""}}));
+        manager.LoadAssetBundle(bundle, false, false);
+        for (int i = 0; i < 20 && !manager.loaded(bundle); ++i) frame();
+        ASSERT_NE(manager.loaded(bundle), nullptr);
     }
 
 private:
     TempDir bundles_;
     FolderLocator locator_{bundles_.path()};
+};
+
+// The sample's coatings as the loaded bundle "paints".
+class SamplePaints {
+public:
+    void load(engine::Engine& engine, const std::function<void()>& frame) {
+        bundle_.load(engine, frame, "paints",
+                     {"Coating/camo_green.png", "Coating/camo_desert.png", "Coating/camo_snow.png"});
+    }
+
+private:
+    SampleBundle bundle_;
 };
 
 }  // namespace game

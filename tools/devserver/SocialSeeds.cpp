@@ -20,6 +20,11 @@ std::shared_ptr<game::protocol::Mail> mail(std::string id, std::int32_t mtype, s
     m->set_mtype(mtype);
     m->title() = {mtype == 2 ? "mail_title_friend_gift" : "mail_title_welcome"};
     m->content() = {mtype == 2 ? "mail_content_friend_gift" : "mail_content_welcome"};
+    if (mtype == 1) {
+        // The system's news: a letter without attachment, whose text names the season's start.
+        m->title() = {"mail_title_season_news"};
+        m->content() = {"mail_content_season_news", "2027-03-01"};
+    }
     m->set_extr(std::move(extr));
     m->set_stime(1767225600);
     m->set_senderid(sender);
@@ -43,6 +48,7 @@ void addSocialSeed(game::protocol::EnterGameResponse::Data& data, std::int64_t a
     data.mail().push_back(mail(prefix + "1", 0, R"({"dollar":"500_0_0"})", 0, ""));
     data.mail().push_back(
         mail(prefix + "2", 2, R"({"crystal":"10_0_0"})", kSocialSeeds[1].id, kSocialSeeds[1].nickname));
+    data.mail().push_back(mail(prefix + "3", 1, "", 0, ""));
 }
 
 }  // namespace devserver

@@ -56,6 +56,7 @@ void ChatLegionItem::itemRefresh(const std::any& value) {
     if (!data || !*data) return;
     clegData = *data;
     guid = clegData->guid;
+    shownText_.clear();
     CenterPointerObj = clegData->CenterPointerObj;
     const ChatLegionItemData& line = *clegData;
     const bool own = line.guid == team_match::userId();
@@ -75,8 +76,7 @@ void ChatLegionItem::itemRefresh(const std::any& value) {
         if (auto* t = contentTx.get())
             t->setColor(own ? glm::vec4(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1) : glm::vec4(0, 0, 0, 1));
         setActive(btnGroupObj, false);
-        showPlain(contentTx, line.content);
-        showPlain(contentTx2, line.content);
+        showText(line.content);
     } else {
         // Event texts are built from the language's markup with the names already escaped.
         setActive(reportObj, false);
@@ -108,8 +108,15 @@ void ChatLegionItem::rejuseBtn() {
     examine(0);
 }
 
+void ChatLegionItem::showText(const std::string& text) {
+    shownText_ = text;
+    showPlain(contentTx, text);
+    showPlain(contentTx2, text);
+}
+
 void ChatLegionItem::ReportChat() {
-    openChatReport(guid, clegData ? clegData->content : std::string());
+    // The report quotes what the reporter reads, so a translated line goes out translated.
+    openChatReport(guid, shownText_);
 }
 
 void ChatLegionItem::WatchUser() {
@@ -134,9 +141,7 @@ void ChatLegionItem::TranslateLoading(std::string id, bool on) {
 }
 
 void ChatLegionItem::TranslateChat(std::string id, std::string text) {
-    if (id != lineId()) return;
-    showPlain(contentTx, text);
-    showPlain(contentTx2, text);
+    if (id == lineId()) showText(text);
 }
 
 void ChatLegionItem::UpdateLegionTranslateData(std::shared_ptr<ChatLegionItemData> line) {

@@ -39,7 +39,10 @@ protected:
     std::string lineId() const override;
 
 private:
+    // The text the row now shows: the line's own, or its translation once one has arrived.
+    std::string shownText_;
     void examine(std::int32_t verdict);
+    void showText(const std::string& text);
     Callback<std::string, bool> loading_;
     Callback<std::string, std::string> translated_;
     Callback<std::shared_ptr<ChatLegionItemData>> line_;

@@ -45,8 +45,7 @@ bool onlineOrder(const SocialUserData& a, const SocialUserData& b) {
 void FriendMaxWindow::open(const WindowParams* params) {
     FriendScreen::open(params);
     friends::askRandomUsers();
-    // No platform network stands behind this client, so the linked-friends button stays hidden.
-    setActive(facebookBtnObj, false);
+    if (!friends::networkFriendsOffered()) setActive(facebookBtnObj, false);
     ChangTip(friends::tipOf(params, 2));
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/HelperConversions.h"
 #include "engine/ui/InputField.h"
+#include "lua/LuaHelper.h"
 #include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/user.h"
+#include "resources/TankLoader.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
@@ -49,6 +51,12 @@ void askOnlineStates(const std::vector<std::int64_t>& ids) {
 
 void askRandomUsers() {
     if (RoomTeam* rt = team_match::roomTeam()) rt->team.sevRandomUserRequest("");
+}
+
+bool networkFriendsOffered() {
+    const auto* loader = TankLoader::instance();
+    const bool platformOn = !loader || !loader->ptConfig || loader->ptConfig->social3thstate == 0;
+    return platformOn && !LuaHelper::IsOpenCstoLua("closeFbFriend");
 }
 
 std::vector<SocialUserData> linkedFriends() {

@@ -13,6 +13,10 @@ class InputField;
 
 namespace game::friends {
 
+// Whether the social network's friends are offered: neither the platform configuration's
+// "social3thstate" nor the scripts' switch "closeFbFriend" hides them.
+bool networkFriendsOffered();
+
 // The tab a window's "tip" parameter names (a number as text or an int), else `fallback`.
 int tipOf(const WindowParams* params, int fallback);
 // The ids of the pairs that carry a user record.

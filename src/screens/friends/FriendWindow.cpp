@@ -71,8 +71,7 @@ void FriendWindow::open(const WindowParams* params) {
     maxfriendcount = configInt("game.friend.limit");
     maxacceptfriendcount = configInt("relation.apply.limit");
     maxfriendsendrewardcount = configInt("friend.gift.send.limit");
-    // No platform network stands behind this client, so the linked-friends button stays hidden.
-    setActive(facebookBtnObj, false);
+    if (!friends::networkFriendsOffered()) setActive(facebookBtnObj, false);
     ChangTip(friends::tipOf(params, 2));
 }
 

@@ -1,11 +1,13 @@
 #include "screens/friends/OtherUserInfoWindow.h"
 
+#include "core/ClientConfig.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "protocol/account_items/user.h"
+#include "screens/chat/WebAddress.h"
 #include "screens/profile/PortraitIcon.h"
 #include "screens/team_match/TeamMatchUi.h"
 #include "services/social/SocialCaster.h"
@@ -24,8 +26,7 @@ void OtherUserInfoWindow::uiwUpdateInfo(const protocol::User& user) {
     const std::string& nickname = user.nickname().value_or("");
     _userName = nickname.empty() ? user.name() : nickname;
     _userId = user.id();
-    // The record's photo is a picture address, fetched only from the portrait hosts.
-    if (auto* icon = imageIcon.get()) icon->setIcon(user.photo().value_or(""), "");
+    showPhoto(user.photo().value_or(""));
     if (auto* button = SendMsgBtn.get()) button->gameObject()->SetActive(_userId != userId());
     setText(userNameLabel, escapeMarkup(_userName));
     const std::string grade = "ui_rank_" + std::to_string(user.lv());
@@ -37,6 +38,17 @@ void OtherUserInfoWindow::uiwUpdateInfo(const protocol::User& user) {
     setText(FightAssistsLabel, std::to_string(user.help()));
     setText(FightDestoryLabel, std::to_string(user.die()));
     setText(FightKillWeekLabel, std::to_string(user.nrecord()));
+}
+
+void OtherUserInfoWindow::showPhoto(const std::string& photo) {
+    auto* icon = imageIcon.get();
+    if (!icon) return;
+    // A photo is the name of a portrait sprite ("1", "2", ...); only a picture address is fetched, and
+    // that only from the portrait hosts.
+    if (!webHost(photo).empty())
+        icon->setIcon(photo, "");
+    else
+        loadSprite(icon->image, ClientConfig::RES_KEY_UI_PORTRAIT, photo);
 }
 
 void OtherUserInfoWindow::ReturnBtn() {

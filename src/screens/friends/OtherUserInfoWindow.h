@@ -41,6 +41,8 @@ public:
     void justShow() override {}
     void justHidden(engine::GameObject*) override {}
     void uiwUpdateInfo(const protocol::User& user);
+    // The portrait: a sprite of the portrait holder by name, or a picture address.
+    void showPhoto(const std::string& photo);
     void ReturnBtn();
     void SendMsg();
 

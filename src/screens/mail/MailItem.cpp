@@ -39,6 +39,10 @@ std::vector<Attachment> attachments(const std::string& extr) {
     }
 }
 
+std::string senderText(const protocol::Mail& m) {
+    return m.senderid() != 0 ? escapeMarkup(m.sendername().value_or("")) : text("ui_mail_system");
+}
+
 std::int32_t secondsSince(std::int64_t serverSeconds) {
     const Player* player = Player::current();
     const std::int64_t nowMs = player ? player->plyGetCurSeverTime() : 0;
@@ -63,8 +67,7 @@ void FriendMailItem::itemRefresh(const std::any& value) {
     curmail = *record;
     mailId = curmail->id().value_or("");
     if (auto* marker = mailStateImg.get()) marker->setEnabled(curmail->mailstate() != 1);
-    setText(mailSenderNameLabel, curmail->senderid() != 0 ? escapeMarkup(curmail->sendername().value_or(""))
-                                                          : text("ui_mail_system"));
+    setText(mailSenderNameLabel, mail::senderText(*curmail));
     setText(mailTypeLabel, mail::titleText(curmail->title()));
     setText(mailPassTimeLabel, HelperTimeTexts::hlpGetPassTimeFormat(mail::secondsSince(curmail->stime())));
 }

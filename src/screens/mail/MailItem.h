@@ -37,6 +37,8 @@ inline bool hasAttachment(const std::string& extr) {
 }
 // A mail's title: the first element is a key of our own languages, the others fill its "{n}" only.
 std::string titleText(const std::vector<std::string>& title);
+// Who sent a mail: the sender's name (markup escaped), or the system's name for a sender id of 0.
+std::string senderText(const protocol::Mail& m);
 // Whole seconds since a server time in seconds.
 std::int32_t secondsSince(std::int64_t serverSeconds);
 }  // namespace mail

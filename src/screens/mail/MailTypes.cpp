@@ -1,6 +1,7 @@
 #include "screens/mail/MailTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "screens/mail/MailContentWindow.h"
 #include "screens/mail/MailItem.h"
 #include "screens/mail/MailRewardItem.h"
 #include "screens/mail/MessageItem.h"
@@ -21,6 +22,7 @@ void registerMailTypes(engine::TypeRegistry& types) {
     types.add<NoticeItem>("NoticeItem");
     types.add<ShowSysNoticeContent>("ShowSysNoticeContent");
     types.add<MailItem>("MailItem");
+    types.add<MailContentWindow>("MailContentWindow");
     types.add<FriendMailItem>("FriendMailItem");
     types.add<MailRewardItem>("MailRewardItem");
     types.add<SysNoticeRewardItem>("SysNoticeRewardItem");

@@ -21,7 +21,8 @@ namespace game {
 class ItemPanel;
 
 // The two-step country choice: an area, then one of its countries. The country chosen is announced
-// with EVT_CREATE_CHANGE_COUNTRY after the window has closed.
+// with EVT_CREATE_CHANGE_COUNTRY after the window has closed. The legion form opens it under its
+// template's name, "SelectAreaWindow".
 class SelectCountryWindow : public Window {
 public:
     std::vector<std::string> areaList;

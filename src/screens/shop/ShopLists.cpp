@@ -20,7 +20,7 @@ std::vector<ShopItemData> limitedOffers(const std::map<std::string, std::int32_t
         const auto offer = table.datGetLimitInfo(id);
         if (!offer || offer->random == 0) continue;
         if (!keepBoughtUp && bought >= offer->num) continue;
-        rows.push_back({offer->idx, ShopItemData(nullptr, id, bought, offer->sale, offer->hot == 1)});
+        rows.push_back({offer->itemOrder, ShopItemData(nullptr, id, bought, offer->sale, offer->hot == 1)});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -25,7 +25,6 @@
 #include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/team/team_members.h"
-#include "resources/TankLoader.h"
 #include "screens/friends/FriendQueries.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/PlayerItem.h"
@@ -357,9 +356,7 @@ void FormTeamWindow::openInviteWindow() {
     setActive(tabLegion, true);
     setActive(tabPlayer, !legionBattle);
     setActive(tabFriend, !legionBattle);
-    const auto* loader = TankLoader::instance();
-    const bool platformOn = !loader || !loader->ptConfig || loader->ptConfig->social3thstate == 0;
-    setActive(tabFacebook, !legionBattle && platformOn && !LuaHelper::IsOpenCstoLua("closeFbFriend"));
+    setActive(tabFacebook, !legionBattle && friends::networkFriendsOffered());
     ToggleTab("Legion");
 }
 
