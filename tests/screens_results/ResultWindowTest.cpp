@@ -219,6 +219,26 @@ TEST_F(ResultWindowTest, TheNoticeShowsItsEffectAndInTheTutorialLeavesTheRoomAft
     EXPECT_EQ(cleans, 1);
 }
 
+// A duel with one member left: the notice shows the win only when that member is the player.
+TEST_F(ResultWindowTest, TheDuelNoticeShowsTheLossWhenAnotherPlayerIsTheOneLeft) {
+    for (const auto& [left, won] : {std::pair{kMe, true}, std::pair{std::int64_t{2002}, false}}) {
+        openRoom("pvproom");
+        UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+        RoomCaster& room = services().room;
+        room.users.erase(left == kMe ? 2002 : kMe);
+        room.usScore = 0;
+        room.themScore = 0;
+        UIManager::UIMShowWindow(WinLostNotice::kWindowName, nullptr, {});
+        auto* go = UIManager::UIMGetOpened(WinLostNotice::kWindowName);
+        auto* notice = go ? go->GetComponent<WinLostNotice>() : nullptr;
+        ASSERT_NE(notice, nullptr) << left;
+        EXPECT_EQ(notice->winEffectObj->activeSelf(), won) << left;
+        EXPECT_EQ(notice->lostEffectObj->activeSelf(), !won) << left;
+        UIManager::UIMCloseWindow(WinLostNotice::kWindowName, false, false);
+        frame(0.05);
+    }
+}
+
 // Each exit records where the garage goes next and leaves the room once, however often it is pressed.
 TEST_F(ResultWindowTest, EachExitSetsTheGarageChoiceAndLeavesOnce) {
     using Exit = void (FightingResultWindow::*)();
