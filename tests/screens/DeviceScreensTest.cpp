@@ -7,6 +7,7 @@
 #include "data/DataSkin.h"
 #include "data/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "protocol/account_items/equip_messages.h"
@@ -263,6 +264,31 @@ TEST_F(DeviceScreensTest, TheSkinListPutsHeldSkinsNoShopShowsFirstLastHeldFirst)
     std::vector<std::string> ids;
     for (const auto& row : SkinWindow::skinRows()) ids.push_back(row->skinID);
     EXPECT_EQ(ids, (std::vector<std::string>{"8013", "8012", "8001", "8002"}));  // 8003 ran out, unsold
+}
+
+// A player far above the first levels gets the header's bar, the background and the list; a level the
+// experience table lacks only empties the bar.
+TEST_F(DeviceScreensTest, TheSkinWindowDrawsWholeForALevelFortyPlayer) {
+    s().skinHandle.skinlUpdate({skin("8001", 1, -1)});
+    me().set_lv(40);
+    const auto need = DataAccessor::instance().configGetData()->dtcGetUserLevelUpExp(40);
+    me().set_exp(need / 2);
+    for (const bool shortTable : {false, true}) {
+        if (shortTable) {
+            boost::json::value data = boost::json::parse(readSampleData());
+            auto& exp =
+                data.as_object()["config"].as_object()["user.lvupexp"].as_object()["value"].as_object();
+            for (int lv = 13; lv < 60; ++lv) exp.erase(std::to_string(lv));
+            DataAccessor::instance().loadDataText(boost::json::serialize(data));
+        }
+        auto* w = open<SkinWindow>(SkinWindow::kName);
+        ASSERT_NE(w, nullptr) << shortTable;
+        EXPECT_FLOAT_EQ(w->UserExp->value(), shortTable ? 0.0f : 0.5f);
+        EXPECT_FALSE(cells<SkinItem>(w->itemPanel.get()).empty()) << shortTable;
+        EXPECT_EQ(w->UserLvCount->text(), "<color=#8BD1FFFF>Lv.</color>40");
+        UIManager::UIMCloseWindow(SkinWindow::kName, false, true);
+        frame();
+    }
 }
 
 TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) {
