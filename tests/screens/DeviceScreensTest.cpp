@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTypes.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/skin.h"
@@ -119,6 +120,34 @@ TEST_F(DeviceScreensTest, TheBodyWindowSelectsTheWornBodyAndLeavingPutsTheTriedB
     w->GoBack();
     EXPECT_EQ(Player::current()->curtryequipno(), "2001");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("equipdiscountactive", 0), 1);
+}
+
+// A cell refilled in place shows the time of the coating it shows now, never the one before.
+TEST_F(DeviceScreensTest, ARefilledCoatingCellCountsTheNewCoatingsTime) {
+    Localization::Set("en", Localization::Dictionary{{"ui_forever", "Forever"}});
+    s().eqcLogin({piece("3005", 1, 0, now + 600), piece("3006", 1, 0, -1), piece("3001", 1, 0, now + 90)});
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/DeviceItem.json");
+    auto* cell = go ? go->GetComponent<DeviceItem>() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    cell->objEnable();
+    const auto shop = DataAccessor::instance().shopGetData();
+    const auto show = [&](const char* shopno) {
+        cell->itemRefresh(DeviceItem::Entry{0, shop->datGetShopInfo(shopno)});
+        frame();
+    };
+    show("s3005");
+    EXPECT_EQ(cell->daydes->text(), DeviceItem::leftText(600));
+    show("s3006");
+    EXPECT_EQ(cell->daydes->text(), "Forever");
+    for (int i = 0; i < 3; ++i) frame(1.0);
+    EXPECT_EQ(cell->daydes->text(), "Forever");
+    show("s3001");
+    EXPECT_EQ(cell->daydes->text(), DeviceItem::leftText(90));
+    show("s3002");  // not owned: no time of another coating
+    for (int i = 0; i < 2; ++i) frame(1.0);
+    EXPECT_EQ(cell->daydes->text(), "");
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
