@@ -126,6 +126,18 @@ TEST_F(ResultWindowTest, TheResultPageShowsTheOutcomeAndTheRecordPageCountsUpToT
     // A negative season reward shows red without a plus.
     EXPECT_EQ(window->getRankScoreTx->text(), "-5");
     EXPECT_EQ(window->getRankScoreTx->color(), window->redColor);
+
+    // The layout switches pages by name; going back to the record page starts nothing again.
+    const auto* toggle = engine::TypeRegistry::global().of<FightingResultWindow>().findMethod("ToggleTab");
+    ASSERT_NE(toggle, nullptr);
+    toggle->call(*window, engine::Argument(std::string("Page2")));
+    EXPECT_TRUE(window->resultObj->activeSelf());
+    EXPECT_FALSE(window->recordObj->activeSelf());
+    toggle->call(*window, engine::Argument(std::string("Page1")));
+    EXPECT_FALSE(window->resultObj->activeSelf());
+    EXPECT_TRUE(window->continueObj->activeSelf());
+    toggle->call(*window, engine::Argument(std::string("Page3")));
+    EXPECT_EQ(window->curTab, "Page1");
 }
 
 // A figure that is not a whole number opens the result page with zeros, even for the tutorial.
