@@ -251,9 +251,11 @@ bool DataShop::datIsLimitByLGoldCup(std::string_view shopno) const {
 }
 
 std::vector<std::pair<std::string, std::int32_t>> DataShop::datGetFrag(std::string_view shopno) const {
-    const auto frag =
-        jsonparse::objectValue(jsonparse::parse(dataItems_.at(shopno).frag, "shop frag"), "shop frag");
+    const std::string& text = dataItems_.at(shopno).frag;
     std::vector<std::pair<std::string, std::int32_t>> out;
+    // Rows of goods that need no fragments leave the field empty rather than writing "{}".
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return out;
+    const auto frag = jsonparse::objectValue(jsonparse::parse(text, "shop frag"), "shop frag");
     for (const auto& m : frag)
         out.emplace_back(std::string(m.key()), HelperConversions::hlpObjectToInt(m.value()));
     return out;

@@ -96,10 +96,12 @@ TEST(DataShopTest, RowFieldsAndTheirLookups) {
     random.seed(seed);
     auto shop =
         shopFrom(R"({"a":{"frag":"{\"10001\":5,\"10002\":\"x\"}","show":"spin,glow","particle":"p1,p2",
-        "goldcup":2,"activelimit":1},"b":{"star":" "}})");
+        "goldcup":2,"activelimit":1},"b":{"star":" "},"c":{"frag":""},"d":{"frag":"[1]"}})");
     EXPECT_EQ(shop->datGetFrag("a"),
               (std::vector<std::pair<std::string, std::int32_t>>{{"10001", 5}, {"10002", 0}}));
     EXPECT_TRUE(shop->datGetFrag("b").empty());
+    EXPECT_TRUE(shop->datGetFrag("c").empty());  // an empty field: no fragments needed
+    EXPECT_ANY_THROW(shop->datGetFrag("d"));
     EXPECT_EQ(shop->datGetAnimationShow("a"), "glow");
     EXPECT_EQ(shop->datGetAnimationShow("b"), "");
     EXPECT_EQ(*shop->datGetParticle("a"), (std::vector<std::string>{"p1", "p2"}));

@@ -280,21 +280,27 @@ TEST_F(AccessoryTest, TheChosenTabOfEachPairLooksChosen) {
     EXPECT_TRUE(chosen(bag->tip2));
 }
 
-TEST_F(AccessoryTest, ASaleSumsEqualRewardsOfTheMarkedFreeAccessoriesOfTheListOnShowOnly) {
+// A mark made on another tab stays in the sum and in the sale; worn accessories are never sold.
+TEST_F(AccessoryTest, ASaleSumsTheRewardsOfEveryMarkedFreeAccessoryWhicheverTabIsOnShow) {
     acc().AccessoryLogin(
         {acc("e1", "6003"), acc("e2", "6003"), acc("g1", "6001"), acc("w1", "6003", 1, "e2005", 3)});
     for (const char* id : {"e1", "e2", "g1", "w1"}) acc().AccSetBaseSelectState(id, "sale");
     acc().AccessorySetSaleAccessSlip(std::nullopt, std::string("engine"), std::nullopt);
     const auto sold = AccessorySaleMoneyPart::toSell();
-    ASSERT_EQ(sold.size(), 2u);  // not the gun on another tab, not the worn engine
+    std::vector<std::string> ids;
+    for (const auto& c : sold) ids.push_back(c->accessoryinfo->id().value_or(""));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"e1", "e2", "g1"}));  // the gun of the other tab, not the worn one
     const auto reward = AccessorySaleMoneyPart::rewardOf(sold);
-    ASSERT_EQ(reward.size(), 2u);  // star 1, level 1: 200 coins and one item 4001 each
+    // Star 1, level 1: 200 coins and one item 4001 each; the star 2 gun at level 1 (past the row's
+    // last level): 300 coins. Shared types add up in the order they first appear.
+    ASSERT_EQ(reward.size(), 2u);
     EXPECT_EQ(reward[0].type, "dollar");
-    EXPECT_EQ(reward[0].count, 400);
+    EXPECT_EQ(reward[0].count, 700);
     EXPECT_EQ(reward[1].type, "4001");
     EXPECT_EQ(reward[1].count, 2);
     acc().AccSetBaseSelectState("e1", "");
-    EXPECT_EQ(AccessorySaleMoneyPart::toSell().size(), 1u);  // an empty sign is no mark
+    EXPECT_EQ(AccessorySaleMoneyPart::toSell().size(), 2u);  // an empty sign is no mark
 }
 
 TEST_F(AccessoryTest, ALevelUpPaidToTheLastCoinSendsNoOtherAccessoriesAndItsBarRunsTwentyTicks) {

@@ -7,8 +7,10 @@
 #include "data/DataSkin.h"
 #include "data/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTypes.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/skin.h"
@@ -118,6 +120,34 @@ TEST_F(DeviceScreensTest, TheBodyWindowSelectsTheWornBodyAndLeavingPutsTheTriedB
     w->GoBack();
     EXPECT_EQ(Player::current()->curtryequipno(), "2001");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("equipdiscountactive", 0), 1);
+}
+
+// A cell refilled in place shows the time of the coating it shows now, never the one before.
+TEST_F(DeviceScreensTest, ARefilledCoatingCellCountsTheNewCoatingsTime) {
+    Localization::Set("en", Localization::Dictionary{{"ui_forever", "Forever"}});
+    s().eqcLogin({piece("3005", 1, 0, now + 600), piece("3006", 1, 0, -1), piece("3001", 1, 0, now + 90)});
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/DeviceItem.json");
+    auto* cell = go ? go->GetComponent<DeviceItem>() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    cell->objEnable();
+    const auto shop = DataAccessor::instance().shopGetData();
+    const auto show = [&](const char* shopno) {
+        cell->itemRefresh(DeviceItem::Entry{0, shop->datGetShopInfo(shopno)});
+        frame();
+    };
+    show("s3005");
+    EXPECT_EQ(cell->daydes->text(), DeviceItem::leftText(600));
+    show("s3006");
+    EXPECT_EQ(cell->daydes->text(), "Forever");
+    for (int i = 0; i < 3; ++i) frame(1.0);
+    EXPECT_EQ(cell->daydes->text(), "Forever");
+    show("s3001");
+    EXPECT_EQ(cell->daydes->text(), DeviceItem::leftText(90));
+    show("s3002");  // not owned: no time of another coating
+    for (int i = 0; i < 2; ++i) frame(1.0);
+    EXPECT_EQ(cell->daydes->text(), "");
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
@@ -263,6 +293,31 @@ TEST_F(DeviceScreensTest, TheSkinListPutsHeldSkinsNoShopShowsFirstLastHeldFirst)
     std::vector<std::string> ids;
     for (const auto& row : SkinWindow::skinRows()) ids.push_back(row->skinID);
     EXPECT_EQ(ids, (std::vector<std::string>{"8013", "8012", "8001", "8002"}));  // 8003 ran out, unsold
+}
+
+// A player far above the first levels gets the header's bar, the background and the list; a level the
+// experience table lacks only empties the bar.
+TEST_F(DeviceScreensTest, TheSkinWindowDrawsWholeForALevelFortyPlayer) {
+    s().skinHandle.skinlUpdate({skin("8001", 1, -1)});
+    me().set_lv(40);
+    const auto need = DataAccessor::instance().configGetData()->dtcGetUserLevelUpExp(40);
+    me().set_exp(need / 2);
+    for (const bool shortTable : {false, true}) {
+        if (shortTable) {
+            boost::json::value data = boost::json::parse(readSampleData());
+            auto& exp =
+                data.as_object()["config"].as_object()["user.lvupexp"].as_object()["value"].as_object();
+            for (int lv = 13; lv < 60; ++lv) exp.erase(std::to_string(lv));
+            DataAccessor::instance().loadDataText(boost::json::serialize(data));
+        }
+        auto* w = open<SkinWindow>(SkinWindow::kName);
+        ASSERT_NE(w, nullptr) << shortTable;
+        EXPECT_FLOAT_EQ(w->UserExp->value(), shortTable ? 0.0f : 0.5f);
+        EXPECT_FALSE(cells<SkinItem>(w->itemPanel.get()).empty()) << shortTable;
+        EXPECT_EQ(w->UserLvCount->text(), "<color=#8BD1FFFF>Lv.</color>40");
+        UIManager::UIMCloseWindow(SkinWindow::kName, false, true);
+        frame();
+    }
 }
 
 TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) {

@@ -138,6 +138,23 @@ TEST_F(DriverMaxWindowTest, AnUnknownDriverOpensOnTheFirstAndAnEmptyDriverShopOp
     EXPECT_EQ(sentOf(C::MSG_DRIVER_BUY), 0u);
 }
 
+// A driver sold without fragments (its row's fragment field empty) costs only its price: the pane, the
+// seat bar and the carousel are all drawn.
+TEST_F(DriverMaxWindowTest, ADriverWithoutFragmentsShowsItsPriceAlone) {
+    me().set_lv(12);
+    auto* w = windowOn("5002");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->UnOwnPart->activeSelf());
+    EXPECT_EQ(w->getneedmoneytype, "coin");
+    EXPECT_EQ(w->getneedmoneycount, 2000);
+    EXPECT_FALSE(w->isgetneeditemlimit);
+    ASSERT_TRUE(w->UnOwnGetNeedItems);
+    EXPECT_EQ(w->UnOwnGetNeedItems->itemList.size(), 1u);
+    EXPECT_EQ(w->BottomDriverLockList.size(), 4u);
+    frame();
+    EXPECT_EQ(w->cardpanel->cards.size(), 4u);
+}
+
 TEST_F(DriverMaxWindowTest, HiringChecksTheLockTheCurrencyAndTheFragments) {
     Localization::Set("en", Localization::Dictionary{{"ui_driver_lockbtn_lv", "From level {0}"}});
     me().set_lv(2);

@@ -2,18 +2,24 @@
 #include "core/TimerManager.h"
 #include "data/HelperTimeTexts.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "protocol/account_items/user.h"
 #include "screens/legion/LegionRankItem.h"
 #include "screens/results/LastRankTermWindow.h"
 #include "screens/results/RankModItem.h"
+#include "screens/results/RankModTapItem.h"
+#include "screens/results/RankMyTopInfo.h"
+#include "screens/results/RankMyTopItem.h"
 #include "screens/results/RankRewardWindow.h"
 #include "screens/results/RankedWindow.h"
+#include "services/room_team/SceneMapInfo.h"
 #include "services/social/LegionCaster.h"
 
 namespace game {
 namespace {
 
 using RankingWindowsTest = RankPanelTest;
+constexpr const char* FightModMaxTapPrefab = "Prefab/UI/Panel/RankModTapItem";
 
 TEST_F(RankingWindowsTest, ThePreviousTermListsItsCachedPageByValueThenTimeThenTmpAndEndsBlank) {
     cache("termscore", 1, 2, {row(1, "40.9"), row(2, "70", 5), row(3, "70", 2, 9), row(4, "70", 2, 1)}, 3);
@@ -147,6 +153,78 @@ TEST_F(RankingWindowsTest, ScoreBandCellsMarkTheOwnBandAndGreyTheOnesAbove) {
     EXPECT_NE(shown[1]->showlighticons.at(0)->color(), white);
     shown[1]->itemRefresh(std::any(std::shared_ptr<ScoreInfo>()));
     EXPECT_EQ(shown[1]->curdata, nullptr);
+}
+
+// A tier cell lists the stages of its band's tier, lowest first, with the mark on the player's own band,
+// names the tier after its highest stage and counts down to its moment; released, it shows nothing.
+TEST_F(RankingWindowsTest, ATierCellShowsItsStagesTheOwnMarkAndACountdown) {
+    me().set_termlv(2);
+    auto* list = world->createObject("Tiers")->AddComponent<ItemPanel>();
+    const std::int64_t now = Player::current()->plyGetCurSeverTime() / 1000;
+    int pressed = 0;
+    auto rows = std::make_shared<PanelData>();
+    rows->emplace_back(
+        RankMyTopInfo("10003", static_cast<std::int32_t>(now + 3 * 3600 + 120), [&] { ++pressed; }));
+    rows->emplace_back(RankMyTopInfo("0", 0, nullptr));
+    rows->emplace_back(RankMyTopInfo("x", 0, nullptr));
+    list->itpRefreshItem(rows, RankMyTopItem::kCell, nullptr);
+    frame();
+    const auto shown = cells<RankMyTopItem>(*list);
+    ASSERT_EQ(shown.size(), 3u);
+    RankMyTopItem& tier = *shown[0];
+    const auto name = Localization::Get("score_name_10004");
+    EXPECT_EQ(tier.rankname->text(), name.substr(0, name.size() - 1));
+    ASSERT_EQ(tier.rewardObjs.size(), 4u);
+    const char* counts[] = {"10", "20", "30", "40"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(tier.rewardObjs[i]->activeSelf()) << i;
+        EXPECT_EQ(tier.rewardCounts[i]->text(), counts[i]) << i;
+        EXPECT_EQ(tier.rewardmyscoresigns[i]->activeSelf(), i == 1) << i;  // band 10002
+    }
+    EXPECT_EQ(tier.ranktime->text(), HelperTimeTexts::hlpGetCountDownTimeStringHM(3 * 3600 + 120, false));
+    tier.RankAllBtn();
+    EXPECT_EQ(pressed, 1);
+    // A band below the table or no band number at all: no name and no slots.
+    for (std::size_t c = 1; c < 3; ++c) {
+        EXPECT_EQ(shown[c]->rankname->text(), "") << c;
+        for (const auto& slot : shown[c]->rewardObjs) EXPECT_FALSE(slot->activeSelf()) << c;
+    }
+    shown[1]->RankAllBtn();  // no callback: nothing
+
+    list->itpRefreshItem(std::make_shared<PanelData>(), RankMyTopItem::kCell, nullptr);
+    frame();
+    EXPECT_FALSE(tier.rankicon->enabled());
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(tier.rewardObjs[i]->activeSelf()) << i;
+        EXPECT_FALSE(tier.rewardmyscoresigns[i]->activeSelf()) << i;
+    }
+}
+
+// A room tab names a known room from the room table and the random battle by its own text; an unknown
+// room keeps the label. Released, the tab is off and has no room.
+TEST_F(RankingWindowsTest, ARoomTabKeepsItsLabelForAnUnknownRoomAndForgetsItsRoomWhenReleased) {
+    Localization::Set(
+        "en", Localization::Dictionary{{"room_name_teamfight", "Team fight"}, {"scene_random", "Random"}});
+    auto* list = world->createObject("Tabs")->AddComponent<ItemPanel>();
+    auto rows = std::make_shared<PanelData>();
+    for (const char* room : {"teamfight", "random", "nowhere"})
+        rows->emplace_back(SceneMapInfo(room, "", 0, 0, 0, ""));
+    list->itpRefreshItem(rows, FightModMaxTapPrefab, nullptr);
+    frame();
+    const auto tabs = cells<RankModTapItem>(*list);
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0]->tapname->text(), "Team fight");
+    EXPECT_EQ(tabs[1]->tapname->text(), "Random");
+    EXPECT_TRUE(tabs[1]->toggle->isOn());
+    tabs[2]->tapname->setText("kept");
+    tabs[2]->itemRefresh(SceneMapInfo("nowhere", "", 0, 0, 0, ""));
+    EXPECT_EQ(tabs[2]->tapname->text(), "kept");
+    RankModTapItem* random = tabs[1];
+    list->itpRefreshItem(std::make_shared<PanelData>(), FightModMaxTapPrefab, nullptr);
+    frame();
+    EXPECT_FALSE(random->toggle->isOn());
+    EXPECT_TRUE(random->curroomid.empty());
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST_F(RankingWindowsTest, ARangeRewardShowsItsRangeAndACupHasNoCount) {

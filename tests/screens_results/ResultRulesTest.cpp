@@ -76,15 +76,22 @@ TEST_F(ResultRules, CaptureSumsFollowThePlayersTeamAndPercentagesAreCapped) {
     EXPECT_EQ(results::byScores(none.own, none.other), Outcome::DRAW);
 }
 
-// One rule for the notice and the window: a duel with one member left is a win whatever the scores;
-// the legion room follows its win flag, every other room its scores.
+// The window's rule: a duel with one member left is a win whatever the scores; the legion room follows
+// its win flag, every other room its scores. The notice wins a duel with one member left only when that
+// member is the player.
 TEST_F(ResultRules, TheRoomOutcomeFollowsTheDuelTheLegionAndTheScoreRules) {
     room.usScore = 1;
     room.themScore = 5;
     room.users.set(7, member(7, 0, 3));
     EXPECT_EQ(results::roomOutcome(room, "PK_FREE_BATLE", "pvproom"), Outcome::WIN);
+    EXPECT_EQ(results::noticeOutcome(room, "PK_FREE_BATLE", "pvproom", 7), Outcome::WIN);
+    EXPECT_EQ(results::noticeOutcome(room, "PK_FREE_BATLE", "pvproom", 9), Outcome::LOSS);
     room.users.set(8, member(8, 5, 0, 2));
     EXPECT_EQ(results::roomOutcome(room, "PK_FREE_BATLE", "pvproom"), Outcome::LOSS);
+    EXPECT_EQ(results::noticeOutcome(room, "PK_FREE_BATLE", "pvproom", 7), Outcome::LOSS);
+    room.usScore = 6;
+    EXPECT_EQ(results::noticeOutcome(room, "PK_FREE_BATLE", "pvproom", 7), Outcome::WIN);
+    room.usScore = 1;
     EXPECT_EQ(results::roomOutcome(room, "TEAM_BATLE", "teamfight"), Outcome::LOSS);
     room.usScore = 9;
     room.winTeam = 2;

@@ -126,6 +126,18 @@ TEST_F(ResultWindowTest, TheResultPageShowsTheOutcomeAndTheRecordPageCountsUpToT
     // A negative season reward shows red without a plus.
     EXPECT_EQ(window->getRankScoreTx->text(), "-5");
     EXPECT_EQ(window->getRankScoreTx->color(), window->redColor);
+
+    // The layout switches pages by name; going back to the record page starts nothing again.
+    const auto* toggle = engine::TypeRegistry::global().of<FightingResultWindow>().findMethod("ToggleTab");
+    ASSERT_NE(toggle, nullptr);
+    toggle->call(*window, engine::Argument(std::string("Page2")));
+    EXPECT_TRUE(window->resultObj->activeSelf());
+    EXPECT_FALSE(window->recordObj->activeSelf());
+    toggle->call(*window, engine::Argument(std::string("Page1")));
+    EXPECT_FALSE(window->resultObj->activeSelf());
+    EXPECT_TRUE(window->continueObj->activeSelf());
+    toggle->call(*window, engine::Argument(std::string("Page3")));
+    EXPECT_EQ(window->curTab, "Page1");
 }
 
 // A figure that is not a whole number opens the result page with zeros, even for the tutorial.
@@ -217,6 +229,26 @@ TEST_F(ResultWindowTest, TheNoticeShowsItsEffectAndInTheTutorialLeavesTheRoomAft
     EXPECT_EQ(cleans, 1);
     runFor(4);
     EXPECT_EQ(cleans, 1);
+}
+
+// A duel with one member left: the notice shows the win only when that member is the player.
+TEST_F(ResultWindowTest, TheDuelNoticeShowsTheLossWhenAnotherPlayerIsTheOneLeft) {
+    for (const auto& [left, won] : {std::pair{kMe, true}, std::pair{std::int64_t{2002}, false}}) {
+        openRoom("pvproom");
+        UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+        RoomCaster& room = services().room;
+        room.users.erase(left == kMe ? 2002 : kMe);
+        room.usScore = 0;
+        room.themScore = 0;
+        UIManager::UIMShowWindow(WinLostNotice::kWindowName, nullptr, {});
+        auto* go = UIManager::UIMGetOpened(WinLostNotice::kWindowName);
+        auto* notice = go ? go->GetComponent<WinLostNotice>() : nullptr;
+        ASSERT_NE(notice, nullptr) << left;
+        EXPECT_EQ(notice->winEffectObj->activeSelf(), won) << left;
+        EXPECT_EQ(notice->lostEffectObj->activeSelf(), !won) << left;
+        UIManager::UIMCloseWindow(WinLostNotice::kWindowName, false, false);
+        frame(0.05);
+    }
 }
 
 // Each exit records where the garage goes next and leaves the room once, however often it is pressed.

@@ -165,7 +165,7 @@ void AccessorySaleMoneyPart::OnDestroy() {
 std::vector<std::shared_ptr<AccessoryClient>> AccessorySaleMoneyPart::toSell() {
     std::vector<std::shared_ptr<AccessoryClient>> sold;
     if (auto* service = caster())
-        for (const auto& c : service->AccGetSaleSlipAccessorys())
+        for (const auto& c : service->AccGetAllAcc())
             if (c->sign == kSale && c->accessoryinfo->used() < 1) sold.push_back(c);
     return sold;
 }

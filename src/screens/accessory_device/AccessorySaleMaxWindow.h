@@ -98,7 +98,7 @@ public:
     void OnDestroy() override;
     void UIRefresh();
     void SaleButton();
-    // What a sale sends: the marked accessories of the sale list on show that are not worn.
+    // What a sale sends: every marked accessory that is not worn, whichever tab is on show.
     static std::vector<std::shared_ptr<AccessoryClient>> toSell();
     // Their rewards, equal types summed in the order first met.
     static std::vector<MoneyItemData> rewardOf(const std::vector<std::shared_ptr<AccessoryClient>>& sold);

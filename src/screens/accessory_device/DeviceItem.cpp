@@ -112,10 +112,14 @@ void DeviceItem::itemRefresh(const std::any& value) {
     const auto* entry = std::any_cast<Entry>(&value);
     if (!entry || !entry->second) return;
     shopItem = *entry;
+    // A countdown left running would go on writing the time of what the cell showed before.
+    if (countdown_) StopCoroutine(countdown_);
+    countdown_ = {};
     colour(equipNameLabel, kWhite);
     colour(equipNamesuffixLabel, kWhite);
     show(lockImage, false);
     const bool same = itemNo && *itemNo == entry->second->itemNo;
+    if (!same) setText(daydes, "");
     curinfo = entry->second;
     itemNo = curinfo->itemNo;
     auto* services = ModuleServices::current();
@@ -158,7 +162,6 @@ void DeviceItem::itemRefresh(const std::any& value) {
     if (type == "itm_type_coating" || type == "itm_type_applique") {
         if (owned && owned->lefttime() >= 1) {
             curleftime = owned->lefttime();
-            if (countdown_) StopCoroutine(countdown_);
             countdown_ = StartCoroutine(lefttimerun());
         } else if (owned && owned->lefttime() < 0) {
             setText(daydes, Localization::Get("ui_forever"));

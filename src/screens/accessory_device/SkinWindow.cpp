@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
@@ -68,7 +69,14 @@ void SkinWindow::ReturnBtn() {
 float SkinWindow::expShare(int lv, std::int64_t exp) {
     const auto config = DataAccessor::instance().configGetData();
     if (lv >= config->dtcGetUserMaxLevel()) return 0;
-    const std::int64_t need = config->dtcGetUserLevelUpExp(lv);
+    std::int64_t need = 0;
+    try {
+        need = config->dtcGetUserLevelUpExp(lv);
+    } catch (const KeyNotFoundError& e) {
+        // A table that stops short of the maximum level must not keep the window from drawing.
+        engine::Debug::LogWarning(std::string("skin window: ") + e.what());
+        return 0;
+    }
     return need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0;
 }
 

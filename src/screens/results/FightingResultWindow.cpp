@@ -118,7 +118,7 @@ void FightingResultWindow::getSelfData(const std::vector<std::shared_ptr<protoco
     }
 }
 
-void FightingResultWindow::ToggleTab(const std::string& tab) {
+void FightingResultWindow::ToggleTab(std::string tab) {
     if (tab == "Page1") {
         show(resultObj, false);
         show(recordObj, true);
@@ -370,6 +370,7 @@ void FightingResultWindow::describe(engine::TypeBuilder<FightingResultWindow>& t
         .field("modelImg", &FightingResultWindow::modelImg)
         .field("aceIdKill", &FightingResultWindow::aceIdKill)
         .field("mvpIdContribute", &FightingResultWindow::mvpIdContribute)
+        .method("ToggleTab", &FightingResultWindow::ToggleTab)
         .method("continueButton", &FightingResultWindow::continueButton)
         .method("QuitGame", &FightingResultWindow::QuitGame)
         .method("onClickGoGar", &FightingResultWindow::onClickGoGar)

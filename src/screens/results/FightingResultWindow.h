@@ -105,7 +105,7 @@ public:
     void close(bool playTween) override;
     void OpenAnimationFinished() override;
 
-    void ToggleTab(const std::string& tab);
+    void ToggleTab(std::string tab);
     void continueButton();
     void QuitGame();
     void onClickGoGar();

@@ -18,17 +18,21 @@ constexpr const char* kRandomRoom = "random";
 void RankModTapItem::itemRefresh(const std::any& value) {
     const auto* entry = std::any_cast<SceneMapInfo>(&value);
     if (!entry) return;
-    roomId = entry->roomId;
-    const auto name = DataAccessor::instance().roomGetData()->dtrGetRoomName(roomId);
-    if (auto* label = nameText.get())
-        label->setText(Localization::Get(name ? std::string_view(*name) : std::string_view("scene_random")));
+    curroomid = entry->roomId;
+    const auto rooms = DataAccessor::instance().roomGetData();
+    if (auto* label = tapname.get()) {
+        if (rooms && rooms->GetRoomInfo(curroomid))
+            label->setText(Localization::Get(rooms->dtrGetRoomName(curroomid).value_or("")));
+        else if (curroomid == kRandomRoom)
+            label->setText(Localization::Get("scene_random"));
+    }
     // The rows switch one another off through the list's group; a fresh list starts on the random battle,
     // as the window does.
     auto* tog = toggle.get();
     if (!tog) return;
     if (auto* parent = transform()->parent())
         if (auto* group = parent->gameObject()->GetComponent<engine::ui::ToggleGroup>()) tog->setGroup(group);
-    if (roomId == kRandomRoom) tog->setIsOn(true);
+    if (curroomid == kRandomRoom) tog->setIsOn(true);
 }
 
 void RankModTapItem::objEnable() {
@@ -36,15 +40,21 @@ void RankModTapItem::objEnable() {
     transform()->setLocalScale({1, 1, 1});
 }
 
-void RankModTapItem::onToggle(bool on) {
-    if (on && !roomId.empty())
-        Messenger::Broadcast(gameEventKey(GameEvents::EVT_FIGHTMOD_TEAM_TAP), roomId, false);
+void RankModTapItem::objDisable(engine::Transform* poolroot) {
+    if (auto* tog = toggle.get()) tog->setIsOn(false);
+    curroomid.clear();
+    ObjectCache::objDisable(poolroot);
+}
+
+void RankModTapItem::ToggleActive(bool on) {
+    if (on && !curroomid.empty())
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_FIGHTMOD_TEAM_TAP), curroomid, false);
 }
 
 void RankModTapItem::describe(engine::TypeBuilder<RankModTapItem>& t) {
-    t.field("nameText", &RankModTapItem::nameText)
+    t.field("tapname", &RankModTapItem::tapname)
         .field("toggle", &RankModTapItem::toggle)
-        .method("onToggle", &RankModTapItem::onToggle);
+        .method("ToggleActive", &RankModTapItem::ToggleActive);
 }
 
 }  // namespace game

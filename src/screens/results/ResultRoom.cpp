@@ -111,6 +111,15 @@ Outcome roomOutcome(const RoomCaster& room, const std::string& battleType, const
     return byScores(room.usScore, room.themScore);
 }
 
+Outcome noticeOutcome(const RoomCaster& room, const std::string& battleType, const std::string& roomNo,
+                      std::int64_t playerId) {
+    if (battleType == "PK_FREE_BATLE") {
+        const auto left = room.RumGetPopUser(0, true);
+        if (left.size() == 1) return left[0] && left[0]->id() == playerId ? Outcome::WIN : Outcome::LOSS;
+    }
+    return roomOutcome(room, battleType, roomNo);
+}
+
 RoomCaster::VictoryState victoryState(Outcome outcome) {
     using V = RoomCaster::VictoryState;
     switch (outcome) {

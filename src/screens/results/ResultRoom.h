@@ -49,6 +49,11 @@ std::string capturePercent(std::int64_t sum, std::optional<std::int32_t> limit);
 // room by its win flag (1 win, 0 draw, else loss); everything else by the scores.
 Outcome roomOutcome(const RoomCaster& room, const std::string& battleType, const std::string& roomNo);
 
+// The notice's outcome: as the room's, except that a duel with a single member left is a win only when
+// that member is the player.
+Outcome noticeOutcome(const RoomCaster& room, const std::string& battleType, const std::string& roomNo,
+                      std::int64_t playerId);
+
 // The room's record of an outcome (VS_NONE for none).
 RoomCaster::VictoryState victoryState(Outcome outcome);
 

@@ -18,11 +18,13 @@
 #include "screens/results/FreePickResultWindow.h"
 #include "screens/results/GettedExpAni.h"
 #include "screens/results/LastRankTermWindow.h"
+#include "screens/results/RankInContentAni.h"
 #include "screens/results/RankInItem2.h"
 #include "screens/results/RankItem.h"
 #include "screens/results/RankLeftItem.h"
 #include "screens/results/RankLvupWindow.h"
 #include "screens/results/RankModItem.h"
+#include "screens/results/RankMyTopItem.h"
 #include "screens/results/RankPanel.h"
 #include "screens/results/RankPersonWindow.h"
 #include "screens/results/RankRewardWindow.h"
@@ -72,6 +74,8 @@ void registerResultTypes(engine::TypeRegistry& types) {
     types.add<RankedWindow>("RankedWindow");
     types.add<RankedItem>("RankedItem");
     types.add<RankModItem>("RankModItem");
+    types.add<RankMyTopItem>("RankMyTopItem");
+    types.add<RankInContentAni>("RankInContentAni");
     types.add<RankRewardItem>("RankRewardItem");
 }
 

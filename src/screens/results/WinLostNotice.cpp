@@ -31,8 +31,9 @@ void WinLostNotice::open(const WindowParams* params) {
     if (isTur)
         outcome = results::Outcome::WIN;
     else
-        outcome = room ? results::roomOutcome(*room, results::battleType(), results::roomNo())
-                       : results::Outcome::DRAW;
+        outcome =
+            room ? results::noticeOutcome(*room, results::battleType(), results::roomNo(), results::myId())
+                 : results::Outcome::DRAW;
     engine::GameObject* effect = outcome == results::Outcome::WIN    ? winEffectObj.get()
                                  : outcome == results::Outcome::LOSS ? lostEffectObj.get()
                                                                      : drawEffectObj.get();
