@@ -63,6 +63,16 @@ TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
     EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 180);  // (0 + 120) * 1.5
 }
 
+TEST_F(HelperTankTest, APiecesOwnFiguresAreItsRowsWithItsParts) {
+    // Turret 2001: attack 120 and its part 9003's 0 at level 1; interval 1500 ms and the part's 0.
+    EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("2001", "3001", "attack"), 120.0f);
+    EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("2001", "3001", "fireinterval"), 1500.0f);
+    EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("1002", "", "speed"), 40.0f);  // km/h, undivided
+    EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("1999", "", "speed"), 0.0f);   // no row
+    // The windows multiply a speed by 36: the formula gives the row's km/h over it, and so its maximum.
+    EXPECT_FLOAT_EQ(H::hlpGetTankPropertyMax("ui_property_maxspeed") * 36, 100.0f);
+}
+
 TEST_F(HelperTankTest, AccessoriesReachTheirScriptAndShownValuesScaleOnlyForATriedTank) {
     const std::vector<std::shared_ptr<protocol::Accessory>> fitted{std::make_shared<protocol::Accessory>(),
                                                                    std::make_shared<protocol::Accessory>()};
@@ -71,7 +81,7 @@ TEST_F(HelperTankTest, AccessoriesReachTheirScriptAndShownValuesScaleOnlyForATri
 
     EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 200) << "nothing tried on";
     Player::current()->setCurtryequipno(std::string("1001"));
-    EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 50) << "a share of the maximum 400";
+    EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 200) << "the figure in its own unit";
     Player::current()->setCurtryequipno(std::string("1999"));
     EXPECT_FLOAT_EQ(H::GetReSetPropertyCount("attack", 200), 200) << "a tank without rows";
 }

@@ -38,14 +38,15 @@ protected:
 
 TEST_F(TankPropertyLineTest, TheLineOfAViewedChassisComparesItWithTheWornTank) {
     const auto speed = worn().line("ui_property_maxspeed", "1005", nullptr);
-    // cur: (1002 at star 2 + its part) + (2005's part) = 42; new: 1005 and its part at level 1 with the
-    // worn turret = 22; top: the parts at their first caps and 1005 still at level 1 = 24. All x36,
-    // then the coating's 4 %.
-    EXPECT_FLOAT_EQ(speed.originalVal, 1572.5f);
-    EXPECT_FLOAT_EQ(speed.newVal, 823.7f);
-    EXPECT_FLOAT_EQ(speed.LvMaxUpVal, 898.6f);
-    EXPECT_FLOAT_EQ(speed.maxVal, 3600.0f);
-    EXPECT_FLOAT_EQ(speed.changeVal, -748.8f);
+    // cur: (1002 at star 2 + its part) + (2005's part) = 42 km/h; new: 1005 and its part at level 1 with
+    // the worn turret = 22; top: the parts at their first caps and 1005 still at level 1 = 24. The
+    // formula gives km/h over 36 and the window multiplies by 36, so the rows' km/h show, with the
+    // coating's 4 %.
+    EXPECT_FLOAT_EQ(speed.originalVal, 43.7f);
+    EXPECT_FLOAT_EQ(speed.newVal, 22.9f);
+    EXPECT_FLOAT_EQ(speed.LvMaxUpVal, 25.0f);
+    EXPECT_FLOAT_EQ(speed.maxVal, 100.0f);
+    EXPECT_FLOAT_EQ(speed.changeVal, -20.8f);
 
     // A chassis with no bullets a shot takes the worn turret's two; the scale's maximum doubles too.
     const auto rate = worn().line("ui_property_firerate", "1005", nullptr);
@@ -89,6 +90,10 @@ TEST_F(TankPropertyLineTest, TheCellWritesValuesUnitsAndMarks) {
     cell->itemRefresh(line);
     EXPECT_EQ(cell->changeValue->text(), "0.25");
     EXPECT_TRUE(cell->flagDown->gameObject()->activeSelf());
+    line.LvMaxUpVal = 0;  // a piece's own figures have no top to show
+    cell->itemRefresh(line);
+    EXPECT_EQ(cell->playerValue->text(), "45 km/h");
+    EXPECT_EQ(cell->maxPlayervalue->text(), "");
     line.indievalue = "12.5";
     cell->itemRefresh(line);
     EXPECT_EQ(cell->playerValue->text(), "12.5");

@@ -1,18 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AssetBundle.h"
-#include "engine/AssetBundleManifest.h"
 #include "engine/Engine.h"
-#include "resources/AssetBundleManager.h"
 #include "support/FolderLocator.h"
-#include "support/TempDir.h"
+#include "support/SampleBundles.h"
 
 namespace game {
 
@@ -25,19 +21,11 @@ public:
         const std::string folder = std::string(GAME_SOURCE_DIR) + "/assets/sample/bundles/" + bundle + "/";
         engine::AssetBundle::Contents contents{bundle, "", {}, {}};
         for (const auto& asset : assets) contents.assets.emplace_back(asset, fileBytes(folder + asset));
-        engine::AssetBundle::Write(bundles_.path() / (bundle + ".pkg"), contents);
-        auto& manager = engine.facility<AssetBundleManager>();
-        manager.registerLoader = &locator_;
-        manager.setManifest(std::make_shared<engine::AssetBundleManifest>(
-            std::vector<engine::AssetBundleManifest::Entry>{{bundle, {}, ""}}));
-        manager.LoadAssetBundle(bundle, false, false);
-        for (int i = 0; i < 20 && !manager.loaded(bundle); ++i) frame();
-        ASSERT_NE(manager.loaded(bundle), nullptr);
+        bundles_.load(engine, frame, contents);
     }
 
 private:
-    TempDir bundles_;
-    FolderLocator locator_{bundles_.path()};
+    SampleBundles bundles_;
 };
 
 // The sample's coatings as the loaded bundle "paints".

@@ -86,8 +86,10 @@ void GarageProperty::ImpUpdate(float playerVal, const std::string& curunit, floa
         return;
     }
     if (value) value->setText(valueText(HelperGeneral::NumberReset(std::fabs(playerVal)), curunit));
+    // A line without a top (a piece's own figures) shows its value alone, not over "/0".
     if (auto* top = maxPlayervalue.get())
-        top->setText("/" + valueText(HelperGeneral::NumberReset(std::fabs(maxVal)), curunit));
+        top->setText(maxVal == 0 ? std::string()
+                                 : "/" + valueText(HelperGeneral::NumberReset(std::fabs(maxVal)), curunit));
     showImage(flagUp, changeVal > 0);
     showImage(flagDown, changeVal < 0);
     if (!change) return;

@@ -31,9 +31,10 @@ void FightingRankItem::refreshRankUI(const std::shared_ptr<protocol::RoomUser>& 
     const RoomCaster* room = results::room();
     if (reveageImg) reveageImg->gameObject()->SetActive(room && member->id() == room->reveageId);
     if (lastRankId.empty() || lastRankId != HelperStanding::scoreIdGet(member->termlv())) {
-        results::loadMilitaryIcon(UserLvIcon, member->militaryrank());
+        // Hidden before asking: a loaded bundle answers at once, and its image must stay shown.
         if (UserLvIcon) UserLvIcon->gameObject()->SetActive(false);
         if (City) City->gameObject()->SetActive(false);
+        results::loadMilitaryIcon(UserLvIcon, member->militaryrank());
         results::loadFlag(City, member->country());
     }
     if (UserNameText) {
