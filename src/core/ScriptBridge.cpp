@@ -7,7 +7,8 @@ namespace {
 
 ScriptMachine* machine() {
     auto* engine = engine::Engine::currentOrNull();
-    return engine ? &engine->facility<Services>().get<ScriptMachine>() : nullptr;
+    // An engine without a script machine (a tool's, a test's) has no scripts to call.
+    return engine ? engine->facility<Services>().find<ScriptMachine>() : nullptr;
 }
 
 }  // namespace
