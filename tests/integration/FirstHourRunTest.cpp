@@ -16,9 +16,9 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 // A new guest's first hour by the player's own input: the tutorial finished by the stick, aim and FIRE;
-// the garage's Equipment (and back, with its menus and drivers), Settings, Upgrade and Quests; a battle
-// that the lone leader starts with one click from the lobby; the result window's two pages; a quest
-// claimed in the garage. The server has queued the team, ended the room and paid the claim.
+// the garage's Equipment with its Refit (and back, with its menus and drivers), Settings, Upgrade and
+// Quests; a battle that the lone leader starts with one click from the lobby; the result window's two
+// pages; a quest claimed in the garage. The server has queued the team, ended the room and paid the claim.
 TEST(FirstHourRun, ANewGuestGoesFromTheTutorialThroughTheGarageAndABattleToAClaimByClicksAlone) {
     TempDir state, home;
     DevServerProcess server(DEVSERVER_PATH,
@@ -31,8 +31,8 @@ TEST(FirstHourRun, ANewGuestGoesFromTheTutorialThroughTheGarageAndABattleToAClai
                     "--play '" + std::string(GAME_SOURCE_DIR) + "/assets/sample/play/first-hour.json'"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
-    for (const char* window : {"DeviceWindow", "SetWindow", "LevelUpWindow", "QuestMaxWindow",
-                               "FormTeamWindow", "FightingResultWindow", "GetItemWindow"})
+    for (const char* window : {"DeviceWindow", "DeviceWindowOther", "SetWindow", "LevelUpWindow",
+                               "QuestMaxWindow", "FormTeamWindow", "FightingResultWindow", "GetItemWindow"})
         EXPECT_TRUE(has(run.output, std::string("window name=") + window)) << window;
     for (const char* shot :
          {"first-hour-garage-back.png", "first-hour-settings.png", "first-hour-upgrade.png",
