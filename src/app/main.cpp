@@ -119,6 +119,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         } else if (arg == "--server") {
             o.server = value;
         } else if (arg == "--update") {
+            // An empty address would silently run offline, which is not what was asked for.
+            if (!*value) {
+                std::fputs("tankclient: --update needs the version server's URL, and \"\" names none\n",
+                           stderr);
+                return std::nullopt;
+            }
             o.update = value;
         } else if (arg == "--level") {
             o.level = value;
@@ -309,7 +315,7 @@ int main(int argc, char** argv) {
         try {
             playScript = game::PlayScript::parse(readText(options->play));
         } catch (const std::exception& error) {
-            say(options->play + ": " + error.what());
+            sayFailure(options->play + ": " + error.what());
             return 2;
         }
     }
@@ -435,7 +441,9 @@ int main(int argc, char** argv) {
                 const char* why = *stopReason == game::GameNet::STOP_REASON_REPEAT ? " (repeat)"
                                   : *stopReason == game::GameNet::STOP_REASON_LOST ? " (lost)"
                                                                                    : "";
-                say("network stopped: reason " + std::to_string(*stopReason) + why);
+                // A stopped network ends the run, wherever the player was.
+                const std::string where = frameName.empty() ? "" : " in " + frameName;
+                sayFailure("network stopped: reason " + std::to_string(*stopReason) + why + where);
             }
             // Without a limit of its own, a run against a server ends in the garage, or when the login
             // can no longer succeed.
@@ -468,8 +476,10 @@ int main(int argc, char** argv) {
                     if (const auto status = play->update(clock.realtimeSinceStartup());
                         status != game::PlayRunner::Status::Running) {
                         playEnd = status;
-                        say(status == game::PlayRunner::Status::Passed ? "play passed"
-                                                                       : "play failed: " + play->failure());
+                        if (status == game::PlayRunner::Status::Passed)
+                            say("play passed");
+                        else
+                            sayFailure("play failed: " + play->failure());
                     }
             }
             if (options->manualClockSeed && !fileSeeds) {

@@ -47,18 +47,23 @@ std::string HelperFormulas::evaluateDataFormula(std::string_view formula, const 
     return hlpGetRresultWithFormula(formula).toText();
 }
 
-void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase, bool ModelMsgType) {
+std::string HelperFormulas::responseErrorText(const protocol::ResponseBase& responseBase) {
     const std::string key =
         fmt::format("function_{}_{}", static_cast<std::int32_t>(responseBase.act()), responseBase.code());
-    Logger::Log(fmt::format("[ Server Got Failure] code id = {0}, msgKey = {1}", responseBase.code(), key),
-                "white");
     const std::string* pattern = Localization::Find(key);
     if (!pattern || pattern->empty()) {
         // Nothing to show; the key says which failure it was.
         engine::Debug::LogWarning("No text for the server failure " + key);
-        return;
+        return {};
     }
-    const std::string text = fillPlaceholders(*pattern, responseBase.params());
+    return fillPlaceholders(*pattern, responseBase.params());
+}
+
+void HelperFormulas::hlpResponseError(const protocol::ResponseBase& responseBase, bool ModelMsgType) {
+    Logger::Log(fmt::format("[ Server Got Failure] code id = {0}, msgKey = function_{1}_{0}",
+                            responseBase.code(), static_cast<std::int32_t>(responseBase.act())),
+                "white");
+    const std::string text = responseErrorText(responseBase);
     if (text.empty()) return;
     if (ModelMsgType) {
         InformWindowRequest request;

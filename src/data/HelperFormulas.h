@@ -27,6 +27,8 @@ struct HelperFormulas {
     // with the response's params: in the modal inform window of the UI service, or as a toast when
     // `ModelMsgType` is false.
     static void hlpResponseError(const protocol::ResponseBase& responseBase, bool ModelMsgType);
+    // The text that `hlpResponseError` shows for the response; empty when the languages have none.
+    static std::string responseErrorText(const protocol::ResponseBase& responseBase);
 
     // The value of a formula: a JSON lookup table when the text holds "{", else an expression whose
     // parameter names are replaced by their values. Raises when the text is missing or the result is

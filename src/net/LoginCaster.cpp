@@ -120,6 +120,7 @@ void LoginCaster::lghLoginRequest(const std::string& userName, const std::string
     if (isLogin || loginState == LoginState::LS_LOGGING) return;
     cacheLoginInfo.reset();
     loginState = LoginState::LS_LOGGING;
+    refusalText.clear();
     if (!localLoginInfo && passwd.empty()) {
         Logger::Log("Miss password.", "red");
         return;
@@ -196,6 +197,7 @@ void LoginCaster::lghLoginRespond(const std::optional<Bytes>& data) {
         loginState = base->code() == 3 ? LoginState::LS_VERIFY_FAILED : LoginState::LS_FAILED;
         loginFailed("lghLoginRespond", base->code());
         HelperFormulas::hlpResponseError(*base, true);
+        refusalText = HelperFormulas::responseErrorText(*base);
         return;
     }
     const auto& reply = response->data();
@@ -259,6 +261,7 @@ void LoginCaster::lghEnterGameRespond(const std::optional<Bytes>& data) {
         loginState = LoginState::LS_FAILED;
         loginFailed("lghEnterGameRespond", base.code());
         HelperFormulas::hlpResponseError(base, true);
+        refusalText = HelperFormulas::responseErrorText(base);
         Services::current().get<LoginHost>().loginFinished(false);
         return;
     }

@@ -46,6 +46,8 @@ public:
     std::string focusLoginPasswold;
     bool debugLogin = false;
     LoginState loginState = LoginState::LS_NONE;
+    // The server's reason for refusing the last login, as shown to the player; empty when it gave none.
+    std::string refusalText;
     static inline std::shared_ptr<protocol::LoginRequest> cacheLoginInfo;
     static inline std::shared_ptr<protocol::LoginData> localLoginInfo;
     static inline std::string loginToken;

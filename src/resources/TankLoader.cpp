@@ -8,6 +8,7 @@
 
 #include "core/ChannelHelper.h"
 #include "core/ClientConfig.h"
+#include "data/Localization.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 #include "engine/WebRequest.h"
@@ -18,6 +19,28 @@
 #include "resources/ResourceManager.h"
 
 namespace game {
+namespace {
+
+// Megabytes as the download line shows them: at most two decimals, no trailing zeros ("0.19M", "2M").
+std::string megabytes(std::int64_t bytes) {
+    std::string text = fmt::format("{:.2f}", static_cast<double>(bytes) / 1048576.0);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text + "M";
+}
+
+}  // namespace
+
+std::string TankLoader::downloadText(std::int64_t done, std::int64_t total) {
+    const std::string pattern = Localization::Get("CHECK_AND_UPDATE_SUFFIX", true);
+    try {
+        return fmt::format(fmt::runtime(pattern), megabytes(done), megabytes(total));
+    } catch (const fmt::format_error&) {
+        // A language text that is no format shows as it stands.
+        return pattern;
+    }
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -226,6 +249,9 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
                 callback(0.1f + 0.75f * static_cast<float>(update.bytesDone()) /
                                     static_cast<float>(update.bytesTotal()),
                          LoadState::LS_PROCESS);
+            // While files arrive the line under the bar says how far the download is.
+            if (loginPhase && update.bytesTotal() > 0)
+                loginPhase(downloadText(update.bytesDone(), update.bytesTotal()));
             co_await engine::NextFrame{};
         }
         if (!started) report("10_1_2_LOAD_UPDATE_START");
@@ -241,7 +267,7 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
                                    {{"result", curState == LoadState::LS_OK ? "success" : "failed"}});
     }
     if (curState == LoadState::LS_OK) {
-        if (loginPhase) loginPhase("APP_RES_LOADING");
+        if (loginPhase) loginPhase(Localization::Get("APP_RES_LOADING", true));
         report("11_LOAD_INIT_ASSETS");
         _loadInitAssetFolder();
         const auto& list = locator().assetList() ? locator().assetList() : locator().rawAssetList();

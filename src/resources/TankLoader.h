@@ -103,6 +103,8 @@ public:
     // Stages 9 to 14: LS_PROCESS reports while files arrive, then one call with 1.0 and the state.
     engine::Routine loaderInit(InitCallback callback,
                                std::function<void(const std::string&)> loginPhaseCallback);
+    // The line under the bar while files download: the language's download format with both sizes.
+    static std::string downloadText(std::int64_t done, std::int64_t total);
     // Stage 12: scripts, network (up to 11 starts a second apart), game data, languages, request limits,
     // control mode, move frequency, UI root.
     engine::Routine loaderEnterGameLoad();

@@ -9,6 +9,8 @@
 #include "core/ClientConfig.h"
 #include "core/Logger.h"
 #include "data/Localization.h"
+#include "data/LoginAsset.h"
+#include "engine/Application.h"
 #include "engine/AssetBundle.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -24,6 +26,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/PumpUntil.h"
 #include "support/TempDir.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -227,3 +230,14 @@ TEST_F(TankLoaderTest, VersionCheckThatIsNotAConfigurationFailsThePrepare) {
 }
 
 }  // namespace
+
+// While files arrive, the line under the bar reads the sample language's download format with both
+// sizes in megabytes.
+TEST(TankLoaderDownloadTextTest, TheDownloadLineShowsTheSizesSoFarAndInAll) {
+    TestServices world;
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    game::LoginAsset::reset();
+    EXPECT_EQ(game::TankLoader::downloadText(200000, 3 * 1048576), "Downloading game files: 0.19M of 3M");
+    EXPECT_EQ(game::TankLoader::downloadText(0, 1572864), "Downloading game files: 0M of 1.5M");
+    game::LoginAsset::reset();
+}

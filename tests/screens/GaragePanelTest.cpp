@@ -10,6 +10,7 @@
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/legion/legion_records.h"
+#include "screens/accessory_device/DeviceWindow.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageRules.h"
 
@@ -171,6 +172,27 @@ TEST_F(GarageTest, TheFightButtonAsksForTheModeWindowAndSendsNothing) {
     const auto& stack = UIManager::instance()->windowStack;
     EXPECT_EQ(std::count(stack.begin(), stack.end(), "ModMaxWindow"), 1);
     EXPECT_TRUE(bytes.sent.empty());
+}
+
+// The equipment window hides the garage's bottom objects and drivers once it stands; leaving it by its
+// return button brings every one of them back.
+TEST_F(GarageTest, LeavingTheEquipmentWindowBringsBackTheMenusAndDriversItHid) {
+    s().eqcLogin({worn("1001"), worn("2001"), worn("3001")});
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    panel->OpenEquipWindow();
+    frame();
+    auto* go = UIManager::UIMGetOpened(DeviceWindow::kName);
+    ASSERT_NE(go, nullptr);
+    panel->BMHidAfterOpenEquipAnimat();
+    const std::vector<engine::GameObject*> hidden = {panel->BottomMoves.at(0).get(),
+                                                     panel->BottomMoves.at(1).get(), panel->DriverPart.get()};
+    for (auto* g : hidden) EXPECT_FALSE(g->activeSelf()) << g->name();
+    go->GetComponent<DeviceWindow>()->GoBack();
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened(DeviceWindow::kName));
+    for (auto* g : hidden) EXPECT_TRUE(g->activeSelf()) << g->name();
+    EXPECT_FALSE(panel->isEquipOut);
 }
 
 // The legion's picture is a name the players chose: a name that could reach outside its bundle shows the

@@ -113,6 +113,8 @@ void GaragePanel::onEquipClosed() {
     if (auto* go = ShowTx.get()) go->SetActive(true);
     for (const auto& go : BottomMoves)
         if (auto* g = go.get()) g->SetActive(true);
+    // The drivers were hidden with the bottom objects when the window opened; they come back with them.
+    if (auto* g = DriverPart.get()) g->SetActive(true);
     playPanel("CloseEquipWindow");
 }
 

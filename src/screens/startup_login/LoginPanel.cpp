@@ -239,7 +239,7 @@ engine::Routine LoginPanel::loginGameServer() {
     // A wrong password keeps the server's own text on screen, with a way back to the login.
     const bool wrongPassword = login.loginState == LoginState::LS_VERIFY_FAILED;
     if (wrongPassword) login.loginState = LoginState::LS_NONE;
-    OnPopMsgAndQuitGame(loginPhaseText(LoginPhase::LOGIN_FAILURE), [this] { connectServer(); });
+    OnPopMsgAndQuitGame(LoginSteps::refusalText(login.refusalText), [this] { connectServer(); });
 }
 
 }  // namespace game

@@ -287,7 +287,7 @@ engine::Routine LoginPanelEditor::connectAndLogin() {
         login().focusLoginUserName.clear();
         login().focusLoginPasswold.clear();
         accountChosen_ = false;
-        OnPopMsgAndQuitGame(loginPhaseText(LoginPhase::LOGIN_FAILURE));
+        OnPopMsgAndQuitGame(refusalMessage());
         co_return;
     }
     co_await LoginSteps::enterGame(
@@ -319,6 +319,14 @@ void LoginPanelEditor::LoginBtn() {
     data.userId = name;
     data.ptName = data.loginPtName = ChannelHelper::instance().ptName();
     channel->LoginRequest(data.toJson());
+}
+
+std::string LoginPanelEditor::refusalMessage() const {
+    // The wrong password that locked the name says so, with the time left.
+    const std::int32_t left = loginCDMap.secondsLeft(lastLoginUserName, HelperTimeTexts::GetTimeStampLong());
+    if (!lastLoginUserName.empty() && left >= 1)
+        return fmt::format(fmt::runtime(Localization::Get("ui_login_cd", true)), left);
+    return LoginSteps::refusalText(login().refusalText);
 }
 
 bool LoginPanelEditor::isAllowLogin(const std::string& userName) {

@@ -59,6 +59,8 @@ public:
     void OnPopMsgAndQuitGame(const std::string& msg);
     void LoginBtn();
     bool isAllowLogin(const std::string& userName);
+    // The retry's text after a refused login: the lock with its time, or the server's reason.
+    std::string refusalMessage() const;
     void attemptLoginResult(bool isSuccess);
     void ConfirmRegister();
     void onClickQucikGame();

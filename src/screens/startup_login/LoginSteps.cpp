@@ -15,6 +15,7 @@
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/user.h"
 #include "resources/TankLoader.h"
+#include "screens/startup_login/LoginPhase.h"
 #include "services/room_team/RoomTeam.h"
 #include "ui/UIManager.h"
 
@@ -45,6 +46,10 @@ void showNotice(const std::string& text) {
     request.msgText = text;
     request.btnText = Localization::Get("ui_makesure", true);
     Services::current().get<UiService>().showInformWindow(request);
+}
+
+std::string refusalText(const std::string& serverReason) {
+    return serverReason.empty() ? loginPhaseText(LoginPhase::LOGIN_FAILURE) : serverReason;
 }
 
 std::string loaderFailureText(LoadState state) {

@@ -25,6 +25,8 @@ void showRetry(const std::string& text, std::function<void()> retry, bool update
 void showNotice(const std::string& text);
 // The built-in text for a second loader half that ended in `state`.
 std::string loaderFailureText(LoadState state);
+// What a refused login shows with its retry: the server's reason, else the plain login failure.
+std::string refusalText(const std::string& serverReason);
 
 // The version check's verdict before the second loader half: true to go on. A newer client fills the
 // bar and opens "UpdateWindow"; a maintenance or unknown code hands the server's text (the built-in
