@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
+#include "data/DataConfig.h"
+#include "data/DataScore.h"
 #include "data/Localization.h"
 #include "data/TableFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "net/Player.h"
@@ -17,6 +23,7 @@
 #include "protocol/room/room_reward.h"
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
+#include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/ResultTypes.h"
@@ -24,6 +31,7 @@
 #include "screens/results/WinLostNotice.h"
 #include "services/room_team/RoomTeam.h"
 #include "support/FakeRoomTeamServices.h"
+#include "ui/ItemPanel.h"
 #include "ui/TextSP.h"
 #include "ui/UIManager.h"
 #include "ui/UiWorld.h"
@@ -67,7 +75,9 @@ protected:
     }
     RoomTeam& services() { return *RoomTeam::of(Player::current()); }
     FightingResultWindow* openRoom(const std::string& roomNo = "teamfight",
-                                   const std::string& scene = "scene_desert") {
+                                   const std::string& scene = "scene_desert",
+                                   const std::function<void(protocol::RoomUser&)>& tweak = {},
+                                   const std::string& lvBefore = "4") {
         RoomCaster& room = services().room;
         room.setRoomno(roomNo);
         room.roomId = "room-1";
@@ -85,6 +95,7 @@ protected:
         reward->set_tdollar(1000);
         reward->set_tscore(-5);
         me->set_reward(reward);
+        if (tweak) tweak(*me);
         room.users.set(kMe, me);
         auto other = std::make_shared<protocol::RoomUser>();
         other->set_id(2002);
@@ -92,7 +103,7 @@ protected:
         room.users.set(2002, other);
         const WindowParams params{{"curExp", std::string("0")},
                                   {"mvpId", std::string("1001")},
-                                  {"lv", std::string("4")},
+                                  {"lv", lvBefore},
                                   {"teamscore", std::string("0")},
                                   {"upRank", std::string("0")}};
         UIManager::UIMShowWindow(FightingResultWindow::kWindowName, &params, {});
@@ -229,6 +240,86 @@ TEST_F(ResultWindowTest, TheNoticeShowsItsEffectAndInTheTutorialLeavesTheRoomAft
     EXPECT_EQ(cleans, 1);
     runFor(4);
     EXPECT_EQ(cleans, 1);
+}
+
+// Two levels gained: the ring walks them, the level part shows the new level's rewards and holds the page
+// until its continue control; then the figures count up and the exits show.
+TEST_F(ResultWindowTest, TwoLevelsGainedShowTheLevelPartWithItsRewardsUntilItsContinue) {
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    FightingResultWindow* window = openRoom(
+        "teamfight", "scene_desert", [](protocol::RoomUser& me) { me.set_lv(4); }, "2");
+    ASSERT_NE(window, nullptr);
+    window->continueButton();
+    runFor(12);
+    ASSERT_TRUE(window->lvLockObj->activeSelf());
+    EXPECT_TRUE(window->isLvUp);
+    EXPECT_TRUE(window->lvLockcontinueObj->activeSelf());
+    EXPECT_FALSE(window->continueObj->activeSelf());
+    ASSERT_TRUE(window->lvrewardItp);
+    EXPECT_FALSE(window->lvrewardItp->itemList.empty());  // "r_lv4", the reward for reaching level 4
+    const auto config = DataAccessor::instance().configGetData();
+    EXPECT_EQ(window->nextMaxLvexp, config->dtcGetUserLevelUpExp(4));
+    runFor(4);
+    EXPECT_FALSE(window->continueObj->activeSelf());  // held by the level part
+    window->LvContinueBtn();
+    EXPECT_FALSE(window->lvLockObj->activeSelf());
+    EXPECT_FALSE(window->isLvUp);
+    runFor(8);
+    EXPECT_TRUE(window->continueObj->activeSelf());
+}
+
+// A promotion holds the page until it is closed; the win-reward pick holds the exits while it shows.
+TEST_F(ResultWindowTest, APromotionAndTheWinRewardPickHoldThePage) {
+    registerEndOfBattleTypes(engine::TypeRegistry::global());
+    services().room.upMilitary = true;
+    services().room.isShowWinReward = true;
+    FightingResultWindow* window = openRoom();
+    ASSERT_NE(window, nullptr);
+    window->continueButton();
+    runFor(6);
+    EXPECT_TRUE(window->militaryObj->activeSelf());
+    EXPECT_FALSE(services().room.upMilitary);
+    EXPECT_FALSE(window->totalObj->activeSelf());
+    window->CloseMilitaryPart();
+    runFor(8);
+    EXPECT_FALSE(window->militaryObj->activeSelf());
+    EXPECT_TRUE(UIManager::UIMIsOpened("WinRewardWindow"));
+    EXPECT_FALSE(window->continueObj->activeSelf());
+    services().room.isShowWinReward = false;
+    runFor(0.3);
+    EXPECT_TRUE(window->continueObj->activeSelf());
+}
+
+// The team battle's rank slider spans the player's band up to the next band's minimum; in the top band
+// up to its own maximum.
+TEST_F(ResultWindowTest, TheRankSliderSpansTheBandUpToTheNextOrInTheTopBandToItsMaximum) {
+    const auto scores = DataAccessor::instance().scoGetData();
+    const auto top = scores->KingScoreGet();
+    ASSERT_TRUE(top);
+    const int topLv = std::stoi(top->scoreId) - 10000;
+    struct Case {
+        int termlv;
+        std::int64_t termscore;
+    };
+    for (const Case c : {Case{2, 150}, Case{topLv, top->scoreMin + 10}}) {
+        SCOPED_TRACE(c.termlv);
+        FightingResultWindow* window = openRoom("teamfight", "scene_desert", [&](protocol::RoomUser& me) {
+            me.set_termlv(c.termlv);
+            me.set_termscore(c.termscore);
+        });
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isTeamBattle);
+        window->continueButton();
+        runFor(10);
+        const auto band = scores->ScoreGet(std::to_string(10000 + c.termlv));
+        const auto next = c.termlv == topLv ? nullptr : scores->ScoreGet(std::to_string(10001 + c.termlv));
+        const std::int64_t bound = next ? next->scoreMin : band->scoreMax;
+        EXPECT_EQ(window->curRankScoreTx->text(), std::to_string(c.termscore) + "/" + std::to_string(bound));
+        EXPECT_NEAR(window->rankScoreSldier->value(),
+                    float(c.termscore - band->scoreMin) / float(bound - band->scoreMin), 1e-4);
+        UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+        frame();
+    }
 }
 
 // A duel with one member left: the notice shows the win only when that member is the player.
