@@ -15,6 +15,9 @@
 #include "data/Localization.h"
 #include "data/TableFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
@@ -24,6 +27,10 @@
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/results/FightingResultItem.h"
+#include "screens/results/FightingResultItemData.h"
+#include "screens/results/FightingResultRankCommon3.h"
+#include "screens/results/FightingResultRankPickItem.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/ResultTypes.h"
@@ -319,6 +326,90 @@ TEST_F(ResultWindowTest, TheRankSliderSpansTheBandUpToTheNextOrInTheTopBandToIts
                     float(c.termscore - band->scoreMin) / float(bound - band->scoreMin), 1e-4);
         UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
         frame();
+    }
+}
+
+// A result row made from its template, as the panes' lists make them.
+template <class Cell>
+Cell* rowFromTemplate(const char* name, const char* objectName = "item&0") {
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/" + name + ".json");
+    if (!go) return nullptr;
+    go->setName(objectName);
+    auto* cell = go->GetComponent<Cell>();
+    if (cell) cell->objEnable();
+    return cell;
+}
+
+// The ranked row: the own row light with black texts, a member of the other team in the enemy colours,
+// an empty place invisible; the same member again keeps what was drawn; the add-friend image only once
+// the room is over, and a computer member's control is switched off without sending.
+TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriendshipAfterTheBattle) {
+    openRoom();
+    RoomCaster& room = services().room;
+    auto* cell = rowFromTemplate<FightingResultRankCommon3>("FightingResultRankCommon3");
+    ASSERT_NE(cell, nullptr);
+    const auto mine = room.rmGetMember(kMe);
+    cell->itemRefresh(FightingResultItemData(0, mine, false, false, true, true));
+    EXPECT_EQ(cell->bg->color(), cell->selfBg);
+    EXPECT_EQ(cell->userName->color(), FightingResultRankCell::TEXT_COLOR_BLACK);
+    EXPECT_TRUE(cell->mvpImg->gameObject()->activeSelf());
+    EXPECT_EQ(cell->lvTx->text(), "Lv4");
+    EXPECT_FALSE(cell->focusImg->gameObject()->activeSelf());  // never to oneself
+
+    auto enemy = room.rmGetMember(2002);
+    enemy->set_name("Rival");
+    enemy->set_controlby(1);
+    cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
+    EXPECT_EQ(cell->bg->color(), cell->otherBg);
+    EXPECT_EQ(cell->userName->color(), FightingResultRankCell::TEXT_COLOR_WHITE);
+    EXPECT_EQ(cell->groupMark->color(), FightingResultRankCell::ENEMY_MARK_COLOR);
+    EXPECT_EQ(cell->userName->text(), "Rival");
+    EXPECT_TRUE(cell->focusImg->gameObject()->activeSelf());  // the room is over
+    cell->groupMark->setColor({0, 1, 0, 1});
+    cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
+    EXPECT_EQ(cell->groupMark->color(), glm::vec4(0, 1, 0, 1));  // the same member: not redrawn
+    cell->FocusBtn();
+    EXPECT_FALSE(cell->focusBtn->interactable());  // a computer tank takes no friend application
+
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    cell->FocusUpdate();
+    EXPECT_FALSE(cell->focusImg->gameObject()->activeSelf());
+    RoomCaster::roomState = RoomCaster::RoomState::OVER;
+    cell->itemRefresh(FightingResultItemData(2, nullptr, true, false, false, false));
+    EXPECT_EQ(cell->canvasGroup->alpha(), 0.0f);
+}
+
+// The opposing-team row: its place from its object's name, the enemy colours, an empty place without its
+// halves; the plunder row shows money before crystals.
+TEST_F(ResultWindowTest, TheOpposingRowAndThePlunderRowShowTheirOwnFigures) {
+    openRoom();
+    RoomCaster& room = services().room;
+    auto* row = rowFromTemplate<FightingResultItem>("FightingResultItem2", "item&2");
+    ASSERT_NE(row, nullptr);
+    auto enemy = room.rmGetMember(2002);
+    enemy->set_kill(4);
+    row->itemRefresh(FightingResultItemData(2, enemy, false, false, false, false));
+    EXPECT_EQ(row->RankID->text(), "3");
+    EXPECT_EQ(row->UserKillText->text(), "4");
+    EXPECT_EQ(row->dpsTx->text(), "0");
+    EXPECT_FALSE(row->SelfBg->gameObject()->activeSelf());
+    EXPECT_EQ(row->markImg->color(), glm::vec4(233 / 255.0f, 36 / 255.0f, 65 / 255.0f, 1));
+    row->itemRefresh(FightingResultItemData(2, nullptr, true, false, false, false));
+    EXPECT_FALSE(row->part1->activeSelf());
+    EXPECT_FALSE(row->part2->activeSelf());
+
+    auto* pick = rowFromTemplate<FightingResultRankPickItem>("FightingResultRankPickItem");
+    ASSERT_NE(pick, nullptr);
+    struct Case {
+        int dollar, crystal;
+        const char* shown;
+    };
+    for (const Case c : {Case{30, 5, "30"}, Case{0, 5, "5"}, Case{0, 0, "0"}}) {
+        enemy->set_robdollar(c.dollar);
+        enemy->set_robcrystal(c.crystal);
+        pick->itemRefresh(FightingResultItemData(0, enemy, false, false, false, false));
+        EXPECT_EQ(pick->pickCount->text(), c.shown) << c.dollar << "/" << c.crystal;
     }
 }
 
