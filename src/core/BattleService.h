@@ -20,10 +20,10 @@ public:
     // The garage tank on show, when there is one, tries on these (GarageAvatar::TryAllEquip).
     virtual void garageTryAllEquip(const std::string& chassis, const std::string& turret,
                                    const std::optional<std::string>& coating) = 0;
-    // The chassis and turret the garage tank on show is trying on; empty when none is tried or no
-    // garage tank is on show.
+    // The chassis, turret and paint the garage tank on show is trying on; empty when none is tried or
+    // no garage tank is on show.
     struct TryOn {
-        std::string chassis, turret;
+        std::string chassis, turret, paint;
     };
     virtual TryOn garageTryOn() const = 0;
 };

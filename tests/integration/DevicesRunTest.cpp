@@ -89,4 +89,32 @@ TEST(DevicesRun, CoatingsSuperWeaponsAndSkinsAreBoughtAndWornThroughTheServer) {
         EXPECT_GT(home.read(shot).size(), 1000u) << shot;
 }
 
+// A level-40 player (far past the first levels of the experience table) gets the skin window whole:
+// its header, background and list; a held skin is put on through the server.
+TEST(DevicesRun, TheSkinWindowOfALevelFortyPlayerPutsOnAHeldSkin) {
+    TempDir state, home;
+    ASSERT_NO_FATAL_FAILURE(firstGuestLogin(state, home));
+    json::value root = json::parse(state.read("accounts.json"));
+    json::object& inventory = account(root)["inventory"].as_object();
+    inventory["lv"] = 40;
+    inventory["skins"] =
+        json::array{json::object{{"id", "k8001"}, {"skinno", "8001"}, {"used", 1}, {"lefttime", -1}},
+                    json::object{{"id", "k8012"}, {"skinno", "8012"}, {"used", 0}, {"lefttime", -1}}};
+    std::ofstream(state.path() / "accounts.json", std::ios::trunc) << json::serialize(root);
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const std::string play = std::string(GAME_SOURCE_DIR) + "/tests/integration/play/skin-level40.json";
+    const CommandRun client = runCommand("cd '" + home.str() + "' && " +
+                                         gameCommand(home, server, TANKCLIENT_PATH, "--play '" + play + "'"));
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_EQ(count(server.output(), "MSG_SKIN_USE (7000)"), 1u) << server.output();
+
+    json::value saved = json::parse(state.read("accounts.json"));
+    const json::object& kept = account(saved)["inventory"].as_object();
+    EXPECT_EQ(record(kept, "skins", "skinno", "8012")->at("used").to_number<std::int64_t>(), 1);
+    EXPECT_EQ(record(kept, "skins", "skinno", "8001")->at("used").to_number<std::int64_t>(), 0);
+    EXPECT_GT(home.read("skin-level40.png").size(), 1000u);
+}
+
 }  // namespace

@@ -70,4 +70,37 @@ TEST(DriverRun, AHiredDriverIsSeatedAndTrainedAndALockedSeatIsRefused) {
     EXPECT_GT(home.read("driver-window.png").size(), 1000u);
 }
 
+// A driver sold for coins alone (no fragments): the window opens on it with its price cell, the seat bar
+// and the carousel drawn; it is hired once, for its price.
+TEST(DriverRun, ADriverSoldForCoinsAloneOpensWholeAndIsHiredForItsPrice) {
+    TempDir state, home;
+    ASSERT_NO_FATAL_FAILURE(firstGuestLogin(state, home));
+    json::value root = json::parse(state.read("accounts.json"));
+    json::object inventory =
+        account(root)["inventory"].is_object() ? account(root)["inventory"].as_object() : json::object();
+    inventory["lv"] = 12;
+    inventory["vip"] = 0;
+    inventory["dollar"] = 5000;
+    inventory["crystal"] = 0;
+    inventory["drivers"] = json::array{};
+    account(root)["inventory"] = inventory;
+    std::ofstream(state.path() / "accounts.json", std::ios::trunc) << json::serialize(root);
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const std::string play = std::string(GAME_SOURCE_DIR) + "/tests/integration/play/driver-s5002.json";
+    const CommandRun client = runCommand("cd '" + home.str() + "' && " +
+                                         gameCommand(home, server, TANKCLIENT_PATH, "--play '" + play + "'"));
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_EQ(count(server.output(), "MSG_DRIVER_BUY (904)"), 1u) << server.output();
+
+    json::value saved = json::parse(state.read("accounts.json"));
+    const json::object& kept = account(saved)["inventory"].as_object();
+    EXPECT_EQ(kept.at("dollar").to_number<std::int64_t>(), 5000 - 2000);
+    const json::array& drivers = kept.at("drivers").as_array();
+    ASSERT_EQ(drivers.size(), 1u) << json::serialize(kept);
+    EXPECT_EQ(drivers[0].at("driverno").as_string(), "5002");
+    EXPECT_GT(home.read("driver-s5002.png").size(), 1000u);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperCosts.h"
@@ -80,6 +82,21 @@ TEST_F(DriverMaxWindowTest, SeatsOpenByLevelOrAboveTheirVipLevel) {
         UIManager::UIMCloseWindow(DriverMaxWindow::kName, false, true);
         frame();
     }
+}
+
+// A taken seat's background carries the highlight material; a free or locked one none.
+TEST_F(DriverMaxWindowTest, ATakenSeatIsHighlighted) {
+    me().set_lv(12);
+    s().drcLogin({driver("5001", 1), driver("5003", 0)});
+    auto* w = window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->BottomDriverBgList.size(), 4u);
+    ASSERT_TRUE(w->BottomDriverBgList[0]->material());
+    EXPECT_EQ(w->BottomDriverBgList[0]->material()->shader(), "UI/Highlight");
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(w->BottomDriverBgList[i]->material()) << i;
+    s().drcUpdate({driver("5001", 0)});
+    w->refreshDriverList(0);
+    EXPECT_FALSE(w->BottomDriverBgList[0]->material());
 }
 
 TEST_F(DriverMaxWindowTest, PutOnAndTakeOffSendTheSeatChangeOnceWhileItIsPending) {
@@ -206,6 +223,14 @@ TEST_F(DriverMaxWindowTest, TheCountdownAndItsPriceReadOneCeiling) {
     EXPECT_EQ(w->needcost, 0);
     EXPECT_TRUE(w->freeText->gameObject()->activeInHierarchy());
     EXPECT_EQ(w->freeText->text(), Localization::Get("ui_levelup_free"));
+    // The speed-up plays its effect with the effect's particles and sends its request.
+    auto* particles = w->uilvupeffectObj->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->isPlaying());
+    w->LvUpOver();
+    EXPECT_TRUE(w->uilvupeffectObj->activeSelf());
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(sentOf(C::MSG_DRIVER_LVSPEED), 1u);
     const std::uint32_t timer = w->TimerId;
     ASSERT_NE(timer, 0u);
     ASSERT_NE(TimerManager::_ttmGetTimer(timer), nullptr);

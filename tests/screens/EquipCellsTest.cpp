@@ -46,6 +46,26 @@ TEST_F(EquipTest, ASecondSelectOfTheSameTankTriesNothingOnButIsStillAnnounced) {
     cell->objDisable(nullptr);
 }
 
+// The tank cell shows the tank with the paint tried on the garage tank, else with the worn paint.
+TEST_F(EquipTest, ATankCellKeepsTheTriedOnPaint) {
+    auto battle = std::make_shared<fakes::Battle>();
+    Services::current().provide<BattleService>(battle);
+    s().eqcLogin({piece("1005", 1, 1), piece("2005", 1, 1), piece("3006", 1, 1)});
+    const auto row = DataAccessor::instance().shopGetData()->datGetShopInfo("s1005");
+    for (const auto& [tried, shown] : {std::pair{"3005", "3005"}, std::pair{"", "3006"}}) {
+        battle->tryOn.paint = tried;
+        battle->calls.clear();
+        auto* cell = world->createObject("item&0")->AddComponent<EquipOwnerItem>();
+        cell->objEnable();
+        cell->itemRefresh(EquipOwnerItem::equipiteminfo{row, "device"});
+        cell->TryEquip();
+        EXPECT_EQ(battle->calls,
+                  (std::vector<std::string>{std::string("garageTryAllEquip:1005:2005:") + shown}))
+            << tried;
+        cell->objDisable(nullptr);
+    }
+}
+
 TEST_F(EquipTest, APieceOutsideTheTankTreeShowsNoTreeSign) {
     auto* cell = world->createObject("item&0")->AddComponent<EquipOwnerItem>();
     cell->signicon = world->createObject("Sign", cell->transform())->AddComponent<engine::ui::Image>();

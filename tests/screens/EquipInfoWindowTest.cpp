@@ -2,14 +2,17 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/Localization.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperUtils.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
+#include "screens/accessory_device/DeviceWindow.h"
 #include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/EquipInfoItem.h"
+#include "screens/garage/EquipInfoPart.h"
 #include "screens/garage/EquipInfoWindow.h"
 #include "services/inventory/EquipCaster.h"
 #include "support/FakeServices.h"
@@ -41,6 +44,43 @@ protected:
     std::vector<std::string> tries;
     Callback<std::string> onTry{[this](std::string no) { tries.push_back(std::move(no)); }};
 };
+
+// The pane of the device window shows what a cell announces, without a fight value or a try-on; its
+// level-up button is off for the pieces that may not be raised; its use button puts on an owned piece and
+// its return ends the try-on.
+TEST_F(EquipInfoWindowTest, ThePaneShowsTheAnnouncedPieceAndPutsItOn) {
+    s().eqcUpdate({piece("2005", 1, 0, -1)});
+    const WindowParams params{{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}};
+    auto* device = open<DeviceWindow>(DeviceWindow::kName, &params);
+    ASSERT_NE(device, nullptr);
+    auto* info = engine::GameObject::Find("UIRoot/Canvas/WT_WINDOW/DeviceWindow/Info");
+    auto* pane = info ? info->GetComponent<EquipInfoPart>() : nullptr;
+    ASSERT_NE(pane, nullptr);
+    pane->lvupbutton = world->createObject("LvUp")->AddComponent<engine::ui::Button>();
+    battle->calls.clear();
+    tries.clear();
+    const auto announce = [](const char* equipno, const char* shopno) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_DEVICE_EQUIPINFO_CHANGE), std::string(equipno),
+                             std::string(shopno), false);
+    };
+    announce("2002", "s2002");
+    EXPECT_EQ(pane->equipName->text(), Localization::Get("equip_name_2002"));
+    EXPECT_FALSE(pane->FightCountPart->activeSelf());
+    EXPECT_FALSE(pane->lvupbutton->interactable());  // "limit.lvup.equips"
+    EXPECT_TRUE(battle->calls.empty());
+    EXPECT_TRUE(tries.empty());
+    announce("2005", "s2005");
+    EXPECT_EQ(pane->equipName->text(), Localization::Get("equip_name_2005"));
+    EXPECT_TRUE(pane->lvupbutton->interactable());
+    pane->UseDevice();
+    EXPECT_EQ(sentOf(C::MSG_EQUIP_USE), 1u);
+    int ended = 0;
+    Callback<> onEnd([&] { ++ended; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), onEnd);
+    pane->ReturnMethod();
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), onEnd);
+    EXPECT_EQ(ended, 1);
+}
 
 TEST_F(EquipInfoWindowTest, ViewingAPieceTriesItOnOnce) {
     auto* w = info("1005", "s1005");

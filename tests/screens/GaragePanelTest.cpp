@@ -2,17 +2,21 @@
 #include "GarageFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/legion/legion_records.h"
 #include "screens/accessory_device/DeviceWindow.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageRules.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -114,6 +118,31 @@ TEST_F(GarageTest, TheLastBattlesExitDecidesWhetherTheTeamIsLeftAndWhatOpens) {
             UIManager::UIMCloseWindow(c.opens, false, true);
         }
     }
+}
+
+// While a guided task runs, the garage opens none of its entry pop-ups: the day's sign-in offer stays due.
+TEST_F(GarageTest, AGuidedTaskShowsNoEntryPopUp) {
+    TempDir scripts;
+    scripts.write("lua/TestMain.lua.bytes",
+                  "SysNoviceTask = { triggertast = function() return true end,\n"
+                  "                  gettaskstate = function() return false end }\n");
+    const std::string savedAssets = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(scripts.str());
+    auto* lua = world->createObject("Managers")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    lua->InitStart({"lua"});
+    lua->Require("TestMain");
+    engine::Application::setStreamingAssetsPath(savedAssets);
+
+    Player::canShowSignIn = true;
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    const auto before = UIManager::instance()->windowStack;
+    run(2);
+    EXPECT_TRUE(panel->CheckTur());
+    run(1);
+    EXPECT_TRUE(Player::canShowSignIn);
+    EXPECT_EQ(UIManager::instance()->windowStack, before);
 }
 
 TEST_F(GarageTest, OnlyTheThreeNamedWindowsOpenFromAnEventAndOthersAreLogged) {

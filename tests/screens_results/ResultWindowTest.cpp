@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
+#include "data/DataConfig.h"
+#include "data/DataScore.h"
 #include "data/Localization.h"
 #include "data/TableFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "net/Player.h"
@@ -17,6 +26,11 @@
 #include "protocol/room/room_reward.h"
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
+#include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/results/FightingResultItem.h"
+#include "screens/results/FightingResultItemData.h"
+#include "screens/results/FightingResultRankCommon3.h"
+#include "screens/results/FightingResultRankPickItem.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/FightingTeamRankWindow.h"
 #include "screens/results/ResultTypes.h"
@@ -24,6 +38,7 @@
 #include "screens/results/WinLostNotice.h"
 #include "services/room_team/RoomTeam.h"
 #include "support/FakeRoomTeamServices.h"
+#include "ui/ItemPanel.h"
 #include "ui/TextSP.h"
 #include "ui/UIManager.h"
 #include "ui/UiWorld.h"
@@ -67,7 +82,9 @@ protected:
     }
     RoomTeam& services() { return *RoomTeam::of(Player::current()); }
     FightingResultWindow* openRoom(const std::string& roomNo = "teamfight",
-                                   const std::string& scene = "scene_desert") {
+                                   const std::string& scene = "scene_desert",
+                                   const std::function<void(protocol::RoomUser&)>& tweak = {},
+                                   const std::string& lvBefore = "4") {
         RoomCaster& room = services().room;
         room.setRoomno(roomNo);
         room.roomId = "room-1";
@@ -85,6 +102,7 @@ protected:
         reward->set_tdollar(1000);
         reward->set_tscore(-5);
         me->set_reward(reward);
+        if (tweak) tweak(*me);
         room.users.set(kMe, me);
         auto other = std::make_shared<protocol::RoomUser>();
         other->set_id(2002);
@@ -92,7 +110,7 @@ protected:
         room.users.set(2002, other);
         const WindowParams params{{"curExp", std::string("0")},
                                   {"mvpId", std::string("1001")},
-                                  {"lv", std::string("4")},
+                                  {"lv", lvBefore},
                                   {"teamscore", std::string("0")},
                                   {"upRank", std::string("0")}};
         UIManager::UIMShowWindow(FightingResultWindow::kWindowName, &params, {});
@@ -229,6 +247,170 @@ TEST_F(ResultWindowTest, TheNoticeShowsItsEffectAndInTheTutorialLeavesTheRoomAft
     EXPECT_EQ(cleans, 1);
     runFor(4);
     EXPECT_EQ(cleans, 1);
+}
+
+// Two levels gained: the ring walks them, the level part shows the new level's rewards and holds the page
+// until its continue control; then the figures count up and the exits show.
+TEST_F(ResultWindowTest, TwoLevelsGainedShowTheLevelPartWithItsRewardsUntilItsContinue) {
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    FightingResultWindow* window = openRoom(
+        "teamfight", "scene_desert", [](protocol::RoomUser& me) { me.set_lv(4); }, "2");
+    ASSERT_NE(window, nullptr);
+    window->continueButton();
+    runFor(12);
+    ASSERT_TRUE(window->lvLockObj->activeSelf());
+    EXPECT_TRUE(window->isLvUp);
+    EXPECT_TRUE(window->lvLockcontinueObj->activeSelf());
+    EXPECT_FALSE(window->continueObj->activeSelf());
+    ASSERT_TRUE(window->lvrewardItp);
+    EXPECT_FALSE(window->lvrewardItp->itemList.empty());  // "r_lv4", the reward for reaching level 4
+    const auto config = DataAccessor::instance().configGetData();
+    EXPECT_EQ(window->nextMaxLvexp, config->dtcGetUserLevelUpExp(4));
+    runFor(4);
+    EXPECT_FALSE(window->continueObj->activeSelf());  // held by the level part
+    window->LvContinueBtn();
+    EXPECT_FALSE(window->lvLockObj->activeSelf());
+    EXPECT_FALSE(window->isLvUp);
+    runFor(8);
+    EXPECT_TRUE(window->continueObj->activeSelf());
+}
+
+// A promotion holds the page until it is closed; the win-reward pick holds the exits while it shows.
+TEST_F(ResultWindowTest, APromotionAndTheWinRewardPickHoldThePage) {
+    registerEndOfBattleTypes(engine::TypeRegistry::global());
+    services().room.upMilitary = true;
+    services().room.isShowWinReward = true;
+    FightingResultWindow* window = openRoom();
+    ASSERT_NE(window, nullptr);
+    window->continueButton();
+    runFor(6);
+    EXPECT_TRUE(window->militaryObj->activeSelf());
+    EXPECT_FALSE(services().room.upMilitary);
+    EXPECT_FALSE(window->totalObj->activeSelf());
+    window->CloseMilitaryPart();
+    runFor(8);
+    EXPECT_FALSE(window->militaryObj->activeSelf());
+    EXPECT_TRUE(UIManager::UIMIsOpened("WinRewardWindow"));
+    EXPECT_FALSE(window->continueObj->activeSelf());
+    services().room.isShowWinReward = false;
+    runFor(0.3);
+    EXPECT_TRUE(window->continueObj->activeSelf());
+}
+
+// The team battle's rank slider spans the player's band up to the next band's minimum; in the top band
+// up to its own maximum.
+TEST_F(ResultWindowTest, TheRankSliderSpansTheBandUpToTheNextOrInTheTopBandToItsMaximum) {
+    const auto scores = DataAccessor::instance().scoGetData();
+    const auto top = scores->KingScoreGet();
+    ASSERT_TRUE(top);
+    const int topLv = std::stoi(top->scoreId) - 10000;
+    struct Case {
+        int termlv;
+        std::int64_t termscore;
+    };
+    for (const Case c : {Case{2, 150}, Case{topLv, top->scoreMin + 10}}) {
+        SCOPED_TRACE(c.termlv);
+        FightingResultWindow* window = openRoom("teamfight", "scene_desert", [&](protocol::RoomUser& me) {
+            me.set_termlv(c.termlv);
+            me.set_termscore(c.termscore);
+        });
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isTeamBattle);
+        window->continueButton();
+        runFor(10);
+        const auto band = scores->ScoreGet(std::to_string(10000 + c.termlv));
+        const auto next = c.termlv == topLv ? nullptr : scores->ScoreGet(std::to_string(10001 + c.termlv));
+        const std::int64_t bound = next ? next->scoreMin : band->scoreMax;
+        EXPECT_EQ(window->curRankScoreTx->text(), std::to_string(c.termscore) + "/" + std::to_string(bound));
+        EXPECT_NEAR(window->rankScoreSldier->value(),
+                    float(c.termscore - band->scoreMin) / float(bound - band->scoreMin), 1e-4);
+        UIManager::UIMCloseWindow(FightingResultWindow::kWindowName, false, false);
+        frame();
+    }
+}
+
+// A result row made from its template, as the panes' lists make them.
+template <class Cell>
+Cell* rowFromTemplate(const char* name, const char* objectName = "item&0") {
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/" + name + ".json");
+    if (!go) return nullptr;
+    go->setName(objectName);
+    auto* cell = go->GetComponent<Cell>();
+    if (cell) cell->objEnable();
+    return cell;
+}
+
+// The ranked row: the own row light with black texts, a member of the other team in the enemy colours,
+// an empty place invisible; the same member again keeps what was drawn; the add-friend image only once
+// the room is over, and a computer member's control is switched off without sending.
+TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriendshipAfterTheBattle) {
+    openRoom();
+    RoomCaster& room = services().room;
+    auto* cell = rowFromTemplate<FightingResultRankCommon3>("FightingResultRankCommon3");
+    ASSERT_NE(cell, nullptr);
+    const auto mine = room.rmGetMember(kMe);
+    cell->itemRefresh(FightingResultItemData(0, mine, false, false, true, true));
+    EXPECT_EQ(cell->bg->color(), cell->selfBg);
+    EXPECT_EQ(cell->userName->color(), FightingResultRankCell::TEXT_COLOR_BLACK);
+    EXPECT_TRUE(cell->mvpImg->gameObject()->activeSelf());
+    EXPECT_EQ(cell->lvTx->text(), "Lv4");
+    EXPECT_FALSE(cell->focusImg->gameObject()->activeSelf());  // never to oneself
+
+    auto enemy = room.rmGetMember(2002);
+    enemy->set_name("Rival");
+    enemy->set_controlby(1);
+    cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
+    EXPECT_EQ(cell->bg->color(), cell->otherBg);
+    EXPECT_EQ(cell->userName->color(), FightingResultRankCell::TEXT_COLOR_WHITE);
+    EXPECT_EQ(cell->groupMark->color(), FightingResultRankCell::ENEMY_MARK_COLOR);
+    EXPECT_EQ(cell->userName->text(), "Rival");
+    EXPECT_TRUE(cell->focusImg->gameObject()->activeSelf());  // the room is over
+    cell->groupMark->setColor({0, 1, 0, 1});
+    cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
+    EXPECT_EQ(cell->groupMark->color(), glm::vec4(0, 1, 0, 1));  // the same member: not redrawn
+    cell->FocusBtn();
+    EXPECT_FALSE(cell->focusBtn->interactable());  // a computer tank takes no friend application
+
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    cell->FocusUpdate();
+    EXPECT_FALSE(cell->focusImg->gameObject()->activeSelf());
+    RoomCaster::roomState = RoomCaster::RoomState::OVER;
+    cell->itemRefresh(FightingResultItemData(2, nullptr, true, false, false, false));
+    EXPECT_EQ(cell->canvasGroup->alpha(), 0.0f);
+}
+
+// The opposing-team row: its place from its object's name, the enemy colours, an empty place without its
+// halves; the plunder row shows money before crystals.
+TEST_F(ResultWindowTest, TheOpposingRowAndThePlunderRowShowTheirOwnFigures) {
+    openRoom();
+    RoomCaster& room = services().room;
+    auto* row = rowFromTemplate<FightingResultItem>("FightingResultItem2", "item&2");
+    ASSERT_NE(row, nullptr);
+    auto enemy = room.rmGetMember(2002);
+    enemy->set_kill(4);
+    row->itemRefresh(FightingResultItemData(2, enemy, false, false, false, false));
+    EXPECT_EQ(row->RankID->text(), "3");
+    EXPECT_EQ(row->UserKillText->text(), "4");
+    EXPECT_EQ(row->dpsTx->text(), "0");
+    EXPECT_FALSE(row->SelfBg->gameObject()->activeSelf());
+    EXPECT_EQ(row->markImg->color(), glm::vec4(233 / 255.0f, 36 / 255.0f, 65 / 255.0f, 1));
+    row->itemRefresh(FightingResultItemData(2, nullptr, true, false, false, false));
+    EXPECT_FALSE(row->part1->activeSelf());
+    EXPECT_FALSE(row->part2->activeSelf());
+
+    auto* pick = rowFromTemplate<FightingResultRankPickItem>("FightingResultRankPickItem");
+    ASSERT_NE(pick, nullptr);
+    struct Case {
+        int dollar, crystal;
+        const char* shown;
+    };
+    for (const Case c : {Case{30, 5, "30"}, Case{0, 5, "5"}, Case{0, 0, "0"}}) {
+        enemy->set_robdollar(c.dollar);
+        enemy->set_robcrystal(c.crystal);
+        pick->itemRefresh(FightingResultItemData(0, enemy, false, false, false, false));
+        EXPECT_EQ(pick->pickCount->text(), c.shown) << c.dollar << "/" << c.crystal;
+    }
 }
 
 // A duel with one member left: the notice shows the win only when that member is the player.

@@ -36,7 +36,7 @@ void TankBattleService::garageTryAllEquip(const std::string& chassis, const std:
 
 BattleService::TryOn TankBattleService::garageTryOn() const {
     if (const auto* garage = dynamic_cast<const GarageAvatar*>(PlayerAvatar::current()))
-        return {garage->tryChassisEquipno, garage->tryTurretEquipno};
+        return {garage->tryChassisEquipno, garage->tryTurretEquipno, garage->tryPaintEquipno};
     return {};
 }
 

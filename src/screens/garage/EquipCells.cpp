@@ -325,12 +325,16 @@ void EquipOwnerItem::TryEquip() {
     }
     std::optional<std::string> turret, chassis;
     HelperUtils::hlpGetTankUpDownPart(n, turret, chassis);
-    const auto worn = EquipCaster::eqcGetCurTankEquips(true);
+    auto* battle = Services::current().find<BattleService>();
+    // A paint tried on the garage tank stays on it, as its tried chassis and turret do.
     std::optional<std::string> paint;
-    if (worn && worn->size() > 2 && (*worn)[2]) paint = (*worn)[2]->equipno();
-    if (turret && chassis)
-        if (auto* battle = Services::current().find<BattleService>())
-            battle->garageTryAllEquip(*chassis, *turret, paint);
+    if (battle && !battle->garageTryOn().paint.empty()) {
+        paint = battle->garageTryOn().paint;
+    } else if (const auto worn = EquipCaster::eqcGetCurTankEquips(true);
+               worn && worn->size() > 2 && (*worn)[2]) {
+        paint = (*worn)[2]->equipno();
+    }
+    if (turret && chassis && battle) battle->garageTryAllEquip(*chassis, *turret, paint);
 }
 
 void EquipOwnerItem::RefreshSelect(std::string curSelectEquipNo, std::string) {

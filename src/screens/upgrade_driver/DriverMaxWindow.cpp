@@ -14,6 +14,7 @@
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperStanding.h"
@@ -139,6 +140,18 @@ void DriverMaxWindow::hideGroups() {
         for (const auto& o : *group) setActive(o, false);
 }
 
+std::shared_ptr<engine::Material> DriverMaxWindow::highlight() {
+    if (!highlightLoaded_ && !HightLightMaterial.empty()) {
+        highlightLoaded_ = true;
+        try {
+            highlight_ = engine::Material::load(HightLightMaterial);
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("driver window: no seat highlight: ") + e.what());
+        }
+    }
+    return highlight_;
+}
+
 void DriverMaxWindow::revealed() {
     playAnimation(AnimatNameIn);
     hideGroups();
@@ -186,6 +199,7 @@ void DriverMaxWindow::refreshDriverList(int start) {
         auto* bg = at(BottomDriverBgList, i);
         const auto sign = HelperStanding::GetPlaceSignByIndex(static_cast<std::int32_t>(i));
         const auto row = sign && *sign != "Lock" && table ? table->driverGet(*sign) : nullptr;
+        if (bg) bg->setMaterial(row ? highlight() : nullptr);
         if (row) {
             if (bg) bg->setSprite(BottomDriverBgNew);
             if (lock) lock->setEnabled(false);

@@ -55,6 +55,8 @@ public:
 
     Images BottomDriverList, BottomDriverLockList, BottomDriverBgList;
     std::string BottomDriverBgDefault, BottomDriverBgNew;
+    // The material (by name in the materials folder) of a taken seat's background.
+    std::string HightLightMaterial;
     Objects DriverNoticesByOrder, DriverLvupNoticesByOrder, DriverLvupingNoticesByOrder,
         DriverLvupedNoticesByOrder;
     engine::Ref<engine::GameObject> TurnUpBtn, TurnDownBtn, ChangeBtn, LeftBtn, RightBtn, GetPartBtn,
@@ -91,6 +93,9 @@ public:
     void justShow() override {}
     void ChangeShowHigh() override { revealed(); }
     void ChangeShowEqual() override { revealed(); }
+    // A window opened above without a change of layer leaves this one as it is.
+    void NochangeOpenOther(engine::GameObject*) override {}
+    void OpenAnimationFinished() override {}
 
     // Seats and selection.
     void selectNewDriver(const std::string& driverno);
@@ -128,6 +133,9 @@ public:
 private:
     void listen(bool on);
     void revealed();
+    std::shared_ptr<engine::Material> highlight();
+    std::shared_ptr<engine::Material> highlight_;
+    bool highlightLoaded_ = false;
     void hideGroups();
     void drawUnowned();
     void drawSeatButton();

@@ -16,6 +16,7 @@
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -203,7 +204,10 @@ void DriverMaxWindow::LvUpOver() {
     HelperItems::hlpBuyDDLimit(
         needcost,
         [this, id] {
-            if (auto* effect = uilvupeffectObj.get()) effect->SetActive(true);
+            if (auto* effect = uilvupeffectObj.get()) {
+                effect->SetActive(true);
+                if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play(true);
+            }
             HelperGeneral::playUISound("ui_driver_lvup", std::nullopt);
             sendOnce([&](DriverCaster& drc) { drc.drcDriverLvSpeedRequest(id); });
         },

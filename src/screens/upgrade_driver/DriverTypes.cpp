@@ -70,6 +70,7 @@ void DriverMaxWindow::describe(engine::TypeBuilder<DriverMaxWindow>& t) {
         .field("BottomDriverBgList", &DriverMaxWindow::BottomDriverBgList)
         .field("BottomDriverBgDefault", &DriverMaxWindow::BottomDriverBgDefault)
         .field("BottomDriverBgNew", &DriverMaxWindow::BottomDriverBgNew)
+        .field("HightLightMaterial", &DriverMaxWindow::HightLightMaterial)
         .field("DriverNoticesByOrder", &DriverMaxWindow::DriverNoticesByOrder)
         .field("DriverLvupNoticesByOrder", &DriverMaxWindow::DriverLvupNoticesByOrder)
         .field("DriverLvupingNoticesByOrder", &DriverMaxWindow::DriverLvupingNoticesByOrder)
