@@ -135,6 +135,7 @@ std::optional<std::string> AccountStore::registerNamed(const std::string& name, 
     account.id = nextId_++;
     account.name = name;
     account.nickname = name;
+    account.named = true;  // chosen by its owner: never a device's nameless guest
     account.passwordHash = hashOf(password);
     accounts_[account.id] = std::move(account);
     save();
