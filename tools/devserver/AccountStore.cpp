@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/AtomicFile.h"
+
 namespace devserver {
 namespace {
 
@@ -191,15 +193,10 @@ void AccountStore::save() const {
         list.push_back(std::move(entry));
     }
     const std::string text = json::serialize(json::object{{"accounts", std::move(list)}});
-    const std::string temporary = file_ + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-        ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR);
-        out << text;
-        if (!out.flush()) throw std::runtime_error("cannot write " + temporary);
-    }
-    std::filesystem::rename(temporary, file_);
+    // Synced to disk with its folder before the rename counts: a power cut leaves the old file or this one.
+    std::string why;
+    if (!engine::writeFileAtomically(file_, text, S_IRUSR | S_IWUSR, &why))
+        throw std::runtime_error("cannot write " + file_ + ": " + why);
 }
 
 }  // namespace devserver
