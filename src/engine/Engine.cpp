@@ -100,6 +100,8 @@ void Engine::step() {
     runSystems(FramePhase::EndOfFrame);
     runDestroys();
     if (pausePending_) sendPause();
+    // A changed preference reaches disk within a second, in one write for a burst of changes.
+    PlayerPrefs::SaveWhenDue(clock_.realtimeSinceStartup());
     compactTickLists();
     inFrame_ = false;
     if (quitRequested_) performQuit();

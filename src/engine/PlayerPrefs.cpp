@@ -16,11 +16,14 @@ namespace {
 
 namespace json = boost::json;
 using Value = std::variant<int, float, std::string>;
+// How long changed values wait for more before one write: well under a second to disk.
+constexpr double kSaveDelay = 0.5;
 
 struct Store {
     std::string loadedFrom;
     bool loaded = false;
     bool dirty = false;
+    double unsavedSince = -1;  // when SaveWhenDue first saw the changes; -1: not yet
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -147,6 +150,23 @@ void PlayerPrefs::DeleteAll() {
     Store& s = store();
     s.values.clear();
     s.dirty = true;
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+    const Store& s = rawStore();
+    return s.loaded && s.dirty;
+}
+
+void PlayerPrefs::SaveWhenDue(double now) {
+    Store& s = rawStore();
+    if (!HasUnsavedChanges()) {
+        s.unsavedSince = -1;
+        return;
+    }
+    if (s.unsavedSince < 0) s.unsavedSince = now;
+    if (now - s.unsavedSince < kSaveDelay) return;
+    s.unsavedSince = -1;
+    Save();
 }
 
 bool PlayerPrefs::Save() {

@@ -6,7 +6,8 @@ namespace engine {
 
 // Small key-value store kept in "prefs.json" of the persistent data folder. Save writes a new file and
 // renames it over the old one, so a crash mid-write leaves the previous content. A corrupt file is
-// logged and replaced by empty preferences. Saved on quit as well.
+// logged and replaced by empty preferences. The engine saves a change within a second, and on pause
+// and quit.
 class PlayerPrefs {
 public:
     static void SetInt(std::string_view key, int value);
@@ -20,6 +21,11 @@ public:
     static void DeleteAll();
     // Returns false (and logs) when the file could not be written; the values stay unsaved.
     static bool Save();
+    // Whether a value was set or deleted since the last save.
+    static bool HasUnsavedChanges();
+    // Called each frame at `now` (seconds): saves the changes once half a second has passed since a
+    // frame first saw them, so a burst of changes makes one write. A failed write waits as long again.
+    static void SaveWhenDue(double now);
 
     static std::string filePath();
 };

@@ -1,6 +1,8 @@
 #include "play/PlayRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <glm/trigonometric.hpp>
 
@@ -56,6 +58,11 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
             click.text = step.path;
             input.push(std::move(click));
         }
+        return true;
+    }
+    if (a == "stall") {
+        // The frame takes that long, as on a slow phone: the next one catches up.
+        std::this_thread::sleep_for(std::chrono::duration<double>(step.seconds));
         return true;
     }
     if (a == "teleport") {

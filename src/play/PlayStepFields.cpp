@@ -95,6 +95,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"touch", {"down", "move", "up", "click"}},
         {"fire-button", {"down"}},
         {"teleport", {"dx", "dz"}},
+        {"stall", {"seconds"}},
         {"enter-local-room", {"room"}},
         {"drive", {"x", "z"}},
         {"capture-markers", {}},
@@ -237,6 +238,10 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
         if (!down || !down->is_bool())
             throw PlayScriptError(where + ": \"fire-button\" takes \"down\": true or false");
         step.down = down->as_bool();
+    } else if (step.action == "stall") {
+        step.seconds = numberIn(o, "seconds", 0, where);
+        if (!(step.seconds > 0 && step.seconds <= 5))
+            throw PlayScriptError(where + ": \"stall\" takes \"seconds\" above 0, at most 5");
     } else if (step.action == "teleport") {
         step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));

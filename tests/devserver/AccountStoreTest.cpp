@@ -63,11 +63,23 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "nobody's"), 0);
     data->user()->set_dollar(100);
     data->user()->set_exp(1900);
+    // What the player set, over the names the account was made with.
+    data->user()->set_nickname("Ace");
+    data->user()->set_sign("Tanks <b>rule</b>");
+    data->user()->set_photo("3");
+    data->user()->set_country("DE");
+    data->user()->set_viprelive(2);
     states.save(id);
     AccountStore reread(state.str());
     PlayerStates again(reread, snapshot);
     EXPECT_EQ(again.get(*reread.byId(id))->user()->dollar(), 100);
-    EXPECT_EQ(again.get(id)->user()->exp(), 1900);
+    const game::protocol::User& user = *again.get(id)->user();
+    EXPECT_EQ(user.exp(), 1900);
+    EXPECT_EQ(user.nickname(), "Ace");
+    EXPECT_EQ(user.sign(), "Tanks <b>rule</b>");
+    EXPECT_EQ(user.photo(), "3");
+    EXPECT_EQ(user.country(), "DE");
+    EXPECT_EQ(user.viprelive(), 2);
     EXPECT_EQ(again.get(id + 1), nullptr);
 }
 

@@ -121,6 +121,7 @@ TEST(RoomTemporaryWeapon, ItReplacesTheTurretForItsCountedShotsAndATankCarryingO
     auto user = std::make_shared<RoomUser>();
     user->set_id(5);
     room.seat(5, 1, user, build, rules.tank(build));
+    room.begin(0, 3'600'000);  // past the countdown
     BattleRoom::Member& tank = *room.member(5);
     std::int64_t now = 0;
     // Drops and takes every pick-up standing on it; the item of each take.

@@ -222,6 +222,76 @@ TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected)
     EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
 }
 
+// The check bounds the distance over two seconds of reports, not between two of them (speed 40: 4 units
+// a 100 ms). A client that catches up after a hitch and reports handled back to back after a server
+// stall are taken; a jump of more than 1.5 times two seconds of speed, plus 2 units, is not.
+TEST_F(RoomServerTest, TheMoveCheckBoundsTwoSecondsOfReportsSoAHitchIsTakenAndAJumpIsNot) {
+    start();
+    float x = -30;
+    const auto accepted = [&](std::int64_t after, float dx) {
+        now += after;
+        x += dx;
+        move(a, x, -5);
+        const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
+        return moved && moved->tanks()[0]->movePoint()[0]->x() == x && !a.has(C::MSG_ROOM_MOVE);
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(accepted(100, 4)) << i;
+    // A 250 ms pause of the client: the report at the first step of its next frame, then the next one
+    // with the rest of the catch-up, 13 units in 100 ms.
+    EXPECT_TRUE(accepted(350, 3));
+    EXPECT_TRUE(accepted(100, 13));
+    // A 250 ms stall of the server: three reports handled at once.
+    EXPECT_TRUE(accepted(250, 4));
+    EXPECT_TRUE(accepted(0, 4));
+    EXPECT_TRUE(accepted(0, 4));
+    barrier(a, L::Room);
+    EXPECT_FALSE(a.has(C::MSG_ROOM_MOVE));
+
+    // Standing still for 2 s and more earns no more than 2 s: 122 units.
+    now += 5000;
+    move(a, x + 125, -5);
+    const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->x(), x);
+    expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+    EXPECT_TRUE(accepted(0, 120));
+    // That jump took the window's whole allowance: more waits until it has passed.
+    move(a, x + 4, -5);
+    const auto again = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->x(), x);
+    EXPECT_TRUE(accepted(2000, 4));
+}
+
+// The countdown: no move, volley or hit is taken before the real start. A report where the tank stands
+// (within 2 units: settling on the ground) is dropped, one that drove is corrected.
+TEST_F(RoomServerTest, TheCountdownTakesNoMoveVolleyOrHit) {
+    ASSERT_TRUE(enter(a));
+    ASSERT_TRUE(enter(b));
+    now += 100;
+    move(a, -29, -5);
+    expectNone(a, L::Room, {C::MSG_ROOM_MOVE});
+    now += 1000;
+    move(a, -25, -5);
+    const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->x(), -30);
+    const std::string shot = fire(a, a.id);
+    hit(a, shot, {b.id});
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION)) << i;
+    expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST, C::MSG_ROOM_FIRE, C::MSG_ROOM_HIT});
+    EXPECT_EQ(stack->rooms().room(roomId)->member(b.id)->tank->curHealthpoint(), 1500);
+
+    now += 1900;
+    ASSERT_TRUE(await<RoomRealStartBroadcast>(b, C::MSG_ROOM_REAL_START_BROADCAST));
+    now += 100;
+    move(a, -29, -5);
+    EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
+    hit(a, fire(a, a.id), {b.id});
+    EXPECT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));
+    EXPECT_TRUE(await<RoomHitBroadcast>(b, C::MSG_ROOM_HIT));
+}
+
 TEST_F(RoomServerTest, AMemberWhoseConnectionDropsStaysAndComesBackOnANewOne) {
     start();
     b.close(L::Room);

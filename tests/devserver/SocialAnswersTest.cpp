@@ -1,5 +1,7 @@
 #include <boost/json.hpp>
 
+#include "EnterGameSnapshot.h"
+#include "PlayerStates.h"
 #include "ServerFixture.h"
 #include "SocialSeeds.h"
 #include "SocialServer.h"
@@ -229,6 +231,7 @@ TEST_F(SocialAnswersTest, ARenameIsHeldToTheWeightedLimitTheCountriesAndTheNames
         {"WANDA", "DE", 5},     // another player's, in any case
         {"marlo", "DE", 5},     // a seed player's
         {seven3Byte, "DE", 1},  // weight 14: within the limit, though 21 bytes
+        {seven3Byte, "DE", 5},  // the name and country held: a second confirm costs nothing
     };
     for (const auto& c : cases) EXPECT_EQ(rename(c.name, c.country), c.code) << c.name << " " << c.country;
     EXPECT_EQ(state(me)->user()->nickname(), seven3Byte);
@@ -242,6 +245,35 @@ TEST_F(SocialAnswersTest, ARenameIsHeldToTheWeightedLimitTheCountriesAndTheNames
     state(me)->user()->set_name("");
     EXPECT_EQ(rename("Poor", ""), 1);
     EXPECT_EQ(state(me)->user()->crystal(), 99);
+}
+
+// A paid name, the sign, the photo and the country are saved with the currencies: a server started
+// again on the same state folder gives them back.
+TEST_F(SocialAnswersTest, WhatThePlayerSetOutlivesARestartOnTheSameState) {
+    ChangeNameRequest rename;
+    rename.set_params(std::make_shared<ChangeNameRequest::Params>());
+    rename.params()->set_name("<b>Ace</b>");
+    rename.params()->set_country("DE");
+    EXPECT_EQ(codeOf<ChangeNameResponse>(C::MSG_CHANGE_NICKNAME, rename), 1);
+    ChangeSignInfoRequest sign;
+    sign.set_params(std::make_shared<ChangeSignInfoRequest::Params>());
+    sign.params()->set_sign("<color=#f00>x</color>");
+    EXPECT_EQ(codeOf<ChangeSignInfoResponse>(C::MSG_CHANGE_SIGNINFO, sign), 1);
+    ChangePhotoRequest photo;
+    photo.set_params(std::make_shared<ChangePhotoRequest::Params>());
+    photo.params()->set_photo("3");
+    EXPECT_EQ(codeOf<ChangePhotoResponse>(C::MSG_CHANGE_PHOTO, photo), 1);
+    const std::int64_t crystal = state(me)->user()->crystal();
+
+    AccountStore again(ServerFixture::state.str());
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    PlayerStates restarted(again, snapshot);
+    const User& user = *restarted.get(me.id)->user();
+    EXPECT_EQ(user.nickname(), "<b>Ace</b>");
+    EXPECT_EQ(user.country(), "DE");
+    EXPECT_EQ(user.sign(), "<color=#f00>x</color>");
+    EXPECT_EQ(user.photo(), "3");
+    EXPECT_EQ(user.crystal(), crystal);
 }
 
 TEST_F(SocialAnswersTest, LookupsGiveOnlyPublicFieldsAndAtMostAHundredIds) {

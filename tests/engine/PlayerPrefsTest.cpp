@@ -133,3 +133,30 @@ TEST_F(PrefsTest, APauseWritesTheFile) {
     reload();
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Audio_BG_Volume"), 0.5f);
 }
+
+// A phone may kill a running application too: a change reaches the file within a second, and a burst of
+// changes is written once, after the first has waited half a second.
+TEST_F(PrefsTest, AChangeReachesTheFileWithinASecondAndABurstInOneWrite) {
+    engine::Clock::main().useManualTime(1767225600000);
+    auto world = std::make_unique<Engine>();
+    world->step();
+    PlayerPrefs::SetFloat("Audio_BG_Volume", 0.5f);
+    world->step();
+    for (const float volume : {0.6f, 0.7f}) {
+        engine::Clock::main().advance(0.2);
+        PlayerPrefs::SetFloat("Audio_BG_Volume", volume);
+        world->step();
+        EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::filePath())) << volume;
+    }
+    engine::Clock::main().advance(0.15);
+    world->step();
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    reload();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Audio_BG_Volume"), 0.7f);
+
+    // Nothing changed since: no write.
+    std::filesystem::remove(PlayerPrefs::filePath());
+    engine::Clock::main().advance(1.0);
+    world->step();
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::filePath()));
+}

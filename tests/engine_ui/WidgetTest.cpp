@@ -126,4 +126,16 @@ TEST_F(InputFieldTest, TypedTextObeysTheLimitAndTheValidationAndReturnSubmits) {
     }
 }
 
+// A name or a sign typed with markup shows in its field as typed, tags and all.
+TEST_F(InputFieldTest, MarkupInTheFieldShowsAsText) {
+    for (const std::string text : {"<b>Ace</b>", "<color=#f00>x</color>"}) {
+        field->setText(text);
+        EXPECT_FALSE(label->supportRichText());
+        std::u32string shown;
+        for (const TextGlyph& g : label->layout({300, 50}).glyphs) shown += g.character;
+        EXPECT_EQ(shown.size(), text.size()) << text;
+        EXPECT_EQ(shown.front(), U'<') << text;
+    }
+}
+
 }  // namespace

@@ -49,21 +49,36 @@ std::size_t lines(const std::string& text) {
 
 }  // namespace
 
-// A phone kills a paused application without a word: the volume changed just before is kept.
-TEST(SavedStateRun, AKillRightAfterAVolumeChangeKeepsTheValue) {
+namespace {
+
+// prefs-kill `mode` with the volume `value`, killed with SIGKILL as soon as it prints `line` (within about
+// 20 s); then what a new run reads from the disk.
+void expectVolumeOutlivesAKill(const std::string& mode, const std::string& value, const std::string& line) {
     TempDir home;
     const std::string env =
         "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" + home.str() + "/cache' ";
-    const std::string out = home.str() + "/set.txt";
-    // Killed with SIGKILL as soon as it says the volume is set (within about 10 s).
+    const std::string out = home.str() + "/" + mode + ".txt";
     const CommandRun kill =
-        runCommand("(" + env + "'" + PREFSKILL_PATH + "' set 0.25 > '" + out +
-                   "' & pid=$!; for i in $(seq 200); do grep -q 'volume set' '" + out +
+        runCommand("(" + env + "'" + PREFSKILL_PATH + "' " + mode + " " + value + " > '" + out +
+                   "' & pid=$!; for i in $(seq 400); do grep -q '" + line + "' '" + out +
                    "' && break; sleep 0.05; done; kill -9 $pid; wait $pid; echo \"status $?\")");
-    EXPECT_TRUE(has(slurp(out), "volume set")) << kill.output;
+    EXPECT_TRUE(has(slurp(out), line)) << kill.output;
     EXPECT_TRUE(has(kill.output, "status 137")) << kill.output;
     const CommandRun get = runCommand(env + "'" + PREFSKILL_PATH + "' get");
-    EXPECT_EQ(get.output, "volume 0.25\n");
+    EXPECT_EQ(get.output, "volume " + value + "\n");
+}
+
+}  // namespace
+
+// A phone kills a paused application without a word: the volume changed just before is kept.
+TEST(SavedStateRun, AKillRightAfterAVolumeChangeKeepsTheValue) {
+    expectVolumeOutlivesAKill("set", "0.25", "volume set");
+}
+
+// A running application may be killed too: a volume change reaches the disk on its own, without a pause
+// or a quit, and outlives a SIGKILL.
+TEST(SavedStateRun, AKillOfARunningClientAfterAVolumeChangeKeepsTheValue) {
+    expectVolumeOutlivesAKill("run", "0.75", "volume on disk");
 }
 
 // The asset host serves a bundle whose bytes differ from the asset list: the update names the file and

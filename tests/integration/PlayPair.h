@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -29,10 +30,12 @@ inline std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// A play run in the player's home folder, where its screenshots land.
+// A play run in the player's home folder, where its screenshots land; `file` is a sample play file's
+// name or a path.
 inline std::string playCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
+    const std::string path = file.front() == '/' ? file : samplePlay(file);
     return "cd '" + home.str() + "' && " +
-           gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay(file) + "'");
+           gameCommand(home, server, TANKCLIENT_PATH, "--play '" + path + "'");
 }
 
 struct HeldPose {
@@ -62,9 +65,11 @@ struct PairRun {
     std::string server;
     bool passed = false;
 };
+// `meanwhile` runs while the clients play, with the server.
 inline PairRun playPair(const std::string& fileA, const std::string& fileB,
                         const std::vector<std::string>& serverOptions = {"--room-size", "2", "--room-seconds",
-                                                                         "30", "--new-guide", "1"}) {
+                                                                         "30", "--new-guide", "1"},
+                        const std::function<void(DevServerProcess&)>& meanwhile = {}) {
     PairRun run;
     DevServerProcess server(DEVSERVER_PATH, serverOptions);
     EXPECT_TRUE(server.started()) << server.output();
@@ -72,6 +77,7 @@ inline PairRun playPair(const std::string& fileA, const std::string& fileB,
     TempDir homeA, homeB;
     std::thread first([&] { run.a = runCommand(playCommand(homeA, server, fileA)); });
     std::thread second([&] { run.b = runCommand(playCommand(homeB, server, fileB)); });
+    if (meanwhile) meanwhile(server);
     first.join();
     second.join();
     run.server = server.output();

@@ -16,6 +16,7 @@
 #include "screens/chat/ChatExampleWindow.h"
 #include "screens/chat/ChatLegionItem.h"
 #include "screens/chat/ChatLegionItemData.h"
+#include "screens/chat/ChatRows.h"
 #include "screens/chat/PtpPlayerItem.h"
 #include "screens/profile/CountryInfoManager.h"
 #include "screens/profile/PortraitIcon.h"
@@ -173,6 +174,22 @@ TEST_F(ChatRowsTest, APortraitIsFetchedOnceAndAFailedFetchKeepsThePictureShown) 
     runUntil([&] { return icon->image->enabled(); });
     EXPECT_EQ(icon->image->sprite(), sprite);
     EXPECT_EQ(gets, 1);
+}
+
+// Markup typed into a chat line or a name shows in the chat rows as written, whether the label reads
+// markup or not.
+TEST_F(ChatRowsTest, MarkupInALineShowsAsText) {
+    auto* label = world->createObject("Line")->AddComponent<engine::ui::Text>();
+    const engine::Ref<engine::ui::Text> ref(label);
+    for (const bool rich : {true, false})
+        for (const std::string line : {"<b>Ace</b>", "<color=#f00>x</color>"}) {
+            label->setSupportRichText(rich);
+            showPlain(ref, line);
+            std::string shown;
+            for (const engine::ui::TextGlyph& g : label->layout({600, 50}).glyphs)
+                shown += static_cast<char>(g.character);
+            EXPECT_EQ(shown, line) << rich;
+        }
 }
 
 }  // namespace

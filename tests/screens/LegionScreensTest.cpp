@@ -353,6 +353,25 @@ TEST_F(LegionMemberRowTest, AnotherLegionShowsNoJobButtons) {
     EXPECT_FALSE(shown(other->jobBtnObj));
 }
 
+// Markup typed into a name shows in the member rows as written.
+TEST_F(LegionMemberRowTest, MarkupInAMembersNameShowsAsText) {
+    const std::vector<std::string> names{"<b>Ace</b>", "<color=#f00>x</color>"};
+    auto first = member(2, 0), second = member(3, 0);
+    first->set_nickname(names[0]);
+    second->set_nickname(names[1]);
+    joinAs(7, J::LEGION_JOB_LEGIONHOST, legion(7, {member(kOwn, 100), first, second}));
+    window = open(0);
+    ASSERT_NE(window, nullptr);
+    for (std::int64_t id : {2, 3}) {
+        ASSERT_TRUE(row(id) && row(id)->legionM_NameTx) << id;
+        const engine::ui::Text& label = *row(id)->legionM_NameTx;
+        std::string shown;
+        for (const engine::ui::TextGlyph& g : label.layout({600, 50}).glyphs)
+            shown += static_cast<char>(g.character);
+        EXPECT_EQ(shown, names[id - 2]);
+    }
+}
+
 // A report cell over the sample template.
 TEST_F(LegionScreenTest, ReportsShowTheOwnSideFirstWithItsResultColours) {
     joinAs(7, J::LEGION_JOB_LEGIONHOST, legion(7, {member(kOwn, 100)}));

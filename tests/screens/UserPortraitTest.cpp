@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "screens/battle_hud/BattleHudTypes.h"
+#include "screens/battle_hud/HudMarkup.h"
 #include "screens/battle_hud/UserPortrait.h"
 
 namespace game {
@@ -90,6 +91,35 @@ TEST_F(UserPortraitTest, ABuildingsPlateHidesAtHealthZeroAndATanksWaitsForItsKil
     raise(GameEvents::EVT_BATTLE_BLOOD_UPDATE, std::int64_t{-3}, std::int32_t{0}, 100.0f);
     EXPECT_TRUE(tankPlate->gameObject()->activeSelf());
     EXPECT_FALSE(building->gameObject()->activeSelf());
+}
+
+// Markup typed into a name or a legion's name shows on the plate as typed, and in the kill feed as text.
+TEST_F(UserPortraitTest, MarkupInANameShowsAsTextOnThePlateAndInTheKillFeed) {
+    const std::vector<std::string> names{"<b>Ace</b>", "<color=#f00>x</color>"};
+    std::int64_t id = 2001;
+    for (const std::string& name : names) {
+        tank(id, 2);
+        auto user = member(id, 2);
+        user->set_name(name);
+        user->set_legionname(name);
+        room().users.set(id, user);
+        UserPortrait* p = plate(id);
+        p->LegionnameObj = world->createObject("Legion", p->transform())->AddComponent<engine::ui::Text>();
+        p->uptInit(id, own->transform(), name, "", 2, 1);
+        EXPECT_EQ(p->nameObj->text(), name);
+        EXPECT_FALSE(p->nameObj->supportRichText());
+        EXPECT_EQ(p->LegionnameObj->text(), "[ " + name + " ]");
+        EXPECT_FALSE(p->LegionnameObj->supportRichText());
+
+        // The feed colours the name and shows what it holds as written.
+        auto* line = world->createObject("Feed")->AddComponent<engine::ui::Text>();
+        line->setText(coloredMemberName(id));
+        std::string shown;
+        for (const engine::ui::TextGlyph& g : line->layout({600, 50}).glyphs)
+            shown += static_cast<char>(g.character);
+        EXPECT_EQ(shown, name);
+        ++id;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 // tank-devserver run as a child process on free loopback ports, its output collected.
@@ -78,6 +79,13 @@ public:
     }
     // Gone at once, without a word to its clients.
     void kill() { end(SIGKILL); }
+    // Stopped for `time`, as a stalled server is, then running on: what came meanwhile waits for it.
+    void stall(std::chrono::milliseconds time) {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGSTOP);
+        std::this_thread::sleep_for(time);  // the stall itself, not a wait for a result
+        ::kill(pid_, SIGCONT);
+    }
     void stop() { end(SIGTERM); }
 
     int login = 0, logic = 0, room = 0, http = 0;

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/AtomicFile.h"
+
 namespace devserver {
 namespace {
 
@@ -135,6 +137,7 @@ std::optional<std::string> AccountStore::registerNamed(const std::string& name, 
     account.id = nextId_++;
     account.name = name;
     account.nickname = name;
+    account.named = true;  // chosen by its owner: never a device's nameless guest
     account.passwordHash = hashOf(password);
     accounts_[account.id] = std::move(account);
     save();
@@ -190,15 +193,10 @@ void AccountStore::save() const {
         list.push_back(std::move(entry));
     }
     const std::string text = json::serialize(json::object{{"accounts", std::move(list)}});
-    const std::string temporary = file_ + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-        ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR);
-        out << text;
-        if (!out.flush()) throw std::runtime_error("cannot write " + temporary);
-    }
-    std::filesystem::rename(temporary, file_);
+    // Synced to disk with its folder before the rename counts: a power cut leaves the old file or this one.
+    std::string why;
+    if (!engine::writeFileAtomically(file_, text, S_IRUSR | S_IWUSR, &why))
+        throw std::runtime_error("cannot write " + file_ + ": " + why);
 }
 
 }  // namespace devserver

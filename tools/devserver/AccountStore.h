@@ -13,11 +13,11 @@ struct PlayerAccount {
     std::string nickname;
     std::string passwordHash;  // libsodium's password hash string, never the password
     std::string deviceId;      // the device that created a guest account
-    bool named = false;        // the client has seen the name (an enter-game reply went out)
+    bool named = false;        // the device has shown it kept the name: it logged in by it
     std::string inventory;     // JSON text of what the player owns; empty until the first change or seed
 };
 
-// The accounts, kept in "accounts.json" in the state folder, rewritten by temporary file and rename
+// The accounts, kept in "accounts.json" in the state folder, rewritten by temporary file, sync and rename
 // after each change and readable by the owner only.
 class AccountStore {
 public:

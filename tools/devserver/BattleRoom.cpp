@@ -22,10 +22,12 @@ using namespace game::protocol;
 
 namespace {
 
-// How much farther than its speed a tank may seem to move between two reports (network jitter).
+// How much farther than its speed a tank may seem to move over the window (network jitter).
 constexpr double kMoveSlack = 1.5;
 constexpr double kMoveMargin = 2.0;
-// The most time a move report may count since the last accepted one: silence earns no longer jump.
+// The move check bounds the distance over this much time of reports, not between two of them: a client
+// that catches up after a hitch, or two reports handled back to back, stay within it. Silence earns no
+// longer jump.
 constexpr std::int64_t kMoveWindowMs = 2000;
 constexpr const char* kWinReward = "r_win";
 constexpr const char* kPlayReward = "r_exp";
@@ -74,7 +76,18 @@ void BattleRoom::spawn(Member& m, std::int64_t now) {
     m.z = at.z;
     m.heading = at.heading;
     m.turret = m.gun = 0;
+    settle(m, now);
+}
+
+void BattleRoom::begin(std::int64_t now, std::int64_t end) {
+    endtime = end;
+    // Nobody could move in the countdown: the move check measures from the start.
+    for (auto& [id, m] : members_) settle(m, now);
+}
+
+void BattleRoom::settle(Member& m, std::int64_t now) {
     m.movedAt = now;
+    m.trail.assign(1, {now, m.x, m.y, m.z});
 }
 
 void BattleRoom::seat(std::int64_t id, std::int64_t side, std::shared_ptr<RoomUser> user,
@@ -143,22 +156,26 @@ std::shared_ptr<Room> BattleRoom::snapshot() const {
     return room;
 }
 
-std::optional<RoomMoveResponse> BattleRoom::move(Member& tank, const RoomMoveRequest& report,
-                                                 std::int64_t now) {
+BattleRoom::MoveOutcome BattleRoom::move(Member& tank, const RoomMoveRequest& report, std::int64_t now) {
     const float x = report.xSpecified() ? report.x() : tank.x;
     const float y = report.ySpecified() ? report.y() : tank.y;
     const float z = report.zSpecified() ? report.z() : tank.z;
-    const double seconds = std::clamp<std::int64_t>(now - tank.movedAt, 0, kMoveWindowMs) / 1000.0;
+    while (tank.trail.size() > 1 && tank.trail[1].at <= now - kMoveWindowMs) tank.trail.pop_front();
+    const Member::Fix& from = started() ? tank.trail.front() : tank.trail.back();
+    const double seconds = started() ? std::clamp<std::int64_t>(now - from.at, 0, kMoveWindowMs) / 1000.0 : 0;
     const double allowed = tank.tank->speed() * seconds * kMoveSlack + kMoveMargin;
-    const double dx = x - tank.x, dy = y - tank.y, dz = z - tank.z;
-    if (!std::isfinite(dx + dy + dz) || std::sqrt(dx * dx + dy * dy + dz * dz) > allowed) {
-        RoomMoveResponse back;
-        back.set_x(tank.x);
-        back.set_y(tank.y);
-        back.set_z(tank.z);
-        back.set_chassisAngle(tank.heading);
-        back.set_turretAngle(tank.turret);
-        return back;
+    const double dx = x - from.x, dy = y - from.y, dz = z - from.z;
+    const bool within = std::isfinite(dx + dy + dz) && std::sqrt(dx * dx + dy * dy + dz * dz) <= allowed;
+    if (!started() && within) return {MoveOutcome::Dropped, "before the real start", nullptr};
+    if (!started() || !within) {
+        auto back = std::make_shared<RoomMoveResponse>();
+        back->set_x(tank.x);
+        back->set_y(tank.y);
+        back->set_z(tank.z);
+        back->set_chassisAngle(tank.heading);
+        back->set_turretAngle(tank.turret);
+        return {MoveOutcome::Refused, started() ? "farther than its speed allows" : "before the real start",
+                std::move(back)};
     }
     tank.x = x;
     tank.y = y;
@@ -167,7 +184,8 @@ std::optional<RoomMoveResponse> BattleRoom::move(Member& tank, const RoomMoveReq
     if (report.turretAngleSpecified()) tank.turret = report.turretAngle();
     if (report.gunAngleSpecified()) tank.gun = report.gunAngle();
     tank.movedAt = now;
-    return std::nullopt;
+    tank.trail.push_back({now, x, y, z});
+    return {};
 }
 
 bool BattleRoom::waitsForReborn(const Member& sender, std::int64_t now) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,7 +54,14 @@ public:
         std::shared_ptr<game::protocol::RoomUser> user;
         std::shared_ptr<game::protocol::RoomTank> tank;  // curHealthpoint is the live health
         float x = 0, y = 0, z = 0, heading = 0, turret = 0, gun = 0;
-        std::int64_t movedAt = 0;   // room time of the last accepted position
+        std::int64_t movedAt = 0;  // room time of the last accepted position
+        // The accepted positions of the move check's window, oldest first: the newest one at or before
+        // its start, then every later one.
+        struct Fix {
+            std::int64_t at = 0;
+            float x = 0, y = 0, z = 0;
+        };
+        std::deque<Fix> trail;
         std::int64_t firedAt = -1;  // room time of the last kept volley; -1 before the first
         std::int64_t diedAt = -1;   // while destroyed
         std::int32_t kills = 0, deaths = 0, harm = 0;
@@ -133,11 +141,26 @@ public:
     // `controlby`; else null.
     Member* drivenBy(const Member& sender, std::int64_t id);
 
-    // A move report of `tank`: nullopt when accepted (the member's new position is then kept), or the
-    // correction back to the last accepted position when it moves farther than the tank's speed allows.
-    std::optional<game::protocol::RoomMoveResponse> move(Member& tank,
-                                                         const game::protocol::RoomMoveRequest& report,
-                                                         std::int64_t now);
+    // The real start at `now`, the battle ending at `end`; every tank stands where it stood.
+    void begin(std::int64_t now, std::int64_t end);
+    // Whether the countdown is over: before it the room takes no move, volley or hit.
+    bool started() const { return endtime != 0; }
+    // The member stands where it is as of `now`: the move check measures from here (entry, spawn, start).
+    void settle(Member& m, std::int64_t now);
+    // What a move report comes to: taken (the member's new position is then kept), refused with `why`
+    // and the correction back to the last accepted position, or, in the countdown, dropped when it puts
+    // the tank no farther than 2 units from where it stands (a tank settling on the ground is not
+    // pulled back every frame).
+    struct MoveOutcome {
+        enum Kind { Taken, Refused, Dropped } kind = Taken;
+        std::string why;
+        std::shared_ptr<game::protocol::RoomMoveResponse> back;
+    };
+    // A move report of `tank`. Refused before the real start, and when it lies farther from where the
+    // tank stood at the start of its last two seconds of reports (the newest accepted position at least
+    // two seconds old, else the oldest since) than its speed times that time (two seconds at most) times
+    // 1.5, plus 2 units.
+    MoveOutcome move(Member& tank, const game::protocol::RoomMoveRequest& report, std::int64_t now);
     // Keeps the shots of a fire of a live tank the sender drives, each "{fireid}_{n}_{equipno}" of the
     // tank's turret and no more than its "oncebullet", no sooner after its last volley than the turret's
     // "fireinterval" (less a little for the network).

@@ -101,6 +101,10 @@ void LoginServers::login(DevServer& server, const Session& session, const Decode
         if (account && !AccountStore::passwordMatches(*account, params->passwd())) account = nullptr;
         if (account) {
             locks_.rightPassword(name, params->deviceid());
+            // A guest's device that logs in by the name has kept it: from now on its nameless logins
+            // make a new guest. Marked no sooner, so a server that dies before its enter-game reply
+            // reached the device finds that device's guest again.
+            accounts_.markNamed(account->id);
         } else {
             locks_.wrongPassword(name, params->deviceid(), now);
             // The wrong password that starts a lock is answered with the lock.
@@ -156,7 +160,6 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     online_[accountId] = session.netId;
     sessions_[session.netId] = accountId;
     onlineFrom_[accountId] = nowMs();
-    accounts_.markNamed(accountId);
     EnterGameResponse response;
     response.set_responseBase(envelope(frame, kOk));
     const auto data = states_.get(*account);

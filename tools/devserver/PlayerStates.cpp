@@ -50,6 +50,12 @@ void seed(EnterGameResponse::Data& data, const json::object& inventory, std::int
     user.set_buypower(int32(inventory, "buypower", user.buypower()));
     user.set_powerfree(int32(inventory, "powerfree", user.powerfree()));
     user.set_invite(number(inventory, "invite", user.invite()));
+    if (inventory.contains("viprelive")) user.set_viprelive(int32(inventory, "viprelive", 0));
+    // What the player set; a state saved before these were kept leaves the snapshot's.
+    if (inventory.contains("nickname")) user.set_nickname(str(inventory, "nickname"));
+    if (inventory.contains("sign")) user.set_sign(str(inventory, "sign"));
+    if (inventory.contains("photo")) user.set_photo(str(inventory, "photo"));
+    if (inventory.contains("country")) user.set_country(str(inventory, "country"));
     if (const json::array* bought = entries(inventory, "offersbought"))
         for (const json::value& id : *bought)
             if (id.is_string()) offersBought.insert(std::string(id.as_string()));
@@ -296,6 +302,11 @@ void PlayerStates::save(std::int64_t accountId) {
     inventory["buypower"] = user.buypower();
     inventory["powerfree"] = user.powerfree();
     inventory["invite"] = user.invite();
+    if (user.vipreliveSpecified()) inventory["viprelive"] = user.viprelive();
+    inventory["nickname"] = user.nickname().value_or("");
+    if (user.signSpecified()) inventory["sign"] = user.sign();
+    inventory["photo"] = user.photo().value_or("");
+    inventory["country"] = user.country().value_or("");
     inventory["items"] = std::move(items);
     inventory["equips"] = std::move(equips);
     json::array drivers;

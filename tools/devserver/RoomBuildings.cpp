@@ -526,8 +526,9 @@ void RoomServer::buildingFire(DevServer& server, const Session& session, const D
     const auto request = decode<RoomBuildingFireRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->buildings) {
-        logLine("building fire of " + std::to_string(who->account) + " refused: the room has no buildings");
+    if (!who->room->buildings || !who->room->started()) {
+        logLine("building fire of " + std::to_string(who->account) + " refused: " +
+                (who->room->buildings ? "before the real start" : "the room has no buildings"));
         return;
     }
     const auto outcome = who->room->buildings->fire(*who->room, *who->member, *request);
@@ -556,8 +557,9 @@ void RoomServer::buildingMove(DevServer& server, const Session& session, const D
     const auto request = decode<RoomBuildingMoveRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->buildings) {
-        logLine("building move of " + std::to_string(who->account) + " refused: the room has no buildings");
+    if (!who->room->buildings || !who->room->started()) {
+        logLine("building move of " + std::to_string(who->account) + " refused: " +
+                (who->room->buildings ? "before the real start" : "the room has no buildings"));
         return;
     }
     const auto moved = who->room->buildings->move(*who->member, *request);

@@ -257,7 +257,7 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
     const bool first = !member.entered;
     if (first) {
         member.entered = true;
-        member.movedAt = now_();
+        room.settle(member, now_());
         driveRobots(room, account);
     }
     response.set_room(room.snapshot());
@@ -379,12 +379,15 @@ void RoomServer::move(DevServer& server, const Session& session, const DecodedFr
         return;
     }
     const std::int64_t now = now_();
-    if (const auto correction = who->room->move(*tank, *report, now)) {
+    const auto outcome = who->room->move(*tank, *report, now);
+    if (outcome.kind != BattleRoom::MoveOutcome::Taken) {
+        logLine("move of tank " + std::to_string(id) + " refused: " + outcome.why);
+        if (!outcome.back) return;
         // The answer names no tank: the client takes it for its own, so a driven tank gets none.
         if (tank->id == who->account)
-            sendTo(server, session, Commands::MSG_ROOM_MOVE, *correction);
+            sendTo(server, session, Commands::MSG_ROOM_MOVE, *outcome.back);
         else
-            logLine("move of driven tank " + std::to_string(id) + " refused, not corrected");
+            logLine("move of driven tank " + std::to_string(id) + " not corrected");
         return;
     }
     RoomMoveBroadcast moved;
@@ -546,7 +549,7 @@ void RoomServer::tick(DevServer& server) {
         }
         if (room->endtime == 0 && now >= room->starttime + realStart) {
             const std::int64_t seconds = roomSeconds_ > 0 ? roomSeconds_ : room->row().timeSeconds;
-            room->endtime = now + seconds * 1000;
+            room->begin(now, now + seconds * 1000);
             RoomRealStartBroadcast started;
             started.set_endtime(room->endtime);
             logLine("room " + id + " starts, ends at " + std::to_string(room->endtime));

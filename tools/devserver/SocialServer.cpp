@@ -712,6 +712,8 @@ std::int32_t SocialServer::rename(const ChangeNameRequest& request, PlayerLedger
     const std::string country = text(params->country());
     if (!validText(name, data_.configInt("nickname.length.limit", 14)) || !knownCountry(data_, country))
         return kBadInput;
+    // A repeated request (a second confirm) changes nothing and costs nothing.
+    if (name == text(ledger.user().nickname()) && country == text(ledger.user().country())) return kUnmet;
     if (nameTaken(name, otherNames(ledger.accountId()))) return kUnmet;
     // The first name of an account without an account name is free; later ones cost crystal.
     if (!text(ledger.user().name()).empty()) {

@@ -64,10 +64,13 @@ void InputField::change(std::string text, bool notify) {
 }
 
 void InputField::show() {
-    if (Text* t = textComponent_.get())
+    if (Text* t = textComponent_.get()) {
+        // What a field holds shows as typed: "<b>" in a name or a sign is text, never markup.
+        t->setSupportRichText(false);
         t->setText(static_cast<InputType>(inputType_) == InputType::Password
                        ? std::string(decodeUtf8(text_, false).size(), '*')
                        : text_);
+    }
     if (Graphic* p = placeholder_.get()) p->setEnabled(text_.empty());
 }
 

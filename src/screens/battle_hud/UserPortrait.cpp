@@ -114,6 +114,7 @@ void UserPortrait::refreshLegion() {
     const auto member = room ? room->rmGetMember(userId) : nullptr;
     if (!member || !LegionnameObj) return;
     const std::string& legion = member->legionname();
+    LegionnameObj->setSupportRichText(false);  // a legion's name shows as its founder typed it
     LegionnameObj->setText(legion.empty() ? std::string() : "[ " + legion + " ]");
 }
 
