@@ -54,10 +54,7 @@ bool pauseOnTop() {
 
 void PauseWindow::open(const WindowParams* params) {
     Window::open(params);
-    if (params) {
-        if (auto it = params->find("lockRoot"); it != params->end())
-            if (auto* const* root = std::any_cast<engine::GameObject*>(&it->second)) lockRootObj = *root;
-    }
+    lockRootObj = paramObject(params, "lockRoot");
     pauseShow("set");
 }
 
