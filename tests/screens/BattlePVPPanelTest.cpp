@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Services.h"
+#include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "core/GameEventListeners.h"
 #include "core/ObjectCache.h"
 #include "core/TimerManager.h"
@@ -17,6 +18,7 @@
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
+#include "screens/battle_hud/BattlePanelDrag.h"
 #include "screens/battle_hud/DestroyTurImg.h"
 #include "screens/battle_hud/PauseWindow.h"
 #include "screens/battle_hud/RewardCardItem.h"
@@ -370,6 +372,36 @@ TEST_F(BattlePVPPanelTest, RoomOverAllowsTheEquipmentHintOutsideTutorialStepThre
     panel->Gamefinish(kMe);
     EXPECT_TRUE(Player::canTurEquipUp);
     Player::canTurEquipUp = false;
+}
+
+// In the simple scheme the panel's own drag leaves the camera alone, but the end of a drag on the second
+// area still stops the camera's turn.
+TEST_F(BattlePVPPanelTest, TheSecondDragAreaEndsTheCamerasTurnInBothSchemes) {
+    auto controls = std::make_shared<Controls>();
+    Services::current().provide<ControlSettings>(controls);
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* area = panel->transform()->Find("DragArea");
+    ASSERT_TRUE(area);
+    auto* drag = area->gameObject()->GetComponent<BattlePanelDrag>();
+    ASSERT_TRUE(drag);
+    auto* camera = world->createObject("Camera")->AddComponent<CameraSmoothFollow>();
+    ASSERT_EQ(CameraSmoothFollow::instance, camera);
+    engine::ui::PointerEventData e;
+    e.delta = {40, 0};
+    for (const bool simple : {false, true}) {
+        controls->simple = false;
+        drag->OnDrag(e);
+        EXPECT_NE(drag->deltaH, 0);
+        EXPECT_GT(camera->curRotationSpeed, 0) << "turning";
+        controls->simple = simple;
+        panel->OnEndDrag(e);
+        EXPECT_EQ(camera->curRotationSpeed > 0, simple)
+            << "the panel's end does nothing in the simple scheme";
+        drag->OnEndDrag(e);
+        EXPECT_EQ(drag->deltaH, 0);
+        EXPECT_EQ(camera->curRotationSpeed, 0) << simple;
+    }
 }
 
 }  // namespace
