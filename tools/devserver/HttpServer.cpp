@@ -51,8 +51,6 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
                                   {"assetsurl", baseUrl() + "/assets/"},
                                   {"loginserver", o.loginServer},
                                   {"message", o.versionMessage},
-                                  // The default battle controls: the simple scheme with its fire button.
-                                  {"mode", 1},
                                   {"netalert", 500},
                                   {"ip", req.remote_addr},
                                   {"langs", boost::json::array{"en"}}};
