@@ -84,6 +84,8 @@ public:
     static inline bool canShowAdActive = true;
     static inline bool canShowMidAdActive = true;
     static inline bool canTurRankUp = false;
+    // The equipment upgrade hint may show: set at every room over but that of tutorial step 3.
+    static inline bool canTurEquipUp = false;
     static inline int hasNewSysNotice = -1;
 
 private:

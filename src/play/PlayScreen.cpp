@@ -4,6 +4,7 @@
 
 #include "data/DataWindow.h"
 #include "data/JsonRow.h"
+#include "engine/Engine.h"
 #include "engine/ui/UiTypes.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperNotices.h"
@@ -75,6 +76,11 @@ std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
     }
     if (a == "take-pic") {
         takeSharePicture();
+        return true;
+    }
+    if (a == "app-pause") {
+        // The application sent to the background (true) or brought back (false), as the phone reports it.
+        if (first) engine::Engine::current().setPaused(step.down);
         return true;
     }
     return std::nullopt;

@@ -100,6 +100,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"drive", {"x", "z"}},
         {"capture-markers", {}},
         {"take-pic", {}},
+        {"app-pause", {"paused"}},
         {"aim", {"tank"}},
         {"seed", {"value"}},
         {"open-window", {"name", "params"}},
@@ -242,6 +243,11 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
         step.seconds = numberIn(o, "seconds", 0, where);
         if (!(step.seconds > 0 && step.seconds <= 5))
             throw PlayScriptError(where + ": \"stall\" takes \"seconds\" above 0, at most 5");
+    } else if (step.action == "app-pause") {
+        const json::value* paused = o.if_contains("paused");
+        if (!paused || !paused->is_bool())
+            throw PlayScriptError(where + ": \"app-pause\" takes \"paused\": true or false");
+        step.down = paused->as_bool();
     } else if (step.action == "teleport") {
         step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));

@@ -23,6 +23,12 @@ bool StartupSettingsHost::simpleOperate() {
 void StartupSettingsHost::setSimpleOperate(bool simple) {
     SettingUtil::setSimpleOperate(simple);
 }
+int StartupSettingsHost::defaultSimpleOperate() {
+    return SettingUtil::default_simple_operate;
+}
+void StartupSettingsHost::setDefaultSimpleOperate(int mode) {
+    SettingUtil::setDefaultOperate(mode);
+}
 bool StartupSettingsHost::reverseInversion() {
     return SettingUtil::isReverseInversion();
 }

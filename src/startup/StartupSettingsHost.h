@@ -12,6 +12,8 @@ public:
     void setQualityIncreased(bool on) override;
     bool simpleOperate() override;
     void setSimpleOperate(bool simple) override;
+    int defaultSimpleOperate() override;
+    void setDefaultSimpleOperate(int mode) override;
     bool reverseInversion() override;
     void setReverseInversion(bool on) override;
     bool scopeLeftHand() override;

@@ -15,6 +15,9 @@ public:
     // The one-hand scheme; a change is broadcast to the battle screen.
     virtual bool simpleOperate() = 0;
     virtual void setSimpleOperate(bool simple) = 0;
+    // The scheme a new account starts with (1 simple); the tutorial battle sets it to 0.
+    virtual int defaultSimpleOperate() = 0;
+    virtual void setDefaultSimpleOperate(int mode) = 0;
     virtual bool reverseInversion() = 0;
     virtual void setReverseInversion(bool on) = 0;
     virtual bool scopeLeftHand() = 0;

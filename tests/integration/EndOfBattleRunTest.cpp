@@ -67,6 +67,30 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
     EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
 
+// The battle screen as the player meets it while the room-bot B shoots: the stealth pick-up's notice reads
+// "Stealth+1", the hit arrow shows, the board button opens the score board with both sides and its close
+// button hides it; the quit leaves the room. The server counts the one pick-up and the leave.
+TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "45", "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir clientHome, botHome;
+    CommandRun client, bot;
+    std::thread player([&] { client = runCommand(playCommand(clientHome, server, "battle-board.json")); });
+    std::thread partner([&] {
+        bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
+                                     "--name B --script '" + samplePlay("bekill-bot.json") + "'"));
+    });
+    player.join();
+    partner.join();
+    EXPECT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
+    for (const char* shot : {"battle-arrow.png", "battle-board.png"})
+        expectPng(clientHome, shot, client.output);
+    const std::string& log = server.output();
+    EXPECT_EQ(count(log, "(4003) taken by tank"), 1u) << log;
+    EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
+}
+
 // In the garage the quest window lists the finished daily quest first with its claim button and the
 // chest at 1/3; one claim (of two clicks) is paid once and the row moves to the end as claimed. The
 // achievement window then shows the finished first step of the sample chain to claim and the star total.

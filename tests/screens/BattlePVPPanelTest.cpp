@@ -4,20 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "base/Services.h"
+#include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "core/GameEventListeners.h"
 #include "core/ObjectCache.h"
 #include "core/TimerManager.h"
 #include "core/TurManger.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
+#include "screens/battle_hud/BattlePanelDrag.h"
 #include "screens/battle_hud/DestroyTurImg.h"
+#include "screens/battle_hud/PauseWindow.h"
+#include "screens/battle_hud/RewardCardItem.h"
 #include "screens/battle_hud/UIScreenFollow3D.h"
 #include "screens/battle_hud/UserPortrait.h"
+#include "screens/results/FightingTeamRankWindow.h"
+#include "screens/startup_login/SettingsHost.h"
 #include "services/room_team/RoomCaster.h"
 #include "ui/CDComponent.h"
 #include "ui/SliderSP.h"
@@ -30,6 +38,13 @@ using namespace game;
 namespace {
 
 constexpr std::int64_t kMe = 1001, kOther = 1002;
+
+// The control settings with the chosen and the default scheme held here.
+struct Controls : AbsentSettingsHost {
+    bool simple = true;
+    bool simpleOperate() override { return simple; }
+    void setSimpleOperate(bool on) override { simple = on; }
+};
 
 // The battle panel from the sample template over a room with the player and one other member.
 class BattlePVPPanelTest : public ScreenWorld {
@@ -269,6 +284,124 @@ TEST_F(BattlePVPPanelTest, TheKillersPlateShowsRevengeMarkersUntilTheRevenge) {
     plate->setRevenge(false);
     EXPECT_FALSE(plate->miniCacheObj || plate->screenCacheObj);
     EXPECT_FALSE(shown->gameObject()->activeSelf()) << "back in the pool";
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial battle sets the default scheme to 0, so the switch it holds is the one it shows.
+TEST_F(BattlePVPPanelTest, TheTutorialHoldsTheSchemeSwitchItShows) {
+    auto controls = std::make_shared<Controls>();
+    Services::current().provide<ControlSettings>(controls);
+    room().setRoomno(std::string("training"));
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(controls->defaultSimpleOperate(), 0);
+    ASSERT_TRUE(panel->change1obj && panel->change1obj->activeSelf());
+    EXPECT_EQ(panel->turOperateBtn(), panel->change1obj.get());
+    auto* button = panel->change1obj->GetComponentInChildren<engine::ui::Button>(true);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->interactable());
+}
+
+TEST_F(BattlePVPPanelTest, ThePauseWindowOpenedOnResumeShowsTheLockLayerAgainOnContinue) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->lockRoot);
+    panel->OnApplicationPause(false);
+    auto* go = UIManager::UIMGetOpened(PauseWindow::kWindowName);
+    auto* pause = go ? go->GetComponent<PauseWindow>() : nullptr;
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause->lockRootObj.get(), panel->lockRoot->gameObject());
+    panel->lockRoot->gameObject()->SetActive(false);
+    pause->continueButton();
+    EXPECT_TRUE(panel->lockRoot->gameObject()->activeSelf());
+}
+
+TEST_F(BattlePVPPanelTest, ARobBattleReadsTwoQuestionMarksAndStartsNoClock) {
+    room().setRoomno(std::string("robroom"));
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->MainTimeText1->text(), "??");
+    EXPECT_EQ(panel->timerid, 0u);
+    room().SetStart();
+    room().isRebackRoom = true;
+    room().roomEndTime = room().rmGetCurSevRmTime() + 91'000;
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_INFO_RESET), false);
+    for (int i = 0; i < 4; ++i) frame(0.6);
+    EXPECT_EQ(panel->MainTimeText1->text(), "??");
+    EXPECT_EQ(panel->timerid, 0u);
+    room().isRebackRoom = false;
+}
+
+TEST_F(BattlePVPPanelTest, TheBoardButtonOpensBothSidesAndTheBossRowsFollowTheDamage) {
+    room().users.set(kOther, member(kOther, 0));
+    room().users.get(kOther)->set_teamid(1);
+    room().sceneId = "scene_desert";
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->rankWindow);
+    EXPECT_FALSE(panel->rankWindow->gameObject()->activeSelf());
+    panel->OpenRankWindowAtFighting();
+    EXPECT_TRUE(panel->rankWindow->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->rankWindow->baseRankWindow && panel->rankWindow->baseRankWindow2) << "two panes";
+    EXPECT_GE(panel->rankWindow->refreshCount, 1);
+
+    auto me = member(kMe, 0), other = member(kOther, 0);
+    me->set_killblood(300);
+    other->set_killblood(900);
+    room().users.set(kMe, me);
+    room().users.set(kOther, other);
+    panel->refreshDpsRank();
+    ASSERT_GE(panel->BossDpsItems.size(), 3u);
+    auto* first = panel->BossDpsItems[0]->GetComponent<DpsItem>();
+    ASSERT_TRUE(first && panel->BossDpsItems[0]->activeSelf());
+    EXPECT_EQ(first->UserNameText->text(), "p1002");
+    EXPECT_EQ(first->UserDPSText->text(), "900");
+    EXPECT_EQ(first->RankID->text(), "1");
+    EXPECT_TRUE(panel->BossDpsItems[1]->activeSelf());
+    EXPECT_FALSE(panel->BossDpsItems[2]->activeSelf()) << "surplus rows hide";
+}
+
+TEST_F(BattlePVPPanelTest, RoomOverAllowsTheEquipmentHintOutsideTutorialStepThree) {
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    Player::canTurEquipUp = false;
+    panel->roomBattleType = "TEAM_BATLE";
+    panel->Gamefinish(kMe);
+    EXPECT_TRUE(Player::canTurEquipUp);
+    Player::canTurEquipUp = false;
+}
+
+// In the simple scheme the panel's own drag leaves the camera alone, but the end of a drag on the second
+// area still stops the camera's turn.
+TEST_F(BattlePVPPanelTest, TheSecondDragAreaEndsTheCamerasTurnInBothSchemes) {
+    auto controls = std::make_shared<Controls>();
+    Services::current().provide<ControlSettings>(controls);
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* area = panel->transform()->Find("DragArea");
+    ASSERT_TRUE(area);
+    auto* drag = area->gameObject()->GetComponent<BattlePanelDrag>();
+    ASSERT_TRUE(drag);
+    auto* camera = world->createObject("Camera")->AddComponent<CameraSmoothFollow>();
+    ASSERT_EQ(CameraSmoothFollow::instance, camera);
+    engine::ui::PointerEventData e;
+    e.delta = {40, 0};
+    for (const bool simple : {false, true}) {
+        controls->simple = false;
+        drag->OnDrag(e);
+        EXPECT_NE(drag->deltaH, 0);
+        EXPECT_GT(camera->curRotationSpeed, 0) << "turning";
+        controls->simple = simple;
+        panel->OnEndDrag(e);
+        EXPECT_EQ(camera->curRotationSpeed > 0, simple)
+            << "the panel's end does nothing in the simple scheme";
+        drag->OnEndDrag(e);
+        EXPECT_EQ(drag->deltaH, 0);
+        EXPECT_EQ(camera->curRotationSpeed, 0) << simple;
+    }
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(BattlePanelTemplateTest, EveryWidgetOfTheTemplateHoldsItsOwnParts) {
         ASSERT_TRUE(item) << row;
         EXPECT_TRUE(inside(item->killer.get(), item) || inside(item->content.get(), item)) << row;
     }
-    for (const char* kind : {"BattleNotice", "PvpItemFailConsume", "GeneralMsg", "KillCrystalNotice"}) {
+    for (const char* kind : {"BattleNotice", "PvpItemFailConsume", "GeneralMsg", "KillCrystalNotice",
+                             "BigAttack", "TriggerDropNotice", "SWeaponKillNotice", "TenKillNotice"}) {
         const auto* notice = at<NoticeCache>(std::string("transNotice/Templates/") + kind);
         ASSERT_TRUE(notice) << kind;
         EXPECT_TRUE(inside(notice->noticeTx.get(), notice)) << kind;
@@ -126,6 +127,35 @@ TEST_F(BattlePanelTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheTo
     }
     // The UI root's message container shows the toast on every screen; the battle layer does not repeat it.
     EXPECT_EQ(shown, std::vector<std::string>{"Cooling down."});
+}
+
+// The texts each notice kind shows on the layer, from the sample rows (no language table: the keys).
+TEST_F(BattlePanelTemplateTest, NoticesJoinTheirTextsAsTheyRead) {
+    MessageNotice::instance()->isOpen = true;
+    const auto shownText = [&](const std::string& name) -> std::string {
+        engine::Transform* layer = root->transform()->Find("transNotice");
+        for (engine::Transform* child : layer->children()) {
+            auto* n = child->gameObject()->GetComponent<NoticeCache>();
+            if (n && child->gameObject()->activeSelf() && child->gameObject()->name().starts_with(name))
+                return n->noticeTx && n->noticeTx->enabled() ? n->noticeTx->text() : "(hidden)";
+        }
+        return "(none)";
+    };
+    // The stealth pick-up is a rob room's item: its name and the count.
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4003"), 2, true,
+                         false);
+    EXPECT_EQ(shownText("BattleNotice"), "item_name_4003+2");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4001"), 1, true,
+                         false);
+    EXPECT_EQ(shownText("BattleNotice"), "item_name_4001");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("4013"),
+                         std::string("The item is cooling down."), false);
+    EXPECT_EQ(shownText("PvpItemFailConsume"), "item_name_4013: The item is cooling down.");
+    // A streak notice stands on the layer; its revenge line only for a revenge.
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_TEN_KILL_NOTICE), false, false);
+    EXPECT_EQ(shownText("TenKillNotice"), "(hidden)");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_SWEAPON_KILL_NOTICE), true, false);
+    EXPECT_EQ(shownText("SWeaponKillNotice"), "ui_battle_revenge");
 }
 
 }  // namespace

@@ -108,10 +108,11 @@ TEST_F(KillFeedTest, AFourthRowEndsTheOldestAndEveryNewRowMovesTheShownOnesOneSt
     for (const auto& row : feed->msgItems_) killers.push_back(row->killer->text());
     EXPECT_EQ(killers, (std::vector<std::string>{in(kRed, "Foe"), in(kGreen, kMeText), in(kCyan, "Ally")}))
         << "the oldest row went back to the pool";
-    run(1.0);
-    // The second row was shown after one other and before two more: two steps within a second would
-    // need more than a step's 0.8 s each, so it moved one step for the two newer rows.
-    EXPECT_FLOAT_EQ(feed->msgItems_[0]->transform()->localPosition().y, -40);
+    run(2.0);
+    // A row that arrived while the shown ones were still stepping made their step one longer, so no two
+    // rows end on one line.
+    EXPECT_FLOAT_EQ(feed->msgItems_[0]->transform()->localPosition().y, -80);
+    EXPECT_FLOAT_EQ(feed->msgItems_[1]->transform()->localPosition().y, -40);
     EXPECT_FLOAT_EQ(feed->msgItems_[2]->transform()->localPosition().y, 0);
 }
 

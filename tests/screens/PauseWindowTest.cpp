@@ -21,6 +21,7 @@
 #include "protocol/account_items/user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/PauseWindow.h"
+#include "services/social/SocialUserData.h"
 #include "startup/ComponentTypes.h"
 #include "ui/ItemPanel.h"
 #include "ui/SampleUi.h"
@@ -120,5 +121,38 @@ TEST_F(PauseWindowTest, TheEquipmentTabOfAPlayerWithoutSpareEquipmentStaysEmpty)
     EXPECT_FALSE(pause->setObj->activeSelf());
     EXPECT_FALSE(logs.contains("is missing"));
     EXPECT_TRUE(pause->equipPanelObj->transform()->children().empty());
+    Player::current()->plyLogout();
+}
+
+namespace {
+
+SocialUserData socialFriend(int online, std::optional<std::string> roomid) {
+    SocialUserData f;
+    f.user = std::make_shared<protocol::User>();
+    f.user->set_online(online);
+    if (roomid) f.user->set_roomid(*roomid);
+    return f;
+}
+
+}  // namespace
+
+TEST(PauseInviteTest, OnlyFriendsOnlineAndInNoRoomAreInvitable) {
+    const auto kept = PauseWindow::invitable({socialFriend(1, std::nullopt), socialFriend(0, std::nullopt),
+                                              socialFriend(1, std::string("room1_3")), socialFriend(1, ""),
+                                              SocialUserData{}});
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].user->roomid(), "");
+    EXPECT_EQ(kept[1].user->roomid(), "");
+}
+
+TEST_F(PauseWindowTest, TheInviteTabWithoutFriendsShowsItsEmptyText) {
+    registerComponentTypes(engine::TypeRegistry::global());
+    Player::instance().user = std::make_shared<protocol::User>();
+    PauseWindow* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    pause->pauseShow("invite");
+    EXPECT_TRUE(pause->inviteObj->activeSelf());
+    ASSERT_TRUE(pause->inviteEmptyObj);
+    EXPECT_TRUE(pause->inviteEmptyObj->activeSelf());
     Player::current()->plyLogout();
 }

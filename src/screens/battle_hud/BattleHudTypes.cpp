@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.h"
 #include "screens/battle_hud/BattleCaptureMod.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
+#include "screens/battle_hud/BattlePanelDrag.h"
 #include "screens/battle_hud/BuffInforWindow.h"
 #include "screens/battle_hud/BuffSlot.h"
 #include "screens/battle_hud/DamageDirHelper.h"
@@ -33,6 +34,7 @@ void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<BuffSlot>("BuffSlot");
     types.add<BuffInforWindow>("BuffInforWindow");
     types.add<BattlePVPPanel>("BattlePVPPanel");
+    types.add<BattlePanelDrag>("BattlePanelDrag");
     types.add<NoticeCache>("NoticeCache");
     types.add<MessageNotice>("MessageNotice");
     types.add<PVPKillMsgGroup>("PVPKillMsgGroup");

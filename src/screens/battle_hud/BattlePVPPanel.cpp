@@ -1,5 +1,6 @@
 #include "screens/battle_hud/BattlePVPPanel.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/Services.h"
@@ -30,6 +31,7 @@
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_records.h"
 #include "protocol/room/room_user.h"
+#include "resources/AudioManager.h"
 #include "resources/ParticleManager.h"
 #include "resources/ResourceManager.h"
 #include "screens/battle_hud/BattlePanelUi.h"
@@ -39,6 +41,7 @@
 #include "screens/battle_hud/UIJoystick.h"
 #include "screens/battle_hud/UILock.h"
 #include "screens/battle_hud/UserPortrait.h"
+#include "screens/results/FightingTeamRankWindow.h"
 #include "services/room_team/RoomCaster.h"
 #include "ui/CDComponent.h"
 #include "ui/ControlSettings.h"
@@ -61,6 +64,9 @@ std::string roomNo() {
     const RoomCaster* room = RoomCaster::instance;
     return room && room->roomno() ? *room->roomno() : std::string();
 }
+
+constexpr const char* kWeather = "snow";
+constexpr const char* kWeatherEffect = "particle_scene_snow_2";
 
 void openOnWindowLayer(const std::string& name, const WindowParams* params, bool closeAll) {
     UIManager::ShowRequest request;
@@ -134,23 +140,25 @@ void BattlePVPPanel::OnDestroy() {
 void BattlePVPPanel::open(const WindowParams* params) {
     listen(true);
     Window::open(params);
+    if (rankWindow) rankWindow->onInit();
     if (auto* notices = MessageNotice::instance()) notices->isOpen = true;
     for (const auto& bar : {PlayerHp, PlayerHp_Top, PlayerHp_Scope})
         if (bar) bar->CanGoBack = true;
     const auto config = DataAccessor::instance().configGetData();
     noticeKillCount = config ? config->dtcGetNeedKillCount() : 0;
     refreshPickText();
-    refreshUI();
+    // The battle type decides the clock, so it is known before the first refresh.
     const auto rooms = DataAccessor::instance().roomGetData();
     roomBattleType = rooms ? rooms->dtrGetRoomBattleType(roomNo()).value_or("") : "";
-    for (const auto& go : sysnovicehidobjs) show(go, true);
-    layoutByType();
-    ContirbuteUpdate();
-    if (joyStick) InputUtils::joystick = joyStick.get();
+    refreshUI();
     if (const auto* full = fullScreenImageRTrans.get()) {
         screenSizeX = full->rect().width;
         screenSizeY = full->rect().height;
     }
+    for (const auto& go : sysnovicehidobjs) show(go, true);
+    layoutByType();
+    ContirbuteUpdate();
+    if (joyStick) InputUtils::joystick = joyStick.get();
     portraitInit();
     initBuffs();
     if (const protocol::User* user = ownUser()) {
@@ -160,6 +168,7 @@ void BattlePVPPanel::open(const WindowParams* params) {
         curMilitaryID = military ? military->MilitaryIdSelect(user->militaryrank()) : "";
         curlv = user->lv();
     }
+    if (auto* audio = AudioManager::instance()) audio->admStop("UI");
     msgPlayerPDUpdateFinished();
     if (config) {
         const std::string pick = config->dtcRoomIdToPickItemno(roomNo());
@@ -170,7 +179,21 @@ void BattlePVPPanel::open(const WindowParams* params) {
     if (auto* settings = Services::current().find<ControlSettings>())
         msgSetOperateSimple(settings->simpleOperate());
     RefreshChangeMod();
+    weatherParticalInit();
     hostMinimap();
+}
+
+void BattlePVPPanel::weatherParticalInit() {
+    const auto config = DataAccessor::instance().configGetData();
+    const RoomCaster* room = RoomCaster::instance;
+    if (!config || !room || config->dtcGetWeatherParticleSwitchState(kWeather) == 0) return;
+    const auto scenes = config->dtcGetWeatherParticleSupport(kWeather);
+    if (!scenes || !room->sceneId ||
+        std::find(scenes->begin(), scenes->end(), *room->sceneId) == scenes->end())
+        return;
+    const MiniMap* map = MiniMap::instance();
+    weatherHandle_ = ParticleManager::ptmAttach(
+        kWeatherEffect, map ? map->centertPointPosition3D() : glm::vec3(0), glm::vec3(0), 0, nullptr, false);
 }
 
 void BattlePVPPanel::layoutByType() {
@@ -184,6 +207,8 @@ void BattlePVPPanel::layoutByType() {
         show(rightScopeObj, false);
         scoreDisable = true;
         ChangeMod(true);
+        if (auto* settings = Services::current().find<ControlSettings>())
+            settings->setDefaultSimpleOperate(0);
         turDisableOperateBtn(true);
         routines_.push_back(StartCoroutine(FBTur()));
     } else if (type == "TEAM_BATLE") {
@@ -285,6 +310,8 @@ void BattlePVPPanel::close(bool playTween) {
     portraitMaps_.clear();
     for (auto& [id, handle] : triggerParticleMap) ParticleManager::ptmPop(handle);
     triggerParticleMap.clear();
+    if (weatherHandle_ != 0) ParticleManager::ptmPop(weatherHandle_);
+    weatherHandle_ = 0;
     listen(false);
     StopAllCoroutines();
     routines_.clear();
@@ -318,7 +345,7 @@ void BattlePVPPanel::showPasueWindow() {
 
 void BattlePVPPanel::OpenRankWindowAtFighting() {
     HelperGeneral::hlpPlyButtonSound();
-    show(fightrankwindowObj, true);
+    if (rankWindow) rankWindow->onOpen();
 }
 
 void BattlePVPPanel::OpenFriendWindowAtFignting() {
@@ -360,8 +387,14 @@ engine::Routine BattlePVPPanel::FBTur() {
     co_await engine::WaitForSeconds{1.5};
 }
 
+engine::GameObject* BattlePVPPanel::turOperateBtn() const {
+    ControlSettings* settings = Services::current().find<ControlSettings>();
+    const int mode = settings ? settings->defaultSimpleOperate() : 1;
+    return mode != 0 ? change2obj.get() : change1obj.get();
+}
+
 void BattlePVPPanel::turDisableOperateBtn(bool disable) {
-    const auto& holder = simpleScheme() ? change2obj : change1obj;
+    engine::GameObject* holder = turOperateBtn();
     if (!holder) return;
     if (auto* button = holder->GetComponentInChildren<engine::ui::Button>(true))
         button->setInteractable(!disable);
@@ -445,6 +478,7 @@ void BattlePVPPanel::describe(engine::TypeBuilder<BattlePVPPanel>& t) {
         .field("BossDpsItems", &P::BossDpsItems)
         .field("ShowKillRewardParent", &P::ShowKillRewardParent)
         .field("topMidPart", &P::topMidPart)
+        .field("rankWindow", &P::rankWindow)
         .field("fightrankwindowObj", &P::fightrankwindowObj)
         .field("speedLineObj", &P::speedLineObj)
         .field("plateTemplate", &P::plateTemplate)

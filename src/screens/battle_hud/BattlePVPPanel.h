@@ -40,6 +40,7 @@ class RoomUser;
 class BuffGroup;
 class CDComponent;
 class DamageDirHelper;
+class FightingTeamRankWindow;
 class FireControlEx;
 class PVPPanelItem;
 class TankPlayer;
@@ -100,6 +101,8 @@ public:
     engine::Ref<engine::GameObject> pickObj;
     std::vector<engine::Ref<engine::GameObject>> BossDpsItems;
     engine::Ref<engine::Transform> ShowKillRewardParent, topMidPart;
+    // The in-battle score board and its object.
+    engine::Ref<FightingTeamRankWindow> rankWindow;
     engine::Ref<engine::GameObject> fightrankwindowObj, speedLineObj, plateTemplate;
     std::vector<engine::Ref<engine::GameObject>> sysnovicehidobjs;
     engine::Ref<engine::GameObject> centerTrans, nt, turDragNotice, turHandNotice;
@@ -176,6 +179,8 @@ public:
     void QuitGame();
     void showPasueWindow();
     void destoryTurImag();
+    // The control-scheme switch the tutorial holds: the normal one unless the default scheme is 0.
+    engine::GameObject* turOperateBtn() const;
 
     // Plates, health and kills (15.103).
     void msgPortraitCreate(std::int64_t id, engine::Transform* transform);
@@ -229,6 +234,8 @@ private:
     void startBattleTimer();
     bool battleTick();
     void hostMinimap();
+    // The scene's weather effect, where the weather is on and the scene is listed for it.
+    void weatherParticalInit();
 
     TankPlayer* ownTank() const;
     FireControlEx* ownFire() const;
@@ -274,6 +281,7 @@ private:
     std::vector<engine::RoutineHandle> routines_;
     std::uint32_t tutorialTimer_ = 0;
     std::map<std::string, std::uint32_t> triggerParticleMap;
+    std::uint32_t weatherHandle_ = 0;
     engine::Ref<engine::GameObject> minimap_;
     std::string lastHandOver_;
     std::optional<BattlePanelToResultData> lastResult_;

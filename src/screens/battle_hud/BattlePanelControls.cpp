@@ -18,6 +18,7 @@
 #include "helpers/HelperGeneral.h"
 #include "screens/battle_hud/BattleHudHost.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
+#include "screens/battle_hud/BattlePanelDrag.h"
 #include "screens/battle_hud/BattlePanelUi.h"
 #include "screens/battle_hud/HudMarkup.h"
 #include "screens/battle_hud/UILock.h"
@@ -59,8 +60,7 @@ FireControlEx* BattlePVPPanel::ownFire() const {
 }
 
 bool BattlePVPPanel::simpleScheme() const {
-    ControlSettings* s = settings();
-    return s ? s->simpleOperate() : true;
+    return battle_panel::simpleScheme();
 }
 
 bool BattlePVPPanel::firesByHand() const {
@@ -296,16 +296,12 @@ void BattlePVPPanel::setScopeObj(bool enable) {
 }
 
 void BattlePVPPanel::OnDrag(engine::ui::PointerEventData& e) {
-    if (simpleScheme()) return;
-    const UIRoot* root = UIRoot::instance();
-    deltaH = e.delta.x * (root ? root->PixelRatio().x : 1.0f);
-    if (CameraSmoothFollow* camera = CameraSmoothFollow::instance) camera->csfUpdate(true, deltaH);
+    dragCamera(deltaH, e);
 }
 
 void BattlePVPPanel::OnEndDrag(engine::ui::PointerEventData&) {
     if (simpleScheme()) return;
-    if (CameraSmoothFollow* camera = CameraSmoothFollow::instance) camera->csfUpdate(false, 0);
-    deltaH = 0;
+    endCameraDrag(deltaH);
     if (turDragNotice) {
         engine::Object::Destroy(turDragNotice.get());
         turDragNotice.reset();

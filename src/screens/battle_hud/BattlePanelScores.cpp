@@ -335,6 +335,7 @@ void BattlePVPPanel::Gamefinish(std::int64_t mvpId) {
     closeScope();
     enable(WarningMainTimeText1, false);
     show(battleoverTx, false);
+    if (TurManger::instance().GetCurTutorialID() != 3) Player::canTurEquipUp = true;
     UIManager::UIMCloseAllWindow(false);
     show(hpWarnObj, false);
     RoomCaster* room = RoomCaster::instance;

@@ -4,6 +4,7 @@
 
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/DataEquip.h"
 #include "data/DataItem.h"
 #include "data/EquipInfo.h"
@@ -12,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "helpers/HelperGeneral.h"
+#include "helpers/HelperRewards.h"
 #include "screens/battle_hud/HudMarkup.h"
 #include "screens/battle_hud/HudSprites.h"
 #include "services/room_team/RoomCaster.h"
@@ -30,6 +33,13 @@ std::optional<std::string> equipName(const std::string& equipNo) {
     const auto row = equips && !equipNo.empty() ? equips->eqpGetEquip(equipNo) : nullptr;
     if (!row) return std::nullopt;
     return row->name;
+}
+
+// Items whose pick-up notice shows a count after the name: the two counted drops and a rob room's item.
+bool countedPickUp(const std::string& itemNo) {
+    if (itemNo == "4011" || itemNo == "4012") return true;
+    const auto config = DataAccessor::instance().configGetData();
+    return config && config->dtcIsGamePlayPickItem(itemNo);
 }
 
 }  // namespace
@@ -69,6 +79,7 @@ void NoticeCache::itemRefresh(const NoticeCacheData& data) {
         PlayAni();
     } else if (ncd.type == "SWeaponKillNotice" || ncd.type == "TenKillNotice") {
         showText(ncd.isReverge);
+        HelperGeneral::playUISound("ui_superkill", std::nullopt);
         PlayAni();
     } else if (ncd.type == "KillRewardNotice") {
         fillKillReward();
@@ -78,13 +89,23 @@ void NoticeCache::itemRefresh(const NoticeCacheData& data) {
 
 void NoticeCache::fillBattleNotice() {
     bundleKey = "icon_item";
-    iconName = ncd.itemNo == "4005"   ? "ui_jewe"
-               : ncd.itemNo == "4007" ? "ui_coin_more"
-                                      : "icon_item_" + ncd.itemNo;
-    showHudSprite(noticeImg, bundleKey, iconName);
+    if (ncd.itemNo == "4005") {
+        iconName = "ui_jewe";
+    } else if (ncd.itemNo == "4007") {
+        iconName = "ui_coin_more";
+    } else {
+        std::optional<std::string> icon, des;
+        HelperRewards::GetUnKnowIdResourceAndDes(ncd.itemNo, ncd.num, ncd.num, bundleKey, icon, des);
+        iconName = icon.value_or("");
+    }
+    if (!iconName.empty()) showHudSprite(noticeImg, bundleKey, iconName);
     const auto name = itemName(ncd.itemNo);
     if (ncd.itemNo == "4005" || ncd.itemNo == "4007") {
         ncd.IsShowText ? setText(fmt::format("+{}", ncd.num)) : showText(false);
+    } else if (countedPickUp(ncd.itemNo)) {
+        // A pick-up that counts shows its name and how many.
+        ncd.IsShowText&& name ? setText(fmt::format("{}+{}", Localization::Get(*name), ncd.num))
+                              : showText(false);
     } else if (ncd.IsShowText && name) {
         setText(Localization::Get(*name));
     } else {
@@ -95,7 +116,9 @@ void NoticeCache::fillBattleNotice() {
 
 void NoticeCache::fillItemFail() {
     const auto name = !ncd.equipNo.empty() ? equipName(ncd.equipNo) : itemName(ncd.itemNo);
-    setText((name ? Localization::Get(*name) : std::string()) + ncd.msg);
+    // The item's name and the reason are two sentences of their own: a separator keeps them apart.
+    const std::string shown = name ? Localization::Get(*name) : std::string();
+    setText(shown.empty() || ncd.msg.empty() ? shown + ncd.msg : fmt::format("{}: {}", shown, ncd.msg));
 }
 
 void NoticeCache::fillKillReward() {

@@ -17,9 +17,12 @@
 #include "engine/ui/Slider.h"
 #include "helpers/HelperGeneral.h"
 #include "protocol/account_items/equip.h"
+#include "protocol/account_items/user.h"
 #include "resources/AudioManager.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomCaster.h"
+#include "services/social/SocialCaster.h"
+#include "services/social/SocialUserData.h"
 #include "ui/ControlSettings.h"
 #include "ui/ItemPanel.h"
 #include "ui/PanelFill.h"
@@ -54,10 +57,7 @@ bool pauseOnTop() {
 
 void PauseWindow::open(const WindowParams* params) {
     Window::open(params);
-    if (params) {
-        if (auto it = params->find("lockRoot"); it != params->end())
-            if (auto* const* root = std::any_cast<engine::GameObject*>(&it->second)) lockRootObj = *root;
-    }
+    lockRootObj = paramObject(params, "lockRoot");
     pauseShow("set");
 }
 
@@ -250,11 +250,19 @@ void PauseWindow::equipRefresh(const std::string& kind) {
     fillPanel(equipPanelObj.get(), rows, kEquipRow);
 }
 
+std::vector<SocialUserData> PauseWindow::invitable(const std::vector<SocialUserData>& friends) {
+    std::vector<SocialUserData> kept;
+    for (const SocialUserData& f : friends)
+        if (f.user && f.user->online() == 1 && f.user->roomid().empty()) kept.push_back(f);
+    return kept;
+}
+
 void PauseWindow::inviteRefresh() {
-    // The friend rows come with the friends screens; until then the tab stays empty.
-    if (inviteLogged_) return;
-    inviteLogged_ = true;
-    engine::Debug::Log("PauseWindow: no friend rows to invite from yet");
+    const auto* services = ModuleServices::current();
+    const auto kept =
+        services ? invitable(services->socHandle.getfriendlist()) : std::vector<SocialUserData>{};
+    show(inviteEmptyObj, kept.empty());
+    if (invitePanelObj) fillPanel(invitePanelObj.get(), kept, kInviteRow);
 }
 
 void PauseWindow::describe(engine::TypeBuilder<PauseWindow>& t) {
@@ -264,6 +272,7 @@ void PauseWindow::describe(engine::TypeBuilder<PauseWindow>& t) {
         .field("setObj", &PauseWindow::setObj)
         .field("equipPanelObj", &PauseWindow::equipPanelObj)
         .field("invitePanelObj", &PauseWindow::invitePanelObj)
+        .field("inviteEmptyObj", &PauseWindow::inviteEmptyObj)
         .field("bg_sound", &PauseWindow::bg_sound)
         .field("game_sound", &PauseWindow::game_sound)
         .field("BgmSoundIsOnIcon", &PauseWindow::BgmSoundIsOnIcon)

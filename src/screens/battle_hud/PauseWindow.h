@@ -19,6 +19,7 @@ class Slider;
 namespace game {
 
 struct ShopItemInfo;
+struct SocialUserData;
 class ItemPanel;
 namespace protocol {
 class Equip;
@@ -31,6 +32,7 @@ public:
     static constexpr const char* kWindowName = "PauseWindow";
     static constexpr const char* kEquipRow = "Prefab/UI/Panel/FightingEquipItem";
     static constexpr const char* kFirstEquipKind = "itm_type_pd_turret";
+    static constexpr const char* kInviteRow = "Prefab/UI/Panel/FriendItem";
 
     engine::Ref<engine::GameObject> lockRootObj;
     std::string curequiptype;
@@ -38,6 +40,8 @@ public:
 
     engine::Ref<engine::GameObject> equipObj, inviteObj, setObj;
     engine::Ref<ItemPanel> equipPanelObj, invitePanelObj;
+    // Shown on the invite tab while no friend is free to invite.
+    engine::Ref<engine::GameObject> inviteEmptyObj;
     engine::Ref<engine::ui::Slider> bg_sound, game_sound;
     engine::Ref<engine::GameObject> BgmSoundIsOnIcon, PlaySoundIsOnIcon, UseShakeIsonIcon, UseHighQAIsonIcon,
         SingleHandOperIsonIcon, DoubleHandOperIsonIcon, OpositeDirectionSign, SightBeadIcon,
@@ -70,6 +74,9 @@ public:
     static std::vector<std::shared_ptr<ShopItemInfo>> spareEquipment(
         const std::vector<std::shared_ptr<ShopItemInfo>>& entries, const Owned& owned, const LeftTime& left);
 
+    // The installed friends free to invite, in the list's order: online and in no room.
+    static std::vector<SocialUserData> invitable(const std::vector<SocialUserData>& friends);
+
     static void describe(engine::TypeBuilder<PauseWindow>& t);
 
 private:
@@ -77,7 +84,6 @@ private:
     void inviteRefresh();
     engine::Routine WaitHighQA();
     engine::RoutineHandle highQA_;
-    bool inviteLogged_ = false;
 };
 
 }  // namespace game

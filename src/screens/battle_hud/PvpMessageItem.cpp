@@ -55,7 +55,11 @@ void PvpMessageItem::objDisable(engine::Transform* poolroot) {
 }
 
 void PvpMessageItem::NewMsg() {
-    if (isrun) return;
+    // A row that arrives during a step makes the step one longer; skipped, the rows would overlap.
+    if (isrun) {
+        LastY -= moveDistance;
+        return;
+    }
     const glm::vec3 at = transform()->localPosition();
     LastX = at.x, LastY = at.y, LastZ = at.z;
     isrun = true;

@@ -32,9 +32,7 @@ std::vector<SocialUserData> InviteFriendWindow::invitable(const std::vector<Soci
 
 void InviteFriendWindow::open(const WindowParams* params) {
     Window::open(params);
-    // The openers hand the object as a reference or as a plain pointer.
-    lockRootObj = paramOr<engine::Ref<engine::GameObject>>(
-        params, "lockRoot", paramOr<engine::GameObject*>(params, "lockRoot", nullptr));
+    lockRootObj = paramObject(params, "lockRoot");
     uirefresh();
 }
 

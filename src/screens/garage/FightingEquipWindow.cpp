@@ -16,9 +16,7 @@ namespace game {
 
 void FightingEquipWindow::open(const WindowParams* params) {
     Window::open(params);
-    lockRootObj = paramOr<engine::Ref<engine::GameObject>>(params, "lockRoot", {});
-    if (!lockRootObj)
-        if (auto* go = paramOr<engine::GameObject*>(params, "lockRoot", nullptr)) lockRootObj = go;
+    lockRootObj = paramObject(params, "lockRoot");
     OnClickFilter("itm_type_pd_chassis");
 }
 

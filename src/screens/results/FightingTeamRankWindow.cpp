@@ -26,7 +26,9 @@ void FightingTeamRankWindow::setTitle() {
 
 void FightingTeamRankWindow::onInit() {
     const auto scenes = DataAccessor::instance().sceGetData();
-    roomUserMaxCount = scenes ? scenes->dtsGetPeople(results::sceneId()) : 0;
+    // A room not yet given its scene has no seat count to read.
+    const std::string scene = results::sceneId();
+    roomUserMaxCount = scenes && !scene.empty() ? scenes->dtsGetPeople(scene) : 0;
     curPlayMode = results::battleType();
     if (curPlayMode.empty()) return;
     if (curPlayMode == "TEAM_CAPTURE_BATLE" || curPlayMode == "TEAM_BATLE") {

@@ -143,7 +143,7 @@ void SetWindow::subscribe(bool add) {
 void SetWindow::open(const WindowParams* params) {
     if (!subscribed_) subscribe(true);
     Window::open(params);
-    if (params) lockRootObj = paramOr<engine::GameObject*>(params, "lockRoot", nullptr);
+    lockRootObj = paramObject(params, "lockRoot");
     refresh();
     refreshVip();
 }

@@ -26,12 +26,17 @@ public:
     void setQualityIncreased(bool) override {}
     bool simpleOperate() override { return true; }
     void setSimpleOperate(bool) override {}
+    int defaultSimpleOperate() override { return defaultOperate_; }
+    void setDefaultSimpleOperate(int mode) override { defaultOperate_ = mode; }
     bool scopeLeftHand() override { return false; }
     void setScopeLeftHand(bool) override {}
     bool reverseInversion() override { return true; }
     void setReverseInversion(bool) override {}
     void reloadTexts() override {}
     void agreeChat() override {}
+
+private:
+    int defaultOperate_ = 1;
 };
 
 }  // namespace game
