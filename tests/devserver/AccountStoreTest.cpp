@@ -62,12 +62,13 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "t1"), id);
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "nobody's"), 0);
     data->user()->set_dollar(100);
-    data->user()->set_exp(1900);
+    data->user()->set_exp(1900);  // past level 5's need of 1500: level 6 with 400 left
     states.save(id);
     AccountStore reread(state.str());
     PlayerStates again(reread, snapshot);
     EXPECT_EQ(again.get(*reread.byId(id))->user()->dollar(), 100);
-    EXPECT_EQ(again.get(id)->user()->exp(), 1900);
+    EXPECT_EQ(again.get(id)->user()->exp(), 400);
+    EXPECT_EQ(again.get(id)->user()->lv(), 6);
     EXPECT_EQ(again.get(id + 1), nullptr);
 }
 
@@ -106,6 +107,34 @@ TEST(AccountStore, AFolderThatCannotBeWrittenStopsTheStart) {
         }
     }
     EXPECT_EQ(state.read("accounts.json"), before);
+}
+
+// The level follows the experience by "user.lvupexp" (5 needs 1500, 6 needs 2200), each need spent;
+// a level past the table's last need (12's, to 13) is not left.
+TEST(PlayerStates, ExperienceRaisesTheLevelByTheTablesWhenKept) {
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    struct Case {
+        std::int32_t lv;
+        std::int64_t exp, lvAfter, expAfter;
+    };
+    for (const Case& c : {Case{5, 1499, 5, 1499}, Case{5, 1700, 6, 200}, Case{5, 3800, 7, 100},
+                          Case{12, 999999, 13, 989999}, Case{13, 999999, 13, 999999}}) {
+        game::protocol::User user;
+        user.set_lv(c.lv);
+        user.set_exp(c.exp);
+        snapshot.levelUp(user);
+        EXPECT_EQ(user.lv(), c.lvAfter) << c.exp;
+        EXPECT_EQ(user.exp(), c.expAfter) << c.exp;
+    }
+    TempDir state;
+    AccountStore store(state.str());
+    const std::int64_t id = store.createGuest("pw", "device-1").id;
+    PlayerStates states(store, snapshot);
+    auto data = states.get(*store.byId(id));
+    data->user()->set_exp(data->user()->exp() + 500);  // a battle's 500 on the new guest's 1200 at level 5
+    states.save(id);
+    EXPECT_EQ(data->user()->lv(), 6);
+    EXPECT_EQ(data->user()->exp(), 200);
 }
 
 // What decides whether a claim pays is written with the currencies and read back after a restart.
