@@ -224,7 +224,9 @@ TEST(EnterGameSnapshot, TwoTanksItemsDriversAndSkinsFromTheGameData) {
     EXPECT_EQ(worn, (std::vector<std::string>{"1001", "2001", "3001"}));
     EXPECT_FALSE(data->item().empty());
     EXPECT_FALSE(data->driver().empty());
-    EXPECT_FALSE(data->skin().empty());
+    // One skin of its own, so that the skin window offers the others for sale.
+    ASSERT_EQ(data->skin().size(), 1u);
+    EXPECT_EQ(data->skin()[0]->skinno(), "8001");
     EXPECT_THROW(EnterGameSnapshot("/nonexistent/data.json"), std::runtime_error);
 }
 

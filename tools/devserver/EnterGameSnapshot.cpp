@@ -5,6 +5,7 @@
 
 #include "GameDataFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "protocol/account_items/EquipRules.h"
@@ -167,7 +168,9 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
         driver->set_lv(1);
         data.driver().push_back(driver);
     }
-    for (const std::string& skinno : skins_) {
+    // A new player owns the first skin only; the others are bought in the skin window.
+    for (const std::string& skinno :
+         std::vector<std::string>(skins_.begin(), skins_.begin() + std::min<std::size_t>(1, skins_.size()))) {
         auto skin = std::make_shared<Skin>();
         skin->set_id(std::to_string(++guid));
         skin->set_guid(guid);
