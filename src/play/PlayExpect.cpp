@@ -6,6 +6,8 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/model/TankRender.h"
 #include "core/ProperyCacheConfig.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -197,7 +199,11 @@ void PlayRunner::addRoomState(std::int64_t of, PlayEvent& now) const {
     if (EntityManager* registry = EntityManager::instance())
         now.fields.emplace_back("entities", static_cast<std::int64_t>(registry->getAllEntities().size()));
     if (!user) return;  // before the login
-    now.fields.emplace_back("exp-gain", user->exp() - expAtStart_);
+    // A level gained on the way spent its need: the gain counts it back.
+    std::int64_t spent = 0;
+    if (const auto config = DataAccessor::instance().configGetData())
+        for (std::int32_t lv = lvAtStart_; lv < user->lv(); ++lv) spent += config->dtcGetUserLevelUpExp(lv);
+    now.fields.emplace_back("exp-gain", user->exp() + spent - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
 }
 

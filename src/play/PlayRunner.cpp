@@ -128,6 +128,7 @@ void PlayRunner::start(double now) {
     const Player* player = Player::current();
     const auto user = player ? player->user : nullptr;
     expAtStart_ = user ? user->exp() : 0;
+    lvAtStart_ = user ? user->lv() : 0;
     dollarAtStart_ = user ? user->dollar() : 0;
     startMs_ = HelperConversions::hlpGetMilliseconds();
     listen(true);

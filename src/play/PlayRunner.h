@@ -117,6 +117,7 @@ private:
     double stepStart_ = 0, started_ = -1, nextRoomIn_ = 0;
     std::optional<double> realStart_;
     std::int64_t expAtStart_ = 0, dollarAtStart_ = 0, startMs_ = 0;
+    std::int32_t lvAtStart_ = 0;
     std::string lastShot_, turret_, frame_;
     std::vector<std::string> windows_;  // the window manager's stack as last noted
     std::string failure_;

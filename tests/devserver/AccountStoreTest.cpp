@@ -62,7 +62,7 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "t1"), id);
     EXPECT_EQ(states.owner(PlayerStates::Record::Equip, "nobody's"), 0);
     data->user()->set_dollar(100);
-    data->user()->set_exp(1900);
+    data->user()->set_exp(1900);  // past level 5's need of 1500: level 6 with 400 left
     // What the player set, over the names the account was made with.
     data->user()->set_nickname("Ace");
     data->user()->set_sign("Tanks <b>rule</b>");
@@ -74,7 +74,8 @@ TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {
     PlayerStates again(reread, snapshot);
     EXPECT_EQ(again.get(*reread.byId(id))->user()->dollar(), 100);
     const game::protocol::User& user = *again.get(id)->user();
-    EXPECT_EQ(user.exp(), 1900);
+    EXPECT_EQ(user.exp(), 400);
+    EXPECT_EQ(user.lv(), 6);
     EXPECT_EQ(user.nickname(), "Ace");
     EXPECT_EQ(user.sign(), "Tanks <b>rule</b>");
     EXPECT_EQ(user.photo(), "3");
@@ -118,6 +119,34 @@ TEST(AccountStore, AFolderThatCannotBeWrittenStopsTheStart) {
         }
     }
     EXPECT_EQ(state.read("accounts.json"), before);
+}
+
+// The level follows the experience by "user.lvupexp" (5 needs 1500, 6 needs 2200), each need spent;
+// a level past the table's last need (12's, to 13) is not left.
+TEST(PlayerStates, ExperienceRaisesTheLevelByTheTablesWhenKept) {
+    const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
+    struct Case {
+        std::int32_t lv;
+        std::int64_t exp, lvAfter, expAfter;
+    };
+    for (const Case& c : {Case{5, 1499, 5, 1499}, Case{5, 1700, 6, 200}, Case{5, 3800, 7, 100},
+                          Case{12, 999999, 13, 989999}, Case{13, 999999, 13, 999999}}) {
+        game::protocol::User user;
+        user.set_lv(c.lv);
+        user.set_exp(c.exp);
+        snapshot.levelUp(user);
+        EXPECT_EQ(user.lv(), c.lvAfter) << c.exp;
+        EXPECT_EQ(user.exp(), c.expAfter) << c.exp;
+    }
+    TempDir state;
+    AccountStore store(state.str());
+    const std::int64_t id = store.createGuest("pw", "device-1").id;
+    PlayerStates states(store, snapshot);
+    auto data = states.get(*store.byId(id));
+    data->user()->set_exp(data->user()->exp() + 500);  // a battle's 500 on the new guest's 1200 at level 5
+    states.save(id);
+    EXPECT_EQ(data->user()->lv(), 6);
+    EXPECT_EQ(data->user()->exp(), 200);
 }
 
 // What decides whether a claim pays is written with the currencies and read back after a restart.
@@ -207,7 +236,9 @@ TEST(EnterGameSnapshot, TwoTanksItemsDriversAndSkinsFromTheGameData) {
     EXPECT_EQ(worn, (std::vector<std::string>{"1001", "2001", "3001"}));
     EXPECT_FALSE(data->item().empty());
     EXPECT_FALSE(data->driver().empty());
-    EXPECT_FALSE(data->skin().empty());
+    // One skin of its own, so that the skin window offers the others for sale.
+    ASSERT_EQ(data->skin().size(), 1u);
+    EXPECT_EQ(data->skin()[0]->skinno(), "8001");
     EXPECT_THROW(EnterGameSnapshot("/nonexistent/data.json"), std::runtime_error);
 }
 

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(login(me));
-        // New accounts hold every skin; these tests buy them.
+        // These tests buy every skin, the one a new account holds too.
         state()->skin().clear();
         state()->user()->set_crystal(1000);
     }

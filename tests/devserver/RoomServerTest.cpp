@@ -452,18 +452,21 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
     }
     const auto changedA = await<RoomUserDataChangeResponse>(a, C::MSG_ROOM_USER_DATA_CHANGE);
     ASSERT_TRUE(changedA && changedA->responseBase()->change() && changedA->responseBase()->change()->user());
-    EXPECT_EQ(changedA->responseBase()->change()->user()->exp(), 1700);
+    // 1200 and the battle's 500 pass level 5's need of 1500: level 6 with 200.
+    EXPECT_EQ(changedA->responseBase()->change()->user()->exp(), 200);
+    EXPECT_EQ(changedA->responseBase()->change()->user()->lv(), 6);
     EXPECT_EQ(changedA->responseBase()->change()->user()->dollar(), 21000);
     const auto changedB = await<RoomUserDataChangeResponse>(b, C::MSG_ROOM_USER_DATA_CHANGE);
     ASSERT_TRUE(changedB && changedB->responseBase()->change());
-    EXPECT_EQ(changedB->responseBase()->change()->user()->exp(), 1700);
+    EXPECT_EQ(changedB->responseBase()->change()->user()->exp(), 200);
     EXPECT_EQ(changedB->responseBase()->change()->user()->dollar(), 20000);
     {
         // The battle's gains are kept with the account: a restarted server reads them back.
         const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
         AccountStore reread(state.str());
         PlayerStates restarted(reread, snapshot);
-        EXPECT_EQ(restarted.get(a.id)->user()->exp(), 1700);
+        EXPECT_EQ(restarted.get(a.id)->user()->exp(), 200);
+        EXPECT_EQ(restarted.get(a.id)->user()->lv(), 6);
         EXPECT_EQ(restarted.get(a.id)->user()->dollar(), 21000);
     }
     const auto win = await<BattleWinRewardNotice>(a, C::MSG_BATTLE_WIN_REWARD);
@@ -513,7 +516,7 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
     ASSERT_TRUE(bought->data() && bought->data()->reward());
     EXPECT_EQ(bought->data()->reward()->receives(), std::vector<std::string>{"exp_500_0_0"});
     EXPECT_EQ(bought->responseBase()->change()->user()->crystal(), 490);
-    EXPECT_EQ(bought->responseBase()->change()->user()->exp(), 2200);
+    EXPECT_EQ(bought->responseBase()->change()->user()->exp(), 700);
     EXPECT_EQ(buy(a, 1)->responseBase()->code(), OverRewards::kNothingLeft);  // take-all only as the first
 }
 

@@ -378,5 +378,23 @@ TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothi
     EXPECT_EQ(state(me)->user()->crystal(), before + 7);
 }
 
+// A visit of a seed player shows its tanks, and its season tier follows its points by the score table:
+// Osk's 3000 points lie in row 10007 (3000 to 3999).
+TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksAndTheTierOfItsPoints) {
+    WatchUserRequest request;
+    request.set_params(std::make_shared<WatchUserRequest::Params>());
+    request.params()->set_target(800004);
+    const auto reply = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
+    ASSERT_TRUE(reply && reply->data() && reply->data()->user());
+    EXPECT_EQ(reply->data()->equipnum(), 2);
+    EXPECT_EQ(reply->data()->user()->termscore(), 3000);
+    EXPECT_EQ(reply->data()->user()->termlv(), 7);
+    request.params()->set_target(800003);  // Runa, level 8 and 800 points: one tank, row 10004
+    const auto low = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
+    ASSERT_TRUE(low && low->data() && low->data()->user());
+    EXPECT_EQ(low->data()->equipnum(), 1);
+    EXPECT_EQ(low->data()->user()->termlv(), 4);
+}
+
 }  // namespace
 }  // namespace devserver

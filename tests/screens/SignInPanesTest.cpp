@@ -171,7 +171,7 @@ TEST_F(SignInPaneTest, LoginRowsShowTheirStatesAndADoubleClaimSendsOnce) {
 
 TEST_F(SignInPaneTest, AClaimedLevelQuestIsNotClaimableAgainAndTheMarkGoesOff) {
     QuestCaster& quests = s().questHandle;
-    quests.QuestListMap = {{"q_lv3", 1}, {"q_lv5", 1}};
+    quests.QuestListMap = {{"q_lv3", 3}, {"q_lv5", 5}};
     quests.QuestFinishListMap = {};
     auto* page = pane<SignInLvUpWindow>("Prefab/UI/Panel/LvUpPart");
     ASSERT_NE(page, nullptr);

@@ -298,7 +298,7 @@ TEST_F(ActiveTest, AFinishedChainCountsTheStarsOfItsLastQuest) {
 TEST_F(ActiveTest, SignInAndQuestRepliesApplyTheirChange) {
     auto change = std::make_shared<protocol::ChangeData>();
     change->active().push_back(record("continuelogin", 1, "[1]", 1));
-    change->set_quest(quest(R"({"q_lv3":1})", "[]"));
+    change->set_quest(quest(R"({"q_lv3":3})", "[]"));
     reply<protocol::SignResponse>(C::MSG_DAY_SIGN, 1, change);
     EXPECT_EQ(act().SignInDay(), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(qst().canFinishQuest("q_lv3"));

@@ -132,8 +132,8 @@ void ActiveSeeds::seed(EnterGameResponse::Data& data, std::int64_t accountId) co
     for (const auto& [questNo, progress] : {std::pair{"q_victory_chest", 0},
                                             {"q_first_win", 1},
                                             {"q_ten_wins", 0},
-                                            {"q_lv3", 1},
-                                            {"q_lv5", 0},
+                                            {"q_lv3", 5},  // a level quest counts the level: 5
+                                            {"q_lv5", 5},
                                             {"q_daily_fight", 3},
                                             {"q_daily_kill", 2},
                                             {"q_daily_all", 1}})

@@ -5,6 +5,7 @@
 
 #include "GameDataFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "protocol/account_items/EquipRules.h"
@@ -56,12 +57,34 @@ EnterGameSnapshot::EnterGameSnapshot(const std::string& gameDataFile, std::int32
         if (const auto* row = config->as_object().if_contains("user.power.buybase"); row && row->is_object())
             if (const auto* value = row->as_object().if_contains("value"); value && value->is_number())
                 buyPower_ = static_cast<std::int32_t>(value->to_number<std::int64_t>());
+    if (const auto* config = tables.if_contains("config"); config && config->is_object()) {
+        const auto& rows = config->as_object();
+        if (const auto* row = rows.if_contains("user.lvupexp"); row && row->is_object())
+            if (const auto* value = row->as_object().if_contains("value")) {
+                const json::value table = unwrapRow(*value);
+                if (table.is_object())
+                    for (const auto& [lv, need] : table.as_object())
+                        levelUpExp_[static_cast<std::int32_t>(
+                            std::strtol(std::string(lv).c_str(), nullptr, 10))] = rowNumber(&need);
+            }
+        if (const auto* row = rows.if_contains("user.maxlv"); row && row->is_object())
+            maxLevel_ = static_cast<std::int32_t>(rowNumber(row->as_object().if_contains("value")));
+    }
     if (tables.contains("buylimit")) offers_ = ids(tables, "buylimit");
     activeSeeds_.emplace(tables.contains("active") ? ids(tables, "active") : std::vector<std::string>{},
                          tables.contains("quest") ? ids(tables, "quest") : std::vector<std::string>{},
                          nowSeconds());
     if (chassis_.size() < 2 || turrets_.size() < 2)
         throw std::runtime_error("the game data has fewer than two tanks");
+}
+
+void EnterGameSnapshot::levelUp(User& user) const {
+    while (user.lv() < maxLevel_) {
+        const auto need = levelUpExp_.find(user.lv());
+        if (need == levelUpExp_.end() || need->second <= 0 || user.exp() < need->second) return;
+        user.set_exp(user.exp() - need->second);
+        user.set_lv(user.lv() + 1);
+    }
 }
 
 std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) const {
@@ -145,7 +168,9 @@ std::shared_ptr<EnterGameResponse::Data> EnterGameSnapshot::data(const PlayerAcc
         driver->set_lv(1);
         data.driver().push_back(driver);
     }
-    for (const std::string& skinno : skins_) {
+    // A new player owns the first skin only; the others are bought in the skin window.
+    for (const std::string& skinno :
+         std::vector<std::string>(skins_.begin(), skins_.begin() + std::min<std::size_t>(1, skins_.size()))) {
         auto skin = std::make_shared<Skin>();
         skin->set_id(std::to_string(++guid));
         skin->set_guid(guid);

@@ -35,11 +35,16 @@ public:
     void addParts(game::protocol::Equip& equip) const;
     // The activity schedule and the activity and quest seeds of new players.
     const ActiveSeeds& activeSeeds() const { return *activeSeeds_; }
+    // Raises the player's level while its experience reaches the level's need in "user.lvupexp" (the
+    // need is spent), up to "user.maxlv"; a level the table does not list is not left.
+    void levelUp(game::protocol::User& user) const;
 
 private:
     std::vector<std::string> chassis_, turrets_, paints_, items_, drivers_, skins_;
     std::map<std::string, std::vector<std::string>> parts_;
-    std::int32_t buyPower_ = 0;  // the power purchases a new player has left
+    std::int32_t buyPower_ = 0;                        // the power purchases a new player has left
+    std::map<std::int32_t, std::int64_t> levelUpExp_;  // the experience each level needs for the next
+    std::int32_t maxLevel_ = 0;
     std::int32_t guide_ = 0;
     std::optional<ActiveSeeds> activeSeeds_;
     std::vector<std::string> offers_;  // the limited offers of a new player's first set

@@ -264,6 +264,8 @@ std::int64_t PlayerStates::owner(Record kind, const std::string& id) {
 void PlayerStates::save(std::int64_t accountId) {
     const auto it = states_.find(accountId);
     if (it == states_.end()) return;
+    // Whatever brought the experience, the level follows the tables before it is kept.
+    if (it->second->user()) snapshot_.levelUp(*it->second->user());
     const Data& data = *it->second;
     json::object items, inventory;
     for (const auto& item : data.item()) {

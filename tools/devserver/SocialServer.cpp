@@ -10,6 +10,7 @@
 #include "RankBoards.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/account_items/profile.h"
 #include "protocol/account_items/reports.h"
@@ -149,6 +150,37 @@ std::vector<std::int64_t> SocialServer::seedApplications(std::int64_t seed) cons
                : std::vector<std::int64_t>(found->second.begin(), found->second.end());
 }
 
+std::int32_t SocialServer::termLevelOf(std::int64_t score) const {
+    // The season tier is the score row whose range holds the points: its id less 10000.
+    if (const auto* rows = data_.table("score"))
+        for (const auto& [id, row] : *rows) {
+            const auto* o = row.if_object();
+            if (o && number(field(o, "min")) <= score && score <= number(field(o, "max")))
+                return static_cast<std::int32_t>(std::strtol(std::string(id).c_str(), nullptr, 10) - 10000);
+        }
+    return 1;
+}
+
+std::vector<std::shared_ptr<Equip>> SocialServer::seedTanks(const SocialSeed& seed) const {
+    // A seed drives the tables' first tank; from level 10 on it owns the second as well.
+    std::vector<std::shared_ptr<Equip>> equips;
+    const std::vector<const char*> pieces = seed.lv >= 10
+                                                ? std::vector<const char*>{"1001", "2001", "1002", "2002"}
+                                                : std::vector<const char*>{"1001", "2001"};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!data_.row("equip", pieces[i])) continue;
+        auto e = std::make_shared<Equip>();
+        e->set_id(std::to_string(seed.id) + "00" + std::to_string(i + 1));
+        e->set_equipno(std::string(pieces[i]));
+        e->set_lv(1);
+        e->set_star(1);
+        e->set_used(i < 2 ? 1 : 0);
+        e->set_lefttime(-1);
+        equips.push_back(e);
+    }
+    return equips;
+}
+
 std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
     if (const SocialSeed* seed = socialSeed(id)) {
         auto user = std::make_shared<User>();
@@ -159,6 +191,7 @@ std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
         user->set_country(seed->country);
         user->set_vip(seed->vip);
         user->set_termscore(seed->lv * 100);
+        user->set_termlv(termLevelOf(user->termscore()));
         // This week's kills, for the weekly kill ranking.
         user->set_record(seed->lv * 3 + seed->vip);
         user->set_militaryrank(seed->militaryrank);
@@ -457,6 +490,8 @@ void SocialServer::watchUser(DevServer& server, const Session& session, const De
             if (auto state = states_.get(request.params()->target())) {
                 data->equip() = state->equip();
                 data->driver() = state->driver();
+            } else if (const SocialSeed* seed = socialSeed(request.params()->target())) {
+                data->equip() = seedTanks(*seed);
             }
             data->set_equipnum(static_cast<std::int32_t>(data->equip().size() / 2));
             data->set_skin("");

@@ -13,10 +13,13 @@
 
 namespace game::protocol {
 class ChangeNameRequest;
+class Equip;
 class User;
 }  // namespace game::protocol
 
 namespace devserver {
+
+struct SocialSeed;
 
 // The logic server's social side: follows and applications, gifts, the player lookups, mail, the
 // notices and one-time rewards, VIP gifts, rankings, profile edits and chat. Each request is held to the
@@ -90,6 +93,10 @@ private:
 
     // A known player (account or seed) by id; null for none.
     std::shared_ptr<game::protocol::User> userOf(std::int64_t id);
+    // The season tier (the score table's row) of season points.
+    std::int32_t termLevelOf(std::int64_t score) const;
+    // The tanks a seed player shows on a visit.
+    std::vector<std::shared_ptr<game::protocol::Equip>> seedTanks(const SocialSeed& seed) const;
     // The name and country change of 110: its code.
     std::int32_t rename(const game::protocol::ChangeNameRequest& request, PlayerLedger& ledger);
     // The nicknames of the seed players and of every account but `self`.
