@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "GarageFixture.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/DataLimitItem.h"
+#include "data/DataReward.h"
 #include "data/DataShop.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/codec/commands.h"
@@ -21,6 +25,7 @@
 #include "screens/shop/ShopPanel.h"
 #include "screens/shop/VipRows.h"
 #include "ui/InformWindow.h"
+#include "ui/ShowContentWindow.h"
 
 namespace game {
 namespace {
@@ -236,6 +241,34 @@ TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceIn3Seconds) {
     for (int i = 0; i < 31; ++i) frame(0.1);
     item->GetVipGag();
     EXPECT_EQ(sentOf(C::MSG_GET_VIP_REWARD), 2u);
+}
+
+TEST_F(ShopWindowsTest, EveryLevelNotYetReachedPreviewsTheGiftItsRewardRowNames) {
+    const auto config = DataAccessor::instance().configGetData();
+    const auto gifts = config->dtcGetVipRewards();
+    ASSERT_EQ(gifts.size(), vip::levelTargets().size());
+    me().set_vip(0);
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/OpenVipDesItem", nullptr);
+    auto* item = go->GetComponent<OpenVipDesItem>();
+    item->objInit("OpenVipDesItem");
+    for (std::int32_t level = 1; level <= static_cast<std::int32_t>(gifts.size()); ++level) {
+        const auto lines = DataAccessor::instance().rwdGetData()->drbGetReward(gifts[level - 1]);
+        ASSERT_FALSE(lines.empty()) << level;
+        item->itemRefresh(std::any(level));
+        EXPECT_TRUE(item->VipBagLockObj->activeSelf());
+        item->ShowVipBagContent();
+        frame();
+        auto* shown = UIManager::UIMGetOpened(ShowContentWindow::kWindowName);
+        ASSERT_NE(shown, nullptr) << level;
+        auto* preview = shown->GetComponent<ShowContentWindow>();
+        EXPECT_EQ(preview->titleTxt->text(),
+                  fillPlaceholders(Localization::Get("vip_level_reward_title"), {std::to_string(level)}));
+        std::size_t rows = 0;
+        for (auto* child : preview->getThingItemPanel->children()) rows += child->gameObject()->activeSelf();
+        EXPECT_EQ(rows, lines.size()) << level;
+        UIManager::UIMCloseWindow(ShowContentWindow::kWindowName, false, false);
+        frame(1);
+    }
 }
 
 }  // namespace
