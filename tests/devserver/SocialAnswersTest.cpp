@@ -97,13 +97,7 @@ TEST_F(SocialAnswersTest, AMailIsTakenOnceAndOnlyByItsOwner) {
 // the level is reached.
 TEST_F(SocialAnswersTest, AVipGiftPaysItsRewardRowsOnceForAReachedLevel) {
     state(me)->user()->set_vip(2);
-    const auto itemTotal = [&] {
-        for (const auto& i : state(me)->item())
-            if (i->itemno() == "4101") return std::int64_t{i->total()};
-        return std::int64_t{0};
-    };
     const std::int64_t dollar = state(me)->user()->dollar(), crystal = state(me)->user()->crystal();
-    const std::int64_t items = itemTotal();
     GetVipRewardRequest request;
     request.set_params(std::make_shared<GetVipRewardRequest::Params>());
     const auto claim = [&](int level) {
@@ -112,14 +106,13 @@ TEST_F(SocialAnswersTest, AVipGiftPaysItsRewardRowsOnceForAReachedLevel) {
     };
     EXPECT_EQ(claim(1), 1);
     EXPECT_EQ(state(me)->user()->dollar(), dollar + 500);
-    EXPECT_EQ(itemTotal(), items + 2);
+    EXPECT_EQ(state(me)->user()->crystal(), crystal + 20);
     EXPECT_EQ(claim(1), 5);  // paid once already
     EXPECT_EQ(claim(3), 4);  // not reached
     EXPECT_EQ(claim(0), 2);
     EXPECT_EQ(claim(2), 1);
     EXPECT_EQ(state(me)->user()->dollar(), dollar + 500 + 1000);
-    EXPECT_EQ(state(me)->user()->crystal(), crystal + 50);
-    EXPECT_EQ(itemTotal(), items + 2);
+    EXPECT_EQ(state(me)->user()->crystal(), crystal + 20 + 50);
 }
 
 // One request, one outcome: a claim refused part-way keeps none of what it granted before.

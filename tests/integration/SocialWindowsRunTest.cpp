@@ -63,5 +63,27 @@ TEST(SocialWindowsRun, ALegionCreatedWithAChosenCountryHoldsItOnTheServer) {
     EXPECT_EQ(found->data()->legion()[0]->country(), "CA");
 }
 
+// The VIP window of a level-1 player: the gift of level 2 previewed from its reward row, then the
+// gift of level 1 claimed by a double press; the server pays that gift once.
+TEST(SocialWindowsRun, TheVipWindowPreviewsAGiftAndTheServerPaysTheOwnLevelsGiftOnce) {
+    TempDir state, home;
+    ASSERT_NO_FATAL_FAILURE(firstGuestLogin(state, home));
+    const json::object before = inventoryOf(state);
+    seed(state, {{"vip", 1}, {"vipexp", 150}});
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const CommandRun run = runCommand(playCommand(home, server, "vip-gift.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* png : {"vip-preview.png", "vip-gift.png"})
+        EXPECT_GT(home.read(png).size(), 1000u) << png;
+    EXPECT_EQ(count(server.output(), "MSG_GET_VIP_REWARD (141)"), 1u) << server.output();
+    // Level 1's row, "r_vip1": 500 coins and 20 crystals.
+    const json::object after = inventoryOf(state);
+    EXPECT_EQ(after.at("dollar").to_number<std::int64_t>(),
+              before.at("dollar").to_number<std::int64_t>() + 500);
+    EXPECT_EQ(after.at("crystal").to_number<std::int64_t>(),
+              before.at("crystal").to_number<std::int64_t>() + 20);
+}
+
 }  // namespace
 }  // namespace game
