@@ -23,6 +23,7 @@
 #include "screens/shop/RechargeWindow.h"
 #include "screens/shop/ShopItem.h"
 #include "screens/shop/ShopPanel.h"
+#include "screens/shop/VipDesWindow.h"
 #include "screens/shop/VipRows.h"
 #include "ui/InformWindow.h"
 #include "ui/ShowContentWindow.h"
@@ -269,6 +270,46 @@ TEST_F(ShopWindowsTest, EveryLevelNotYetReachedPreviewsTheGiftItsRewardRowNames)
         UIManager::UIMCloseWindow(ShowContentWindow::kWindowName, false, false);
         frame(1);
     }
+}
+
+TEST_F(ShopWindowsTest, TheVipDescriptionPagesWithinTheLevelsAndShowsFiveLinesALevel) {
+    auto* w = open<VipDesWindow>("VipDesWindow");
+    ASSERT_NE(w, nullptr);
+    const auto shown = [](const VipDesWindow::Object& o) { return o && o->activeSelf(); };
+    EXPECT_EQ(w->TitleVipCount->text(), "1");
+    EXPECT_FALSE(shown(w->LastBtn));
+    EXPECT_TRUE(shown(w->NextBtn));
+    struct Line {
+        const VipDesWindow::Object& group;
+        const engine::Ref<engine::ui::Text>& value;
+        const engine::Ref<engine::ui::Text>& label;
+        const char* key;
+        const char* text;
+    };
+    for (const Line& l : {Line{w->data1, w->data1Text, w->data1Des, "ui_vip_power_addlimit", "10"},
+                          Line{w->data5, w->data5Text, w->data5Des, "ui_vip_user_expadd", "5%"},
+                          Line{w->data4, w->data4Text, w->data4Des, "ui_vip_part_lvup", "-5%"},
+                          Line{w->data3, w->data3Text, w->data3Des, "ui_vip_user_dollaradd", "+2%"},
+                          Line{w->data6, w->data6Text, w->data6Des, "ui_vip.power.reget", "-10%"}}) {
+        EXPECT_TRUE(shown(l.group)) << l.key;
+        EXPECT_EQ(l.value->text(), l.text) << l.key;
+        EXPECT_EQ(l.label->text(), Localization::Get(std::string_view(l.key))) << l.key;
+    }
+    EXPECT_FALSE(shown(w->data2));
+    w->ChangeShowVipCount(-1);  // nothing below level 1
+    EXPECT_EQ(w->CurShowVipCount, 1);
+    w->ChangeShowVipCount(1);
+    w->ChangeShowVipCount(1);
+    EXPECT_EQ(w->CurShowVipCount, 3);
+    EXPECT_EQ(w->TitleVipCount->text(), "3");
+    EXPECT_EQ(w->data6Text->text(), "-30%");
+    EXPECT_TRUE(shown(w->LastBtn));
+    EXPECT_FALSE(shown(w->NextBtn));
+    w->ChangeShowVipCount(1);  // nothing above the top level
+    EXPECT_EQ(w->CurShowVipCount, 3);
+    w->ChangeShowVipCount(-1);
+    EXPECT_EQ(w->TitleVipCount->text(), "2");
+    EXPECT_TRUE(shown(w->LastBtn) && shown(w->NextBtn));
 }
 
 }  // namespace
