@@ -63,7 +63,7 @@ TEST(FriendsPairRun, AcceptAllGiftNoticeAndInviteBetweenAClientAndAPeer) {
     TempDir state, home, plays;
     DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--control-stdin", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
-    Peer b;
+    LoopbackPeer b;
     const auto peerUser = b.logIn(server);
     ASSERT_TRUE(peerUser) << server.output();
     const std::int64_t peerId = peerUser->id();

@@ -18,8 +18,9 @@
 
 namespace game {
 
-// The other player: a loopback peer of the server that the client under test meets.
-class Peer {
+// The other player: a loopback peer of the server that the client under test meets (named apart from
+// the client's own Peer, which the test links too).
+class LoopbackPeer {
 public:
     using L = devserver::LoopbackPlayer::Link;
     using C = protocol::Commands;

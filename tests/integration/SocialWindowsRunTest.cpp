@@ -49,7 +49,7 @@ TEST(SocialWindowsRun, ALegionCreatedWithAChosenCountryHoldsItOnTheServer) {
     EXPECT_EQ(count(server.output(), "MSG_LEGION_CREATE (6000)"), 1u) << server.output();
     EXPECT_EQ(inventoryOf(state).at("dollar").to_number<std::int64_t>(), 5000 - 500);
 
-    Peer peer;
+    LoopbackPeer peer;
     ASSERT_TRUE(peer.logIn(server)) << server.output();
     protocol::LegionSearchRequest search;
     search.set_params(std::make_shared<protocol::LegionSearchRequest::Params>());

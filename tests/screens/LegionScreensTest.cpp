@@ -15,6 +15,8 @@
 #include "screens/legion/LegionBattleItem.h"
 #include "screens/legion/LegionMemberItem.h"
 #include "screens/legion/LegionRankItem.h"
+#include "screens/legion/LegionScItem.h"
+#include "screens/legion/LegionScWindow.h"
 #include "screens/legion/LegionScreen.h"
 #include "screens/legion/LvHelpWindow.h"
 #include "screens/profile/SelectCountryWindow.h"
@@ -211,6 +213,44 @@ TEST_F(LegionScreenTest, TheFormsCountryIsChosenInThePickerAndSentWithTheCreatio
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->params()->country(), "CA");
     EXPECT_EQ(asked[0]->params()->name(), "Ironclad");
+}
+
+TEST_F(LegionScreenTest, TheMemberScoresRankByWeeklyActivityOrByWeeklyLegionScore) {
+    auto scored = [](std::int64_t id, std::int64_t wactive, std::int64_t weekScore) {
+        auto m = member(id, 0, wactive);
+        m->set_weeklegionscore(weekScore);
+        return m;
+    };
+    joinAs(7, J::LEGION_JOB_PEOPLE,
+           legion(7, {scored(2, 10, 300), scored(kOwn, 50, 100), scored(3, 30, 200)}));
+    UIManager::UIMShowWindow("LegionScWindow", nullptr, UIManager::ShowRequest{});
+    frame();
+    auto* go = UIManager::UIMGetOpened("LegionScWindow");
+    ASSERT_NE(go, nullptr);
+    auto* w = go->GetComponent<LegionScWindow>();
+    ASSERT_NE(w, nullptr);
+    const auto rows = [&] {
+        std::vector<std::pair<std::int64_t, std::string>> out;
+        for (const auto& cell : w->rankPanelMy->itemList)
+            if (auto* r = dynamic_cast<LegionScItem*>(cell.get()); r && r->gameObject()->activeSelf())
+                out.emplace_back(r->guid, r->legionM_scoreTx->text());
+        return out;
+    };
+    using Rows = std::vector<std::pair<std::int64_t, std::string>>;
+    EXPECT_EQ(rows(), (Rows{{kOwn, "50"}, {3, "30"}, {2, "10"}}));
+    EXPECT_TRUE(w->label1Obj->activeSelf());
+    EXPECT_FALSE(w->label2Obj->activeSelf());
+    auto* own = dynamic_cast<LegionScItem*>(w->rankPanelMy->itemList[0].get());
+    EXPECT_EQ(own->legionM_IdTx->text(), "1");
+    EXPECT_TRUE(own->legionM_lightBgImg->enabled());
+    EXPECT_FALSE(
+        dynamic_cast<LegionScItem*>(w->rankPanelMy->itemList[1].get())->legionM_lightBgImg->enabled());
+
+    w->ToggleBtn(1);
+    frame();
+    EXPECT_EQ(rows(), (Rows{{2, "300"}, {3, "200"}, {kOwn, "100"}}));
+    EXPECT_FALSE(w->label1Obj->activeSelf());
+    EXPECT_TRUE(w->label2Obj->activeSelf());
 }
 
 TEST_F(LegionScreenTest, AnIconOnlySaveSendsThePhotoAlone) {
