@@ -2,6 +2,7 @@
 
 #include "LegionFixture.h"
 #include "core/ClientConfig.h"
+#include "data/DataLegion.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/ui/Button.h"
@@ -14,11 +15,14 @@
 #include "protocol/legion/legion_broadcasts.h"
 #include "screens/legion/LegionBattleItem.h"
 #include "screens/legion/LegionMemberItem.h"
+#include "screens/legion/LegionNextLvItem.h"
 #include "screens/legion/LegionRankItem.h"
 #include "screens/legion/LegionScItem.h"
 #include "screens/legion/LegionScWindow.h"
 #include "screens/legion/LegionScreen.h"
+#include "screens/legion/LvHelpItem.h"
 #include "screens/legion/LvHelpWindow.h"
+#include "screens/legion/LvItem.h"
 #include "screens/profile/SelectCountryWindow.h"
 #include "ui/ContentTitleWindow.h"
 #include "ui/ItemPanel.h"
@@ -251,6 +255,47 @@ TEST_F(LegionScreenTest, TheMemberScoresRankByWeeklyActivityOrByWeeklyLegionScor
     EXPECT_EQ(rows(), (Rows{{2, "300"}, {3, "200"}, {kOwn, "100"}}));
     EXPECT_FALSE(w->label1Obj->activeSelf());
     EXPECT_TRUE(w->label2Obj->activeSelf());
+}
+
+TEST_F(LegionScreenTest, TheLevelRowsShowTheirTableRowsAndTheRankHelpListsEveryPlayerLevel) {
+    const LegionInfo& two = DataAccessor::instance().configLegionData()->GetLegionInfo(2);
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/legionNextLvItem", nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* level = go->GetComponent<LegionNextLvItem>();
+    level->itemRefresh(std::any(two));
+    EXPECT_EQ(level->itemNameTx->text(),
+              fillPlaceholders(Localization::Get(std::string_view("ui_legion_detail_item_lvlabel")), {"2"}));
+    EXPECT_EQ(level->nextlvExpTx->text(), std::to_string(two.expadd) + "%");
+    EXPECT_EQ(level->nextlvDollarTx->text(), std::to_string(two.dollaradd) + "%");
+    EXPECT_EQ(level->nextlvEquipTx->text(), std::to_string(two.equipadd) + "%");
+    EXPECT_EQ(level->nextlvMaxMemberTx->text(), std::to_string(two.maxmember));
+
+    auto* marker = UIManager::instantiateTemplate("Prefab/UI/Panel/LvItem", nullptr)->GetComponent<LvItem>();
+    marker->itemRefresh(std::any(true));
+    EXPECT_TRUE(marker->ShowIcon->activeSelf());
+    marker->itemRefresh(std::any(false));
+    EXPECT_FALSE(marker->ShowIcon->activeSelf());
+
+    UIManager::UIMShowWindow("LvHelpWindow", nullptr, UIManager::ShowRequest{});
+    frame();
+    auto* help = UIManager::UIMGetOpened("LvHelpWindow");
+    ASSERT_NE(help, nullptr);
+    auto* w = help->GetComponent<LvHelpWindow>();
+    ASSERT_EQ(w->LvHelpItems->itemList.size(), 60u);  // "user.maxlv"
+    auto* twelfth = dynamic_cast<LvHelpItem*>(w->LvHelpItems->itemList[11].get());
+    ASSERT_NE(twelfth, nullptr);
+    EXPECT_EQ(twelfth->LVDes->text(), Localization::Get(std::string_view("ui_rank_12")));
+    // A window above it keeps the close control from closing it.
+    UIManager::UIMShowWindow("LegionScWindow", nullptr, UIManager::ShowRequest{});
+    frame();
+    w->CloseWindow();
+    frame(1);
+    EXPECT_TRUE(UIManager::UIMIsOpened("LvHelpWindow"));
+    UIManager::UIMCloseWindow("LegionScWindow", false, false);
+    frame(1);
+    w->CloseWindow();
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened("LvHelpWindow"));
 }
 
 TEST_F(LegionScreenTest, AnIconOnlySaveSendsThePhotoAlone) {
