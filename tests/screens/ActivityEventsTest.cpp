@@ -17,14 +17,17 @@
 #include "protocol/codec/commands.h"
 #include "protocol/room/room_type_list.h"
 #include "protocol/social_activity/social_records.h"
+#include "screens/activity/ActiveItem.h"
 #include "screens/activity/ActiveMatch.h"
 #include "screens/activity/AdActiveWindowBase.h"
 #include "screens/activity/AdComponentDraw.h"
 #include "screens/activity/ChristmasWindow.h"
 #include "screens/activity/DDRewardItem.h"
 #include "screens/activity/DDRewardPart.h"
+#include "screens/activity/DelayActiveFalse.h"
 #include "screens/activity/LetterItem.h"
 #include "screens/activity/ShowADActiveIconItem.h"
+#include "screens/activity/ShowADActiveWindow.h"
 #include "screens/activity/ShowAllADActiveWindow.h"
 #include "screens/activity/TenRewardItem.h"
 #include "screens/activity/TurntableWindow.h"
@@ -302,6 +305,55 @@ TEST_F(ActivityEventsTest, CardsStartWithTheAskedOneAndKeepToTheCount) {
     frame();
     EXPECT_EQ(w->cardsignpanel->transform()->childCount(), 2);
     EXPECT_EQ(w->signmaps.size(), 2u);
+}
+
+TEST_F(ActivityEventsTest, TheStackedCardsLeaveOneByOneAndTheLastClosesTheWindow) {
+    std::vector<AdActiveStruct::ShowADActiveIconInfo> entries{
+        {"newbag", 1, {}}, {"shopsale", 2, {}}, {"clientad", 3, {}}};
+    const WindowParams params{{"ADActiveinfos", entries}, {"RefreshCount", std::int32_t{3}}};
+    auto* w = open<ShowADActiveWindow>(ShowADActiveWindow::kName, &params);
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_EQ(w->heldCards().size(), 3u);
+    w->ReturnBtn();
+    frame();
+    EXPECT_EQ(w->heldCards().size(), 2u);
+    w->ReturnBtn();
+    frame();
+    EXPECT_EQ(w->heldCards().size(), 1u);
+    EXPECT_TRUE(UIManager::UIMIsOpened(ShowADActiveWindow::kName));
+    w->ReturnBtn();
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened(ShowADActiveWindow::kName));
+    EXPECT_FALSE(Player::canShowAdActive);
+    Player::canShowAdActive = true;
+}
+
+TEST_F(ActivityEventsTest, AnActivityRowRunsItsActionAndADelayedObjectHidesAfterEachShowing) {
+    auto* go = world->createObject("Row");
+    auto* row = go->AddComponent<ActiveItem>();
+    row->QuestName = world->createObject("Name", go->transform())->AddComponent<engine::ui::Text>();
+    int runs = 0;
+    row->itemRefresh(std::any(ActiveItem::activestruct{"Daily sign-in", Callback<>([&] { ++runs; })}));
+    EXPECT_EQ(row->QuestName->text(), "Daily sign-in");
+    row->GotoBtn();
+    EXPECT_EQ(runs, 1);
+    row->itemRefresh(std::any(ActiveItem::activestruct{"No action", {}}));
+    row->GotoBtn();  // only the click sound
+    EXPECT_EQ(runs, 1);
+
+    auto* flash = world->createObject("Flash");
+    flash->AddComponent<DelayActiveFalse>();
+    frame();
+    wait(0.8);
+    EXPECT_TRUE(flash->activeSelf());
+    wait(0.4);
+    EXPECT_FALSE(flash->activeSelf());
+    flash->SetActive(true);
+    wait(0.8);
+    EXPECT_TRUE(flash->activeSelf());
+    wait(0.4);
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 TEST_F(ActivityEventsTest, DescriptorsReuseTheChildrenAndCreateTheRest) {
