@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/legion/legion_broadcasts.h"
 #include "screens/legion/LegionBattleItem.h"
+#include "screens/legion/LegionChildWindow.h"
 #include "screens/legion/LegionMemberItem.h"
 #include "screens/legion/LegionNextLvItem.h"
 #include "screens/legion/LegionRankItem.h"
@@ -26,6 +27,7 @@
 #include "screens/profile/SelectCountryWindow.h"
 #include "ui/ContentTitleWindow.h"
 #include "ui/ItemPanel.h"
+#include "ui/UIRoot.h"
 
 namespace game {
 namespace {
@@ -296,6 +298,41 @@ TEST_F(LegionScreenTest, TheLevelRowsShowTheirTableRowsAndTheRankHelpListsEveryP
     w->CloseWindow();
     frame(1);
     EXPECT_FALSE(UIManager::UIMIsOpened("LvHelpWindow"));
+}
+
+TEST_F(LegionScreenTest, TheSummaryPanelFillsFromTheShownLegionEachTimeItIsShown) {
+    auto record = legion(7, {member(kOwn, 0), member(2, 0), member(3, 0)});
+    record->set_score(1200);
+    record->set_money(340);
+    joinAs(7, J::LEGION_JOB_PEOPLE, record);
+    auto* go = world->createObject("Summary", UIRoot::instance()->transform(), false);
+    auto* panel = go->AddComponent<LegionChildWindow>();
+    const auto label = [&](const char* name) {
+        return engine::Ref<engine::ui::Text>(
+            world->createObject(name, go->transform())->AddComponent<engine::ui::Text>());
+    };
+    panel->legionNameTx = label("Name");
+    panel->legionLvTx = label("Lv");
+    panel->legionScoreTx = label("Score");
+    panel->legionCoinTx = label("Coin");
+    panel->itemPanel = world->createObject("Members", go->transform())->AddComponent<ItemPanel>();
+    go->SetActive(true);
+    frame();
+    EXPECT_EQ(panel->legionNameTx->text(), "Legion7");
+    EXPECT_EQ(panel->legionLvTx->text(), "2");
+    EXPECT_EQ(panel->legionScoreTx->text(), "1200");
+    EXPECT_EQ(panel->legionCoinTx->text(), "340");
+    ASSERT_TRUE(panel->itemPanel->itemDatas);
+    EXPECT_EQ(panel->itemPanel->itemDatas->size(), 3u);
+    // Shown again after the legion changed: the new values.
+    go->SetActive(false);
+    record = legion(7, {member(kOwn, 0)});
+    record->set_money(900);
+    infoReply(record);
+    go->SetActive(true);
+    frame();
+    EXPECT_EQ(panel->legionCoinTx->text(), "900");
+    EXPECT_EQ(panel->itemPanel->itemDatas->size(), 1u);
 }
 
 TEST_F(LegionScreenTest, AnIconOnlySaveSendsThePhotoAlone) {
