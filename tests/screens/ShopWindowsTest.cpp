@@ -8,18 +8,22 @@
 #include "data/DataConfig.h"
 #include "data/DataLimitItem.h"
 #include "data/DataReward.h"
+#include "data/DataRewardBase.h"
 #include "data/DataShop.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
+#include "data/ShopItemData.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "helpers/HelperItems.h"
 #include "protocol/codec/commands.h"
 #include "protocol/social_activity/social_records.h"
 #include "screens/shop/BuyPowerWindow.h"
 #include "screens/shop/OpenVipDesItem.h"
+#include "screens/shop/RechargeRows.h"
 #include "screens/shop/RechargeWindow.h"
 #include "screens/shop/ShopItem.h"
 #include "screens/shop/ShopPanel.h"
@@ -270,6 +274,39 @@ TEST_F(ShopWindowsTest, EveryLevelNotYetReachedPreviewsTheGiftItsRewardRowNames)
         UIManager::UIMCloseWindow(ShowContentWindow::kWindowName, false, false);
         frame(1);
     }
+}
+
+TEST_F(ShopWindowsTest, TheRechargeRowsShowTheirOfferRewardAndTheItemsHeld) {
+    const auto rowOf = [](const char* name) {
+        return UIManager::instantiateTemplate(std::string("Prefab/UI/Panel/") + name, nullptr);
+    };
+    auto* exchange = rowOf("RechargeItem2")->GetComponent<RechargeItem2>();
+    exchange->itemRefresh(std::any(std::pair<std::int32_t, Recharge2Info>{7, Recharge2Info(10, 12000)}));
+    EXPECT_EQ(exchange->rechargeId, 10);
+    EXPECT_EQ(exchange->DollorCount->text(), "12000");
+    EXPECT_EQ(exchange->Price->text(), "10");
+
+    auto* reward = rowOf("RechargeRewardItem")->GetComponent<RechargeRewardItem>();
+    reward->itemRefresh(std::any(RewardBaseData("dollar", 50, 0, -1, "dollar")));
+    EXPECT_EQ(reward->NameText->text(), "50");
+    EXPECT_TRUE(reward->NameDes->gameObject()->activeSelf());
+    EXPECT_EQ(reward->NameDes->text(), Localization::Get("ui_coin"));
+    reward->itemRefresh(std::any(RewardBaseData("4101", 3, 0, -1, "item")));
+    EXPECT_EQ(reward->NameText->text(), "3");
+    EXPECT_FALSE(reward->NameDes->gameObject()->activeSelf());
+
+    // A counter of a known item shows what the player holds; one of an unknown number keeps its text.
+    const auto counter = [&](const std::string& itemno) {
+        auto* go = world->createObject("Coin");
+        auto* c = go->AddComponent<CoinItem>();
+        c->itemno = itemno;
+        c->count = world->createObject("Count", go->transform())->AddComponent<engine::ui::Text>();
+        c->count->setText("-");
+        frame();
+        return c;
+    };
+    EXPECT_EQ(counter("4101")->count->text(), std::to_string(HelperItems::GetItemCount("4101")));
+    EXPECT_EQ(counter("99999")->count->text(), "-");
 }
 
 TEST_F(ShopWindowsTest, TheVipDescriptionPagesWithinTheLevelsAndShowsFiveLinesALevel) {
