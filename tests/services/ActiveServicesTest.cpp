@@ -58,6 +58,13 @@ protected:
     }
     ActiveCaster& act() { return s().activeHandle; }
     QuestCaster& qst() { return s().questHandle; }
+    // The server's entry of a current activity running from `start` to `end` (seconds; 0: no end).
+    static std::shared_ptr<protocol::ClientActive> window(std::int32_t start, std::int32_t end) {
+        auto entry = std::make_shared<protocol::ClientActive>();
+        entry->set_start(start);
+        entry->set_endtime(end);
+        return entry;
+    }
     // Fixes the server clock at `ms` (the test clock stands still).
     static void setNow(std::int64_t ms) {
         Player& player = *Player::current();
@@ -236,12 +243,6 @@ TEST_F(ActiveTest, ActivityHandlersTestTheirWindowAndKeepTheirData) {
 
 TEST_F(ActiveTest, AnEndedActivityClearsOnlyItsOwnSpendDataAndStopsItsDiscounts) {
     setNow(150'000);
-    auto window = [](std::int32_t start, std::int32_t end) {
-        auto entry = std::make_shared<protocol::ClientActive>();
-        entry->set_start(start);
-        entry->set_endtime(end);
-        return entry;
-    };
     const auto table = DataAccessor::instance().activeGetData();
     auto cost1 = table->actGetActiveInfo("cost1");
     ASSERT_TRUE(cost1);
@@ -268,12 +269,6 @@ TEST_F(ActiveTest, AnEndedActivityClearsOnlyItsOwnSpendDataAndStopsItsDiscounts)
 
 TEST_F(ActiveTest, AFestivalOffersItsActivityLimitedEntriesWhileOneOfItsSalesRuns) {
     setNow(150'000);
-    auto window = [](std::int32_t start, std::int32_t end) {
-        auto entry = std::make_shared<protocol::ClientActive>();
-        entry->set_start(start);
-        entry->set_endtime(end);
-        return entry;
-    };
     auto sale = [](const char* id, const char* shops) {
         auto row = std::make_shared<ActiveInfo>(
             *DataAccessor::instance().activeGetData()->actGetActiveInfo("festivalbuy1"));
@@ -296,15 +291,12 @@ TEST_F(ActiveTest, AFestivalOffersItsActivityLimitedEntriesWhileOneOfItsSalesRun
 
 TEST_F(ActiveTest, AnEquipmentDiscountReachesItsPartsAndADriverDiscountOnlyTableDrivers) {
     setNow(150'000);
-    auto entry = std::make_shared<protocol::ClientActive>();
-    entry->set_start(100);
-    entry->set_endtime(0);
     auto row = std::make_shared<ActiveInfo>(
         *DataAccessor::instance().activeGetData()->actGetActiveInfo("discountlvup"));
     row->extr = R"({"equip":{"up":{"1001":70}},"driver":{"up":{"5001":60,"nosuch":50}}})";
     auto* discount = act().getActiveData<ActiveLvUpDisCount>("discount_lvup");
     ASSERT_TRUE(discount);
-    discount->actPushActive(row, entry);
+    discount->actPushActive(row, window(100, 0));
     // Equipment 1001 is made of the parts 9001 and 9002.
     for (const char* key : {"1001", "9001", "9002"})
         EXPECT_EQ(discount->actGetEquipLvUpDisCount(key), 70) << key;
