@@ -196,6 +196,26 @@ TEST_F(ActivityEventsTest, StarZeroTakesTheFirstColour) {
         EXPECT_EQ(TenRewardItem::colourIndex(star), index) << star;
 }
 
+TEST_F(ActivityEventsTest, AnItemRowShowsItsCountAtOnceOnWhiteAndADriverRowWaitsForItsIcon) {
+    auto* go = world->createObject("Reward");
+    auto* row = go->AddComponent<TenRewardItem>();
+    row->countTx = world->createObject("Count", go->transform())->AddComponent<engine::ui::Text>();
+    row->headIcon = world->createObject("Head", go->transform())->AddComponent<engine::ui::Image>();
+    row->bg = world->createObject("Bg", go->transform())->AddComponent<engine::ui::Image>();
+    row->bg->setColor({0, 0, 0, 1});
+    row->itemRefresh(std::any(std::string("4101_1_3")));
+    EXPECT_EQ(row->countTx->text(), "X3");
+    EXPECT_EQ(row->bg->color(), glm::vec4(1, 1, 1, 1));
+    EXPECT_FALSE(row->headIcon->enabled());  // until its icon arrives
+    // A driver's count and colour come with its icon, which no bundle here holds.
+    row->countTx->setText("");
+    row->itemRefresh(std::any(std::string("5001_2_7")));
+    frame();
+    EXPECT_EQ(row->countTx->text(), "");
+    row->itemRefresh(std::any(std::string("bad")));  // not three parts: nothing changes
+    EXPECT_EQ(row->countTx->text(), "");
+}
+
 TEST_F(ActivityEventsTest, HeldLettersFillTheirOccurrencesInLayoutOrder) {
     act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10001":1}})")}, std::nullopt);
     auto* page = pane<ChristmasWindow>("ChristmasPart");
