@@ -27,6 +27,7 @@
 #include "screens/activity/DelayActiveFalse.h"
 #include "screens/activity/LetterItem.h"
 #include "screens/activity/ShowADActiveIconItem.h"
+#include "screens/activity/ShowADActiveIconItemNew.h"
 #include "screens/activity/ShowADActiveWindow.h"
 #include "screens/activity/ShowAllADActiveWindow.h"
 #include "screens/activity/TenRewardItem.h"
@@ -346,6 +347,34 @@ TEST_F(ActivityEventsTest, TheStackedCardsLeaveOneByOneAndTheLastClosesTheWindow
     frame(1);
     EXPECT_FALSE(UIManager::UIMIsOpened(ShowADActiveWindow::kName));
     EXPECT_FALSE(Player::canShowAdActive);
+    Player::canShowAdActive = true;
+}
+
+TEST_F(ActivityEventsTest, AClickedCardActsAndLeavesTheStackButStaysInThePagedList) {
+    int clicks = 0;
+    const Callback<> click([&] { ++clicks; });
+    std::vector<AdActiveStruct::ShowADActiveIconInfo> entries{{"newbag", 1, click}, {"shopsale", 2, click}};
+    const WindowParams params{{"ADActiveinfos", entries}, {"RefreshCount", std::int32_t{2}}};
+    auto* stack = open<ShowADActiveWindow>(ShowADActiveWindow::kName, &params);
+    ASSERT_TRUE(stack);
+    frame();
+    ASSERT_EQ(stack->heldCards().size(), 2u);
+    stack->heldCards()[0]->GetComponent<ShowADActiveIconItemNew>()->ActiveGotoBtn();
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stack->heldCards().size(), 1u);
+    UIManager::UIMCloseWindow(ShowADActiveWindow::kName, false, false);
+    frame(1);
+
+    auto* paged = open<ShowAllADActiveWindow>(ShowAllADActiveWindow::kName, &params);
+    ASSERT_TRUE(paged);
+    frame();
+    const auto cards = paged->curcardpanel->gameObject()->GetComponentsInChildren<ShowADActiveIconItemNew>();
+    ASSERT_EQ(cards.size(), 2u);
+    cards[0]->ActiveGotoBtn();
+    frame();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
     Player::canShowAdActive = true;
 }
 
