@@ -30,10 +30,12 @@
 #include "screens/activity/ShowADActiveIconItemNew.h"
 #include "screens/activity/ShowADActiveWindow.h"
 #include "screens/activity/ShowAllADActiveWindow.h"
+#include "screens/activity/TapPane.h"
 #include "screens/activity/TenRewardItem.h"
 #include "screens/activity/TurntableWindow.h"
 #include "screens/activity/VictoryChest.h"
 #include "services/room_team/RoomTeam.h"
+#include "ui/ContentTitleWindow.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -376,6 +378,22 @@ TEST_F(ActivityEventsTest, AClickedCardActsAndLeavesTheStackButStaysInThePagedLi
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
     Player::canShowAdActive = true;
+}
+
+TEST_F(ActivityEventsTest, TheLettersAndSpendPagesOpenTheirRulesWithTheActivitysText) {
+    for (const char* id : {"collectletters", "cost1"}) {
+        showActivityRules(id, "ui_active_collect_title");
+        frame();
+        auto* go = UIManager::UIMGetOpened("ContentTitleWindow");
+        ASSERT_NE(go, nullptr) << id;
+        auto* rules = go->GetComponent<ContentTitleWindow>();
+        const auto row = DataAccessor::instance().activeGetData()->actGetActiveInfo(id);
+        EXPECT_EQ(rules->Content->text(), Localization::Get(row->desp)) << id;
+        EXPECT_EQ(rules->Title->text(), Localization::Get(std::string_view("ui_active_collect_title")));
+        rules->CloseWindow();
+        frame(1);
+        EXPECT_FALSE(UIManager::UIMIsOpened("ContentTitleWindow"));
+    }
 }
 
 TEST_F(ActivityEventsTest, AnActivityRowRunsItsActionAndADelayedObjectHidesAfterEachShowing) {
