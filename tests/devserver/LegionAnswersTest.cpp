@@ -34,13 +34,14 @@ protected:
         const auto reply = ask<Response>(p, cmd, request);
         return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
     }
-    int create(LoopbackPlayer& p, const std::string& name, const std::string& photo = "legion_icon_1") {
+    int create(LoopbackPlayer& p, const std::string& name, const std::string& photo = "legion_icon_1",
+               const std::string& country = "") {
         LegionCreateRequest request;
         request.set_params(std::make_shared<LegionCreateRequest::Params>());
         request.params()->set_name(name);
         request.params()->set_photo(photo);
         request.params()->set_jointype(1);
-        request.params()->set_country("");
+        request.params()->set_country(country);
         request.params()->set_sign("");
         return codeOf<LegionCreateResponse>(p, C::MSG_LEGION_CREATE, request);
     }
@@ -86,8 +87,11 @@ TEST_F(LegionAnswersTest, CreatingIsHeldToTheLimitsAndChangesTheMembershipByPush
     EXPECT_EQ(create(me, "Steel Rain", "not_an_icon"), 2);
     EXPECT_EQ(create(me, "iron wolves"), 5);  // a seed legion's name, whatever the case
     EXPECT_EQ(create(me, ""), 2);
+    // A country is a player's own code or one the picker offers from the configured areas.
+    EXPECT_EQ(create(me, "Steel Rain", "legion_icon_1", "XX"), 2);
+    EXPECT_EQ(create(me, "Steel Rain", "legion_icon_1", "../x"), 2);
     const std::int64_t dollars = stack->states().get(me.id)->user()->dollar();
-    EXPECT_EQ(create(me, "Steel Rain"), 1);
+    EXPECT_EQ(create(me, "Steel Rain", "legion_icon_1", "CA"), 1);
     const auto change = membership(me);
     ASSERT_TRUE(change && change->ulegion() && change->user());
     EXPECT_EQ(change->ulegion()->job(), 100);

@@ -95,6 +95,28 @@ TEST_F(SocialAnswersTest, AMailIsTakenOnceAndOnlyByItsOwner) {
     EXPECT_EQ(state(me)->user()->crystal(), before + 10);
 }
 
+// Each VIP level's gift pays the reward rows its "vip.level.reward" entry names, once, and only once
+// the level is reached.
+TEST_F(SocialAnswersTest, AVipGiftPaysItsRewardRowsOnceForAReachedLevel) {
+    state(me)->user()->set_vip(2);
+    const std::int64_t dollar = state(me)->user()->dollar(), crystal = state(me)->user()->crystal();
+    GetVipRewardRequest request;
+    request.set_params(std::make_shared<GetVipRewardRequest::Params>());
+    const auto claim = [&](int level) {
+        request.params()->set_level(level);
+        return codeOf<GetVipRewardResponse>(C::MSG_GET_VIP_REWARD, request);
+    };
+    EXPECT_EQ(claim(1), 1);
+    EXPECT_EQ(state(me)->user()->dollar(), dollar + 500);
+    EXPECT_EQ(state(me)->user()->crystal(), crystal + 20);
+    EXPECT_EQ(claim(1), 5);  // paid once already
+    EXPECT_EQ(claim(3), 4);  // not reached
+    EXPECT_EQ(claim(0), 2);
+    EXPECT_EQ(claim(2), 1);
+    EXPECT_EQ(state(me)->user()->dollar(), dollar + 500 + 1000);
+    EXPECT_EQ(state(me)->user()->crystal(), crystal + 20 + 50);
+}
+
 // One request, one outcome: a claim refused part-way keeps none of what it granted before.
 TEST_F(SocialAnswersTest, AMailClaimWhoseLaterAttachmentCannotBeGrantedChangesNothing) {
     auto bad = std::make_shared<Mail>(*state(me)->mail()[0]);

@@ -16,8 +16,9 @@ std::int64_t crystalsOf(const TempDir& state) {
 }
 
 // The friends window lists the seed friend and gifts him once; the mailbox opens on the friend box,
-// whose crystal mail pays once, shows the system box, and the welcome notice pays its reward once; the
-// full friends window lists the friend and removes him after the confirmation.
+// whose crystal mail pays once, shows the system box with its news read in the mail-content window, and
+// the welcome notice pays its reward once; the full friends window lists the friend and removes him
+// after the confirmation.
 TEST(FriendsMailRun, GiftMailClaimAndNoticeRewardArePaidOnceByTheServer) {
     TempDir state;
     DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
@@ -25,8 +26,8 @@ TEST(FriendsMailRun, GiftMailClaimAndNoticeRewardArePaidOnceByTheServer) {
     TempDir home;
     const CommandRun run = runCommand(playCommand(home, server, "friends-mail.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* png :
-         {"friends.png", "friends-gifted.png", "mail-system.png", "notice.png", "friends-max.png"})
+    for (const char* png : {"friends.png", "friends-gifted.png", "mail-system.png", "mail-content.png",
+                            "notice.png", "friends-max.png"})
         EXPECT_GT(home.read(png).size(), 1000u) << png;
     const std::string& log = server.output();
     EXPECT_EQ(count(log, "MSG_FRIEND_GIFT (715)"), 1u) << log;

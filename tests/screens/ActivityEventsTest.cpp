@@ -17,19 +17,25 @@
 #include "protocol/codec/commands.h"
 #include "protocol/room/room_type_list.h"
 #include "protocol/social_activity/social_records.h"
+#include "screens/activity/ActiveItem.h"
 #include "screens/activity/ActiveMatch.h"
 #include "screens/activity/AdActiveWindowBase.h"
 #include "screens/activity/AdComponentDraw.h"
 #include "screens/activity/ChristmasWindow.h"
 #include "screens/activity/DDRewardItem.h"
 #include "screens/activity/DDRewardPart.h"
+#include "screens/activity/DelayActiveFalse.h"
 #include "screens/activity/LetterItem.h"
 #include "screens/activity/ShowADActiveIconItem.h"
+#include "screens/activity/ShowADActiveIconItemNew.h"
+#include "screens/activity/ShowADActiveWindow.h"
 #include "screens/activity/ShowAllADActiveWindow.h"
+#include "screens/activity/TapPane.h"
 #include "screens/activity/TenRewardItem.h"
 #include "screens/activity/TurntableWindow.h"
 #include "screens/activity/VictoryChest.h"
 #include "services/room_team/RoomTeam.h"
+#include "ui/ContentTitleWindow.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -193,6 +199,26 @@ TEST_F(ActivityEventsTest, StarZeroTakesTheFirstColour) {
         EXPECT_EQ(TenRewardItem::colourIndex(star), index) << star;
 }
 
+TEST_F(ActivityEventsTest, AnItemRowShowsItsCountAtOnceOnWhiteAndADriverRowWaitsForItsIcon) {
+    auto* go = world->createObject("Reward");
+    auto* row = go->AddComponent<TenRewardItem>();
+    row->countTx = world->createObject("Count", go->transform())->AddComponent<engine::ui::Text>();
+    row->headIcon = world->createObject("Head", go->transform())->AddComponent<engine::ui::Image>();
+    row->bg = world->createObject("Bg", go->transform())->AddComponent<engine::ui::Image>();
+    row->bg->setColor({0, 0, 0, 1});
+    row->itemRefresh(std::any(std::string("4101_1_3")));
+    EXPECT_EQ(row->countTx->text(), "X3");
+    EXPECT_EQ(row->bg->color(), glm::vec4(1, 1, 1, 1));
+    EXPECT_FALSE(row->headIcon->enabled());  // until its icon arrives
+    // A driver's count and colour come with its icon, which no bundle here holds.
+    row->countTx->setText("");
+    row->itemRefresh(std::any(std::string("5001_2_7")));
+    frame();
+    EXPECT_EQ(row->countTx->text(), "");
+    row->itemRefresh(std::any(std::string("bad")));  // not three parts: nothing changes
+    EXPECT_EQ(row->countTx->text(), "");
+}
+
 TEST_F(ActivityEventsTest, HeldLettersFillTheirOccurrencesInLayoutOrder) {
     act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10001":1}})")}, std::nullopt);
     auto* page = pane<ChristmasWindow>("ChristmasPart");
@@ -302,6 +328,99 @@ TEST_F(ActivityEventsTest, CardsStartWithTheAskedOneAndKeepToTheCount) {
     frame();
     EXPECT_EQ(w->cardsignpanel->transform()->childCount(), 2);
     EXPECT_EQ(w->signmaps.size(), 2u);
+}
+
+TEST_F(ActivityEventsTest, TheStackedCardsLeaveOneByOneAndTheLastClosesTheWindow) {
+    std::vector<AdActiveStruct::ShowADActiveIconInfo> entries{
+        {"newbag", 1, {}}, {"shopsale", 2, {}}, {"clientad", 3, {}}};
+    const WindowParams params{{"ADActiveinfos", entries}, {"RefreshCount", std::int32_t{3}}};
+    auto* w = open<ShowADActiveWindow>(ShowADActiveWindow::kName, &params);
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_EQ(w->heldCards().size(), 3u);
+    w->ReturnBtn();
+    frame();
+    EXPECT_EQ(w->heldCards().size(), 2u);
+    w->ReturnBtn();
+    frame();
+    EXPECT_EQ(w->heldCards().size(), 1u);
+    EXPECT_TRUE(UIManager::UIMIsOpened(ShowADActiveWindow::kName));
+    w->ReturnBtn();
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened(ShowADActiveWindow::kName));
+    EXPECT_FALSE(Player::canShowAdActive);
+    Player::canShowAdActive = true;
+}
+
+TEST_F(ActivityEventsTest, AClickedCardActsAndLeavesTheStackButStaysInThePagedList) {
+    int clicks = 0;
+    const Callback<> click([&] { ++clicks; });
+    std::vector<AdActiveStruct::ShowADActiveIconInfo> entries{{"newbag", 1, click}, {"shopsale", 2, click}};
+    const WindowParams params{{"ADActiveinfos", entries}, {"RefreshCount", std::int32_t{2}}};
+    auto* stack = open<ShowADActiveWindow>(ShowADActiveWindow::kName, &params);
+    ASSERT_TRUE(stack);
+    frame();
+    ASSERT_EQ(stack->heldCards().size(), 2u);
+    stack->heldCards()[0]->GetComponent<ShowADActiveIconItemNew>()->ActiveGotoBtn();
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stack->heldCards().size(), 1u);
+    UIManager::UIMCloseWindow(ShowADActiveWindow::kName, false, false);
+    frame(1);
+
+    auto* paged = open<ShowAllADActiveWindow>(ShowAllADActiveWindow::kName, &params);
+    ASSERT_TRUE(paged);
+    frame();
+    const auto cards = paged->curcardpanel->gameObject()->GetComponentsInChildren<ShowADActiveIconItemNew>();
+    ASSERT_EQ(cards.size(), 2u);
+    cards[0]->ActiveGotoBtn();
+    frame();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
+    Player::canShowAdActive = true;
+}
+
+TEST_F(ActivityEventsTest, TheLettersAndSpendPagesOpenTheirRulesWithTheActivitysText) {
+    for (const char* id : {"collectletters", "cost1"}) {
+        showActivityRules(id, "ui_active_collect_title");
+        frame();
+        auto* go = UIManager::UIMGetOpened("ContentTitleWindow");
+        ASSERT_NE(go, nullptr) << id;
+        auto* rules = go->GetComponent<ContentTitleWindow>();
+        const auto row = DataAccessor::instance().activeGetData()->actGetActiveInfo(id);
+        EXPECT_EQ(rules->Content->text(), Localization::Get(row->desp)) << id;
+        EXPECT_EQ(rules->Title->text(), Localization::Get(std::string_view("ui_active_collect_title")));
+        rules->CloseWindow();
+        frame(1);
+        EXPECT_FALSE(UIManager::UIMIsOpened("ContentTitleWindow"));
+    }
+}
+
+TEST_F(ActivityEventsTest, AnActivityRowRunsItsActionAndADelayedObjectHidesAfterEachShowing) {
+    auto* go = world->createObject("Row");
+    auto* row = go->AddComponent<ActiveItem>();
+    row->QuestName = world->createObject("Name", go->transform())->AddComponent<engine::ui::Text>();
+    int runs = 0;
+    row->itemRefresh(std::any(ActiveItem::activestruct{"Daily sign-in", Callback<>([&] { ++runs; })}));
+    EXPECT_EQ(row->QuestName->text(), "Daily sign-in");
+    row->GotoBtn();
+    EXPECT_EQ(runs, 1);
+    row->itemRefresh(std::any(ActiveItem::activestruct{"No action", {}}));
+    row->GotoBtn();  // only the click sound
+    EXPECT_EQ(runs, 1);
+
+    auto* flash = world->createObject("Flash");
+    flash->AddComponent<DelayActiveFalse>();
+    frame();
+    wait(0.8);
+    EXPECT_TRUE(flash->activeSelf());
+    wait(0.4);
+    EXPECT_FALSE(flash->activeSelf());
+    flash->SetActive(true);
+    wait(0.8);
+    EXPECT_TRUE(flash->activeSelf());
+    wait(0.4);
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 TEST_F(ActivityEventsTest, DescriptorsReuseTheChildrenAndCreateTheRest) {

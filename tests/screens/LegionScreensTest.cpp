@@ -2,6 +2,7 @@
 
 #include "LegionFixture.h"
 #include "core/ClientConfig.h"
+#include "data/DataLegion.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/ui/Button.h"
@@ -13,13 +14,20 @@
 #include "engine/ui/Text.h"
 #include "protocol/legion/legion_broadcasts.h"
 #include "screens/legion/LegionBattleItem.h"
+#include "screens/legion/LegionChildWindow.h"
 #include "screens/legion/LegionMemberItem.h"
+#include "screens/legion/LegionNextLvItem.h"
 #include "screens/legion/LegionRankItem.h"
+#include "screens/legion/LegionScItem.h"
+#include "screens/legion/LegionScWindow.h"
 #include "screens/legion/LegionScreen.h"
+#include "screens/legion/LvHelpItem.h"
 #include "screens/legion/LvHelpWindow.h"
+#include "screens/legion/LvItem.h"
 #include "screens/profile/SelectCountryWindow.h"
 #include "ui/ContentTitleWindow.h"
 #include "ui/ItemPanel.h"
+#include "ui/UIRoot.h"
 
 namespace game {
 namespace {
@@ -211,6 +219,120 @@ TEST_F(LegionScreenTest, TheFormsCountryIsChosenInThePickerAndSentWithTheCreatio
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->params()->country(), "CA");
     EXPECT_EQ(asked[0]->params()->name(), "Ironclad");
+}
+
+TEST_F(LegionScreenTest, TheMemberScoresRankByWeeklyActivityOrByWeeklyLegionScore) {
+    auto scored = [](std::int64_t id, std::int64_t wactive, std::int64_t weekScore) {
+        auto m = member(id, 0, wactive);
+        m->set_weeklegionscore(weekScore);
+        return m;
+    };
+    joinAs(7, J::LEGION_JOB_PEOPLE,
+           legion(7, {scored(2, 10, 300), scored(kOwn, 50, 100), scored(3, 30, 200)}));
+    UIManager::UIMShowWindow("LegionScWindow", nullptr, UIManager::ShowRequest{});
+    frame();
+    auto* go = UIManager::UIMGetOpened("LegionScWindow");
+    ASSERT_NE(go, nullptr);
+    auto* w = go->GetComponent<LegionScWindow>();
+    ASSERT_NE(w, nullptr);
+    const auto rows = [&] {
+        std::vector<std::pair<std::int64_t, std::string>> out;
+        for (const auto& cell : w->rankPanelMy->itemList)
+            if (auto* r = dynamic_cast<LegionScItem*>(cell.get()); r && r->gameObject()->activeSelf())
+                out.emplace_back(r->guid, r->legionM_scoreTx->text());
+        return out;
+    };
+    using Rows = std::vector<std::pair<std::int64_t, std::string>>;
+    EXPECT_EQ(rows(), (Rows{{kOwn, "50"}, {3, "30"}, {2, "10"}}));
+    EXPECT_TRUE(w->label1Obj->activeSelf());
+    EXPECT_FALSE(w->label2Obj->activeSelf());
+    auto* own = dynamic_cast<LegionScItem*>(w->rankPanelMy->itemList[0].get());
+    EXPECT_EQ(own->legionM_IdTx->text(), "1");
+    EXPECT_TRUE(own->legionM_lightBgImg->enabled());
+    EXPECT_FALSE(
+        dynamic_cast<LegionScItem*>(w->rankPanelMy->itemList[1].get())->legionM_lightBgImg->enabled());
+
+    w->ToggleBtn(1);
+    frame();
+    EXPECT_EQ(rows(), (Rows{{2, "300"}, {3, "200"}, {kOwn, "100"}}));
+    EXPECT_FALSE(w->label1Obj->activeSelf());
+    EXPECT_TRUE(w->label2Obj->activeSelf());
+}
+
+TEST_F(LegionScreenTest, TheLevelRowsShowTheirTableRowsAndTheRankHelpListsEveryPlayerLevel) {
+    const LegionInfo& two = DataAccessor::instance().configLegionData()->GetLegionInfo(2);
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/legionNextLvItem", nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* level = go->GetComponent<LegionNextLvItem>();
+    level->itemRefresh(std::any(two));
+    EXPECT_EQ(level->itemNameTx->text(),
+              fillPlaceholders(Localization::Get(std::string_view("ui_legion_detail_item_lvlabel")), {"2"}));
+    EXPECT_EQ(level->nextlvExpTx->text(), std::to_string(two.expadd) + "%");
+    EXPECT_EQ(level->nextlvDollarTx->text(), std::to_string(two.dollaradd) + "%");
+    EXPECT_EQ(level->nextlvEquipTx->text(), std::to_string(two.equipadd) + "%");
+    EXPECT_EQ(level->nextlvMaxMemberTx->text(), std::to_string(two.maxmember));
+
+    auto* marker = UIManager::instantiateTemplate("Prefab/UI/Panel/LvItem", nullptr)->GetComponent<LvItem>();
+    marker->itemRefresh(std::any(true));
+    EXPECT_TRUE(marker->ShowIcon->activeSelf());
+    marker->itemRefresh(std::any(false));
+    EXPECT_FALSE(marker->ShowIcon->activeSelf());
+
+    UIManager::UIMShowWindow("LvHelpWindow", nullptr, UIManager::ShowRequest{});
+    frame();
+    auto* help = UIManager::UIMGetOpened("LvHelpWindow");
+    ASSERT_NE(help, nullptr);
+    auto* w = help->GetComponent<LvHelpWindow>();
+    ASSERT_EQ(w->LvHelpItems->itemList.size(), 60u);  // "user.maxlv"
+    auto* twelfth = dynamic_cast<LvHelpItem*>(w->LvHelpItems->itemList[11].get());
+    ASSERT_NE(twelfth, nullptr);
+    EXPECT_EQ(twelfth->LVDes->text(), Localization::Get(std::string_view("ui_rank_12")));
+    // A window above it keeps the close control from closing it.
+    UIManager::UIMShowWindow("LegionScWindow", nullptr, UIManager::ShowRequest{});
+    frame();
+    w->CloseWindow();
+    frame(1);
+    EXPECT_TRUE(UIManager::UIMIsOpened("LvHelpWindow"));
+    UIManager::UIMCloseWindow("LegionScWindow", false, false);
+    frame(1);
+    w->CloseWindow();
+    frame(1);
+    EXPECT_FALSE(UIManager::UIMIsOpened("LvHelpWindow"));
+}
+
+TEST_F(LegionScreenTest, TheSummaryPanelFillsFromTheShownLegionEachTimeItIsShown) {
+    auto record = legion(7, {member(kOwn, 0), member(2, 0), member(3, 0)});
+    record->set_score(1200);
+    record->set_money(340);
+    joinAs(7, J::LEGION_JOB_PEOPLE, record);
+    auto* go = world->createObject("Summary", UIRoot::instance()->transform(), false);
+    auto* panel = go->AddComponent<LegionChildWindow>();
+    const auto label = [&](const char* name) {
+        return engine::Ref<engine::ui::Text>(
+            world->createObject(name, go->transform())->AddComponent<engine::ui::Text>());
+    };
+    panel->legionNameTx = label("Name");
+    panel->legionLvTx = label("Lv");
+    panel->legionScoreTx = label("Score");
+    panel->legionCoinTx = label("Coin");
+    panel->itemPanel = world->createObject("Members", go->transform())->AddComponent<ItemPanel>();
+    go->SetActive(true);
+    frame();
+    EXPECT_EQ(panel->legionNameTx->text(), "Legion7");
+    EXPECT_EQ(panel->legionLvTx->text(), "2");
+    EXPECT_EQ(panel->legionScoreTx->text(), "1200");
+    EXPECT_EQ(panel->legionCoinTx->text(), "340");
+    ASSERT_TRUE(panel->itemPanel->itemDatas);
+    EXPECT_EQ(panel->itemPanel->itemDatas->size(), 3u);
+    // Shown again after the legion changed: the new values.
+    go->SetActive(false);
+    record = legion(7, {member(kOwn, 0)});
+    record->set_money(900);
+    infoReply(record);
+    go->SetActive(true);
+    frame();
+    EXPECT_EQ(panel->legionCoinTx->text(), "900");
+    EXPECT_EQ(panel->itemPanel->itemDatas->size(), 1u);
 }
 
 TEST_F(LegionScreenTest, AnIconOnlySaveSendsThePhotoAlone) {

@@ -1,7 +1,10 @@
 #include "SocialScreenFixture.h"
 #include "core/Messenger.h"
+#include "core/ObjectCachePool.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "protocol/social_activity/social_chat.h"
@@ -11,8 +14,11 @@
 #include "screens/mail/MailItem.h"
 #include "screens/mail/MessageOrMailWindow.h"
 #include "screens/mail/MessageReturnWindow.h"
+#include "screens/mail/NoticeItem.h"
 #include "services/social/SocialCaster.h"
 #include "ui/ItemPanel.h"
+#include "ui/UIRoot.h"
+#include "ui/UiTemplates.h"
 
 namespace game {
 namespace {
@@ -104,6 +110,56 @@ TEST_F(MailTest, ASystemMailWithoutAttachmentOpensItsContentAndOneWithAnAttachme
     content->CloseBtn();
     frame(1);
     EXPECT_FALSE(UIManager::UIMIsOpened(MailContentWindow::kWindowName));
+}
+
+// A banner 990 wide: the item starts with its right end (450 from its centre) 10 short of the start
+// marker.
+class NoticeBannerTest : public MailTest {
+protected:
+    NoticeItem* item(float speed) {
+        auto* banner = world->createObject("Banner", UIRoot::instance()->transform());
+        auto* start = world->createObject("Start", banner->transform());
+        start->transform()->setPosition({440, 0, 0});
+        auto* end = world->createObject("End", banner->transform());
+        end->transform()->setPosition({-550, 0, 0});
+        engine::GameObject* templ = UiTemplates::current().load("Prefab/UI/Panel/NoticeItem");
+        auto* n = ObjectCachePool::instance()->ocpNew<NoticeItem>(templ->name(), templ, banner->transform(),
+                                                                  glm::vec3(0.0f));
+        n->speed = speed;
+        // The right end's marker, where the laid-out template puts it.
+        n->EndTrans->setLocalPosition({450, 0, 0});
+        n->noticeShow(NoticeInfo("Ops", "Servers restart at noon."), start->transform(), end->transform());
+        nexts = 0;
+        listenGameEvent(true, GameEvents::EVT_NOTICE_CANNEXT, next_);
+        return n;
+    }
+    void TearDown() override {
+        listenGameEvent(false, GameEvents::EVT_NOTICE_CANNEXT, next_);
+        MailTest::TearDown();
+    }
+    int nexts = 0;
+    Callback<> next_{[this] { ++nexts; }};
+};
+
+TEST_F(NoticeBannerTest, TheItemMovesLeftAsksForTheNextOnceInsideTheBannerAndLeavesAtItsEnd) {
+    NoticeItem* n = item(100);
+    EXPECT_EQ(n->Time->text(), "Ops");
+    EXPECT_EQ(n->Content->text(), "Servers restart at noon.");
+    frame(0.01);  // no more than the gap: nobody asked yet
+    EXPECT_EQ(nexts, 0);
+    for (int i = 0; i < 10; ++i) frame(0.1);
+    EXPECT_EQ(nexts, 1);
+    EXPECT_TRUE(n->gameObject()->activeSelf());
+    for (int i = 0; i < 100; ++i) frame(0.1);
+    EXPECT_EQ(nexts, 1);
+    EXPECT_TRUE(n->isStop);
+}
+
+TEST_F(NoticeBannerTest, AFrameThatCarriesTheItemPastTheEndStillLetsTheNextStart) {
+    NoticeItem* n = item(100000);
+    frame(0.1);
+    EXPECT_TRUE(n->isStop);
+    EXPECT_EQ(nexts, 1);
 }
 
 TEST_F(MailTest, ClaimAllSendsEveryIdOfTheBoxOnceUntilTheAnswer) {

@@ -4,23 +4,33 @@
 #include <vector>
 
 #include "GarageFixture.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/DataLimitItem.h"
+#include "data/DataReward.h"
+#include "data/DataRewardBase.h"
 #include "data/DataShop.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
+#include "data/ShopItemData.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "helpers/HelperItems.h"
 #include "protocol/codec/commands.h"
 #include "protocol/social_activity/social_records.h"
 #include "screens/shop/BuyPowerWindow.h"
 #include "screens/shop/OpenVipDesItem.h"
+#include "screens/shop/RechargeRows.h"
 #include "screens/shop/RechargeWindow.h"
 #include "screens/shop/ShopItem.h"
 #include "screens/shop/ShopPanel.h"
+#include "screens/shop/VipDesWindow.h"
 #include "screens/shop/VipRows.h"
 #include "ui/InformWindow.h"
+#include "ui/ShowContentWindow.h"
 
 namespace game {
 namespace {
@@ -236,6 +246,107 @@ TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceIn3Seconds) {
     for (int i = 0; i < 31; ++i) frame(0.1);
     item->GetVipGag();
     EXPECT_EQ(sentOf(C::MSG_GET_VIP_REWARD), 2u);
+}
+
+TEST_F(ShopWindowsTest, EveryLevelNotYetReachedPreviewsTheGiftItsRewardRowNames) {
+    const auto config = DataAccessor::instance().configGetData();
+    const auto gifts = config->dtcGetVipRewards();
+    ASSERT_EQ(gifts.size(), vip::levelTargets().size());
+    me().set_vip(0);
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/OpenVipDesItem", nullptr);
+    auto* item = go->GetComponent<OpenVipDesItem>();
+    item->objInit("OpenVipDesItem");
+    for (std::int32_t level = 1; level <= static_cast<std::int32_t>(gifts.size()); ++level) {
+        const auto lines = DataAccessor::instance().rwdGetData()->drbGetReward(gifts[level - 1]);
+        ASSERT_FALSE(lines.empty()) << level;
+        item->itemRefresh(std::any(level));
+        EXPECT_TRUE(item->VipBagLockObj->activeSelf());
+        item->ShowVipBagContent();
+        frame();
+        auto* shown = UIManager::UIMGetOpened(ShowContentWindow::kWindowName);
+        ASSERT_NE(shown, nullptr) << level;
+        auto* preview = shown->GetComponent<ShowContentWindow>();
+        EXPECT_EQ(preview->titleTxt->text(),
+                  fillPlaceholders(Localization::Get("vip_level_reward_title"), {std::to_string(level)}));
+        std::size_t rows = 0;
+        for (auto* child : preview->getThingItemPanel->children()) rows += child->gameObject()->activeSelf();
+        EXPECT_EQ(rows, lines.size()) << level;
+        UIManager::UIMCloseWindow(ShowContentWindow::kWindowName, false, false);
+        frame(1);
+    }
+}
+
+TEST_F(ShopWindowsTest, TheRechargeRowsShowTheirOfferRewardAndTheItemsHeld) {
+    const auto rowOf = [](const char* name) {
+        return UIManager::instantiateTemplate(std::string("Prefab/UI/Panel/") + name, nullptr);
+    };
+    auto* exchange = rowOf("RechargeItem2")->GetComponent<RechargeItem2>();
+    exchange->itemRefresh(std::any(std::pair<std::int32_t, Recharge2Info>{7, Recharge2Info(10, 12000)}));
+    EXPECT_EQ(exchange->rechargeId, 10);
+    EXPECT_EQ(exchange->DollorCount->text(), "12000");
+    EXPECT_EQ(exchange->Price->text(), "10");
+
+    auto* reward = rowOf("RechargeRewardItem")->GetComponent<RechargeRewardItem>();
+    reward->itemRefresh(std::any(RewardBaseData("dollar", 50, 0, -1, "dollar")));
+    EXPECT_EQ(reward->NameText->text(), "50");
+    EXPECT_TRUE(reward->NameDes->gameObject()->activeSelf());
+    EXPECT_EQ(reward->NameDes->text(), Localization::Get("ui_coin"));
+    reward->itemRefresh(std::any(RewardBaseData("4101", 3, 0, -1, "item")));
+    EXPECT_EQ(reward->NameText->text(), "3");
+    EXPECT_FALSE(reward->NameDes->gameObject()->activeSelf());
+
+    // A counter of a known item shows what the player holds; one of an unknown number keeps its text.
+    const auto counter = [&](const std::string& itemno) {
+        auto* go = world->createObject("Coin");
+        auto* c = go->AddComponent<CoinItem>();
+        c->itemno = itemno;
+        c->count = world->createObject("Count", go->transform())->AddComponent<engine::ui::Text>();
+        c->count->setText("-");
+        frame();
+        return c;
+    };
+    EXPECT_EQ(counter("4101")->count->text(), std::to_string(HelperItems::GetItemCount("4101")));
+    EXPECT_EQ(counter("99999")->count->text(), "-");
+}
+
+TEST_F(ShopWindowsTest, TheVipDescriptionPagesWithinTheLevelsAndShowsFiveLinesALevel) {
+    auto* w = open<VipDesWindow>("VipDesWindow");
+    ASSERT_NE(w, nullptr);
+    const auto shown = [](const VipDesWindow::Object& o) { return o && o->activeSelf(); };
+    EXPECT_EQ(w->TitleVipCount->text(), "1");
+    EXPECT_FALSE(shown(w->LastBtn));
+    EXPECT_TRUE(shown(w->NextBtn));
+    struct Line {
+        const VipDesWindow::Object& group;
+        const engine::Ref<engine::ui::Text>& value;
+        const engine::Ref<engine::ui::Text>& label;
+        const char* key;
+        const char* text;
+    };
+    for (const Line& l : {Line{w->data1, w->data1Text, w->data1Des, "ui_vip_power_addlimit", "10"},
+                          Line{w->data5, w->data5Text, w->data5Des, "ui_vip_user_expadd", "5%"},
+                          Line{w->data4, w->data4Text, w->data4Des, "ui_vip_part_lvup", "-5%"},
+                          Line{w->data3, w->data3Text, w->data3Des, "ui_vip_user_dollaradd", "+2%"},
+                          Line{w->data6, w->data6Text, w->data6Des, "ui_vip.power.reget", "-10%"}}) {
+        EXPECT_TRUE(shown(l.group)) << l.key;
+        EXPECT_EQ(l.value->text(), l.text) << l.key;
+        EXPECT_EQ(l.label->text(), Localization::Get(std::string_view(l.key))) << l.key;
+    }
+    EXPECT_FALSE(shown(w->data2));
+    w->ChangeShowVipCount(-1);  // nothing below level 1
+    EXPECT_EQ(w->CurShowVipCount, 1);
+    w->ChangeShowVipCount(1);
+    w->ChangeShowVipCount(1);
+    EXPECT_EQ(w->CurShowVipCount, 3);
+    EXPECT_EQ(w->TitleVipCount->text(), "3");
+    EXPECT_EQ(w->data6Text->text(), "-30%");
+    EXPECT_TRUE(shown(w->LastBtn));
+    EXPECT_FALSE(shown(w->NextBtn));
+    w->ChangeShowVipCount(1);  // nothing above the top level
+    EXPECT_EQ(w->CurShowVipCount, 3);
+    w->ChangeShowVipCount(-1);
+    EXPECT_EQ(w->TitleVipCount->text(), "2");
+    EXPECT_TRUE(shown(w->LastBtn) && shown(w->NextBtn));
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ protected:
     }
     ActiveCaster& act() { return s().activeHandle; }
     QuestCaster& qst() { return s().questHandle; }
+    // The server's entry of a current activity running from `start` to `end` (seconds; 0: no end).
+    static std::shared_ptr<protocol::ClientActive> window(std::int32_t start, std::int32_t end) {
+        auto entry = std::make_shared<protocol::ClientActive>();
+        entry->set_start(start);
+        entry->set_endtime(end);
+        return entry;
+    }
     // Fixes the server clock at `ms` (the test clock stands still).
     static void setNow(std::int64_t ms) {
         Player& player = *Player::current();
@@ -236,12 +243,6 @@ TEST_F(ActiveTest, ActivityHandlersTestTheirWindowAndKeepTheirData) {
 
 TEST_F(ActiveTest, AnEndedActivityClearsOnlyItsOwnSpendDataAndStopsItsDiscounts) {
     setNow(150'000);
-    auto window = [](std::int32_t start, std::int32_t end) {
-        auto entry = std::make_shared<protocol::ClientActive>();
-        entry->set_start(start);
-        entry->set_endtime(end);
-        return entry;
-    };
     const auto table = DataAccessor::instance().activeGetData();
     auto cost1 = table->actGetActiveInfo("cost1");
     ASSERT_TRUE(cost1);
@@ -264,6 +265,46 @@ TEST_F(ActiveTest, AnEndedActivityClearsOnlyItsOwnSpendDataAndStopsItsDiscounts)
     EXPECT_EQ(discount->actGetEquipSpeedDisCount("1001"), 100);
     setNow(200'001);
     EXPECT_EQ(discount->actGetEquipLvUpDisCount("1001"), 100);
+}
+
+TEST_F(ActiveTest, AFestivalOffersItsActivityLimitedEntriesWhileOneOfItsSalesRuns) {
+    setNow(150'000);
+    auto sale = [](const char* id, const char* shops) {
+        auto row = std::make_shared<ActiveInfo>(
+            *DataAccessor::instance().activeGetData()->actGetActiveInfo("festivalbuy1"));
+        row->id = id;
+        row->extr = shops;
+        return row;
+    };
+    auto* festival = act().getActiveData<ActiveFestivalbuyTime>("festivalbuy_time");
+    ASSERT_TRUE(festival);
+    // s4001 is not activity-limited; s4201 is.
+    EXPECT_TRUE(festival->actCanBuyFestivalbuyTime("s4001"));
+    EXPECT_FALSE(festival->actCanBuyFestivalbuyTime("s4201"));
+    festival->actPushActive(sale("past", R"(["s4201"])"), window(100, 140));
+    EXPECT_FALSE(festival->actCanBuyFestivalbuyTime("s4201"));
+    festival->actPushActive(sale("now", R"(["s4201"])"), window(100, 200));
+    EXPECT_TRUE(festival->actCanBuyFestivalbuyTime("s4201"));
+    setNow(200'001);
+    EXPECT_FALSE(festival->actCanBuyFestivalbuyTime("s4201"));
+}
+
+TEST_F(ActiveTest, AnEquipmentDiscountReachesItsPartsAndADriverDiscountOnlyTableDrivers) {
+    setNow(150'000);
+    auto row = std::make_shared<ActiveInfo>(
+        *DataAccessor::instance().activeGetData()->actGetActiveInfo("discountlvup"));
+    row->extr = R"({"equip":{"up":{"1001":70}},"driver":{"up":{"5001":60,"nosuch":50}}})";
+    auto* discount = act().getActiveData<ActiveLvUpDisCount>("discount_lvup");
+    ASSERT_TRUE(discount);
+    discount->actPushActive(row, window(100, 0));
+    // Equipment 1001 is made of the parts 9001 and 9002.
+    for (const char* key : {"1001", "9001", "9002"})
+        EXPECT_EQ(discount->actGetEquipLvUpDisCount(key), 70) << key;
+    EXPECT_EQ(discount->actGetEquipLvUpDisCount("9003"), 100);
+    EXPECT_EQ(discount->actGetEquipSpeedDisCount("1001"), 100);
+    EXPECT_EQ(discount->actGetDriverLvUpDisCount("5001"), 60);
+    EXPECT_EQ(discount->actGetDriverLvUpDisCount("5002"), 100);
+    EXPECT_EQ(discount->actGetDriverLvUpDisCount("nosuch"), 100);
 }
 
 TEST_F(ActiveTest, AQuestRecordIsReadOnceAndDailyProgressSetsTheBattleFlag) {

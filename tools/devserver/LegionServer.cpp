@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 
 #include "LegionSeeds.h"
+#include "ProfileRules.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
 #include "SocialServer.h"
@@ -52,8 +53,10 @@ std::string lower(std::string text) {
     return text;
 }
 
-// A country code as the players' own: empty, or two or three letters.
-bool countryCode(const std::string& code) {
+// A country code as the players' own (empty, or two or three lower-case letters), or a country of the
+// configured areas, whose keys the legion form's country picker offers.
+bool countryCode(const InventoryData& data, const std::string& code) {
+    if (knownCountry(data, code)) return true;
     if (code.size() > 3 || code.size() == 1) return false;
     return std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::islower(c); });
 }
@@ -318,7 +321,7 @@ void LegionServer::create(DevServer& server, const Session& session, const Decod
             const bool knownIcon = std::any_of(icons.begin(), icons.end(),
                                                [&](const auto& icon) { return textOf(icon) == photo; });
             if (!textWithin(name, data_.configInt("legion.name.length.limit", 12), false) || !knownIcon ||
-                p.jointype() < 0 || p.jointype() > 2 || !countryCode(country) ||
+                p.jointype() < 0 || p.jointype() > 2 || !countryCode(data_, country) ||
                 !textWithin(sign, data_.configInt("legion.sign.length.limit", 60), true))
                 return kBadInput;
             if (seatOf(own).legion) return kForbidden;
@@ -515,7 +518,7 @@ void LegionServer::baseChange(DevServer& server, const Session& session, const D
             if (p.signSpecified() &&
                 !textWithin(p.sign(), data_.configInt("legion.sign.length.limit", 60), true))
                 return kBadInput;
-            if (p.countrySpecified() && !countryCode(p.country())) return kBadInput;
+            if (p.countrySpecified() && !countryCode(data_, p.country())) return kBadInput;
             if (p.photoSpecified()) {
                 const auto icons = listOf(data_.config("legion.icon.item"));
                 if (std::none_of(icons.begin(), icons.end(),

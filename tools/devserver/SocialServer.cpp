@@ -661,9 +661,15 @@ void SocialServer::vipGift(DevServer& server, const Session& session, const Deco
         [&](const GetVipRewardRequest& request, PlayerLedger& ledger, GetVipRewardResponse&) {
             if (!request.params() || request.params()->level() < 1) return kBadInput;
             const std::int32_t level = request.params()->level();
-            if (level > ledger.user().vip()) return kForbidden;                   // a level not reached
+            if (level > ledger.user().vip()) return kForbidden;  // a level not reached
+            // The gift is the reward row the level's entry names, as the client previews it.
+            const std::vector<json::value> gifts = listOf(data_.config("vip.level.reward"));
+            const std::size_t index = static_cast<std::size_t>(level) - 1;
+            const std::vector<RewardRow> rows =
+                index < gifts.size() ? rewardRows(data_, textOf(gifts[index])) : std::vector<RewardRow>{};
+            if (rows.empty()) return kBadInput;
             if (!states_.claim(ledger.accountId(), "vip", level)) return kUnmet;  // paid once already
-            ledger.grant("dollar", 100 * level, 0, nowSeconds());
+            grantAll(ledger, rows);
             // The VIP-level record lists the levels whose gift was taken, for the client's gift rows.
             std::shared_ptr<Active> record;
             for (const auto& a : ledger.data().active())

@@ -38,14 +38,17 @@ void NoticeItem::LateUpdate() {
     transform()->Translate({-step, 0, 0});
     const auto* end = EndTrans.get();
     if (!end) return;
-    if (const auto* bannerEnd = ParentEndTrans.get();
-        bannerEnd && end->position().x < bannerEnd->position().x) {
+    const float x = end->position().x;
+    const auto* bannerEnd = ParentEndTrans.get();
+    const bool passedEnd = bannerEnd && x < bannerEnd->position().x;
+    // An item carried past the banner's end in one frame still lets the next notice start.
+    const auto* start = ParentStarTrans.get();
+    const bool askNext = start && !isSendAllInMes && x + destance < start->position().x;
+    if (passedEnd) {
         isStop = true;
         if (auto* pool = ObjectCachePool::instance()) pool->Store(engine::Ref<ObjectCache>(this), true);
-        return;
     }
-    if (const auto* start = ParentStarTrans.get();
-        start && !isSendAllInMes && end->position().x + destance < start->position().x) {
+    if (askNext) {
         isSendAllInMes = true;
         Messenger::Broadcast(gameEventKey(GameEvents::EVT_NOTICE_CANNEXT), false);
     }
