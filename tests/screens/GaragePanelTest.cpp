@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "net/GameNet.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/legion/legion_records.h"
@@ -103,6 +104,7 @@ TEST_F(GarageTest, TheLastBattlesExitDecidesWhetherTheTeamIsLeftAndWhatOpens) {
         if (UIManager::UIMGetOpened(GaragePanel::kName)) UIManager::UIMClosePanel();
         frame();
         bytes.sent.clear();
+        GameNet::ReleaseAllRequestHolds();  // the last case's leave was answered
         team().IsGoGar = c.isGoGar;
         engine::LogCapture log;
         ASSERT_NE(openGarage(), nullptr);
