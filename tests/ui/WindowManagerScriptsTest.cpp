@@ -15,12 +15,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "startup/SettingUtil.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
 #include "ui/CostNotice.h"
+#include "ui/InformWindow.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -69,6 +72,15 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheWindowManagerAndTheUiRoot) {
         eval<bool>("(function() UIManager.UIMEnableTutorial('t1', true, true) "
                    "UIManager.UIMShowHintWindow('hi', {}, true, false, nil, 0) return true end)()"));
     EXPECT_EQ(eval<int>("UIManager.getCurWindowCount()"), 0);
+    UIManager::instance()->currentPanel = "GaragePanel";
+    EXPECT_EQ(eval<std::string>("UIManager.instance.currentPanel"), "GaragePanel");
+    EXPECT_TRUE(eval<bool>("UIManager.instance.currentLoading == nil"));
+    EXPECT_TRUE(
+        eval<bool>("(function() UIManager.instance.currentGameMenu = 'luaui_GameMenuWindow' "
+                   "return true end)()"));
+    EXPECT_EQ(UIManager::instance()->currentGameMenu, std::optional<std::string>("luaui_GameMenuWindow"));
+    UIManager::instance()->currentPanel.reset();
+    UIManager::instance()->currentGameMenu.reset();
     EXPECT_FALSE(eval<bool>("UIManager.UIMIsOpened('luaui_GameMenuWindow')"));
 
     // A UI object placed under a window type's root keeps its local placement.
@@ -89,19 +101,43 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheWindowManagerAndTheUiRoot) {
     EXPECT_TRUE(eval<bool>("UIRoot.instance.childCanvasObj ~= nil"));
 }
 
-TEST_F(WindowManagerScriptsTest, MembersScriptsCannotUseRaiseAnErrorNamingThem) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"UIManager.UIMShowWindow('ShopWindow')", "UIManager.UIMShowWindow"},
-        {"UIManager.UIMShowPanel('GaragePanel')", "UIManager.UIMShowPanel"},
-        {"UIRoot.instance.eventSystem", "UIRoot.eventSystem"},
-    };
-    for (const auto& [call, name] : cases) {
-        EXPECT_FALSE(eval<bool>("(pcall(function() return " + std::string(call) + " end))")) << call;
-        EXPECT_NE(
-            eval<std::string>("select(2, pcall(function() return " + std::string(call) + " end))").find(name),
-            std::string::npos)
-            << call;
-    }
+TEST_F(WindowManagerScriptsTest, AMemberScriptsCannotUseRaisesAnErrorNamingIt) {
+    EXPECT_FALSE(eval<bool>("(pcall(function() return UIRoot.instance.eventSystem end))"));
+    EXPECT_NE(eval<std::string>("select(2, pcall(function() return UIRoot.instance.eventSystem end))")
+                  .find("UIRoot.eventSystem"),
+              std::string::npos);
+}
+
+// Script functions stand in for the window manager's callbacks: the inform window's confirm runs the
+// script's function, and a window opened by a script gets its parameters and its open callback.
+TEST_F(WindowManagerScriptsTest, ScriptFunctionsServeAsTheWindowManagersCallbacks) {
+    std::ofstream(folder.path() / "lua" / "Calls.lua.bytes") << R"(
+        confirmed = 0
+        opened = ""
+        function Inform()
+            UIManager.UIMShowInformWindow({informtext = "Sure?", btntext = "OK", uiOrder = 1,
+                                           Method = function() confirmed = confirmed + 1 end})
+        end
+        function Open()
+            UIManager.UIMShowWindow("InformWindow", {informtext = "Again", btntext = "OK"}, 2, 0, false, 0,
+                                    function(go) opened = go.name end)
+        end)";
+    lua->DoFile("Calls");
+    lua->CallFunctionP("Inform");
+    frame();
+    auto* go = UIManager::UIMGetOpened("InformWindow");
+    ASSERT_NE(go, nullptr);
+    auto* inform = go->GetComponent<InformWindow>();
+    ASSERT_TRUE(inform && inform->defaultBtn);
+    EXPECT_EQ(inform->InformText->text(), "Sure?");
+    EXPECT_EQ(eval<int>("confirmed"), 0);
+    EXPECT_TRUE(engine::ui::click(*inform->defaultBtn));
+    EXPECT_EQ(eval<int>("confirmed"), 1);
+    frame();
+    lua->CallFunctionP("Open");
+    frame();
+    EXPECT_EQ(eval<std::string>("opened"), "InformWindow");
+    EXPECT_FALSE(eval<bool>("(pcall(UIManager.UIMShowInformWindow, 5))")) << "a table is expected";
 }
 
 TEST_F(WindowManagerScriptsTest, AWindowsMaskAndShowingReachScripts) {
