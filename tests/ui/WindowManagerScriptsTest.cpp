@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "ui/CostNotice.h"
 #include "ui/InformWindow.h"
+#include "ui/PropertyBindCacheMgr.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -138,6 +139,35 @@ TEST_F(WindowManagerScriptsTest, ScriptFunctionsServeAsTheWindowManagersCallback
     frame();
     EXPECT_EQ(eval<std::string>("opened"), "InformWindow");
     EXPECT_FALSE(eval<bool>("(pcall(UIManager.UIMShowInformWindow, 5))")) << "a table is expected";
+}
+
+struct HeardBind : engine::Component, PropertyBindCacheMgr::IPropertyBind {
+    void iOnValueChanged(const engine::Argument& value) override { heard.push_back(value); }
+    std::vector<engine::Argument> heard;
+};
+
+// Scripts push, read and clear the property cache and register a component for a key.
+TEST_F(WindowManagerScriptsTest, ScriptsReachThePropertyCache) {
+    EXPECT_EQ(
+        eval<int>(
+            "(function() PropertyBindCacheMgr.Push('n', 5) return PropertyBindCacheMgr.GetObj('n') end)()"),
+        5);
+    EXPECT_EQ(
+        eval<std::string>(
+            "(function() PropertyBindCacheMgr.Push('t', 'x') return PropertyBindCacheMgr.GetObj('t') end)()"),
+        "x");
+    EXPECT_TRUE(eval<bool>(
+        "(function() PropertyBindCacheMgr.Clear('n') return PropertyBindCacheMgr.GetObj('n') == nil end)()"));
+    auto* bind = engine::GameObject::Create("Bound")->AddComponent<HeardBind>();
+    lua->CallFunctionP("PropertyBindCacheMgr.Register", "k", static_cast<engine::Object*>(bind));
+    PropertyBindCacheMgr::Push("k", engine::Argument(true));
+    lua->CallFunctionP("PropertyBindCacheMgr.UnRegister", "k", static_cast<engine::Object*>(bind));
+    PropertyBindCacheMgr::Push("k", engine::Argument(false));
+    ASSERT_EQ(bind->heard.size(), 1u);
+    EXPECT_EQ(std::get<bool>(bind->heard[0]), true);
+    EXPECT_FALSE(eval<bool>("(pcall(PropertyBindCacheMgr.Register, 'k', 3))")) << "not a bound component";
+    lua->CallFunctionP("PropertyBindCacheMgr.ClearAll");
+    EXPECT_TRUE(eval<bool>("PropertyBindCacheMgr.GetObj('t') == nil"));
 }
 
 TEST_F(WindowManagerScriptsTest, AWindowsMaskAndShowingReachScripts) {
