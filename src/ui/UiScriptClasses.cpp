@@ -16,6 +16,7 @@
 #include "ui/PropertyBindCacheMgr.h"
 #include "ui/ScrollSelectControl.h"
 #include "ui/UIComponentHelper.h"
+#include "ui/UINoticePoint.h"
 #include "ui/WindowManagerScripts.h"
 #include "ui/WindowScripts.h"
 
@@ -185,6 +186,25 @@ int bindUnRegister(lua_State* L) {
     return 0;
 }
 
+int noticeUpdate(lua_State* L) {
+    UINoticePoint::NoticeMapUpdate(text(L, 1), boolean(L, 2), optText(L, 3).value_or(""));
+    return 0;
+}
+int noticeState(lua_State* L) {
+    lua_pushboolean(L, UINoticePoint::GetNoticeState(text(L, 1)));
+    return 1;
+}
+// Answers the group's state and, when it is on, the first key that is on (nil otherwise).
+int noticeGroupState(lua_State* L) {
+    std::optional<std::string> showkey;
+    lua_pushboolean(L, UINoticePoint::GetGroupNoticeState(text(L, 1), showkey));
+    if (showkey)
+        pushText(L, *showkey);
+    else
+        lua_pushnil(L);
+    return 2;
+}
+
 }  // namespace
 
 void UiScriptClasses::bindClasses(lua_State* L) {
@@ -210,6 +230,10 @@ void UiScriptClasses::bindClasses(lua_State* L) {
         .function("GetObj", bindGetObj)
         .function("Clear", bindClear)
         .function("ClearAll", bindClearAll);
+    b.beginClass("UINoticePoint", "UINoticePoint")
+        .function("NoticeMapUpdate", noticeUpdate)
+        .function("GetNoticeState", noticeState)
+        .function("GetGroupNoticeState", noticeGroupState);
     b.endClass();
     bindWindowManagerClasses(L);
     bindWindowClass(L);

@@ -26,6 +26,7 @@
 #include "ui/InformWindow.h"
 #include "ui/PropertyBindCacheMgr.h"
 #include "ui/UIManager.h"
+#include "ui/UINoticePoint.h"
 #include "ui/UIRoot.h"
 
 namespace game {
@@ -168,6 +169,18 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachThePropertyCache) {
     EXPECT_FALSE(eval<bool>("(pcall(PropertyBindCacheMgr.Register, 'k', 3))")) << "not a bound component";
     lua->CallFunctionP("PropertyBindCacheMgr.ClearAll");
     EXPECT_TRUE(eval<bool>("PropertyBindCacheMgr.GetObj('t') == nil"));
+}
+
+// Scripts set and read the notice marks, a group's with its first key that is on.
+TEST_F(WindowManagerScriptsTest, ScriptsSetAndReadTheNoticeMarks) {
+    lua->CallFunctionP("UINoticePoint.NoticeMapUpdate", "scriptnotice_a", false, "scriptgroup");
+    lua->CallFunctionP("UINoticePoint.NoticeMapUpdate", "scriptnotice_b", true, "scriptgroup");
+    EXPECT_TRUE(UINoticePoint::GetNoticeState("scriptnotice_b"));
+    EXPECT_FALSE(eval<bool>("UINoticePoint.GetNoticeState('scriptnotice_a')"));
+    EXPECT_EQ(eval<std::string>("select(2, UINoticePoint.GetGroupNoticeState('scriptgroup'))"),
+              "scriptnotice_b");
+    lua->CallFunctionP("UINoticePoint.NoticeMapUpdate", "scriptnotice_b", false, "scriptgroup");
+    EXPECT_FALSE(eval<bool>("UINoticePoint.GetGroupNoticeState('scriptgroup')"));
 }
 
 TEST_F(WindowManagerScriptsTest, AWindowsMaskAndShowingReachScripts) {
