@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "data/DataEquip.h"
 #include "engine/Application.h"
+#include "helpers/TankUtils.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "protocol/account_items/accessory.h"
@@ -61,6 +62,19 @@ TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
     EXPECT_EQ(H::GetPropertyKeys("chassis").size(), 3u);
     EXPECT_EQ(H::hlpGetTankPropertyUnit("ui_property_speed"), "km/h");
     EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 180);  // (0 + 120) * 1.5
+}
+
+// Scripts read an equipment's properties as the core computes them.
+TEST_F(HelperTankTest, ScriptsReadTheTankPropertiesTheCoreComputes) {
+    for (const char* name : {"tkuGetattack", "tkuGetspeed", "tkuGetarmor", "tkuGethealthpoint"}) {
+        SCOPED_TRACE(name);
+        const std::string call = std::string("TankUtils.") + name;
+        EXPECT_EQ(lua->CallFunctionPRet<int>(call, "1001", 1),
+                  std::string(name) == "tkuGetattack"  ? TankUtils::tkuGetattack("1001", 1, nullptr)
+                  : std::string(name) == "tkuGetspeed" ? TankUtils::tkuGetspeed("1001", 1, nullptr)
+                  : std::string(name) == "tkuGetarmor" ? TankUtils::tkuGetarmor("1001", 1, nullptr)
+                                                       : TankUtils::tkuGethealthpoint("1001", 1, nullptr));
+    }
 }
 
 TEST_F(HelperTankTest, AccessoriesReachTheirScriptAndShownValuesScaleOnlyForATriedTank) {
