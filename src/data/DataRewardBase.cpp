@@ -17,13 +17,13 @@ namespace game {
 RewardBaseInfo::RewardBaseInfo(const JsonRow& row) {
     try {
         count = row.strictInt("count");
+        readAmount = true;
         msgId = row.text("msgid");
         percent = row.strictInt("percent");
         star = row.strictInt("star");
         life = row.text("life");
         type = row.text("type");
         showType = row.text("showType");
-        complete = true;
     } catch (const DataLoadError& e) {
         const json::value* id = row.find("id");
         if (!id || id->is_null()) throw;
@@ -44,8 +44,12 @@ void DataRewardBase::jsdInit(std::string_view, const json::object& jsd) {
         auto group = std::make_shared<std::vector<RewardBaseInfo>>();
         for (const auto& line : jsonparse::arrayOf(member.value(), what)) {
             RewardBaseInfo info(JsonRow("rewardbase", member.key(), line));
-            // A half-read line would give a reward with no type or the wrong amount.
-            if (info.complete) group->push_back(std::move(info));
+            if (info.readAmount) {
+                group->push_back(std::move(info));
+            } else {
+                engine::Debug::LogWarning(
+                    fmt::format("{}: a line with neither kind nor amount left out", what));
+            }
         }
         rewardBaseList_.put(std::string(member.key()), std::move(group));
     }

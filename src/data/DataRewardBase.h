@@ -23,8 +23,9 @@ struct RewardBaseData {
 };
 
 // One line of a reward-base group as read. A bad member is logged and leaves it and the later members at
-// their defaults, so that one broken line does not stop the load; such a line is not `complete` and its
-// group leaves it out.
+// their defaults, so that one broken line does not stop the load; the line keeps what it read before and
+// is used as usual. A line that failed at its first member (the amount) read nothing: its group leaves it
+// out.
 struct RewardBaseInfo {
     explicit RewardBaseInfo(const JsonRow& row);
 
@@ -32,7 +33,7 @@ struct RewardBaseInfo {
     std::string msgId;
     std::int32_t percent = 0, star = 0;
     std::string life, type, showType;
-    bool complete = false;
+    bool readAmount = false;
 
     RewardBaseData toData() const;
 };

@@ -12,6 +12,8 @@
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
+#include "lua/Util.h"
+#include "protocol/account_items/equip.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,21 @@ int setCanvasRenderCull(lua_State* L) {
     TankUtils::tkuSetCanvasRenderCull(gameObjectAt(L, 1), boolean(L, 2));
     return 0;
 }
+// (equipno, level, parts): the parts an array of part records, or nil for the row's own.
+using PartList = std::vector<std::shared_ptr<protocol::EquipPart>>;
+template <std::int32_t (*Get)(const std::string&, std::int32_t, const PartList*)>
+int tankProperty(lua_State* L) {
+    PartList parts;
+    const auto list = table(L, 3);
+    if (list)
+        for (const LuaValue& element : Util::arrayOf(*list))
+            if (const auto* record = element.as<std::shared_ptr<protocol::Message>>())
+                if (auto part = std::dynamic_pointer_cast<protocol::EquipPart>(*record))
+                    parts.push_back(part);
+    lua_pushinteger(L, Get(text(L, 1), int32(L, 2), list ? &parts : nullptr));
+    return 1;
+}
+
 int setLayer(lua_State* L) {
     TankUtils::tkuSetLayer(gameObjectAt(L, 1), boolean(L, 2), int32(L, 3));
     return 0;
@@ -151,6 +168,15 @@ void HelperScriptClasses::bindClasses(lua_State* L) {
     b.beginClass("TankUtils", "TankUtils")
         .function("tkuSetCanvasRenderCull", setCanvasRenderCull)
         .function("tkuSetLayer", setLayer)
+        .function("tkuGetfirerange", tankProperty<&TankUtils::tkuGetfirerange>)
+        .function("tkuGetfireinterval", tankProperty<&TankUtils::tkuGetfireinterval>)
+        .function("tkuGetattack", tankProperty<&TankUtils::tkuGetattack>)
+        .function("tkuGethit", tankProperty<&TankUtils::tkuGethit>)
+        .function("tkuGetturretrotation", tankProperty<&TankUtils::tkuGetturretrotation>)
+        .function("tkuGetarmor", tankProperty<&TankUtils::tkuGetarmor>)
+        .function("tkuGethealthpoint", tankProperty<&TankUtils::tkuGethealthpoint>)
+        .function("tkuGetspeed", tankProperty<&TankUtils::tkuGetspeed>)
+        .function("tkuGetchassisrotation", tankProperty<&TankUtils::tkuGetchassisrotation>)
         .function("tkuDestroy", destroy)
         .function("tkuCanShowShopEquip", canShowShopEquip)
         .function("tkuCanShowShopSkin", canShowShopSkin)

@@ -5,6 +5,8 @@
 #include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -153,6 +155,38 @@ void GameNet::setRepeatRequestLimit(float limitTime, const std::vector<protocol:
     for (const protocol::Commands cmd : cmds) repeatRequestCmdLimitMap_[cmd] = 0;
 }
 
+double GameNet::requestWaitSeconds() {
+    constexpr double fallback = 15.0;  // the configuration's own default
+    try {
+        const auto config = DataAccessor::instance().configGetData();
+        return config ? config->dtcGetWaitResponseTime() : fallback;
+    } catch (const KeyNotFoundError&) {
+        return fallback;  // before the game data is loaded
+    }
+}
+
+bool GameNet::TakeRequestHold(protocol::Commands cmd, std::string_view target) {
+    GameNet* net = instance();
+    if (!net) return true;
+    if (net->holds_.take(cmd, target, net->realtime(), requestWaitSeconds())) return true;
+    engine::Debug::Log(CommandTable::commandName(cmd) + (target.empty() ? "" : " " + std::string(target)) +
+                       " still waits for its answer: not sent again");
+    return false;
+}
+
+void GameNet::ReleaseRequestHold(protocol::Commands cmd, std::string_view target) {
+    if (GameNet* net = instance()) net->holds_.release(cmd, target);
+}
+
+void GameNet::ReleaseAllRequestHolds() {
+    if (GameNet* net = instance()) net->holds_.clear();
+}
+
+bool GameNet::IsRequestHeld(protocol::Commands cmd, std::string_view target) {
+    const GameNet* net = instance();
+    return net && net->holds_.held(cmd, target, net->realtime(), requestWaitSeconds());
+}
+
 void GameNet::msgTickUpdate() {
     NetReceiveQueue& queue = queues();
     while (auto record = queue.pop()) {
@@ -183,6 +217,8 @@ void GameNet::dispatch(GameMessage& message) {
                                   std::to_string(message.fromPeerNetId) + ")");
         return;
     }
+    // Released before the handler runs: a handler may send the next request of the same kind.
+    if (sender != PeerType::PEER_TYPE_CLIENT) holds_.answered(message.cmd);
     const auto handler = respondHandles_.find(message.cmd);
     if (handler == respondHandles_.end()) {
         const CommandHandlerEntry* entry = CommandTable::handlerEntry(message.cmd);
@@ -221,6 +257,7 @@ void GameNet::dispatchEvent(const NetEvent& event) {
 }
 
 void GameNet::SvcReceiveMsgCallback(protocol::Commands actionId, const std::optional<Bytes>& datas) {
+    holds_.answered(actionId);
     const auto handler = respondHandles_.find(actionId);
     if (handler == respondHandles_.end()) {
         engine::Debug::Log("Miss handle with action id = " + CommandTable::commandName(actionId));

@@ -16,6 +16,7 @@
 #include "net/NetReceiveQueue.h"
 #include "net/Peer.h"
 #include "net/PingOperation.h"
+#include "net/RequestHold.h"
 
 namespace game {
 
@@ -66,6 +67,17 @@ public:
     // The loader's fill of the throttle: the window in seconds and the throttled commands.
     void setRepeatRequestLimit(float limitTime, const std::vector<protocol::Commands>& cmds);
     bool userOfflineSend = false;
+
+    // One request per press (see RequestHold): true when a request of this command (to this target) may
+    // go now, and then it is held until its answer, its refusal, the response wait time or a reconnect.
+    // Without a network service nothing is sent, so nothing is held.
+    static bool TakeRequestHold(protocol::Commands cmd, std::string_view target = {});
+    static void ReleaseRequestHold(protocol::Commands cmd, std::string_view target = {});
+    static bool IsRequestHeld(protocol::Commands cmd, std::string_view target = {});
+    // A logout ends every hold: what the next player presses is theirs.
+    static void ReleaseAllRequestHolds();
+    // The response wait time of the configuration, in seconds.
+    static double requestWaitSeconds();
 
     // Receive side.
     void msgTickUpdate();
@@ -162,6 +174,7 @@ private:
     float repeatRequestLimitTime_ = 0;
     int requestSeq_ = 0;
     std::list<NetRequestInfo> requestMaps_;
+    RequestHold holds_;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/Debug.h"
+#include "net/CommandTable.h"
 #include "net/GameNet.h"
 
 namespace game {
@@ -43,6 +44,13 @@ void GameNet::NetEventHandlerConnect(const NetEvent& event) {
                                   std::to_string(up.peerType) + ", expected " +
                                   std::to_string(static_cast<int>(slot->type)));
     slot->connectSuccess(up.peerNetId);
+    // A reply lost with the old connection never comes: the requests sent on it may go again.
+    holds_.releaseWhere([slot, this](protocol::Commands cmd) {
+        const Peer* target = CommandTable::isRoomCmd(cmd)    ? roomServer.get()
+                             : CommandTable::isLoginCmd(cmd) ? loginServer.get()
+                                                             : logicServer.get();
+        return target == slot;
+    });
     if (slot == logicServer.get()) listener_->onLogicConnected();
     if (slot == roomServer.get()) listener_->onRoomConnected();
 }

@@ -220,6 +220,7 @@ void GameNet::StopNet(int stopReason) {
     logicServer.reset();
     roomServer.reset();
     otherClients.clear();
+    holds_.clear();  // nothing sent before answers any more
     library().shutdownNet(stopReason);
 }
 

@@ -124,6 +124,7 @@ void Player::plyLogout() {
     avatar.reset();
     PlayerModules& m = *modules_;
     roomTeam_->gameLogout();
+    GameNet::ReleaseAllRequestHolds();
     m.eqcLogout();
     m.socLogout();
     m.itemGameLogout();

@@ -92,6 +92,11 @@ public:
     // folder lacks at that size, one a frame, reporting (done, total); then marks the copy done. A file
     // that cannot be copied is logged and skipped.
     engine::Routine CopyStreamingAssetsFiles(std::function<void(int done, int total)> processCallback);
+    // The bundles of the login phase, by name: the audio manager's audio bundles, then the flags, item
+    // icons, platform, rank, kill, sound and paint bundles. It loads nothing; an empty list reports
+    // (0, 0) at once.
+    static std::vector<std::string> LoadLoginAsset(
+        const std::function<void(int done, int total)>& progressCallback);
     // The asset map's files the asset folder lacks or holds in another size or digest: name to size,
     // their sum in totalBytes.
     std::map<std::string, std::int64_t> GetNeedUpdateFiles(std::int64_t& totalBytes) const;

@@ -19,6 +19,7 @@
 #include "platform/DeviceInterface.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/AssetUpdate.h"
+#include "resources/AudioManager.h"
 #include "resources/LanguageTexts.h"
 #include "resources/ResourceManager.h"
 
@@ -170,6 +171,16 @@ std::map<std::string, std::int64_t> ResourceManager::GetNeedUpdateFiles(std::int
         totalBytes += file.size;
     }
     return files;
+}
+
+std::vector<std::string> ResourceManager::LoadLoginAsset(
+    const std::function<void(int done, int total)>& progressCallback) {
+    std::vector<std::string> names = AudioManager::GetNeedLoadAudios();
+    for (const char* name :
+         {"flags", "UI/Icon/icon_item/", "platform", "rank", "kill", "sound_battle", "sound_ui", "paints"})
+        names.emplace_back(name);
+    if (names.empty() && progressCallback) progressCallback(0, 0);
+    return names;
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include <type_traits>
+#include <variant>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,8 +13,10 @@
 #include "lua/LuaManager.h"
 #include "lua/Util.h"
 #include "ui/ItemPanel.h"
+#include "ui/PropertyBindCacheMgr.h"
 #include "ui/ScrollSelectControl.h"
 #include "ui/UIComponentHelper.h"
+#include "ui/UINoticePoint.h"
 #include "ui/WindowManagerScripts.h"
 #include "ui/WindowScripts.h"
 
@@ -113,6 +118,93 @@ int helperSetTrigger(lua_State* L) {
     return 0;
 }
 
+// A bound value from a script: a boolean, a whole number, a fraction, a text or an engine object.
+engine::Argument bindValue(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, index) != 0;
+        case LUA_TNUMBER:
+            if (lua_isinteger(L, index)) return static_cast<int>(lua_tointeger(L, index));
+            return static_cast<float>(lua_tonumber(L, index));
+        case LUA_TSTRING:
+            return std::string(lua_tostring(L, index));
+        case LUA_TNIL:
+            return std::monostate{};
+        default:
+            if (auto* object = LuaObjects::to(L, index)) return engine::Ref<engine::Object>(object);
+            throw ArgumentError("argument #" + std::to_string(index) + ": no value a binding can hold");
+    }
+}
+PropertyBindCacheMgr::IPropertyBind& bindTarget(lua_State* L, int index) {
+    auto* target = dynamic_cast<PropertyBindCacheMgr::IPropertyBind*>(LuaObjects::to(L, index));
+    if (!target) throw ArgumentError("argument #" + std::to_string(index) + ": a bound component expected");
+    return *target;
+}
+int bindPush(lua_State* L) {
+    PropertyBindCacheMgr::Push(text(L, 1), bindValue(L, 2));
+    return 0;
+}
+int bindGetObj(lua_State* L) {
+    engine::Argument value;
+    if (!PropertyBindCacheMgr::GetObj(text(L, 1), value)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    std::visit(
+        [L](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                lua_pushnil(L);
+            else if constexpr (std::is_same_v<V, bool>)
+                lua_pushboolean(L, v);
+            else if constexpr (std::is_same_v<V, int>)
+                lua_pushinteger(L, v);
+            else if constexpr (std::is_same_v<V, float>)
+                lua_pushnumber(L, v);
+            else if constexpr (std::is_same_v<V, std::string>)
+                pushText(L, v);
+            else
+                LuaObjects::push(L, v.get());
+        },
+        value);
+    return 1;
+}
+int bindClear(lua_State* L) {
+    PropertyBindCacheMgr::Clear(text(L, 1));
+    return 0;
+}
+int bindClearAll(lua_State*) {
+    PropertyBindCacheMgr::ClearAll();
+    return 0;
+}
+int bindRegister(lua_State* L) {
+    PropertyBindCacheMgr::Register(text(L, 1), &bindTarget(L, 2));
+    return 0;
+}
+int bindUnRegister(lua_State* L) {
+    PropertyBindCacheMgr::UnRegister(text(L, 1), &bindTarget(L, 2));
+    return 0;
+}
+
+int noticeUpdate(lua_State* L) {
+    UINoticePoint::NoticeMapUpdate(text(L, 1), boolean(L, 2), optText(L, 3).value_or(""));
+    return 0;
+}
+int noticeState(lua_State* L) {
+    lua_pushboolean(L, UINoticePoint::GetNoticeState(text(L, 1)));
+    return 1;
+}
+// Answers the group's state and, when it is on, the first key that is on (nil otherwise).
+int noticeGroupState(lua_State* L) {
+    std::optional<std::string> showkey;
+    lua_pushboolean(L, UINoticePoint::GetGroupNoticeState(text(L, 1), showkey));
+    if (showkey)
+        pushText(L, *showkey);
+    else
+        lua_pushnil(L);
+    return 2;
+}
+
 }  // namespace
 
 void UiScriptClasses::bindClasses(lua_State* L) {
@@ -131,6 +223,17 @@ void UiScriptClasses::bindClasses(lua_State* L) {
         .function("getImage", helperGet<engine::ui::Image, &UIComponentHelper::getImage>)
         .function("getAllDataForLua", helperAllData)
         .property("functionTriggerHelper", helperTrigger, helperSetTrigger);
+    b.beginClass("PropertyBindCacheMgr", "PropertyBindCacheMgr")
+        .function("Register", bindRegister)
+        .function("UnRegister", bindUnRegister)
+        .function("Push", bindPush)
+        .function("GetObj", bindGetObj)
+        .function("Clear", bindClear)
+        .function("ClearAll", bindClearAll);
+    b.beginClass("UINoticePoint", "UINoticePoint")
+        .function("NoticeMapUpdate", noticeUpdate)
+        .function("GetNoticeState", noticeState)
+        .function("GetGroupNoticeState", noticeGroupState);
     b.endClass();
     bindWindowManagerClasses(L);
     bindWindowClass(L);

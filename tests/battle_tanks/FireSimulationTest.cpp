@@ -6,6 +6,7 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
+#include "engine/InputKeys.h"
 #include "engine/Transform.h"
 
 namespace game {
@@ -41,6 +42,27 @@ TEST_F(FireSimulationTest, TheStandStartsItsWeaponAndRefreshesItsTargetsFromThei
     stand->waitBulletHit_ = {"1_1_2001", "1_2_2001"};
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_BULLET_HIT), std::string("1_1_2001"), false);
     EXPECT_EQ(stand->waitBulletHit_, std::vector<std::string>{"1_2_2001"});
+}
+
+// Holding the space bar starts the weapon once; releasing it stops it.
+TEST_F(FireSimulationTest, TheSpaceBarStartsTheWeaponWhileHeldAndStopsItOnRelease) {
+    auto* go = world->createObject("stand");
+    auto* weapon = go->AddComponent<FireControlEx>();
+    auto* stand = go->AddComponent<FireSimulation>();
+    stand->fireBaseData.equipno = "2001";
+    frame();
+    ASSERT_FALSE(weapon->m_autoFire);
+    engine::InputKeys::setKey("space", true);
+    frame();
+    EXPECT_TRUE(weapon->m_autoFire);
+    weapon->m_autoFire = false;  // as a shot in progress would leave it
+    frame();
+    EXPECT_FALSE(weapon->m_autoFire) << "holding the key is not another press";
+    engine::InputKeys::setKey("space", false);
+    weapon->m_autoFire = true;
+    frame();
+    EXPECT_FALSE(weapon->m_autoFire);
+    engine::InputKeys::reset();
 }
 
 }  // namespace

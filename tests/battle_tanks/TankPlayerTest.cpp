@@ -11,10 +11,13 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
 #include "battle/tanks/entity/TankPlayer.h"
+#include "battle/tanks/entity/TankPlayerCamera.h"
 #include "battle/tanks/entity/TankPlayerNet.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "battle_tanks/TankModelTemplates.h"
+#include "core/GameEventListeners.h"
+#include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/TableFixture.h"
@@ -23,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputAxes.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
@@ -124,6 +128,27 @@ protected:
     engine::Transform* cameraTrans = nullptr;
     TankPlayer* tank = nullptr;
 };
+
+// A shot of the player's own weapon plays the weapon's reload clip 0.2 s later, once.
+TEST_F(TankPlayerTest, AShotPlaysTheReloadSoundAFifthOfASecondLater) {
+    enter();
+    PlayerFollowCamera::ensure();
+    ASSERT_TRUE(PlayerFollowCamera::exists() && tank->fireHandle);
+    tank->fireHandle->autoFillBullet = false;
+    tank->fireHandle->reloadAudioClip = "room_tank_reload";
+    std::vector<std::string> sounds;
+    Callback<std::string, std::shared_ptr<engine::AudioClip>, bool, bool, bool> onSound(
+        [&](std::string key, std::shared_ptr<engine::AudioClip> clip, bool, bool, bool) {
+            sounds.push_back(key + ":" + (clip ? clip->name : "none"));
+        });
+    listenGameEvent(true, GameEvents::EVT_AUDIO_PLAY, onSound);
+    tank->fsFireReadyCallback();
+    run(0.16);
+    EXPECT_TRUE(sounds.empty());
+    run(0.1);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"UI:room_tank_reload"}));
+    listenGameEvent(false, GameEvents::EVT_AUDIO_PLAY, onSound);
+}
 
 TEST_F(TankPlayerTest, TheModelHookAddsProbesCameraPointAndOwnLayerAndTheTankEntersBattle) {
     enter();

@@ -58,14 +58,21 @@ TEST(DataRewardTest, RewardLinesByGroup) {
     EXPECT_THROW(t.rewards->dtrGetRewardDesp("zz"), KeyNotFoundError);
 }
 
-TEST(DataRewardTest, BrokenLineIsLoggedAndLeftOut) {
+TEST(DataRewardTest, BrokenLineKeepsWhatItReadAndOnlyALineWithNothingReadIsLeftOut) {
     engine::LogCapture logs;
     auto bases = tableFrom<DataRewardBase>("rewardbase", R"({
-        "g":[{"id":"x","count":3,"msgid":"m","percent":"half","star":0,"life":"","type":"exp","showType":"s"},
-             {"id":"y","count":2,"msgid":"","percent":100,"star":0,"life":"","type":"crystal","showType":"s"}]})");
+        "g":[{"id":"w","count":1,"msgid":"","percent":100,"star":0,"life":"","type":"exp","showType":"s"},
+             {"id":"x","count":3,"msgid":"m","percent":100,"star":0,"life":"60","type":"dollar"},
+             {"id":"y","count":2,"msgid":"","percent":100,"star":0,"life":"","type":"crystal","showType":"s"}],
+        "h":[{"id":"z","count":"many","type":"exp"},
+             {"id":"v","count":4,"msgid":"","percent":"half","type":"exp"}]})");
     EXPECT_TRUE(logs.contains("[RewardBase Data Bug] x >"));
-    // The half-read line (no type) is not given out; the good line after it still is.
-    EXPECT_EQ(types(bases->drbGetRewardBySimpleKey("g")), (std::vector<std::string>{"crystal:2:-1"}));
+    // The line without "showType" is used as usual, with the fields it read.
+    EXPECT_EQ(types(bases->drbGetRewardBySimpleKey("g")),
+              (std::vector<std::string>{"exp:1:-1", "dollar:3:60", "crystal:2:-1"}));
+    // No amount read: that line goes, with a line in the log; one that failed later keeps its amount.
+    EXPECT_EQ(types(bases->drbGetRewardBySimpleKey("h")), (std::vector<std::string>{":4:-1"}));
+    EXPECT_TRUE(logs.contains("neither kind nor amount"));
     EXPECT_THROW(tableFrom<DataRewardBase>("rewardbase", R"({"g":[{"count":"x"}]})"), DataLoadError);
     EXPECT_THROW(tableFrom<DataRewardBase>("rewardbase", R"({"g":{"id":"x"}})"), DataLoadError);
     EXPECT_THROW(tableFrom<DataReward>("reward", R"({"r":{"desp":"d"}})"), DataLoadError);

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "data/DataEquip.h"
 #include "engine/Application.h"
+#include "helpers/TankUtils.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "protocol/account_items/accessory.h"
@@ -71,6 +72,19 @@ TEST_F(HelperTankTest, APiecesOwnFiguresAreItsRowsWithItsParts) {
     EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("1999", "", "speed"), 0.0f);   // no row
     // The windows multiply a speed by 36: the formula gives the row's km/h over it, and so its maximum.
     EXPECT_FLOAT_EQ(H::hlpGetTankPropertyMax("ui_property_maxspeed") * 36, 100.0f);
+}
+
+// Scripts read an equipment's properties as the core computes them.
+TEST_F(HelperTankTest, ScriptsReadTheTankPropertiesTheCoreComputes) {
+    for (const char* name : {"tkuGetattack", "tkuGetspeed", "tkuGetarmor", "tkuGethealthpoint"}) {
+        SCOPED_TRACE(name);
+        const std::string call = std::string("TankUtils.") + name;
+        EXPECT_EQ(lua->CallFunctionPRet<int>(call, "1001", 1),
+                  std::string(name) == "tkuGetattack"  ? TankUtils::tkuGetattack("1001", 1, nullptr)
+                  : std::string(name) == "tkuGetspeed" ? TankUtils::tkuGetspeed("1001", 1, nullptr)
+                  : std::string(name) == "tkuGetarmor" ? TankUtils::tkuGetarmor("1001", 1, nullptr)
+                                                       : TankUtils::tkuGethealthpoint("1001", 1, nullptr));
+    }
 }
 
 TEST_F(HelperTankTest, AccessoriesReachTheirScriptAndShownValuesScaleOnlyForATriedTank) {

@@ -53,7 +53,8 @@ TEST(RankingsRun, ThePanelShowsTheServersRankingAndTheCardFollowsASeedPlayerOnce
 
 // The previous term and the weekly kill ranking from the panel, then, once the guest qualifies and joins
 // a seed legion, the weekly legion ranking in its own pane: the previous term comes from the login's
-// cached 602 and costs none, the weekly window asks once, the legion ranking sends one 6027.
+// cached 602 and costs none, the weekly window asks once, the legion ranking sends one 6027 besides
+// the login's last-term legion ranking (refused while the guest has no legion, which shows nothing).
 TEST(RankingsRun, ThePreviousTermTheWeeklyKillsAndTheLegionWeekShowTheServersLists) {
     TempDir state, home;
     const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/";
@@ -82,7 +83,7 @@ TEST(RankingsRun, ThePreviousTermTheWeeklyKillsAndTheLegionWeekShowTheServersLis
                    gameCommand(home, server, TANKCLIENT_PATH, "--play '" + sample + "rankings-legion.json'"));
     ASSERT_EQ(client.exitCode, 0) << client.output;
     ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
-    EXPECT_EQ(count(client.output, "actionId = MSG_LEGION_RANK"), 1u) << client.output;
+    EXPECT_EQ(count(client.output, "actionId = MSG_LEGION_RANK"), 2u) << client.output;
     EXPECT_EQ(count(server.output(), "MSG_LEGION_JOIN (6007)"), 1u) << server.output();
     EXPECT_GT(home.read("legion-rank.png").size(), 1000u);
 }

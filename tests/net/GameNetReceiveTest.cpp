@@ -13,11 +13,7 @@ class GameNetReceiveTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        startAndConnectLogin();
-        net->SetLogicServerInfo("127.0.0.1", 7006);
-        bringUp(net->logicServer, 2, 2);
-        net->SetRoomServerInfo("127.0.0.1", 7007);
-        bringUp(net->roomServer, 4, 3);
+        startAndConnectAll();
     }
     void record(C cmd) {
         net->bindResponseHandler(cmd, [this, cmd](const std::optional<Bytes>& data) {

@@ -44,6 +44,14 @@ protected:
         frame();
         ASSERT_TRUE(net->isLoginServerConnect());
     }
+    // The login peer as net id 1, the logic server as 2 and the room server as 3, all up.
+    void startAndConnectAll() {
+        startAndConnectLogin();
+        net->SetLogicServerInfo("127.0.0.1", 7006);
+        bringUp(net->logicServer, 2, 2);
+        net->SetRoomServerInfo("127.0.0.1", 7007);
+        bringUp(net->roomServer, 4, 3);
+    }
     void bringUp(std::unique_ptr<Peer>& slot, int type, std::int64_t netId) {
         slot->connect(net->netId);
         reportUp(type, netId, slot->publicIp, slot->publicPort);

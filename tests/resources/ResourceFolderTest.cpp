@@ -1,5 +1,7 @@
 // The asset folder's own operations of ResourceManager: configuration, first-run copy, language texts
 // and the update decision.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/Services.h"
@@ -15,12 +17,14 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "resources/AssetList.h"
+#include "resources/AudioManager.h"
 #include "resources/ResourceManager.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using game::AudioManager;
 using game::ResourceManager;
 
 class ResourceFolderTest : public ::testing::Test {
@@ -198,6 +202,20 @@ TEST_F(ResourceFolderTest, UpdateDecisionListsMissingAndChangedFilesAndDeletesNo
     EXPECT_EQ(total, 15);
     for (const char* kept : {"same.pkg", "resized.pkg", "altered.pkg", "unlisted.pkg"})
         EXPECT_TRUE(std::filesystem::exists(assets.path() / kept)) << kept;
+}
+
+// The login phase's bundles are named, the audio manager's first; nothing is loaded, so nothing is
+// reported while the list has names.
+TEST_F(ResourceFolderTest, TheLoginAssetListNamesTheAudioBundlesThenTheFixedOnes) {
+    int reports = 0;
+    const auto names = ResourceManager::LoadLoginAsset([&](int, int) { ++reports; });
+    const auto audio = AudioManager::GetNeedLoadAudios();
+    ASSERT_EQ(names.size(), audio.size() + 8);
+    EXPECT_TRUE(std::equal(audio.begin(), audio.end(), names.begin()));
+    EXPECT_EQ(std::vector<std::string>(names.end() - 8, names.end()),
+              (std::vector<std::string>{"flags", "UI/Icon/icon_item/", "platform", "rank", "kill",
+                                        "sound_battle", "sound_ui", "paints"}));
+    EXPECT_EQ(reports, 0);
 }
 
 }  // namespace

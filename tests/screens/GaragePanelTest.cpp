@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "net/GameNet.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/legion/legion_records.h"
@@ -108,6 +109,7 @@ TEST_F(GarageTest, TheLastBattlesExitDecidesWhetherTheTeamIsLeftAndWhatOpens) {
         if (UIManager::UIMGetOpened(GaragePanel::kName)) UIManager::UIMClosePanel();
         frame();
         bytes.sent.clear();
+        GameNet::ReleaseAllRequestHolds();  // the last case's leave was answered
         team().IsGoGar = c.isGoGar;
         engine::LogCapture log;
         ASSERT_NE(openGarage(), nullptr);

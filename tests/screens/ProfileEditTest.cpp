@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "net/GameNet.h"
 #include "protocol/account_items/profile.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "screens/chat/ChatChildItem.h"
@@ -113,6 +114,7 @@ TEST_F(ProfileEditTest, TheNameIsWeighedAgainstTheLimitAndOnlyANameWithinItIsSen
         ASSERT_NE(w, nullptr);
         bytes.sent.clear();
         pops.clear();
+        GameNet::ReleaseAllRequestHolds();  // each case's rename stands alone, as after an answer
         w->InputObj->setText(c.name);
         w->MakeSure();
         ASSERT_EQ(renames().size(), c.sent ? 1u : 0u);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
+#include "net/GameNet.h"
 #include "protocol/account_items/user.h"
 #include "screens/activity/SignBagWindow.h"
 #include "screens/activity/SignInBigWindow.h"
@@ -118,6 +119,7 @@ TEST_F(SignInHubTest, TheCalendarSignsTodayWithOneRequestUntilTheAnswerAndPanesC
     EXPECT_EQ(shownPane(*hub), calendar);
 
     // The answer came (still unsigned here): the next refresh signs again.
+    GameNet::ReleaseAllRequestHolds();  // as the answer's arrival does
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_UPDATE), false);
     tab(*hub, "signin")->SelectTap();
     EXPECT_EQ(sentOf(C::MSG_DAY_SIGN), 2u);

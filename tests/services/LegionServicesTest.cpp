@@ -177,8 +177,9 @@ TEST_F(LegionTest, SearchTextsAreSentAsAnIdOrANameOrNotAtAll) {
     EXPECT_EQ(sentBodies(C::MSG_LEGION_SEARCH).size(), 4u);
 }
 
-// The ranking too: a refused ranking would otherwise leave its screen waiting in silence.
-TEST_F(LegionTest, FailedRepliesShowTheServersError) {
+// A refused examination still says "examined" (the application is gone either way); refused job
+// changes, chat lines, donations and rankings show nothing.
+TEST_F(LegionTest, FailedRepliesShowTheirOwnFailureActions) {
     logIn(ulegion(0, 0));
     Localization::Set("en", Localization::Dictionary{{"ui_legion_had_exam", "examined"},
                                                      {"function_6009_4", "e6009"},
@@ -187,17 +188,19 @@ TEST_F(LegionTest, FailedRepliesShowTheServersError) {
                                                      {"function_6034_3", "e6034"},
                                                      {"function_6027_2", "e6027"}});
     EventLog<std::string> pops(GameEvents::EVT_UI_MESSAGE_POP);
-    replyWith<protocol::LegionJoinExamineResponse>(C::MSG_LEGION_JOIN_EXAMINE, 4);
     replyWith<protocol::LegionMemberJobChangeResponse>(C::MSG_LEGION_MEMBER_JOB_CHANGE, 4);
     replyWith<protocol::LegionChatResponse>(C::MSG_LEGION_CHAT, 4);
     replyWith<protocol::LegionDonateResponse>(C::MSG_LEGION_DONATE, 3);
     replyWith<protocol::LegionRankResponse>(C::MSG_LEGION_RANK, 2);
-    EXPECT_EQ(informs(), (std::vector<std::string>{"e6009", "e6018", "e6029", "e6034", "e6027"}));
+    EXPECT_TRUE(informs().empty());
     EXPECT_TRUE(pops.seen.empty());
-    // An examination that went through says so.
-    replyWith<protocol::LegionJoinExamineResponse>(C::MSG_LEGION_JOIN_EXAMINE, 1);
-    ASSERT_EQ(pops.seen.size(), 1u);
-    EXPECT_EQ(std::get<0>(pops.seen[0]), "examined");
+    for (const int code : {4, 1}) {
+        replyWith<protocol::LegionJoinExamineResponse>(C::MSG_LEGION_JOIN_EXAMINE, code);
+        ASSERT_FALSE(pops.seen.empty()) << code;
+        EXPECT_EQ(std::get<0>(pops.seen.back()), "examined") << code;
+    }
+    EXPECT_EQ(pops.seen.size(), 2u);
+    EXPECT_TRUE(informs().empty());
     Localization::Set("", Localization::Dictionary{});
 }
 

@@ -431,12 +431,15 @@ TEST_F(SocialTest, ScriptsReachTheFriendCacheTheChatListsAndACachedRanking) {
     engine::Application::setStreamingAssetsPath(saved);
 }
 
-TEST_F(SocialTest, TheGarageTankTriesOnTheWatchedPlayersChassisTurretAndCoating) {
+// The reply of a watch asked for with the tank change (chat, friend and legion rows) dresses the garage
+// tank; the ranking rows ask without it.
+TEST_F(SocialTest, TheWatchReplyDressesTheGarageTankInTheWatchedPlayersChassisTurretAndCoating) {
     loadData();
     logIn(relation({}, "{}"));
     auto battle = std::make_shared<fakes::Battle>();
     Services::current().provide<BattleService>(battle);
-    const auto watch = [&](std::vector<std::string> numbers) {
+    const auto watch = [&](std::vector<std::string> numbers, bool changeTank) {
+        soc().sevWatchUserRequest(5, "watched", changeTank, true);
         protocol::WatchUserResponse reply;
         reply.set_responseBase(base(C::MSG_WATCH_USER, 1));
         auto d = std::make_shared<protocol::WatchUserResponse::Data>();
@@ -450,14 +453,14 @@ TEST_F(SocialTest, TheGarageTankTriesOnTheWatchedPlayersChassisTurretAndCoating)
         reply.set_data(d);
         receive(2, C::MSG_WATCH_USER, reply);
     };
-    watch({"1001", "2001", "3001"});
-    HelperNotices::changetankbywatchuser();
-    watch({"1001", "3001"});
-    HelperNotices::changetankbywatchuser();  // no turret: nothing to try on
-    watch({"1001", "2001"});
-    HelperNotices::changetankbywatchuser();
+    watch({"1001", "2001", "3001"}, true);
+    watch({"1001", "3001"}, true);  // no turret: nothing to try on
+    watch({"1001", "2001"}, true);
+    watch({"1001", "2001", "3001"}, false);
     EXPECT_EQ(battle->calls,
               (std::vector<std::string>{"garageTryAllEquip:1001:2001:3001", "garageTryAllEquip:1001:2001:"}));
+    HelperNotices::changetankbywatchuser();  // the ranking window's own button still does
+    EXPECT_EQ(battle->calls.size(), 3u);
 }
 
 }  // namespace

@@ -15,13 +15,18 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "startup/SettingUtil.h"
 #include "support/SampleUiRoot.h"
 #include "support/TempDir.h"
 #include "ui/CostNotice.h"
+#include "ui/InformWindow.h"
+#include "ui/PropertyBindCacheMgr.h"
 #include "ui/UIManager.h"
+#include "ui/UINoticePoint.h"
 #include "ui/UIRoot.h"
 
 namespace game {
@@ -69,6 +74,15 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheWindowManagerAndTheUiRoot) {
         eval<bool>("(function() UIManager.UIMEnableTutorial('t1', true, true) "
                    "UIManager.UIMShowHintWindow('hi', {}, true, false, nil, 0) return true end)()"));
     EXPECT_EQ(eval<int>("UIManager.getCurWindowCount()"), 0);
+    UIManager::instance()->currentPanel = "GaragePanel";
+    EXPECT_EQ(eval<std::string>("UIManager.instance.currentPanel"), "GaragePanel");
+    EXPECT_TRUE(eval<bool>("UIManager.instance.currentLoading == nil"));
+    EXPECT_TRUE(
+        eval<bool>("(function() UIManager.instance.currentGameMenu = 'luaui_GameMenuWindow' "
+                   "return true end)()"));
+    EXPECT_EQ(UIManager::instance()->currentGameMenu, std::optional<std::string>("luaui_GameMenuWindow"));
+    UIManager::instance()->currentPanel.reset();
+    UIManager::instance()->currentGameMenu.reset();
     EXPECT_FALSE(eval<bool>("UIManager.UIMIsOpened('luaui_GameMenuWindow')"));
 
     // A UI object placed under a window type's root keeps its local placement.
@@ -89,19 +103,84 @@ TEST_F(WindowManagerScriptsTest, ScriptsReachTheWindowManagerAndTheUiRoot) {
     EXPECT_TRUE(eval<bool>("UIRoot.instance.childCanvasObj ~= nil"));
 }
 
-TEST_F(WindowManagerScriptsTest, MembersScriptsCannotUseRaiseAnErrorNamingThem) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"UIManager.UIMShowWindow('ShopWindow')", "UIManager.UIMShowWindow"},
-        {"UIManager.UIMShowPanel('GaragePanel')", "UIManager.UIMShowPanel"},
-        {"UIRoot.instance.eventSystem", "UIRoot.eventSystem"},
-    };
-    for (const auto& [call, name] : cases) {
-        EXPECT_FALSE(eval<bool>("(pcall(function() return " + std::string(call) + " end))")) << call;
-        EXPECT_NE(
-            eval<std::string>("select(2, pcall(function() return " + std::string(call) + " end))").find(name),
-            std::string::npos)
-            << call;
-    }
+TEST_F(WindowManagerScriptsTest, AMemberScriptsCannotUseRaisesAnErrorNamingIt) {
+    EXPECT_FALSE(eval<bool>("(pcall(function() return UIRoot.instance.eventSystem end))"));
+    EXPECT_NE(eval<std::string>("select(2, pcall(function() return UIRoot.instance.eventSystem end))")
+                  .find("UIRoot.eventSystem"),
+              std::string::npos);
+}
+
+// Script functions stand in for the window manager's callbacks: the inform window's confirm runs the
+// script's function, and a window opened by a script gets its parameters and its open callback.
+TEST_F(WindowManagerScriptsTest, ScriptFunctionsServeAsTheWindowManagersCallbacks) {
+    std::ofstream(folder.path() / "lua" / "Calls.lua.bytes") << R"(
+        confirmed = 0
+        opened = ""
+        function Inform()
+            UIManager.UIMShowInformWindow({informtext = "Sure?", btntext = "OK", uiOrder = 1,
+                                           Method = function() confirmed = confirmed + 1 end})
+        end
+        function Open()
+            UIManager.UIMShowWindow("InformWindow", {informtext = "Again", btntext = "OK"}, 2, 0, false, 0,
+                                    function(go) opened = go.name end)
+        end)";
+    lua->DoFile("Calls");
+    lua->CallFunctionP("Inform");
+    frame();
+    auto* go = UIManager::UIMGetOpened("InformWindow");
+    ASSERT_NE(go, nullptr);
+    auto* inform = go->GetComponent<InformWindow>();
+    ASSERT_TRUE(inform && inform->defaultBtn);
+    EXPECT_EQ(inform->InformText->text(), "Sure?");
+    EXPECT_EQ(eval<int>("confirmed"), 0);
+    EXPECT_TRUE(engine::ui::click(*inform->defaultBtn));
+    EXPECT_EQ(eval<int>("confirmed"), 1);
+    frame();
+    lua->CallFunctionP("Open");
+    frame();
+    EXPECT_EQ(eval<std::string>("opened"), "InformWindow");
+    EXPECT_FALSE(eval<bool>("(pcall(UIManager.UIMShowInformWindow, 5))")) << "a table is expected";
+}
+
+struct HeardBind : engine::Component, PropertyBindCacheMgr::IPropertyBind {
+    void iOnValueChanged(const engine::Argument& value) override { heard.push_back(value); }
+    std::vector<engine::Argument> heard;
+};
+
+// Scripts push, read and clear the property cache and register a component for a key.
+TEST_F(WindowManagerScriptsTest, ScriptsReachThePropertyCache) {
+    EXPECT_EQ(
+        eval<int>(
+            "(function() PropertyBindCacheMgr.Push('n', 5) return PropertyBindCacheMgr.GetObj('n') end)()"),
+        5);
+    EXPECT_EQ(
+        eval<std::string>(
+            "(function() PropertyBindCacheMgr.Push('t', 'x') return PropertyBindCacheMgr.GetObj('t') end)()"),
+        "x");
+    EXPECT_TRUE(eval<bool>(
+        "(function() PropertyBindCacheMgr.Clear('n') return PropertyBindCacheMgr.GetObj('n') == nil end)()"));
+    auto* bind = engine::GameObject::Create("Bound")->AddComponent<HeardBind>();
+    lua->CallFunctionP("PropertyBindCacheMgr.Register", "k", static_cast<engine::Object*>(bind));
+    PropertyBindCacheMgr::Push("k", engine::Argument(true));
+    lua->CallFunctionP("PropertyBindCacheMgr.UnRegister", "k", static_cast<engine::Object*>(bind));
+    PropertyBindCacheMgr::Push("k", engine::Argument(false));
+    ASSERT_EQ(bind->heard.size(), 1u);
+    EXPECT_EQ(std::get<bool>(bind->heard[0]), true);
+    EXPECT_FALSE(eval<bool>("(pcall(PropertyBindCacheMgr.Register, 'k', 3))")) << "not a bound component";
+    lua->CallFunctionP("PropertyBindCacheMgr.ClearAll");
+    EXPECT_TRUE(eval<bool>("PropertyBindCacheMgr.GetObj('t') == nil"));
+}
+
+// Scripts set and read the notice marks, a group's with its first key that is on.
+TEST_F(WindowManagerScriptsTest, ScriptsSetAndReadTheNoticeMarks) {
+    lua->CallFunctionP("UINoticePoint.NoticeMapUpdate", "scriptnotice_a", false, "scriptgroup");
+    lua->CallFunctionP("UINoticePoint.NoticeMapUpdate", "scriptnotice_b", true, "scriptgroup");
+    EXPECT_TRUE(UINoticePoint::GetNoticeState("scriptnotice_b"));
+    EXPECT_FALSE(eval<bool>("UINoticePoint.GetNoticeState('scriptnotice_a')"));
+    EXPECT_EQ(eval<std::string>("select(2, UINoticePoint.GetGroupNoticeState('scriptgroup'))"),
+              "scriptnotice_b");
+    lua->CallFunctionP("UINoticePoint.NoticeMapUpdate", "scriptnotice_b", false, "scriptgroup");
+    EXPECT_FALSE(eval<bool>("UINoticePoint.GetGroupNoticeState('scriptgroup')"));
 }
 
 TEST_F(WindowManagerScriptsTest, AWindowsMaskAndShowingReachScripts) {

@@ -172,7 +172,6 @@ void SignInBigWindow::refreshFrom(const MonthSignState& month) {
 }
 
 void SignInBigWindow::signedFrom(const MonthSignState& month) {
-    sign_.release();
     counters(month);
     const auto days = cells();
     for (const std::int32_t d : month.signedDays) {
@@ -195,7 +194,7 @@ void SignInBigWindow::SignInBtnMethod(const MonthSignState& month) {
 
 void SignInBigWindow::sendSign(std::int32_t day) {
     ActiveCaster* act = active();
-    if (act && sign_.take()) act->actSignRequest(day);
+    if (act) act->actSignRequest(day);  // held per day by the service until that day's answer
 }
 
 void SignInBigWindow::RefreshRewardSign() {

@@ -10,7 +10,6 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -103,7 +102,6 @@ private:
     engine::Routine SellectItemPlace(std::int32_t today);
 
     Callback<> activeUpdate_;
-    RequestLatch sign_;
     bool listening_ = false;
 };
 

@@ -6,10 +6,8 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataAccessoryBase.h"
-#include "data/DataConfig.h"
 #include "data/DataEquip.h"
 #include "data/EquipInfo.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "net/Player.h"
 #include "protocol/account_items/AccessoryRules.h"
@@ -89,7 +87,6 @@ void Accessory_Caster::AccessoryLogout() {
     equipuseaccessorymap.clear();
     usedSmall_sorttype.reset();
     saleSmall_sorttype.reset();
-    pendingSince_.clear();
 }
 
 Accessory_Caster::Client Accessory_Caster::AccGetAccessory(const std::string& accessoryid) const {
@@ -216,24 +213,15 @@ void Accessory_Caster::AccCleanBaseSelectState() {
 }
 
 bool Accessory_Caster::accRequestPending(int cmd) const {
-    const auto it = pendingSince_.find(cmd);
-    if (it == pendingSince_.end()) return false;
-    // An answer that never comes frees the button after the response wait time.
-    const double wait = DataAccessor::instance().configGetData()->dtcGetWaitResponseTime();
-    return engine::Clock::main().unscaledTime() - it->second < wait;
+    return GameNet::IsRequestHeld(static_cast<C>(cmd));
 }
 
-bool Accessory_Caster::beginRequest(int cmd, std::string_view name) {
-    if (accRequestPending(cmd)) {
-        Logger::Log(std::string(name) + ": the last request waits for its answer", "yellow");
-        return false;
-    }
-    pendingSince_[cmd] = engine::Clock::main().unscaledTime();
-    return true;
+bool Accessory_Caster::beginRequest(int cmd, std::string_view) {
+    return GameNet::TakeRequestHold(static_cast<C>(cmd));
 }
 
 void Accessory_Caster::endRequest(int cmd) {
-    if (ModuleServices* services = ModuleServices::current()) services->accHandle.pendingSince_.erase(cmd);
+    GameNet::ReleaseRequestHold(static_cast<C>(cmd));
 }
 
 void Accessory_Caster::accChangeAccessoryRequest(const std::string& equipId, int pointidx,

@@ -83,7 +83,8 @@ public:
     bool accRequestPending(int cmd) const;
 
 private:
-    bool beginRequest(int cmd, std::string_view name);
+    // The network service's one hold of a press's request (GameNet::TakeRequestHold).
+    static bool beginRequest(int cmd, std::string_view name);
     static void endRequest(int cmd);
     void slip(Clients& list, const SlipAccessoryInfo& filter, const std::optional<std::string>& sortKey,
               bool own);
@@ -92,7 +93,6 @@ private:
     std::map<std::string, Clients> equipuseaccessorymap;
     SlipAccessoryInfo OwnAccessorySlipInfo, SaleAccessorySlipInfo;
     std::optional<std::string> usedSmall_sorttype, saleSmall_sorttype;
-    std::map<int, double> pendingSince_;  // command -> clock time it was sent
 };
 
 }  // namespace game

@@ -70,6 +70,7 @@ void EquipCaster::eqphBuyEquipRequest(const std::string& shopno, int buy_type, i
 }
 
 void EquipCaster::eqphWareEquipRequest(const std::string& equipId, bool isReplaceExpire) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_USE, equipId)) return;
     auto out = inventory::prepare<protocol::WareEquipRequest>(C::MSG_EQUIP_USE, "");
     if (!out) return;
     out->params().set_equipid(equipId);
@@ -78,6 +79,7 @@ void EquipCaster::eqphWareEquipRequest(const std::string& equipId, bool isReplac
 }
 
 void EquipCaster::eqphEquipLvUpRequest(const std::string& equipId) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_LVUP, equipId)) return;
     auto out = inventory::prepare<protocol::EquipLvUpRequest>(C::MSG_EQUIP_LVUP, "eqphEquipLvUpRequest");
     if (!out) return;
     out->params().set_equipid(equipId);
@@ -85,6 +87,7 @@ void EquipCaster::eqphEquipLvUpRequest(const std::string& equipId) {
 }
 
 void EquipCaster::eqphEquipLvSpeedRequest(const std::string& equipId) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_LVSPEED, equipId)) return;
     auto out = inventory::prepare<protocol::EquipLvSpeedRequest>(C::MSG_EQUIP_LVSPEED, "");
     if (!out) return;
     out->params().set_equipid(equipId);
@@ -93,6 +96,7 @@ void EquipCaster::eqphEquipLvSpeedRequest(const std::string& equipId) {
 
 void EquipCaster::eqphEquipPartLvUpRequest(const std::string& equipId, const std::string& partid,
                                            int onlyuse) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_PART_LVUP, equipId + "/" + partid)) return;
     auto out = inventory::prepare<protocol::EquipPartLvUpRequest>(C::MSG_EQUIP_PART_LVUP,
                                                                   "eqphEquipPartLvUpRequest");
     if (!out) return;
@@ -105,6 +109,7 @@ void EquipCaster::eqphEquipPartLvUpRequest(const std::string& equipId, const std
 
 void EquipCaster::eqphEquipPartLvSpeedRequest(const std::string& equipId, const std::string& partid,
                                               const std::string& itemno, int itemnum) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_PART_LVSPEED, equipId + "/" + partid)) return;
     auto out = inventory::prepare<protocol::EquipPartLvSpeedRequest>(C::MSG_EQUIP_PART_LVSPEED,
                                                                      "eqphEquipPartLvSpeedRequest");
     if (!out) return;
@@ -120,6 +125,7 @@ void EquipCaster::eqphEquipPartLvSpeedRequest(const std::string& equipId, const 
 }
 
 void EquipCaster::eqphEquipStarUpRequest(const std::string& equipId) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_STARUP, equipId)) return;
     auto out =
         inventory::prepare<protocol::EquipStarUpRequest>(C::MSG_EQUIP_STARUP, "eqphEquipStarUpRequest");
     if (!out) return;

@@ -115,6 +115,7 @@ void SkinCaster::sevBuySkinRequest(const std::string& shopid, int buytype) {
 }
 
 void SkinCaster::sevUseSkinRequest(const std::string& sequence) {
+    if (!GameNet::TakeRequestHold(C::MSG_SKIN_USE, sequence)) return;
     auto out = inventory::prepare<protocol::UseSkinRequest>(C::MSG_SKIN_USE, "sevUseSkinRequest");
     if (!out) return;
     out->params().set_skinid(sequence);

@@ -72,7 +72,6 @@ void TeamCaster::gameLogin() {
 
 void TeamCaster::gameLogout() {
     sStopWaitDistributeInfo();
-    awaiting_.clear();
     teamClean(false);
 }
 
@@ -214,16 +213,16 @@ void TeamCaster::memberPrepare(const std::vector<std::int64_t>& guids, bool isCl
     }
 }
 
-bool TeamCaster::beginRequest(int cmd) {
-    if (!awaiting_.insert(cmd).second) {
-        log(fmt::format("request {0} still waits for its answer: not sent again", cmd), "yellow");
-        return false;
-    }
-    return true;
+bool TeamCaster::beginRequest(C cmd) {
+    return GameNet::TakeRequestHold(cmd);
+}
+
+void TeamCaster::endRequest(C cmd) {
+    GameNet::ReleaseRequestHold(cmd);
 }
 
 void TeamCaster::sevCreateTeamRequest(const std::string& type, const std::string& bigtype) {
-    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_CREATE))) return;
+    if (!beginRequest(C::MSG_ROOM_TEAM_CREATE)) return;
     log("<---sevCreateTeamRequest");
     curRoomId_ = type.substr(0, type.find('.'));
     curRoomBigType_ = bigtype;
@@ -289,7 +288,7 @@ void TeamCaster::sevAddTeamRequest(const std::string& team, std::int64_t queue, 
 }
 
 void TeamCaster::sevInviteTeamRequest(std::int64_t id) {
-    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_INVITE))) return;
+    if (!beginRequest(C::MSG_ROOM_TEAM_INVITE)) return;
     log("<---sevInviteTeamRequest");
     tmpId = id;
     auto request = std::make_shared<protocol::InviteTeamRequest>();
@@ -307,6 +306,7 @@ void TeamCaster::sevOutTeamRequest() {
 }
 
 void TeamCaster::outTeamSend(const std::string& teamid) {
+    if (!beginRequest(C::MSG_ROOM_TEAM_OUT)) return;
     log("<---sevOutTeamRequest");
     auto request = std::make_shared<protocol::OutTeamRequest>();
     request->set_requestBase(envelope(C::MSG_ROOM_TEAM_OUT));
@@ -317,6 +317,7 @@ void TeamCaster::outTeamSend(const std::string& teamid) {
 }
 
 void TeamCaster::sevKickOutTeamRequest(std::int64_t kickID) {
+    if (!GameNet::TakeRequestHold(C::MSG_ROOM_TEAM_KICKOUT, std::to_string(kickID))) return;
     log("<---sevKickOutTeamRequest");
     auto request = std::make_shared<protocol::KickOutTeamRequest>();
     request->set_requestBase(envelope(C::MSG_ROOM_TEAM_KICKOUT));
@@ -328,7 +329,7 @@ void TeamCaster::sevKickOutTeamRequest(std::int64_t kickID) {
 }
 
 void TeamCaster::sevPrepareTeamRequest(std::int32_t prepare) {
-    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_PREPARE))) return;
+    if (!beginRequest(C::MSG_ROOM_TEAM_PREPARE)) return;
     log("<---sevPrepareTeamRequest");
     auto request = std::make_shared<protocol::PrepareTeamRequest>();
     request->set_requestBase(envelope(C::MSG_ROOM_TEAM_PREPARE));
@@ -348,7 +349,7 @@ void TeamCaster::sevTeamExistCheckRequest() {
 
 void TeamCaster::sevCreateTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevCreateTeamResponse");
-    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_CREATE));
+    endRequest(C::MSG_ROOM_TEAM_CREATE);  // also when the handler is called without the dispatch
     const auto response = decodeBody<protocol::CreateTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "CreateTeamResponse");
     need<RoomScreens>().closeWindow("InformWindow", false);
@@ -400,7 +401,7 @@ void TeamCaster::sevAddTeamResponse(const std::optional<Bytes>& data) {
 
 void TeamCaster::sevInviteTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevInviteTeamResponse");
-    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_INVITE));
+    endRequest(C::MSG_ROOM_TEAM_INVITE);  // also when the handler is called without the dispatch
     const auto response = decodeBody<protocol::InviteTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "InviteTeamResponse");
     if (base.code() == 1) {
@@ -477,7 +478,7 @@ void TeamCaster::sevBeKickOutTeamNotice(const std::optional<Bytes>& data) {
 
 void TeamCaster::sevPrepareTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevPrepareTeamResponse");
-    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_PREPARE));
+    endRequest(C::MSG_ROOM_TEAM_PREPARE);  // also when the handler is called without the dispatch
     const auto response = decodeBody<protocol::PrepareTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "PrepareTeamResponse");
     if (base.code() == 1) return;
@@ -489,7 +490,7 @@ void TeamCaster::sevPrepareTeamResponse(const std::optional<Bytes>& data) {
 
 void TeamCaster::sevPrepareTeamBroadcast(const std::optional<Bytes>& data) {
     log("--->sevPrepareTeamBroadcast");
-    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_PREPARE));
+    endRequest(C::MSG_ROOM_TEAM_PREPARE);
     const auto ready = decodeBody<protocol::PrepareTeamBroadcast>(data);
     const auto& guids = ready->guids();
     memberPrepare(guids, false);

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -121,12 +120,10 @@ public:
     std::int32_t IsGoGar = 0;
     bool initiativeHost = false;
 
-    // Whether a request of that command waits for its answer; a press before it comes sends nothing.
-    bool isAwaiting(int cmd) const { return awaiting_.count(cmd) != 0; }
-
 private:
-    bool beginRequest(int cmd);
-    void endRequest(int cmd) { awaiting_.erase(cmd); }
+    // The network service's one hold of a press's request (GameNet::TakeRequestHold).
+    static bool beginRequest(protocol::Commands cmd);
+    static void endRequest(protocol::Commands cmd);
     // Passes the reply's time on and logs "{name} ====== {code}"; the reply's envelope.
     static const protocol::ResponseBase& answer(const std::shared_ptr<protocol::ResponseBase>& base,
                                                 const char* name);
@@ -144,7 +141,6 @@ private:
     std::int64_t leaderId_ = 0;
     // The online-state queries by sequence number: an answer sets offline the ids its own query asked for.
     std::vector<std::pair<std::int32_t, std::vector<std::int64_t>>> onlineQueries_;
-    std::set<int> awaiting_;
 };
 
 }  // namespace game

@@ -43,6 +43,7 @@ void TeamCaster::sevPKInviteAnswerRequest(std::int64_t, bool isaccept, const std
 }
 
 void TeamCaster::sevRandomUserRequest(const std::string& sceneID) {
+    if (!beginRequest(C::MSG_RANDOM_USER_LIST)) return;  // a second tap of the tab until the list comes
     log("<---sevRandomUserRequest");
     auto request = std::make_shared<protocol::RandomUserRequest>();
     request->set_requestBase(envelope(C::MSG_RANDOM_USER_LIST));

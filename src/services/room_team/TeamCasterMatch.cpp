@@ -17,7 +17,7 @@ using C = protocol::Commands;
 using namespace roomnet;
 
 void TeamCaster::sevMateTeamRequest() {
-    if (!beginRequest(static_cast<int>(C::MSG_ROOM_TEAM_MATE))) return;
+    if (!beginRequest(C::MSG_ROOM_TEAM_MATE)) return;
     log("<---sevMateTeamRequest");
     auto request = std::make_shared<protocol::MateTeamRequest>();
     request->set_requestBase(envelope(C::MSG_ROOM_TEAM_MATE));
@@ -42,7 +42,7 @@ void TeamCaster::sevDistributeInfoRequest() {
 
 void TeamCaster::sevMateTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevMateTeamResponse");
-    endRequest(static_cast<int>(C::MSG_ROOM_TEAM_MATE));
+    endRequest(C::MSG_ROOM_TEAM_MATE);
     const auto response = decodeBody<protocol::MateTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "MateTeamResponse");
     if (base.code() != 1) HelperFormulas::hlpResponseError(base, true);

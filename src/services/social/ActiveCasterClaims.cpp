@@ -84,6 +84,8 @@ void ActiveCaster::actGetCommonActiveRewardRequest(const std::string& id, const 
 }
 
 void ActiveCaster::actSignRequest(std::int32_t day) {
+    // Today's sign (day 0) and each missed day's re-sign are held apart: one does not drop another.
+    if (!GameNet::TakeRequestHold(C::MSG_DAY_SIGN, std::to_string(day))) return;
     if (auto out = social::prepare<protocol::SignRequest>(C::MSG_DAY_SIGN, "---actSignRequest")) {
         out->params().set_day(day);
         social::post(C::MSG_DAY_SIGN, *out);
@@ -95,6 +97,7 @@ void ActiveCaster::actGetContinueRewardRequest() {
 }
 
 void ActiveCaster::actSignExtraRequest(std::int32_t dayKey) {
+    if (!GameNet::TakeRequestHold(C::MSG_DAY_SIGNEXTRA, std::to_string(dayKey))) return;
     if (auto out =
             social::prepare<protocol::SignExtraRequest>(C::MSG_DAY_SIGNEXTRA, "---actSignExtraRequest")) {
         out->params().set_day(dayKey);

@@ -57,6 +57,7 @@ std::shared_ptr<Push> push(const std::optional<Bytes>& data, std::string_view lo
 void LegionCaster::sevLegionCreateRequest(const std::string& name, const std::string& photo,
                                           const std::string& country, std::int32_t jointype,
                                           const std::string& sign) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_CREATE)) return;
     if (auto out =
             social::prepare<protocol::LegionCreateRequest>(C::MSG_LEGION_CREATE, "sevLegionCreateRequest")) {
         auto& params = out->params();
@@ -70,6 +71,7 @@ void LegionCaster::sevLegionCreateRequest(const std::string& name, const std::st
 }
 
 void LegionCaster::sevLegionJoinRequest(std::int64_t id) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_JOIN, std::to_string(id))) return;
     joinLegionId = id;
     if (auto out = social::prepare<protocol::LegionJoinRequest>(C::MSG_LEGION_JOIN, "sevLegionJoinRequest")) {
         out->params().set_id(id);
@@ -78,6 +80,8 @@ void LegionCaster::sevLegionJoinRequest(std::int64_t id) {
 }
 
 void LegionCaster::sevLegionJoinExamineRequest(std::int64_t id, std::int32_t type) {
+    // Agree and refuse answer the same application: one of them goes until its answer.
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_JOIN_EXAMINE, std::to_string(id))) return;
     if (auto out = social::prepare<protocol::LegionJoinExamineRequest>(C::MSG_LEGION_JOIN_EXAMINE,
                                                                        "sevLegionJoinExamineRequest")) {
         out->params().set_guid(id);
@@ -87,6 +91,7 @@ void LegionCaster::sevLegionJoinExamineRequest(std::int64_t id, std::int32_t typ
 }
 
 void LegionCaster::sevLegionOutRequest(std::int64_t guid) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_OUT, std::to_string(guid))) return;
     if (auto out = social::prepare<protocol::LegionOutRequest>(C::MSG_LEGION_OUT, "sevLegionOutRequest")) {
         out->params().set_guid(guid);
         social::post(C::MSG_LEGION_OUT, *out);
@@ -97,6 +102,7 @@ void LegionCaster::sevLegionBaseChangeRequest(const std::optional<std::string>& 
                                               const std::optional<std::string>& photo,
                                               const std::optional<std::string>& country,
                                               std::int32_t jointype, const std::optional<std::string>& sign) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_BASE_CHANGE)) return;
     if (auto out = social::prepare<protocol::LegionBaseChangeRequest>(C::MSG_LEGION_BASE_CHANGE,
                                                                       "sevLegionBaseChangeRequest")) {
         auto& params = out->params();
@@ -123,6 +129,7 @@ void LegionCaster::sevLegionSearchRequest(const std::string& id, std::int32_t pa
 }
 
 void LegionCaster::sevLegionJobChangeRequest(std::int64_t guid, std::int32_t jobtype) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_MEMBER_JOB_CHANGE, std::to_string(guid))) return;
     if (auto out = social::prepare<protocol::LegionMemberJobChangeRequest>(C::MSG_LEGION_MEMBER_JOB_CHANGE,
                                                                            "sevLegionJobChangeRequest")) {
         out->params().set_guid(guid);
@@ -141,6 +148,7 @@ void LegionCaster::sevLegionInfoRequest(std::int64_t id, bool look) {
 }
 
 void LegionCaster::sevLegionSignChangeRequest(const std::string& sign) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_SIGN_CHANGE)) return;
     if (auto out = social::prepare<protocol::LegionSignChangeRequest>(C::MSG_LEGION_SIGN_CHANGE,
                                                                       "sevLegionSignChangeRequest")) {
         out->params().set_sign(sign);
@@ -172,6 +180,7 @@ void LegionCaster::sevLegionChatRequest(const std::string& chat) {
 }
 
 void LegionCaster::sevLegionDonateRequest(std::int32_t donate) {
+    if (!GameNet::TakeRequestHold(C::MSG_LEGION_DONATE)) return;
     if (auto out =
             social::prepare<protocol::LegionDonateRequest>(C::MSG_LEGION_DONATE, "sevLegionDonateRequest")) {
         out->params().set_donate(donate);
@@ -199,10 +208,11 @@ void LegionCaster::sevLegionJoinResponse(const std::optional<Bytes>& data) {
 }
 
 void LegionCaster::sevLegionJoinExamineResponse(const std::optional<Bytes>& data) {
-    // A refused examination is the server's error, not the examined message.
+    // Whatever the code, the application has been dealt with (by this leader or another one before).
     if (!loggedIn()) return;
     legionReply<protocol::LegionJoinExamineResponse>(
-        data, "sevLegionJoinExamineResponse", [](const auto&, const auto&) { toast("ui_legion_had_exam"); });
+        data, "sevLegionJoinExamineResponse", [](const auto&, const auto&) {}, false);
+    toast("ui_legion_had_exam");
 }
 
 void LegionCaster::sevLegionOutResponse(const std::optional<Bytes>& data) {
@@ -236,9 +246,11 @@ void LegionCaster::sevLegionJobChangeResponse(const std::optional<Bytes>& data) 
     // The new job arrives as the member push.
     if (!loggedIn()) return;
     legionReply<protocol::LegionMemberJobChangeResponse>(
-        data, "sevLegionJobChangeResponse", [](const auto&, const auto& base) {
+        data, "sevLegionJobChangeResponse",
+        [](const auto&, const auto& base) {
             Logger::Log("job change code " + std::to_string(base.code()), "white");
-        });
+        },
+        false);  // a refusal shows nothing: the member push tells the real job
 }
 
 void LegionCaster::sevLegionInfoResponse(const std::optional<Bytes>& data) {
@@ -289,26 +301,26 @@ void LegionCaster::sevLegionRankResponse(const std::optional<Bytes>& data) {
                                                  d->myvalue(), d->end());
         },
         false);
-    if (!ok) {
-        // Shown like every other refusal, so that the ranking does not wait on in silence.
-        if (const auto response = decodeBody<protocol::LegionRankResponse>(data); response->responseBase())
-            HelperFormulas::hlpResponseError(*response->responseBase(), true);
-        Messenger::Broadcast(kRankRefusedEvent, false);
-    }
+    // A refusal shows nothing; the ranking screens stop waiting for it.
+    if (!ok) Messenger::Broadcast(kRankRefusedEvent, false);
 }
 
 void LegionCaster::sevLegionChatResponse(const std::optional<Bytes>& data) {
     // The line itself comes back to every member as a legion event.
-    if (loggedIn()) headerReply<protocol::LegionChatResponse>(data, "sevLegionChatResponse");
+    if (loggedIn())
+        legionReply<protocol::LegionChatResponse>(
+            data, "sevLegionChatResponse", [](const auto&, const auto&) {}, false);
 }
 
 void LegionCaster::sevLegionDonateResponse(const std::optional<Bytes>& data) {
     if (!loggedIn()) return;
-    legionReply<protocol::LegionDonateResponse>(data, "sevLegionDonateResponse",
-                                                [](const auto&, const auto& base) {
-                                                    applyUserAndActive(base);
-                                                    toast("ui_legion_had_donate");
-                                                });
+    legionReply<protocol::LegionDonateResponse>(
+        data, "sevLegionDonateResponse",
+        [](const auto&, const auto& base) {
+            applyUserAndActive(base);
+            toast("ui_legion_had_donate");
+        },
+        false);
 }
 
 // ------------------------------------------------------------------ pushes

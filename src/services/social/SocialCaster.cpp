@@ -142,6 +142,7 @@ void SocialCaster::sevFriendApplyRequest(std::int64_t guid) {
         toast("ui_friend_hassend_apply");
         return;
     }
+    if (!GameNet::TakeRequestHold(C::MSG_FRIEND_APPLY, std::to_string(guid))) return;
     if (auto out =
             social::prepare<protocol::FriendApplyRequest>(C::MSG_FRIEND_APPLY, "sevFriendApplyRequest")) {
         out->params().set_target(guid);

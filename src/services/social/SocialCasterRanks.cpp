@@ -7,6 +7,7 @@
 #include "data/DataSkin.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "helpers/HelperNotices.h"
 #include "net/Player.h"
 #include "platform/BaseSocialFriend.h"
 #include "protocol/account_items/EquipRules.h"
@@ -127,8 +128,7 @@ void SocialCaster::CheckAgainRequest(const std::string& key, const std::string&)
 void SocialCaster::CheckLastTermData(const std::string& type, int legion) {
     if (rankDic.count(protocol::RankOrder::listKey(type, 1, 0))) return;
     if (legion != 0) {
-        // The legion rankings are refused to a player without a legion.
-        if (!LegionCaster::HadHostLegionId()) return;
+        // Asked for at every login; a player without a legion is refused (6027), which shows nothing.
         if (ModuleServices* services = ModuleServices::current())
             services->legionHandle.sevLegionRankRequest(type, 1, 0);
         return;
@@ -267,6 +267,8 @@ void SocialCaster::sevChangeSignInfoRequest(const std::string& sign) {
 }
 
 void SocialCaster::sevChangeNameRequest(const std::string& name, const std::string& country) {
+    // A paid rename: a second confirm before the answer would pay again.
+    if (!GameNet::TakeRequestHold(C::MSG_CHANGE_NICKNAME)) return;
     if (auto out =
             social::prepare<protocol::ChangeNameRequest>(C::MSG_CHANGE_NICKNAME, "sevChangeNameRequest")) {
         out->params().set_name(name);
@@ -276,6 +278,7 @@ void SocialCaster::sevChangeNameRequest(const std::string& name, const std::stri
 }
 
 void SocialCaster::sevChangePhotoRequest(const std::string& photo) {
+    if (!GameNet::TakeRequestHold(C::MSG_CHANGE_PHOTO)) return;
     if (auto out =
             social::prepare<protocol::ChangePhotoRequest>(C::MSG_CHANGE_PHOTO, "sevChangePhotoRequest")) {
         out->params().set_photo(photo);
@@ -326,7 +329,7 @@ void SocialCaster::sevWatchUserResponse(const std::optional<Bytes>& data) {
                 SocialCaster& self = services->socHandle;
                 engine::GameObject* top = UIManager::UIMGetCurrentTopUI(true);
                 if (self.isneedopenvisit && (!top || top->name() != "VisitMaxWindow")) {
-                    // Trying the watched tank on the garage model is the garage's, on the window request.
+                    if (self.isneedchangetank) HelperNotices::changetankbywatchuser();
                     Messenger::Broadcast(gameEventKey(GameEvents::EVT_WINDOW_NAME_OPEN),
                                          std::string("VisitMaxWindow"), false);
                 }

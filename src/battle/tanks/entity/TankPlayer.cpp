@@ -33,6 +33,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/Vibration.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "helpers/HelperGeneral.h"
@@ -524,6 +525,15 @@ void TankPlayer::fsFireReadyCallback() {
     TankAvatar::fsFireReadyCallback();
     if (!PlayerFollowCamera::exists() || !fireHandle || fireHandle->autoFillBullet) return;
     PlayerFollowCamera::fireShake();
+    if (!fireHandle->reloadAudioClip.empty()) StartCoroutine(reloadSound(fireHandle->reloadAudioClip));
+}
+
+engine::Routine TankPlayer::reloadSound(std::string clipName) {
+    co_await engine::WaitForSeconds{0.2};
+    auto clip = AudioManager::shippedClips(gameObject()->engine()).clip(clipName);
+    if (!clip) co_return;
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_AUDIO_PLAY), std::string("UI"), std::move(clip), false,
+                         false, false, false);
 }
 
 void TankPlayer::msgBattleKill(RMKillMsg kill) {

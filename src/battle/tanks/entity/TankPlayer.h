@@ -95,6 +95,7 @@ public:
     void fsBulletReloadCallback();
     void fsFireFinishedCallback() {}
     engine::Routine WaitChangeView(engine::Transform* target, bool useUpdate);
+    engine::Routine reloadSound(std::string clipName);
 
     // The drive scale of the turn slow-down: 1 - (the error's remainder of 90 degrees / 90) ^ p.
     static float turnSlowDown(float angleError, int exponent);

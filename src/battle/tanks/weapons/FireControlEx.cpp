@@ -729,7 +729,8 @@ void FireControlEx::describe(engine::TypeBuilder<FireControlEx>& t) {
         .field("bulletDelayTime", &FireControlEx::bulletDelayTime)
         .field("bulletDelayFireCount", &FireControlEx::bulletDelayFireCount)
         .field("maxLockCount", &FireControlEx::maxLockCount)
-        .field("hitRadius", &FireControlEx::hitRadius);
+        .field("hitRadius", &FireControlEx::hitRadius)
+        .field("reloadAudioClip", &FireControlEx::reloadAudioClip);
 }
 
 }  // namespace game

@@ -190,6 +190,9 @@ public:
     void showFireParticle();
     void hideFireParticle();
 
+    // The reload sound's clip name, from the model asset; empty for none.
+    std::string reloadAudioClip;
+
     static void describe(engine::TypeBuilder<FireControlEx>& t);
 
 protected:

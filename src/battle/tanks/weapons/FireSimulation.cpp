@@ -6,6 +6,7 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
+#include "engine/InputKeys.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "resources/AudioManager.h"
@@ -31,6 +32,13 @@ void FireSimulation::Start() {
         fireHandle->lockActive(lockPoint, false);
         fireHandle->Init(fireBaseData, true);
     }
+}
+
+void FireSimulation::Update() {
+    const bool space = engine::InputKeys::GetKey("space");
+    if (fireHandle && space && !spaceHeld_ && !fireHandle->m_autoFire) fireHandle->fireRequest();
+    if (fireHandle && !space && spaceHeld_) fireHandle->fireStopRequest();
+    spaceHeld_ = space;
 }
 
 void FireSimulation::OnDestroy() {

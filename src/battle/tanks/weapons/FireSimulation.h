@@ -31,6 +31,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The space bar fires: pressed, it starts the weapon; released, it stops it.
+    void Update() override;
     void OnDestroy() override;
 
     // Refreshes the test targets and presses fire.
@@ -44,6 +46,7 @@ public:
 
 private:
     Callback<std::string> bulletHit_;
+    bool spaceHeld_ = false;
 };
 
 // A marker on a model; it does nothing.
