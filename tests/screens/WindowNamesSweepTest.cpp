@@ -17,9 +17,6 @@ namespace {
 using game::UIManager;
 using source_sweep::SourceFile;
 
-// Windows whose screens are built on another branch at this time.
-const std::set<std::string> kBuiltElsewhere = {"ContentTitleWindow", "SelectAreaWindow", "MailContentWindow"};
-
 // Where a window name is opened: by the window manager (a template of its own) or by the scripts' window
 // manager (the sample scripts route it to a screen).
 struct Opened {
@@ -140,14 +137,12 @@ TEST_F(WindowNamesSweepTest, EveryWindowNameSomethingOpensHasItsTemplateOrScreen
     for (const auto& [name, where] : opened.byScripts) {
         const auto route = routes.find(name);
         if (route == routes.end()) {
-            if (!kBuiltElsewhere.count(name))
-                ADD_FAILURE() << "script window " << name << " opens no screen:" << places(where);
+            ADD_FAILURE() << "script window " << name << " opens no screen:" << places(where);
             continue;
         }
         if (!route->second.empty()) opened.byManager[route->second].insert("the scripts' " + name);
     }
     for (const auto& [name, where] : opened.byManager) {
-        if (kBuiltElsewhere.count(name)) continue;
         if (!std::filesystem::exists(sample + "/Prefab/UI/Panel/" + name + ".json")) {
             ADD_FAILURE() << name << " has no template:" << places(where);
             continue;
