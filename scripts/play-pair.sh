@@ -6,7 +6,8 @@
 #   scripts/play-pair.sh --bot SCRIPT A.json      one client and the room-bot playing SCRIPT
 # Each player runs in its own folder under PAIR_OUT (default: play-pair/ in the working folder), where
 # its log (out.log) and the screenshots its play file takes land; the server's log is server.log there.
-# The exit code is 0 once every client's play file passed. PAIR_SECONDS sets the battle time (default 30).
+# The exit code is 0 once every client's play file passed. PAIR_SECONDS sets the battle time (default 30);
+# PAIR_BUILD uses a build tree of your own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -17,7 +18,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --room-bots) bots="${2:?--room-bots takes a count}"; shift 2 ;;
     --bot) bot_script="${2:?--bot takes a room-bot script}"; shift 2 ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) files+=("$(realpath "$1")"); shift ;;
   esac
 done
@@ -31,13 +32,16 @@ fi
 [ -z "$bot_script" ] || bot_script="$(realpath "$bot_script")"
 
 "$root/scripts/setup.sh"
-build="$root/build/release"
+# PAIR_BUILD names a build tree of your own (configured already); by default the release tree.
+build="${PAIR_BUILD:-$root/build/release}"
 targets=(tankclient tank-devserver)
 tests=OFF
 # The room-bot is a test program: its tree is configured with the tests only when it is asked for.
 if [ -n "$bot_script" ]; then targets+=(room-bot); tests=ON; fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=$tests \
-  -DGAME_BUILD_BENCH=OFF >/dev/null
+if [ -z "${PAIR_BUILD:-}" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=$tests \
+    -DGAME_BUILD_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 out="$(realpath -m "${PAIR_OUT:-play-pair}")"
