@@ -360,7 +360,9 @@ void FightSceneCardUI::onImpFight() {
     const std::int32_t power = services ? services->powerHandle.PorGetPower() : 0;
     if (power < cost &&
         Util::CallMethodPRet<bool>("GameSetting.IsShowPowerTip", LuaValue(roomId), LuaValue(bigtype))) {
-        Util::CallMethodP("LuaUIManager.Open", LuaValue("PowerTipWindow"));
+        // The tip's button goes on to the team the card asked for.
+        Util::CallMethodP("LuaUIManager.Open", LuaValue("PowerTipWindow"),
+                          LuaValue(Util::NewTable({{"callback", LuaValue(Util::NewFunction(create))}})));
         return;
     }
     create();
