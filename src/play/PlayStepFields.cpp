@@ -99,6 +99,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"drive", {"x", "z"}},
         {"capture-markers", {}},
         {"take-pic", {}},
+        {"platform-login", {}},
         {"aim", {"tank"}},
         {"seed", {"value"}},
         {"open-window", {"name", "params"}},
