@@ -247,6 +247,8 @@ void FormTeamWindow::UIRefresh() {
         for (std::int32_t i = 0; i < count && i < static_cast<std::int32_t>(list.size()); ++i)
             if (auto* slot = list[i].get()) {
                 slot->gameObject()->SetActive(true);
+                // Free until the taken items fill it below.
+                slot->initState();
                 slot->SetFriendWindow([this](const std::string& key) { formPropSwitchPanel(key); });
             }
     };
