@@ -9,6 +9,8 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataRoom.h"
@@ -576,6 +578,30 @@ TEST_F(StaminaTip, TheTipsButtonGoesOnToCreateTheTeamTheCardAskedFor) {
     EXPECT_EQ(scripts.lua->CallFunctionPRet<int>("Creating"), 0) << "the tip stands in front of the team";
     EXPECT_EQ(scripts.lua->CallFunctionPRet<std::string>("PressTip"), "PowerTipWindow");
     EXPECT_EQ(scripts.lua->CallFunctionPRet<int>("Creating"), 1);
+}
+
+// A scene with extra rewards shows its badge with the last reward's share; the end of the reward
+// period hides it.
+TEST_F(StaminaTip, ASceneWithExtraRewardsShowsItsBadgeUntilTheRewardPeriodEnds) {
+    ASSERT_TRUE(openSampleUiRoot());
+    ScriptsOf scripts(world->createObject("Managers"), R"(
+        LuaActiveBattleRewardadd = { maps = { scene_desert = { crystal = 20 } } }
+        function LuaActiveBattleRewardadd.actGetSceneRewardMaps() return LuaActiveBattleRewardadd.maps end
+        function EndRewards() LuaActiveBattleRewardadd.maps = {} end
+    )");
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->addObj = world->createObject("addObj", card->transform());
+    card->addImg = card->addObj->AddComponent<engine::ui::Image>();
+    card->addTx = world->createObject("addTx", card->addObj->transform())->AddComponent<engine::ui::Text>();
+    card->objEnable();
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    run(1.0);
+    EXPECT_TRUE(card->addObj->activeSelf());
+    EXPECT_EQ(card->addTx->text(), "20%");
+
+    scripts.lua->CallFunctionP("EndRewards");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_UPDATE_SCENEREWARD_OVER), false);
+    EXPECT_FALSE(card->addObj->activeSelf());
 }
 
 }  // namespace
