@@ -35,6 +35,7 @@
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
 #include "screens/team_match/ModMaxWindow.h"
+#include "screens/team_match/PkModMaxWindow.h"
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/PrepareItem.h"
 #include "screens/team_match/formPropItem.h"
@@ -553,6 +554,41 @@ TEST_F(LobbyShelf, TheTabsLightTheChosenKindUnderADarkLabel) {
     lobby->ToggleItemTab("WEAPON");
     EXPECT_EQ(lobby->weaponTx->color(), (glm::vec4{0, 0, 0, 1}));
     EXPECT_EQ(lobby->superTx->color(), (glm::vec4{1, 1, 1, 1}));
+}
+
+// The duel window lists its copy of the duel rooms by position; a room-type update refills from that
+// copy, not from what the room service gained since; a filter changes nothing.
+TEST_F(TeamMatchRules, TheDuelWindowListsItsCopyByPositionAndARefreshKeepsTheCopy) {
+    registerComponentTypes(engine::TypeRegistry::global());
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    ASSERT_TRUE(openSampleUiRoot());
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    room().pkdatas = {SceneMapInfo("teamfight", "scene_desert", 0, 0, 3, "PK"),
+                      SceneMapInfo("teamfight", "scene_snow", 0, 0, 1, "PK"),
+                      SceneMapInfo("teamfight", "scene_arena", 0, 0, 2, "PK")};
+    UIManager::UIMShowWindow("PkModMaxWindow", nullptr, {});
+    run(0.2);
+    const auto shown = [] {
+        std::vector<std::string> scenes;
+        for (int i = 0; i < 6; ++i)
+            if (auto* card = engine::GameObject::Find(
+                    "UIRoot/Canvas/WT_WINDOW/PkModMaxWindow/Frame/Cards/item&" + std::to_string(i)))
+                if (auto* ui = card->GetComponent<FightSceneCardUI>(); ui && card->activeSelf())
+                    scenes.push_back(ui->sceneId);
+        return scenes;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene_snow", "scene_arena", "scene_desert"}));
+    room().pkdatas.push_back(SceneMapInfo("teamfight", "scene_boss", 0, 0, 0, "PK"));
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ROOM_TYPE_LIST_UPDATE), false);
+    run(0.2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene_snow", "scene_arena", "scene_desert"}));
+    engine::GameObject::Find("UIRoot/Canvas/WT_WINDOW/PkModMaxWindow")
+        ->GetComponent<PkModMaxWindow>()
+        ->onClickFilter("TEAM");
+    run(0.2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene_snow", "scene_arena", "scene_desert"}));
+    engine::Application::setStreamingAssetsPath(saved);
 }
 
 // Too little stamina with the tip turned on: the tip gets the card's team creation as its button.
