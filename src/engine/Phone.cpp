@@ -9,6 +9,7 @@
 
 #include <boost/json.hpp>
 #include <cctype>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,6 +40,8 @@ void Phone::reset() {
     registrations_.clear();
     networkFriends_.reset();
     networkUid_.clear();
+    playerIdentity_.reset();
+    identityWaiters_.clear();
     push_.reset();
     attribution_.reset();
     analytics_.reset();
@@ -202,9 +205,56 @@ void Phone::answerNetworkFriends() {
     sendMessage(sdkReceiver_, "qvFBGetFriendRespond", answer);
 }
 
+void Phone::setAccountServer(std::string baseUrl) {
+    accountServer_ = std::move(baseUrl);
+    if (accountServer_.empty())
+        playerService_.setRemote(nullptr);
+    else
+        playerService_.setRemote(
+            [this](PhonePlayerService::Done done) { requestPlayerIdentity(std::move(done)); });
+}
+
+void Phone::requestPlayerIdentity(PhonePlayerService::Done done) {
+    identityWaiters_.push_back(std::move(done));
+    if (playerIdentity_) return;  // one request at a time; its answer serves every waiter
+    playerIdentity_ = WebRequest::Get(
+        accountServer_ + "/platform/identity?device=" + urlEncoded(Device::main().uniqueIdentifier()));
+    playerIdentity_->setTimeout(10);
+    playerIdentity_->send();
+    if (Engine* running = Engine::currentOrNull()) running->facility<PhonePump>();
+}
+
+// The stand-in's signed-in player becomes the local player, with the token it signed.
+void Phone::answerPlayerIdentity() {
+    if (!playerIdentity_ || !playerIdentity_->isDone()) return;
+    const auto request = std::move(playerIdentity_);
+    playerIdentity_.reset();
+    bool signedIn = false;
+    if (!request->isError()) {
+        boost::system::error_code ec;
+        const auto answer = boost::json::parse(request->text(), ec);
+        const auto* object = ec ? nullptr : answer.if_object();
+        const auto textOf = [object](const char* key) -> std::string {
+            const auto* v = object ? object->if_contains(key) : nullptr;
+            return v && v->is_string() ? std::string(v->as_string()) : std::string();
+        };
+        const auto* result = object ? object->if_contains("result") : nullptr;
+        const std::string id = textOf("playerId"), token = textOf("token");
+        if (result && result->is_bool() && result->as_bool() && !id.empty() && !token.empty()) {
+            playerService_.setLocalPlayer(id, textOf("name"), token);
+            signedIn = true;
+        }
+    }
+    if (!signedIn) Debug::LogWarning("Phone: the player service signed nobody in");
+    const auto waiters = std::exchange(identityWaiters_, {});
+    for (const auto& done : waiters)
+        if (done) done(signedIn);
+}
+
 std::size_t Phone::deliverMessages() {
     answerRegistrations();
     answerNetworkFriends();
+    answerPlayerIdentity();
     // Messages sent while delivering wait for the next frame, as the phone's would.
     std::deque<PhoneMessage> batch;
     batch.swap(pending_);

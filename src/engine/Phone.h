@@ -69,10 +69,12 @@ public:
     std::size_t deliverMessages();
     std::size_t pendingMessages() const { return pending_.size(); }
 
-    // Where the desktop channel registers accounts (POST {baseUrl}/account/register) and where its
-    // stand-in social network lists the device's friends (GET {baseUrl}/network/friends?device=ID).
-    // Empty: it refuses registrations and its friend request fails.
-    void setAccountServer(std::string baseUrl) { accountServer_ = std::move(baseUrl); }
+    // Where the desktop channel registers accounts (POST {baseUrl}/account/register), where its
+    // stand-in social network lists the device's friends (GET {baseUrl}/network/friends?device=ID) and
+    // where its stand-in player service signs the device's player in (GET
+    // {baseUrl}/platform/identity?device=ID). Empty: it refuses registrations, its friend request
+    // fails and it has no player service.
+    void setAccountServer(std::string baseUrl);
 
     // Replaces the desktop answer of one method (tests, or a host with more to offer).
     void setResponder(std::string method, Responder responder);
@@ -97,6 +99,8 @@ private:
     void answerRegistrations();
     void requestNetworkFriends();
     void answerNetworkFriends();
+    void requestPlayerIdentity(PhonePlayerService::Done done);
+    void answerPlayerIdentity();
 
     std::deque<PhoneCall> calls_;
     std::deque<PhoneMessage> pending_;
@@ -108,6 +112,8 @@ private:
     std::vector<std::shared_ptr<class WebRequest>> registrations_;
     std::shared_ptr<class WebRequest> networkFriends_;
     std::string networkUid_;  // the stand-in network's account once its friends were listed
+    std::shared_ptr<class WebRequest> playerIdentity_;
+    std::vector<PhonePlayerService::Done> identityWaiters_;
     PhonePush push_;
     PhoneAttribution attribution_;
     PhoneAnalytics analytics_;

@@ -16,15 +16,23 @@ void PhoneAnalytics::customEvent(std::string name, std::map<std::string, std::st
     while (events_.size() > kKept) events_.pop_front();
 }
 
-void PhonePlayerService::authenticate(const std::function<void(bool)>& done) {
+void PhonePlayerService::authenticate(const Done& done) {
+    if (!available_ && remote_) {
+        remote_([this, done](bool success) {
+            authenticated_ = success && available_;
+            if (done) done(authenticated_);
+        });
+        return;
+    }
     authenticated_ = available_;
     if (done) done(authenticated_);
 }
 
-void PhonePlayerService::setLocalPlayer(std::string id, std::string name) {
+void PhonePlayerService::setLocalPlayer(std::string id, std::string name, std::string token) {
     available_ = true;
     id_ = std::move(id);
     name_ = std::move(name);
+    token_ = std::move(token);
 }
 
 }  // namespace engine

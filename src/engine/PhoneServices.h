@@ -48,20 +48,29 @@ private:
     std::deque<Event> events_;
 };
 
-// The device platform's own player service. The desktop has none unless a local player is set.
+// The device platform's own player service. The desktop has none unless a local player is set or a
+// stand-in service is asked (the phone's account server, which also signs the player's identity).
 class PhonePlayerService {
 public:
-    void authenticate(const std::function<void(bool success)>& done);
+    using Done = std::function<void(bool success)>;
+    // Asks the stand-in for its signed-in player; it calls back with the outcome once it has one.
+    using Remote = std::function<void(Done)>;
+
+    void authenticate(const Done& done);
     bool authenticated() const { return authenticated_; }
     const std::string& localPlayerId() const { return id_; }
     const std::string& localPlayerName() const { return name_; }
+    // The signed identity of the local player, which a server checks before it trusts the id.
+    const std::string& identityToken() const { return token_; }
     // Makes a local player available (tests, or a host that has such a service).
-    void setLocalPlayer(std::string id, std::string name);
+    void setLocalPlayer(std::string id, std::string name, std::string token = {});
+    void setRemote(Remote remote) { remote_ = std::move(remote); }
     void reset() { *this = PhonePlayerService(); }
 
 private:
     bool available_ = false, authenticated_ = false;
-    std::string id_, name_;
+    std::string id_, name_, token_;
+    Remote remote_;
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 #include "core/HelperConversions.h"
 #include "data/ActivityService.h"
 #include "data/DataAccessor.h"
+#include "data/DataBuff.h"
 #include "data/DataConfig.h"
 #include "data/DataItem.h"
 #include "data/DataMilitary.h"
 #include "data/DataShop.h"
+#include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperStanding.h"
@@ -280,6 +282,19 @@ glm::vec4 HelperItems::hlpGetAccessoryColor(std::int32_t colorid) {
         default:
             return DataConfig::kWhite;
     }
+}
+
+std::string HelperItems::hlpGetItemDesc(std::string_view itemno) {
+    const auto& data = DataAccessor::instance();
+    const auto item = data.itmGetData()->datGetItem(std::string(itemno));
+    if (!item) return {};
+    std::string des = Localization::Get(item->itemDescKey);
+    if (item->buffList.empty()) return des;
+    const auto buff = data.bufGetData()->buffGetShared(item->buffList.front());
+    if (!buff || buff->mode != "N") return des;
+    std::int32_t value = HelperConversions::hlpObjectToInt(buff->value);
+    if (buff->effectKey == "STEALTH") value /= 1000;
+    return formatComposite(des, {std::to_string(value)});
 }
 
 }  // namespace game

@@ -62,6 +62,9 @@ struct HelperItems {
     // The percent of the full price a shop entry costs now (100 without a discount).
     static std::int32_t hlpGetDisCount(const std::string& shopno);
     static std::string hlpGetMoneyStr(std::int64_t money);
+    // The item's localised description; a first buff of mode "N" fills its "{0}" with the buff's value,
+    // in seconds for a stealth buff (whose value is held in milliseconds).
+    static std::string hlpGetItemDesc(std::string_view itemno);
     static glm::vec4 hlpGetItemColor(const std::string& itemno);
     static glm::vec4 hlpGetAccessoryColor(std::int32_t colorid);
 };

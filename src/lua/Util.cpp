@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <random>
 
 #include "base/Errors.h"
@@ -19,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
 #include "lua/ManagerRegistry.h"
@@ -37,6 +39,19 @@ LuaValues upToLast(std::initializer_list<LuaValue> args) {
 int getField(lua_State* L) {
     lua_gettable(L, 1);
     return 1;
+}
+
+using Action = std::function<void()>;
+
+int actionGc(lua_State* L) {
+    static_cast<Action*>(lua_touserdata(L, 1))->~Action();
+    return 0;
+}
+
+int runAction(lua_State* L) {
+    const Action action = *static_cast<Action*>(lua_touserdata(L, lua_upvalueindex(2)));
+    if (action) action();
+    return 0;
 }
 
 std::mt19937& generator() {
@@ -126,6 +141,19 @@ std::shared_ptr<LuaTable> Util::NewTable(const std::vector<std::pair<std::string
         lua_setfield(L, -2, key.c_str());
     }
     return std::make_shared<LuaTable>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
+std::shared_ptr<LuaFunction> Util::NewFunction(std::function<void()> action) {
+    auto* manager = luaManager();
+    lua_State* L = manager ? manager->state() : nullptr;
+    if (!L) return nullptr;
+    new (lua_newuserdatauv(L, sizeof(Action), 0)) Action(std::move(action));
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, actionGc);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    LuaBinder::pushFunction(L, runAction, 1);
+    return std::make_shared<LuaFunction>(manager->handle(), luaL_ref(L, LUA_REGISTRYINDEX));
 }
 
 std::shared_ptr<LuaTable> Util::NewTextList(const std::vector<std::string>& texts) {

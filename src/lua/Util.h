@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,10 @@ public:
     // A script table of the values by name (numbers stay numbers, tables nest); null without a running
     // state.
     static std::shared_ptr<LuaTable> NewTable(const std::vector<std::pair<std::string, LuaValue>>& entries);
+    // A script function that runs the action (its arguments are ignored), for parameter tables that
+    // carry a callback; the action lives as long as the script holds the function. Null without a
+    // running state.
+    static std::shared_ptr<LuaFunction> NewFunction(std::function<void()> action);
     // A script array of the texts, in order; null without a running state.
     static std::shared_ptr<LuaTable> NewTextList(const std::vector<std::string>& texts);
     // A list of protocol records as one script array of the bound records (shared with the script, not

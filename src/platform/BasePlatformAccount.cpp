@@ -42,6 +42,10 @@ void GameCenterPlatformAccount::HandleAuthenticated(bool success) {
     if (loginReceiver) loginReceiver(result);
 }
 
+std::string GameCenterPlatformAccount::abpGetIdentityToken() {
+    return engine::Phone::main().playerService().identityToken();
+}
+
 std::string GameCenterPlatformAccount::abpGetPfUserName() {
     return engine::Phone::main().playerService().localPlayerName();
 }

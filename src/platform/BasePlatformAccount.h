@@ -42,6 +42,7 @@ public:
     void abpLogin(const PlatformAccountCallback& callback) override;
     std::string abpGetPfUserName() override;
     std::string abpGetPlatFormName() override { return "gamecenter"; }
+    std::string abpGetIdentityToken() override;
 
 private:
     void HandleAuthenticated(bool success);

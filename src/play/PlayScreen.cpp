@@ -8,6 +8,8 @@
 #include "engine/ui/UiTypes.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperNotices.h"
+#include "net/Account.h"
+#include "platform/BasePlatformAccount.h"
 #include "play/PlayCapture.h"
 #include "play/PlayRunner.h"
 #include "services/ModuleServices.h"
@@ -44,6 +46,18 @@ void recycleAccessories(const std::vector<std::string>& ids) {
         services->accHandle.accRecycleAccessoryRequest(ids);
 }
 
+// The player signs in to the device's player service, as a phone's player would before the game
+// offers to bind: the desktop's stand-in service is the server's. Done once the account is signed in.
+bool platformLogin(bool first) {
+    Account& account = Account::instance();
+    if (first) {
+        if (!account.accBindPlatform)
+            account.accBindPlatform = std::make_shared<QVPlatformAccout::GameCenterPlatformAccount>();
+        account.accPlatformLogin(false);
+    }
+    return account.isAccPlatformLogin();
+}
+
 }  // namespace
 
 std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
@@ -74,6 +88,7 @@ std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
         if (!makeCaptureMarkers(why)) fail(why);
         return status_ == Status::Running;
     }
+    if (a == "platform-login") return platformLogin(first);
     if (a == "take-pic") {
         takeSharePicture();
         return true;

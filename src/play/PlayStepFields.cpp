@@ -101,6 +101,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"capture-markers", {}},
         {"take-pic", {}},
         {"app-pause", {"paused"}},
+        {"platform-login", {}},
         {"aim", {"tank"}},
         {"seed", {"value"}},
         {"open-window", {"name", "params"}},

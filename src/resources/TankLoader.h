@@ -60,6 +60,8 @@ public:
 
     // The live loader, registered when it is created; its version-check reply is read across the client.
     static TankLoader* instance() { return instance_.get(); }
+    // The server region the player chose at login; empty for the default one.
+    static inline std::string serverArea;
     void Awake() override;
     // Registers where bundles lie; the bundle manager itself starts at the loader's own stage.
     void Start() override;

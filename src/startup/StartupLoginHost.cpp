@@ -3,6 +3,7 @@
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "engine/Device.h"
+#include "net/Account.h"
 #include "net/Player.h"
 #include "platform/EventRecord.h"
 #include "platform/StatisticsManager.h"
@@ -91,7 +92,9 @@ void StartupLoginHost::checkPlatformBind(const std::string& platform, const std:
 
 void StartupLoginHost::bindPlatformAccount(const std::string& platformId, const std::string& platform) {
     if (ModuleServices* services = ModuleServices::loggedIn())
-        services->socHandle.socBindFaceBookRequest(platformId, "", platform, "", "");
+        // The platform's signed identity goes with the id: the server binds nothing it cannot check.
+        services->socHandle.socBindFaceBookRequest(
+            platformId, Account::instance().accGetPlatformIdentityToken(), platform, "", "");
 }
 
 }  // namespace game

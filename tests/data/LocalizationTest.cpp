@@ -5,6 +5,7 @@
 #include "data/LoginAsset.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "support/TempDir.h"
 #include "support/TestServices.h"
 
 using namespace game;
@@ -64,10 +65,31 @@ TEST_F(LocalizationTest, LoginTextsComeFromTheShippedTable) {
 
     language = "de";
     EXPECT_EQ(Localization::Get("ui_cancel", true), "Abbrechen");
-    // The UI language's table stands alone: no fall-back to "en" for a key it lacks.
-    EXPECT_EQ(Localization::Get("ui_login_quit", true), "ui_login_quit");
+    EXPECT_EQ(Localization::Get("ui_login_cd", true),
+              "Zu viele falsche Passwörter. Versuche es in {0} s erneut.");
     language = "fr";
     EXPECT_EQ(Localization::Get("ui_login_quit", true), "Quit the game?");
+}
+
+// The UI language's table stands alone: no fall-back to "en" for a key it lacks.
+TEST_F(LocalizationTest, ALoginTableLackingAKeyAnswersTheKey) {
+    TempDir assets;
+    assets.write("Lang/lang_login.json", R"({"en": {"ui_login_quit": "Quit the game?"}, "de": {}})");
+    engine::Application::setStreamingAssetsPath(assets.str());
+    language = "de";
+    EXPECT_EQ(Localization::Get("ui_login_quit", true), "ui_login_quit");
+}
+
+// Every login text the shipped table has in English it has in German too.
+TEST_F(LocalizationTest, TheShippedGermanLoginTextsCoverTheEnglishOnes) {
+    for (const char* key : {"LOGIN_FAILURE", "CONNECT_TO_SERVER_FAILURE", "ui_input_logininfo",
+                            "ui_login_pwd_dif", "ui_check_internet_tip", "ui_retry", "ui_game_update"}) {
+        language = "de";
+        const std::string german = Localization::Get(key, true);
+        language = "en";
+        EXPECT_NE(german, key) << key;
+        EXPECT_NE(german, Localization::Get(key, true)) << key;
+    }
 }
 
 TEST_F(LocalizationTest, MissingLoginTableAnswersTheKey) {

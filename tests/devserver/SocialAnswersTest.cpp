@@ -353,6 +353,29 @@ TEST_F(SocialAnswersTest, ANetworkIdBindsOnceAndNamesNobodyElse) {
     EXPECT_EQ(codeOf<UpdatePlatformFriendResponse>(C::MSG_PLATFORM_FRIEND_UPDATE, update), 4);
 }
 
+// A player-service id binds only with the token the server signed for the binding player: a forged
+// token and another player's token are refused, the player's own is taken.
+TEST_F(SocialAnswersTest, APlayerServiceIdBindsOnlyWithTheTokenSignedForTheBinder) {
+    const auto signedFor = [&](const LoopbackPlayer& p) {
+        return std::string(boost::json::parse(stack->social().platformIdentity(p.id, "P"))
+                               .as_object()
+                               .at("token")
+                               .as_string());
+    };
+    const std::string mine = signedFor(me), theirs = signedFor(other);
+    EXPECT_EQ(mine, signedFor(me)) << "one token a player";
+    BindFaceBookRequest bind;
+    bind.set_params(std::make_shared<BindFaceBookRequest::Params>());
+    bind.params()->set_accountid("gc-digest");
+    bind.params()->set_platform("gamecenter");
+    for (const std::string& token : {std::string(), std::string("forged"), theirs}) {
+        bind.params()->set_accesstoken(token);
+        EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 4) << token;
+    }
+    bind.params()->set_accesstoken(mine);
+    EXPECT_EQ(codeOf<BindFaceBookResponse>(C::MSG_BIND_FACEBOOK, bind), 1);
+}
+
 // The stand-in network lists the seeds as friends who play and one friend of each who does not; the
 // listed account is the player's own, so his friend ids are answered without a bind of his own. An
 // account another player bound first stays his.

@@ -77,6 +77,24 @@ TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
     EXPECT_TRUE(has(server.output(), "login locked for pilot7")) << server.output();
 }
 
+// The social login on a device the stand-in network does not know is refused without a word and the
+// player goes on with a quick game; once the device plays an account, the network knows its player
+// and the social login leads into the game.
+TEST(LoginScreenRun, TheSocialLoginIsRefusedForAnUnknownDeviceAndLeadsInOnceTheNetworkKnowsIt) {
+    TempDir state;
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const CommandRun refused = playFromLogin(home, server, "login-social-refused.json");
+    ASSERT_EQ(refused.exitCode, 0) << refused.output << server.output();
+    const CommandRun social = playFromLogin(home, server, "login-social.json");
+    ASSERT_EQ(social.exitCode, 0) << social.output << server.output();
+    EXPECT_TRUE(has(social.output, "tankclient: play passed")) << social.output;
+    // The network answered the player only once it knew the device's account.
+    EXPECT_FALSE(has(refused.output, "social user net-")) << refused.output;
+    EXPECT_TRUE(has(social.output, "social user net-")) << social.output;
+}
+
 // A version check that names a newer client opens the update prompt with the server's text over a full
 // bar, and the client never reaches for the login server.
 TEST(LoginScreenRun, ANewerClientOpensTheUpdatePromptAndNeverConnects) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <boost/json.hpp>
+
 #include "ClientRunFixture.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperNotices.h"
@@ -13,16 +17,31 @@
 namespace game {
 namespace {
 
-// A device platform account that is logged in at once.
+// A device platform account that is logged in at once, with the identity the server signed for it.
 class LoggedInPlatformAccount : public QVPlatformAccout::BasePlatformAccount {
 public:
+    explicit LoggedInPlatformAccount(std::string token) : token_(std::move(token)) {}
     void abpLogin(const QVPlatformAccout::PlatformAccountCallback& callback) override {
         setCurPlatformguid("device-player-3");
         callback(QVPlatformAccout::LoginType::LOGIN_SUCCESS);
     }
+    std::string abpGetIdentityToken() override { return token_; }
     std::string abpGetPfUserName() override { return "Rae"; }
     std::string abpGetPlatFormName() override { return "gamecenter"; }
+
+private:
+    std::string token_;
 };
+
+// The token the server's stand-in player service signs for the device's player.
+std::string identityToken(const DevServerProcess& server, const std::string& device) {
+    httplib::Client http("127.0.0.1", server.http);
+    const auto answer = http.Get("/platform/identity?device=" + device);
+    if (!answer || answer->status != 200) return {};
+    const boost::json::value reply = boost::json::parse(answer->body);
+    const auto* token = reply.as_object().if_contains("token");
+    return token && token->is_string() ? std::string(token->as_string()) : std::string();
+}
 
 // The start-up host's hand-over of the account's platform-bind requests to the social service.
 class PlatformBindHost : public RecordingLoginHost {
@@ -31,7 +50,8 @@ public:
         ModuleServices::loggedIn()->socHandle.sevCheckHadBindRequest(platform, id);
     }
     void bindPlatformAccount(const std::string& id, const std::string& platform) override {
-        ModuleServices::loggedIn()->socHandle.socBindFaceBookRequest(id, "", platform, "", "");
+        ModuleServices::loggedIn()->socHandle.socBindFaceBookRequest(
+            id, Account::instance().accGetPlatformIdentityToken(), platform, "", "");
     }
 };
 
@@ -152,7 +172,8 @@ TEST_F(SocialRunTest, AnUnboundPlatformAccountIsBoundAfterTheOffer) {
     ASSERT_NO_FATAL_FAILURE(logIn(server));
     Localization::Set("en", Localization::Dictionary{{"ui_user_bind_account_desc", "Bind?"},
                                                      {"ui_account_bind_success", "Bound"}});
-    Account::instance().accBindPlatform = std::make_shared<LoggedInPlatformAccount>();
+    Account::instance().accBindPlatform =
+        std::make_shared<LoggedInPlatformAccount>(identityToken(server, "device-1"));
     const std::size_t before = ui->informs.size();
     Account::instance().accPlatformLogin(true);
     ASSERT_TRUE(pumpUntil([&] { return ui->informs.size() == before + 1; })) << server.output();

@@ -8,10 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "platform/BaseSDKGameObject.h"
+#include "platform/BaseSocialFriend.h"
 #include "platform/SDKLoader.h"
+#include "platform/SDKLoginData.h"
 #include "screens/startup_login/LoginPanel.h"
 #include "screens/startup_login/LoginPanelEditor.h"
 #include "screens/startup_login/LoginPhase.h"
+#include "services/social/SocialManager.h"
 
 namespace game {
 namespace {
@@ -25,7 +28,8 @@ public:
     void TestRequest() override {}
     void LoginRequest(const std::string&) override { ++loginRequests; }
     void onGameLogin(bool) override {}
-    void onLoginResult(const std::string&) override {}
+    void onLoginResult(const std::string& json) override { loginResults.push_back(json); }
+    std::vector<std::string> loginResults;
     void sdkRegister(const std::string&, const std::string&, const std::string&,
                      const RegisterCallback& callback) override {
         registrations.push_back(callback);
@@ -86,6 +90,45 @@ TEST_F(LoginAnswersTest, ASecondRegistrationRestartsTheOneWaitForItsAnswer) {
     EXPECT_TRUE(panel->resLoadingObj->activeSelf()) << "the wait counts once a second";
     run(2);
     EXPECT_FALSE(panel->resLoadingObj->activeSelf()) << "the wait ended without an answer";
+}
+
+// A social connector that answers its login as told, as the network user "net-7" with a token.
+class SocialDouble : public QVSocialFriend::BaseSocialFriend {
+public:
+    QVSocialFriend::SFResultType answer = QVSocialFriend::SFResultType::SFR_SUCCESS;
+    int logins = 0;
+    void sfLogin(const Callback<QVSocialFriend::SFResult>& callback) override {
+        ++logins;
+        user.guid = "net-7";
+        callback(QVSocialFriend::SFResult{
+            answer, answer == QVSocialFriend::SFResultType::SFR_SUCCESS ? "" : "denied"});
+    }
+    std::string getUserToken() override { return "network-token"; }
+    engine::Routine sfLoadDatas(Callback<bool>) override { co_return; }
+    std::string sfPlatformName() override { return "facebook"; }
+};
+
+// The social login hands the channel the network user and its token as a "facebook" login; a refused
+// one hands it nothing and shows nothing.
+TEST_F(LoginAnswersTest, TheSocialLoginHandsTheChannelTheNetworkUserOnlyWhenTheNetworkSaysYes) {
+    auto* social = world->createObject("SocialManager")->AddComponent<SocialManager>();
+    auto connector = std::make_shared<SocialDouble>();
+    social->setConnector(connector);
+    auto* panel = world->createObject("LoginPanelEditor")->AddComponent<LoginPanelEditor>();
+
+    connector->answer = QVSocialFriend::SFResultType::SFR_FAILURE;
+    panel->LoginByFacebook();
+    EXPECT_EQ(connector->logins, 1);
+    EXPECT_TRUE(channel->loginResults.empty());
+    EXPECT_TRUE(ui->informs.empty());
+
+    connector->answer = QVSocialFriend::SFResultType::SFR_SUCCESS;
+    panel->LoginByFacebook();
+    ASSERT_EQ(channel->loginResults.size(), 1u);
+    const auto data = QVChannelSDK::SDKLoginData::fromJson(channel->loginResults[0]);
+    EXPECT_EQ(data.userId, "net-7");
+    EXPECT_EQ(data.loginToken, "network-token");
+    EXPECT_EQ(data.loginPtName, "facebook");
 }
 
 }  // namespace

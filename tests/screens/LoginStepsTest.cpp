@@ -71,5 +71,18 @@ TEST_F(LoginStepsTest, AMaintenanceStopsTheLoadingWithItsTextOrTheMaintenanceTex
     }
 }
 
+// A newer client fills the bar before the update prompt covers it; nothing is refused.
+TEST_F(LoginStepsTest, ANewerClientFillsTheBarUnderTheUpdatePrompt) {
+    auto* loader = world->createObject("Loader")->AddComponent<TankLoader>();
+    loader->ptConfig = PlatformConfigInfo{};
+    loader->ptConfig->code = static_cast<int>(PTCONFIGCODE::PTCC_NEWCLIENT);
+    int fills = 0;
+    std::vector<std::string> refused;
+    EXPECT_FALSE(LoginSteps::versionAllowsLoading([&] { ++fills; },
+                                                  [&](const std::string& text) { refused.push_back(text); }));
+    EXPECT_EQ(fills, 1);
+    EXPECT_TRUE(refused.empty());
+}
+
 }  // namespace
 }  // namespace game

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <boost/json.hpp>
 
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
+#include "data/DataRoom.h"
 #include "data/DataShop.h"
+#include "data/Localization.h"
 #include "data/TableFixture.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -28,9 +35,12 @@
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
 #include "screens/team_match/ModMaxWindow.h"
+#include "screens/team_match/PkModMaxWindow.h"
 #include "screens/team_match/PlayerItem.h"
 #include "screens/team_match/PrepareItem.h"
+#include "screens/team_match/formPropItem.h"
 #include "screens/team_match/formTeamItem1.h"
+#include "screens/team_match/formTeamItem2.h"
 #include "services/InventoryFixture.h"
 #include "services/RoomTeamFixture.h"
 #include "services/inventory/ItemCaster.h"
@@ -440,6 +450,194 @@ TEST_F(PreparePurchase, FiveAtThirtyCrystalsAsksOneHundredFiftyAndBuysFiveAtThir
     ASSERT_EQ(ItemCaster::buyItemInfo.size(), 1u);
     EXPECT_EQ(ItemCaster::buyItemInfo.begin()->second.price, 30);
     EXPECT_TRUE(ItemCaster::buyItemInfo.begin()->second.isDD);
+}
+
+// The scripts' battle-item module over a test's own lines, started from a folder of its own.
+class ScriptsOf {
+public:
+    ScriptsOf(engine::GameObject* host, const std::string& code) {
+        saved_ = engine::Application::streamingAssetsPath();
+        std::ifstream in(saved_ + "/lua/ItemCaster.lua.bytes");
+        std::stringstream module;
+        module << in.rdbuf();
+        dir_.write("lua/ItemCaster.lua.bytes", module.str());
+        dir_.write("lua/TestMain.lua.bytes", "require 'ItemCaster'\n" + code);
+        engine::Application::setStreamingAssetsPath(dir_.str());
+        lua = host->AddComponent<LuaManager>();
+        ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+        lua->InitStart({"lua"});
+        lua->Require("TestMain");
+        // Templates and data are the sample's again once the scripts are loaded.
+        engine::Application::setStreamingAssetsPath(saved_);
+    }
+    ~ScriptsOf() { ManagerRegistry::Remove(LuaManager::kName); }
+    LuaManager* lua = nullptr;
+
+private:
+    TempDir dir_;
+    std::string saved_;
+};
+
+// The lobby's shelf and slots over a logged-in player's inventory and the scripts' battle-item choice.
+class LobbyShelf : public InventoryTest {
+protected:
+    void SetUp() override {
+        InventoryTest::SetUp();
+        registerComponentTypes(engine::TypeRegistry::global());
+        world->createObject("Pool")->AddComponent<ObjectCachePool>();
+        ASSERT_TRUE(openSampleUiRoot());
+        Localization::Set("en", {{"item_desp_4003", "Hidden for {0} s"}});
+        scripts = std::make_unique<ScriptsOf>(world->createObject("Managers"), R"(
+            DataAccessor = { tables = { shop = { s4003 = { shoptype = "CONSUME,WEAPON" },
+                                                  s4002 = { shoptype = "CONSUME,WEAPON" } } } }
+        )");
+        s().itmHandle.gameLogin({item("4003", 150), item("4002", 2)}, std::nullopt);
+        const WindowParams params{{"isHost", true}};
+        UIManager::UIMShowWindow("FormTeamWindow", &params, {});
+        run(0.2);
+        lobby = engine::GameObject::Find(kLobby)->GetComponent<FormTeamWindow>();
+        ASSERT_NE(lobby, nullptr);
+    }
+    void TearDown() override {
+        scripts.reset();
+        Localization::Set("en", Localization::Dictionary{});
+        InventoryTest::TearDown();
+    }
+    formTeamItem2* shelfRow(const std::string& shopno) {
+        for (int i = 0; i < 4; ++i)
+            if (auto* row = engine::GameObject::Find(std::string(kLobby) + "/Frame/BgWindow/itempanel/item&" +
+                                                     std::to_string(i)))
+                if (auto* r = row->GetComponent<formTeamItem2>(); r && r->shopNo == shopno) return r;
+        return nullptr;
+    }
+    formPropItem* slot(const std::string& name) {
+        auto* object = engine::GameObject::Find(std::string(kLobby) + "/Frame/Slots2/" + name);
+        return object ? object->GetComponent<formPropItem>() : nullptr;
+    }
+    static constexpr const char* kLobby = "UIRoot/Canvas/WT_WINDOW/FormTeamWindow";
+    std::unique_ptr<ScriptsOf> scripts;
+    FormTeamWindow* lobby = nullptr;
+};
+
+TEST_F(LobbyShelf, AStealthItemTakenOnTheShelfFillsASlotAndGivenBackThereClearsTheRowsMark) {
+    lobby->closeFriendPanel();
+    run(0.2);
+    formTeamItem2* row = shelfRow("s4003");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->itemDes->text(), "Hidden for 5 s") << "the stealth buff's 5000 ms";
+    ASSERT_FALSE(row->isSelected);
+
+    row->OnClick();
+    run(0.2);
+    formPropItem* first = slot("item0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(row->isSelected);
+    EXPECT_EQ(first->shopNo, "s4003");
+    EXPECT_FALSE(first->isnull);
+    EXPECT_TRUE(first->itemIcon->enabled()) << "the icon arrived";
+    EXPECT_EQ(first->takeCountTx->text(), "99+");
+    EXPECT_TRUE(slot("item1")->isnull);
+
+    first->OnPointerClick();
+    run(0.2);
+    EXPECT_TRUE(first->isnull);
+    EXPECT_TRUE(first->shopNo.empty());
+    EXPECT_FALSE(row->isSelected) << "the shelf row dropped its mark";
+    EXPECT_FALSE(row->selectIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(s().itmHandle.itmIsTokenFightItem("s4003"));
+}
+
+TEST_F(LobbyShelf, TheTabsLightTheChosenKindUnderADarkLabel) {
+    lobby->ToggleItemTab("SUPERWEAPON");
+    EXPECT_EQ(lobby->weaponTx->color(), (glm::vec4{1, 1, 1, 1}));
+    EXPECT_EQ(lobby->superTx->color(), (glm::vec4{0, 0, 0, 1}));
+    lobby->ToggleItemTab("WEAPON");
+    EXPECT_EQ(lobby->weaponTx->color(), (glm::vec4{0, 0, 0, 1}));
+    EXPECT_EQ(lobby->superTx->color(), (glm::vec4{1, 1, 1, 1}));
+}
+
+// The duel window lists its copy of the duel rooms by position; a room-type update refills from that
+// copy, not from what the room service gained since; a filter changes nothing.
+TEST_F(TeamMatchRules, TheDuelWindowListsItsCopyByPositionAndARefreshKeepsTheCopy) {
+    registerComponentTypes(engine::TypeRegistry::global());
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    ASSERT_TRUE(openSampleUiRoot());
+    const std::string saved = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    room().pkdatas = {SceneMapInfo("teamfight", "scene_desert", 0, 0, 3, "PK"),
+                      SceneMapInfo("teamfight", "scene_snow", 0, 0, 1, "PK"),
+                      SceneMapInfo("teamfight", "scene_arena", 0, 0, 2, "PK")};
+    UIManager::UIMShowWindow("PkModMaxWindow", nullptr, {});
+    run(0.2);
+    const auto shown = [] {
+        std::vector<std::string> scenes;
+        for (int i = 0; i < 6; ++i)
+            if (auto* card = engine::GameObject::Find(
+                    "UIRoot/Canvas/WT_WINDOW/PkModMaxWindow/Frame/Cards/item&" + std::to_string(i)))
+                if (auto* ui = card->GetComponent<FightSceneCardUI>(); ui && card->activeSelf())
+                    scenes.push_back(ui->sceneId);
+        return scenes;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene_snow", "scene_arena", "scene_desert"}));
+    room().pkdatas.push_back(SceneMapInfo("teamfight", "scene_boss", 0, 0, 0, "PK"));
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ROOM_TYPE_LIST_UPDATE), false);
+    run(0.2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene_snow", "scene_arena", "scene_desert"}));
+    engine::GameObject::Find("UIRoot/Canvas/WT_WINDOW/PkModMaxWindow")
+        ->GetComponent<PkModMaxWindow>()
+        ->onClickFilter("TEAM");
+    run(0.2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene_snow", "scene_arena", "scene_desert"}));
+    engine::Application::setStreamingAssetsPath(saved);
+}
+
+// Too little stamina with the tip turned on: the tip gets the card's team creation as its button.
+class StaminaTip : public InventoryTest {};
+
+TEST_F(StaminaTip, TheTipsButtonGoesOnToCreateTheTeamTheCardAskedFor) {
+    ScriptsOf scripts(world->createObject("Managers"), R"(
+        GameSetting = {}
+        function GameSetting.IsShowPowerTip(room, bigType) return true end
+        GameHelper = { creating = 0 }
+        function GameHelper.ShowMateTeamMSGWindow_creatteam() GameHelper.creating = GameHelper.creating + 1 end
+        LuaUIManager = {}
+        function LuaUIManager.Open(name, params) LuaUIManager.name = name; LuaUIManager.params = params end
+        function PressTip() LuaUIManager.params.callback() return LuaUIManager.name end
+        function Creating() return GameHelper.creating end
+    )");
+    ASSERT_GT(DataAccessor::instance().roomGetData()->dtrGetRoomCost("teamfight", "TEAM"), 0);
+    s().eqcHandle.eqcUpdate({equip("1001", 1), equip("2001", 1), equip("3001", 1)});  // a whole tank
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    card->islock = false;
+    card->Fighting();
+    EXPECT_EQ(scripts.lua->CallFunctionPRet<int>("Creating"), 0) << "the tip stands in front of the team";
+    EXPECT_EQ(scripts.lua->CallFunctionPRet<std::string>("PressTip"), "PowerTipWindow");
+    EXPECT_EQ(scripts.lua->CallFunctionPRet<int>("Creating"), 1);
+}
+
+// A scene with extra rewards shows its badge with the last reward's share; the end of the reward
+// period hides it.
+TEST_F(StaminaTip, ASceneWithExtraRewardsShowsItsBadgeUntilTheRewardPeriodEnds) {
+    ASSERT_TRUE(openSampleUiRoot());
+    ScriptsOf scripts(world->createObject("Managers"), R"(
+        LuaActiveBattleRewardadd = { maps = { scene_desert = { crystal = 20 } } }
+        function LuaActiveBattleRewardadd.actGetSceneRewardMaps() return LuaActiveBattleRewardadd.maps end
+        function EndRewards() LuaActiveBattleRewardadd.maps = {} end
+    )");
+    auto* card = world->createObject("item&0")->AddComponent<FightSceneCardUI>();
+    card->addObj = world->createObject("addObj", card->transform());
+    card->addImg = card->addObj->AddComponent<engine::ui::Image>();
+    card->addTx = world->createObject("addTx", card->addObj->transform())->AddComponent<engine::ui::Text>();
+    card->objEnable();
+    card->itemRefresh(std::any(SceneMapInfo("teamfight", "scene_desert", 0, 0, 1, "TEAM")));
+    run(1.0);
+    EXPECT_TRUE(card->addObj->activeSelf());
+    EXPECT_EQ(card->addTx->text(), "20%");
+
+    scripts.lua->CallFunctionP("EndRewards");
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_UPDATE_SCENEREWARD_OVER), false);
+    EXPECT_FALSE(card->addObj->activeSelf());
 }
 
 }  // namespace

@@ -95,6 +95,12 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
             list && !device.empty() ? list(device) : std::string(R"({"result":false})");
         res.set_content(listing, "application/json");
     });
+    server.Get("/platform/identity", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto& identity = impl_->options.platformIdentity;
+        const std::string device = req.get_param_value("device");
+        res.set_content(identity && !device.empty() ? identity(device) : std::string(R"({"result":false})"),
+                        "application/json");
+    });
     server.Get(R"(/assets/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
         auto bytes = engine::isSafeRelativeName(name) ? readFile(impl_->options.assets / name) : std::nullopt;

@@ -32,6 +32,8 @@ public:
         // The stand-in social network's friend listing of the player a device plays as (called on the
         // HTTP thread); JSON text, {"result":false} when there is none.
         std::function<std::string(const std::string& deviceId)> networkFriends;
+        // The device player service's signed-in player and the token issued for it.
+        std::function<std::string(const std::string& deviceId)> platformIdentity;
     };
 
     explicit HttpServer(Options options);

@@ -1,5 +1,6 @@
 #include <boost/json.hpp>
 
+#include "Replies.h"
 #include "SocialSeeds.h"
 #include "SocialServer.h"
 
@@ -33,6 +34,16 @@ std::string SocialServer::networkListing(std::int64_t accountId, const std::stri
     }
     return json::serialize(json::object{
         {"result", true}, {"user", networkUser(own, nickname, true)}, {"friends", std::move(friends)}});
+}
+
+std::string SocialServer::platformIdentity(std::int64_t accountId, const std::string& nickname) {
+    std::string token;
+    for (const auto& [issued, account] : platformTokens_)
+        if (account == accountId) token = issued;
+    if (token.empty()) platformTokens_[token = randomHex(24)] = accountId;
+    const std::string id = "gc-" + std::to_string(accountId);
+    return json::serialize(
+        json::object{{"result", true}, {"playerId", id}, {"name", nickname}, {"token", token}});
 }
 
 }  // namespace devserver

@@ -986,6 +986,15 @@ void SocialServer::bindNetwork(DevServer& server, const Session& session, const 
             if (!params || text(params->accountid()).empty() || text(params->platform()).empty())
                 return kBadInput;
             const std::string id = text(params->accountid());
+            // A device player service's id binds only with the token this server issued to the binder.
+            if (text(params->platform()) == "gamecenter") {
+                const auto issued = platformTokens_.find(text(params->accesstoken()));
+                if (issued == platformTokens_.end() || issued->second != ledger.accountId()) {
+                    logLine("refused a player-service bind without its issued token from " +
+                            std::to_string(ledger.accountId()));
+                    return kForbidden;
+                }
+            }
             if (const auto bound = bindings_.find(id); bound != bindings_.end())
                 return kForbidden;  // bound already, to him or to someone else
             for (const auto& [network, account] : bindings_)

@@ -59,6 +59,10 @@ public:
     // his own network account (the seed form of his id, bound to him when first listed), the seed
     // players as the friends who play and, for each seed, a friend of his who does not.
     std::string networkListing(std::int64_t accountId, const std::string& nickname);
+    // The stand-in device player service's signed-in player for an account, as JSON the phone hands
+    // on: {"result", "playerId", "name", "token"}. The token is issued here, once per account, and a
+    // bind to the player service is taken only from that account with that token.
+    std::string platformIdentity(std::int64_t accountId, const std::string& nickname);
 
 private:
     using Handler = void (SocialServer::*)(DevServer&, const Session&, const DecodedFrame&);
@@ -118,6 +122,8 @@ private:
     // The stand-in social network: network id -> the game account bound to it. The seed players hold
     // "net-" and their id; every account's network friends are the seed players.
     std::map<std::string, std::int64_t> bindings_;
+    std::map<std::string, std::int64_t>
+        platformTokens_;  // player-service token -> the account it was issued to
     std::vector<std::pair<std::int64_t, std::string>> bugReports_;  // (account, report) as kept
 };
 

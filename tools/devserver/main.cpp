@@ -266,16 +266,22 @@ int main(int argc, char** argv) {
         httpOptions.knownPlayer = [&](std::int64_t id) {
             return mainThread.run<bool>([&accounts, id] { return accounts.byId(id) != nullptr; });
         };
-        httpOptions.networkFriends = [&](const std::string& device) {
-            return mainThread.run<std::string>([&accounts, &servers, device] {
-                // The newest guest account the device made is the one it plays as.
-                const devserver::PlayerAccount* player = nullptr;
-                for (const auto& [id, account] : accounts.all())
-                    if (account.deviceId == device) player = &account;
-                return player ? servers.social().networkListing(player->id, player->nickname)
-                              : std::string(R"({"result":false})");
-            });
+        // The device's stand-in services answer for the newest guest account the device made, the one
+        // it plays as.
+        using DeviceAnswer = std::string (devserver::SocialServer::*)(std::int64_t, const std::string&);
+        const auto forDevice = [&](DeviceAnswer answer) {
+            return [&, answer](const std::string& device) {
+                return mainThread.run<std::string>([&accounts, &servers, device, answer] {
+                    const devserver::PlayerAccount* player = nullptr;
+                    for (const auto& [id, account] : accounts.all())
+                        if (account.deviceId == device) player = &account;
+                    return player ? (servers.social().*answer)(player->id, player->nickname)
+                                  : std::string(R"({"result":false})");
+                });
+            };
         };
+        httpOptions.networkFriends = forDevice(&devserver::SocialServer::networkListing);
+        httpOptions.platformIdentity = forDevice(&devserver::SocialServer::platformIdentity);
         devserver::HttpServer http(httpOptions);
         const int boundHttp = http.start(httpPort);
         std::printf("tank-devserver ports login=%d logic=%d room=%d http=%d\n", ports->login, ports->logic,

@@ -65,15 +65,8 @@ ShopItem::Goods ShopItem::goodsOf(const std::string& number) {
     const auto& data = DataAccessor::instance();
     if (const auto item = data.itmGetData()->datGetItem(number)) {
         g.name = Localization::Get(item->itemNameKey);
-        g.des = Localization::Get(item->itemDescKey);
+        g.des = HelperItems::hlpGetItemDesc(number);
         g.icon = item->itemIcon;
-        if (!item->buffList.empty())
-            if (const auto buff = data.bufGetData()->buffGetShared(item->buffList.front());
-                buff && buff->mode == "N") {
-                std::int32_t value = HelperConversions::hlpObjectToInt(buff->value);
-                if (buff->effectKey == "STEALTH") value /= 1000;
-                g.des = formatComposite(g.des, {std::to_string(value)});
-            }
         return g;
     }
     if (HelperItems::hlpIsTempEquip(HelperConversions::hlpObjectToInt(number)))

@@ -22,12 +22,14 @@
 #include "net/GameNet.h"
 #include "net/LoginHost.h"
 #include "platform/BaseSDKGameObject.h"
+#include "platform/BaseSocialFriend.h"
 #include "platform/DeviceInterface.h"
 #include "platform/SDKLoader.h"
 #include "platform/SDKLoginData.h"
 #include "platform/StatisticsManager.h"
 #include "resources/TankLoader.h"
 #include "screens/startup_login/LoginSteps.h"
+#include "services/social/SocialManager.h"
 #include "ui/SliderSP.h"
 
 namespace game {
@@ -89,7 +91,9 @@ void LoginPanelEditor::describe(engine::TypeBuilder<LoginPanelEditor>& t) {
         .field("loginPwdObj", &LoginPanelEditor::loginPwdObj)
         .method("LoginBtn", &LoginPanelEditor::LoginBtn)
         .method("ConfirmRegister", &LoginPanelEditor::ConfirmRegister)
-        .method("onClickQucikGame", &LoginPanelEditor::onClickQucikGame);
+        .method("onClickQucikGame", &LoginPanelEditor::onClickQucikGame)
+        .method("LoginByFacebook", &LoginPanelEditor::LoginByFacebook)
+        .method("RessetBar", &LoginPanelEditor::RessetBar);
 }
 
 void LoginPanelEditor::Start() {
@@ -192,9 +196,18 @@ engine::Routine LoginPanelEditor::checkPrepareOk() {
         });
         if (!prepared.value_or(false)) co_return;
     }
+    onSelectRegion("");
+}
+
+void LoginPanelEditor::onSelectRegion(const std::string& serverArea) {
+    TankLoader::serverArea = serverArea;
     setActive(serverPart, false);
     setActive(loadingPart, true);
     StartCoroutine(StartLoad());
+}
+
+void LoginPanelEditor::RessetBar() {
+    if (auto* bar = uiBar.get()) bar->setRValue(0);
 }
 
 engine::Routine LoginPanelEditor::StartLoad() {
@@ -428,6 +441,37 @@ void LoginPanelEditor::onLoginCallback(bool success) {
     accountChosen_ = true;
     setActive(loginAccPart, false);
     OnStart();
+}
+
+void LoginPanelEditor::LoginByFacebook() {
+    SocialManager* social = SocialManager::instance();
+    auto* connector = social ? social->curActive() : nullptr;
+    if (!connector) return;
+    // One callback for every press; it holds the panel weakly, as the answer may outlive it.
+    if (!socialLogin_) {
+        engine::Ref<LoginPanelEditor> self(this);
+        socialLogin_ = Callback<QVSocialFriend::SFResult>([self](QVSocialFriend::SFResult result) {
+            if (self) self->onSocialLogin(result);
+        });
+    }
+    connector->sfLogin(socialLogin_);
+}
+
+void LoginPanelEditor::onSocialLogin(const QVSocialFriend::SFResult& result) {
+    if (result.result != QVSocialFriend::SFResultType::SFR_SUCCESS) {
+        Logger::Log("social login: " + result.error, "white");
+        return;
+    }
+    SocialManager* social = SocialManager::instance();
+    auto* connector = social ? social->curActive() : nullptr;
+    auto* channel = sdk();
+    if (!connector || !channel) return;
+    QVChannelSDK::SDKLoginData data;
+    data.userId = connector->user.guid;
+    data.loginToken = connector->getUserToken();
+    data.ptName = ChannelHelper::instance().ptName();
+    data.loginPtName = "facebook";
+    channel->onLoginResult(data.toJson());
 }
 
 }  // namespace game

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
+#include "platform/SocialFriendUserData.h"
 #include "screens/startup_login/LoginCD.h"
 #include "screens/startup_login/LoginPhase.h"
 #include "ui/Window.h"
@@ -65,6 +67,10 @@ public:
     void ConfirmRegister();
     void onClickQucikGame();
     void onLoginCallback(bool success);
+    void onSelectRegion(const std::string& serverArea);
+    void RessetBar();
+    // The social network's login through the platform's active social connector.
+    void LoginByFacebook();
 
     // Whether a registration, a quick game or an account login waits for its answer.
     bool registering() const { return registering_; }
@@ -81,12 +87,14 @@ private:
     void showPhase(LoginPhase phase);
     void showAccountPart();
     void setBusy(bool busy);
+    void onSocialLogin(const QVSocialFriend::SFResult& result);
 
     bool accountChosen_ = false;  // the SDK's login result came: the flow goes on to the login
     bool registering_ = false;
     bool timeOutRunning_ = false;
     bool quickGamePending_ = false;
     bool loginPending_ = false;
+    Callback<QVSocialFriend::SFResult> socialLogin_;
 };
 
 }  // namespace game

@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <optional>
+
 #include "base/Services.h"
+#include "core/GameEvents.h"
 #include "core/Logger.h"
+#include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataActive.h"
 #include "data/DataConfig.h"
@@ -17,6 +22,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperItems.h"
+#include "helpers/HelperRewards.h"
 #include "helpers/TankUtils.h"
 #include "lua/LuaHelper.h"
 #include "lua/Util.h"
@@ -26,6 +32,7 @@
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/room_team/RoomTeamServices.h"
+#include "services/social/ActiveLuaWrapper.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -85,9 +92,47 @@ void FightSceneCardUI::itemRefresh(const std::any& value) {
 void FightSceneCardUI::objEnable() {
     ObjectCache::objEnable();
     transform()->setLocalScale({1, 1, 1});
+    listenRewards(true);
+}
+
+void FightSceneCardUI::listenRewards(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    Messenger::SetListener(on, gameEventKey(GameEvents::EVT_ACTIVE_UPDATE_SCENEREWARD_OVER), rewardsChange_);
+    Messenger::SetListener(on, gameEventKey(GameEvents::EVT_ACTIVE_UPDATE_START), rewardsChange_);
+}
+
+void FightSceneCardUI::OnDestroy() {
+    listenRewards(false);
+    ObjectCache::OnDestroy();
+}
+
+void FightSceneCardUI::ActiveState() {
+    const auto maps = ActiveLuaWrapper::actGetSceneRewardMaps();
+    const auto entry = maps.find(sceneId);
+    if (entry == maps.end() || entry->second.empty()) {
+        setActive(addObj, false);
+        return;
+    }
+    setActive(addObj, true);
+    static const std::map<std::string, std::string> icons{
+        {"dollar", "ui_coin_more"}, {"crystal", "ui_jewe"}, {"exp", "icon_exp"},
+        {"score", "ui_score"},      {"medal", "icon_4734"}, {"chestkey", "ui_chest_key"}};
+    std::string icon;
+    for (const auto& [key, percent] : entry->second) {
+        // A key without an icon of its own keeps the one before it.
+        if (const auto it = icons.find(key); it != icons.end()) icon = it->second;
+        if (auto* image = addImg.get()) image->setEnabled(false);
+        loadSprite(addImg, "icon_item", icon);
+        if (auto* label = addTx.get()) {
+            label->setEnabled(true);
+            label->setText(fmt::format("{0}%", percent));
+        }
+    }
 }
 
 void FightSceneCardUI::objDisable(engine::Transform* poolroot) {
+    listenRewards(false);
     StopCoroutine(leftTime_);
     ObjectCache::objDisable(poolroot);
     if (auto* thumb = scenethumb.get()) thumb->setSprite("");
@@ -173,6 +218,7 @@ void FightSceneCardUI::onRefresh(const SceneMapInfo& entry) {
     if (row && row->RoomCostType.empty())
         Logger::Log("[FightSceneCardUI] room " + roomId + " has no cost", "yellow");
     setActive(newsign, false);
+    ActiveState();
 }
 
 void FightSceneCardUI::loadPicture(const std::string& holder, const std::string& name) {
@@ -236,6 +282,21 @@ void FightSceneCardUI::refreshMatchReward(const std::string& key) {
             count->setText(fmt::format("{0}%", percent));
         }
     }
+    static const std::map<std::string, std::string> icons{
+        {"dollar", "ui_coin_more"},        {"crystal", "ui_jewe"}, {"medal", "ui_4734"},
+        {"chestkey", "ui_chest_key"},      {"score", "ui_score"},  {"legionscore", "ui_legion_score"},
+        {"military", "ui_legion_military"}};
+    const std::string& resource = it->second.front().first;
+    std::string holder = "icon_item";
+    std::optional<std::string> icon;
+    if (const auto known = icons.find(resource); known != icons.end()) {
+        icon = known->second;
+    } else {
+        std::optional<std::string> des;
+        HelperRewards::GetUnKnowIdResourceAndDes(resource, 0, 0, holder, icon, des);
+    }
+    if (auto* image = MoreRewardIcon.get()) image->setEnabled(false);
+    loadSprite(MoreRewardIcon, holder, icon.value_or(""));
 }
 
 engine::Routine FightSceneCardUI::LeftTime() {
@@ -360,7 +421,9 @@ void FightSceneCardUI::onImpFight() {
     const std::int32_t power = services ? services->powerHandle.PorGetPower() : 0;
     if (power < cost &&
         Util::CallMethodPRet<bool>("GameSetting.IsShowPowerTip", LuaValue(roomId), LuaValue(bigtype))) {
-        Util::CallMethodP("LuaUIManager.Open", LuaValue("PowerTipWindow"));
+        // The tip's button goes on to the team the card asked for.
+        Util::CallMethodP("LuaUIManager.Open", LuaValue("PowerTipWindow"),
+                          LuaValue(Util::NewTable({{"callback", LuaValue(Util::NewFunction(create))}})));
         return;
     }
     create();
@@ -401,6 +464,9 @@ void FightSceneCardUI::describe(engine::TypeBuilder<FightSceneCardUI>& t) {
         .field("LimitInObj", &FightSceneCardUI::LimitInObj)
         .field("ruleobj", &FightSceneCardUI::ruleobj)
         .field("addObj", &FightSceneCardUI::addObj)
+        .field("addImg", &FightSceneCardUI::addImg)
+        .field("addTx", &FightSceneCardUI::addTx)
+        .field("MoreRewardIcon", &FightSceneCardUI::MoreRewardIcon)
         .field("MoreRewardObj", &FightSceneCardUI::MoreRewardObj)
         .field("MoreRewardArrow", &FightSceneCardUI::MoreRewardArrow)
         .field("newsign", &FightSceneCardUI::newsign)

@@ -29,9 +29,9 @@ class FightSceneCardUI : public ObjectCache, public IPanelItem {
 public:
     using SceneMapInfo = game::SceneMapInfo;
 
-    engine::Ref<engine::ui::Image> scenethumb, maskImg, timebg, timeicon;
+    engine::Ref<engine::ui::Image> scenethumb, maskImg, timebg, timeicon, addImg, MoreRewardIcon;
     engine::Ref<engine::ui::Text> modelText, sceneText, MatchcostCount, OthercostCount, limitTimeTx, LockDes,
-        LimitInText, MoreRewardCount;
+        LimitInText, MoreRewardCount, addTx;
     engine::Ref<engine::GameObject> titleObj, sceneNamePart, BottomPart, BottomMatchPart, BottomOtherPart,
         MatchoilImg, OtheroilImg, MatchddImg, OtherddImg, CanRunPart, LvLockPart, LimitInObj, ruleobj, addObj,
         MoreRewardObj, MoreRewardArrow, newsign;
@@ -48,8 +48,11 @@ public:
     void itemRefresh(const std::any& value) override;
     void objEnable() override;
     void objDisable(engine::Transform* poolroot) override;
+    void OnDestroy() override;
 
     void Fighting();
+    // The scene's extra-reward badge, while the activity service holds extra rewards for the scene.
+    void ActiveState();
     void RuleMethod();
     // The countdown label of a number of seconds: days, hours and minutes, minutes and seconds, or seconds.
     static std::string hlpGetCountDownTimeStringDHMS(std::int32_t totalSeconds, bool useOriginal);
@@ -63,12 +66,15 @@ private:
     void limitLock();
     void drawCost(bool matchPart);
     void refreshMatchReward(const std::string& key);
+    void listenRewards(bool on);
     void loadPicture(const std::string& holder, const std::string& name);
     void onImpFight();
     void onFightRequest();
     engine::Routine LeftTime();
 
     engine::RoutineHandle leftTime_;
+    Callback<> rewardsChange_{[this] { ActiveState(); }};
+    bool listening_ = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
+#include "data/DataEquip.h"
 #include "data/DataRoom.h"
 #include "data/DataShop.h"
 #include "data/HelperTimeTexts.h"
@@ -21,6 +22,7 @@
 #include "lua/Util.h"
 #include "net/Player.h"
 #include "platform/BaseSocialFriend.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/social_chat.h"
@@ -36,6 +38,7 @@
 #include "services/social/ChatCaster.h"
 #include "services/social/SocialManager.h"
 #include "ui/ItemPanel.h"
+#include "ui/TimeNotice.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -89,6 +92,7 @@ FormTeamData memberData(const std::shared_ptr<protocol::QueueUser>& member, std:
 
 FormTeamWindow::FormTeamWindow()
     : formList_([this] { queuelistUpdate(); }),
+      fightItems_([this] { refreshPropItem(); }),
       leaderChange_([this] { UpdateHost(); }),
       stateUpdate_([this] { OnLineState(); }),
       legionUpdate_([this] { refreshLegionFriend(); }),
@@ -113,6 +117,7 @@ void FormTeamWindow::Awake() {
 void FormTeamWindow::listen(bool on) {
     const auto key = [](GameEvents e) { return gameEventKey(e); };
     Messenger::SetListener(on, key(GameEvents::EVT_FORM_LIST), formList_);
+    Messenger::SetListener(on, key(GameEvents::EVT_SET_FIGHT_ITEM_UPDATE), fightItems_);
     Messenger::SetListener(on, key(GameEvents::EVT_FRIEND_LIST), friendList_);
     Messenger::SetListener(on, key(GameEvents::EVT_SOCIAL_FB_FRIEND_INIT), facebookInit_);
     Messenger::SetListener(on, key(GameEvents::EVT_FOUCE_RANDOM_PLAYER), randomPlayers_);
@@ -140,8 +145,12 @@ void FormTeamWindow::open(const WindowParams* params) {
     restartNotice();
     Util::CallMethodP("SysNoviceTask.trigger");
     if (!Util::CallMethodPRet<bool>("SysNoviceTask.gettaskstate") &&
-        UIManager::UIMGetLastOpenWindowName() != "EquipOverTimeWindow")
+        UIManager::UIMGetLastOpenWindowName() != "EquipOverTimeWindow") {
         if (Player* player = Player::current()) player->canshowovertimewindow = true;
+        // Equipment that ran out while the player was elsewhere is told about here, as in the garage.
+        if (auto* notices = TimeNotice::instance())
+            notices->IsHasOverTimeObj(gameEventKey(GameEvents::EVT_TIME_NOTICE_EQUIP_OWN_OVER));
+    }
 }
 
 void FormTeamWindow::close(bool playTween) {
@@ -237,11 +246,14 @@ void FormTeamWindow::UIRefresh() {
         for (std::int32_t i = 0; i < count && i < static_cast<std::int32_t>(list.size()); ++i)
             if (auto* slot = list[i].get()) {
                 slot->gameObject()->SetActive(true);
+                // Free until the taken items fill it below.
+                slot->initState();
                 slot->SetFriendWindow([this](const std::string& key) { formPropSwitchPanel(key); });
             }
     };
     slots(curItemList, config->dtcGetFightItemTypeCount(false));
     slots(curItemList2, config->dtcGetFightItemTypeCount(true));
+    refreshPropItem();
     openInviteWindow();
     if (isHost) {
         setText(battleBtnTx, text("ui_button_battle"));
@@ -608,14 +620,17 @@ void FormTeamWindow::ToggleItemTab(const std::string& key) {
             image->setSprite(weapons ? UnonSprite : isonSprite);
             image->setColor(weapons ? kDark : kLit);
         }
+        if (auto* label = weaponTx.get()) label->setColor(weapons ? kBlack : kWhite);
+        if (auto* label = superTx.get()) label->setColor(weapons ? kWhite : kBlack);
     }
     ItemPanelRefresh(key);
 }
 
 void FormTeamWindow::ItemPanelRefresh(const std::string& kind) {
     std::vector<std::shared_ptr<ShopItemInfo>> rows;
+    // Battle items are counted, never timed: the equipment time check would hide every one of them.
     for (const auto& row : DataAccessor::instance().shopGetData()->datGetShopItemsByShopType(kind))
-        if (row && TankUtils::tkuCanShowShopEquip(row->shopno)) rows.push_back(row);
+        if (row && (kind == "WEAPON" || TankUtils::tkuCanShowShopEquip(row->shopno))) rows.push_back(row);
     auto* services = ModuleServices::current();
     const auto holds = [services](const std::string& itemno) {
         return services && services->itmHandle.itmGetItemNonzero(itemno) != nullptr;
@@ -624,6 +639,51 @@ void FormTeamWindow::ItemPanelRefresh(const std::string& kind) {
     for (const auto& row : formTeamItem2::ownedFirst(rows, holds))
         data->emplace_back(formTeamItem2::ItemData{kind, row});
     if (auto* panel = itempanel.get()) panel->itpRefreshItem(data, kShelfPrefab, nullptr);
+    // A timed weapon item still running is shown in its slot at once.
+    const std::string weapon = services ? services->itmHandle.itmTokenWeaponFightItem() : std::string();
+    if (weapon.empty()) return;
+    const auto equip =
+        services->eqcHandle.eqcGetEquip(DataAccessor::instance().shopGetData()->datGetItemno(weapon));
+    const Player* player = Player::current();
+    const std::int64_t now = player ? player->plyGetCurSeverTime() / 1000 : 0;
+    if (equip && equip->lefttime() != -1 && equip->lefttime() - now >= 1)
+        curItemImageRefreshByManual(weapon, false, false);
+}
+
+void FormTeamWindow::curItemImageRefreshByManual(const std::string&, bool, bool isIgnore) {
+    if (isIgnore || !inviteWindow || !inviteWindow->activeSelf())
+        refreshPropItem();
+    else
+        closeFriendPanel();
+}
+
+void FormTeamWindow::refreshPropItem() {
+    auto* services = ModuleServices::current();
+    if (!services) return;
+    const std::string weapon = services->itmHandle.itmTokenWeaponFightItem();
+    std::vector<std::string> common;
+    for (const auto& shopno : services->itmHandle.itmGetFightItems())
+        if (shopno != weapon) common.push_back(shopno);
+    const auto fill = [](std::vector<engine::Ref<formPropItem>>& slots,
+                         const std::vector<std::string>& taken) {
+        // Only the slots the room allows take items.
+        std::size_t next = 0;
+        for (const auto& ref : slots)
+            if (auto* slot = ref.get(); slot && slot->gameObject()->activeSelf()) {
+                if (next < taken.size())
+                    slot->itemRefresh(taken[next++], true);
+                else
+                    slot->itemRefresh(slot->shopNo, false);
+            }
+    };
+    fill(curItemList2, weapon.empty() ? std::vector<std::string>{} : std::vector<std::string>{weapon});
+    fill(curItemList, common);
+}
+
+engine::Routine FormTeamWindow::activechange(bool isActive) {
+    co_await engine::WaitForEndOfFrame{};
+    setActive(GotoUseItemWindow, isActive);
+    setActive(GotoInviteWindow, !isActive);
 }
 
 void FormTeamWindow::describe(engine::TypeBuilder<FormTeamWindow>& t) {

@@ -109,6 +109,11 @@ public:
     void formPropSwitchPanel(const std::string& key);
     void ToggleItemTab(const std::string& key);
     void ItemPanelRefresh(const std::string& kind);
+    void curItemImageRefreshByManual(const std::string& fightItemNo, bool isAdd, bool isIgnore);
+    // The taken items shown in the slots: the weapon item in the first super-weapon slot, the others in
+    // the ordinary slots in the order they were taken; the rest free.
+    void refreshPropItem();
+    engine::Routine activechange(bool isActive);
 
     // The member places as the slot list shows them: the leader first, then empty places up to half the
     // room's largest scene.
@@ -124,7 +129,7 @@ private:
     void fillPlayers(const std::vector<PlayerItemData>& rows, bool holdPosition);
     engine::Routine noticeready();
 
-    Callback<> formList_, leaderChange_, stateUpdate_, legionUpdate_, facebookInit_;
+    Callback<> formList_, fightItems_, leaderChange_, stateUpdate_, legionUpdate_, facebookInit_;
     Callback<std::int64_t> chatTeam_, removeTime_;
     Callback<std::int64_t, std::int32_t> addTime_;
     Callback<std::int64_t, bool> readyChange_;

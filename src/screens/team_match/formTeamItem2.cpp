@@ -37,6 +37,8 @@ std::int64_t serverSeconds() {
 
 formTeamItem2::formTeamItem2()
     : autoBuy_(Callback<std::string>([this](std::string itemno) { updateItemCount(itemno); })),
+      slotRelease_(Callback<std::string, bool>(
+          [this](std::string shopno, bool selected) { ITM_REFREASH(shopno, selected); })),
       equipUpdate_([this] { stateChange(); }) {}
 
 std::vector<std::shared_ptr<ShopItemInfo>> formTeamItem2::ownedFirst(
@@ -53,6 +55,7 @@ void formTeamItem2::listen(bool on) {
     if (listening_ == on) return;
     listening_ = on;
     Messenger::SetListener(on, gameEventKey(GameEvents::EVT_ITM_AUTO_BUY), autoBuy_);
+    Messenger::SetListener(on, gameEventKey(GameEvents::EVT_ITM_REFREASH_ITEM), slotRelease_);
     Messenger::SetListener(on, gameEventKey(GameEvents::EVT_EQP_UPDATE), equipUpdate_);
 }
 
@@ -86,11 +89,12 @@ void formTeamItem2::itemRefresh(const std::any& value) {
     auto* services = ModuleServices::current();
     if (itemType == "WEAPON") {
         updateItemCount("");
+        ITM_REFREASH(shopNo, false);
         select(services && services->itmHandle.itmIsTokenFightItem(shopNo));
         const auto items = accessor.itmGetData();
         setText(itemName,
                 fmt::format("{0}\xC3\x97{1}", text(items->datGetItemName(itemNo).value_or("")), info.stack));
-        setText(itemDes, text(items->datGetItemDesc(itemNo)));
+        setText(itemDes, HelperItems::hlpGetItemDesc(itemNo));
         loadSprite(icon, "icon_item", items->datGetItemIcon(itemNo).value_or(""));
     } else {
         stateChange();
@@ -121,6 +125,10 @@ void formTeamItem2::updateItemCount(const std::string& boughtItemNo) {
     curCount = item ? item->total() : 0;
     setText(curCountTx, std::to_string(curCount));
     if (!boughtItemNo.empty() && boughtItemNo == itemNo && !isSelected) OnClick();
+}
+
+void formTeamItem2::ITM_REFREASH(const std::string& shopno, bool selected) {
+    if (itemType == "WEAPON" && shopno == shopNo) select(selected);
 }
 
 void formTeamItem2::stateChange() {

@@ -49,6 +49,8 @@ public:
     void itemRefresh(const std::any& value) override;
 
     void updateItemCount(const std::string& boughtItemNo);
+    // A slot gave the shop row's item back (or took it): the mark of a battle-item row follows.
+    void ITM_REFREASH(const std::string& shopno, bool selected);
     void stateChange();
     void OnClick();
     void BuyBtn();
@@ -67,6 +69,7 @@ private:
     engine::Routine CountDown();
 
     Callback<std::string> autoBuy_;
+    Callback<std::string, bool> slotRelease_;
     Callback<> equipUpdate_;
     engine::RoutineHandle countdown_;
     bool listening_ = false;

@@ -136,6 +136,10 @@ std::vector<std::string> ItemCaster::itmGetFightItemForServer() {
     return Util::CallMethodPRetList<std::string>("ItemCaster.itmGetFightItemForServer");
 }
 
+void ItemCaster::itmSetFightItem(const std::string& shopno, bool isPush) {
+    Util::CallMethodP("ItemCaster.itmSetFightItem", shopno, isPush);
+}
+
 bool ItemCaster::itmIsFightItemTypeMax(bool isWeaponItem) {
     return Util::CallMethodPRet<bool>("ItemCaster:itmIsFightItemTypeMax", isWeaponItem);
 }

@@ -53,7 +53,8 @@ public:
     std::vector<std::string> itmGetFightItemForServer();
     bool itmIsFightItemTypeMax(bool isWeaponItem);
     bool itmCanTakeFightItem(const std::string& shopno);
-    void itmSetFightItem(const std::string& /*shopno*/, bool /*isPush*/) {}
+    // Hands the choice to the scripts, which keep it and tell the lobby's slots.
+    void itmSetFightItem(const std::string& shopno, bool isPush);
 
     void sevBuyItemRequest(const std::string& shopno, int number, int unitPrice, bool isDD);
     void sevPrizeRequest(int type, int count);
