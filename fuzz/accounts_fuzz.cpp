@@ -28,7 +28,8 @@ FUZZ_TARGET(accounts) {
     devserver::AccountStore first(folder.string());
     if (!first.setAside().empty() || first.all().empty()) return 0;
     // A change saves every account; the second store reads what the save wrote.
-    first.markNamed(first.all().begin()->first);
+    const auto& [id, account] = *first.all().begin();
+    first.setInventory(id, account.inventory);
     const devserver::AccountStore second(folder.string());
     if (!second.setAside().empty() || !sameAccounts(first, second)) __builtin_trap();
     return 0;

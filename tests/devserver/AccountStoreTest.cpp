@@ -101,6 +101,23 @@ TEST(AccountStore, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// An id the store could not count on from (the next account's, the rooms' computer tanks') is refused
+// as an unreadable file is.
+TEST(AccountStore, AnIdBeyondWhatTheStoreCountsSetsTheFileAside) {
+    for (const char* id : {"9223372036854775807", "9007199254740992", "0", "-5"}) {
+        TempDir state;
+        const std::string text =
+            std::string(R"({"accounts": [{"id": )") + id +
+            R"(, "name": "g", "nickname": "g", "passwordHash": "h", "deviceId": "d", "named": true}]})";
+        state.write("accounts.json", text);
+        const AccountStore store(state.str());
+        EXPECT_TRUE(store.all().empty()) << id;
+        EXPECT_NE(store.setAsideWhy().find("out of range"), std::string::npos)
+            << id << ": " << store.setAsideWhy();
+        EXPECT_EQ(state.read(std::filesystem::path(store.setAside()).filename().string()), text) << id;
+    }
+}
+
 TEST(AccountStore, AFolderThatCannotBeWrittenStopsTheStart) {
     TempDir state;
     {

@@ -89,6 +89,9 @@ void AccountStore::load(const std::string& text) {
         const json::object& o = entry.as_object();
         PlayerAccount account;
         account.id = o.at("id").to_number<std::int64_t>();
+        // Beyond this the next id, and the rooms' computer tanks above every account, could not be counted.
+        if (account.id < 1 || account.id > kMostId)
+            throw std::runtime_error("account id " + std::to_string(account.id) + " is out of range");
         account.name = json::value_to<std::string>(o.at("name"));
         account.nickname = json::value_to<std::string>(o.at("nickname"));
         account.passwordHash = json::value_to<std::string>(o.at("passwordHash"));

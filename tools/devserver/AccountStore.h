@@ -39,6 +39,9 @@ public:
     // A named account made by registration: the error text when the name or password is refused
     // (empty, over kMaxNameLength or kMaxPasswordLength, a name taken), else nullopt.
     static constexpr std::size_t kMaxNameLength = 32;
+    // The largest account id a stored file may hold: ids stay exact as numbers of the scripts, and the
+    // ids counted on from them (new accounts, the rooms' computer tanks) never overflow.
+    static constexpr std::int64_t kMostId = (std::int64_t{1} << 53) - 1;
     static constexpr std::size_t kMaxPasswordLength = 64;
     std::optional<std::string> registerNamed(const std::string& name, const std::string& password);
     void markNamed(std::int64_t id);
