@@ -41,7 +41,7 @@ TEST(ActivityEventsRun, TheWheelSpinsOnceAndAGiftCodePaysOnce) {
     const json::value root = json::parse(state.read("accounts.json"));
     const std::string account = json::serialize(root.at("accounts").at(0));
     EXPECT_EQ(count(account, "mail_title_gift_code"), 1u) << account;
-    for (const char* png : {"turntable.png", "giftcode.png"})
+    for (const char* png : {"turntable.png", "activities.png", "advert.png", "giftcode.png"})
         EXPECT_GT(clientHome.read(png).size(), 1000u) << png;
 }
 

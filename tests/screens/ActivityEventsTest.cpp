@@ -421,6 +421,18 @@ TEST_F(ActivityEventsTest, AnActivityRowRunsItsActionAndADelayedObjectHidesAfter
     EXPECT_TRUE(flash->activeSelf());
     wait(0.4);
     EXPECT_FALSE(flash->activeSelf());
+// Opened by name (from a script or a window row) the paged window shows the adverts the activity
+// service lists, one dot each, each card with its activity's window as its click.
+TEST_F(ActivityEventsTest, AWindowOpenedByNameShowsTheListedAdverts) {
+    act().curADActivemaps = {"newbag", "goldfactory", "nosuchactivity"};
+    auto* w = open<ShowAllADActiveWindow>(ShowAllADActiveWindow::kName);
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_EQ(w->curAdActiveMaps.size(), 2u);
+    EXPECT_EQ(w->curAdActiveMaps[1].activeid, "goldfactory");
+    EXPECT_EQ(w->curcardpanel->transform()->childCount(), 2);
+    EXPECT_EQ(w->signmaps.size(), 2u);
+    EXPECT_TRUE(w->curAdActiveMaps[0].method);
 }
 
 TEST_F(ActivityEventsTest, DescriptorsReuseTheChildrenAndCreateTheRest) {

@@ -9,19 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "core/ObjectCachePool.h"
 #include "data/DataAccessor.h"
 #include "data/DataShop.h"
 #include "data/JsonRow.h"
+#include "data/Localization.h"
 #include "data/TableFixture.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/PauseWindow.h"
 #include "services/social/SocialUserData.h"
+#include "screens/garage/FightingEquipItem.h"
+#include "services/ModuleServices.h"
 #include "startup/ComponentTypes.h"
 #include "ui/ItemPanel.h"
 #include "ui/SampleUi.h"
@@ -154,5 +160,33 @@ TEST_F(PauseWindowTest, TheInviteTabWithoutFriendsShowsItsEmptyText) {
     EXPECT_TRUE(pause->inviteObj->activeSelf());
     ASSERT_TRUE(pause->inviteEmptyObj);
     EXPECT_TRUE(pause->inviteEmptyObj->activeSelf());
+// A spare turret shows in its row by name.
+TEST_F(PauseWindowTest, TheEquipmentTabShowsASpareTurretByName) {
+    registerComponentTypes(engine::TypeRegistry::global());  // the garage's row template
+    DataAccessor::instance().loadDataText(readSampleData());
+    Player::instance().user = std::make_shared<protocol::User>();
+    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    auto* services = ModuleServices::current();
+    ASSERT_NE(services, nullptr);
+    auto spare = std::make_shared<protocol::Equip>();
+    spare->set_id("100001005");
+    spare->set_equipno("2002");
+    spare->set_used(0);
+    spare->set_lefttime(-1);
+    services->eqcHandle.eqcLogin({spare, [] {
+                                      auto mounted = equip(1);
+                                      mounted->set_equipno("2001");
+                                      mounted->set_lefttime(-1);
+                                      return mounted;
+                                  }()});
+    PauseWindow* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    pause->pauseShow("equip");
+    const auto& rows = pause->equipPanelObj->transform()->children();
+    ASSERT_EQ(rows.size(), 1u);
+    auto* row = rows.front()->gameObject()->GetComponent<FightingEquipItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->EquipName->text(), Localization::Get("equip_name_2002"));
+    services->eqcHandle.eqcLogout();
     Player::current()->plyLogout();
 }

@@ -81,10 +81,17 @@ TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {
     const std::string w = "UIRoot/Canvas/WT_WINDOW/FightModMaxWindow/Frame/";
     EXPECT_EQ(textOf(w + "title"), "Free Battle");
     EXPECT_EQ(textOf(w + "Tip2/Tip2Text"), "Team");
-    // The random battle, then each free room's random card and its scene.
-    EXPECT_EQ(textOf(w + "CardList/Viewport/Cards/item&0/titleObj/modelText"), "Random map");
-    EXPECT_EQ(textOf(w + "CardList/Viewport/Cards/item&3/sceneNamePart/sceneText"),
-              textOf(w + "CardList/Viewport/Cards/item&4/sceneNamePart/sceneText"));
+    // The random battle, then each free room's random card and its scene, each titled by its room.
+    const auto card = [&](int i, const std::string& part) {
+        return textOf(w + "CardList/Viewport/Cards/item&" + std::to_string(i) + "/" + part);
+    };
+    EXPECT_EQ(card(0, "titleObj/modelText"), "Random map");
+    const std::vector<std::string> titles{card(1, "titleObj/modelText"), card(2, "titleObj/modelText")};
+    EXPECT_NE(titles[0], titles[1]);
+    for (const auto& t : titles) EXPECT_TRUE(t == "Free for All" || t == "Plunder") << t;
+    EXPECT_EQ(card(3, "sceneNamePart/sceneText"), "Arena");
+    EXPECT_NE(card(3, "titleObj/modelText"), card(4, "titleObj/modelText"));
+    EXPECT_FALSE(card(3, "titleObj/modelText").empty());
     shoot("FightModMaxWindow");
 
     // The team tab: the room selector, the preview card, the player's tier and the tier list.

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "core/ObjectCachePool.h"
+#include "data/DataAccessor.h"
+#include "data/DataActive.h"
+#include "data/DataWindow.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "helpers/HelperGeneral.h"
+#include "helpers/HelperUtils.h"
 #include "net/Player.h"
 #include "screens/activity/ShowADActiveIconItemNew.h"
 #include "screens/activity/ShowADActiveSignItem.h"
+#include "screens/garage/GarageIcons.h"
+#include "services/ModuleServices.h"
 #include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiTemplates.h"
@@ -25,7 +31,43 @@ void AdActiveWindowBase::open(const WindowParams* params) {
             if (const auto* id = std::any_cast<std::string>(&it->second)) curactiveid = *id;
         refreshcount = paramOr<std::int32_t>(params, "RefreshCount", refreshcount);
     }
+    // A window opened by name (a script, a window row) carries no card records: it shows the adverts
+    // the activity service lists now, each opening its activity's window.
+    if (!params || !params->contains("ADActiveinfos")) {
+        curAdActiveMaps = listedAdverts();
+        if (!params || !params->contains("RefreshCount"))
+            refreshcount = static_cast<std::int32_t>(curAdActiveMaps.size());
+    }
     UIRefresh();
+}
+
+std::vector<AdActiveStruct::ShowADActiveIconInfo> AdActiveWindowBase::listedAdverts() {
+    std::vector<AdActiveStruct::ShowADActiveIconInfo> out;
+    auto* services = ModuleServices::current();
+    const auto table = DataAccessor::instance().activeGetData();
+    if (!services || !table) return out;
+    for (const auto& id : services->activeHandle.curADActivemaps) {
+        const auto row = table->actGetActiveInfo(id);
+        if (!row) continue;
+        out.push_back({id, row->order, Callback<>([window = row->window] { openActivityWindow(window); })});
+    }
+    return out;
+}
+
+bool AdActiveWindowBase::openActivityWindow(const std::string& windowId) {
+    auto windows = DataAccessor::instance().windowGetData();
+    const auto info = windows ? windows->winGetInfo(windowId) : nullptr;
+    // Only a window of the client by its plain name; the tip is its parameters, never a name or path.
+    if (!info || !plainAssetName(info->WindowName)) return false;
+    WindowTip tip;
+    WindowParams params;
+    const bool hasTip = windows->GetTip(windowId, tip);
+    for (const auto& [key, value] : tip)
+        if (value) params.emplace(key, HelperUtils::hlpTextForm(*value));
+    UIManager::ShowRequest request;
+    request.tweenType = TweenType::ZOOM;
+    UIManager::UIMShowWindow(info->WindowName, hasTip ? &params : nullptr, request);
+    return true;
 }
 
 void AdActiveWindowBase::close(bool playTween) {

@@ -42,6 +42,12 @@ public:
         const std::vector<AdActiveStruct::ShowADActiveIconInfo>& entries,
         const std::optional<std::string>& first, std::int32_t count);
 
+    // The adverts the activity service lists now, in its order, each opening its activity's window.
+    static std::vector<AdActiveStruct::ShowADActiveIconInfo> listedAdverts();
+    // Opens a window of the window table by its id, with its tip as parameters; false when the row
+    // names no window of the client.
+    static bool openActivityWindow(const std::string& windowId);
+
     static void describe(engine::TypeBuilder<AdActiveWindowBase>& t);
 
 protected:

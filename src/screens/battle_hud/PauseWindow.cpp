@@ -245,9 +245,8 @@ void PauseWindow::equipRefresh(const std::string& kind) {
         DataAccessor::instance().shopGetData()->datGetShopItemsByItemType(kind),
         [&](const std::string& no) { return equips.eqcGetEquip(no); },
         [&](const std::string& no) { return equips.eqcGetLeftTime(no); });
-    std::vector<ShopItemInfo> rows;
-    for (const auto& entry : kept) rows.push_back(*entry);
-    fillPanel(equipPanelObj.get(), rows, kEquipRow);
+    // The rows read the shared shop entry, as every other list of shop entries hands it.
+    fillPanel(equipPanelObj.get(), kept, kEquipRow);
 }
 
 std::vector<SocialUserData> PauseWindow::invitable(const std::vector<SocialUserData>& friends) {

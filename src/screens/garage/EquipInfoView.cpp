@@ -1,4 +1,5 @@
 #include "screens/garage/EquipInfoView.h"
+#include "screens/activity/AdActiveWindowBase.h"
 #include "screens/garage/GarageUi.h"
 
 #include <boost/json.hpp>
@@ -144,21 +145,8 @@ void EquipInfoView::UseDevice() {
 void EquipInfoView::GotoActiveBtn() {
     HelperUtils::hlpPlyButtonSound();
     if (!CurActiveInfo) return;
-    auto windows = DataAccessor::instance().windowGetData();
-    const auto info = windows ? windows->winGetInfo(CurActiveInfo->window) : nullptr;
-    // Only a window of the client by its plain name; the tip is its parameters, never a name or path.
-    if (!info || !plainAssetName(info->WindowName)) {
+    if (!AdActiveWindowBase::openActivityWindow(CurActiveInfo->window))
         engine::Debug::LogError("equip info: activity " + CurActiveInfo->id + " names no window to open");
-        return;
-    }
-    WindowTip tip;
-    WindowParams params;
-    const bool hasTip = windows->GetTip(CurActiveInfo->window, tip);
-    for (const auto& [key, value] : tip)
-        if (value) params.emplace(key, HelperUtils::hlpTextForm(*value));
-    UIManager::ShowRequest request;
-    request.tweenType = TweenType::ZOOM;
-    UIManager::UIMShowWindow(info->WindowName, hasTip ? &params : nullptr, request);
 }
 
 void EquipInfoView::GetMoreTiemBtn() {

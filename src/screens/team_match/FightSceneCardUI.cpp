@@ -174,7 +174,8 @@ void FightSceneCardUI::onRefresh(const SceneMapInfo& entry) {
     const bool active = gameObject()->activeInHierarchy();
     if (sceneId == "random") {
         setActive(BottomPart, false);
-        setText(modelText, text("scene_random"));
+        // Each room's random card is titled by its room, so that two rooms' cards can be told apart.
+        setText(modelText, row ? roomName(roomId) : text("scene_random"));
         loadPicture("icon_mod", DataAccessor::instance().sceGetData()->dtsGetThumb("random"));
     } else if (sceneId == "random2") {
         setActive(BottomMatchPart, true);
@@ -198,12 +199,10 @@ void FightSceneCardUI::onRefresh(const SceneMapInfo& entry) {
         setActive(OtherddImg, false);
         setText(OthercostCount, "");
     } else {
-        setActive(titleObj, false);
-        if (sceneId.find("pk") != std::string::npos) {
-            setActive(titleObj, true);
-            setText(modelText, roomName(roomId));
-            setActive(BottomPart, false);
-        }
+        // A scene card names its room above the scene, as the same scene may be played in several rooms.
+        setActive(titleObj, row != nullptr);
+        if (row) setText(modelText, roomName(roomId));
+        if (sceneId.find("pk") != std::string::npos) setActive(BottomPart, false);
         setActive(sceneNamePart, true);
         const auto scenes = DataAccessor::instance().sceGetData();
         setText(sceneText, text(scenes->dtsGetName(sceneId)));
