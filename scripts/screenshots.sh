@@ -2,18 +2,21 @@
 # The gallery of docs/screens.md: plays the integration runs that take the screens' screenshots (the
 # sample play files against tank-devserver, each with the accounts and settings its test prepares),
 # keeps their folders, and writes one small PNG per screen family into docs/screens/.
-# Builds the test tree (build/asan, as scripts/test.sh does) when it is missing. Needs ImageMagick,
-# which it installs when missing. Not part of CI.
+# Builds the test tree (build/asan, as scripts/test.sh does) when it is missing. GALLERY_FROM=DIR takes
+# the screenshots from the folders a test run kept there instead (GAME_TEST_KEEP=1 TMPDIR=DIR). Needs
+# ImageMagick, which it installs when missing. Not part of CI.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 command -v convert >/dev/null || "$root/scripts/setup.sh" imagemagick
 
 build="${GALLERY_BUILD:-$root/build/asan}"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+if [ -z "${GALLERY_FROM:-}" ]; then
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+  fi
+  cmake --build "$build" --parallel "$(nproc)" --target test_integration tankclient tank-devserver
 fi
-cmake --build "$build" --parallel "$(nproc)" --target test_integration tankclient tank-devserver
 
 # family | screenshot file a run takes | the run that takes it
 shots=(
@@ -47,12 +50,17 @@ shots=(
 )
 filter=$(printf '%s\n' "${shots[@]}" | cut -d'|' -f3 | sort -u | paste -sd:)
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=64"
-# GAME_TEST_KEEP keeps each run's folders (and the screenshots in them) under TMPDIR.
-(cd "$root" && TMPDIR="$work" GAME_TEST_KEEP=1 "$build/tests/test_integration" --gtest_filter="$filter" \
-  --gtest_brief=1) || echo "screenshots: some runs failed; their screenshots may be missing" >&2
+if [ -n "${GALLERY_FROM:-}" ]; then
+  # The folders a test run kept (GAME_TEST_KEEP=1 with TMPDIR=GALLERY_FROM): nothing is run again.
+  work="$GALLERY_FROM"
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=64"
+  # GAME_TEST_KEEP keeps each run's folders (and the screenshots in them) under TMPDIR.
+  (cd "$root" && TMPDIR="$work" GAME_TEST_KEEP=1 "$build/tests/test_integration" --gtest_filter="$filter" \
+    --gtest_brief=1) || echo "screenshots: some runs failed; their screenshots may be missing" >&2
+fi
 
 out="$root/docs/screens"
 mkdir -p "$out"
