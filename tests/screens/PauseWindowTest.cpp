@@ -25,9 +25,9 @@
 #include "protocol/account_items/user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
 #include "screens/battle_hud/PauseWindow.h"
-#include "services/social/SocialUserData.h"
 #include "screens/garage/FightingEquipItem.h"
 #include "services/ModuleServices.h"
+#include "services/social/SocialUserData.h"
 #include "startup/ComponentTypes.h"
 #include "ui/ItemPanel.h"
 #include "ui/SampleUi.h"
@@ -160,6 +160,9 @@ TEST_F(PauseWindowTest, TheInviteTabWithoutFriendsShowsItsEmptyText) {
     EXPECT_TRUE(pause->inviteObj->activeSelf());
     ASSERT_TRUE(pause->inviteEmptyObj);
     EXPECT_TRUE(pause->inviteEmptyObj->activeSelf());
+    Player::current()->plyLogout();
+}
+
 // A spare turret shows in its row by name.
 TEST_F(PauseWindowTest, TheEquipmentTabShowsASpareTurretByName) {
     registerComponentTypes(engine::TypeRegistry::global());  // the garage's row template
