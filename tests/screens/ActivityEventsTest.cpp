@@ -421,159 +421,161 @@ TEST_F(ActivityEventsTest, AnActivityRowRunsItsActionAndADelayedObjectHidesAfter
     EXPECT_TRUE(flash->activeSelf());
     wait(0.4);
     EXPECT_FALSE(flash->activeSelf());
-    // Opened by name (from a script or a window row) the paged window shows the adverts the activity
-    // service lists, one dot each, each card with its activity's window as its click.
-    TEST_F(ActivityEventsTest, AWindowOpenedByNameShowsTheListedAdverts) {
-        act().curADActivemaps = {"newbag", "goldfactory", "nosuchactivity"};
-        auto* w = open<ShowAllADActiveWindow>(ShowAllADActiveWindow::kName);
-        ASSERT_TRUE(w);
-        frame();
-        ASSERT_EQ(w->curAdActiveMaps.size(), 2u);
-        EXPECT_EQ(w->curAdActiveMaps[1].activeid, "goldfactory");
-        EXPECT_EQ(w->curcardpanel->transform()->childCount(), 2);
-        EXPECT_EQ(w->signmaps.size(), 2u);
-        EXPECT_TRUE(w->curAdActiveMaps[0].method);
-    }
+}
 
-    TEST_F(ActivityEventsTest, DescriptorsReuseTheChildrenAndCreateTheRest) {
-        auto* parentGo = world->createObject("Parent");
-        auto* child = world->createObject("Text0");
-        child->transform()->SetParent(parentGo->transform(), false);
-        child->AddComponent<engine::ui::Text>();
-        auto* templ = world->createObject("TextTemplate");
-        templ->AddComponent<engine::ui::Text>();
-        std::vector<DataActive::textInfo> three(3);
-        for (int i = 0; i < 3; ++i) three[i].textkey = "ui_banner_go";
-        three[0].shadow = {0, 0, 0, 1};
-        const adcomponent::Style style{false, true, false};
-        adcomponent::drawTexts(parentGo->transform(), templ, adcomponent::collect(parentGo->transform()),
-                               three, style);
-        ASSERT_EQ(parentGo->transform()->childCount(), 3);
-        EXPECT_EQ(parentGo->transform()->GetChild(0)->gameObject(), child);
-        EXPECT_TRUE(child->GetComponent<engine::ui::Shadow>()->enabled());
-        // One descriptor later: the first shows again with no shadow, the other two stay hidden.
-        const auto children = adcomponent::collect(parentGo->transform());
-        adcomponent::hideAll(children);
-        adcomponent::drawTexts(parentGo->transform(), templ, children, {DataActive::textInfo{}}, style);
-        std::vector<bool> shown;
-        for (int i = 0; i < 3; ++i)
-            shown.push_back(parentGo->transform()->GetChild(i)->gameObject()->activeSelf());
-        EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
-        EXPECT_FALSE(child->GetComponent<engine::ui::Shadow>()->enabled());
-    }
+// Opened by name (from a script or a window row) the paged window shows the adverts the activity
+// service lists, one dot each, each card with its activity's window as its click.
+TEST_F(ActivityEventsTest, AWindowOpenedByNameShowsTheListedAdverts) {
+    act().curADActivemaps = {"newbag", "goldfactory", "nosuchactivity"};
+    auto* w = open<ShowAllADActiveWindow>(ShowAllADActiveWindow::kName);
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_EQ(w->curAdActiveMaps.size(), 2u);
+    EXPECT_EQ(w->curAdActiveMaps[1].activeid, "goldfactory");
+    EXPECT_EQ(w->curcardpanel->transform()->childCount(), 2);
+    EXPECT_EQ(w->signmaps.size(), 2u);
+    EXPECT_TRUE(w->curAdActiveMaps[0].method);
+}
 
-    TEST_F(ActivityEventsTest, ACarouselCardReportsTheFocusSlotOnceUntilItLeavesIt) {
-        auto* card = world->createObject("item&3")->AddComponent<ShowADActiveIconItem>();
-        card->curAdActiveNo = "newbag";
-        int selected = 0;
-        Callback<std::string> onSelect([&](std::string id) { selected += id == "newbag"; });
-        Messenger::AddListener(gameEventKey(GameEvents::EVT_ADACTIVE_SELECT), onSelect);
-        card->setCurPosIdx(1);
-        card->onPositionChanged(0, 0, 0, 0.5f);
-        card->setCurPosIdx(0);
-        card->onPositionChanged(0, 0, 0, 0.5f);
-        card->onPositionChanged(0, 0, 0, 1.0f);
-        card->onPositionChanged(0, 0, 0, 1.0f);
-        EXPECT_EQ(selected, 1);
-        card->setCurPosIdx(2);
-        card->onPositionChanged(0, 0, 0, 1.0f);
-        card->setCurPosIdx(0);
-        card->onPositionChanged(0, 0, 0, 1.0f);
-        EXPECT_EQ(selected, 2);
-        Messenger::RemoveListener(gameEventKey(GameEvents::EVT_ADACTIVE_SELECT), onSelect);
-    }
+TEST_F(ActivityEventsTest, DescriptorsReuseTheChildrenAndCreateTheRest) {
+    auto* parentGo = world->createObject("Parent");
+    auto* child = world->createObject("Text0");
+    child->transform()->SetParent(parentGo->transform(), false);
+    child->AddComponent<engine::ui::Text>();
+    auto* templ = world->createObject("TextTemplate");
+    templ->AddComponent<engine::ui::Text>();
+    std::vector<DataActive::textInfo> three(3);
+    for (int i = 0; i < 3; ++i) three[i].textkey = "ui_banner_go";
+    three[0].shadow = {0, 0, 0, 1};
+    const adcomponent::Style style{false, true, false};
+    adcomponent::drawTexts(parentGo->transform(), templ, adcomponent::collect(parentGo->transform()), three,
+                           style);
+    ASSERT_EQ(parentGo->transform()->childCount(), 3);
+    EXPECT_EQ(parentGo->transform()->GetChild(0)->gameObject(), child);
+    EXPECT_TRUE(child->GetComponent<engine::ui::Shadow>()->enabled());
+    // One descriptor later: the first shows again with no shadow, the other two stay hidden.
+    const auto children = adcomponent::collect(parentGo->transform());
+    adcomponent::hideAll(children);
+    adcomponent::drawTexts(parentGo->transform(), templ, children, {DataActive::textInfo{}}, style);
+    std::vector<bool> shown;
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(parentGo->transform()->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(child->GetComponent<engine::ui::Shadow>()->enabled());
+}
 
-    TEST_F(ActivityEventsTest, TheChestCountsProgressPastItsTargetAsFinished) {
-        auto* go = world->createObject("Chest");
-        auto* chest = go->AddComponent<VictoryChest>();
-        auto* progress = world->createObject("Progress");
-        auto* finished = world->createObject("Finished");
-        auto* light = world->createObject("Light");
-        auto* label = world->createObject("Label")->AddComponent<engine::ui::Text>();
-        chest->victoryChestProcessPart = progress;
-        chest->victoryChestFinishedPart = finished;
-        chest->victoryChestHightLightImg = light->transform();
-        chest->victoryChestProcessObj = label;
-        frame();
-        for (auto [current, done] :
-             std::vector<std::pair<int, bool>>{{3, false}, {10, true}, {12, true}, {3, false}}) {
-            chest->msgRefreshVictoryChest(current, 10);
-            wait(0.5);
-            EXPECT_EQ(finished->activeSelf(), done) << current;
-            EXPECT_EQ(progress->activeSelf(), !done) << current;
-            EXPECT_EQ(light->transform()->localScale().x > 1.0f, done) << current;
-        }
-        EXPECT_EQ(label->text(), "3/10");
-        // Not claimable yet: the quest's description shows and nothing is sent.
-        std::vector<std::string> pops;
-        Callback<std::string> onPop([&](std::string text) { pops.push_back(text); });
-        Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onPop);
-        chest->onClickVictoryChest();
-        Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onPop);
-        EXPECT_EQ(pops.size(), 1u);
-        EXPECT_EQ(sentOf(C::MSG_QUEST_GET_REWARD), 0u);
-    }
+TEST_F(ActivityEventsTest, ACarouselCardReportsTheFocusSlotOnceUntilItLeavesIt) {
+    auto* card = world->createObject("item&3")->AddComponent<ShowADActiveIconItem>();
+    card->curAdActiveNo = "newbag";
+    int selected = 0;
+    Callback<std::string> onSelect([&](std::string id) { selected += id == "newbag"; });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_ADACTIVE_SELECT), onSelect);
+    card->setCurPosIdx(1);
+    card->onPositionChanged(0, 0, 0, 0.5f);
+    card->setCurPosIdx(0);
+    card->onPositionChanged(0, 0, 0, 0.5f);
+    card->onPositionChanged(0, 0, 0, 1.0f);
+    card->onPositionChanged(0, 0, 0, 1.0f);
+    EXPECT_EQ(selected, 1);
+    card->setCurPosIdx(2);
+    card->onPositionChanged(0, 0, 0, 1.0f);
+    card->setCurPosIdx(0);
+    card->onPositionChanged(0, 0, 0, 1.0f);
+    EXPECT_EQ(selected, 2);
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_ADACTIVE_SELECT), onSelect);
+}
 
-    class ActiveMatchTest : public ActivityEventsTest {
-    protected:
-        // The room types as the server lists them, in server milliseconds relative to its clock.
-        void listRooms(std::int64_t startIn, std::int64_t endIn) {
-            protocol::RoomTypeListResponse reply;
-            auto b = base(C::MSG_ROOM_TYPE_LIST, 1);
-            reply.set_responseBase(b);
-            auto data = std::make_shared<protocol::RoomTypeListResponse::Data>();
-            auto type = std::make_shared<protocol::RoomType>();
-            type->set_id("pvetimed");
-            type->set_start(b->time() + startIn);
-            type->set_end(b->time() + endIn);
-            data->roomtype().push_back(type);
-            reply.set_data(data);
-            receive(2, C::MSG_ROOM_TYPE_LIST, reply);
-        }
-        void SetUp() override {
-            ActivityEventsTest::SetUp();
-            RoomTeam::bind(*net);
-        }
-        RoomCaster& rooms() { return RoomTeam::of(Player::current())->room; }
-    };
-
-    TEST_F(ActiveMatchTest, AMatchCountsDownOpensUntilItsEndAndThenAsksForTheListEveryTenSeconds) {
-        listRooms(90000, 150000);
-        wait(0.1);
-        ASSERT_EQ(rooms().roomTypes().size(), 1u);
-        auto* go = world->createObject("Match");
-        for (const char* part : {"Notice", "On", "Time"})
-            world->createObject(part)->transform()->SetParent(go->transform(), false);
-        auto* match = go->AddComponent<ActiveMatch>();
-        match->activematchnoticeicon = go->transform()->GetChild(0)->gameObject();
-        match->activeMatchisonobj = go->transform()->GetChild(1)->gameObject();
-        match->activeMatchTimeobj = go->transform()->GetChild(2)->gameObject();
-        frame();
-        EXPECT_FALSE(match->hasMatchOpen);
-        EXPECT_FALSE(rooms().RoomIsOpen);
-        EXPECT_FALSE(match->isdoingactive);
-        wait(1);
-        EXPECT_TRUE(active(match->activeMatchTimeobj));
-        // The start passes: the match runs and is open.
-        wait(92);
-        EXPECT_TRUE(match->isdoingactive);
-        EXPECT_TRUE(rooms().RoomIsOpen);
-        EXPECT_TRUE(active(match->activematchnoticeicon));
-        EXPECT_TRUE(active(match->activeMatchisonobj));
-        const std::size_t before = sentOf(C::MSG_ROOM_TYPE_LIST);
-        // Its end passes: closed at once, one list request, then one every 10 s.
-        wait(61);
-        EXPECT_FALSE(rooms().RoomIsOpen);
-        EXPECT_EQ(sentOf(C::MSG_ROOM_TYPE_LIST), before + 1);
-        wait(10);
-        EXPECT_EQ(sentOf(C::MSG_ROOM_TYPE_LIST), before + 2);
-        // Hidden and shown again, the countdown goes on.
-        go->SetActive(false);
-        frame();
-        go->SetActive(true);
-        wait(11);
-        EXPECT_GE(sentOf(C::MSG_ROOM_TYPE_LIST), before + 3);
+TEST_F(ActivityEventsTest, TheChestCountsProgressPastItsTargetAsFinished) {
+    auto* go = world->createObject("Chest");
+    auto* chest = go->AddComponent<VictoryChest>();
+    auto* progress = world->createObject("Progress");
+    auto* finished = world->createObject("Finished");
+    auto* light = world->createObject("Light");
+    auto* label = world->createObject("Label")->AddComponent<engine::ui::Text>();
+    chest->victoryChestProcessPart = progress;
+    chest->victoryChestFinishedPart = finished;
+    chest->victoryChestHightLightImg = light->transform();
+    chest->victoryChestProcessObj = label;
+    frame();
+    for (auto [current, done] :
+         std::vector<std::pair<int, bool>>{{3, false}, {10, true}, {12, true}, {3, false}}) {
+        chest->msgRefreshVictoryChest(current, 10);
+        wait(0.5);
+        EXPECT_EQ(finished->activeSelf(), done) << current;
+        EXPECT_EQ(progress->activeSelf(), !done) << current;
+        EXPECT_EQ(light->transform()->localScale().x > 1.0f, done) << current;
     }
+    EXPECT_EQ(label->text(), "3/10");
+    // Not claimable yet: the quest's description shows and nothing is sent.
+    std::vector<std::string> pops;
+    Callback<std::string> onPop([&](std::string text) { pops.push_back(text); });
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onPop);
+    chest->onClickVictoryChest();
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), onPop);
+    EXPECT_EQ(pops.size(), 1u);
+    EXPECT_EQ(sentOf(C::MSG_QUEST_GET_REWARD), 0u);
+}
+
+class ActiveMatchTest : public ActivityEventsTest {
+protected:
+    // The room types as the server lists them, in server milliseconds relative to its clock.
+    void listRooms(std::int64_t startIn, std::int64_t endIn) {
+        protocol::RoomTypeListResponse reply;
+        auto b = base(C::MSG_ROOM_TYPE_LIST, 1);
+        reply.set_responseBase(b);
+        auto data = std::make_shared<protocol::RoomTypeListResponse::Data>();
+        auto type = std::make_shared<protocol::RoomType>();
+        type->set_id("pvetimed");
+        type->set_start(b->time() + startIn);
+        type->set_end(b->time() + endIn);
+        data->roomtype().push_back(type);
+        reply.set_data(data);
+        receive(2, C::MSG_ROOM_TYPE_LIST, reply);
+    }
+    void SetUp() override {
+        ActivityEventsTest::SetUp();
+        RoomTeam::bind(*net);
+    }
+    RoomCaster& rooms() { return RoomTeam::of(Player::current())->room; }
+};
+
+TEST_F(ActiveMatchTest, AMatchCountsDownOpensUntilItsEndAndThenAsksForTheListEveryTenSeconds) {
+    listRooms(90000, 150000);
+    wait(0.1);
+    ASSERT_EQ(rooms().roomTypes().size(), 1u);
+    auto* go = world->createObject("Match");
+    for (const char* part : {"Notice", "On", "Time"})
+        world->createObject(part)->transform()->SetParent(go->transform(), false);
+    auto* match = go->AddComponent<ActiveMatch>();
+    match->activematchnoticeicon = go->transform()->GetChild(0)->gameObject();
+    match->activeMatchisonobj = go->transform()->GetChild(1)->gameObject();
+    match->activeMatchTimeobj = go->transform()->GetChild(2)->gameObject();
+    frame();
+    EXPECT_FALSE(match->hasMatchOpen);
+    EXPECT_FALSE(rooms().RoomIsOpen);
+    EXPECT_FALSE(match->isdoingactive);
+    wait(1);
+    EXPECT_TRUE(active(match->activeMatchTimeobj));
+    // The start passes: the match runs and is open.
+    wait(92);
+    EXPECT_TRUE(match->isdoingactive);
+    EXPECT_TRUE(rooms().RoomIsOpen);
+    EXPECT_TRUE(active(match->activematchnoticeicon));
+    EXPECT_TRUE(active(match->activeMatchisonobj));
+    const std::size_t before = sentOf(C::MSG_ROOM_TYPE_LIST);
+    // Its end passes: closed at once, one list request, then one every 10 s.
+    wait(61);
+    EXPECT_FALSE(rooms().RoomIsOpen);
+    EXPECT_EQ(sentOf(C::MSG_ROOM_TYPE_LIST), before + 1);
+    wait(10);
+    EXPECT_EQ(sentOf(C::MSG_ROOM_TYPE_LIST), before + 2);
+    // Hidden and shown again, the countdown goes on.
+    go->SetActive(false);
+    frame();
+    go->SetActive(true);
+    wait(11);
+    EXPECT_GE(sentOf(C::MSG_ROOM_TYPE_LIST), before + 3);
+}
 
 }  // namespace
 }  // namespace game
