@@ -67,7 +67,9 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
     EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
 
-// The battle screen as the player meets it while the room-bot B shoots: the stealth pick-up's notice reads
+// The battle screen as the player meets it while the room-bot B shoots: the default controls show the fire
+// button, and the scheme switch turns to the normal ones (which drive the pick-up road); the stealth
+// pick-up's notice reads
 // "Stealth+1", the hit arrow shows, the board button opens the score board with both sides and its close
 // button hides it; the quit leaves the room. The server counts the one pick-up and the leave.
 TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
@@ -84,7 +86,7 @@ TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
     partner.join();
     EXPECT_EQ(client.exitCode, 0) << client.output;
     EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
-    for (const char* shot : {"battle-arrow.png", "battle-board.png"})
+    for (const char* shot : {"battle-simple.png", "battle-arrow.png", "battle-board.png"})
         expectPng(clientHome, shot, client.output);
     const std::string& log = server.output();
     EXPECT_EQ(count(log, "(4003) taken by tank"), 1u) << log;

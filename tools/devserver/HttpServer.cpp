@@ -51,6 +51,7 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
                                   {"assetsurl", baseUrl() + "/assets/"},
                                   {"loginserver", o.loginServer},
                                   {"message", o.versionMessage},
+                                  {"mode", o.controlMode},
                                   {"netalert", 500},
                                   {"ip", req.remote_addr},
                                   {"langs", boost::json::array{"en"}}};

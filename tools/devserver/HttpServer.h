@@ -23,6 +23,9 @@ public:
         // The version check's verdict: 0 up to date, 1 maintenance, 2 a newer client at newVersionUrl.
         int versionCode = 0;
         std::string versionMessage;
+        // The default battle controls the version check names: 1 the simple scheme (a fire button),
+        // 0 the normal one (automatic fire once aimed).
+        int controlMode = 1;
         std::string newVersionUrl;
         // Makes a named account (called on the HTTP thread): the refusal's text, or nullopt when made.
         std::function<std::optional<std::string>(const std::string& name, const std::string& password)>

@@ -54,7 +54,7 @@ int usage() {
                  "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
                  "                      [--room-bots N] [--buildings FILE]\n"
                  "                      [--version-code C [--version-message TEXT] [--new-version-url URL]]\n"
-                 "                      [--login-locks S0,S1,...]\n"
+                 "                      [--login-locks S0,S1,...] [--control-mode M]\n"
                  "                      [--control-stdin]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
@@ -65,6 +65,8 @@ int usage() {
                  "  --room-bots adds N computer tanks to each room formed (default 0)\n"
                  "  --buildings names the scenes' buildings layout (default: the sample one)\n"
                  "  --version-code answers the version check with C (1 maintenance, 2 a newer client)\n"
+                 "  --control-mode: the default battle controls the version check names (1, the default:\n"
+                 "    the simple scheme with a fire button; 0: the normal scheme, firing once aimed)\n"
                  "  --login-locks: seconds a name stays locked after repeated wrong passwords (60,300)\n"
                  "  --control-stdin reads operator commands, one a line, from standard input:\n"
                  "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
     std::string assets = SAMPLE_BUNDLE_DIR;
     int httpPort = 0;
     int versionCode = 0;
+    int controlMode = 1;
     std::string versionMessage, newVersionUrl;
     devserver::ServerStack::Options options;
     options.buildings = DEVSERVER_BUILDINGS;
@@ -212,6 +215,10 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!parseNumber(value, 0, 3, n)) return usage();
             versionCode = static_cast<int>(n);
+        } else if (option == "--control-mode") {
+            long n = 0;
+            if (!parseNumber(value, 0, 1, n)) return usage();
+            controlMode = static_cast<int>(n);
         } else if (option == "--version-message") {
             versionMessage = value;
         } else if (option == "--new-version-url") {
@@ -258,6 +265,7 @@ int main(int argc, char** argv) {
         devserver::HttpServer::Options httpOptions{assets, "127.0.0.1:" + std::to_string(ports->login)};
         httpOptions.versionCode = versionCode;
         httpOptions.versionMessage = versionMessage;
+        httpOptions.controlMode = controlMode;
         httpOptions.newVersionUrl = newVersionUrl;
         httpOptions.registerAccount = [&](const std::string& name, const std::string& password) {
             return mainThread.run<std::optional<std::string>>(
