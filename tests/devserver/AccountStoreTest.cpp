@@ -138,8 +138,9 @@ TEST(AccountStore, AFolderThatCannotBeWrittenStopsTheStart) {
     EXPECT_EQ(state.read("accounts.json"), before);
 }
 
-// The level follows the experience by "user.lvupexp" (5 needs 1500, 6 needs 2200), each need spent;
-// a level past the table's last need (12's, to 13) is not left.
+// The level follows the experience by "user.lvupexp" (5 needs 1500, 6 needs 2200), each need spent, as far
+// as the experience reaches (12 with 999999 ends at 34 with 9999); the maximum level (60, which the table
+// gives no need) is not left.
 TEST(PlayerStates, ExperienceRaisesTheLevelByTheTablesWhenKept) {
     const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
     struct Case {
@@ -147,7 +148,7 @@ TEST(PlayerStates, ExperienceRaisesTheLevelByTheTablesWhenKept) {
         std::int64_t exp, lvAfter, expAfter;
     };
     for (const Case& c : {Case{5, 1499, 5, 1499}, Case{5, 1700, 6, 200}, Case{5, 3800, 7, 100},
-                          Case{12, 999999, 13, 989999}, Case{13, 999999, 13, 999999}}) {
+                          Case{12, 999999, 34, 9999}, Case{60, 999999, 60, 999999}}) {
         game::protocol::User user;
         user.set_lv(c.lv);
         user.set_exp(c.exp);
