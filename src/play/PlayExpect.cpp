@@ -199,9 +199,10 @@ void PlayRunner::addRoomState(std::int64_t of, PlayEvent& now) const {
     if (EntityManager* registry = EntityManager::instance())
         now.fields.emplace_back("entities", static_cast<std::int64_t>(registry->getAllEntities().size()));
     if (!user) return;  // before the login
-    // A level gained on the way spent its need: the gain counts it back.
+    // A level gained on the way spent its need: the gain counts it back (from a level known at the start:
+    // a file played from the login began before any player).
     std::int64_t spent = 0;
-    if (const auto config = DataAccessor::instance().configGetData())
+    if (const auto config = DataAccessor::instance().configGetData(); config && lvAtStart_ > 0)
         for (std::int32_t lv = lvAtStart_; lv < user->lv(); ++lv) spent += config->dtcGetUserLevelUpExp(lv);
     now.fields.emplace_back("exp-gain", user->exp() + spent - expAtStart_);
     now.fields.emplace_back("dollar-gain", user->dollar() - dollarAtStart_);
