@@ -14,6 +14,7 @@ using source_sweep::SourceFile;
 // Events that the client awaits and that come from outside what this tree raises, each with its raiser.
 const std::map<std::string, std::string> kRaisedOutside = {
     {"EVT_ACCOUNT_BIND_ACCOUNT", "the channel SDK's account binding"},
+    {"EVT_ACTIVE_UPDATE_SCENEREWARD_OVER", "the activity scripts, when a scene's extra-reward period ends"},
     {"EVT_AI_FOCUS_STOP", "the level scripts of the boss battles"},
     {"EVT_BATTLE_TANK_LEVELUP", "the room's level-up broadcast, which the room server does not send"},
     {"EVT_EQUIP_OPEN", "the equipment scripts, with the slot types they carry"},

@@ -27,6 +27,7 @@
 #include "screens/battle_hud/UILock.h"
 #include "screens/battle_hud/UserPortrait.h"
 #include "screens/startup_login/StartupLoginTypes.h"
+#include "startup/ComponentTypes.h"
 #include "ui/CDComponent.h"
 
 namespace game {
@@ -37,8 +38,8 @@ class BattlePanelTemplateTest : public HudWorld {
 protected:
     void SetUp() override {
         HudWorld::SetUp();
-        registerTankTypes(engine::TypeRegistry::global());          // the plates' buff groups
-        registerStartupLoginTypes(engine::TypeRegistry::global());  // the novice-task marks
+        // Every type the template names (the plates' buff groups, the novice-task marks, the board's rows).
+        registerComponentTypes(engine::TypeRegistry::global());
         root = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
                                              "/assets/sample/Prefab/UI/Panel/BattlePVPPanel.json");
         ASSERT_NE(root, nullptr);

@@ -43,7 +43,7 @@ TEST_F(GarageTest, TheTankChangeWindowListsAColumnAndGivesTheLockRootBack) {
     s().eqcLogin({owned("1002", -1), owned("2002", -1)});
     auto* lockRoot = world->createObject("LockRoot");
     lockRoot->SetActive(false);
-    const WindowParams params{{"lockRoot", lockRoot}};
+    const WindowParams params{{"lockRoot", engine::Ref<engine::GameObject>(lockRoot)}};
     UIManager::UIMShowWindow("FightingEquipWindow", &params, {});
     frame();
     auto* go = UIManager::UIMGetOpened("FightingEquipWindow");
