@@ -43,7 +43,7 @@ shots=(
   "profile|profile.png|ProfileRun.*"
   "friends|friends.png|FriendsMailRun.*"
   "mail|mail-system.png|FriendsMailRun.*"
-  "legion|legion-info.png|RankingsRun.*"
+  "legion|legion-form.png|SocialWindowsRun.*"
   "sign-in|signin-calendar.png|SignInRun.*"
   "turntable|turntable.png|ActivityEventsRun.*"
   "quests|quests.png|EndOfBattleRun.*"
@@ -67,7 +67,10 @@ mkdir -p "$out"
 missing=0
 for entry in "${shots[@]}"; do
   IFS='|' read -r family file _ <<<"$entry"
-  found=$(find "$work" -name "$file" -type f -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)
+  # The newest of that name that a run took (not a picture of the game's own assets).
+  found=$( (find "$work" -name "$file" -type f -not -path '*/sprites/*' -not -path '*/bundles/*' \
+    -not -path '*/data/*' -not -path '*/cache/*' -printf '%T@ %p\n' 2>/dev/null || true) |
+    sort -n | tail -n 1 | cut -d' ' -f2-)
   if [ -z "$found" ]; then
     echo "screenshots: no $file for $family" >&2
     missing=1

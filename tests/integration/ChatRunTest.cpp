@@ -8,7 +8,9 @@
 namespace {
 
 std::string chatPlayCommand(const TempDir& home, const DevServerProcess& server, const std::string& file) {
-    return gameCommand(home, server, TANKCLIENT_PATH, "--play '" + testPlay(file) + "'");
+    // In the player's home folder, where its screenshots land.
+    return "cd '" + home.str() + "' && " +
+           gameCommand(home, server, TANKCLIENT_PATH, "--play '" + testPlay(file) + "'");
 }
 
 // Two players in the world chat: B's line reaches A, A reports it through the line's menu (the server
