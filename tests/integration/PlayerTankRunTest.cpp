@@ -39,12 +39,14 @@ double lastStepTime(const std::string& output) {
     return at;
 }
 
-// Client A holds "Vertical" 1 for a second in the camera-relative scheme (the server's default) while
-// client B watches: A sends at most one report per 100 ms while it moves and none once it stands, and
-// the room corrects none of them. Then A jumps 500 units: the room refuses that report and A snaps
-// back to where it stood, which is where B shows it, at its heading.
+// Client A holds "Vertical" 1 for a second in the camera-relative scheme (the dev server's normal one,
+// `--control-mode 0`) while client B watches: A sends at most one report per 100 ms while it moves and none
+// once it stands, and the room corrects none of them. Then A jumps 500 units: the room refuses that report
+// and A snaps back to where it stood, which is where B shows it, at its heading.
 TEST(PlayerTankRun, ADrivenTanksReportsAreThrottledAcceptedAndEndWhereItStands) {
-    const PairRun run = playPair("drive.json", "drive-watch.json");
+    const PairRun run =
+        playPair("drive.json", "drive-watch.json",
+                 {"--room-size", "2", "--room-seconds", "30", "--new-guide", "1", "--control-mode", "0"});
     ASSERT_TRUE(run.passed);
     const CommandRun &a = run.a, &b = run.b;
 
