@@ -36,24 +36,37 @@ void expectPng(const TempDir& home, const std::string& file, const std::string& 
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The player's play file against the room-bot B's "bekill-bot.json" in a room of two, and what both
+// printed and the server logged.
+struct BotFight {
+    TempDir clientHome, botHome;
+    CommandRun client, bot;
+    std::string serverLog;
+};
+void fightTheBot(const std::string& file, BotFight& fight) {
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "45", "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    std::thread player([&] { fight.client = runCommand(playCommand(fight.clientHome, server, file)); });
+    std::thread partner([&] {
+        fight.bot = runCommand(gameCommand(fight.botHome, server, ROOMBOT_PATH,
+                                           "--name B --script '" + samplePlay("bekill-bot.json") + "'"));
+    });
+    player.join();
+    partner.join();
+    fight.serverLog = server.output();
+    EXPECT_EQ(fight.client.exitCode, 0) << fight.client.output;
+    EXPECT_TRUE(has(fight.client.output, "tankclient: play passed")) << fight.client.output;
+}
+
 // The room-bot B kills the player; the killed window names B, counts down from the room's respawn time
 // and shows the price; one click on revive (of two) sends one revive, which the server takes off the
 // player's crystals before the respawn time, and the tank is born again. The pause window's exit then
 // leaves the room (1305) for the garage.
 TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "45", "--new-guide", "1"});
-    ASSERT_TRUE(server.started()) << server.output();
-    TempDir clientHome, botHome;
-    CommandRun client, bot;
-    std::thread player([&] { client = runCommand(playCommand(clientHome, server, "bekill.json")); });
-    std::thread partner([&] {
-        bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
-                                     "--name B --script '" + samplePlay("bekill-bot.json") + "'"));
-    });
-    player.join();
-    partner.join();
-    EXPECT_EQ(client.exitCode, 0) << client.output;
-    EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
+    BotFight fight;
+    fightTheBot("bekill.json", fight);
+    const TempDir& clientHome = fight.clientHome;
+    const CommandRun &client = fight.client, &bot = fight.bot;
     EXPECT_EQ(bot.exitCode, 0) << bot.output;
     expectPng(clientHome, "bekill.png", client.output);
     expectPng(clientHome, "pause.png", client.output);
@@ -62,7 +75,7 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
     ASSERT_TRUE(std::regex_search(bot.output, id, std::regex("\\(id ([0-9]+),"))) << bot.output;
     EXPECT_TRUE(has(client.output, "text=Guest" + id[1].str() + " ")) << client.output;
     EXPECT_EQ(count(client.output, "actionId = MSG_ROOM_REBORN,"), 1u) << client.output;
-    const std::string& log = server.output();
+    const std::string& log = fight.serverLog;
     EXPECT_EQ(count(log, "paid 50 crystals"), 1u) << log;
     EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
@@ -73,22 +86,11 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
 // "Stealth+1", the hit arrow shows, the board button opens the score board with both sides and its close
 // button hides it; the quit leaves the room. The server counts the one pick-up and the leave.
 TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "45", "--new-guide", "1"});
-    ASSERT_TRUE(server.started()) << server.output();
-    TempDir clientHome, botHome;
-    CommandRun client, bot;
-    std::thread player([&] { client = runCommand(playCommand(clientHome, server, "battle-board.json")); });
-    std::thread partner([&] {
-        bot = runCommand(gameCommand(botHome, server, ROOMBOT_PATH,
-                                     "--name B --script '" + samplePlay("bekill-bot.json") + "'"));
-    });
-    player.join();
-    partner.join();
-    EXPECT_EQ(client.exitCode, 0) << client.output;
-    EXPECT_TRUE(has(client.output, "tankclient: play passed")) << client.output;
+    BotFight fight;
+    fightTheBot("battle-board.json", fight);
     for (const char* shot : {"battle-simple.png", "battle-arrow.png", "battle-board.png"})
-        expectPng(clientHome, shot, client.output);
-    const std::string& log = server.output();
+        expectPng(fight.clientHome, shot, fight.client.output);
+    const std::string& log = fight.serverLog;
     EXPECT_EQ(count(log, "(4003) taken by tank"), 1u) << log;
     EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
