@@ -1,6 +1,7 @@
 #include "AccountStore.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -22,8 +23,8 @@ TEST(AccountStore, GuestsKeepOnlyAPasswordHashAndSurviveARestart) {
         const PlayerAccount& guest = store.createGuest("Ab3dEf6hIj9kLm2nOp5q", "device-1");
         id = guest.id;
         EXPECT_EQ(guest.name, "guest" + std::to_string(id));
-        EXPECT_TRUE(AccountStore::passwordMatches(guest, "Ab3dEf6hIj9kLm2nOp5q"));
-        EXPECT_FALSE(AccountStore::passwordMatches(guest, "Ab3dEf6hIj9kLm2nOp5r"));
+        EXPECT_TRUE(store.passwordMatches(guest, "Ab3dEf6hIj9kLm2nOp5q"));
+        EXPECT_FALSE(store.passwordMatches(guest, "Ab3dEf6hIj9kLm2nOp5r"));
         EXPECT_EQ(store.unnamedGuest("device-1", "Ab3dEf6hIj9kLm2nOp5q"), &guest);
         EXPECT_EQ(store.unnamedGuest("device-2", "Ab3dEf6hIj9kLm2nOp5q"), nullptr);
         store.markNamed(id);
@@ -37,8 +38,80 @@ TEST(AccountStore, GuestsKeepOnlyAPasswordHashAndSurviveARestart) {
     const PlayerAccount* loaded = again.byName("guest" + std::to_string(id));
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->named);
-    EXPECT_TRUE(AccountStore::passwordMatches(*loaded, "Ab3dEf6hIj9kLm2nOp5q"));
+    EXPECT_TRUE(again.passwordMatches(*loaded, "Ab3dEf6hIj9kLm2nOp5q"));
     EXPECT_GT(again.createGuest("x", "device-3").id, id);  // ids are never handed out twice
+}
+
+// A generated guest secret gets the keyed hash under the state folder's guest key, made at the first
+// start and kept for the next; a short one, no generated secret, the slow hash.
+TEST(AccountStore, AGuestSecretVerifiesByTheKeyedHashOfTheFolderKey) {
+    const std::string secret = "Ab3dEf6hIj9kLm2nOp5q";
+    TempDir state;
+    std::int64_t id = 0, shortId = 0;
+    {
+        AccountStore store(state.str());
+        const PlayerAccount& guest = store.createGuest(secret, "device-1");
+        id = guest.id;
+        EXPECT_EQ(guest.passwordHash.rfind(AccountStore::kKeyedMark, 0), 0u) << guest.passwordHash;
+        EXPECT_TRUE(store.passwordMatches(guest, secret));
+        for (const std::string& wrong :
+             {secret.substr(1), secret + "x", std::string(), std::string("Ab3dEf6hIj9kLm2nOp5Q")})
+            EXPECT_FALSE(store.passwordMatches(guest, wrong)) << wrong;
+        const PlayerAccount& shortOne = store.createGuest("pw", "device-2");
+        shortId = shortOne.id;
+        EXPECT_EQ(shortOne.passwordHash.rfind("$argon2", 0), 0u);
+    }
+    const std::string key = state.read("guest.key");
+    EXPECT_EQ(key.size(), 65u);
+    EXPECT_EQ(std::filesystem::status(state.path() / "guest.key").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const AccountStore again(state.str());
+    EXPECT_EQ(state.read("guest.key"), key);
+    EXPECT_TRUE(again.passwordMatches(*again.byId(id), secret));
+    EXPECT_TRUE(again.passwordMatches(*again.byId(shortId), "pw"));
+    EXPECT_EQ(again.unnamedGuest("device-1", secret), again.byId(id));
+    // Under another key the same stored hash is no match.
+    TempDir other;
+    other.write("other.key", std::string(64, 'a') + "\n");
+    const AccountStore elsewhere(state.str(), (other.path() / "other.key").string());
+    EXPECT_FALSE(elsewhere.passwordMatches(*elsewhere.byId(id), secret));
+}
+
+// Accounts stored before the keyed hash, guests with the slow hash, still log in and are written back
+// as they were.
+TEST(AccountStore, AGuestStoredWithTheSlowHashStillVerifies) {
+    const std::string secret = "Zx9cVb8nMq7wEr6tYu5i";
+    char hash[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(hash, secret.c_str(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    TempDir state;
+    state.write("accounts.json", std::string(R"({"accounts": [{"id": 100005, "name": "guest100005", )") +
+                                     R"("nickname": "Guest100005", "passwordHash": ")" + hash +
+                                     R"(", "deviceId": "device-9", "named": false}]})");
+    AccountStore store(state.str());
+    const PlayerAccount* old = store.byId(100005);
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(store.passwordMatches(*old, secret));
+    EXPECT_FALSE(store.passwordMatches(*old, secret + "x"));
+    EXPECT_EQ(store.unnamedGuest("device-9", secret), old);
+    EXPECT_EQ(store.unnamedGuest("device-9", "Zx9cVb8nMq7wEr6tYu5I"), nullptr);
+    store.markNamed(100005);
+    EXPECT_NE(state.read("accounts.json").find(hash), std::string::npos);
+}
+
+// A guest key that is given must be there and be one; the folder's own is made only when missing.
+TEST(AccountStore, AGuestKeyThatCannotBeReadStopsTheStart) {
+    TempDir state;
+    const std::string given = (state.path() / "given.key").string();
+    for (const std::string& text : {std::string("abc\n"), std::string(64, 'g'), std::string(66, 'a')}) {
+        state.write("given.key", text);
+        EXPECT_THROW(AccountStore(state.str(), given), std::runtime_error) << text;
+        state.write("guest.key", text);
+        EXPECT_THROW(AccountStore{state.str()}, std::runtime_error) << text;
+    }
+    EXPECT_THROW(AccountStore(state.str(), (state.path() / "missing.key").string()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(state.path() / "missing.key"));
 }
 
 TEST(PlayerStates, ASeededInventoryOverlaysTheSnapshotAndChangesAreKept) {

@@ -37,7 +37,9 @@ TEST(AccountStore, RegistrationKeepsAHashAndRefusesBadOrTakenNames) {
     EXPECT_EQ(store.registerNamed("pilot7", "s3cret-pass"), std::nullopt);
     const PlayerAccount* made = store.byName("pilot7");
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(AccountStore::passwordMatches(*made, "s3cret-pass"));
+    EXPECT_TRUE(store.passwordMatches(*made, "s3cret-pass"));
+    EXPECT_FALSE(store.passwordMatches(*made, "s3cret-pasS"));
+    EXPECT_EQ(made->passwordHash.rfind("$argon2", 0), 0u);  // a chosen password keeps the slow hash
     EXPECT_EQ(state.read("accounts.json").find("s3cret-pass"), std::string::npos);
     const std::string longName(AccountStore::kMaxNameLength + 1, 'n');
     const std::string longPassword(AccountStore::kMaxPasswordLength + 1, 'p');

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <boost/json.hpp>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/AtomicFile.h"
@@ -48,6 +50,34 @@ void checkWritable(const std::string& folder) {
     if (::unlink(probe.c_str()) != 0) fail("remove");
 }
 
+// The guest key of the file, or a new one written there when the file is missing and `make` allows.
+template <std::size_t N>
+std::array<unsigned char, N> guestKeyOf(const std::string& file, bool make) {
+    std::array<unsigned char, N> key{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (!make || std::filesystem::exists(file))
+            throw std::runtime_error("the guest key " + file + " cannot be read");
+        randombytes_buf(key.data(), key.size());
+        std::string hex(N * 2 + 1, '\0');
+        sodium_bin2hex(hex.data(), hex.size(), key.data(), key.size());
+        hex.back() = '\n';
+        std::string why;
+        if (!engine::writeFileAtomically(file, hex, S_IRUSR | S_IWUSR, &why))
+            throw std::runtime_error("cannot write the guest key " + file + ": " + why);
+        return key;
+    }
+    std::string hex;
+    std::getline(in, hex);
+    std::size_t length = 0;
+    if (hex.size() != N * 2 ||
+        sodium_hex2bin(key.data(), key.size(), hex.data(), hex.size(), nullptr, &length, nullptr) != 0 ||
+        length != N)
+        throw std::runtime_error("the guest key " + file + " is not " + std::to_string(N * 2) +
+                                 " hex digits");
+    return key;
+}
+
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -59,9 +89,13 @@ std::string utcStamp() {
 
 }  // namespace
 
-AccountStore::AccountStore(std::string stateDir) : file_(stateDir + "/accounts.json") {
+AccountStore::AccountStore(std::string stateDir, std::string guestKeyFile)
+    : file_(stateDir + "/accounts.json") {
     if (sodium_init() < 0) throw std::runtime_error("libsodium does not start");
     checkWritable(stateDir);
+    const bool keyGiven = !guestKeyFile.empty();
+    guestKey_ =
+        guestKeyOf<std::tuple_size_v<GuestKey>>(keyGiven ? guestKeyFile : stateDir + "/guest.key", !keyGiven);
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
@@ -123,7 +157,7 @@ const PlayerAccount* AccountStore::unnamedGuest(const std::string& deviceId,
     return nullptr;
 }
 
-std::string AccountStore::hashOf(const std::string& password) {
+std::string AccountStore::slowHash(const std::string& password) {
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -131,17 +165,39 @@ std::string AccountStore::hashOf(const std::string& password) {
     return hash;
 }
 
-std::optional<std::string> AccountStore::registerNamed(const std::string& name, const std::string& password) {
+std::string AccountStore::keyedHash(const std::string& secret) const {
+    static_assert(std::tuple_size_v<GuestKey> >= crypto_generichash_KEYBYTES_MIN &&
+                  std::tuple_size_v<GuestKey> <= crypto_generichash_KEYBYTES_MAX);
+    unsigned char digest[crypto_generichash_BYTES];
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(secret.data()),
+                       secret.size(), guestKey_.data(), guestKey_.size());
+    char hex[sizeof digest * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    return std::string(kKeyedMark) + hex;
+}
+
+std::optional<std::string> AccountStore::refusedRegistration(const std::string& name,
+                                                             const std::string& password) {
     if (name.empty() || password.empty()) return std::string("the name and the password must not be empty");
     if (name.size() > kMaxNameLength || password.size() > kMaxPasswordLength)
         return std::string("the name or the password is too long");
+    return std::nullopt;
+}
+
+std::optional<std::string> AccountStore::registerNamed(const std::string& name, const std::string& password) {
+    if (auto refused = refusedRegistration(name, password)) return refused;
+    if (byName(name)) return std::string("the name is taken");  // before the slow hash
+    return registerHashed(name, slowHash(password));
+}
+
+std::optional<std::string> AccountStore::registerHashed(const std::string& name, std::string passwordHash) {
     if (byName(name)) return std::string("the name is taken");
     PlayerAccount account;
     account.id = nextId_++;
     account.name = name;
     account.nickname = name;
     account.named = true;  // chosen by its owner: never a device's nameless guest
-    account.passwordHash = hashOf(password);
+    account.passwordHash = std::move(passwordHash);
     accounts_[account.id] = std::move(account);
     save();
     return std::nullopt;
@@ -152,7 +208,8 @@ const PlayerAccount& AccountStore::createGuest(const std::string& password, cons
     account.id = nextId_++;
     account.name = "guest" + std::to_string(account.id);
     account.nickname = "Guest" + std::to_string(account.id);
-    account.passwordHash = hashOf(password);
+    account.passwordHash =
+        password.size() >= kMinKeyedSecretLength ? keyedHash(password) : slowHash(password);
     account.deviceId = deviceId;
     const PlayerAccount& stored = accounts_[account.id] = std::move(account);
     save();
@@ -179,8 +236,13 @@ void AccountStore::setInventory(std::int64_t id, std::string inventoryJson) {
     }
 }
 
-bool AccountStore::passwordMatches(const PlayerAccount& account, const std::string& password) {
-    return crypto_pwhash_str_verify(account.passwordHash.c_str(), password.c_str(), password.size()) == 0;
+bool AccountStore::passwordMatches(const PlayerAccount& account, const std::string& password) const {
+    const std::string& stored = account.passwordHash;
+    if (!stored.starts_with(kKeyedMark))
+        return crypto_pwhash_str_verify(stored.c_str(), password.c_str(), password.size()) == 0;
+    const std::string expected = keyedHash(password);
+    return expected.size() == stored.size() &&
+           sodium_memcmp(expected.data(), stored.data(), stored.size()) == 0;
 }
 
 void AccountStore::save() const {

@@ -98,7 +98,7 @@ void LoginServers::login(DevServer& server, const Session& session, const Decode
             return;
         }
         account = accounts_.byName(name);
-        if (account && !AccountStore::passwordMatches(*account, params->passwd())) account = nullptr;
+        if (account && !accounts_.passwordMatches(*account, params->passwd())) account = nullptr;
         if (account) {
             locks_.rightPassword(name, params->deviceid());
             // A guest's device that logs in by the name has kept it: from now on its nameless logins
