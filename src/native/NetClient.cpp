@@ -1,9 +1,11 @@
 #include "native/NetClient.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +31,8 @@ constexpr enet_uint8 kUnreliableChannel = 1;
 // Disconnect codes: 0 is what ENet reports for a time-out.
 enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
 constexpr std::size_t kMaxPeers = 256;
-constexpr enet_uint32 kIdleMs = 5;
+// The longest the service thread sleeps with nothing due; ENet's own timers are looked up each time.
+constexpr enet_uint32 kMaxSleepMs = 1000;
 constexpr long long kHelloWaitMs = 5000;
 // A frame the library cannot read is dropped with a line naming its sender; a flood of them prints at most
 // this many lines a second per connection, and the next line counts the ones left unsaid.
@@ -104,6 +107,10 @@ public:
             std::lock_guard lock(mutex_);
             commands_.push_back(std::move(command));
         }
+        wake();
+    }
+
+    void wake() {
         const char byte = 1;
         [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
     }
@@ -123,6 +130,8 @@ public:
             if (!queued && running_) {
                 send(netId, uid, cmd, body, size, reliable, timestamp);
                 flushPeerOf(netId);
+                // A resend falls due sooner than the sleeping service thread means to look.
+                if (reliable && resendDueBefore(netId, wakeAt_)) wake();
                 return;
             }
         }
@@ -232,8 +241,8 @@ public:
     std::atomic<int> timeoutMs{0};
 
 private:
-    // Sleeps until a socket or the wake-up pipe has something, at most kIdleMs so ENet's timers
-    // (resends, pings, time-outs) keep running.
+    // Sleeps until a socket or the wake-up pipe has something, or until the next of ENet's timers
+    // (resends, pings, time-outs) or a handshake's deadline falls due.
     void run() {
         serviceThread_ = std::this_thread::get_id();
         std::unique_lock host(hostLock_);
@@ -248,8 +257,10 @@ private:
             watch(wake_[0]);
             watch(client_->socket);
             for (const Listener& listener : listeners_) watch(listener.host->socket);
+            const enet_uint32 sleep = sleepMs();
+            wakeAt_ = enet_time_get() + sleep;
             host.unlock();  // senders on other threads use the hosts meanwhile
-            enet_socketset_select(highest, &readable, nullptr, kIdleMs);
+            enet_socketset_select(highest, &readable, nullptr, sleep);
             host.lock();
             char drained[64];
             while (::read(wake_[0], drained, sizeof drained) > 0) {
@@ -267,6 +278,44 @@ private:
             dropSilentHandshakes();
         }
         shutdown();
+    }
+
+    // How long nothing needs the service thread: until the earliest resend or time-out check of a peer
+    // with reliable data unacknowledged, keep-alive ping of a quiet peer, or handshake deadline.
+    enet_uint32 sleepMs() const {
+        const enet_uint32 now = enet_time_get();
+        enet_uint32 sleep = kMaxSleepMs;
+        const auto due = [&](enet_uint32 at) {
+            sleep = std::min(sleep, ENET_TIME_LESS(now, at) ? at - now : 0);
+        };
+        const auto scan = [&](const ENetHost* host) {
+            for (const ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+                if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->state == ENET_PEER_STATE_ZOMBIE)
+                    continue;
+                if (!enet_list_empty(&peer->sentReliableCommands))
+                    due(peer->nextTimeout);
+                else if (!enet_list_empty(&peer->outgoingCommands))
+                    due(now + 1);  // held back by ENet: tried again shortly
+                else if (peer->state == ENET_PEER_STATE_CONNECTED)
+                    due(peer->lastReceiveTime + peer->pingInterval);
+            }
+        };
+        scan(client_);
+        for (const Listener& listener : listeners_) scan(listener.host);
+        const long long wallNow = nowMs();
+        for (const auto& [id, link] : links_)
+            if (link.state == LinkState::AwaitingHello)
+                sleep = static_cast<enet_uint32>(std::clamp<long long>(link.helloDeadline + 1 - wallNow, 0,
+                                                                       static_cast<long long>(sleep)));
+        return sleep;
+    }
+
+    // Whether the peer of `netId` has a resend due before `at`.
+    bool resendDueBefore(long long netId, enet_uint32 at) {
+        const auto it = links_.find(netId);
+        if (it == links_.end()) return false;
+        const ENetPeer* peer = it->second.peer;
+        return !enet_list_empty(&peer->sentReliableCommands) && ENET_TIME_LESS(peer->nextTimeout, at);
     }
 
     void shutdown() {
@@ -450,6 +499,7 @@ private:
     // Held by the service thread except while it waits for its sockets: whoever holds it owns the hosts,
     // the links and the running flag.
     std::mutex hostLock_;
+    enet_uint32 wakeAt_ = 0;  // when the service thread means to look again (ENet time), under hostLock_
     int wake_[2] = {-1, -1};
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;

@@ -123,11 +123,21 @@ void DevServer::push(Record record) {
     arrived_.notify_one();
 }
 
+void DevServer::wake() {
+    {
+        std::lock_guard guard(lock_);
+        woken_ = true;
+    }
+    arrived_.notify_one();
+}
+
 void DevServer::pump(int waitMs) {
     std::deque<Record> records;
     {
         std::unique_lock guard(lock_);
-        arrived_.wait_for(guard, std::chrono::milliseconds(waitMs), [this] { return !records_.empty(); });
+        arrived_.wait_for(guard, std::chrono::milliseconds(waitMs),
+                          [this] { return woken_ || !records_.empty(); });
+        woken_ = false;
         records.swap(records_);
     }
     for (const Record& record : records) {

@@ -58,8 +58,10 @@ public:
     // The connection to the port of `role` that comes from `address` (host:port); a client's connections
     // all leave from one socket, so this finds a player's other connection.
     const Session* sessionFrom(Role role, const std::string& address) const;
-    // Handles what has arrived, waiting up to `waitMs` for something to arrive.
+    // Handles what has arrived, waiting up to `waitMs` for something to arrive or for wake().
     void pump(int waitMs);
+    // Ends the wait of pump at once; any thread.
+    void wake();
     void stop();
 
     void send(const Session& session, Commands cmd, const std::string& body, bool reliable = true);
@@ -97,6 +99,7 @@ private:
     std::mutex lock_;
     std::condition_variable arrived_;
     std::deque<Record> records_;
+    bool woken_ = false;
     Ports ports_;
     bool started_ = false;
     std::map<std::int64_t, Session> sessions_;

@@ -3,9 +3,14 @@
 #include <httplib.h>
 
 #include <boost/json.hpp>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/AssetBundle.h"
 #include "engine/ui/Bitmap.h"
@@ -33,6 +38,58 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// The threads that serve the connections: one for each connection open at once, since a connection kept
+// alive holds its thread until it closes and a fixed number would keep every client beyond it waiting.
+// A thread whose connection closed takes the next one. No connection is refused: when the system
+// starts no thread more, it waits for one to come free.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (idle_ < jobs_.size()) {
+            try {
+                threads_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // Served by a thread already running once it is free.
+            }
+        }
+        ready_.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
 }  // namespace
 
 struct HttpServer::Impl {
@@ -44,6 +101,7 @@ struct HttpServer::Impl {
 HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     auto& server = impl_->server;
+    server.new_task_queue = [] { return new ConnectionThreads; };
     server.Get("/version/check.php", [this](const httplib::Request& req, httplib::Response& res) {
         const auto& o = impl_->options;
         boost::json::object reply{{"code", o.versionCode},

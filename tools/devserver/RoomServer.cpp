@@ -563,6 +563,12 @@ void RoomServer::tick(DevServer& server) {
     }
 }
 
+bool RoomServer::ticking() const {
+    for (const auto& [id, room] : rooms_)
+        if (!room->over && room->starttime != 0) return true;
+    return false;
+}
+
 void RoomServer::end(DevServer& server, BattleRoom& room) {
     if (room.over) return;
     const auto result = room.finish(rules_);

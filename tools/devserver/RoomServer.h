@@ -46,6 +46,8 @@ public:
     void setRobots(int count, const AccountStore& accounts);
     // Starts and ends the battles whose time has come.
     void tick(DevServer& server);
+    // Whether a battle runs, one that tick() has to keep going.
+    bool ticking() const;
 
     // A new room for these seats; its id, or empty for an unknown room type or scene.
     std::string open(const std::string& type, const std::string& scene, const std::vector<RoomSeat>& seats);

@@ -50,6 +50,8 @@ public:
                 const Options& options);
     // Handles what has arrived (waiting up to `waitMs`), then runs the battles' clocks.
     void pump(int waitMs);
+    // Whether a battle runs, whose clock needs pump() called often.
+    bool ticking() const { return rooms_.ticking(); }
     // One operator command (see ServerControl); its one-line answer.
     std::string control(std::string_view line) { return control_.run(server_, line); }
 

@@ -1,5 +1,6 @@
 // tank-devserver: the login, logic and room servers of the development setup, on loopback.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -27,6 +28,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
+constexpr int kTickMs = 20;
+constexpr int kIdleMs = 100;
+constexpr int kHeaps = 4;
 
 void requestStop(int) {
     g_stop = 1;
@@ -52,12 +56,14 @@ int usage() {
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
                  "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
-                 "                      [--room-bots N] [--buildings FILE]\n"
+                 "                      [--room-bots N] [--buildings FILE] [--guest-key FILE]\n"
                  "                      [--version-code C [--version-message TEXT] [--new-version-url URL]]\n"
                  "                      [--login-locks S0,S1,...] [--control-mode M]\n"
                  "                      [--control-stdin]\n"
                  "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
                  "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
+                 "  --guest-key: the guests' secret hash key, 64 hex digits (default DIR/guest.key,\n"
+                 "    made with a new key when missing)\n"
                  "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
                  "  (default: the sample bundles of the build)\n"
                  "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
@@ -108,9 +114,10 @@ private:
     bool overlong_ = false;
 };
 
-// Calls from the HTTP thread that must run where the servers run: each waits for its answer.
+// Calls from the HTTP thread that must run where the servers run: each wakes them and waits for its answer.
 class MainThreadCalls {
 public:
+    explicit MainThreadCalls(std::function<void()> wake) : wake_(std::move(wake)) {}
     template <typename Result>
     Result run(std::function<Result()> call) {
         auto task = std::make_shared<std::packaged_task<Result()>>(std::move(call));
@@ -125,6 +132,7 @@ public:
             }
             queued_.push_back([task] { (*task)(); });
         }
+        wake_();
         return answer.get();
     }
     // From now on calls run on the calling thread; those already queued run here.
@@ -145,6 +153,7 @@ public:
     }
 
 private:
+    std::function<void()> wake_;
     std::mutex mutex_;
     bool closed_ = false;
     std::vector<std::function<void()>> queued_;
@@ -168,6 +177,7 @@ bool parseSeconds(const std::string& text, std::vector<std::int64_t>& out) {
 int main(int argc, char** argv) {
     devserver::Ports requested;
     std::string stateDir;
+    std::string guestKey;
     std::string gameData = DEVSERVER_GAME_DATA;
     std::string assets = SAMPLE_BUNDLE_DIR;
     int httpPort = 0;
@@ -193,6 +203,8 @@ int main(int argc, char** argv) {
             if (!parsePort(value, requested.room)) return usage();
         } else if (option == "--state") {
             stateDir = value;
+        } else if (option == "--guest-key") {
+            guestKey = value;
         } else if (option == "--game-data") {
             gameData = value;
         } else if (option == "--http-port") {
@@ -237,6 +249,9 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
+    // The HTTP side serves each connection on a thread of its own; without a bound, each of those threads
+    // would get a heap of its own, whose free memory stays with it.
+    mallopt(M_ARENA_MAX, kHeaps);
 
     // Without --state the run leaves nothing behind.
     std::string temporaryState;
@@ -251,7 +266,7 @@ int main(int argc, char** argv) {
     int result = 0;
     try {
         std::filesystem::create_directories(stateDir);
-        devserver::AccountStore accounts(stateDir);
+        devserver::AccountStore accounts(stateDir, guestKey);
         if (!accounts.setAside().empty())
             std::fprintf(stderr,
                          "tank-devserver: error: %s/accounts.json does not parse (%s); it is kept as %s and "
@@ -261,15 +276,20 @@ int main(int argc, char** argv) {
         const auto ports = server.start("127.0.0.1", requested);
         if (!ports) throw std::runtime_error("the servers do not start");
         devserver::ServerStack servers(server, *ports, accounts, gameData, options);
-        MainThreadCalls mainThread;
+        MainThreadCalls mainThread([&server] { server.wake(); });
         devserver::HttpServer::Options httpOptions{assets, "127.0.0.1:" + std::to_string(ports->login)};
         httpOptions.versionCode = versionCode;
         httpOptions.versionMessage = versionMessage;
         httpOptions.controlMode = controlMode;
         httpOptions.newVersionUrl = newVersionUrl;
         httpOptions.registerAccount = [&](const std::string& name, const std::string& password) {
+            if (auto refused = devserver::AccountStore::refusedRegistration(name, password)) return refused;
+            // Hashed here, on the HTTP thread: the servers go on meanwhile.
+            std::string hash = devserver::AccountStore::slowHash(password);
             return mainThread.run<std::optional<std::string>>(
-                [&accounts, name, password] { return accounts.registerNamed(name, password); });
+                [&accounts, name, hash = std::move(hash)]() mutable {
+                    return accounts.registerHashed(name, std::move(hash));
+                });
         };
         httpOptions.knownPlayer = [&](std::int64_t id) {
             return mainThread.run<bool>([&accounts, id] { return accounts.byId(id) != nullptr; });
@@ -297,8 +317,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::unique_ptr<StdinLines> control;
         if (controlStdin) control = std::make_unique<StdinLines>();
+        // A battle's clock runs in steps of kTickMs; with none running the servers sleep until a message
+        // or a call of the HTTP side arrives, looking at the stop flag and the operator's input meanwhile.
         while (!g_stop) {
-            servers.pump(20);
+            servers.pump(servers.ticking() ? kTickMs : kIdleMs);
             mainThread.drain();
             if (!control) continue;
             control->poll([&](const std::string& line) {
