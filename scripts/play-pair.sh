@@ -56,13 +56,8 @@ room_size=2
 "$build/tools/devserver/tank-devserver" --state "$out/server" --room-size "$room_size" \
   --room-bots "$bots" --room-seconds "${PAIR_SECONDS:-30}" --new-guide 1 >"$out/server.log" 2>&1 &
 pids+=($!)
-http=""
-for _ in $(seq 100); do
-  http="$(sed -n 's/^tank-devserver ports .* http=\([0-9]*\).*/\1/p' "$out/server.log")"
-  [ -n "$http" ] && break
-  sleep 0.1
-done
-[ -n "$http" ] || { echo "play-pair: the dev server did not start:" >&2; cat "$out/server.log" >&2; exit 1; }
+http="$("$root/scripts/devserver-http-port.sh" "$out/server.log")" ||
+  { echo "play-pair: the dev server did not start:" >&2; cat "$out/server.log" >&2; exit 1; }
 
 # One player in its own folder: its data, cache, screenshots and log.
 player() {
