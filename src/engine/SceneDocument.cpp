@@ -244,6 +244,26 @@ private:
         return nullptr;
     }
 
+    // A JSON integer as it stands; a number written in the double form only where it is whole and within
+    // the 53 bits a double holds exactly, so no id is silently rounded to another.
+    std::int64_t wholeNumber64(const FieldInfo& f, const json::value& v, const std::string& where) {
+        constexpr double exact = 9007199254740992.0;  // 2^53
+        std::int64_t n = 0;
+        if (v.is_int64())
+            n = v.as_int64();
+        else if (v.is_uint64() && v.as_uint64() <= static_cast<std::uint64_t>(INT64_MAX))
+            n = static_cast<std::int64_t>(v.as_uint64());
+        else if (v.is_double() && std::trunc(v.as_double()) == v.as_double() &&
+                 std::abs(v.as_double()) <= exact)
+            n = static_cast<std::int64_t>(v.as_double());
+        else
+            fail(doc_.name, where, "expected a whole number of 64 bits");
+        if (f.range &&
+            !(static_cast<double>(n) >= f.range->first && static_cast<double>(n) <= f.range->second))
+            fail(doc_.name, where, "number " + json::serialize(v) + " is outside the field's range");
+        return n;
+    }
+
     void writeValue(const FieldInfo& f, void* slot, const json::value& v, const std::string& where) {
         auto number = [&]() {
             if (!v.is_number()) fail(doc_.name, where, "expected a number");
@@ -269,6 +289,9 @@ private:
                 *static_cast<int*>(slot) = static_cast<int>(number());
                 return;
             }
+            case FieldKind::Int64:
+                *static_cast<std::int64_t*>(slot) = wholeNumber64(f, v, where);
+                return;
             case FieldKind::Float:
                 *static_cast<float*>(slot) = toFloat(number(), where);
                 return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ class Routine;
 enum class FieldKind {
     Bool,
     Int,
+    Int64,  // read exactly from JSON integers; ids beyond a double's 53 bits stay whole
     Float,
     Double,
     String,
@@ -112,6 +114,8 @@ template <>
 struct FieldTraits<bool> : KindIs<FieldKind::Bool> {};
 template <>
 struct FieldTraits<int> : KindIs<FieldKind::Int> {};
+template <>
+struct FieldTraits<std::int64_t> : KindIs<FieldKind::Int64> {};
 template <>
 struct FieldTraits<float> : KindIs<FieldKind::Float> {};
 template <>

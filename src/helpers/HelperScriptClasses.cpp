@@ -7,6 +7,7 @@
 #include "core/TimerManager.h"
 #include "data/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "helpers/CoreScriptClasses.h"
 #include "helpers/TankUtils.h"
 #include "lua/LuaArgs.h"
@@ -68,6 +69,48 @@ int tmpFolder(lua_State* L) {
 }
 int resetUIFont(lua_State*) {
     TankUtils::tkuResetUIFont();
+    return 0;
+}
+// The bullet shell from the pool under the fire point, or nil.
+int loadBullet(lua_State* L) {
+    auto* bullet = dynamic_cast<engine::GameObject*>(LuaObjects::to(L, 3));
+    LuaObjects::push(
+        L, TankUtils::tkuLoadBullet(LuaObjects::transformOf(LuaObjects::to(L, 1)), text(L, 2), bullet));
+    return 1;
+}
+// The function gets the flag's sprite name ("flags/gb", or the built-in unknown flag's).
+int loadFlag(lua_State* L) {
+    TankUtils::tkuLoadFlag(optText(L, 1), [done = function(L, 2)](const TankUtils::SpritePtr& sprite) {
+        if (done && !done->released()) Util::CallMethodP(done, sprite ? LuaValue(sprite->name) : LuaValue());
+    });
+    return 0;
+}
+int setPaintTexture(lua_State* L) {
+    TankUtils::tkuSetPaintTexture(material(L, 1).get(), material(L, 2).get(), text(L, 3));
+    return 0;
+}
+int setPaintColor(lua_State* L) {
+    TankUtils::tkuSetPaintColor(material(L, 1).get(), material(L, 2).get(), color(L, 3));
+    return 0;
+}
+int currentGroupPoint(lua_State* L) {
+    pushPoint(L, TankUtils::tkuGetCurrentGroupPoint(point(L, 1)));
+    return 1;
+}
+// The function gets the share of the list loaded after each completion.
+template <void (*Preload)(std::function<void(float)>)>
+int preload(lua_State* L) {
+    auto progress = function(L, 1);
+    Preload([progress](float done) {
+        if (progress && !progress->released()) Util::CallMethodP(progress, LuaValue(done));
+    });
+    return 0;
+}
+int goBattleLimitByUseEquip(lua_State* L) {
+    auto start = function(L, 1);
+    TankUtils::tkuGoBattleLimitByUseEquip([start] {
+        if (start && !start->released()) Util::CallMethodP(start);
+    });
     return 0;
 }
 int localize(lua_State* L) {
@@ -166,6 +209,14 @@ int timersInstance(lua_State* L) {
 void HelperScriptClasses::bindClasses(lua_State* L) {
     LuaBinder b(L);
     b.beginClass("TankUtils", "TankUtils")
+        .function("tkuLoadBullet", loadBullet)
+        .function("tkuLoadFlag", loadFlag)
+        .function("tkuSetPaintTexture", setPaintTexture)
+        .function("tkuSetPaintColor", setPaintColor)
+        .function("tkuGetCurrentGroupPoint", currentGroupPoint)
+        .function("tkuPreloadObjects", preload<&TankUtils::tkuPreloadObjects>)
+        .function("tkuPreloadGarageObjects", preload<&TankUtils::tkuPreloadGarageObjects>)
+        .function("tkuGoBattleLimitByUseEquip", goBattleLimitByUseEquip)
         .function("tkuSetCanvasRenderCull", setCanvasRenderCull)
         .function("tkuSetLayer", setLayer)
         .function("tkuGetfirerange", tankProperty<&TankUtils::tkuGetfirerange>)

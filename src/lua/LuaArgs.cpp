@@ -4,13 +4,43 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
+#include <string_view>
 #include <type_traits>
 
+#include "engine/render/Material.h"
 #include "lua/LuaBinder.h"
 #include "lua/Util.h"
 
 namespace game::luaarg {
 namespace {
+
+constexpr const char* kMaterialMeta = "game.Material";
+struct MaterialBox {
+    std::shared_ptr<engine::Material> material;
+};
+int materialGc(lua_State* L) {
+    static_cast<MaterialBox*>(lua_touserdata(L, 1))->~MaterialBox();
+    return 0;
+}
+int materialIndex(lua_State* L) {
+    const auto& m = *static_cast<MaterialBox*>(lua_touserdata(L, 1))->material;
+    const char* key = lua_tostring(L, 2);
+    if (key && std::string_view(key) == "name")
+        pushText(L, m.name);
+    else if (key && std::string_view(key) == "shader")
+        pushText(L, m.shader());
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+float channel(lua_State* L, int index, const char* name, float fallback) {
+    lua_getfield(L, index, name);
+    const float value = lua_isnumber(L, -1) ? static_cast<float>(lua_tonumber(L, -1)) : fallback;
+    lua_pop(L, 1);
+    return value;
+}
 
 template <class R>
 std::shared_ptr<R> reference(lua_State* L, int index) {
@@ -69,6 +99,32 @@ void pushPoint(lua_State* L, const glm::vec3& point) {
         lua_pushnumber(L, point[i]);
         lua_setfield(L, -2, axes[i]);
     }
+}
+
+glm::vec4 color(lua_State* L, int index) {
+    if (!lua_istable(L, index))
+        throw ArgumentError("argument #" + std::to_string(index) + ": a colour expected");
+    return {channel(L, index, "r", 0), channel(L, index, "g", 0), channel(L, index, "b", 0),
+            channel(L, index, "a", 1)};
+}
+
+void pushMaterial(lua_State* L, std::shared_ptr<engine::Material> material) {
+    if (!material) return lua_pushnil(L);
+    new (lua_newuserdatauv(L, sizeof(MaterialBox), 0)) MaterialBox{std::move(material)};
+    if (luaL_newmetatable(L, kMaterialMeta)) {
+        lua_pushcfunction(L, materialGc);
+        lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, materialIndex);
+        lua_setfield(L, -2, "__index");
+    }
+    lua_setmetatable(L, -2);
+}
+
+std::shared_ptr<engine::Material> material(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return nullptr;
+    auto* box = static_cast<MaterialBox*>(luaL_testudata(L, index, kMaterialMeta));
+    if (!box) throw ArgumentError("argument #" + std::to_string(index) + ": a material expected");
+    return box->material;
 }
 
 void pushTexts(lua_State* L, std::span<const std::string> texts) {

@@ -4,12 +4,17 @@
 #include <string>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "base/Errors.h"
 #include "lua/LuaObjects.h"
 #include "lua/LuaValue.h"
 
 struct lua_State;
+
+namespace engine {
+class Material;
+}
 
 namespace game {
 
@@ -25,6 +30,12 @@ int int32(lua_State* L, int index);
 // A world point as a table {x = .., y = .., z = ..}; a missing coordinate is 0.
 glm::vec3 point(lua_State* L, int index);
 void pushPoint(lua_State* L, const glm::vec3& point);
+// A colour as a table {r = .., g = .., b = .., a = ..}; a missing channel is 0, a missing alpha 1.
+glm::vec4 color(lua_State* L, int index);
+// A material as scripts hold it: a userdata sharing it, offering `name` and `shader`; nil for none.
+void pushMaterial(lua_State* L, std::shared_ptr<engine::Material> material);
+// The material at an index; null for nil. Any other value throws.
+std::shared_ptr<engine::Material> material(lua_State* L, int index);
 // A list of texts as a script array.
 void pushTexts(lua_State* L, std::span<const std::string> texts);
 

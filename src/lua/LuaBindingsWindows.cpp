@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -69,9 +70,26 @@ int callLuaFunction(lua_State* L) {
     object<T>(L).CallLuaFunction(text(L, 2));
     return 0;
 }
+// The UI component helpers on the template's helper objects, in template order (nil for an object
+// without one). The helper is a UI class above this layer: it is found by its registered name.
+template <class T>
+int uiElementHelpers(lua_State* L) {
+    const auto& objects = object<T>(L).uiElementHelper;
+    lua_createtable(L, static_cast<int>(objects.size()), 0);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        engine::Component* helper = nullptr;
+        if (engine::GameObject* go = objects[i].get())
+            for (const auto& c : go->components())
+                if (!helper && c->type().name == "UIComponentHelper") helper = c.get();
+        LuaObjects::push(L, helper);
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+    return 1;
+}
 template <class T>
 void bindShared(LuaBinder& b) {
-    b.function("getUIElement", getUIElement<T>)
+    b.property("uiElementHelper", uiElementHelpers<T>)
+        .function("getUIElement", getUIElement<T>)
         .function("getAllUIElements", getAllUIElements<T>)
         .function("SetLuaTable", setLuaTable<T>)
         .function("OnPlayUISound", onPlayUISound<T>)

@@ -39,6 +39,7 @@ void LuaCommonUI::OnPlayUISound(const std::string& soundKey) {
 void LuaCommonUI::describe(engine::TypeBuilder<LuaCommonUI>& t) {
     t.field("uiElementNames", &LuaCommonUI::uiElementNames)
         .field("uiElementObjects", &LuaCommonUI::uiElementObjects)
+        .field("uiElementHelper", &LuaCommonUI::uiElementHelper)
         .method("CallLuaFunction", &LuaCommonUI::CallLuaFunction);
 }
 

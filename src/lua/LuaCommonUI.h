@@ -20,6 +20,8 @@ public:
     // The template's named elements: a name and an object each, in the same order.
     std::vector<std::string> uiElementNames;
     std::vector<engine::Ref<engine::GameObject>> uiElementObjects;
+    // The template's objects that carry its UI component helpers, for scripts (see uiElementHelpers).
+    std::vector<engine::Ref<engine::GameObject>> uiElementHelper;
 
     void Awake() override;
     void OnDestroy() override;

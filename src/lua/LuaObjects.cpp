@@ -114,6 +114,9 @@ bool pushField(lua_State* L, engine::Component& c, const engine::FieldInfo& fiel
         case engine::FieldKind::Int:
             lua_pushinteger(L, *static_cast<int*>(at));
             return true;
+        case engine::FieldKind::Int64:
+            lua_pushinteger(L, *static_cast<std::int64_t*>(at));
+            return true;
         case engine::FieldKind::Float:
             lua_pushnumber(L, *static_cast<float*>(at));
             return true;
@@ -142,6 +145,9 @@ void writeField(lua_State* L, engine::Component& c, const engine::FieldInfo& fie
             return;
         case engine::FieldKind::Int:
             *static_cast<int*>(at) = static_cast<int>(integer(L, 3));
+            return;
+        case engine::FieldKind::Int64:
+            *static_cast<std::int64_t*>(at) = integer(L, 3);
             return;
         case engine::FieldKind::Float:
             *static_cast<float*>(at) = static_cast<float>(number(L, 3));

@@ -123,6 +123,7 @@ void LuaWindow::describe(engine::TypeBuilder<LuaWindow>& t) {
         .field("DestroyOnLoad", &LuaWindow::DestroyOnLoad)
         .field("uiElementNames", &LuaWindow::uiElementNames)
         .field("uiElementObjects", &LuaWindow::uiElementObjects)
+        .field("uiElementHelper", &LuaWindow::uiElementHelper)
         .method("CallLuaFunction", &LuaWindow::CallLuaFunction);
 }
 

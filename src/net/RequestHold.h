@@ -3,12 +3,27 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace game::protocol {
 enum class Commands : std::int32_t;
 }
 
 namespace game {
+
+// The target of a request to several at once: their ids in order, comma-separated.
+template <class Ids>
+std::string holdTarget(const Ids& ids) {
+    std::string target;
+    for (const auto& id : ids) {
+        if (!target.empty()) target += ',';
+        if constexpr (std::is_convertible_v<decltype(id), std::string_view>)
+            target += id;
+        else
+            target += std::to_string(id);
+    }
+    return target;
+}
 
 // One request per press: a request that a press sends is held, per command and per target (a player, a
 // day; empty where the command has one target), until its answer or refusal arrives, until the response

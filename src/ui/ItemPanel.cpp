@@ -64,6 +64,7 @@ void ItemPanel::Awake() {
 void ItemPanel::OnDestroy() {
     if (auto* scr = itpScr.get(); scr && scrollListener_) scr->onValueChanged.RemoveListener(scrollListener_);
     itmClean();
+    Util::SafeRelease(luaImp);
 }
 
 void ItemPanel::itpRefreshItem(std::shared_ptr<PanelData> datas, const std::string& key,
@@ -91,6 +92,7 @@ void ItemPanel::itpRefreshItem(std::shared_ptr<PanelData> datas, const std::stri
     canRefresh = true;
     Report done = [this, size, completion] {
         curLastIdx += static_cast<int>(size);
+        curTopIdx = curLastIdx >= 0 ? 0 : -1;
         if (completion) completion();
         _isInit = true;
     };
@@ -291,6 +293,7 @@ void ItemPanel::itmClean() {
     storeFromEnd(0);
     preloadItemObj = nullptr;
     curPrefabPath.clear();
+    curTopIdx = -1;
     curLastIdx = -1;
     defaultSelectIdx = -1;
 }

@@ -53,6 +53,8 @@ public:
     std::shared_ptr<PanelData> itemDatas;  // the caller's list itself
     float callBottomCallbackTime = 0;
     bool onlyShowOnePage = false;
+    // The data indexes of the first and the last item shown; -1 while nothing is.
+    int curTopIdx = -1;
     int curLastIdx = -1;
     int pageCount = 10;
     CallbackRetBool toBottomCallback;
@@ -60,6 +62,8 @@ public:
     engine::Ref<engine::GameObject> preloadItemObj;
     bool _isInit = false;
     bool loadingNextPart = false;
+    // The script object that implements this list, kept here for scripts; the panel never calls it.
+    std::shared_ptr<LuaTable> luaImp;
 
     // A null data list is not a list: ArgumentError.
     void itpRefreshItem(std::shared_ptr<PanelData> datas, const std::string& key, Callback<> completion,

@@ -68,6 +68,18 @@ int panelCurLastIdx(lua_State* L) {
     lua_pushinteger(L, object<ItemPanel>(L).curLastIdx);
     return 1;
 }
+int panelCurTopIdx(lua_State* L) {
+    lua_pushinteger(L, object<ItemPanel>(L).curTopIdx);
+    return 1;
+}
+int panelLuaImp(lua_State* L) {
+    luavalue::push(L, LuaValue(object<ItemPanel>(L).luaImp));
+    return 1;
+}
+int panelSetLuaImp(lua_State* L) {
+    object<ItemPanel>(L).luaImp = table(L, 2);
+    return 0;
+}
 int panelItemList(lua_State* L) {
     const auto& items = object<ItemPanel>(L).itemList;
     lua_createtable(L, static_cast<int>(items.size()), 0);
@@ -213,7 +225,9 @@ void UiScriptClasses::bindClasses(lua_State* L) {
         .function("itpLuaRefreshItem", panelLuaRefresh)
         .function("itpRefreshItem", panelRefresh)
         .function("itmPushRereshItemsToEnd", panelPushToEnd)
+        .property("curTopIdx", panelCurTopIdx)
         .property("curLastIdx", panelCurLastIdx)
+        .property("luaImp", panelLuaImp, panelSetLuaImp)
         .property("itemList", panelItemList)
         .property("scrollSelectControl", panelScrollSelectControl)
         .property("toBottomCallback", panelBottomCallback, panelSetBottomCallback);

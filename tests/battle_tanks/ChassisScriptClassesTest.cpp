@@ -5,10 +5,14 @@
 #include "battle/tanks/chassis/CarController.h"
 #include "battle/tanks/chassis/ChassisTypes.h"
 #include "battle/tanks/entity/TurretController.h"
+#include "battle/tanks/model/TankRender.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "helpers/HelperScriptClasses.h"
 #include "lua/LuaFixture.h"
+#include "lua/ScriptClasses.h"
 
 namespace game {
 namespace {
@@ -20,7 +24,9 @@ protected:
     void SetUp() override {
         LuaTest::SetUp();
         registerChassisTypes(engine::TypeRegistry::global());
-        world->facility<Services>().provide<ScriptClasses>(std::make_shared<TankScriptClasses>());
+        world->facility<Services>().provide<ScriptClasses>(
+            std::make_shared<ScriptClassList>(std::vector<std::shared_ptr<ScriptClasses>>{
+                std::make_shared<TankScriptClasses>(), std::make_shared<HelperScriptClasses>()}));
         turret = engine::GameObject::Create("turret")->AddComponent<TurretController>();
         auto* go = engine::GameObject::Create("chassis");
         animator = go->AddComponent<engine::Animator>();
@@ -53,6 +59,22 @@ TEST_F(ChassisScriptClassesTest, TurretAndChassisMembersReachTheComponents) {
     EXPECT_TRUE(animator->GetBool("Light_Hit"));
     EXPECT_TRUE(eval<bool>("C.ChassisAnimator ~= nil"));
     EXPECT_FALSE(eval<bool>("pcall(function() C.HitGround = true end)"));  // read only
+}
+
+// The tank's paint material reaches scripts, which paint it through TankUtils.
+TEST_F(ChassisScriptClassesTest, ScriptsPaintTheTanksPaintMaterial) {
+    auto paint = std::make_shared<engine::Material>("Tank/Paint", std::set<std::string>{"_Detail"});
+    car->tankRender = std::make_shared<TankRender>();
+    car->tankRender->materialMap["Detail"] = paint;
+    EXPECT_EQ(eval<std::string>("C:PaintMaterial().shader"), "Tank/Paint");
+    EXPECT_TRUE(eval<bool>("T:PaintMaterial() == nil"));  // a turret without a render
+    EXPECT_TRUE(
+        eval<bool>("(function() TankUtils.tkuSetPaintTexture(C:PaintMaterial(), T:PaintMaterial(), "
+                   "'camo_green') TankUtils.tkuSetPaintColor(nil, C:PaintMaterial(), {r = 1, g = 0.5}) "
+                   "return true end)()"));
+    EXPECT_EQ(paint->GetTexture("_Detail"), "camo_green");
+    EXPECT_EQ(paint->GetColor("_Color"), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_FALSE(eval<bool>("pcall(TankUtils.tkuSetPaintTexture, C, nil, 'camo_green')"));  // no material
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/tanks/TankTypes.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "battle/tanks/weapons/FireSimulation.h"
 #include "core/EngineWorld.h"
@@ -7,6 +8,7 @@
 #include "core/Messenger.h"
 #include "engine/GameObject.h"
 #include "engine/InputKeys.h"
+#include "engine/Prefab.h"
 #include "engine/Transform.h"
 
 namespace game {
@@ -42,6 +44,18 @@ TEST_F(FireSimulationTest, TheStandStartsItsWeaponAndRefreshesItsTargetsFromThei
     stand->waitBulletHit_ = {"1_1_2001", "1_2_2001"};
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_BULLET_HIT), std::string("1_1_2001"), false);
     EXPECT_EQ(stand->waitBulletHit_, std::vector<std::string>{"1_2_2001"});
+}
+
+// The stand's owner is an entity id of 64 bits, set in scene data.
+TEST_F(FireSimulationTest, TheStandsOwnerComesFromSceneDataWithAllItsBits) {
+    registerTankTypes(engine::TypeRegistry::global());
+    const char* stand = R"({"name": "stand", "components": [{"type": "FireControlEx"},
+        {"type": "FireSimulation", "fields": {"fireBaseData.equipno": "2001",
+                                              "fireBaseData.ownerEntityId": 9007199254740993}}]})";
+    auto* go = engine::Object::Instantiate(engine::Prefab::parse(stand, "stand.json"));
+    frame();
+    EXPECT_EQ(go->GetComponent<FireSimulation>()->fireBaseData.ownerEntityId, 9007199254740993LL);
+    EXPECT_EQ(go->GetComponent<FireControlEx>()->m_fireData.ownerEntityId, 9007199254740993LL);
 }
 
 // Holding the space bar starts the weapon once; releasing it stops it.

@@ -12,6 +12,7 @@ namespace {
 struct Turret : Component {
     float speed = 0;
     int ammo = 0;
+    std::int64_t owner = 0;
     bool armed = false;
     std::string label;
     glm::vec3 offset{0.0f};
@@ -27,6 +28,7 @@ struct Turret : Component {
     static void describe(TypeBuilder<Turret>& t) {
         t.field("speed", &Turret::speed)
             .field("ammo", &Turret::ammo)
+            .field("owner", &Turret::owner)
             .field("armed", &Turret::armed)
             .field("label", &Turret::label)
             .field("offset", &Turret::offset)
@@ -120,6 +122,15 @@ TEST_F(DocumentTest, BadDocumentsFailClearlyAndLeaveNothing) {
          "has no field \"sped\""},
         {R"({"name": "A", "components": [{"type": "Turret", "fields": {"ammo": 1.5}}]})",
          "A: Turret.ammo: expected a whole number"},
+        {R"({"name": "A", "components": [{"type": "Turret", "fields": {"owner": 1.5}}]})",
+         "A: Turret.owner: expected a whole number of 64 bits"},
+        // A double beyond 2^53 may already be another number than the one written.
+        {R"({"name": "A", "components": [{"type": "Turret", "fields": {"owner": 1e17}}]})",
+         "expected a whole number of 64 bits"},
+        {R"({"name": "A", "components": [{"type": "Turret", "fields": {"owner": 9223372036854775808}}]})",
+         "expected a whole number of 64 bits"},
+        {R"({"name": "A", "components": [{"type": "Turret", "fields": {"owner": "7"}}]})",
+         "expected a whole number of 64 bits"},
         {R"({"name": "A", "components": [{"type": "Turret", "fields": {"offset": [1, 2]}}]})",
          "expected 3 numbers"},
         {R"({"name": "A", "components": [{"type": "Turret", "fields": {"barrel": "A/Missing"}}]})",
@@ -148,6 +159,24 @@ TEST_F(DocumentTest, BadDocumentsFailClearlyAndLeaveNothing) {
         EXPECT_EQ(world->objectCount(), 0u) << k.text;
     }
     EXPECT_THROW(Prefab::load("/nonexistent/tank.json"), EngineError);
+}
+
+// Entity ids are 64-bit: one beyond a double's 53 bits reads exactly and survives a copy.
+TEST_F(DocumentTest, ASixtyFourBitFieldReadsItsIntegerExactly) {
+    auto ownerOf = [](const std::string& value) {
+        const std::string text =
+            R"({"name": "A", "components": [{"type": "Turret", "fields": {"owner": )" + value + "}}]}";
+        GameObject* a = Object::Instantiate(Prefab::parse(text, "owner.json"));
+        GameObject* copy = Object::Instantiate(*a);
+        const std::int64_t owner = copy->GetComponent<Turret>()->owner;
+        EXPECT_EQ(a->GetComponent<Turret>()->owner, owner);
+        return owner;
+    };
+    EXPECT_EQ(ownerOf("9007199254740993"), 9007199254740993LL);  // 2^53 + 1: no double holds it
+    EXPECT_EQ(ownerOf("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(ownerOf("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(ownerOf("-7"), -7);
+    EXPECT_EQ(ownerOf("42.0"), 42);  // the double form where the id fits
 }
 
 TEST_F(DocumentTest, AListLongerThanTheCapIsRefusedBeforeItIsSized) {

@@ -3,14 +3,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/ObjectCachePool.h"
 #include "data/DataSkin.h"
+#include "engine/Application.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleManifest.h"
 #include "engine/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "helpers/HelperScriptClasses.h"
 #include "helpers/TankUtils.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "lua/ScriptClasses.h"
 #include "protocol/account_items/equip.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/BundleLocator.h"
@@ -179,6 +185,90 @@ TEST_F(TankUtilsTest, APortraitShowsTheSkinIconOnceItArrives) {
     image->gameObject()->SetActive(true);
     s().skinHandle.skinImageUpdate(image, DataAccessor::instance().skinGetData()->skinGet("8002"), true);
     EXPECT_FALSE(image->gameObject()->activeSelf());  // its icon is in no bundle
+}
+
+// Scripts reach the same helpers through the bound TankUtils; their functions stand in for the callbacks.
+class TankUtilsScriptTest : public TankUtilsTest {
+protected:
+    void SetUp() override {
+        TankUtilsTest::SetUp();
+        saved = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(scripts.str());
+        std::filesystem::create_directories(scripts.path() / "lua");
+        std::ofstream(scripts.path() / "lua" / "TestMain.lua.bytes") << R"(
+            function Flag(code) TankUtils.tkuLoadFlag(code, function(name) FlagName = name end) end
+            function PreloadGarage()
+                Reports = {}
+                TankUtils.tkuPreloadGarageObjects(function(p) Reports[#Reports + 1] = p end)
+                return table.concat(Reports, ",")
+            end
+            function Ground(x, y) return TankUtils.tkuGetCurrentGroupPoint({x = x, y = y, z = 0}).y end
+            Started = 0
+            function Battle() TankUtils.tkuGoBattleLimitByUseEquip(function() Started = Started + 1 end) end
+            function Bullet(tag, shell)
+                local b = TankUtils.tkuLoadBullet(tag, "shell", shell)
+                return b.name .. " under " .. b.transform.parent.name
+            end
+        )";
+        Services::current().provide<ScriptClasses>(std::make_shared<HelperScriptClasses>());
+        lua = world->createObject("Managers")->AddComponent<LuaManager>();
+        ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+        lua->InitStart({"lua"});
+        lua->Require("TestMain");
+    }
+    void TearDown() override {
+        ManagerRegistry::Remove(LuaManager::kName);
+        engine::Application::setStreamingAssetsPath(saved);
+        TankUtilsTest::TearDown();
+    }
+    template <class T>
+    T global(const std::string& name) {
+        std::ofstream(scripts.path() / "lua" / "Eval.lua.bytes")
+            << "function Eval() return " << name << " end";
+        lua->DoFile("Eval");
+        return lua->CallFunctionPRet<T>("Eval");
+    }
+
+    TempDir scripts;
+    std::string saved;
+    LuaManager* lua = nullptr;
+};
+
+TEST_F(TankUtilsScriptTest, ScriptsLoadFlagsPreloadAndFindTheGround) {
+    ASSERT_NO_FATAL_FAILURE(loadFlags());
+    lua->CallFunctionP("Flag", "uk");
+    EXPECT_EQ(global<std::string>("FlagName"), "flags/gb");
+    lua->CallFunctionP("Flag", LuaValue());
+    EXPECT_EQ(global<std::string>("FlagName"), "UI/UnKnow");
+
+    loadWithConfig({{"client.preload.map", R"({"garage": ["a,b", "c"], "battle": []})"}});
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("PreloadGarage"), "0.5,1.0");
+
+    world->createObject("ground")->AddComponent<engine::BoxCollider>();  // top face at y = 0.5
+    EXPECT_NEAR(lua->CallFunctionPRet<double>("Ground", 0, 5), 0.501, 1e-4);
+    EXPECT_NEAR(lua->CallFunctionPRet<double>("Ground", 40, 5), 5.0, 1e-6);
+}
+
+TEST_F(TankUtilsScriptTest, AScriptsBattleStartsOnlyWhenThePiecesHaveTimeAndItsShellComesFromThePool) {
+    auto piece = [&](const std::string& no, int lefttime) {
+        auto e = equip(no, 1);
+        e->set_lefttime(lefttime);
+        return e;
+    };
+    s().eqcHandle.eqcLogout();
+    s().eqcHandle.eqcUpdate({piece("1001", -1), piece("2001", -1), piece("3001", -1)});
+    lua->CallFunctionP("Battle");
+    EXPECT_EQ(global<int>("Started"), 1);
+    s().eqcHandle.eqcUpdate({piece("3001", static_cast<int>(nowSeconds() - 1))});
+    lua->CallFunctionP("Battle");
+    EXPECT_EQ(global<int>("Started"), 1);
+
+    if (!ObjectCachePool::instance()) world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    auto* tag = world->createObject("fireTag");
+    auto* shell = world->createObject("shell", nullptr, false);
+    shell->AddComponent<ObjectCache>();
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("Bullet", LuaValue(tag), LuaValue(shell)),
+              "shell(Clone) under fireTag");
 }
 
 }  // namespace

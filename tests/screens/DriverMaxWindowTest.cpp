@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperCosts.h"
+#include "net/GameNet.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/driver_messages.h"
 #include "protocol/account_items/item.h"
@@ -115,7 +116,9 @@ TEST_F(DriverMaxWindowTest, PutOnAndTakeOffSendTheSeatChangeOnceWhileItIsPending
     EXPECT_EQ(change->params()->downid(), "");
     EXPECT_EQ(change->params()->place(), 1);
 
-    s().drcUpdate({driver("5001", 1)});  // the answer: seated, and the next request may go
+    // The answer: seated, and the next request may go (its arrival ends the hold).
+    GameNet::ReleaseRequestHold(C::MSG_DRIVER_CHANGE);
+    s().drcUpdate({driver("5001", 1)});
     EXPECT_TRUE(w->TurnDownBtn->activeSelf());
     w->DownDriver();
     ASSERT_EQ(sentOf(C::MSG_DRIVER_CHANGE), 2u);

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperItems.h"
+#include "net/GameNet.h"
 #include "protocol/codec/commands.h"
 #include "protocol/social_activity/social_records.h"
 #include "screens/shop/BuyPowerWindow.h"
@@ -228,7 +229,7 @@ TEST_F(ShopWindowsTest, TheShareRewardShowsUntilTheShareQuestIsDone) {
         EXPECT_EQ(BuyPowerWindow::shareRewardIcon(type), icon) << type;
 }
 
-TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceIn3Seconds) {
+TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceUntilTheWaitTime) {
     const auto lines = vip::privilegeLines(1);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().first, Localization::Get("ui_vip_power_addlimit"));
@@ -243,8 +244,8 @@ TEST_F(ShopWindowsTest, VipLinesAddTheBaseLimitAndAClaimIsSentOnceIn3Seconds) {
     item->GetVipGag();
     item->GetVipGag();
     EXPECT_EQ(sentOf(C::MSG_GET_VIP_REWARD), 1u);
-    for (int i = 0; i < 31; ++i) frame(0.1);
-    item->GetVipGag();
+    for (double t = 0; t <= GameNet::requestWaitSeconds() + 0.1; t += 0.1) frame(0.1);
+    item->GetVipGag();  // no answer within the wait time: the claim may go again
     EXPECT_EQ(sentOf(C::MSG_GET_VIP_REWARD), 2u);
 }
 

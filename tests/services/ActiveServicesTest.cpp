@@ -5,6 +5,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataActive.h"
 #include "lua/LuaHelper.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "protocol/CodecTestSupport.h"
 #include "protocol/social_activity/activity_events.h"
@@ -148,9 +149,11 @@ TEST_F(ActiveTest, TheTotalCostClaimSendsNumAndTmpOnlyWhenGiven) {
     ASSERT_LT(seq, 128);
     EXPECT_EQ(codec_test::toHex(lastSent(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD)),
               fmt::format("0A 05 08 BB 09 10 {:02X} 12 05 0A 01 61 10 02", seq));
+    GameNet::ReleaseAllRequestHolds();  // as after the answer
     act().actGetTotalCostRewardRequest("a", 2, std::nullopt, 0);
     const std::string withNum = codec_test::toHex(lastSent(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD));
     EXPECT_EQ(withNum.substr(withNum.size() - 5), "18 00");
+    GameNet::ReleaseAllRequestHolds();
     act().actGetTotalCostRewardRequest("a", 2, std::string("x"), -1);
     const auto tmp = bytes.last<protocol::GetTotalCostRewardRequest>(
         static_cast<int>(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD));

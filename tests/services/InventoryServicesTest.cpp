@@ -3,6 +3,7 @@
 #include "InventoryFixture.h"
 #include "core/HelperConversions.h"
 #include "data/Localization.h"
+#include "net/GameNet.h"
 #include "protocol/CodecTestSupport.h"
 #include "protocol/account_items/accessory.h"
 #include "protocol/account_items/accessory_messages.h"
@@ -203,6 +204,7 @@ TEST_F(InventoryServicesTest, APendingPurchaseReplacesOneLeftUnderItsNumber) {
     s().itmHandle.sevBuyItemRequest("s4001", 1, 150, false);
     const int seq = bytes.last<protocol::BuyItemRequest>(200)->requestBase()->seq();
     ItemCaster::buyItemInfo[seq + 1] = {"from before the wrap", 9, 9, true};
+    GameNet::ReleaseAllRequestHolds();  // as after the answer
     s().itmHandle.sevBuyItemRequest("s4001", 2, 150, false);
     ASSERT_EQ(bytes.last<protocol::BuyItemRequest>(200)->requestBase()->seq(), seq + 1);
     EXPECT_EQ(ItemCaster::buyItemInfo.at(seq + 1).shopno, "s4001");

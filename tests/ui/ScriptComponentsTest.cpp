@@ -40,6 +40,12 @@ function Collect(helper)
     Missing = helper:getText("missing")
     WrongType = pcall(helper.getImage, helper, "title")
 end
+function PanelRange(panel) return panel.curTopIdx .. ".." .. panel.curLastIdx end
+function KeepImp(panel) Imp = {} panel.luaImp = Imp return panel.luaImp == Imp end
+function HelperTitle(part)
+    local helpers = part.uiElementHelper
+    return helpers[1]:getText("title").gameObject.name .. (helpers[2] == nil and ", none" or "")
+end
 function CollectInto(helper) return (pcall(helper.getAllDataForLua, helper, {components = {}}, nil)) end
 )";
 
@@ -92,6 +98,8 @@ TEST_F(ScriptComponentsTest, AScriptFillsAListWithItsTableAndHearsOfTheEndOnce) 
     frame();
     EXPECT_EQ(global<int>("Done"), 1);
     EXPECT_EQ(panel->curLastIdx, 2);
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("PanelRange", LuaValue(panel)), "0..2");
+    EXPECT_TRUE(lua->CallFunctionPRet<bool>("KeepImp", LuaValue(panel)));
     EXPECT_EQ(loads, (std::vector<std::string>{"ui_items/RowItem"}));  // lower-cased, loaded once
     // The remembered template serves the next fill, which reuses the shown items.
     auto* first = panel->itemList.at(0).get();
@@ -115,6 +123,8 @@ TEST_F(ScriptComponentsTest, AScriptFillsAListWithItsTableAndHearsOfTheEndOnce) 
     ASSERT_EQ(panel->itemList.size(), 1u);
     EXPECT_NE(panel->itemList.at(0).get(), first);
     EXPECT_EQ(panel->transform()->childCount(), 1);
+    panel->itmClean();
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("PanelRange", LuaValue(panel)), "-1..-1");
 }
 
 TEST_F(ScriptComponentsTest, AStoppedScriptFillNeverRunsOnceItsTemplateArrives) {
@@ -157,6 +167,10 @@ TEST_F(ScriptComponentsTest, TheElementHelperHandsItsNamedElementsToScripts) {
     EXPECT_FALSE(global<bool>("WrongType"));
     // Both sub-tables are required.
     EXPECT_FALSE(lua->CallFunctionPRet<bool>("CollectInto", LuaValue(helper)));
+    // A script part finds the helpers its template names.
+    auto* part = world->createObject("Part")->AddComponent<LuaCommonUI>();
+    part->uiElementHelper = {engine::Ref<engine::GameObject>(go), engine::Ref<engine::GameObject>(icon)};
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("HelperTitle", LuaValue(part)), "Title, none");
 }
 
 }  // namespace

@@ -88,7 +88,6 @@ bool ChristmasWindow::CheckLettersShow(const std::string& letterId) {
 }
 
 void ChristmasWindow::_uiRefresh() {
-    claim_.release();
     IsBtnShow = false;
     auto* pool = ObjectCachePool::instance();
     if (auto* root = lettersRoot.get(); root && pool) {
@@ -121,7 +120,7 @@ void ChristmasWindow::_uiRefresh() {
 
 void ChristmasWindow::GetBtn() {
     auto* services = ModuleServices::current();
-    if (!services || !claim_.take()) return;
+    if (!services) return;
     services->activeHandle.actGetCollectRewardRequest(parameter);
 }
 

@@ -7,7 +7,6 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 #include "ui/WindowCache.h"
 
@@ -54,7 +53,6 @@ public:
 
 private:
     Callback<> refresh_;
-    RequestLatch claim_;
     std::uint64_t picture_ = 0;
 };
 

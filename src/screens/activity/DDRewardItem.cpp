@@ -73,7 +73,6 @@ void DDRewardItem::itemRefresh(const std::any& value) {
     if (!step) return;
     data = *step;
     curmethod = step->method;
-    claim_.release();
     if (auto* t = desTx.get()) t->setText(description(*step));
     RefreshBtnState();
     if (auto* panel = itp.get()) {
@@ -99,7 +98,7 @@ void DDRewardItem::RefreshBtnState() {
 void DDRewardItem::GetRewardBtn() {
     HelperGeneral::hlpPlyButtonSound();
     if (!data || curCost < data->num) return;
-    if (curmethod && claim_.take()) curmethod(data->id, data->idx);
+    if (curmethod) curmethod(data->id, data->idx);
 }
 
 void DDRewardItem::describe(engine::TypeBuilder<DDRewardItem>& t) {

@@ -9,7 +9,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -47,7 +46,6 @@ public:
     static void describe(engine::TypeBuilder<DDRewardItem>& t);
 
 private:
-    RequestLatch claim_;
 };
 
 // The amount spent of a cost type in an activity, 0 when the player has none.

@@ -10,14 +10,11 @@ namespace game {
 
 void GiftExchangeWindow::textChange(std::string text) {
     codeString = std::move(text);
-    send_.release();
 }
 
 void GiftExchangeWindow::SendCode() {
     auto* services = ModuleServices::current();
     if (codeString.empty() || !services) return;
-    // A second press before the answer sends nothing: the code goes once.
-    if (!send_.take()) return;
     const std::string code = ipf.get() ? ipf.get()->text() : codeString;
     if (code.empty()) return;
     services->activeHandle.actGetPlatformCodeRewardRequest(code);

@@ -3,7 +3,6 @@
 
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine::ui {
@@ -41,7 +40,6 @@ public:
 private:
     void covered();
     void revealed();
-    RequestLatch send_{2.0};
 };
 
 }  // namespace game

@@ -69,7 +69,6 @@ void SignGoldWindow::_uiRefresh(const GoldRewards& rewards) {
 }
 
 void SignGoldWindow::HasDoneBtnUpdate() {
-    claim_.release();
     const ActiveCaster* act = active();
     if (!act) return;
     setText(hasdoneday,
@@ -114,7 +113,7 @@ engine::Routine SignGoldWindow::reducetime() {
 
 void SignGoldWindow::GetReward() {
     HelperGeneral::hlpPlyButtonSound();
-    if (ActiveCaster* act = active(); act && claim_.take()) act->actGetGoldFactoryRewardRequest();
+    if (ActiveCaster* act = active()) act->actGetGoldFactoryRewardRequest();
 }
 
 void SignGoldWindow::goldRewardUpdate(const GoldRewards&) {

@@ -14,7 +14,6 @@
 #include "screens/activity/SignInPaneWindow.h"
 #include "services/social/ActiveCaster.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class Animator;
@@ -75,7 +74,6 @@ private:
     Callback<> activeUpdate_;
     Callback<GoldRewards> goldReward_;
     engine::RoutineHandle countdown_;
-    RequestLatch claim_;
     bool listening_ = false;
 };
 

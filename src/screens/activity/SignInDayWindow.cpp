@@ -35,7 +35,6 @@ void SignInDayWindow::TapRefresh(const std::string&) {
 }
 
 void SignInDayWindow::UIRefresh() {
-    claim.release();
     const auto list = configJson("login.continue.reward");
     auto data = std::make_shared<PanelData>();
     if (list.is_array())
@@ -134,9 +133,7 @@ void SignInDayItem::GetRewardResponse() {
 
 void SignInDayItem::SignInBtn() {
     HelperGeneral::hlpPlyButtonSound();
-    ActiveCaster* act = active();
-    auto* page = GetComponentInParent<SignInDayWindow>();
-    if (act && (!page || page->claim.take())) act->actGetContinueRewardRequest();
+    if (ActiveCaster* act = active()) act->actGetContinueRewardRequest();
 }
 
 void SignInDayItem::describe(engine::TypeBuilder<SignInDayItem>& t) {

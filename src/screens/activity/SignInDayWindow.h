@@ -11,7 +11,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -48,7 +47,6 @@ public:
     void UIRefresh();
     void CloseWindowName(const std::string& closename);
     // The claim is one request for the whole page, whichever row sends it.
-    RequestLatch claim;
 
     static void describe(engine::TypeBuilder<SignInDayWindow>& t);
 

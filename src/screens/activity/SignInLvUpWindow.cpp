@@ -103,7 +103,6 @@ void SigninLvUpItem::itemRefresh(const std::any& value) {
 }
 
 void SigninLvUpItem::GetStateChangeUpdate() {
-    claim_.release();
     setActive(HasDoneObj, false);
     setActive(CanGetRewardObj, false);
     setActive(UnCanGetRewardObj, false);
@@ -125,7 +124,7 @@ void SigninLvUpItem::GetStateChangeUpdate() {
 void SigninLvUpItem::GetRewardBtn() {
     HelperGeneral::hlpPlyButtonSound();
     QuestCaster* q = quests();
-    if (q && !CurAchievekey.empty() && claim_.take()) q->qstGetQuestRewardRequest(CurAchievekey);
+    if (q && !CurAchievekey.empty()) q->qstGetQuestRewardRequest(CurAchievekey);
 }
 
 void SigninLvUpItem::describe(engine::TypeBuilder<SigninLvUpItem>& t) {

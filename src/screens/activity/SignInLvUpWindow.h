@@ -12,7 +12,6 @@
 #include "engine/TypeRegistry.h"
 #include "screens/activity/SignInPaneWindow.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -77,7 +76,6 @@ private:
     void listen(bool on);
 
     Callback<> questUpdate_;
-    RequestLatch claim_;
     bool listening_ = false;
 };
 

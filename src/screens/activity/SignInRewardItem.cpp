@@ -64,7 +64,6 @@ bool SignInRewardItem::claimable(std::int32_t days, const MonthSignState& month)
 }
 
 void SignInRewardItem::ActiverUpdate() {
-    claim_.release();
     show();
 }
 
@@ -75,8 +74,7 @@ void SignInRewardItem::GetRewardBtn() {
         return;
     }
     ActiveCaster* act = active();
-    if (act && claim_.take())
-        act->actSignExtraRequest(static_cast<std::int32_t>(intOf(boost::json::value(CurData.first))));
+    if (act) act->actSignExtraRequest(static_cast<std::int32_t>(intOf(boost::json::value(CurData.first))));
 }
 
 void SignInRewardItem::ShowContent() {

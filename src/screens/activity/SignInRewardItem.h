@@ -9,7 +9,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +50,6 @@ private:
     void show();
 
     Callback<> activeUpdate_;
-    RequestLatch claim_;
     bool listening_ = false;
 };
 

@@ -276,7 +276,7 @@ void BeKillWindow::revivePartRefresh() {
 
 void BeKillWindow::reviveBtn() {
     HelperGeneral::hlpPlyButtonSound();
-    if (!RoomCaster::instance || !revive_.take()) return;
+    if (!RoomCaster::instance) return;
     RoomCaster::instance->sevRoomRebornRequest();
 }
 

@@ -6,7 +6,6 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -65,7 +64,6 @@ private:
     void startCountdown();
     void stopCountdown();
     // A revive sent waits for the birth that closes this window; a second click meanwhile sends nothing.
-    RequestLatch revive_;
     Callback<std::int64_t> cameraChanged_;
     Callback<> skinChanged_;
 };

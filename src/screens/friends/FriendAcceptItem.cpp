@@ -16,22 +16,9 @@ namespace game {
 
 using namespace team_match;
 
-FriendAcceptItem::FriendAcceptItem() : listChanged_(Callback<int>([this](int) { answer_.release(); })) {}
-
-void FriendAcceptItem::objEnable() {
-    listenGameEvent(true, GameEvents::EVT_FRIEND_LIST, listChanged_);
-    FriendRowBase::objEnable();
-}
-
-void FriendAcceptItem::objDisable(engine::Transform* poolroot) {
-    listenGameEvent(false, GameEvents::EVT_FRIEND_LIST, listChanged_);
-    FriendRowBase::objDisable(poolroot);
-}
-
 void FriendAcceptItem::itemRefresh(const std::any& value) {
     const auto* row = std::any_cast<FriendDataInfo>(&value);
     if (!row) return;
-    answer_.release();
     fillCommon(*row);
 }
 
@@ -45,7 +32,7 @@ void FriendAcceptItem::AcceptMethod(bool isaccept) {
         notice(text("ui_friend_accept_fullfriend"));
         return;
     }
-    if (answer_.take()) services->socHandle.sevFriendExamineRequest({userid}, isaccept);
+    services->socHandle.sevFriendExamineRequest({userid}, isaccept);
 }
 
 void FriendAcceptItem::describe(engine::TypeBuilder<FriendAcceptItem>& t) {

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/Callback.h"
 #include "screens/friends/FriendRowBase.h"
-#include "ui/RequestLatch.h"
 
 namespace game {
 
@@ -10,18 +9,11 @@ class FriendAcceptItem : public FriendRowBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/Panel/FriendAcceptItem";
 
-    FriendAcceptItem();
     // A FriendDataInfo.
     void itemRefresh(const std::any& value) override;
-    void objEnable() override;
-    void objDisable(engine::Transform* poolroot) override;
     void AcceptMethod(bool isaccept);
 
     static void describe(engine::TypeBuilder<FriendAcceptItem>& t);
-
-private:
-    Callback<int> listChanged_;
-    RequestLatch answer_;
 };
 
 }  // namespace game

@@ -37,12 +37,10 @@ void FriendItem::itemRefresh(const std::any& value) {
     friendtype = row->ItemType;
     fillCommon(*row);
     loadFlag(city, row->Country);
-    gift_.release();
     SendRewardUpdate();
 }
 
 void FriendItem::SendRewardUpdate() {
-    gift_.release();
     if (friendtype != SocialPlayerType::Friend) {
         setActive(SendRewardPart, false);
         return;
@@ -64,7 +62,7 @@ void FriendItem::SendRewardMethod() {
         notice(text("ui_friend_send_reward_full"));
         return;
     }
-    if (userid != 0 && gift_.take()) services->socHandle.sevFriendGiftRequest({userid});
+    if (userid != 0) services->socHandle.sevFriendGiftRequest({userid});
 }
 
 std::vector<FriendRowBase::BubbleEntry> FriendItem::bubbleEntries() const {

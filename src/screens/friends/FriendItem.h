@@ -2,7 +2,6 @@
 #include "core/Callback.h"
 #include "screens/friends/FriendRowBase.h"
 #include "services/social/SocialManager.h"
-#include "ui/RequestLatch.h"
 
 namespace game {
 
@@ -32,7 +31,6 @@ protected:
 
 private:
     Callback<> sendRewardChanged_;
-    RequestLatch gift_;
 };
 
 }  // namespace game

@@ -242,7 +242,6 @@ void FriendWindow::RefreshAround() {
 
 void FriendWindow::friendListRefresh(int kind) {
     setActive(Loading, false);
-    acceptAll_.release();
     if (kind != static_cast<int>(itemtype)) return;
     if (itemtype == SocialPlayerType::Accept) {
         loadApplicants(true);
@@ -278,7 +277,6 @@ void FriendWindow::msgFacebooFriendUpdate() {
 }
 
 void FriendWindow::SendRewardUpdate() {
-    giftAll_.release();
     const SocialManager* manager = SocialManager::instance();
     const std::int32_t sent = manager ? manager->curFriendSendRewardCount : 0;
     setText(
@@ -303,7 +301,7 @@ void FriendWindow::AcceptAll() {
         return;
     }
     const auto ids = friends::acceptAllIds(applicants, friendCount, maxfriendcount);
-    if (!ids.empty() && acceptAll_.take()) s->sevFriendExamineRequest(ids, true);
+    if (!ids.empty()) s->sevFriendExamineRequest(ids, true);
 }
 
 void FriendWindow::SendRewardAll() {
@@ -324,7 +322,7 @@ void FriendWindow::SendRewardAll() {
     }
     const auto ids = friends::giftAllIds(friends, manager->curSendRewardFriendsId,
                                          manager->curFriendSendRewardCount, maxfriendsendrewardcount);
-    if (!ids.empty() && giftAll_.take()) s->sevFriendGiftRequest(ids);
+    if (!ids.empty()) s->sevFriendGiftRequest(ids);
 }
 
 void FriendWindow::UpdataRandomUser() {

@@ -9,7 +9,6 @@
 #include "engine/TypeRegistry.h"
 #include "screens/friends/FriendDataInfo.h"
 #include "screens/friends/FriendScreen.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -82,7 +81,6 @@ private:
     void fetchMissing(const std::vector<std::string>& ids, std::int32_t kind);
 
     Callback<> sendReward_;
-    RequestLatch acceptAll_, giftAll_;
 };
 
 }  // namespace game

@@ -117,7 +117,6 @@ void InviteWindow::uiRefresh() {
 }
 
 void InviteWindow::InviteUpdate() {
-    claim_.release();
     const Player* player = Player::current();
     const bool used = player && player->user && player->user->invite() > 0;
     if (auto* input = ipf.get()) input->gameObject()->SetActive(!used);
@@ -143,7 +142,7 @@ void InviteWindow::GetGiftBtn() {
         inform(text("ui_inviteid_inputself_limit"), "ui_makesure", nullptr, false);
         return;
     }
-    if (claim_.take()) services->activeHandle.actGetInviteRewardRequest(input->text());
+    services->activeHandle.actGetInviteRewardRequest(input->text());
 }
 
 void InviteWindow::CloseWindow() {

@@ -6,7 +6,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/AnimatedWindow.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -61,7 +60,6 @@ private:
     void listen(bool on);
 
     Callback<> inviteChanged_;
-    RequestLatch claim_;
     bool listening_ = false;
 };
 

@@ -39,7 +39,6 @@ void LegionItem::itemRefresh(const std::any& value) {
     const auto* row = std::any_cast<LegionItemData>(&value);
     if (!row || !row->legdata) return;
     legData = row->legdata;
-    join_.release();
     auto& l = *legData;
     if (const int place = cellIndex(gameObject()->name()); place >= 0 && legionRankTx) {
         legionRankTx->setText(std::to_string(place + 1));
@@ -80,8 +79,8 @@ void LegionItem::StateChange() {
 void LegionItem::reqAddLegion() {
     HelperGeneral::hlpPlyButtonSound();
     LegionCaster* service = legions();
-    if (!service || !legData || !join_.take()) return;
-    if (!service->legionJoin(*legData)) join_.release();
+    if (!service || !legData) return;
+    service->legionJoin(*legData);
 }
 
 void LegionItem::lookLegion() {

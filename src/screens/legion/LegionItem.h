@@ -8,7 +8,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine::ui {
 class Button;
@@ -49,7 +48,6 @@ public:
 
 private:
     Callback<> joinSent_;
-    RequestLatch join_;
 };
 
 }  // namespace game

@@ -172,7 +172,6 @@ bool LegionMaxWindow::loading() const {
 
 void LegionMaxWindow::onRefusal() {
     showLoading(false);
-    for (auto* latch : {&create_, &join_, &donateReq_, &save_, &rename_, &sign_}) latch->release();
 }
 
 void LegionMaxWindow::selectTabs(const std::vector<Img>& fg, const std::vector<Img>& bg,
@@ -292,8 +291,8 @@ void LegionMaxWindow::buttonRefresh() {
 void LegionMaxWindow::reqAddLegion() {
     HelperGeneral::hlpPlyButtonSound();
     LegionCaster* service = legions();
-    if (!service || !leg || loading() || !join_.take()) return;
-    if (!service->legionJoin(*leg)) join_.release();
+    if (!service || !leg || loading()) return;
+    service->legionJoin(*leg);
 }
 
 void LegionMaxWindow::StateChange() {
@@ -367,9 +366,8 @@ void LegionMaxWindow::GetChangeLegionNoticeIpfText(const std::string& text) {
 
 void LegionMaxWindow::changeLegionSignBtn() {
     LegionCaster* service = legions();
-    if (service && changeLegionNotice && *changeLegionNotice != curSignContent && sign_.take()) {
-        if (!service->legionChangeSign(*changeLegionNotice)) sign_.release();
-    }
+    if (service && changeLegionNotice && *changeLegionNotice != curSignContent)
+        service->legionChangeSign(*changeLegionNotice);
     changeLegionNotice.reset();
 }
 
@@ -382,7 +380,6 @@ std::string LegionMaxWindow::textlimit(const std::string& text, engine::ui::Inpu
 
 void LegionMaxWindow::receiveMsg() {
     IsHaveLegion = LegionCaster::HadHostLegionId();
-    for (auto* latch : {&create_, &join_, &save_, &rename_, &sign_}) latch->release();
     toggleLegion(0);
     isLook = false;
     IsReally = true;

@@ -10,7 +10,6 @@
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "ui/MaxWindow.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -209,7 +208,6 @@ private:
     Callback<> comList_, curLegion_, memberList_, lookLegion_, donate_, nameUpdate_, myJob_, lookOver_,
         joinSent_, refusal_;
     Callback<std::string> country_;
-    RequestLatch create_, join_, donateReq_, save_, rename_, sign_;
     engine::RoutineHandle follow_;
 };
 

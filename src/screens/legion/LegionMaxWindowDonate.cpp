@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
+#include "net/GameNet.h"
+#include "protocol/codec/commands.h"
 #include "protocol/legion/legion_records.h"
 #include "screens/legion/LegionDonateItem.h"
 #include "screens/legion/LegionMaxWindow.h"
@@ -104,17 +106,16 @@ void LegionMaxWindow::donateBtn2() {
     LegionCaster* service = legions();
     if (!service || !service->curLegin || loading()) return;
     if (service->curLegin->lv() >= maxLv) return toast("ui_legion_donate_hadmax");
-    if (!donateReq_.take()) return;
+    if (GameNet::IsRequestHeld(protocol::Commands::MSG_LEGION_DONATE)) return;
     engine::Ref<LegionMaxWindow> self(this);
     const int units = donateCount;
     HelperItems::hlpBuyCoinLimit(
         units * cl,
         [self, units] {
             LegionCaster* s = legions();
-            if (self && s && !s->legionDonate(units)) self->donateReq_.release();
+            if (self && s) s->legionDonate(units);
         },
         false, nullptr, nullptr);
-    if (coins() < units * cl) donateReq_.release();
 }
 
 void LegionMaxWindow::donateListBtn() {
@@ -189,7 +190,6 @@ void LegionMaxWindow::DetailBtn() {
 }
 
 void LegionMaxWindow::detailRefreash() {
-    donateReq_.release();
     LegionCaster* service = legions();
     if (!service || !service->curLegin) return;
     leg = service->curLegin;

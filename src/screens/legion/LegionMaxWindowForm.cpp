@@ -10,8 +10,10 @@
 #include "engine/ui/Toggle.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
+#include "protocol/codec/commands.h"
 #include "protocol/legion/legion_records.h"
 #include "screens/legion/LegionIconItem.h"
 #include "screens/legion/LegionItem.h"
@@ -229,15 +231,13 @@ void LegionMaxWindow::SaveLegionBtn() {
             showPane(Obj_mainPanel, false);
             return receiveMsg();
         }
-        if (!save_.take()) return;
+        if (GameNet::IsRequestHeld(protocol::Commands::MSG_LEGION_BASE_CHANGE)) return;
         showLoading(true);
         service->sevLegionBaseChangeRequest(name, photo, country, policy, sign);
         return;
     }
-    if (createLegionName.empty() || !create_.take()) {
-        if (createLegionName.empty()) toast("ui_legion_notice_name_null");
-        return;
-    }
+    if (createLegionName.empty()) return toast("ui_legion_notice_name_null");
+    if (GameNet::IsRequestHeld(protocol::Commands::MSG_LEGION_CREATE)) return;
     showLoading(true);
     engine::Ref<LegionMaxWindow> self(this);
     HelperItems::hlpBuyCoinLimit(
@@ -282,23 +282,22 @@ void LegionMaxWindow::confirmChangeName() {
     if (createLegionName.empty()) return toast("ui_legion_notice_name_null");
     if (textWeight(createLegionName) > configNumber("legion.name.length.limit"))
         return toast("ui_change_name_word_count_overmax");
-    if (createLegionName == lastLegionName || !rename_.take()) return;
+    if (createLegionName == lastLegionName ||
+        GameNet::IsRequestHeld(protocol::Commands::MSG_LEGION_BASE_CHANGE))
+        return;
     engine::Ref<LegionMaxWindow> self(this);
     HelperItems::hlpBuyCoinLimit(
         configNumber("legion.name.cost"),
         [self] {
             LegionCaster* s = legions();
-            if (self && s && !s->legionRename(self->createLegionName)) self->rename_.release();
+            if (self && s) s->legionRename(self->createLegionName);
         },
         false, nullptr, nullptr);
-    if (coins() < configNumber("legion.name.cost")) rename_.release();
 }
 
 void LegionMaxWindow::CloseChangeName() {
     setActive(ChangeLegionNameObj, false);
     lastLegionName.clear();
-    rename_.release();
-    save_.release();
     if (LegionCaster* service = legions()) leg = service->curLegin;
     CreateLegionBtn();
 }

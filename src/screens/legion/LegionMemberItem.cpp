@@ -251,8 +251,7 @@ void LegionMemberItem::closeJobBtn() {
 
 void LegionMemberItem::changeJob(std::int32_t job) {
     LegionCaster* service = legions();
-    if (!service || !action_.take()) return;
-    if (!service->legionChangeJob(guid, job)) action_.release();
+    if (service) service->legionChangeJob(guid, job);
 }
 
 void LegionMemberItem::Btn1() {
@@ -295,9 +294,11 @@ void LegionMemberItem::Btn2() {
         Localization::Get(self ? "ui_legion_decide_out" : "ui_legion_decide_other_out"),
         [item = engine::Ref<LegionMemberItem>(this), self] {
             LegionCaster* service = legions();
-            if (!item || !service || !item->action_.take()) return;
-            const bool sent = self ? service->legionLeave() : service->legionExpel(item->guid);
-            if (!sent) item->action_.release();
+            if (!item || !service) return;
+            if (self)
+                service->legionLeave();
+            else
+                service->legionExpel(item->guid);
         },
         true);
 }
@@ -311,7 +312,6 @@ void LegionMemberItem::visitLegMember() {
 
 void LegionMemberItem::jobChange(std::shared_ptr<protocol::LegionMember> leg) {
     if (!leg) return;
-    action_.release();
     if (leg->id() == guid) {
         LegionMemberItemData row{tmptype, std::move(leg), scrollRectTrans, legionMaxWindow};
         fill(row);

@@ -12,7 +12,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -101,7 +100,6 @@ private:
     bool isSelf() const;
 
     Callback<std::shared_ptr<protocol::LegionMember>> memberChanged_;
-    RequestLatch action_;
 };
 
 }  // namespace game

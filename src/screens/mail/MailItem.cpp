@@ -63,7 +63,6 @@ void FriendMailItem::objDisable(engine::Transform* poolroot) {
 void FriendMailItem::itemRefresh(const std::any& value) {
     const auto* record = std::any_cast<std::shared_ptr<protocol::Mail>>(&value);
     if (!record || !*record) return;
-    claim_.release();
     curmail = *record;
     mailId = curmail->id().value_or("");
     if (auto* marker = mailStateImg.get()) marker->setEnabled(curmail->mailstate() != 1);
@@ -75,7 +74,7 @@ void FriendMailItem::itemRefresh(const std::any& value) {
 void FriendMailItem::OnClickGetReward() {
     HelperGeneral::hlpPlyButtonSound();
     auto* services = ModuleServices::current();
-    if (!services || mailId.empty() || !claim_.take()) return;
+    if (!services || mailId.empty()) return;
     services->socHandle.sevGetMailExtrRequest({mailId});
 }
 
@@ -107,7 +106,7 @@ void MailItem::OnClickItem() {
     if (!curmail) return;
     if (!curmail->extr().value_or("").empty()) {
         auto* services = ModuleServices::current();
-        if (services && claim_.take()) services->socHandle.sevGetMailExtrRequest({mailId});
+        if (services) services->socHandle.sevGetMailExtrRequest({mailId});
         return;
     }
     const WindowParams params{{"Mail", curmail}};

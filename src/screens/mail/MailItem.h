@@ -10,7 +10,6 @@
 #include "engine/TypeRegistry.h"
 #include "helpers/HelperRewards.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class Transform;
@@ -62,7 +61,6 @@ public:
     static void describe(engine::TypeBuilder<FriendMailItem>& t);
 
 protected:
-    RequestLatch claim_;
 };
 
 // A system mail: the same, with up to four attachment icons; a tap claims it or opens its text.

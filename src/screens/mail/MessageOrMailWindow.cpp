@@ -130,14 +130,11 @@ void MessageOrMailWindow::updateTap(const std::string& name) {
 }
 
 void MessageOrMailWindow::updateSystemMailList() {
-    claimAll_.release();
-    tidy_.release();
     isNullMail = drawBox(SocialCaster::System, sysmailcanLeaveCount, MailEmptyObj, systemgetallbtnobj,
                          MailDes, mailitemPanel, MailItem::kTemplate);
 }
 
 void MessageOrMailWindow::updateFriendMailList() {
-    claimAll_.release();
     drawBox(SocialCaster::Friend, friendmailcanLeaveCount, FriendEmptyObj, friendgetallbtnobj, FriendMailDes,
             friendmailitemPanel, FriendMailItem::kTemplate);
 }
@@ -161,7 +158,7 @@ void MessageOrMailWindow::claimAll(int kind) {
     HelperGeneral::hlpPlyButtonSound();
     const auto mails = SocialCaster::socGetMails(kind);
     auto* s = social();
-    if (!mails || mails->empty() || !s || !claimAll_.take()) return;
+    if (!mails || mails->empty() || !s) return;
     std::vector<std::string> ids;
     for (const auto& m : *mails) ids.push_back(m->id().value_or(""));
     s->sevGetMailExtrRequest(ids);
@@ -178,7 +175,7 @@ void MessageOrMailWindow::GetAllFriendMail() {
 void MessageOrMailWindow::TidyMails() {
     HelperGeneral::hlpPlyButtonSound();
     auto* s = social();
-    if (!isNullMail && s && tidy_.take()) s->sevCleanupMailRequest();
+    if (!isNullMail && s) s->sevCleanupMailRequest();
 }
 
 void MessageOrMailWindow::CloseWindow() {

@@ -5,7 +5,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/AnimatedWindow.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -59,7 +58,6 @@ private:
     void claimAll(int kind);
 
     Callback<> mailChanged_, noticeList_, newNotice_;
-    RequestLatch claimAll_, tidy_;
     bool listening_ = false;
 };
 

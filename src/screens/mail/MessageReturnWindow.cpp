@@ -1,5 +1,8 @@
 #include "screens/mail/MessageReturnWindow.h"
 
+#include "net/GameNet.h"
+#include "protocol/codec/commands.h"
+
 #include <string>
 
 #include "core/GameEventListeners.h"
@@ -51,14 +54,16 @@ void MessageReturnWindow::sendMsg() {
     const auto limit = static_cast<std::size_t>(configInt("chat.words.limit"));
     if (const auto chars = engine::ui::decodeUtf8(message, true); limit > 0 && chars.size() > limit)
         message = engine::ui::encodeUtf8(chars.substr(0, limit));
-    // Until the answer the dialog sends once; a refusal leaves it usable again after a while.
-    if (!send_.take()) return;
+    // Until the answer the dialog sends once; a refusal leaves it usable again after the wait time.
+    if (!GameNet::TakeRequestHold(protocol::Commands::MSG_SEND_CHAT_TEAM, std::to_string(_userId))) return;
+    sent_ = true;
     services->chatHandle.sevChatChannelRequest(message, 1, std::to_string(_userId));
 }
 
 void MessageReturnWindow::privateChatArrived(std::int64_t partner) {
-    if (!send_.held() || partner != _userId) return;
-    send_.release();
+    if (!sent_ || partner != _userId) return;
+    sent_ = false;
+    GameNet::ReleaseRequestHold(protocol::Commands::MSG_SEND_CHAT_TEAM, std::to_string(_userId));
     UIManager::UIMCloseWindow(windowName(), true, false);
 }
 

@@ -4,7 +4,6 @@
 #include "core/Callback.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine::ui {
@@ -37,7 +36,7 @@ public:
 
 private:
     Callback<std::int64_t> ptp_;
-    RequestLatch send_;
+    bool sent_ = false;  // the message went: its arrival closes the dialog
     bool listening_ = false;
 };
 

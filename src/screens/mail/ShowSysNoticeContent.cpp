@@ -70,7 +70,6 @@ void ShowSysNoticeContent::refreshUI() {
 }
 
 void ShowSysNoticeContent::hasdoneupdate() {
-    claim_.release();
     data_struct.hasgetreward = curnotice && curnotice->hasdone() == 1;
     if (!mail::hasAttachment(data_struct.rewards)) {
         setActive(rewardbtnpart, false);
@@ -84,7 +83,7 @@ void ShowSysNoticeContent::hasdoneupdate() {
 void ShowSysNoticeContent::GetReward() {
     HelperGeneral::hlpPlyButtonSound();
     auto* services = ModuleServices::current();
-    if (!services || !mail::hasAttachment(data_struct.rewards) || !claim_.take()) return;
+    if (!services || !mail::hasAttachment(data_struct.rewards)) return;
     services->socHandle.sevGetRewardJustOnceRequest(data_struct.id);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "screens/mail/SysNoticeContentItem.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -68,7 +67,6 @@ private:
     void showCovered(bool on);
 
     Callback<> rewardChanged_;
-    RequestLatch claim_;
     bool listening_ = false;
 };
 

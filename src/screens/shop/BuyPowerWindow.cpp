@@ -151,7 +151,6 @@ void BuyPowerWindow::setBuyButton(bool on) {
 void BuyPowerWindow::UIrefresh() {
     const PowerCaster* caster = power();
     if (!caster) return;
-    buying_.release();
     if (auto* t = MoreTimeText.get()) t->setEnabled(false);
     const std::int32_t p = caster->PorGetPower();
     const Dial dial = dialOf(p, maxPowershow);
@@ -295,7 +294,7 @@ void BuyPowerWindow::BuyPower() {
     auto* services = ModuleServices::current();
     if (!services) return;
     if (isTur) {
-        if (buying_.take()) services->powerHandle.PorBuyPowerRequest();
+        services->powerHandle.PorBuyPowerRequest();
         return;
     }
     const auto n = nextPurchase();
@@ -308,7 +307,7 @@ void BuyPowerWindow::BuyPower() {
         [self] {
             auto* s = ModuleServices::current();
             if (!self || !s) return;
-            if (self->needPowerCount > 0 && self->buying_.take()) {
+            if (self->needPowerCount > 0) {
                 HelperGeneral::hlpPlyButtonSound();
                 s->powerHandle.PorBuyPowerRequest();
             }

@@ -9,7 +9,6 @@
 #include "engine/TypeRegistry.h"
 #include "screens/shop/ShopIcons.h"
 #include "ui/AnimatedWindow.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -93,7 +92,6 @@ private:
     Callback<> powerChanged_, questChanged_, shared_;
     IconSlot shareIcon_;
     engine::RoutineHandle countdown_;
-    RequestLatch buying_;
 };
 
 }  // namespace game

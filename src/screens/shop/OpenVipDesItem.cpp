@@ -70,7 +70,6 @@ void OpenVipDesItem::itemRefresh(const std::any& value) {
     const auto* level = std::any_cast<std::int32_t>(&value);
     if (!level) return;
     curvipcount = *level;
-    claiming_.release();
     if (auto* img = CurVipIcon.get()) {
         const auto sprite = HelperStanding::GetVipIconSprite(curvipcount);
         img->setSprite(sprite ? sprite->name : "");
@@ -102,7 +101,7 @@ void OpenVipDesItem::itemRefresh(const std::any& value) {
 void OpenVipDesItem::GetVipGag() {
     HelperGeneral::hlpPlyButtonSound();
     auto* services = ModuleServices::current();
-    if (!services || playerVip() < curvipcount || claimed() || !claiming_.take()) return;
+    if (!services || playerVip() < curvipcount || claimed()) return;
     services->socHandle.sevGetVipRewardRequest(curvipcount);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -52,7 +51,6 @@ private:
     engine::Routine pulseRoutine();
 
     engine::RoutineHandle pulse_;
-    RequestLatch claiming_{3.0};
 };
 
 // One privilege line of a VIP level: its label and its value.

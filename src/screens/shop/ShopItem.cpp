@@ -111,14 +111,12 @@ void ShopItem::objDisable(engine::Transform* poolroot) {
     curId.reset();
     setText(oldprice, "");
     setText(buybutton, "");
-    buying_.release();
     for (IconSlot* slot : {&iconSlot_, &priceSlot_, &oldSlot_}) slot->cancel();
 }
 
 void ShopItem::itemRefresh(const std::any& value) {
     const auto* record = std::any_cast<ShopItemData>(&value);
     if (!record) return;
-    buying_.release();
     if (DisCountPart && DisCountTx) {
         DisCountPart->SetActive(record->DisCount != 100);
         DisCountTx->setText(fmt::format("{0}%", 100 - record->DisCount));
@@ -235,7 +233,7 @@ void ShopItem::buyOffer(const LimitItemInfo& offer) {
     engine::Ref<ShopItem> self(this);
     auto send = [self, id = offer.id] {
         auto* services = ModuleServices::current();
-        if (!self || !services || !self->buying_.take()) return;
+        if (!self || !services) return;
         services->itmHandle.sevBuyLimitRequest(id);
     };
     if (offer.costtype == "dollar")
@@ -259,7 +257,7 @@ void ShopItem::buyGoods() {
         const bool isItem = data.itmGetData()->datGetItem(shop->itemNo) != nullptr;
         const bool isTrial =
             !isItem && HelperItems::hlpIsTempEquip(HelperConversions::hlpObjectToInt(shop->itemNo));
-        if ((!isItem && !isTrial) || !self->buying_.take()) return;
+        if (!isItem && !isTrial) return;
         if (isItem)
             services->itmHandle.sevBuyItemRequest(shop->shopno, 1, option.price, isDD);
         else
@@ -305,7 +303,6 @@ void ShopItem::successBuyInformation(std::string itemno, std::int32_t) {
 
 void ShopItem::DestoryThis(std::string limitId) {
     if (!curId || *curId != limitId || !itemdataT) return;
-    buying_.release();
     const auto offer = offerOf(curId);
     if (!offer) return;
     const auto map = ActiveLuaWrapper::actGetLimitItemDic();

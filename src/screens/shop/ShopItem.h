@@ -12,7 +12,6 @@
 #include "engine/TypeRegistry.h"
 #include "screens/shop/ShopIcons.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class Animator;
@@ -84,7 +83,6 @@ private:
     void buyGoods();
 
     IconSlot iconSlot_, priceSlot_, oldSlot_;
-    RequestLatch buying_;
     Callback<std::string, std::int32_t> bought_;
     Callback<std::string> offerBought_;
     bool subscribed_ = false;

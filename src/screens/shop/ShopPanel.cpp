@@ -59,7 +59,6 @@ void ShopPanel::uirefreash(const std::string& tab) {
 }
 
 void ShopPanel::rebuild() {
-    refreshing_.release();
     if (lasttype == "LIMIT")
         buildLimited();
     else if (lasttype == "CONSUME")
@@ -103,7 +102,7 @@ void ShopPanel::refreshLimitItem() {
         {"Method", std::function<void()>([self] {
              auto* services = ModuleServices::current();
              // One refresh until the answer rebuilds the list, or the hold runs out after a refusal.
-             if (!self || !services || !self->refreshing_.take()) return;
+             if (!self || !services) return;
              services->itmHandle.sevBuyLimitRefreshRequest();
          })}};
     UIManager::UIMShowInformWindow(params);

@@ -8,7 +8,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/AnimatedWindow.h"
-#include "ui/RequestLatch.h"
 
 namespace engine::ui {
 class Image;
@@ -62,7 +61,6 @@ private:
     void fill(const std::vector<struct ShopItemData>& rows);
 
     Callback<> changed_;
-    RequestLatch refreshing_;
 };
 
 }  // namespace game

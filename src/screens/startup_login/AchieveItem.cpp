@@ -56,7 +56,6 @@ void builtInIcon(const engine::Ref<engine::ui::Image>& image, const std::string&
 
 void AchieveItem::itemRefresh(const std::any& value) {
     const auto* entry = std::any_cast<std::pair<std::string, std::int32_t>>(&value);
-    claim_.release();
     if (!entry || entry->first.empty()) {
         AchieveNo.clear();
         return;
@@ -120,7 +119,7 @@ void AchieveItem::objDisable(engine::Transform* poolroot) {
 void AchieveItem::FinishQuest() {
     HelperGeneral::playUISound("ui_achieveitem", std::nullopt);
     auto* services = ModuleServices::current();
-    if (AchieveNo.empty() || !services || !claim_.take()) return;
+    if (AchieveNo.empty() || !services) return;
     services->questHandle.qstGetQuestRewardRequest(AchieveNo);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +50,6 @@ public:
     static void describe(engine::TypeBuilder<AchieveItem>& t);
 
 private:
-    RequestLatch claim_;
 };
 
 // One achievement of the wall: its icon and name.

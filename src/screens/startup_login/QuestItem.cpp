@@ -39,7 +39,6 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
 
 void QuestItem::itemRefresh(const std::any& value) {
     const auto* entry = std::any_cast<std::pair<std::string, std::int32_t>>(&value);
-    claim_.release();
     if (!entry || entry->first.empty()) {
         QuestNo.clear();
         return;
@@ -102,7 +101,7 @@ void QuestItem::objDisable(engine::Transform* poolroot) {
 void QuestItem::FinishQuest() {
     HelperGeneral::playUISound("ui_quest_item", std::nullopt);
     auto* services = ModuleServices::current();
-    if (QuestNo.empty() || !services || !claim_.take()) return;
+    if (QuestNo.empty() || !services) return;
     services->questHandle.qstGetQuestRewardRequest(QuestNo);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -53,7 +52,6 @@ public:
     static void describe(engine::TypeBuilder<QuestItem>& t);
 
 private:
-    RequestLatch claim_;
 };
 
 }  // namespace game

@@ -136,7 +136,6 @@ void QuestMaxWindow::TipChange(const std::string& tab) {
 
 void QuestMaxWindow::refreshQuestUI() {
     QuestCaster* service = quests();
-    chest_.release();
     datas.clear();
     if (service) {
         datas = orderDailyQuests(service->GetQuestMap(), service->GetFinishQuestMap(),
@@ -230,7 +229,7 @@ engine::Routine QuestMaxWindow::reducetime() {
 void QuestMaxWindow::GetMoreRewardMethod() {
     HelperGeneral::hlpPlyButtonSound();
     QuestCaster* service = quests();
-    if (!cangetmorereward || morerewordquestid.empty() || !service || !chest_.take()) return;
+    if (!cangetmorereward || morerewordquestid.empty() || !service) return;
     service->qstGetQuestRewardRequest(morerewordquestid);
 }
 

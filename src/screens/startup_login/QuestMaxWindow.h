@@ -9,7 +9,6 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -88,7 +87,6 @@ private:
 
     Callback<> questChanged_, timeChanged_;
     engine::RoutineHandle countdown_, pulse_;
-    RequestLatch chest_;
 };
 
 }  // namespace game

@@ -63,7 +63,6 @@ std::string FightQuestItem::rewardIcon(const std::string& type) {
 
 void FightQuestItem::itemRefresh(const std::any& value) {
     const auto* entry = std::any_cast<std::pair<std::string, std::int32_t>>(&value);
-    claim_.release();
     if (!entry) return;
     const auto& [id, progress] = *entry;
     questno = id;
@@ -107,7 +106,7 @@ void FightQuestItem::itemRefresh(const std::any& value) {
 void FightQuestItem::FinishQuest() {
     HelperGeneral::hlpPlyButtonSound();
     auto* services = ModuleServices::current();
-    if (questno.empty() || !services || !claim_.take()) return;
+    if (questno.empty() || !services) return;
     services->questHandle.qstGetQuestRewardRequest(questno);
 }
 

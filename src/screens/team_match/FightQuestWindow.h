@@ -12,7 +12,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/IPanelItem.h"
-#include "ui/RequestLatch.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -54,7 +53,6 @@ public:
     static void describe(engine::TypeBuilder<FightQuestItem>& t);
 
 private:
-    RequestLatch claim_;
 };
 
 // The daily quests in a fixed set of rows, finished ones first and claimed ones last, with the renewal note.

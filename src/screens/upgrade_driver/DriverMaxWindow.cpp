@@ -72,10 +72,7 @@ T* at(const std::vector<engine::Ref<T>>& list, std::size_t i) {
 DriverMaxWindow::DriverMaxWindow()
     : money_([this](std::int64_t) { UIRefresh(); }),
       refresh_([this] { UIRefresh(); }),
-      drivers_([this] {
-          latch_.release();
-          UIRefresh();
-      }),
+      drivers_([this] { UIRefresh(); }),
       select_([this](std::string driverno) {
           HelperGeneral::playUISound("ui_driver_change", std::nullopt);
           selectNewDriver(driverno);
@@ -267,7 +264,7 @@ void DriverMaxWindow::ChangeDriverToggle(int place) {
 
 void DriverMaxWindow::sendOnce(const std::function<void(DriverCaster&)>& send) {
     auto* services = dd::services();
-    if (!services || !latch_.take()) return;
+    if (!services) return;
     send(services->drcHandle);
 }
 

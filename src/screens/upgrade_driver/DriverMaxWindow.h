@@ -10,7 +10,6 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "ui/AnimatedWindow.h"
-#include "ui/RequestLatch.h"
 
 namespace engine {
 class GameObject;
@@ -148,7 +147,6 @@ private:
     Callback<std::int64_t> money_;
     Callback<> refresh_, drivers_;
     Callback<std::string> select_, lvupOver_;
-    RequestLatch latch_;
 };
 
 }  // namespace game

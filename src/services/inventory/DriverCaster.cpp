@@ -9,6 +9,7 @@
 #include "data/DataDriver.h"
 #include "data/DriverInfo.h"
 #include "engine/Debug.h"
+#include "net/GameNet.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/DriverSkinRules.h"
 #include "protocol/account_items/driver.h"
@@ -123,6 +124,7 @@ Records<protocol::Driver> DriverCaster::drcGetDriversByEffectKey(const std::stri
 }
 
 void DriverCaster::drcDriverLvSpeedRequest(const std::string& driverid) {
+    if (!GameNet::TakeRequestHold(C::MSG_DRIVER_LVSPEED, driverid)) return;
     auto out =
         inventory::prepare<protocol::DriverLvSpeedRequest>(C::MSG_DRIVER_LVSPEED, "drcDriverLvSpeedRequest");
     if (!out) return;
@@ -131,6 +133,7 @@ void DriverCaster::drcDriverLvSpeedRequest(const std::string& driverid) {
 }
 
 void DriverCaster::drcDriverLvUpRequest(const std::string& driverid) {
+    if (!GameNet::TakeRequestHold(C::MSG_DRIVER_LVUP, driverid)) return;
     auto out = inventory::prepare<protocol::DriverLvUpRequest>(C::MSG_DRIVER_LVUP, "drcDriverLvUpRequest");
     if (!out) return;
     out->params().set_driverid(driverid);
@@ -139,6 +142,7 @@ void DriverCaster::drcDriverLvUpRequest(const std::string& driverid) {
 
 void DriverCaster::drcChangeDriverRequest(const std::string& updriverid, const std::string& downdriverid,
                                           int curplace) {
+    if (!GameNet::TakeRequestHold(C::MSG_DRIVER_CHANGE)) return;
     auto out =
         inventory::prepare<protocol::ChangeDriverRequest>(C::MSG_DRIVER_CHANGE, "drcChangeDriverRequest");
     if (!out) return;
@@ -149,6 +153,7 @@ void DriverCaster::drcChangeDriverRequest(const std::string& updriverid, const s
 }
 
 void DriverCaster::drcBuyDriverRequest(const std::string& driverNo, int buytype) {
+    if (!GameNet::TakeRequestHold(C::MSG_DRIVER_BUY, driverNo)) return;
     auto out = inventory::prepare<protocol::BuyDriverRequest>(C::MSG_DRIVER_BUY, "drcBuyDriverRequest");
     if (!out) return;
     out->params().set_productid(driverNo);

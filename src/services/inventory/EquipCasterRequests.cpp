@@ -9,6 +9,7 @@
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "net/GameNet.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/EquipRules.h"
 #include "protocol/account_items/equip.h"
@@ -60,6 +61,7 @@ void recordPartLevelUp(int seq, bool quick) {
 }  // namespace
 
 void EquipCaster::eqphBuyEquipRequest(const std::string& shopno, int buy_type, int unitPrice, bool isDD) {
+    if (!GameNet::TakeRequestHold(C::MSG_EQUIP_BUY, shopno)) return;
     auto out = inventory::prepare<protocol::BuyEquipRequest>(C::MSG_EQUIP_BUY, "eqphBuyEquipRequest");
     if (!out) return;
     engine::Debug::Log("buy " + shopno);

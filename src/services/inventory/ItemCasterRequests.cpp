@@ -13,6 +13,7 @@
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/chest_messages.h"
@@ -73,6 +74,7 @@ void showOfferRewards(const std::string& limitid) {
 }  // namespace
 
 void ItemCaster::sevBuyItemRequest(const std::string& shopno, int number, int unitPrice, bool isDD) {
+    if (!GameNet::TakeRequestHold(C::MSG_ITEM_BUY, shopno)) return;
     auto out = inventory::prepare<protocol::BuyItemRequest>(C::MSG_ITEM_BUY, "sevBuyItemRequest");
     if (!out) return;
     out->params().set_productid(shopno);
@@ -96,6 +98,7 @@ void ItemCaster::sevBuyLimitRequest(const std::string& limitid) {
         engine::Debug::LogError("no limited offer " + limitid + ": nothing sent");
         return;
     }
+    if (!GameNet::TakeRequestHold(C::MSG_ACTIVE_BUYLIMIT, limitid)) return;
     auto out = inventory::prepare<protocol::BuyLimitRequest>(C::MSG_ACTIVE_BUYLIMIT, "sevBuyLimitRequest");
     if (!out) return;
     out->params().set_limitid(limitid);
@@ -105,6 +108,7 @@ void ItemCaster::sevBuyLimitRequest(const std::string& limitid) {
 }
 
 void ItemCaster::sevBuyLimitRefreshRequest() {
+    if (!GameNet::TakeRequestHold(C::MSG_ACTIVE_BUYLIMIT_REFRESH)) return;
     if (auto out = inventory::prepare<protocol::BuyLimitRefreshRequest>(C::MSG_ACTIVE_BUYLIMIT_REFRESH,
                                                                         "sevBuyLimitRefreshRequest"))
         inventory::post(C::MSG_ACTIVE_BUYLIMIT_REFRESH, *out);

@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "data/Localization.h"
 #include "helpers/HelperStanding.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/user.h"
@@ -88,6 +89,7 @@ void PowerCaster::PorGetAutoPowerRequest() {
 }
 
 void PowerCaster::PorBuyPowerRequest() {
+    if (!GameNet::TakeRequestHold(C::MSG_BUY_POWER)) return;
     if (auto out = inventory::prepare<protocol::BuyPowerRequest>(C::MSG_BUY_POWER, "PorBuyPowerRequest"))
         inventory::post(C::MSG_BUY_POWER, *out);
 }

@@ -1,4 +1,5 @@
 #include "data/Localization.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "net/ResponseDecode.h"
 #include "protocol/room/ShotId.h"
@@ -34,6 +35,7 @@ std::int64_t entityIdOfPlayer() {
 }  // namespace
 
 void RoomCaster::sevRoomRebornRequest() {
+    if (!GameNet::TakeRequestHold(C::MSG_ROOM_REBORN)) return;
     log("<---sevRoomRebornRequest");
     send(C::MSG_ROOM_REBORN, std::make_shared<protocol::RoomRebornRequest>());
 }

@@ -44,6 +44,7 @@ void applyClaim(ModuleServices& services, const protocol::ChangeData& change, fl
 
 template <class Request>
 void sendPlain(C cmd, const char* name) {
+    if (!GameNet::TakeRequestHold(cmd)) return;
     if (auto out = social::prepare<Request>(cmd, std::string("---") + name)) social::post(cmd, *out);
 }
 
@@ -106,6 +107,8 @@ void ActiveCaster::actSignExtraRequest(std::int32_t dayKey) {
 }
 
 void ActiveCaster::actGetPlatformCodeRewardRequest(const std::string& codeString) {
+    if (!GameNet::TakeRequestHold(C::MSG_PLATFORM_CODE_REWARD_GET))
+        return;  // no target: the code stays out of logs
     // The code is never logged: it stays in the cache only until its reply.
     if (auto out = social::prepare<protocol::GetPlatformCodeRewardRequest>(
             C::MSG_PLATFORM_CODE_REWARD_GET, "---actGetPlatformCodeRewardRequest")) {
@@ -123,6 +126,7 @@ void ActiveCaster::actGetInviteRewardRequest(const std::string& inviteid) {
         social::showInform(Localization::Get("ui_inviteid_inputself_limit"), -1);
         return;
     }
+    if (!GameNet::TakeRequestHold(C::MSG_GET_INVITE_REWARD)) return;
     if (auto out = social::prepare<protocol::GetInviteRewardRequest>(C::MSG_GET_INVITE_REWARD,
                                                                      "---actGetInviteRewardRequest")) {
         out->params().set_code(inviteid);
@@ -153,6 +157,7 @@ void ActiveCaster::actGetDayOnlineRewardRequest() {
 }
 
 void ActiveCaster::actGetCollectRewardRequest(const std::string& id) {
+    if (!GameNet::TakeRequestHold(C::MSG_ACTIVE_GET_COLLECT_REWARD, id)) return;
     if (auto out = social::prepare<protocol::GetCollectRewardRequest>(C::MSG_ACTIVE_GET_COLLECT_REWARD,
                                                                       "---actCollectRewardRequest")) {
         out->params().set_id(id);
@@ -162,6 +167,8 @@ void ActiveCaster::actGetCollectRewardRequest(const std::string& id) {
 
 void ActiveCaster::actGetTotalCostRewardRequest(const std::string& id, std::int32_t idx,
                                                 const std::optional<std::string>& ext, std::int32_t num) {
+    if (!GameNet::TakeRequestHold(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD, id + "/" + std::to_string(idx)))
+        return;
     if (auto out = social::prepare<protocol::GetTotalCostRewardRequest>(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD,
                                                                         "---actGetTotalCostRewardRequest")) {
         out->params().set_id(id);

@@ -7,6 +7,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataQuest.h"
 #include "lua/Util.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/social_activity/SocialRecordTexts.h"
@@ -175,6 +176,7 @@ void QuestCaster::qstGetQuestTimeRequest() {
 }
 
 void QuestCaster::qstGetQuestRewardRequest(const std::string& questno) {
+    if (!GameNet::TakeRequestHold(C::MSG_QUEST_GET_REWARD, questno)) return;
     if (auto out = social::prepare<protocol::GetQuestRewardRequest>(C::MSG_QUEST_GET_REWARD,
                                                                     "QstGetQuestRewardRequest")) {
         out->params().set_quested(questno);

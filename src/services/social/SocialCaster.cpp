@@ -8,6 +8,7 @@
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "net/Account.h"
+#include "net/GameNet.h"
 #include "net/LoginHost.h"
 #include "net/Player.h"
 #include "platform/BaseSocialFriend.h"
@@ -151,6 +152,7 @@ void SocialCaster::sevFriendApplyRequest(std::int64_t guid) {
 }
 
 void SocialCaster::sevFriendExamineRequest(const std::vector<std::int64_t>& guid, bool isaccept) {
+    if (!GameNet::TakeRequestHold(C::MSG_FRIEND_EXAMINE, holdTarget(guid))) return;
     if (isaccept) toast("ui_friend_accept");
     if (auto out = social::prepare<protocol::FriendExamineRequest>(C::MSG_FRIEND_EXAMINE,
                                                                    "sevFriendExamineRequest")) {
@@ -169,6 +171,7 @@ void SocialCaster::sevFriendRemoveRequest(std::int64_t guid) {
 }
 
 void SocialCaster::sevFriendGiftRequest(const std::vector<std::int64_t>& sendRewardIds) {
+    if (!GameNet::TakeRequestHold(C::MSG_FRIEND_GIFT, holdTarget(sendRewardIds))) return;
     if (auto out = social::prepare<protocol::FriendGiftRequest>(C::MSG_FRIEND_GIFT, "sevFriendGiftRequest")) {
         out->params().targets() = sendRewardIds;
         social::post(C::MSG_FRIEND_GIFT, *out);

@@ -6,6 +6,7 @@
 #include "data/HelperService.h"
 #include "engine/PlayerPrefs.h"
 #include "helpers/HelperNotices.h"
+#include "net/GameNet.h"
 #include "net/Player.h"
 #include "platform/StatisticsManager.h"
 #include "protocol/account_items/reports.h"
@@ -114,6 +115,7 @@ void SocialCaster::sevMailListRequest() {
 }
 
 void SocialCaster::sevGetMailExtrRequest(const std::vector<std::string>& mailids) {
+    if (!GameNet::TakeRequestHold(C::MSG_GET_MAIL_EXTR, holdTarget(mailids))) return;
     if (auto out =
             social::prepare<protocol::GetMailExtrRequest>(C::MSG_GET_MAIL_EXTR, "sevGetMailExtrRequest")) {
         out->params().mailids() = mailids;
@@ -122,6 +124,7 @@ void SocialCaster::sevGetMailExtrRequest(const std::vector<std::string>& mailids
 }
 
 void SocialCaster::sevCleanupMailRequest() {
+    if (!GameNet::TakeRequestHold(C::MSG_CLEANUP_MAIL)) return;
     if (auto out =
             social::prepare<protocol::CleanupMailRequest>(C::MSG_CLEANUP_MAIL, "sevCleanupMailRequest"))
         social::post(C::MSG_CLEANUP_MAIL, *out);
@@ -214,6 +217,7 @@ void SocialCaster::sevGetGmNoticeListRequest(const std::string& language) {
 }
 
 void SocialCaster::sevGetRewardJustOnceRequest(const std::string& noticeId) {
+    if (!GameNet::TakeRequestHold(C::MSG_REWARD_JUST_ONCE, noticeId)) return;
     if (auto out = social::prepare<protocol::GetRewardJustOnceRequest>(C::MSG_REWARD_JUST_ONCE,
                                                                        "sevGetRewardJustOnceRequest")) {
         out->params().set_type("g_" + noticeId);
@@ -304,6 +308,7 @@ void SocialCaster::sevGetRewardJustOnceResponse(const std::optional<Bytes>& data
 // ------------------------------------------------------------------ VIP gifts and problem reports
 
 void SocialCaster::sevGetVipRewardRequest(std::int32_t level) {
+    if (!GameNet::TakeRequestHold(C::MSG_GET_VIP_REWARD, std::to_string(level))) return;
     if (auto out =
             social::prepare<protocol::GetVipRewardRequest>(C::MSG_GET_VIP_REWARD, "sevGetVipRewardRequest")) {
         out->params().set_level(level);

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
 #include "lua/LuaArgs.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
@@ -76,6 +77,13 @@ int turretSync(lua_State* L) {
     return 0;
 }
 
+// The paint material of the tank's renderer, for the paint setters of TankUtils.
+template <class T>
+int paintMaterial(lua_State* L) {
+    pushMaterial(L, object<T>(L).PaintMaterial());
+    return 1;
+}
+
 void bindChassis(LuaBinder& b) {
     using C = ChassisController;
     b.beginClass("ChassisController", "ChassisController")
@@ -99,6 +107,7 @@ void bindChassis(LuaBinder& b) {
         .function("IsGround", call<&C::IsGround>)
         .function("MaintainStableRotation", call<&C::MaintainStableRotation>)
         .function("onDead", call<&C::onDead>)
+        .function("PaintMaterial", paintMaterial<C>)
         .property("EngineSound", get<&C::EngineSound>, set<&C::EngineSound>)
         .property("TurretBasePoint", get<&C::TurretBasePoint>, set<&C::TurretBasePoint>)
         .property("ChassisAnimator", get<&C::ChassisAnimator>, set<&C::ChassisAnimator>)
@@ -143,6 +152,7 @@ void bindTurret(LuaBinder& b) {
         .function("turretSetFollow", turretSetFollow)
         .function("turretSetOperateType", turretSetOperateType)
         .function("turretSync", turretSync)
+        .function("PaintMaterial", paintMaterial<T>)
         .property("ParticleFireWastegasPoint", get<&T::ParticleFireWastegasPoint>,
                   set<&T::ParticleFireWastegasPoint>)
         .property("acTime", get<&T::acTime>, set<&T::acTime>)

@@ -80,6 +80,7 @@ void FireSimulation::describe(engine::TypeBuilder<FireSimulation>& t) {
         .field("fireBaseData.attackradius", data, &D::attackradius)
         .field("fireBaseData.attackangle", data, &D::attackangle)
         .field("fireBaseData.bulletAutoDestroyTime", data, &D::bulletAutoDestroyTime)
+        .field("fireBaseData.ownerEntityId", data, &D::ownerEntityId)
         .field("fireBaseData.equipno", data, &D::equipno)
         .field("fireBaseData.equiplv", data, &D::equiplv)
         .field("fireBaseData.turretdrop", data, &D::turretdrop);
