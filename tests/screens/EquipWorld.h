@@ -4,7 +4,6 @@
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "lua/PanelManager.h"
-#include "protocol/account_items/equip.h"
 
 namespace game {
 
@@ -39,24 +38,6 @@ protected:
         frame();
         auto* go = UIManager::UIMGetOpened(name);
         return go ? go->GetComponent<W>() : nullptr;
-    }
-    // An owned record: its number, star, worn flag, expiry and parts (part number, level).
-    static std::shared_ptr<protocol::Equip> piece(const std::string& no, int star, int used = 0,
-                                                  int lefttime = -1,
-                                                  std::vector<std::pair<std::string, int>> parts = {}) {
-        auto e = std::make_shared<protocol::Equip>();
-        e->set_id("e" + no);
-        e->set_equipno(no);
-        e->set_star(star);
-        e->set_used(used);
-        e->set_lefttime(lefttime);
-        for (const auto& [id, lv] : parts) {
-            auto p = std::make_shared<protocol::EquipPart>();
-            p->set_id(id);
-            p->set_lv(lv);
-            e->part().push_back(p);
-        }
-        return e;
     }
     std::string saved;
     LuaManager* lua = nullptr;

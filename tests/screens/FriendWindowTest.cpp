@@ -28,20 +28,6 @@ protected:
         social().isFocusDirty = social().isAcceptFriendsDirty = false;
         social().curFocusFriendsId = std::vector<std::string>{};
     }
-    SocialManager& social() { return *SocialManager::instance(); }
-    // Friends (or applicants) with ids from `first`, cached with their online states.
-    void addPlayers(bool applicants, std::int64_t first, int count,
-                    SocialManager::SocialOnlineState state = {}) {
-        for (int i = 0; i < count; ++i) {
-            const std::int64_t id = first + i;
-            social().setCacheUser(makeUser(id, 100));
-            social().cacheUserOnlineStateMap[std::to_string(id)] = state;
-            if (applicants)
-                social().curAccetpFriendsId.push_back(std::to_string(id));
-            else
-                social().curFocusFriendsId->push_back(std::to_string(id));
-        }
-    }
     FriendWindow* open(const std::string& tip) {
         const WindowParams params{{"tip", tip}};
         return SocialScreenTest::open<FriendWindow>(FriendWindow::kWindowName, &params);

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/TypeRegistry.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
 #include "screens/garage/GaragePanel.h"
 #include "services/ModuleServices.h"
@@ -48,6 +49,24 @@ protected:
         frame();
         auto* go = UIManager::UIMGetOpened(GaragePanel::kName);
         return go ? go->GetComponent<GaragePanel>() : nullptr;
+    }
+    // An owned record: its number, star, worn flag, expiry and parts (part number, level).
+    static std::shared_ptr<protocol::Equip> piece(const std::string& no, int star, int used = 0,
+                                                  int lefttime = -1,
+                                                  std::vector<std::pair<std::string, int>> parts = {}) {
+        auto e = std::make_shared<protocol::Equip>();
+        e->set_id("e" + no);
+        e->set_equipno(no);
+        e->set_star(star);
+        e->set_used(used);
+        e->set_lefttime(lefttime);
+        for (const auto& [id, lv] : parts) {
+            auto p = std::make_shared<protocol::EquipPart>();
+            p->set_id(id);
+            p->set_lv(lv);
+            e->part().push_back(p);
+        }
+        return e;
     }
     std::size_t sentOf(protocol::Commands cmd) const {
         std::size_t n = 0;

@@ -36,18 +36,6 @@ protected:
         SocialCaster::mailMaps_.reset();
         SocialScreenTest::TearDown();
     }
-    std::shared_ptr<protocol::Mail> add(const std::string& id, int mtype, const std::string& extr,
-                                        std::int64_t agoSeconds = 90) {
-        auto m = std::make_shared<protocol::Mail>();
-        m->set_id(id);
-        m->set_mtype(mtype);
-        m->title() = {"mail_title_welcome"};
-        m->set_extr(extr);
-        m->set_stime(static_cast<std::int32_t>(Player::current()->plyGetCurSeverTime() / 1000 - agoSeconds));
-        m->set_senderid(0);
-        SocialCaster::mailMaps_->push_back(m);
-        return m;
-    }
     MessageOrMailWindow* open() {
         return SocialScreenTest::open<MessageOrMailWindow>(MessageOrMailWindow::kWindowName);
     }
@@ -63,7 +51,7 @@ TEST_F(MailTest, ATitleFillsItsOwnPatternWithTheServersArgumentsOnly) {
 }
 
 TEST_F(MailTest, TheSystemRowShowsSenderAgeAndTheIconsOfAllButTheChassis) {
-    add("m1", 0, R"({"1500":"1_0_0","crystal":"5_0_0","4001":"2_0_0"})");
+    addMail("m1", 0, R"({"1500":"1_0_0","crystal":"5_0_0","4001":"2_0_0"})");
     MessageOrMailWindow* w = open();
     ASSERT_NE(w, nullptr);
     auto* r = row<MailItem>(w->mailitemPanel, 0);
@@ -78,8 +66,8 @@ TEST_F(MailTest, TheSystemRowShowsSenderAgeAndTheIconsOfAllButTheChassis) {
 }
 
 TEST_F(MailTest, ASystemMailWithoutAttachmentOpensItsContentAndOneWithAnAttachmentIsClaimed) {
-    add("m1", 0, R"({"dollar":"5_0_0"})");
-    auto news = add("m2", 1, "", 2 * 86400);
+    addMail("m1", 0, R"({"dollar":"5_0_0"})");
+    auto news = addMail("m2", 1, "", 2 * 86400);
     news->title() = {"mail_title_season_news"};
     news->content() = {"mail_content_season_news", "2027-03-01"};
     MessageOrMailWindow* w = open();
@@ -163,10 +151,10 @@ TEST_F(NoticeBannerTest, AFrameThatCarriesTheItemPastTheEndStillLetsTheNextStart
 }
 
 TEST_F(MailTest, ClaimAllSendsEveryIdOfTheBoxOnceUntilTheAnswer) {
-    add("m1", 0, R"({"dollar":"5_0_0"})");
-    add("m2", 1, "");
-    add("m3", 0, "");
-    add("f1", 2, R"({"crystal":"10_0_0"})");
+    addMail("m1", 0, R"({"dollar":"5_0_0"})");
+    addMail("m2", 1, "");
+    addMail("m3", 0, "");
+    addMail("f1", 2, R"({"crystal":"10_0_0"})");
     MessageOrMailWindow* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->curtipname, "Mail");
@@ -179,7 +167,7 @@ TEST_F(MailTest, ClaimAllSendsEveryIdOfTheBoxOnceUntilTheAnswer) {
 }
 
 TEST_F(MailTest, AnUnclaimedFriendMailOpensTheFriendBox) {
-    add("f1", 2, R"({"crystal":"10_0_0"})");
+    addMail("f1", 2, R"({"crystal":"10_0_0"})");
     SocialCaster::SocFriendMailState = SocialCaster::UnReadMail;
     MessageOrMailWindow* w = open();
     ASSERT_NE(w, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,18 @@
 #include "core/ObjectCachePool.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "net/CommandTable.h"
 #include "net/GameNet.h"
+#include "screens/garage/EquipBuyGuard.h"
+#include "services/ModuleServices.h"
+#include "services/inventory/EquipCaster.h"
 #include "ui/Window.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using C = protocol::Commands;
 
 // Every template of the sample's UI folder by its path under the asset folder, without ".json".
 std::vector<std::string> windowTemplates() {
@@ -33,6 +39,33 @@ std::vector<std::string> windowTemplates() {
 // button whose first press sent a request must send nothing: the request waits for its answer.
 class OnePressSweepTest : public SocialScreenTest {
 protected:
+    // What a player has at the garage: money, power to buy, the daily chest ready, a mail with an
+    // attachment, friends and applicants, pieces worn, kept and running out.
+    void SetUp() override {
+        SocialScreenTest::SetUp();
+        s().eccHandle.eccUpdate("crystal", 500, false, 0);
+        s().eccHandle.eccUpdate("dollar", 20000, false, 0);
+        me().set_powerlimit(100);
+        s().powerHandle.porLogin(50, 0, 3);  // three purchases left today
+        auto quests = std::make_shared<protocol::Quest>();
+        quests->set_schedule(R"({"q_daily_all":3})");
+        quests->set_completed("[]");
+        s().questHandle.QuestUpdate(quests);
+        SocialCaster::mailMaps_ = Records<protocol::Mail>{};
+        addMail("m1", 0, R"({"dollar":"5_0_0"})");
+        social().curFocusFriendsId = std::vector<std::string>{};
+        addPlayers(false, 100002, 2);
+        addPlayers(true, 100010, 2);
+        const auto now = Player::current()->plyGetCurSeverTime() / 1000;
+        s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2002", 2, 1), piece("3006", 1, 0),
+                      piece("3005", 1, 1, static_cast<int>(now + 3600))});
+    }
+    void TearDown() override {
+        SocialCaster::mailMaps_.reset();
+        EquipCaster::buyEquipInfo.clear();  // the purchases the presses left waiting
+        EquipBuyGuard::end();
+        SocialScreenTest::TearDown();
+    }
     engine::GameObject* open(const std::string& path) {
         const std::string name = fs::path(path).filename().string();
         if (path.rfind("Prefab/UI/Panel/", 0) == 0) {
@@ -78,7 +111,7 @@ TEST_F(OnePressSweepTest, EveryButtonOfEveryTemplateSendsItsRequestOncePerTwoPre
     const auto templates = windowTemplates();
     ASSERT_GT(templates.size(), 200u);
     std::vector<std::string> faults, unopened;
-    std::size_t sent = 0;
+    std::set<std::string> sent;  // the commands the presses sent
     for (const auto& path : templates) {
         SCOPED_TRACE(path);
         // A template's own pool may have replaced the fixture's and gone with it.
@@ -92,7 +125,8 @@ TEST_F(OnePressSweepTest, EveryButtonOfEveryTemplateSendsItsRequestOncePerTwoPre
             }
             const std::size_t before = bytes.sent.size();
             for (auto& fault : doublePresses(*root.get(), path)) faults.push_back(std::move(fault));
-            sent += bytes.sent.size() - before;
+            for (std::size_t i = before; i < bytes.sent.size(); ++i)
+                sent.insert(CommandTable::commandName(static_cast<C>(bytes.sent[i].first)));
             frame();
         } catch (const std::exception& error) {
             // The season rank-up window opens only with the tier reached; its own tests press it.
@@ -102,10 +136,15 @@ TEST_F(OnePressSweepTest, EveryButtonOfEveryTemplateSendsItsRequestOncePerTwoPre
         if (auto* left = root.get()) engine::Object::Destroy(left);
         frame();
     }
-    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults)
+                                << "\nsent: " << ::testing::PrintToString(sent);
     EXPECT_TRUE(unopened.empty()) << ::testing::PrintToString(unopened);
     EXPECT_GT(pressed, 100u);
-    EXPECT_GT(sent, 0u);  // the sweep reaches buttons that send
+    // The presses the garage's data makes reachable; a fixture that stops reaching one fails here.
+    for (C cmd : {C::MSG_QUEST_GET_REWARD, C::MSG_BUY_POWER, C::MSG_EQUIP_USE, C::MSG_EQUIP_BUY,
+                  C::MSG_ROOM_TEAM_PREPARE, C::MSG_ROOM_TEAM_OUT, C::MSG_ONLINE_STATE, C::MSG_CHAT_REPORT})
+        EXPECT_TRUE(sent.count(CommandTable::commandName(cmd)))
+            << CommandTable::commandName(cmd) << " not reached; sent: " << ::testing::PrintToString(sent);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "data/Localization.h"
 #include "engine/Application.h"
 #include "protocol/account_items/user.h"
+#include "protocol/social_activity/social_mail.h"
+#include "protocol/social_activity/social_records.h"
+#include "services/social/SocialCaster.h"
+#include "services/social/SocialManager.h"
 
 namespace game {
 
@@ -56,6 +60,36 @@ protected:
     template <class Row, class Panel>
     static Row* row(const Panel& panel, std::size_t i) {
         return panel && i < panel->itemList.size() ? dynamic_cast<Row*>(panel->itemList[i].get()) : nullptr;
+    }
+    SocialManager& social() {
+        if (!SocialManager::instance()) world->createObject("Social")->AddComponent<SocialManager>();
+        return *SocialManager::instance();
+    }
+    // Friends (or applicants) with ids from `first`, cached with their online states.
+    void addPlayers(bool applicants, std::int64_t first, int count,
+                    SocialManager::SocialOnlineState state = {}) {
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t id = first + i;
+            social().setCacheUser(makeUser(id, 100));
+            social().cacheUserOnlineStateMap[std::to_string(id)] = state;
+            if (applicants)
+                social().curAccetpFriendsId.push_back(std::to_string(id));
+            else
+                social().curFocusFriendsId->push_back(std::to_string(id));
+        }
+    }
+    // A mail of the box `mtype` (0 system, 1 news, ...) with the attachment `extr`, sent `agoSeconds` ago.
+    std::shared_ptr<protocol::Mail> addMail(const std::string& id, int mtype, const std::string& extr,
+                                            std::int64_t agoSeconds = 90) {
+        auto m = std::make_shared<protocol::Mail>();
+        m->set_id(id);
+        m->set_mtype(mtype);
+        m->title() = {"mail_title_welcome"};
+        m->set_extr(extr);
+        m->set_stime(static_cast<std::int32_t>(Player::current()->plyGetCurSeverTime() / 1000 - agoSeconds));
+        m->set_senderid(0);
+        SocialCaster::mailMaps_->push_back(m);
+        return m;
     }
     std::vector<std::string> messages;
 

@@ -3,6 +3,8 @@
 #include "base/Errors.h"
 #include "data/HelperFormulas.h"
 #include "data/Localization.h"
+#include "net/GameNet.h"
+#include "net/RequestHold.h"
 #include "net/ResponseDecode.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/envelopes.h"
@@ -57,6 +59,8 @@ void TeamCaster::sevRandomUserRequest(const std::string& sceneID) {
 
 void TeamCaster::sevOnLineStateRequest(const std::vector<std::int64_t>& guids) {
     log("<---sevOnLineStateRequest");
+    // A query of the same players waits for its answer (a tab pressed twice asks once).
+    if (!GameNet::TakeRequestHold(C::MSG_ONLINE_STATE, holdTarget(guids))) return;
     auto request = std::make_shared<protocol::OnLineStateRequest>();
     const auto base = envelope(C::MSG_ONLINE_STATE);
     request->set_requestBase(base);
@@ -112,10 +116,6 @@ void TeamCaster::sevOnLineStateResponse(const std::optional<Bytes>& data) {
     if (!social.hasFriendCache()) return;
     const auto response = decodeBody<protocol::OnLineStateResponse>(data);
     const auto& base = answer(response->responseBase(), "OnLineStateResponse");
-    if (base.code() != 1) {
-        HelperFormulas::hlpResponseError(base, true);
-        return;
-    }
     // The ids of the query this answer belongs to, not of the last one sent.
     std::vector<std::int64_t> asked = guid;
     for (auto it = onlineQueries_.begin(); it != onlineQueries_.end(); ++it) {
@@ -123,6 +123,11 @@ void TeamCaster::sevOnLineStateResponse(const std::optional<Bytes>& data) {
         asked = it->second;
         onlineQueries_.erase(it);
         break;
+    }
+    GameNet::ReleaseRequestHold(C::MSG_ONLINE_STATE, holdTarget(asked));
+    if (base.code() != 1) {
+        HelperFormulas::hlpResponseError(base, true);
+        return;
     }
     for (const std::int64_t id : asked) social.updateUserOnlineState(std::to_string(id), 0);
     if (const auto& d = response->data()) {
