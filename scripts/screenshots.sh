@@ -33,8 +33,9 @@ shots=(
   "record|record-page.png|ResultsRun.*"
   "ranking|rankings.png|RankingsRun.*"
   "shop|shop-consume.png|ShopRun.*"
+  "shop-offers|shop-limit.png|ShopRun.*"
   "vip|vip.png|ShopRun.*"
-  "equipment|garage-window.png|PlayRun.*"
+  "equipment|first-hour-equipment.png|FirstHourRun.*"
   "upgrade|levelup-window.png|PartUpgradeRun.*"
   "drivers|driver-window.png|DriverRun.*"
   "accessories|accessory-tab.png|AccessoryRun.*"
@@ -47,6 +48,7 @@ shots=(
   "sign-in|signin-calendar.png|SignInRun.*"
   "turntable|turntable.png|ActivityEventsRun.*"
   "quests|quests.png|EndOfBattleRun.*"
+  "tutorial|tutorial-dialogue.png|PlayRun.*"
 )
 filter=$(printf '%s\n' "${shots[@]}" | cut -d'|' -f3 | sort -u | paste -sd:)
 

@@ -82,6 +82,19 @@ TEST_F(TeamServerTest, ATeamIsCreatedOnceForAKnownRoomAndScene) {
         EXPECT_EQ(createTeam(b, type)->responseBase()->code(), TeamServer::kUnknownRoom) << type;
 }
 
+// A member's place in the lobby shows the skin it wears; one wearing none names none.
+TEST_F(TeamServerTest, AMembersWornSkinGoesWithItIntoTheTeam) {
+    const auto& skins = stack->states().get(a.id)->skin();
+    ASSERT_FALSE(skins.empty());
+    skins.front()->set_used(1);
+    const auto worn = createTeam(a, "teamfight.scene_desert");
+    ASSERT_TRUE(worn && worn->data() && worn->data()->users().size() == 1u);
+    EXPECT_EQ(worn->data()->users()[0]->skin(), skins.front()->skinno());
+    const auto bare = createTeam(b, "teamfight.scene_desert");
+    ASSERT_TRUE(bare && bare->data() && bare->data()->users().size() == 1u);
+    EXPECT_FALSE(bare->data()->users()[0]->skinSpecified());
+}
+
 // "nightfight" opens at 20:00 UTC for an hour, both ends included; untimed rooms are always open. The
 // room-type list gives the window that the team server judges by.
 TEST_F(TeamServerTest, ATimedRoomTakesTeamsAndMatchesOnlyInsideItsWindow) {

@@ -78,6 +78,36 @@ TEST_F(DrawTest, FilledImagesShowTheirShareStraightOrAsAPie) {
     EXPECT_TRUE(near(at(screenshot(), 640, 360), {0, 0, 0}));
 }
 
+// A turned rectangle (a wheel's cell) is drawn turned at its own size, not as the square around it.
+TEST_F(DrawTest, TurnedImagesAreDrawnTurned) {
+    Image* bar = image(root, "Bar", {200, 40}, {1, 1, 1, 1});
+    bar->transform()->setLocalEulerAngles({0, 0, 45});
+    Bitmap shot = screenshot();
+    EXPECT_TRUE(near(at(shot, 640 + 60, 360 + 60), {255, 255, 255}));  // along the turned bar
+    EXPECT_TRUE(near(at(shot, 640 - 60, 360 - 60), {255, 255, 255}));
+    EXPECT_TRUE(near(at(shot, 640 + 60, 360 - 60), {0, 0, 0}));  // inside its bounds, off the bar
+    EXPECT_TRUE(near(at(shot, 640 + 95, 360), {0, 0, 0}));
+    // A child turns with its parent about the parent's centre.
+    bar->transform()->setLocalEulerAngles({0, 0, 90});
+    image(bar, "Tip", {20, 20}, {1, 0, 0, 1}, {90, 0});
+    shot = screenshot();
+    EXPECT_TRUE(near(at(shot, 640, 360 + 90), {255, 0, 0}));
+    EXPECT_TRUE(near(at(shot, 640 + 90, 360), {0, 0, 0}));
+}
+
+// A ring of filled segments turns each segment to start where the one before ends.
+TEST_F(DrawTest, ATurnedPieTurnsItsShare) {
+    Image* seg = image(root, "Seg", {200, 200}, {1, 1, 1, 1});
+    seg->setType(ImageType::Filled);
+    seg->setFillMethod(FillMethod::Radial360);
+    seg->setFillOrigin(2);  // clockwise from the top: the upper right quarter
+    seg->setFillAmount(0.25f);
+    seg->transform()->setLocalEulerAngles({0, 0, -90});  // a quarter turn clockwise
+    const Bitmap shot = screenshot();
+    EXPECT_TRUE(near(at(shot, 640 + 50, 360 - 50), {255, 255, 255}));
+    EXPECT_TRUE(near(at(shot, 640 + 50, 360 + 50), {0, 0, 0}));
+}
+
 TEST_F(DrawTest, SpritesAreTintedAndSlicedOnesKeepTheirBorder) {
     // A 30x30 sprite: a red border of 10 pixels around a green centre.
     auto tex = std::make_shared<Texture>();

@@ -58,7 +58,9 @@ TEST(PlayRun, ANewGuestPlaysTheTutorialOfflineAndComesBackToTheGarage) {
     DevServerProcess server(DEVSERVER_PATH);
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
-    const CommandRun run = runCommand(playCommand(home, server, samplePlay("tutorial.json")));
+    // In its home, where its screenshots land.
+    const CommandRun run =
+        runCommand("cd '" + home.str() + "' && " + playCommand(home, server, samplePlay("tutorial.json")));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
     EXPECT_TRUE(has(run.output, "log text=OfflinePackage.enterTutorialScene = training")) << run.output;

@@ -52,8 +52,8 @@ void iconTexts(const json::value& v, std::vector<std::string>& out) {
     }
 }
 
-// Where the client looks for a row's picture: a bundle of the layout, or a folder of the built-in
-// sprites ("UI/...").
+// Where the client looks for a row's picture: a bundle of the layout, a folder of the built-in
+// sprites ("UI/..."), or, when both are empty, the bundle the value names ("<bundle>:<sprite>").
 struct IconSource {
     std::string table;
     std::string field;  // a row's key, or the value of a config row when `table` is "config"
@@ -84,6 +84,7 @@ const std::vector<IconSource>& iconSources() {
         {"accessory_base", "icon", "icon_accessory", ""},
         {"accessory_suite", "icon", "icon_accessory", ""},
         {"quest", "icon", "", "UI/Icon/icon_achieve/"},
+        {"tanktree", "typeicon", "", ""},
         {"config", "loading.random.icon", "", "UI/"},
     };
     return sources;
@@ -114,11 +115,17 @@ TEST(SampleIconsTest, EveryPictureAGameDataRowNamesIsInItsBundle) {
                     missing.insert(where + " in " + source.builtIn);
                 continue;
             }
-            const auto folder = folders.find(source.bundle);
+            std::string bundle = source.bundle, sprite = name;
+            if (bundle.empty()) {
+                const auto colon = name.find(':');
+                bundle = name.substr(0, colon);
+                sprite = colon == std::string::npos ? std::string() : name.substr(colon + 1);
+            }
+            const auto folder = folders.find(bundle);
             if (folder == folders.end())
-                missing.insert(where + ": no bundle " + source.bundle);
-            else if (!fs::is_regular_file(folder->second / (name + ".png")))
-                missing.insert(where + " in " + source.bundle);
+                missing.insert(where + ": no bundle " + bundle);
+            else if (!fs::is_regular_file(folder->second / (sprite + ".png")))
+                missing.insert(where + " in " + bundle);
         }
     }
     for (const auto& m : missing) ADD_FAILURE() << "missing: " << m;

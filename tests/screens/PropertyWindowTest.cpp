@@ -1,10 +1,14 @@
 #include "EquipWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "screens/garage/GaragePropertyLineData.h"
 #include "screens/garage/PropertyWindow.h"
+#include "screens/upgrade_driver/LevelUpWindow.h"
+#include "screens/upgrade_driver/StarUpWindow.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -66,6 +70,21 @@ TEST_F(PropertyWindowTest, TriesAndTheirEndMoveTheViewedPiece) {
     UIManager::UIMCloseWindow(PropertyWindow::kName, false, false);
     frame();
     raise(GameEvents::EVT_EQP_TRY, "1002");  // closed: nobody listens
+}
+
+// The garage's upgrade windows open over the property list, which steps aside until they close.
+TEST_F(PropertyWindowTest, StepsAsideWhileAnUpgradeWindowIsOpen) {
+    auto* w = window("1005");
+    ASSERT_NE(w, nullptr);
+    w->winAnimator = w->gameObject()->AddComponent<engine::Animator>();
+    for (const std::string name : {LevelUpWindow::kName, StarUpWindow::kName}) {
+        raise(GameEvents::EVT_WINDOW_NAME_OPEN, name);
+        EXPECT_EQ(w->lastAnimationKey, "WindowHid") << name;
+        raise(GameEvents::EVT_WINDOW_NAME_CLOSE, name);
+        EXPECT_EQ(w->lastAnimationKey, "WindowOut") << name;
+    }
+    raise(GameEvents::EVT_WINDOW_NAME_OPEN, "ShopMaxWindow");
+    EXPECT_EQ(w->lastAnimationKey, "WindowOut");
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) cons
     user->set_dollar(20000);
     user->set_medal(10);
     user->set_chestkey(2);
+    user->set_chestkeylimit(5);  // the keys a player at VIP 0 can hold
     user->set_power(60);
     user->set_powertime(0);
     user->set_buypower(buyPower_);

@@ -81,6 +81,9 @@ std::shared_ptr<QueueUser> TeamServer::queueUser(std::int64_t accountId, const s
     user->set_turretEquipNo(tank.turret);
     user->set_turretLv(tank.turretLv);
     user->set_teamid(teamId);
+    // The skin the member wears, which its place in the lobby shows.
+    for (const auto& skin : state->skin())
+        if (skin && skin->used() == 1) user->set_skin(skin->skinno());
     return user;
 }
 

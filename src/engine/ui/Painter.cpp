@@ -16,13 +16,24 @@ struct Painter::Impl {
     bool shaped = false;
     Rect clip;
     bool clipped = false;
+    cairo_matrix_t base{};  // y upwards, in target pixels
 
+    // The clip is a rectangle of the target, whatever turn the drawing has.
     void applyClip() {
         cairo_reset_clip(cr);
         if (clipped) {
+            cairo_matrix_t turned;
+            cairo_get_matrix(cr, &turned);
+            cairo_set_matrix(cr, &base);
             cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
             cairo_clip(cr);
+            cairo_set_matrix(cr, &turned);
         }
+    }
+    void start() {
+        cr = cairo_create(surface.get());
+        cairo_matrix_init(&base, 1, 0, 0, -1, 0, target.height);
+        cairo_set_matrix(cr, &base);
     }
 };
 
@@ -56,10 +67,7 @@ CairoSurface frameSurface(int width, int height) {
 
 Painter::Painter(Bitmap& target, glm::vec4 background)
     : impl_(std::make_unique<Impl>(target, frameSurface(target.width, target.height))) {
-    impl_->cr = cairo_create(impl_->surface.get());
-    cairo_matrix_t flip;
-    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, target.height);
-    cairo_set_matrix(impl_->cr, &flip);
+    impl_->start();
     cairo_set_source_rgba(impl_->cr, background.r, background.g, background.b, background.a);
     cairo_set_operator(impl_->cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(impl_->cr);
@@ -67,10 +75,7 @@ Painter::Painter(Bitmap& target, glm::vec4 background)
 }
 
 Painter::Painter(Bitmap& target, KeepPixels) : impl_(std::make_unique<Impl>(target, toCairo(target))) {
-    impl_->cr = cairo_create(impl_->surface.get());
-    cairo_matrix_t flip;
-    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, target.height);
-    cairo_set_matrix(impl_->cr, &flip);
+    impl_->start();
 }
 
 Painter::~Painter() {
@@ -82,6 +87,14 @@ void Painter::setClip(const Rect* clip) {
     impl_->clipped = clip != nullptr;
     if (clip) impl_->clip = *clip;
     impl_->applyClip();
+}
+
+void Painter::setTurn(glm::vec2 centre, float radians) {
+    cairo_set_matrix(impl_->cr, &impl_->base);
+    if (radians == 0) return;
+    cairo_translate(impl_->cr, centre.x, centre.y);
+    cairo_rotate(impl_->cr, radians);
+    cairo_translate(impl_->cr, -centre.x, -centre.y);
 }
 
 void Painter::beginShape(const std::vector<glm::vec2>& polygon) {

@@ -34,6 +34,9 @@ public:
 
     // Limits what follows to a rectangle (null: the whole target).
     void setClip(const Rect* clip);
+    // Turns what follows by an angle (counter-clockwise, y upwards) about a point; 0 draws straight again.
+    // The clip stays a rectangle of the target.
+    void setTurn(glm::vec2 centre, float radians);
     // Limits what follows, within the clip, to a polygon until endShape.
     void beginShape(const std::vector<glm::vec2>& polygon);
     void endShape();

@@ -125,12 +125,20 @@ void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, 
     }
     if (batch != kNoBatch) {
         const Rect screen = rt->screenRect();
-        const float itemScale = rt->rect().width > 0 ? screen.width / rt->rect().width : scale;
+        // A turned rectangle (a spinning wheel's cells) is drawn turned, at its own size, not as its bounds.
+        const glm::mat4 m = rt->localToWorldMatrix();
+        const glm::vec2 axisX(m[0]), axisY(m[1]);
+        const float turn = std::atan2(axisX.y, axisX.x);
+        const glm::vec2 size = rt->rect().size() * glm::vec2(glm::length(axisX), glm::length(axisY));
+        const Rect drawn{screen.center().x - size.x / 2, screen.center().y - size.y / 2, size.x, size.y};
+        const float itemScale = rt->rect().width > 0 ? size.x / rt->rect().width : scale;
         const bool hideGraphic = parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic;
         auto& items = batches_[batch].items;
         for (Graphic* g : parts.graphics)
-            if (g->enabled()) items.push_back({&go, g, screen, clip, itemScale, alpha, blocks, !hideGraphic});
-        if (parts.missing) items.push_back({&go, nullptr, screen, clip, itemScale, alpha, false, true});
+            if (g->enabled())
+                items.push_back({&go, g, screen, drawn, turn, clip, itemScale, alpha, blocks, !hideGraphic});
+        if (parts.missing)
+            items.push_back({&go, nullptr, screen, drawn, turn, clip, itemScale, alpha, false, true});
         if ((parts.mask && parts.mask->enabled()) || (parts.rectMask && parts.rectMask->enabled()))
             clip = clip.intersect(screen);
     }
@@ -191,13 +199,15 @@ void UiSystem::drawCanvases(Painter& painter) {
         for (const DrawItem& item : b.items) {
             if (!item.visible || item.clip.empty() || !item.clip.overlaps(item.screen)) continue;
             painter.setClip(&item.clip);
-            const DrawContext ctx{item.screen, item.scale, item.alpha};
+            painter.setTurn(item.drawn.center(), item.turn);
+            const DrawContext ctx{item.drawn, item.scale, item.alpha};
             if (!item.graphic)
-                drawPlaceholder(painter, item.screen);
+                drawPlaceholder(painter, item.drawn);
             else if (item.graphic->isActiveAndEnabled() && !item.graphic->cull() && item.alpha > 0)
                 item.graphic->draw(painter, ctx);
         }
     }
+    painter.setTurn({}, 0);
     painter.setClip(nullptr);
 }
 

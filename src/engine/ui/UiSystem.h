@@ -27,11 +27,13 @@ class RectTransform;
 struct DrawItem {
     GameObject* object = nullptr;
     Graphic* graphic = nullptr;  // null: a placeholder for a component that could not be made
-    Rect screen;
-    Rect clip;           // what the masks above leave visible
-    float scale = 1;     // screen pixels per canvas unit
-    float alpha = 1;     // of the canvas groups above
-    bool blocks = true;  // canvas groups let the pointer hit it
+    Rect screen;                 // the bounds on the screen (of the turned rectangle when turned)
+    Rect drawn;                  // the rectangle as drawn before its turn
+    float turn = 0;              // radians counter-clockwise about the centre of `drawn`
+    Rect clip;                   // what the masks above leave visible
+    float scale = 1;             // screen pixels per canvas unit
+    float alpha = 1;             // of the canvas groups above
+    bool blocks = true;          // canvas groups let the pointer hit it
     bool visible = true;
 };
 

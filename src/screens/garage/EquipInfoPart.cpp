@@ -27,7 +27,7 @@ EquipInfoPart::EquipInfoPart()
     : equipChanged_([this] { equipUpdate(); }),
       render_([this] { eiwUpdateInfo(); }),
       otherClose_([this](std::string name) {
-          if (name == "StarUpWindow" || name == "LevelUpMaxWindow")
+          if (upgradeWindowOver(name))
               if (auto* w = gameObject()->GetComponent<Window>()) w->playAnimation("DeviceIn");
       }),
       change_([this](std::string equipno, std::string shopno) {

@@ -380,7 +380,7 @@ void EquipInfoWindow::ReturnMethod() {
 }
 
 void EquipInfoWindow::_closeOtherWindow(std::string windowName) {
-    if (windowName == "StarUpWindow" || windowName == "LevelUpMaxWindow") playAnimation("DeviceIn");
+    if (upgradeWindowOver(windowName)) playAnimation("DeviceIn");
 }
 
 void EquipInfoWindow::describe(engine::TypeBuilder<EquipInfoWindow>& t) {

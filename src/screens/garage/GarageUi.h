@@ -21,4 +21,9 @@ inline std::string eventKey(GameEvents e) {
     return std::string(gameEventKey(e));
 }
 
+// The upgrade windows that open over an equipment screen, which steps aside while one is open.
+inline bool upgradeWindowOver(const std::string& windowName) {
+    return windowName == "StarUpWindow" || windowName == "LevelUpWindow";
+}
+
 }  // namespace game::garage_ui

@@ -26,10 +26,6 @@ namespace {
 
 using namespace garage_ui;
 
-bool stackedUpgradeWindow(const std::string& name) {
-    return name == "StarUpWindow" || name == "LevelUpMaxWindow";
-}
-
 void setArrow(const engine::Ref<engine::ui::Image>& arrow, float degrees) {
     if (auto* image = arrow.get())
         image->transform()->setLocalRotation(glm::quat(glm::radians(glm::vec3(degrees, 0, 0))));
@@ -41,10 +37,10 @@ PropertyWindow::PropertyWindow()
     : equipOpen_([this](std::string type) { uiEquipPart(std::move(type)); }),
       tryEquip_([this](std::string equipno) { TryEquipUpdate(std::move(equipno)); }),
       otherOpen_([this](std::string name) {
-          if (stackedUpgradeWindow(name)) playAnimation("WindowHid");
+          if (upgradeWindowOver(name)) playAnimation("WindowHid");
       }),
       otherClose_([this](std::string name) {
-          if (stackedUpgradeWindow(name)) playAnimation("WindowOut");
+          if (upgradeWindowOver(name)) playAnimation("WindowOut");
       }),
       equipClose_([this] { uiEquipAll(); }),
       equipChanged_([this] { equipUpdate(); }),
