@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/TransformMoves.h"
 
 namespace engine {
 namespace {
@@ -23,8 +23,6 @@ float wrapDegrees(float d) {
 }
 
 }  // namespace
-
-std::atomic<std::uint64_t> g_transformMoves{0};
 
 glm::quat Transform::fromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -61,7 +59,7 @@ void Transform::moved() {
     if (worldStale_) return;
     worldStale_ = inverseStale_ = true;
     ++changeCount_;
-    g_transformMoves.fetch_add(1, std::memory_order_relaxed);
+    if (watcher_) watcher_->placementChanged(*this);
     for (Transform* child : children_) child->moved();
 }
 
@@ -248,6 +246,7 @@ void Transform::takeOver(Transform& old) {
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
     parent_ = old.parent_;
+    watcher_ = std::exchange(old.watcher_, nullptr);
     children_ = std::move(old.children_);
     for (Transform* child : children_) {
         child->parent_ = this;
@@ -255,6 +254,7 @@ void Transform::takeOver(Transform& old) {
     }
     auto& list = siblings();
     std::replace(list.begin(), list.end(), &old, this);
+    if (watcher_) watcher_->placementChanged(*this);  // its placement is worked out anew
 }
 
 }  // namespace engine
