@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -65,8 +63,10 @@ void Transform::moved() {
 
 void Transform::refreshWorld() const {
     if (!worldStale_) return;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1.0f), localScale_);
+    // Translation * rotation * scale, built at once: the rotation's columns scaled, the position last.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                          glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
     if (parent_) {
         parent_->refreshWorld();
         localToWorld_ = parent_->localToWorld_ * local;

@@ -222,8 +222,7 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
         rays.out = &out;
         rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         const btVector3 to = bt(origin + dir * length);
-        const btTransform fromXf(btQuaternion::getIdentity(), rays.from),
-            toXf(btQuaternion::getIdentity(), to);
+        const btTransform fromXf(btMatrix3x3::getIdentity(), rays.from), toXf(btMatrix3x3::getIdentity(), to);
         segmentLeaves(I, layerMask, rays.from, to, [&](const ColliderEntry& e) {
             if (!rays.wants(e)) return;
             btCollisionWorld::rayTestSingle(fromXf, toXf, e.object.get(), e.shape.get(),
