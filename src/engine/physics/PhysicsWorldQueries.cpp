@@ -120,8 +120,11 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 };
 
 // A segment as the walk of a query tree tests it: its own box first, which turns most nodes away at a
-// fraction of the slab test's cost, then the slab test.
+// fraction of the slab test's cost, then the slab test. A short segment's box is nearly as tight as the
+// slab test, so within a tree only the leaves, whose shapes cost far more to test, get the slab test.
 struct Segment {
+    static constexpr btScalar kShort = 4;
+
     btVector3 from, inverse;
     btScalar length = 0;
     btDbvtVolume box;
@@ -135,8 +138,8 @@ struct Segment {
         hi.setMax(b);
         box = btDbvtVolume::FromMM(lo, hi);
     }
+    // The slab test, after the box test.
     bool crosses(const btDbvtVolume& v) const {
-        if (!Intersect(v, box)) return false;
         btScalar enter = 0, leave = length;
         for (int i = 0; i < 3; ++i) {
             const btScalar t1 = (v.Mins()[i] - from[i]) * inverse[i],
@@ -157,9 +160,11 @@ void crossedLeaves(const btDbvtNode* root, const Segment& s, Visit& visit) {
     stack[n++] = root;
     while (n > 0) {
         const btDbvtNode* node = stack[--n];
-        if (!s.crosses(node->volume)) continue;
+        if (!Intersect(node->volume, s.box)) continue;
         if (node->isleaf()) {
-            visit(*static_cast<ColliderEntry*>(node->data));
+            if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
+        } else if (s.length > Segment::kShort && !s.crosses(node->volume)) {
+            continue;
         } else if (n + 2 <= kDepth) {
             stack[n++] = node->childs[0];
             stack[n++] = node->childs[1];
