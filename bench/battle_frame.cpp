@@ -29,17 +29,19 @@ using namespace engine;
 
 const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
 
-// A shell: a kinematic trigger that flies on along its lane and looks 2 units ahead each fixed step.
+// A shell: a kinematic trigger that flies on along its lane and looks 2 units ahead each fixed step. It
+// keeps its body, as the game's projectiles do.
 class Shell : public Component {
 public:
     glm::vec3 heading{1, 0, 0};
+    Rigidbody* body = nullptr;
     int hits = 0;
     void FixedUpdate() override {
         glm::vec3 p = transform()->position() + heading * 0.5f;
         // Out of the field it comes back in on the far side, in its own lane.
         if (std::abs(p.x) > 44) p.x = -std::copysign(44.0f, p.x);
         if (std::abs(p.z) > 34) p.z = -std::copysign(34.0f, p.z);
-        GetComponent<Rigidbody>()->MovePosition(p);
+        body->MovePosition(p);
         RaycastHit hit;
         hits += Physics::Raycast(p, heading, hit, 2.0f, -517) ? 1 : 0;
     }
@@ -114,8 +116,11 @@ void populate(int shells, int tanks) {
         auto* c = shell->AddComponent<SphereCollider>();
         c->setRadius(0.1f);
         c->isTrigger = true;
-        shell->AddComponent<Rigidbody>()->setIsKinematic(true);
-        shell->AddComponent<Shell>()->heading = i % 2 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        auto* body = shell->AddComponent<Rigidbody>();
+        body->setIsKinematic(true);
+        auto* flight = shell->AddComponent<Shell>();
+        flight->heading = i % 2 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        flight->body = body;
     }
     for (int i = 0; i < 20; ++i) solid("building", {-38.0f + 4.0f * i, 1.5f, i % 2 ? 25.0f : -25.0f}, 15);
 }
