@@ -156,14 +156,17 @@ double levelFrame(int shells, int tanks) {
 // times the shells at most 4.5 times the cost of 50.
 void checkGoals(benchmark::State& state, int shells, int tanks, double frame, double noShells, double fifty) {
     if (tanks != 10) return;
-    char why[160] = "";
+    char why[200] = "";
     if (shells == 50 && frame > 100e-6)
         std::snprintf(why, sizeof why, "50 shells take %.1f us, over 100 us", frame * 1e6);
     else if (shells == 50 && frame > 1.5 * noShells)
-        std::snprintf(why, sizeof why, "50 shells take %.2fx the frame without them, over 1.5x",
-                      frame / noShells);
+        std::snprintf(why, sizeof why,
+                      "50 shells take %.2fx the frame without them (%.1f us to %.1f us), over 1.5x",
+                      frame / noShells, frame * 1e6, noShells * 1e6);
     else if (shells == 200 && frame > 4.5 * fifty)
-        std::snprintf(why, sizeof why, "200 shells take %.2fx the frame with 50, over 4.5x", frame / fifty);
+        std::snprintf(why, sizeof why,
+                      "200 shells take %.2fx the frame with 50 (%.1f us to %.1f us), over 4.5x",
+                      frame / fifty, frame * 1e6, fifty * 1e6);
     if (why[0]) state.SkipWithError(why);
 }
 
