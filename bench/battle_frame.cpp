@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "BenchRatio.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -26,15 +29,19 @@ using namespace engine;
 
 const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/sample";
 
-// A shell: a kinematic trigger that flies on and looks 2 units ahead each fixed step.
+// A shell: a kinematic trigger that flies on along its lane and looks 2 units ahead each fixed step. It
+// keeps its body, as the game's projectiles do.
 class Shell : public Component {
 public:
     glm::vec3 heading{1, 0, 0};
+    Rigidbody* body = nullptr;
     int hits = 0;
     void FixedUpdate() override {
         glm::vec3 p = transform()->position() + heading * 0.5f;
-        if (std::abs(p.x) > 44 || std::abs(p.z) > 34) p = glm::vec3(0, 1, 0), heading = -heading;
-        GetComponent<Rigidbody>()->MovePosition(p);
+        // Out of the field it comes back in on the far side, in its own lane.
+        if (std::abs(p.x) > 44) p.x = -std::copysign(44.0f, p.x);
+        if (std::abs(p.z) > 34) p.z = -std::copysign(34.0f, p.z);
+        body->MovePosition(p);
         RaycastHit hit;
         hits += Physics::Raycast(p, heading, hit, 2.0f, -517) ? 1 : 0;
     }
@@ -76,9 +83,13 @@ GameObject* solid(const std::string& name, glm::vec3 at, int layer) {
     return go;
 }
 
-void populate(int shells) {
-    for (int i = 0; i < 10; ++i) {
-        GameObject* tank = solid("tank", {-30.0f + 6.0f * i, 0.5f, i % 2 ? 5.0f : -5.0f}, i == 0 ? 9 : 14);
+// `tanks` tanks in rows of ten between the spawn points, half of them driven by agents, and `shells`
+// shells in lanes of fifty across the field.
+void populate(int shells, int tanks) {
+    for (int i = 0; i < tanks; ++i) {
+        const float row = 14.0f * static_cast<float>((i / 10 + 1) / 2) * (i / 10 % 2 ? 1.0f : -1.0f);
+        const glm::vec3 at{-30.0f + 6.0f * (i % 10), 0.5f, (i % 2 ? 5.0f : -5.0f) + row};
+        GameObject* tank = solid("tank", at, i == 0 ? 9 : 14);
         tank->AddComponent<Rigidbody>()->setIsKinematic(true);
         for (int r = 1; r < 8; ++r) {
             GameObject* part = GameObject::Create("part");
@@ -88,7 +99,7 @@ void populate(int shells) {
             part->AddComponent<MeshFilter>()->sharedMesh = Mesh::builtin("Cube");
             part->AddComponent<MeshRenderer>();
         }
-        if (i < 5) {
+        if (i % 2 == 0) {
             auto* agent = tank->AddComponent<NavMeshAgent>();
             agent->speed = 5;
             agent->radius = 0.25f;
@@ -97,14 +108,19 @@ void populate(int shells) {
         }
     }
     for (int i = 0; i < shells; ++i) {
+        const float lane = static_cast<float>(i % 50), block = static_cast<float>(i / 50);
         GameObject* shell = GameObject::Create("shell");
         shell->setLayer(2);
-        shell->transform()->setPosition({-40.0f + 1.6f * i, 1.0f, -20.0f + 0.8f * i});
+        shell->transform()->setPosition(
+            {-40.0f + 1.6f * lane + 0.4f * block, 0.6f + 0.3f * block, -20.0f + 0.8f * lane + 2.0f * block});
         auto* c = shell->AddComponent<SphereCollider>();
         c->setRadius(0.1f);
         c->isTrigger = true;
-        shell->AddComponent<Rigidbody>()->setIsKinematic(true);
-        shell->AddComponent<Shell>()->heading = i % 2 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        auto* body = shell->AddComponent<Rigidbody>();
+        body->setIsKinematic(true);
+        auto* flight = shell->AddComponent<Shell>();
+        flight->heading = i % 2 ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        flight->body = body;
     }
     for (int i = 0; i < 20; ++i) solid("building", {-38.0f + 4.0f * i, 1.5f, i % 2 ? 25.0f : -25.0f}, 15);
 }
@@ -127,34 +143,59 @@ void BM_EmptyLevelFrame(benchmark::State& state) {
     }
 }
 
-// Seconds per frame of a level, stepped a while first.
-double levelFrame(int shells) {
+// Seconds per frame of the level with its shells and tanks, stepped a while first.
+double levelFrame(int shells, int tanks) {
     Engine world;
     loadLevel();
-    if (shells >= 0) populate(shells);
+    populate(shells, tanks);
     stepFrames(world, 60);
     return bench::secondsPerCall([&world] { stepFrames(world, 1); }, 100);
 }
 
-// 10 tanks and 20 buildings on the level with 50 shells in flight, each casting a ray every fixed step;
-// against the empty level and the same frame without the shells.
+// The goals at 10 tanks: 50 shells under 100 us and at most 1.5 times the frame without them; four
+// times the shells at most 4.5 times the cost of 50.
+void checkGoals(benchmark::State& state, int shells, int tanks, double frame, double noShells, double fifty) {
+    if (tanks != 10) return;
+    char why[200] = "";
+    if (shells == 50 && frame > 100e-6)
+        std::snprintf(why, sizeof why, "50 shells take %.1f us, over 100 us", frame * 1e6);
+    else if (shells == 50 && frame > 1.5 * noShells)
+        std::snprintf(why, sizeof why,
+                      "50 shells take %.2fx the frame without them (%.1f us to %.1f us), over 1.5x",
+                      frame / noShells, frame * 1e6, noShells * 1e6);
+    else if (shells == 200 && frame > 4.5 * fifty)
+        std::snprintf(why, sizeof why,
+                      "200 shells take %.2fx the frame with 50 (%.1f us to %.1f us), over 4.5x",
+                      frame / fifty, frame * 1e6, fifty * 1e6);
+    if (why[0]) state.SkipWithError(why);
+}
+
+// The level with tanks and 20 buildings and shells in flight, each casting a ray every fixed step,
+// against the same frame without the shells and, from 200 shells, with 50, measured in the same run.
+// Arguments: shells, tanks.
 void BM_BattleFrame(benchmark::State& state) {
+    const int shells = static_cast<int>(state.range(0)), tanks = static_cast<int>(state.range(1));
     registerTypes();
     Clock::main().useManualTime(0);
-    const double empty = levelFrame(-1);
-    const double noShells = levelFrame(0);
+    const double noShells = levelFrame(0, tanks);
+    const double fifty = shells > 50 ? levelFrame(50, tanks) : 0;
     Engine world;
     loadLevel();
-    populate(50);
+    populate(shells, tanks);
     stepFrames(world, 60);
     for (auto _ : state) {
         Clock::main().advance(1.0 / 60.0);
         world.step();
     }
-    state.counters["empty_frame_us"] = empty * 1e6;
+    // The goals are checked on the median of batches, as the references are measured.
+    const double frame = bench::secondsPerCall([&world] { stepFrames(world, 1); }, 100);
     state.counters["no_shells_frame_us"] = noShells * 1e6;
-    bench::reportRatio(state, "ratio_to_empty", empty);
     bench::reportRatio(state, "ratio_to_no_shells", noShells);
+    if (fifty > 0) {
+        state.counters["fifty_shells_frame_us"] = fifty * 1e6;
+        bench::reportRatio(state, "ratio_to_50_shells", fifty);
+    }
+    checkGoals(state, shells, tanks, frame, noShells, fifty);
 }
 
 void BM_CornerToCornerPath(benchmark::State& state) {
@@ -174,6 +215,9 @@ void BM_CornerToCornerPath(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_EmptyLevelFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)
+    ->ArgNames({"shells", "tanks"})
+    ->ArgsProduct({{10, 50, 200}, {10, 30}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CornerToCornerPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

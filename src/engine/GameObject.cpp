@@ -15,7 +15,10 @@ void GameObject::setLayer(int layer) {
                         std::to_string(layer_) + " instead of " + std::to_string(layer));
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (PlacementWatcher* w = transform_ ? transform_->placementWatcher() : nullptr)
+        w->placementChanged(*transform_);
 }
 
 GameObject* GameObject::Create(std::string name) {

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/TransformMoves.h"
 
 namespace engine {
 namespace {
@@ -23,8 +21,6 @@ float wrapDegrees(float d) {
 }
 
 }  // namespace
-
-std::atomic<std::uint64_t> g_transformMoves{0};
 
 glm::quat Transform::fromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -61,14 +57,16 @@ void Transform::moved() {
     if (worldStale_) return;
     worldStale_ = inverseStale_ = true;
     ++changeCount_;
-    g_transformMoves.fetch_add(1, std::memory_order_relaxed);
+    if (watcher_) watcher_->placementChanged(*this);
     for (Transform* child : children_) child->moved();
 }
 
 void Transform::refreshWorld() const {
     if (!worldStale_) return;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1.0f), localScale_);
+    // Translation * rotation * scale, built at once: the rotation's columns scaled, the position last.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                          glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
     if (parent_) {
         parent_->refreshWorld();
         localToWorld_ = parent_->localToWorld_ * local;
@@ -248,6 +246,7 @@ void Transform::takeOver(Transform& old) {
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
     parent_ = old.parent_;
+    watcher_ = std::exchange(old.watcher_, nullptr);
     children_ = std::move(old.children_);
     for (Transform* child : children_) {
         child->parent_ = this;
@@ -255,6 +254,7 @@ void Transform::takeOver(Transform& old) {
     }
     auto& list = siblings();
     std::replace(list.begin(), list.end(), &old, this);
+    if (watcher_) watcher_->placementChanged(*this);  // its placement is worked out anew
 }
 
 }  // namespace engine

@@ -12,6 +12,18 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// A system that keeps its own index of placed objects (physics) hears of what moves them in it: each
+// change of a transform's world placement, once per change count, and each new layer of its object.
+class PlacementWatcher {
+public:
+    virtual void placementChanged(Transform& transform) = 0;
+
+protected:
+    ~PlacementWatcher() = default;
+};
+
 // Placement of an object and its place in the hierarchy. Axes follow the client's convention:
 // +Z forward, +X right, +Y up; Euler angles in degrees, applied Z, then X, then Y. The world placement
 // is cached and worked out again only after a local change here or above, or a change of parent.
@@ -88,6 +100,10 @@ public:
     // resync only the transforms whose count moved on.
     std::uint64_t changeCount() const;
 
+    // One watcher per transform, or none; whoever sets it clears it before it goes away.
+    PlacementWatcher* placementWatcher() const { return watcher_; }
+    void setPlacementWatcher(PlacementWatcher* watcher) { watcher_ = watcher; }
+
 protected:
     bool receivesFrameCallbacks() const override { return false; }
     // After a new parent or a new place among the siblings (UI rects lay themselves out again).
@@ -115,6 +131,7 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 lossyScale_{1.0f};
     std::uint64_t changeCount_ = 0;
+    PlacementWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

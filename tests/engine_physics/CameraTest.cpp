@@ -133,6 +133,21 @@ public:
     TryOn garageTryOn() const override { return {}; }
 };
 
+// Culling asks for bounds every frame; an object that had no filter at the first look gets one later.
+TEST_F(CameraTest, RendererBoundsFollowAFilterAddedLater) {
+    GameObject* go = GameObject::Create("late");
+    go->transform()->setPosition({0, 0, 10});
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    frame();
+    expectNear(renderer->bounds().extents, glm::vec3(0.5f));
+    auto mesh = Mesh::parse(R"({"vertices": [[0, 0, 0], [4, 0, 0], [0, 2, 0]], "triangles": [0, 1, 2]})",
+                            "late.json");
+    go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    frame();
+    expectNear(renderer->bounds().center, {2, 1, 10});
+    expectNear(renderer->bounds().extents, {2, 1, 0});
+}
+
 TEST_F(CameraTest, RenderUtilHearsOfItsRenderer) {
     alignas(8) static char entity[64];
     auto battle = std::make_shared<Battle>();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,6 +6,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
@@ -67,6 +69,51 @@ TEST_F(SyncTest, AQueryAfterAChangeSeesItWithoutAStep) {
         Object::DestroyImmediate(parent);
         Object::DestroyImmediate(ball->gameObject());
     }
+}
+
+// Every collider of an object follows its moves and layer changes, with no step between the queries.
+TEST_F(SyncTest, RaysFollowEveryColliderOfAnObjectAndItsLayer) {
+    GameObject* go = GameObject::Create("pair");
+    go->setLayer(2);
+    go->transform()->setPosition({6, 0, 0});
+    auto* box = go->AddComponent<BoxCollider>();
+    go->AddComponent<SphereCollider>()->setCenter({-3, 0, 0});
+    for (int i = 0; i < 3; ++i) frame();
+    auto hits = [](int mask = Physics::DefaultRaycastLayers) {
+        std::vector<float> out;
+        for (auto& h : Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 50.0f, mask)) out.push_back(h.distance);
+        return out;
+    };
+    using ::testing::ElementsAre;
+    auto at = [](float d) { return ::testing::FloatNear(d, 1e-3f); };
+    EXPECT_THAT(hits(), ElementsAre());  // layer 2 is out of the default mask
+    EXPECT_THAT(hits(-1), ElementsAre(at(2.5f), at(5.5f)));
+    go->setLayer(0);
+    EXPECT_THAT(hits(), ElementsAre(at(2.5f), at(5.5f)));
+    go->transform()->setPosition({10, 0, 0});
+    EXPECT_THAT(hits(), ElementsAre(at(6.5f), at(9.5f)));
+    Object::DestroyImmediate(box);
+    go->transform()->setPosition({8, 0, 0});
+    EXPECT_THAT(hits(), ElementsAre(at(4.5f)));
+    go->setLayer(2);
+    EXPECT_THAT(hits(), ElementsAre());
+    EXPECT_THAT(hits(1 << 2), ElementsAre(at(4.5f)));
+}
+
+// A body the step moves is found where the step left it.
+TEST_F(SyncTest, RaysFindAFallingBodyWhereTheStepPutIt) {
+    auto* ball = GameObject::Create("ball")->AddComponent<SphereCollider>();
+    ball->transform()->setPosition({0, 5, 0});
+    ball->gameObject()->AddComponent<Rigidbody>();
+    RaycastHit hit;
+    for (int i = 0; i < 40; ++i) {
+        frame();
+        const float y = ball->transform()->position().y;
+        ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit, 50.0f)) << i;
+        EXPECT_NEAR(hit.point.y, y + 0.5f, 1e-3f) << i;
+    }
+    EXPECT_LT(ball->transform()->position().y, 3.0f);
+    EXPECT_FALSE(Physics::Raycast({-5, 5, 0}, {1, 0, 0}, hit, 10.0f));
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 
 PhysicsWorld::~PhysicsWorld() {
     engine_.removeSystem(system_);
-    for (auto& e : impl_->entries) {
-        if (e->inBullet) impl_->world.removeCollisionObject(e->object.get());
+    while (!impl_->entries.empty()) {
+        ColliderEntry* e = impl_->entries.back().get();
         e->collider->entry_ = nullptr;
+        impl_->destroy(e);
     }
 }
 
@@ -71,9 +72,7 @@ void PhysicsWorld::remove(Collider& collider) {
             ++it;
         }
     }
-    if (e->inBullet) impl_->world.removeCollisionObject(e->object.get());
-    std::erase(impl_->reshaped, e);
-    std::erase_if(impl_->entries, [e](const auto& p) { return p.get() == e; });
+    impl_->destroy(e);
     for (auto& p : ended) {
         Collider* other = p.a.get() == &collider ? p.b.get() : p.a.get();
         if (other) deliverExit(*other, collider, p.trigger);

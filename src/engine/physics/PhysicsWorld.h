@@ -81,7 +81,7 @@ private:
     static void deliver(Contact kind, Collider& receiver, Collider& other, bool trigger,
                         const Collision* collision);
     void applyBodyInputs(float dt);
-    void readBackBodies();
+    void readBackBodies(float dt);
     void sendContacts();
 
     Engine& engine_;

@@ -15,7 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
-#include "engine/TransformMoves.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -61,14 +60,20 @@ inline std::string objectPath(const GameObject& go) {
 }  // namespace physics_detail
 using namespace physics_detail;
 
-struct ColliderEntry {
-    // What the check before each query reads comes first, in one cache line.
+// One collider in the world. It watches its object's transform: a move or a new layer puts it on the
+// list of entries that the next query or step brings into Bullet. Colliders of one object share the
+// transform's watcher slot through `nextOnObject`.
+struct ColliderEntry final : PlacementWatcher {
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's, for the placement without a call
     std::uint64_t seenChange = 0;      // the transform's change count at the last sync
     ColliderShape kind = ColliderShape::Box;
     bool synced = false;
-    bool reshaped = false;          // a shape field was set since the last sync
+    bool reshaped = false;  // a shape field was set since the last sync
+    bool queued = false;    // on the list of moved entries
+    ColliderEntry* nextOnObject = nullptr;
+    btDbvtNode* leaf = nullptr;  // in the query tree of its layer while in Bullet
+    int leafLayer = 0;
     std::array<float, 8> params{};  // the shape's fields when it was made
     PhysicsWorld::Impl* impl = nullptr;
     Rigidbody* rigidbody = nullptr;  // attached body, if any
@@ -83,6 +88,8 @@ struct ColliderEntry {
     bool wideBox = false;  // the broadphase box reaches ahead of the shape (moveProxy)
     glm::vec3 writtenPosition{0.0f};
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    void placementChanged(Transform&) override;
 };
 
 namespace physics_detail {
@@ -135,8 +142,13 @@ struct PhysicsWorld::Impl {
     btBoxShape queryBox{btVector3(1, 1, 1)};
     btCollisionObject queryObject;
     std::vector<RaycastHit> scratch;
-    std::uint64_t movesSeen = ~std::uint64_t{0};  // transformMoves() at the last full look
     std::vector<ColliderEntry*> reshaped;         // entries whose shape fields were set
+    std::vector<ColliderEntry*> moved, draining;  // entries whose transform moved or object changed layer
+    // The shapes' own boxes by layer, for rays: a ray walks only the trees of the layers its mask takes,
+    // so that a big floor or the shells of another layer cost it nothing. The broadphase keeps finding
+    // the pairs.
+    std::array<btDbvt, 32> layerTrees;
+    std::uint32_t filledLayers = 0;  // bit n: the tree of layer n has leaves
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -191,6 +203,58 @@ struct PhysicsWorld::Impl {
     }
 
     bool dynamicBody(const ColliderEntry& e) const { return e.body != nullptr; }
+
+    void queue(ColliderEntry& e) {
+        if (e.queued) return;
+        e.queued = true;
+        moved.push_back(&e);
+    }
+
+    // How far ahead of a moving shape its box reaches: a few of its last moves, up to a limit. A box
+    // kept while the shape stays inside it spares the tree its remove and insert on most steps.
+    static btVector3 reachAhead(const glm::vec3& lastMove) {
+        constexpr float kMovesAhead = 4.0f, kFarthestAhead = 2.0f;
+        return bt(glm::clamp(lastMove * kMovesAhead, glm::vec3(-kFarthestAhead), glm::vec3(kFarthestAhead)));
+    }
+
+    // The entry's leaf in the tree of its object's layer, after its placement in Bullet changed by
+    // `lastMove`; the leaf's box is kept while the shape's box stays inside it.
+    void refreshLeaf(ColliderEntry& e, const glm::vec3& lastMove = glm::vec3(0.0f)) {
+        btVector3 lo, hi;
+        e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+        btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        const int layer = e.gameObject->layer();
+        if (e.leaf && e.leafLayer != layer) dropLeaf(e);
+        if (!e.leaf) {
+            e.leaf = layerTrees[static_cast<std::size_t>(layer)].insert(box, &e);
+            e.leafLayer = layer;
+            filledLayers |= 1u << layer;
+        } else {
+            layerTrees[static_cast<std::size_t>(layer)].update(e.leaf, box, reachAhead(lastMove), 0);
+        }
+    }
+    void dropLeaf(ColliderEntry& e) {
+        if (!e.leaf) return;
+        btDbvt& tree = layerTrees[static_cast<std::size_t>(e.leafLayer)];
+        tree.remove(e.leaf);
+        if (!tree.m_root) filledLayers &= ~(1u << e.leafLayer);
+        e.leaf = nullptr;
+    }
+
+    void enter(ColliderEntry& e) {
+        if (e.body)
+            world.addRigidBody(e.body, 1, -1);
+        else
+            world.addCollisionObject(e.object.get(), 1, -1);
+        e.inBullet = true;
+        e.wideBox = false;
+        refreshLeaf(e);
+    }
+    void leave(ColliderEntry& e) {
+        if (e.inBullet) world.removeCollisionObject(e.object.get());
+        e.inBullet = false;
+        dropLeaf(e);
+    }
 
     void refuse(const Collider& c, const std::string& field, const std::string& what) {
         Debug::LogError(SceneManager::loadedSceneName() + ": " + objectPath(*c.gameObject()) + ": " +
@@ -317,8 +381,7 @@ struct PhysicsWorld::Impl {
                 Debug::LogWarning(objectPath(*e.collider->gameObject()) +
                                   ": the collider's placement is not finite; it leaves the physics world");
             e.poseWarned = true;
-            if (e.inBullet) world.removeCollisionObject(e.object.get());
-            e.inBullet = false;
+            leave(e);
             return;
         }
         e.poseWarned = false;
@@ -342,18 +405,12 @@ struct PhysicsWorld::Impl {
             e.writtenPosition = t->position();
             e.writtenRotation = t->rotation();
         }
-        if (!e.inBullet) {
-            if (e.body)
-                world.addRigidBody(e.body, 1, -1);
-            else
-                world.addCollisionObject(e.object.get(), 1, -1);
-            e.inBullet = true;
-            e.wideBox = false;
-        } else if (e.body) {
+        if (!e.inBullet) return enter(e);
+        if (e.body)
             world.updateSingleAabb(e.object.get());
-        } else {
+        else
             moveProxy(e, step);
-        }
+        refreshLeaf(e, step);
     }
 
     // A trigger without a body keeps its broadphase box while its shape stays inside it; a new box
@@ -362,7 +419,6 @@ struct PhysicsWorld::Impl {
     // through, and nearCallback ends a pair once the shapes' own boxes part, so only the work changes.
     // The box is given again even when unchanged: that keeps a moving shape among the moving leaves.
     void moveProxy(ColliderEntry& e, const glm::vec3& step) {
-        constexpr float kMovesAhead = 4.0f, kFarthestAhead = 2.0f;
         btCollisionObject& o = *e.object;
         btVector3 lo, hi;
         exactBox(e, lo, hi);
@@ -378,8 +434,7 @@ struct PhysicsWorld::Impl {
             lo = haveLo;
             hi = haveHi;
         } else {
-            const btVector3 ahead =
-                bt(glm::clamp(step * kMovesAhead, glm::vec3(-kFarthestAhead), glm::vec3(kFarthestAhead)));
+            const btVector3 ahead = reachAhead(step);
             lo.setMin(lo + ahead);
             hi.setMax(hi + ahead);
         }
@@ -389,6 +444,8 @@ struct PhysicsWorld::Impl {
 
     void sync(ColliderEntry& e) {
         place(e);
+        // A new layer alone leaves the placement as it was.
+        if (e.leaf && e.leafLayer != e.gameObject->layer()) refreshLeaf(e);
         e.seenChange = e.gameObject->transform()->changeCount();
         e.synced = true;
         e.reshaped = false;
@@ -406,21 +463,23 @@ struct PhysicsWorld::Impl {
         reshaped.clear();
     }
 
-    // Before a query: only what moved or changed since the last sync goes to Bullet. While no transform
-    // has moved since the last look at every entry, only the set shape fields can have changed.
+    // Before a query: only the entries that moved, changed layer or had a shape field set since their
+    // last sync go to Bullet.
     void syncChanged() {
         syncReshaped();
-        const std::uint64_t moves = transformMoves();
-        if (moves == movesSeen) return;
-        movesSeen = moves;
-        for (auto& e : entries)
-            if (stale(*e)) sync(*e);
+        while (!moved.empty()) {
+            draining.swap(moved);
+            for (ColliderEntry* e : draining) {
+                e->queued = false;
+                sync(*e);
+            }
+            draining.clear();
+        }
     }
 
     // Before a step: the same, and the trigger flags, which only the step's contacts read.
     void syncForStep() {
-        syncReshaped();
-        movesSeen = transformMoves();
+        syncChanged();
         for (auto& e : entries) {
             if (stale(*e))
                 sync(*e);
@@ -456,8 +515,7 @@ struct PhysicsWorld::Impl {
 
     void makeObject(ColliderEntry& e) {
         Collider& c = *e.collider;
-        if (e.inBullet) world.removeCollisionObject(e.object.get());
-        e.inBullet = false;
+        leave(e);
         e.body = nullptr;
         e.object.reset();
         e.shape.reset();
@@ -495,8 +553,31 @@ struct PhysicsWorld::Impl {
         makeObject(*e);
         ColliderEntry* raw = e.get();
         entries.push_back(std::move(e));
+        Transform* t = raw->gameObject->transform();
+        raw->nextOnObject = static_cast<ColliderEntry*>(t->placementWatcher());
+        t->setPlacementWatcher(raw);
         return raw;
     }
+
+    // Takes the entry out of Bullet, its tree and its object's watcher chain, and frees it.
+    void destroy(ColliderEntry* e) {
+        leave(*e);
+        Transform* t = e->gameObject->transform();
+        auto* first = static_cast<ColliderEntry*>(t->placementWatcher());
+        if (first == e) {
+            t->setPlacementWatcher(e->nextOnObject);
+        } else {
+            for (ColliderEntry* x = first; x; x = x->nextOnObject)
+                if (x->nextOnObject == e) x->nextOnObject = e->nextOnObject;
+        }
+        std::erase(reshaped, e);
+        std::erase(moved, e);
+        std::erase_if(entries, [e](const auto& p) { return p.get() == e; });
+    }
 };
+
+inline void ColliderEntry::placementChanged(Transform&) {
+    for (ColliderEntry* e = this; e; e = e->nextOnObject) impl->queue(*e);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -65,8 +66,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ColliderEntry* e = proxyEntry(proxy);
-        return e && passes(*e, mask, triggers) && !startsInside(*e, from);
+        return e && wants(*e);
     }
+    bool wants(const ColliderEntry& e) const { return passes(e, mask, triggers) && !startsInside(e, from); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
@@ -117,42 +119,70 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Visits the broadphase leaves whose boxes the segment crosses, as Bullet's ray test does, with a test
-// against the segment's own box first: it turns most nodes away at a fraction of the slab test's cost.
-template <class Visit>
-void segmentLeaves(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
-                   Visit visit) {
-    const btVector3 dir = (to - from).normalized();
-    btVector3 inverse;
-    unsigned signs[3];
-    for (int i = 0; i < 3; ++i) {
-        inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-        signs[i] = inverse[i] < 0;
+// A segment as the walk of a query tree tests it: its own box first, which turns most nodes away at a
+// fraction of the slab test's cost, then the slab test. A short segment's box is nearly as tight as the
+// slab test, so within a tree only the leaves, whose shapes cost far more to test, get the slab test.
+struct Segment {
+    static constexpr btScalar kShort = 4;
+
+    btVector3 from, inverse;
+    btScalar length = 0;
+    btDbvtVolume box;
+
+    Segment(const btVector3& a, const btVector3& b) : from(a) {
+        const btVector3 dir = (b - a).normalized();
+        for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+        length = dir.dot(b - a);
+        btVector3 lo = a, hi = a;
+        lo.setMin(b);
+        hi.setMax(b);
+        box = btDbvtVolume::FromMM(lo, hi);
     }
-    const btScalar length = dir.dot(to - from);
-    btVector3 lo = from, hi = from;
-    lo.setMin(to);
-    hi.setMax(to);
-    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-    static thread_local std::vector<const btDbvtNode*> stack;
-    for (const btDbvt& tree : broadphase.m_sets) {
-        if (!tree.m_root) continue;
-        stack.assign(1, tree.m_root);
-        while (!stack.empty()) {
-            const btDbvtNode* node = stack.back();
-            stack.pop_back();
-            if (!Intersect(node->volume, box)) continue;
-            const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-            btScalar tmin;
-            if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0, length)) continue;
-            if (node->isinternal()) {
-                stack.push_back(node->childs[0]);
-                stack.push_back(node->childs[1]);
-            } else {
-                visit(static_cast<btBroadphaseProxy*>(node->data));
-            }
+    // The slab test, after the box test.
+    bool crosses(const btDbvtVolume& v) const {
+        btScalar enter = 0, leave = length;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar t1 = (v.Mins()[i] - from[i]) * inverse[i],
+                           t2 = (v.Maxs()[i] - from[i]) * inverse[i];
+            enter = std::max(enter, std::min(t1, t2));
+            leave = std::min(leave, std::max(t1, t2));
+        }
+        return enter <= leave;
+    }
+};
+
+// Visits the entries of one tree whose boxes the segment crosses.
+template <class Visit>
+void crossedLeaves(const btDbvtNode* root, const Segment& s, Visit& visit) {
+    constexpr int kDepth = 64;
+    const btDbvtNode* stack[kDepth];
+    int n = 0;
+    stack[n++] = root;
+    while (n > 0) {
+        const btDbvtNode* node = stack[--n];
+        if (!Intersect(node->volume, s.box)) continue;
+        if (node->isleaf()) {
+            if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
+        } else if (s.length > Segment::kShort && !s.crosses(node->volume)) {
+            continue;
+        } else if (n + 2 <= kDepth) {
+            stack[n++] = node->childs[0];
+            stack[n++] = node->childs[1];
+        } else {  // deeper than any tree of a level: go on below this node on the call stack
+            crossedLeaves(node->childs[0], s, visit);
+            crossedLeaves(node->childs[1], s, visit);
         }
     }
+}
+
+// Visits the entries in the query trees of the mask's layers whose boxes the segment crosses.
+template <class Visit>
+void segmentLeaves(const PhysicsWorld::Impl& I, int mask, const btVector3& from, const btVector3& to,
+                   Visit visit) {
+    const Segment s(from, to);
+    for (std::uint32_t layers = static_cast<std::uint32_t>(mask) & I.filledLayers; layers != 0;
+         layers &= layers - 1)
+        crossedLeaves(I.layerTrees[static_cast<std::size_t>(std::countr_zero(layers))].m_root, s, visit);
 }
 
 // Nearest first, one hit per collider.
@@ -197,13 +227,11 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
         rays.out = &out;
         rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         const btVector3 to = bt(origin + dir * length);
-        const btTransform fromXf(btQuaternion::getIdentity(), rays.from),
-            toXf(btQuaternion::getIdentity(), to);
-        segmentLeaves(I.broadphase, rays.from, to, [&](btBroadphaseProxy* proxy) {
-            if (!rays.needsCollision(proxy)) return;
-            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            btCollisionWorld::rayTestSingle(fromXf, toXf, o, o->getCollisionShape(), o->getWorldTransform(),
-                                            rays);
+        const btTransform fromXf(btMatrix3x3::getIdentity(), rays.from), toXf(btMatrix3x3::getIdentity(), to);
+        segmentLeaves(I, layerMask, rays.from, to, [&](const ColliderEntry& e) {
+            if (!rays.wants(e)) return;
+            btCollisionWorld::rayTestSingle(fromXf, toXf, e.object.get(), e.shape.get(),
+                                            e.object->getWorldTransform(), rays);
         });
         return nearestFirst(out);
     }

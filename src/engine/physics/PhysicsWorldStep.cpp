@@ -26,7 +26,7 @@ void PhysicsWorld::step(float dt) {
     impl_->syncForStep();
     applyBodyInputs(dt);
     impl_->world.stepSimulation(dt, 0, dt);
-    readBackBodies();
+    readBackBodies(dt);
     sendContacts();
 }
 
@@ -66,7 +66,7 @@ void PhysicsWorld::applyBodyInputs(float dt) {
     }
 }
 
-void PhysicsWorld::readBackBodies() {
+void PhysicsWorld::readBackBodies(float dt) {
     for (auto& e : impl_->entries) {
         if (!e->body || !e->inBullet) continue;
         const btTransform& xf = e->body->getWorldTransform();
@@ -77,6 +77,7 @@ void PhysicsWorld::readBackBodies() {
         t->setRotation(r);
         e->writtenPosition = t->position();
         e->writtenRotation = t->rotation();
+        impl_->refreshLeaf(*e, gl(e->body->getLinearVelocity()) * dt);
         e->rigidbody->velocity_ = gl(e->body->getLinearVelocity());
         e->rigidbody->angularVelocity_ = gl(e->body->getAngularVelocity());
     }

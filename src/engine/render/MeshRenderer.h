@@ -13,7 +13,11 @@ public:
     static void describe(TypeBuilder<MeshRenderer>& t) { t.inherit<Renderer>(); }
 
 private:
-    mutable Ref<MeshFilter> filter_;  // the object's filter once found (culling asks every frame)
+    friend class MeshFilter;
+    // The object's filter once found: culling asks every frame. An object without one is looked at again
+    // only after a filter of its own wakes.
+    mutable Ref<MeshFilter> filter_;
+    mutable bool filterSought_ = false;
 };
 
 }  // namespace engine

@@ -59,7 +59,10 @@ Bounds Renderer::bounds() const {
 }
 
 Bounds MeshRenderer::bounds() const {
-    if (!filter_) filter_ = GetComponent<MeshFilter>();
+    if (!filter_ && !filterSought_) {
+        filter_ = GetComponent<MeshFilter>();
+        filterSought_ = true;
+    }
     const MeshFilter* filter = filter_.get();
     if (!filter || !filter->sharedMesh) return Renderer::bounds();
     return worldBounds(filter->sharedMesh->bounds);
