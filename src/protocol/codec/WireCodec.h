@@ -161,34 +161,33 @@ inline int readLength(CodedInputStream& in) {
     if (length > in.BytesUntilLimit()) malformed("length beyond the end of the enclosing block");
     return length;
 }
-// The bytes are copied straight from the payload when they are all in view (ReadString first fills the
-// string with zeros and then copies).
-inline void readString(CodedInputStream& in, std::string& out) {
-    const int length = readLength(in);
+// The next `length` bytes when they are all in view, else null.
+inline const char* bytesInView(CodedInputStream& in, int length) {
     const void* data;
     int inView;
     in.GetDirectBufferPointerInline(&data, &inView);
-    if (inView >= length) {
-        out.assign(static_cast<const char*>(data), static_cast<std::size_t>(length));
-        in.Skip(length);
-        return;
-    }
-    if (!in.ReadString(&out, length)) malformed("truncated string");
+    return inView >= length ? static_cast<const char*>(data) : nullptr;
 }
-// An absent string is built from the bytes in view at once, without a fill of an empty one first.
+// The bytes are copied straight from the payload when they are all in view (ReadString first fills the
+// string with zeros and then copies); an absent string is built from them at once.
+inline void readString(CodedInputStream& in, std::string& out) {
+    const int length = readLength(in);
+    if (const char* bytes = bytesInView(in, length)) {
+        out.assign(bytes, static_cast<std::size_t>(length));
+        in.Skip(length);
+    } else if (!in.ReadString(&out, length)) {
+        malformed("truncated string");
+    }
+}
 inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
     if (out) return readString(in, *out);
     const int length = readLength(in);
-    const void* data;
-    int inView;
-    in.GetDirectBufferPointerInline(&data, &inView);
-    if (inView >= length) {
-        out.emplace(static_cast<const char*>(data), static_cast<std::size_t>(length));
+    if (const char* bytes = bytesInView(in, length)) {
+        out.emplace(bytes, static_cast<std::size_t>(length));
         in.Skip(length);
-        return;
+    } else if (!in.ReadString(&out.emplace(), length)) {
+        malformed("truncated string");
     }
-    out.emplace();
-    if (!in.ReadString(&*out, length)) malformed("truncated string");
 }
 
 // A message object for the decoder. Generated classes give every member its initial value, so the
