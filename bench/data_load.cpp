@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <charconv>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -79,27 +82,44 @@ void parseOnce(const std::string& text) {
     benchmark::DoNotOptimize(v);
 }
 
-// One load of `text`, discarded. glibc sizes its mmap and trim thresholds from the largest block freed
-// so far: until a load has freed its large blocks, every parse of the sample gives the top of the heap
-// back to the system and faults it in again (about a quarter slower). A load does this for itself at
-// its first iteration, so the parse it is compared with runs after one too.
-void warmAllocator(const std::string& text) {
-    engine::Debug::setConsoleEnabled(false);
+void loadOnce(const std::string& text) {
     game::DataAccessor().loadDataText(text);
 }
 
+// One heap state for every run and both sides. glibc otherwise sizes its mmap and trim thresholds from
+// the largest block freed so far: whether a parse takes fresh pages from the system (and pays for their
+// faults) would depend on what ran before it. Fixed thresholds keep every block of these documents in
+// the heap and its top in place; then a fixed warm-up of both sides faults in what they use.
+void settleHeap(const std::string& text) {
+    static const bool fixed = [] {
+        engine::Debug::setConsoleEnabled(false);
+        return mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 256 << 20) == 1;
+    }();
+    benchmark::DoNotOptimize(fixed);
+    for (int i = 0; i < 3; ++i) {
+        loadOnce(text);
+        parseOnce(text);
+    }
+}
+
 void bareParse(benchmark::State& state, const std::string& text) {
-    warmAllocator(text);
+    settleHeap(text);
     for (auto _ : state) parseOnce(text);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-// The load against the bare parse of the same text, measured in the same run (`parses` per batch).
-void fullLoad(benchmark::State& state, const std::string& text, int parses) {
-    warmAllocator(text);
-    const double parse = bench::secondsPerCall([&text] { parseOnce(text); }, parses);
+// The load against the bare parse of the same text: each iteration parses once outside the timing and
+// then loads, so the two are measured side by side under the same conditions.
+void fullLoad(benchmark::State& state, const std::string& text) {
+    settleHeap(text);
+    double parseSeconds = 0;
     std::size_t tables = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double start = bench::threadSeconds();
+        parseOnce(text);
+        parseSeconds += bench::threadSeconds() - start;
+        state.ResumeTiming();
         // A first load into a fresh registry; tearing down the tables afterwards is not part of the load.
         auto registry = std::make_unique<game::DataAccessor>();
         registry->loadDataText(text);
@@ -108,8 +128,11 @@ void fullLoad(benchmark::State& state, const std::string& text, int parses) {
         registry.reset();
         state.ResumeTiming();
     }
+    const double parse =
+        parseSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["tables"] = static_cast<double>(tables);
+    state.counters["parse_us"] = parse * 1e6;
     bench::reportRatio(state, "ratio_to_parse", parse);
 }
 
@@ -117,14 +140,14 @@ void BM_BareParse_Sample(benchmark::State& state) {
     bareParse(state, sampleText());
 }
 void BM_FullLoad_Sample(benchmark::State& state) {
-    fullLoad(state, sampleText(), 20);
+    fullLoad(state, sampleText());
 }
 void BM_BareParse_5MB(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(largeText().size());
     bareParse(state, largeText());
 }
 void BM_FullLoad_5MB(benchmark::State& state) {
-    fullLoad(state, largeText(), 1);
+    fullLoad(state, largeText());
 }
 
 }  // namespace

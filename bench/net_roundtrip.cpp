@@ -10,7 +10,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "../tests/support/DevServerProcess.h"
 #include "native/NetClient.h"
@@ -60,8 +59,76 @@ bool waitFor(P predicate) {
     return g_changed.wait_for(lock, std::chrono::seconds(5), predicate);
 }
 
-double echoSeconds(int calls);
+// ENet's own echo on loopback: a server thread sends back each packet it gets; `round` does one round
+// trip and tells whether the echo came.
+class Echo {
+public:
+    Echo() {
+        enet_initialize();
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = 0;
+        server_ = enet_host_create(&address, 4, 2, 0, 0);
+        enet_socket_get_address(server_->socket, &address);
+        thread_ = std::thread([this] {
+            ENetEvent event;
+            while (running_) {
+                while (enet_host_service(server_, &event, 1) > 0) {
+                    if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+                    enet_peer_send(event.peer, 0,
+                                   enet_packet_create(event.packet->data, event.packet->dataLength,
+                                                      ENET_PACKET_FLAG_RELIABLE));
+                    enet_packet_destroy(event.packet);
+                    enet_host_flush(server_);
+                }
+            }
+        });
+        client_ = enet_host_create(nullptr, 1, 2, 0, 0);
+        peer_ = enet_host_connect(client_, &address, 2, 0);
+        ENetEvent event;
+        while (enet_host_service(client_, &event, 1000) > 0 && event.type != ENET_EVENT_TYPE_CONNECT) {
+        }
+    }
+    ~Echo() {
+        enet_peer_disconnect_now(peer_, 0);
+        enet_host_destroy(client_);
+        running_ = false;
+        thread_.join();
+        enet_host_destroy(server_);
+    }
+    Echo(const Echo&) = delete;
+    Echo& operator=(const Echo&) = delete;
 
+    bool round() {
+        enet_peer_send(peer_, 0,
+                       enet_packet_create(echoBytes().data(), echoBytes().size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(client_);
+        ENetEvent event;
+        while (enet_host_service(client_, &event, 1000) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    ENetHost* server_ = nullptr;
+    ENetHost* client_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    std::atomic<bool> running_{true};
+    std::thread thread_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Every batch of round trips to the server is followed by as many of ENet's echo, outside the timing, so
+// that the ratio of the two sums compares them under the same load of the machine.
 void BM_DevServerRoundTrip(benchmark::State& state) {
     {
         std::lock_guard lock(g_lock);  // the framework may run this more than once
@@ -76,95 +143,42 @@ void BM_DevServerRoundTrip(benchmark::State& state) {
     }
     connectTo("127.0.0.1", server.logic);
     if (!waitFor([] { return g_peer > 0; })) state.SkipWithError("no connection");
+    Echo echo;
     const std::string bytes = request();
     std::int64_t sent = 0;
-    const auto start = std::chrono::steady_clock::now();
+    constexpr int kBatch = 64;
+    double ours = 0, theirs = 0;
+    std::int64_t echoes = 0;
+    auto batchStart = Clock::now();
     for (auto _ : state) {
-        if (++sent % 64 == 0) server.output();  // keep its log pipe from filling up and blocking it
         const int before = g_replies;
         sendMsg(g_peer, 0, static_cast<int>(Commands::MSG_ITEM_BUY),
                 reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 1, 0,
                 0);
         if (!waitFor([before] { return g_replies > before; })) state.SkipWithError("no reply");
+        if (++sent % kBatch != 0) continue;
+        ours += secondsSince(batchStart);
+        state.PauseTiming();
+        server.output();  // keep its log pipe from filling up and blocking it
+        const auto echoStart = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            if (!echo.round()) state.SkipWithError("no echo");
+        theirs += secondsSince(echoStart);
+        echoes += kBatch;
+        state.ResumeTiming();
+        batchStart = Clock::now();
     }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     shutdownNet(0);
-    const double echo =
-        echoSeconds(std::max<int>(20, static_cast<int>(std::min<std::int64_t>(sent, 500)) / 7));
-    state.counters["echo_us"] = echo * 1e6;
-    state.counters["ratio_to_echo"] =
-        spent.count() / static_cast<double>(std::max<std::int64_t>(sent, 1)) / echo;
+    // Whole batches only (the framework's first runs may be shorter than one).
+    state.counters["echo_us"] = echoes > 0 ? theirs / static_cast<double>(echoes) * 1e6 : 0;
+    state.counters["ratio_to_echo"] = theirs > 0 ? ours / theirs : 0;
     state.SetLabel(std::to_string(bytes.size() + 14) + " bytes");  // the frame: its header and the request
 }
 
-// ENet's own echo on loopback: a server thread sends back each packet it gets. `rounds` is called with a
-// function that does one round trip and tells whether the echo came.
-template <class Rounds>
-void enetEcho(Rounds&& rounds) {
-    enet_initialize();
-    ENetAddress address{};
-    enet_address_set_host(&address, "127.0.0.1");
-    address.port = 0;
-    ENetHost* server = enet_host_create(&address, 4, 2, 0, 0);
-    enet_socket_get_address(server->socket, &address);
-    std::atomic<bool> running{true};
-    std::thread echo([&] {
-        ENetEvent event;
-        while (running) {
-            while (enet_host_service(server, &event, 1) > 0) {
-                if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-                enet_peer_send(event.peer, 0,
-                               enet_packet_create(event.packet->data, event.packet->dataLength,
-                                                  ENET_PACKET_FLAG_RELIABLE));
-                enet_packet_destroy(event.packet);
-                enet_host_flush(server);
-            }
-        }
-    });
-    ENetHost* client = enet_host_create(nullptr, 1, 2, 0, 0);
-    ENetPeer* peer = enet_host_connect(client, &address, 2, 0);
-    ENetEvent event;
-    while (enet_host_service(client, &event, 1000) > 0 && event.type != ENET_EVENT_TYPE_CONNECT) {
-    }
-    rounds([&] {
-        enet_peer_send(peer, 0,
-                       enet_packet_create(echoBytes().data(), echoBytes().size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(client);
-        while (enet_host_service(client, &event, 1000) > 0) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_packet_destroy(event.packet);
-                return true;
-            }
-        }
-        return false;
-    });
-    enet_peer_disconnect_now(peer, 0);
-    enet_host_destroy(client);
-    running = false;
-    echo.join();
-    enet_host_destroy(server);
-}
-
-// Seconds of wall time per echo round trip: the median of seven batches of `calls`.
-double echoSeconds(int calls) {
-    std::vector<double> batches;
-    enetEcho([&](auto&& round) {
-        for (int b = 0; b < 7; ++b) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < calls; ++i) round();
-            batches.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls);
-        }
-    });
-    std::nth_element(batches.begin(), batches.begin() + 3, batches.end());
-    return batches[3];
-}
-
 void BM_EnetEchoRoundTrip(benchmark::State& state) {
-    enetEcho([&](auto&& round) {
-        for (auto _ : state)
-            if (!round()) state.SkipWithError("no echo");
-    });
+    Echo echo;
+    for (auto _ : state)
+        if (!echo.round()) state.SkipWithError("no echo");
     state.SetLabel(std::to_string(echoBytes().size()) + " bytes");
 }
 

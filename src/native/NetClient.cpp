@@ -33,6 +33,8 @@ enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
 constexpr std::size_t kMaxPeers = 256;
 // The longest the service thread sleeps with nothing due; ENet's own timers are looked up each time.
 constexpr enet_uint32 kMaxSleepMs = 1000;
+// While one host keeps the service thread busy, the others are still served this often.
+constexpr enet_uint32 kIdleMs = 5;
 constexpr long long kHelloWaitMs = 5000;
 // A frame the library cannot read is dropped with a line naming its sender; a flood of them prints at most
 // this many lines a second per connection, and the next line counts the ones left unsaid.
@@ -116,14 +118,16 @@ public:
     }
 
     // Sends at once from the calling thread while the service thread waits for its sockets, so that a
-    // reply leaves without waking it; from the service thread itself, or behind commands still queued
-    // (which keep their order and run there), it goes the way of every other command.
+    // reply leaves without waking it; from the service thread itself, behind commands still queued
+    // (which keep their order and run there), or while the service thread is at work (it is awake and
+    // takes the command on its next round, sooner than a wait for the hosts would end), it goes the way
+    // of every other command.
     void sendNow(long long netId, long long uid, int cmd, const unsigned char* body, std::size_t size,
                  bool reliable, bool timestamp) {
         if (std::this_thread::get_id() != serviceThread_.load()) {
-            std::lock_guard host(hostLock_);
-            bool queued;
-            {
+            std::unique_lock host(hostLock_, std::try_to_lock);
+            bool queued = !host.owns_lock();
+            if (!queued) {
                 std::lock_guard lock(mutex_);
                 queued = !commands_.empty();
             }
@@ -260,10 +264,15 @@ private:
             const enet_uint32 sleep = sleepMs();
             wakeAt_ = enet_time_get() + sleep;
             host.unlock();  // senders on other threads use the hosts meanwhile
-            enet_socketset_select(highest, &readable, nullptr, sleep);
+            const int ready = enet_socketset_select(highest, &readable, nullptr, sleep);
             host.lock();
-            char drained[64];
-            while (::read(wake_[0], drained, sizeof drained) > 0) {
+            const auto isReadable = [&](ENetSocket socket) {
+                return ready < 0 || (ready > 0 && ENET_SOCKETSET_CHECK(readable, socket));
+            };
+            if (isReadable(wake_[0])) {
+                char drained[64];
+                while (::read(wake_[0], drained, sizeof drained) > 0) {
+                }
             }
             std::vector<std::function<void()>> work;
             {
@@ -272,8 +281,14 @@ private:
             }
             for (auto& command : work) command();
             if (!running_) break;
-            serviceHost(client_, nullptr);
-            for (const Listener& listener : listeners_) serviceHost(listener.host, &listener);
+            // Every host on a timer, at least every kIdleMs, and after commands (they may have
+            // queued packets); in between only those with something to read.
+            const enet_uint32 now = enet_time_get();
+            const bool all = ready <= 0 || !work.empty() || ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
+            if (all) allServed_ = now;
+            if (all || isReadable(client_->socket)) serviceHost(client_, nullptr);
+            for (const Listener& listener : listeners_)
+                if (all || isReadable(listener.host->socket)) serviceHost(listener.host, &listener);
             updateRtt();
             dropSilentHandshakes();
         }
@@ -493,6 +508,7 @@ private:
     long long nextNetId_ = 1;
     bool running_ = true;
     int stopReason_ = 0;
+    enet_uint32 allServed_ = 0;  // ENet time of the last round that served every host
     std::thread thread_;
     std::atomic<std::thread::id> serviceThread_{};
     std::mutex mutex_;

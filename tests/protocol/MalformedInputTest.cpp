@@ -75,6 +75,18 @@ TEST(MalformedInput, BrokenPayloadsAreRefused) {
     EXPECT_FALSE(refused(fromHex("4A 00 52 00")));
 }
 
+// Varints of the full ten bytes read as libprotobuf reads them: an int32 keeps the low 32 bits, bits past
+// the 64th are dropped, an eleventh byte is refused; also at the end of a sub-message's block.
+TEST(MalformedInput, TenByteVarintsReadAsLibprotobufReadsThem) {
+    EXPECT_EQ(decode<sample::Sample>(fromHex("10 FB FF FF FF FF FF FF FF FF 01"))->i32(), -5);
+    EXPECT_EQ(decode<sample::Sample>(fromHex("10 85 80 80 80 80 80 80 80 80 7E"))->i32(), 5);
+    EXPECT_EQ(decode<sample::Sample>(fromHex("18 80 80 80 80 80 80 80 80 80 7F"))->i64(), INT64_MIN);
+    EXPECT_EQ(decode<sample::Sample>(fromHex("4A 0B 08 FE FF FF FF FF FF FF FF FF 01"))->inner()->a(), -2);
+    EXPECT_TRUE(refused(fromHex("10 FF FF FF FF FF FF FF FF FF FF 01")));
+    EXPECT_TRUE(refused(fromHex("4A 0C 08 FF FF FF FF FF FF FF FF FF FF 01")));
+    EXPECT_TRUE(refused(fromHex("3A 80 80 80 80 08")));  // a length of 2^31
+}
+
 TEST(MalformedInput, TruncatedAndRandomBytesDecodeOrAreRefused) {
     sample::Sample full;
     full.set_i32(-5);

@@ -93,26 +93,51 @@ inline void writeMessage(WireWriter& w, std::uint32_t number, const T& message) 
 
 // ---- decoding ----
 
-// Ends the read of one message when the stream reported no further tag: a clean end of the payload or
-// of the enclosing block, or else a field number 0 or a broken tag.
-// The next tag, or 0 where the message ends; two-byte tags (field numbers 16 to 2047) are read inline too.
+// The next tag, or 0 where the message ends; two-byte tags (field numbers 16 to 2047) are read inline too,
+// and so is the end of a sub-message's block (the stream's own tag reader would leave for it).
 inline std::uint32_t readTag(CodedInputStream& in) {
+    if (in.ExpectAtEnd()) return 0;
     return in.ReadTagWithCutoff(16383).first;
 }
 
+// Ends the read of one message when the stream reported no further tag: a clean end of the payload or
+// of the enclosing block, or else a field number 0 or a broken tag.
 inline void endOfMessage(CodedInputStream& in) {
     if (!in.ConsumedEntireMessage()) malformed("invalid tag (field number 0 or truncated)");
 }
 
+// A varint that ends inside the bytes in view is decoded here rather than by the stream's out-of-line
+// fallback, with the same result: at most ten bytes, bits past the 64th dropped. False when it does not
+// end within the view and ten bytes; the stream then reads it (and refuses one that runs on).
+inline bool readVarintInView(CodedInputStream& in, std::uint64_t& value) {
+    const void* data;
+    int inView;
+    in.GetDirectBufferPointerInline(&data, &inView);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    const int most = std::min(inView, 10);
+    std::uint64_t result = 0;
+    for (int i = 0; i < most; ++i) {
+        const std::uint64_t byte = bytes[i];
+        result |= (byte & 0x7f) << (7 * i);
+        if (byte < 0x80) {
+            value = result;
+            in.Skip(i + 1);
+            return true;
+        }
+    }
+    return false;
+}
+inline std::uint64_t readVarint(CodedInputStream& in) {
+    std::uint64_t v;
+    if (!readVarintInView(in, v) && !in.ReadVarint64(&v)) malformed("truncated varint");
+    return v;
+}
+// The low 32 bits of the varint, as the stream's own 32-bit read gives them.
 inline std::int32_t readInt32(CodedInputStream& in) {
-    std::uint32_t v;
-    if (!in.ReadVarint32(&v)) malformed("truncated varint");
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(readVarint(in)));
 }
 inline std::int64_t readInt64(CodedInputStream& in) {
-    std::uint64_t v;
-    if (!in.ReadVarint64(&v)) malformed("truncated varint");
-    return static_cast<std::int64_t>(v);
+    return static_cast<std::int64_t>(readVarint(in));
 }
 inline float readFloat(CodedInputStream& in) {
     std::uint32_t v;
@@ -125,28 +150,44 @@ inline double readDouble(CodedInputStream& in) {
     return std::bit_cast<double>(v);
 }
 inline int readLength(CodedInputStream& in) {
-    int length;
-    if (!in.ReadVarintSizeAsInt(&length)) malformed("truncated length");
+    std::uint64_t size;
+    if (!readVarintInView(in, size)) {
+        int length;
+        if (!in.ReadVarintSizeAsInt(&length)) malformed("truncated length");
+        size = static_cast<std::uint64_t>(length);
+    }
+    if (size > static_cast<std::uint64_t>(INT_MAX)) malformed("truncated length");
+    const int length = static_cast<int>(size);
     if (length > in.BytesUntilLimit()) malformed("length beyond the end of the enclosing block");
     return length;
 }
-// The bytes are copied straight from the payload when they are all in view (ReadString first fills the
-// string with zeros and then copies).
-inline void readString(CodedInputStream& in, std::string& out) {
-    const int length = readLength(in);
+// The next `length` bytes when they are all in view, else null.
+inline const char* bytesInView(CodedInputStream& in, int length) {
     const void* data;
     int inView;
     in.GetDirectBufferPointerInline(&data, &inView);
-    if (inView >= length) {
-        out.assign(static_cast<const char*>(data), static_cast<std::size_t>(length));
+    return inView >= length ? static_cast<const char*>(data) : nullptr;
+}
+// The bytes are copied straight from the payload when they are all in view (ReadString first fills the
+// string with zeros and then copies); an absent string is built from them at once.
+inline void readString(CodedInputStream& in, std::string& out) {
+    const int length = readLength(in);
+    if (const char* bytes = bytesInView(in, length)) {
+        out.assign(bytes, static_cast<std::size_t>(length));
         in.Skip(length);
-        return;
+    } else if (!in.ReadString(&out, length)) {
+        malformed("truncated string");
     }
-    if (!in.ReadString(&out, length)) malformed("truncated string");
 }
 inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
-    if (!out) out.emplace();
-    readString(in, *out);
+    if (out) return readString(in, *out);
+    const int length = readLength(in);
+    if (const char* bytes = bytesInView(in, length)) {
+        out.emplace(bytes, static_cast<std::size_t>(length));
+        in.Skip(length);
+    } else if (!in.ReadString(&out.emplace(), length)) {
+        malformed("truncated string");
+    }
 }
 
 // A message object for the decoder. Generated classes give every member its initial value, so the
