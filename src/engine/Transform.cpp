@@ -105,6 +105,11 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& p) {
+    placeWorld(p);
+    positionSet();
+}
+
+void Transform::placeWorld(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
     moved();
 }
@@ -193,7 +198,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings().push_back(this);
     moved();
     if (worldPositionStays) {
-        setPosition(worldPosition);
+        placeWorld(worldPosition);
         setRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         for (int i = 0; i < 3; ++i)

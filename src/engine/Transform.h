@@ -33,6 +33,7 @@ public:
     void setLocalPosition(const glm::vec3& p) {
         localPosition_ = p;
         moved();
+        positionSet();
     }
     glm::quat localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& q) {
@@ -108,6 +109,8 @@ protected:
     bool receivesFrameCallbacks() const override { return false; }
     // After a new parent or a new place among the siblings (UI rects lay themselves out again).
     virtual void hierarchyChanged() {}
+    // After a caller placed this transform (local or world position; not a change of parent).
+    virtual void positionSet() {}
 
 private:
     friend class Engine;
@@ -117,6 +120,7 @@ private:
     void takeOver(Transform& old);
     // The world placement of this subtree is out of date.
     void moved();
+    void placeWorld(const glm::vec3& p);
     void refreshWorld() const;
 
     glm::vec3 localPosition_{0.0f};

@@ -146,7 +146,7 @@ void bindBattleHandlers(GameNet& net) {
 void styleTopDownView(engine::TopDownView& view) {
     const glm::vec4 dark{0.1f, 0.1f, 0.1f, 1.0f};
     view.setDefaultStyle({.fill = {0.45f, 0.45f, 0.48f, 1.0f}, .outline = dark});  // walls and props
-    view.setStyle(ClientConfig::LAYER_GROUND, {.fill = {0.76f, 0.70f, 0.50f, 1.0f}});
+    view.setStyle(ClientConfig::LAYER_GROUND, {.fill = {0.76f, 0.70f, 0.50f, 1.0f}, .floor = true});
     // Tanks show their models too: chassis, turret and paint (the interface's tank model is on the
     // avatar layer as well).
     view.setStyle(ClientConfig::LAYER_PLAYER,

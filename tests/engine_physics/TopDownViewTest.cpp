@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -179,6 +180,43 @@ TEST_F(TopDownViewTest, AScreenshotShowsTheLevelUnderTheCanvases) {
     const auto shot = ui::Bitmap::readPng(file);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->pixel(shot->width / 2, shot->height / 2), rgba(kFloor));
+}
+
+// Seen through a camera: the ground under everything, a wall ahead where the camera projects it, the sky
+// above the horizon, and a model around the camera (its own tank's) not in the way. A screenshot is drawn
+// through the camera given to the view, and from above again once it is gone.
+TEST_F(TopDownViewTest, ThroughACameraTheWorldIsSeenInPerspectiveFromInsideAModel) {
+    view().setStyle(8, {.fill = kFloor, .floor = true});
+    view().setStyle(14, {.fill = kTank, .models = true});
+    ground();
+    box("wall", {0, 1, 4}, {4, 2, 1}, 0);
+    GameObject* hull = GameObject::Create("hull");
+    hull->setLayer(14);
+    hull->transform()->setPosition({0, 1, -3});
+    hull->transform()->setLocalScale({2, 2, 2});
+    hull->AddComponent<MeshFilter>()->sharedMesh = Mesh::builtin("Cube");
+    hull->AddComponent<MeshRenderer>();
+    GameObject* eye = GameObject::Create("Camera");
+    eye->setTag(Camera::MainCameraTag);
+    auto* camera = eye->AddComponent<Camera>();
+    Camera::setScreenSize(160, 90);
+    camera->transform()->setPosition({0, 1.2f, -3});
+    camera->transform()->setEulerAngles({10, 0, 0});
+
+    const ui::Bitmap picture = CameraView::of(*world).render(*camera, 160, 90);
+    const auto pixel = [&](glm::vec3 world) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return glm::ivec4(picture.pixel(static_cast<int>(p.x), picture.height - 1 - static_cast<int>(p.y)));
+    };
+    const glm::ivec4 wall = pixel({0, 1, 3.5f}), floor = pixel({0, 0, 1}), sky = pixel({0, 8, 40});
+    EXPECT_TRUE(wall.r > 0 && wall.r == wall.g && wall.g == wall.b) << "lit grey";
+    EXPECT_TRUE(floor.r == 0 && floor.g == 0 && floor.b > 0) << "lit blue";
+    EXPECT_EQ(sky, glm::ivec4(picture.pixel(0, 0))) << "the sky, as in the top-left corner";
+
+    CameraView::of(*world).setCamera(camera);
+    EXPECT_EQ(ui::renderScreen().pixel(80, 60), picture.pixel(80, 60));
+    eye->SetActive(false);
+    EXPECT_EQ(ui::renderScreen().pixel(80, 45), rgba(kFloor)) << "from above";
 }
 
 TEST_F(TopDownViewTest, NothingToDrawGivesAnEmptyAreaAndABlankPicture) {

@@ -85,4 +85,51 @@ TEST_F(UiTest, GridFillsCellsFromItsStartCornerAlongItsStartAxis) {
     EXPECT_EQ(cells[2]->screenRect(), (Rect{120, 270, 100, 50}));
 }
 
+// A component that places an element itself (a plate over a tank, a dragged item) keeps it there through
+// later layout passes, drawn and hit where it was put; the anchors decide again once they are set.
+TEST_F(UiTest, APositionSetDirectlySurvivesTheLayoutPass) {
+    Canvas* c = canvas();
+    RectTransform* layer = fill(c, "Layer");
+    Image* plate = image(layer, "Plate", {100, 20}, {1, 0, 0, 1});
+    auto* rt = plate->rectTransform();
+    Text* label = rect(c, "Label", {200, 40}, {0, 300})->gameObject()->AddComponent<Text>();
+    frame();
+    ASSERT_EQ(rt->screenRect(), (Rect{590, 350, 100, 20}));
+
+    rt->setPosition({200, 100, 0});  // world units are screen pixels
+    frame();
+    label->setText("moved");  // another change lays the canvas out again
+    frame();
+    EXPECT_EQ(rt->screenRect(), (Rect{150, 90, 100, 20}));
+    EXPECT_EQ(rt->anchoredPosition(), glm::vec2(-440, -260));
+    EXPECT_EQ(ui().raycast({200, 100}).gameObject, plate->gameObject());
+
+    rt->setLocalPosition({10, -20, 0});
+    frame();
+    EXPECT_EQ(rt->screenRect(), (Rect{600, 330, 100, 20}));
+
+    rt->setAnchorMin({0, 0});  // the offset from the anchors stays; the anchors move
+    rt->setAnchorMax({0, 0});
+    frame();
+    EXPECT_EQ(rt->screenRect(), (Rect{-40, -30, 100, 20}));
+    rt->setAnchoredPosition({50, 10});
+    frame();
+    EXPECT_EQ(rt->screenRect(), (Rect{0, 0, 100, 20}));
+}
+
+// Until an element was laid out in its parent, its anchors place it: a copy or a new parent does not
+// carry the old parent's local position over.
+TEST_F(UiTest, AnElementMovedBeforeItsFirstLayoutIsPlacedByItsAnchors) {
+    Canvas* c = canvas();
+    RectTransform* a = fill(c, "A");
+    RectTransform* b = rect(c, "B", {200, 200}, {300, 0});
+    RectTransform* item = rect(a, "Item", {10, 10}, {0, 0}, {0, 0});
+    item->setLocalPosition({123, 45, 0});
+    frame();
+    EXPECT_EQ(item->screenRect(), (Rect{-5, -5, 10, 10}));
+    item->transform()->SetParent(b, true);  // the world position stays only until the layout
+    frame();
+    EXPECT_EQ(item->screenRect(), (Rect{835, 255, 10, 10}));
+}
+
 }  // namespace

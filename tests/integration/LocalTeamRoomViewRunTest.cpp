@@ -24,8 +24,8 @@ std::size_t pixelsOf(const engine::ui::Bitmap& picture, int r, int g, int b) {
 }
 
 // Six seconds into the local team room: the tanks' animators have every parameter the tanks
-// set, and the top-down view draws the player's tank, its teammates and its enemies each in a colour
-// of their own (green, blue, red).
+// set, and the view behind the player's tank draws it, its teammates and its enemies each in a colour
+// of their own (green, blue, red; the tops of the models in their own colour).
 TEST(LocalTeamRoomViewRun, TheTanksAnimateWithoutMissingParametersAndShowTheirSides) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -40,7 +40,7 @@ TEST(LocalTeamRoomViewRun, TheTanksAnimateWithoutMissingParametersAndShowTheirSi
     ASSERT_TRUE(view) << run.output;
     EXPECT_GT(pixelsOf(*view, 51, 191, 77), 100u);   // the player's own tank
     EXPECT_GT(pixelsOf(*view, 64, 140, 242), 200u);  // its two teammates
-    EXPECT_GT(pixelsOf(*view, 217, 64, 51), 200u);   // the two enemies
+    EXPECT_GT(pixelsOf(*view, 217, 64, 51), 5u);     // the two enemies, far ahead
 }
 
 }  // namespace

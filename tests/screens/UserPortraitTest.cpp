@@ -4,6 +4,8 @@
 #include "core/CoreTypes.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -91,6 +93,40 @@ TEST_F(UserPortraitTest, ABuildingsPlateHidesAtHealthZeroAndATanksWaitsForItsKil
     raise(GameEvents::EVT_BATTLE_BLOOD_UPDATE, std::int64_t{-3}, std::int32_t{0}, 100.0f);
     EXPECT_TRUE(tankPlate->gameObject()->activeSelf());
     EXPECT_FALSE(building->gameObject()->activeSelf());
+}
+
+// A plate under a laid-out window layer sits where the main camera sees its tank, frame after frame, as
+// the tank moves and other changes lay the canvas out again.
+TEST_F(UserPortraitTest, APlateFollowsItsTanksProjectionThroughTheLayoutPass) {
+    auto* eye = world->createObject("Main Camera");
+    eye->setTag(engine::Camera::MainCameraTag);
+    eye->transform()->setPosition({0, 3, -8});
+    const engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    auto* canvas = world->createObject("Canvas");
+    canvas->AddComponent<engine::ui::RectTransform>();
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto* layer =
+        world->createObject("Layer", canvas->transform())->AddComponent<engine::ui::RectTransform>();
+    layer->setAnchorMin({0, 0});
+    layer->setAnchorMax({1, 1});
+    layer->setSizeDelta({0, 0});
+    TankAvatar* foe = tank(2001, 2);
+    UserPortrait* p = plate(2001);
+    p->transform()->SetParent(layer, false);
+    p->screenSize = {1280, 720};
+    p->halfScreen = p->screenSize / 2.0f;
+    p->moveSpeed = 1000;  // no easing: each frame's place is exact
+    p->uptInit(2001, own->transform(), "Foe", "", 2, 1);
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(p->transform());
+    for (const glm::vec3 at : {glm::vec3(-3, 0, 12), glm::vec3(0, 0, 20), glm::vec3(4, 0, 9)}) {
+        foe->transform()->setPosition(at);
+        frame();
+        p->nameObj->setText("Foe at " + std::to_string(at.x));  // lays the canvas out again
+        frame();
+        const glm::vec3 seen = camera->WorldToScreenPoint(foe->getHpPoint());
+        EXPECT_NEAR(rect->screenRect().center().x, seen.x, 0.5f) << at.x;
+        EXPECT_NEAR(rect->screenRect().center().y, seen.y, 0.5f) << at.x;
+    }
 }
 
 // Markup typed into a name or a legion's name shows on the plate as typed, and in the kill feed as text.

@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/ViewColours.h"
 #include "engine/render/ViewMarker.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
@@ -113,13 +114,6 @@ Footprint footprintOf(Collider& c, const Bounds& bounds) {
     return boundsFootprint(bounds);
 }
 
-const ViewMarker* markerOf(const Transform* from) {
-    for (const Transform* t = from; t; t = t->parent())
-        if (const auto* marker = t->gameObject()->GetComponent<ViewMarker>(); marker && marker->enabled())
-            return marker;
-    return nullptr;
-}
-
 struct Item {
     Collider* collider;
     Bounds bounds;
@@ -153,30 +147,6 @@ void drawLabel(ui::Painter& painter, const ui::Font& font, const std::string& la
         x += glyph.advance * size;
     }
     painter.glyphs(run, {1.0f, 1.0f, 1.0f, 1.0f});
-}
-
-glm::vec4 meanColour(const ui::Bitmap& pixels) {
-    glm::vec4 sum{0.0f};
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x) sum += glm::vec4(pixels.pixel(x, y)) / 255.0f;
-    const int count = pixels.width * pixels.height;
-    return count > 0 ? sum / static_cast<float>(count) : glm::vec4(1.0f);
-}
-
-// A model's colour from above: its material's tint over its texture, or over the layer's fill.
-glm::vec4 modelColour(Renderer& renderer, ui::SpriteLibrary& sprites, const glm::vec4& fill) {
-    const auto& material = renderer.sharedMaterial();
-    if (!material) return fill;
-    glm::vec4 base = fill;
-    for (const char* property : {"_Detail", "_MainTex"}) {
-        if (!material->HasProperty(property)) continue;
-        const std::string name = material->GetTexture(property);
-        const auto texture = name.empty() ? nullptr : sprites.texture(name);
-        if (!texture) continue;
-        base = meanColour(texture->pixels);
-        break;
-    }
-    return material->HasProperty("_Color") ? base * material->GetColor("_Color") : base;
 }
 
 struct Model {

@@ -25,6 +25,8 @@ struct TopDownStyle {
     // library knows it; else `fill`), or the colour of a view marker on the object or above it, edged in
     // `outline`.
     bool models = false;
+    // Seen through a camera, the static colliders of the layer lie under everything else (the ground).
+    bool floor = false;
 };
 
 // The physics world seen from straight above: +x to the right, +z upwards. Shapes are the colliders'

@@ -56,15 +56,42 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     setSizeDelta(d);
 }
 
-void RectTransform::applyParentRect(const Rect& parent) {
-    parentRect_ = parent;
+glm::vec2 RectTransform::anchorPoint(const Rect& parent) const {
     const glm::vec2 lo = parent.min() + anchorMin_ * parent.size();
     const glm::vec2 hi = parent.min() + anchorMax_ * parent.size();
-    const glm::vec2 size = hi - lo + sizeDelta_;
-    const glm::vec2 at = lo + (hi - lo) * pivot_ + anchoredPosition_;
-    const glm::vec3 local = localPosition();
-    setLocalPosition(glm::vec3(at, local.z));
+    return lo + (hi - lo) * pivot_;
+}
+
+void RectTransform::applyParentRect(const Rect& parent) {
+    parentRect_ = parent;
+    placedIn_ = this->parent();
+    const glm::vec2 size = (anchorMax_ - anchorMin_) * parent.size() + sizeDelta_;
+    const glm::vec2 at = anchorPoint(parent) + anchoredPosition_;
+    applying_ = true;
+    setLocalPosition(glm::vec3(at, localPosition().z));
+    applying_ = false;
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::placeRoot(glm::vec2 size, float scale, const glm::vec3& position) {
+    setAnchorMin({0, 0});
+    setAnchorMax({0, 0});
+    setPivot({0.5f, 0.5f});
+    setSizeDelta(size);
+    setAnchoredPosition({0, 0});
+    applyParentRect({});
+    applying_ = true;
+    setLocalScale({scale, scale, 1.0f});
+    setPosition(position);
+    applying_ = false;
+}
+
+void RectTransform::positionSet() {
+    if (applying_) return;
+    // Before the first layout in this parent the anchors still decide; the caller places it again.
+    if (placedIn_ && placedIn_ == parent())
+        anchoredPosition_ = glm::vec2(localPosition()) - anchorPoint(parentRect_);
+    markLayoutDirty(*this);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {

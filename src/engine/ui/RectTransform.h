@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Rect.h"
@@ -42,7 +43,9 @@ struct LayoutSizes {
 
 // The placement of a UI element inside its parent's rectangle: anchors (fractions of the parent),
 // a pivot (fraction of itself), the size beyond the anchors and the pivot's offset from the anchors.
-// The layout pass turns these into the local position and the rectangle once per frame.
+// The layout pass turns these into the local position and the rectangle once per frame. A position set
+// directly (a plate following its tank, a dragged item) becomes the offset from the anchors, so the
+// layout keeps it.
 class RectTransform : public Transform {
 public:
     glm::vec2 anchorMin() const { return anchorMin_; }
@@ -74,6 +77,8 @@ public:
 
     // Used by the layout pass: places this rectangle in its parent's and records the result.
     void applyParentRect(const Rect& parent);
+    // Used by the layout pass: a root canvas covering the screen, `size` units scaled to pixels.
+    void placeRoot(glm::vec2 size, float scale, const glm::vec3& position);
     // Used by the layout pass: the measured sizes of this element in the current pass.
     LayoutSizes measured;
     unsigned measuredPass = 0;
@@ -83,12 +88,18 @@ public:
 
 protected:
     void hierarchyChanged() override;
+    void positionSet() override;
     void OnEnable() override;
 
 private:
+    // Where the pivot sits in the parent rectangle before the offset from the anchors.
+    glm::vec2 anchorPoint(const Rect& parent) const;
+
     glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{100.0f}, anchoredPosition_{0.0f};
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{};
+    Ref<Transform> placedIn_;  // the parent whose rectangle parentRect_ is
+    bool applying_ = false;    // the layout pass is moving this one
 };
 
 // Marks the layout of the object's engine for a rebuild before the next use.

@@ -91,14 +91,7 @@ void UiSystem::layoutCanvas(Canvas& canvas) {
     canvas.setScaleFactor(scale);
     // A root canvas covers the screen: its units are pixels divided by the scale.
     const glm::vec2 size = screen / scale;
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({0, 0});
-    rt->setPivot({0.5f, 0.5f});
-    rt->setSizeDelta(size);
-    rt->setAnchoredPosition({0, 0});
-    rt->applyParentRect({});
-    rt->setLocalScale({scale, scale, 1.0f});
-    rt->setPosition({screen.x / 2, screen.y / 2, 0.0f});
+    rt->placeRoot(size, scale, {screen.x / 2, screen.y / 2, 0.0f});
     placeChildren(*this, *rt, passes_);
 }
 

@@ -1,11 +1,13 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/EngineError.h"
 #include "engine/MissingComponent.h"
 #include "engine/SceneDocument.h"
 #include "engine/Screen.h"
 #include "engine/TypeRegistry.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/TopDownView.h"
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Button.h"
@@ -74,7 +76,11 @@ GameObject* instantiatePrefab(const std::string& file, Transform* parent) {
 }
 
 Bitmap renderScreen() {
-    const TopDownView& view = TopDownView::of(Engine::current());
+    Engine& engine = Engine::current();
+    if (const Camera* camera = CameraView::of(engine).camera())
+        return UiSystem::current().renderOver(
+            CameraView::of(engine).render(*camera, Screen::width(), Screen::height()));
+    const TopDownView& view = TopDownView::of(engine);
     if (!view.hasColliders()) return UiSystem::current().render();
     return UiSystem::current().renderOver(view.renderLevel(Screen::width(), Screen::height()));
 }

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/CameraView.h"
 #include "services/room_team/RoomTeamServices.h"
 
 namespace game {
@@ -51,6 +52,7 @@ CameraSmoothFollow::~CameraSmoothFollow() {
 
 void CameraSmoothFollow::Awake() {
     instance = this;
+    normalHeight_ = cameraHeight;  // as the scene sets it for its tanks' size
 }
 
 void CameraSmoothFollow::OnDestroy() {
@@ -152,6 +154,8 @@ void CameraSmoothFollow::csfInit(engine::GameObject* _CameraPoint, float _rotati
     rotationSpeed = _rotationSpeed;
     bLeftRotate = false;
     hasInit = true;
+    // Screenshots of the battle show what this camera sees, where the plates over the tanks are placed.
+    if (gameObject()) engine::CameraView::of(gameObject()->engine()).setCamera(engine::Camera::main());
 }
 
 void CameraSmoothFollow::csfUpdate(bool _bRotate, float hDelta) {
@@ -221,7 +225,7 @@ bool CameraSmoothFollow::csfSwitchScope(bool IsOpenScope) {
         camera->fieldOfView = 15.0f;
     } else {
         cameraRotateOffset = glm::vec3(10.0f, 0.0f, 0.0f);
-        cameraHeight = 0.1f;
+        cameraHeight = normalHeight_;
         camera->cullingMask = ClientConfig::LAYER_MASK_BATTLE_CAMERA;
         placeBehindPoint();
         camera->fieldOfView = 60.0f;

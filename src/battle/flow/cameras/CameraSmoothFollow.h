@@ -117,6 +117,7 @@ private:
     engine::Routine previewRoutine();
 
     engine::Ref<engine::Transform> cameraTrans_;
+    float normalHeight_ = 0.1f;  // the height the view returns to from the scope
 };
 
 // The room service switches the follow camera's scope view off when the own tank dies and at room over.
