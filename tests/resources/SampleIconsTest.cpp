@@ -53,7 +53,7 @@ void iconTexts(const json::value& v, std::vector<std::string>& out) {
 }
 
 // Where the client looks for a row's picture: a bundle of the layout, or a folder of the built-in
-// sprites ("UI/...").
+// sprites ("UI/..."). A source without either names its bundle in the text: "bundle:picture".
 struct IconSource {
     std::string table;
     std::string field;  // a row's key, or the value of a config row when `table` is "config"
@@ -64,6 +64,7 @@ struct IconSource {
 const std::vector<IconSource>& iconSources() {
     static const std::vector<IconSource> sources{
         {"item", "icon", "icon_item", ""},
+        {"item", "iconbattle", "", ""},
         {"equip", "icon", "icon_item", ""},
         {"equip", "ck_icon", "icon_item", ""},
         {"equippart", "icon", "icon_item", ""},
@@ -107,18 +108,24 @@ TEST(SampleIconsTest, EveryPictureAGameDataRowNamesIsInItsBundle) {
             for (const auto& row : table->as_object())
                 if (const auto* v = row.value().as_object().if_contains(source.field)) iconTexts(*v, names);
         }
-        for (const auto& name : names) {
+        for (std::string name : names) {
             const std::string where = source.table + "." + source.field + " '" + name + "'";
             if (!source.builtIn.empty()) {
                 if (!builtInSpriteExists(source.builtIn + name))
                     missing.insert(where + " in " + source.builtIn);
                 continue;
             }
-            const auto folder = folders.find(source.bundle);
+            std::string bundle = source.bundle;
+            if (bundle.empty()) {
+                const auto colon = name.find(':');
+                bundle = name.substr(0, colon);
+                name = colon == std::string::npos ? std::string() : name.substr(colon + 1);
+            }
+            const auto folder = folders.find(bundle);
             if (folder == folders.end())
-                missing.insert(where + ": no bundle " + source.bundle);
+                missing.insert(where + ": no bundle " + bundle);
             else if (!fs::is_regular_file(folder->second / (name + ".png")))
-                missing.insert(where + " in " + source.bundle);
+                missing.insert(where + " in " + bundle);
         }
     }
     for (const auto& m : missing) ADD_FAILURE() << "missing: " << m;
