@@ -48,31 +48,30 @@ bool parsePort(const char* text, int& port) {
 }
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
-        "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
-        "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
-        "                      [--room-bots N [--robot-health HP]] [--buildings FILE]\n"
-        "                      [--version-code C [--version-message TEXT] [--new-version-url URL]]\n"
-        "                      [--login-locks S0,S1,...] [--control-mode M]\n"
-        "                      [--control-stdin]\n"
-        "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
-        "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
-        "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
-        "  (default: the sample bundles of the build)\n"
-        "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
-        "  new players start with the novice-task state G (default 0: the tutorial first)\n"
-        "  --room-bots adds N computer tanks to each room formed (default 0); --robot-health HP > 0\n"
-        "    gives their tanks that health instead of their own (weak robots to win against)\n"
-        "  --buildings names the scenes' buildings layout (default: the sample one)\n"
-        "  --version-code answers the version check with C (1 maintenance, 2 a newer client)\n"
-        "  --control-mode: the default battle controls the version check names (1, the default:\n"
-        "    the simple scheme with a fire button; 0: the normal scheme, firing once aimed)\n"
-        "  --login-locks: seconds a name stays locked after repeated wrong passwords (60,300)\n"
-        "  --control-stdin reads operator commands, one a line, from standard input:\n"
-        "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
-        "    game-notice NOTICEID [ARG ...]\n");
+    std::fprintf(stderr,
+                 "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
+                 "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
+                 "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
+                 "                      [--room-bots N] [--robot-health HP] [--buildings FILE]\n"
+                 "                      [--version-code C [--version-message TEXT] [--new-version-url URL]]\n"
+                 "                      [--login-locks S0,S1,...] [--control-mode M]\n"
+                 "                      [--control-stdin]\n"
+                 "  a port of 0 (the default) takes a free port; the ports are printed on one line\n"
+                 "  the accounts live in DIR (default: a temporary folder removed at the end)\n"
+                 "  the HTTP side serves the version check, conf.json and the bundles of --assets\n"
+                 "  (default: the sample bundles of the build)\n"
+                 "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
+                 "  new players start with the novice-task state G (default 0: the tutorial first)\n"
+                 "  --room-bots adds N computer tanks to each room formed (default 0)\n"
+                 "  --robot-health HP > 0 gives their tanks that health (weak robots to win against)\n"
+                 "  --buildings names the scenes' buildings layout (default: the sample one)\n"
+                 "  --version-code answers the version check with C (1 maintenance, 2 a newer client)\n"
+                 "  --control-mode: the default battle controls the version check names (1, the default:\n"
+                 "    the simple scheme with a fire button; 0: the normal scheme, firing once aimed)\n"
+                 "  --login-locks: seconds a name stays locked after repeated wrong passwords (60,300)\n"
+                 "  --control-stdin reads operator commands, one a line, from standard input:\n"
+                 "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
+                 "    game-notice NOTICEID [ARG ...]\n");
     return 2;
 }
 
