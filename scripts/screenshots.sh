@@ -27,6 +27,7 @@ shots=(
   "modes|team-modes.png|TeamLobbyRun.*"
   "lobby|team-lobby.png|TeamLobbyRun.*"
   "battle-hud|battle-hud.png|BattleHudRun.*"
+  "boss-battle|boss-tenkill.png|EndOfBattleRun.*"
   "pause|pause.png|EndOfBattleRun.*"
   "killed|bekill.png|EndOfBattleRun.*"
   "results|result-page.png|ResultsRun.*"

@@ -10,6 +10,7 @@
 #include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "play/PlayContext.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_tank.h"
@@ -81,9 +82,10 @@ PlayRunner::PlayRunner(PlayScript script, std::function<void(const std::string&)
     onBulletHit_ = [this](std::string id) {
         if (!id.empty()) note({"bullet-hit", {{"id", std::move(id)}}});
     };
-    // A sound a scene object's trigger or the battle asked for, by its key.
-    onSound_ = [this](std::string key, std::shared_ptr<engine::AudioClip>, bool, bool, bool) {
-        note({"sound", {{"key", std::move(key)}}});
+    // A sound a scene object's trigger or the battle asked for, by its key, with the clip it plays (an
+    // interface sound's key is its source, "UI": the clip tells which one).
+    onSound_ = [this](std::string key, std::shared_ptr<engine::AudioClip> clip, bool, bool, bool) {
+        note({"sound", {{"key", std::move(key)}, {"clip", clip ? clip->name : std::string()}}});
     };
     // A script window opened through the scripts' window manager, which announces it.
     onScriptWindow_ = [this](std::string name) {

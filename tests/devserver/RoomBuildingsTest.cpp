@@ -141,6 +141,36 @@ TEST_F(RoomBuildingsTest, TheRoomCarriesTheLayoutsBuildingsAndTanksWearTheBossDo
     EXPECT_EQ(fired->skillid(), "sk1");
 }
 
+// A room with a boss ranks its members by the damage they dealt: every charged shot, at the boss or at
+// a tank, adds to the shooter's `killblood`, which everyone hears as a member update of that field
+// alone; the kill's records carry it too.
+TEST_F(RoomBuildingsTest, EachShotInABossRoomSendsTheShootersDamageDealt) {
+    start();
+    const auto dealt = [&](LoopbackPlayer& shooter, std::int32_t total) {
+        for (LoopbackPlayer* p : {&a, &b}) {
+            const auto update = await<RoomMoveBroadcast>(*p, C::MSG_ROOM_MOVE_BROADCAST);
+            ASSERT_TRUE(update && update->users().size() == 1 && update->tanks().empty());
+            const RoomUser& user = *update->users()[0];
+            EXPECT_EQ(user.id(), shooter.id);
+            EXPECT_EQ(user.killblood(), total);
+            EXPECT_FALSE(user.nameSpecified() || user.killSpecified() || user.harmSpecified());
+        }
+    };
+    hit(a, fire(a, a.id), {-100});
+    dealt(a, 120);
+    hit(a, fire(a, a.id), {-100, b.id});
+    dealt(a, 360);
+    hit(b, fire(b, b.id), {a.id});
+    dealt(b, 120);
+    // A shot that charges nothing deals nothing.
+    hit(b, fire(b, b.id), {});
+    expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+    for (int i = 0; i < 12; ++i) hit(a, fire(a, a.id), {b.id});
+    const auto killed = await<RoomKilledBroadcast>(b, C::MSG_ROOM_KILLED);
+    ASSERT_TRUE(killed && killed->killeds().size() == 1 && killed->killeds()[0]->killer());
+    EXPECT_EQ(killed->killeds()[0]->killer()->killblood(), 360 + 12 * 120);
+}
+
 TEST_F(RoomBuildingsTest, ABomberComesAtTheTargetSideAndOnlyItsDriverMovesFiresAndReportsForIt) {
     start();
     now += 1999;

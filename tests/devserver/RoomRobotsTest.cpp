@@ -111,5 +111,31 @@ TEST_F(RoomRobotsTest, ADestroyedRobotComesBackOnItsDriversRebirthAndTheResultsL
     EXPECT_EQ(robots, 2u);
 }
 
+// With --robot-health the robots' tanks have that health, at the start and when reborn: one hit kills.
+class WeakRobotsTest : public RoomRobotsTest {
+protected:
+    void SetUp() override {
+        robotHealth = 1;
+        RoomRobotsTest::SetUp();
+    }
+};
+
+TEST_F(WeakRobotsTest, OneHitKillsAWeakRobotAndItIsRebornAsWeak) {
+    start();
+    const auto room = info(a);
+    ASSERT_TRUE(room && room->room());
+    for (const auto& tank : room->room()->tank())
+        EXPECT_EQ(tank->curHealthpoint(), tank->id() == r1 || tank->id() == r2 ? 1 : 1500) << tank->id();
+    hit(b, fire(b, b.id), {r1});
+    const auto killed = await<RoomKilledBroadcast>(a, C::MSG_ROOM_KILLED);
+    ASSERT_TRUE(killed && killed->killeds().size() == 1);
+    EXPECT_EQ(killed->killeds()[0]->killed()->id(), r1);
+    now += 5000;
+    reborn(a);
+    const auto born = await<RoomBornBroadcast>(b, C::MSG_ROOM_BORN);
+    ASSERT_TRUE(born && born->tank().size() == 1);
+    EXPECT_EQ(born->tank()[0]->curHealthpoint(), 1);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -400,6 +400,16 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
     }
 }
 
+// Without a boss the room ranks nobody's damage: no member update follows the hits, and the records
+// carry none.
+TEST_F(RoomServerTest, ARoomWithoutABossSendsNoDamageDealt) {
+    start();
+    const auto killed = kill(a, b);
+    ASSERT_TRUE(killed && killed->killeds().size() == 1 && killed->killeds()[0]->killer());
+    EXPECT_FALSE(killed->killeds()[0]->killer()->killbloodSpecified());
+    expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
+}
+
 TEST_F(RoomServerTest, AReviveBeforeTheRespawnTimeIsPaidOnceInCrystals) {
     start();
     kill(a, b);

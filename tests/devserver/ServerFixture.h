@@ -39,6 +39,7 @@ protected:
         options.logicClock = [this] { return logicNow; };
         options.loginClock = [this] { return loginNow; };
         options.roomBots = roomBots;
+        options.robotHealth = robotHealth;
         options.buildings = buildings;
         stack = std::make_unique<ServerStack>(*server, *ports, *accounts, DEVSERVER_GAME_DATA, options);
     }
@@ -148,6 +149,7 @@ protected:
     // Set before SetUp: the computer tanks of each room, the buildings layout (none by default) and the
     // rooms' battle time.
     int roomBots = 0;
+    std::int32_t robotHealth = 0;
     std::string buildings;
     std::int64_t roomSeconds = 8;
     std::unique_ptr<AccountStore> accounts;

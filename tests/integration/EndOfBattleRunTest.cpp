@@ -95,6 +95,23 @@ TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
     EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
 
+// The boss room against one weak robot (one hit kills it), as a player meets it: a shot at the boss
+// puts the damage rows up in order, the boss's spell shows the hit arrow, ten kills of the robot (each
+// reborn by its driver's rebirth request) show the ten-kill notice, and the board opens. The server
+// sends the damage dealt after each charged shot.
+TEST(EndOfBattleRun, ABossRoomRanksTheDamageAndTenKillsShowTheStreakNotice) {
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "1", "--room-bots", "1", "--robot-health", "1",
+                                             "--room-seconds", "200", "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const CommandRun run = runCommand(playCommand(home, server, "bossfight.json"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
+    for (const char* shot : {"boss-arrow.png", "boss-tenkill.png", "boss-board.png"})
+        expectPng(home, shot, run.output);
+    EXPECT_TRUE(has(server.output(), "spell sk1 of -100 cast at 2 tanks")) << server.output();
+}
+
 // In the garage the quest window lists the finished daily quest first with its claim button and the
 // chest at 1/3; one claim (of two clicks) is paid once and the row moves to the end as claimed. The
 // achievement window then shows the finished first step of the sample chain to claim and the star total.

@@ -64,6 +64,7 @@ struct IconSource {
 const std::vector<IconSource>& iconSources() {
     static const std::vector<IconSource> sources{
         {"item", "icon", "icon_item", ""},
+        {"item", "iconbattle", "", ""},
         {"equip", "icon", "icon_item", ""},
         {"equip", "ck_icon", "icon_item", ""},
         {"equippart", "icon", "icon_item", ""},

@@ -159,5 +159,33 @@ TEST_F(BattlePanelTemplateTest, NoticesJoinTheirTextsAsTheyRead) {
     EXPECT_EQ(shownText("SWeaponKillNotice"), "ui_battle_revenge");
 }
 
+// A notice that ended goes back to the pool with its parts switched off; taken again, it shows its
+// background and text as the first time.
+TEST_F(BattlePanelTemplateTest, ANoticeTakenAgainFromThePoolShowsItsBackground) {
+    MessageNotice::instance()->isOpen = true;
+    const auto shown = [&]() -> NoticeCache* {
+        for (engine::Transform* child : root->transform()->Find("transNotice")->children()) {
+            auto* n = child->gameObject()->GetComponent<NoticeCache>();
+            if (n && child->gameObject()->activeSelf() &&
+                child->gameObject()->name().starts_with("BattleNotice"))
+                return n;
+        }
+        return nullptr;
+    };
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4003"), 1, true,
+                         false);
+    NoticeCache* first = shown();
+    ASSERT_TRUE(first && first->noticeBg);
+    first->finishPlay();
+    EXPECT_FALSE(first->noticeBg->enabled());
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4003"), 2, true,
+                         false);
+    NoticeCache* again = shown();
+    ASSERT_EQ(again, first) << "the pooled copy is used again";
+    EXPECT_TRUE(again->noticeBg->enabled());
+    EXPECT_TRUE(again->noticeTx->enabled());
+    EXPECT_EQ(again->noticeTx->text(), "item_name_4003+2");
+}
+
 }  // namespace
 }  // namespace game

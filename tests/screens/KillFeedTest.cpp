@@ -8,11 +8,13 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/ObjectCachePool.h"
+#include "data/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "protocol/room/room_records.h"
 #include "screens/battle_hud/BattleHudTypes.h"
 #include "screens/battle_hud/PVPKillMsgGroup.h"
 #include "screens/battle_hud/PvpMessageItem.h"
@@ -88,6 +90,18 @@ TEST_F(KillFeedTest, EachKillShowsItsTwoNamesInTheColoursOfTheirSides) {
         kill(c.killer, c.killed);
         EXPECT_EQ(newest(), std::make_pair(c.killerText, c.killedText)) << c.killer << " " << c.killed;
     }
+}
+
+// A building's name is its NPC row's, in the player's language (a player's name is shown as it stands).
+TEST_F(KillFeedTest, ABuildingsKillShowsItsNameInThePlayersLanguage) {
+    auto boss = std::make_shared<protocol::RoomBuilding>();
+    boss->set_id(-100);
+    boss->set_buildingno("boss1");
+    room().building.set(-100, boss);
+    Localization::Set("en", Localization::Dictionary{{"npc_name_boss1", "Fortress Boss"}, {"Foe", "Friend"}});
+    kill(-100, 2001);
+    EXPECT_EQ(newest(), std::make_pair(in(kRed, "Fortress Boss"), in(kRed, "Foe")));
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST_F(KillFeedTest, AMarkupSignInANameShowsAsTextAndOpensNoTag) {

@@ -100,6 +100,9 @@ public:
         std::shared_ptr<game::protocol::RoomKilledBroadcast> killed;  // null: nobody died
         // The buildings struck, with their health after it; null when none was.
         std::shared_ptr<game::protocol::RoomBuildingUpdateBroadcast> buildings;
+        // In a boss room, the shooter's damage dealt so far (`killblood`); null elsewhere or when the
+        // shot charged nothing.
+        std::shared_ptr<game::protocol::RoomMoveBroadcast> damage;
         // Adds a target's entry to the hit broadcast of the report's shot.
         void add(const HitReport& report, std::int64_t target, std::int32_t harm, std::int32_t health);
     };

@@ -270,6 +270,14 @@ std::vector<std::shared_ptr<RoomBuilding>> RoomBuildings::records() const {
     return out;
 }
 
+bool RoomBuildings::hasBoss() const {
+    constexpr std::int32_t kBoss = 1;
+    return std::any_of(buildings_.begin(), buildings_.end(), [&](const auto& entry) {
+        const NpcRow* row = rules_.npc(entry.second.record->buildingno());
+        return row && row->type == kBoss;
+    });
+}
+
 std::optional<std::int64_t> RoomBuildings::sideOf(const BattleRoom& room, std::int64_t id) const {
     const auto it = buildings_.find(id);
     if (it == buildings_.end()) return std::nullopt;

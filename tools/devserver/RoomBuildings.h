@@ -105,6 +105,8 @@ public:
 
     // Every building as it stands, for a room-in answer.
     std::vector<std::shared_ptr<game::protocol::RoomBuilding>> records() const;
+    // Whether a boss (an NPC row of kind 1) stands among them: the room ranks its members' damage.
+    bool hasBoss() const;
     // The side a building stands on: its controller's, 0 for none; nullopt for an unknown id.
     std::optional<std::int64_t> sideOf(const BattleRoom& room, std::int64_t id) const;
 

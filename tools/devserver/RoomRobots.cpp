@@ -17,8 +17,9 @@ constexpr const char* kRobotTank = "pve_tank_2";
 
 }  // namespace
 
-void RoomServer::setRobots(int count, const AccountStore& accounts) {
+void RoomServer::setRobots(int count, std::int32_t health, const AccountStore& accounts) {
     robots_ = count;
+    robotHealth_ = health;
     accounts_ = &accounts;
 }
 
@@ -48,7 +49,9 @@ void RoomServer::seatRobots(BattleRoom& room) {
         user->set_turretno(build->turret);
         // Nobody drives it until the first member enters.
         user->set_controlby(0);
-        room.seat(id, side, user, *build, rules_.tank(*build));
+        TankStats stats = rules_.tank(*build);
+        if (robotHealth_ > 0) stats.healthpoint = robotHealth_;
+        room.seat(id, side, user, *build, stats);
         room.member(id)->robot = true;
     }
     logLine("room " + room.id() + " seats " + std::to_string(robots_) + " robots");

@@ -476,6 +476,7 @@ void RoomServer::sendHit(DevServer& server, const BattleRoom& room, const Battle
     if (outcome.hit) sendToRoom(server, room, Commands::MSG_ROOM_HIT, bytes(*outcome.hit));
     if (outcome.buildings)
         sendToRoom(server, room, Commands::MSG_ROOM_BOSS_UPDATE_BROADCAST, bytes(*outcome.buildings));
+    if (outcome.damage) sendToRoom(server, room, Commands::MSG_ROOM_MOVE_BROADCAST, bytes(*outcome.damage));
     if (outcome.killed) sendToRoom(server, room, Commands::MSG_ROOM_KILLED, bytes(*outcome.killed));
 }
 

@@ -42,8 +42,9 @@ public:
                const NpcRules& npc, Clock now, std::int64_t roomSeconds);
     ~RoomServer();
     void install(DevServer& server);
-    // Each room formed from now on gets `count` computer tanks (robots), with ids above every account's.
-    void setRobots(int count, const AccountStore& accounts);
+    // Each room formed from now on gets `count` computer tanks (robots), with ids above every account's;
+    // a `health` above 0 replaces their tanks' own.
+    void setRobots(int count, std::int32_t health, const AccountStore& accounts);
     // Starts and ends the battles whose time has come.
     void tick(DevServer& server);
     // Whether a battle runs, one that tick() has to keep going.
@@ -159,6 +160,7 @@ private:
     std::map<std::string, std::shared_ptr<game::protocol::RoomOverBroadcast>> results_;
     std::unique_ptr<OverRewards> rewards_;
     int robots_ = 0;
+    std::int32_t robotHealth_ = 0;
     const AccountStore* accounts_ = nullptr;
     std::int64_t lastRobot_ = 0;
 };

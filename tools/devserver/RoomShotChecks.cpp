@@ -129,6 +129,14 @@ BattleRoom::HitOutcome BattleRoom::hit(const Member& sender, const HitReport& re
     for (const std::int64_t targetId : report.targets)
         charge(targetId, by, attack, report, shot->second.charged, outcome, now);
     if (outcome.hit) outcome.hit->set_contribute(static_cast<float>(shooter->harm));
+    if ((outcome.hit || outcome.buildings) && buildings && buildings->hasBoss()) {
+        // Only the field that changed: the other fields of the member stay as the clients hold them.
+        auto dealt = std::make_shared<RoomUser>();
+        dealt->set_id(shooter->id);
+        dealt->set_killblood(shooter->user->killblood());
+        outcome.damage = std::make_shared<RoomMoveBroadcast>();
+        outcome.damage->users().push_back(dealt);
+    }
     // A report that charges nothing for a repeat or a destroyed tank is refused, not dropped unseen.
     if (!outcome.hit && !outcome.buildings && !outcome.skipped.empty())
         outcome.why = "shot " + report.bulletid + ": " + outcome.skipped;
@@ -159,6 +167,9 @@ void BattleRoom::charge(std::int64_t targetId, const Attacker& by, std::int32_t 
         if (!by.tank) return;
         by.tank->harm += attack;
         by.tank->user->set_harm(by.tank->harm);
+        // The boss ranking's damage: whatever the member's shots took off tanks and buildings.
+        if (buildings && buildings->hasBoss())
+            by.tank->user->set_killblood(by.tank->user->killblood() + attack);
     };
     const auto skip = [&](const char* kind, const char* why) {
         outcome.skipped +=

@@ -41,7 +41,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     accessories_.install(server);
     roomAnswers_.install(server);
     rooms_.install(server);
-    rooms_.setRobots(options.roomBots, accounts);
+    rooms_.setRobots(options.roomBots, options.robotHealth, accounts);
     matchmaker_.install(server);
     teams_.install(server);
 }

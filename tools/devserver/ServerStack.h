@@ -39,6 +39,7 @@ public:
         std::int64_t roomSeconds = 0;    // 0: the room rows' battle time
         std::int32_t newGuide = 0;       // the novice-task state of new players; 0: the tutorial first
         int roomBots = 0;                // computer tanks in each room formed
+        std::int32_t robotHealth = 0;    // > 0: their tanks' health instead of their own
         std::string buildings;           // the scenes' buildings layout; empty: no scene has buildings
         RoomServer::Clock clock;         // room time; empty: the wall clock
         RoomSchedule::Clock logicClock;  // the timed rooms' clock; empty: the wall clock

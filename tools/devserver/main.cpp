@@ -56,7 +56,8 @@ int usage() {
                  "usage: tank-devserver [--login-port P] [--logic-port P] [--room-port P] [--http-port P]\n"
                  "                      [--state DIR] [--game-data FILE] [--assets DIR]\n"
                  "                      [--room-size N] [--room-seconds S] [--new-guide G]\n"
-                 "                      [--room-bots N] [--buildings FILE] [--guest-key FILE]\n"
+                 "                      [--room-bots N] [--robot-health HP] [--buildings FILE]\n"
+                 "                      [--guest-key FILE]\n"
                  "                      [--version-code C [--version-message TEXT] [--new-version-url URL]]\n"
                  "                      [--login-locks S0,S1,...] [--control-mode M]\n"
                  "                      [--control-stdin]\n"
@@ -69,6 +70,7 @@ int usage() {
                  "  a room forms once N players (default 2) wait for it; S > 0 replaces its battle time\n"
                  "  new players start with the novice-task state G (default 0: the tutorial first)\n"
                  "  --room-bots adds N computer tanks to each room formed (default 0)\n"
+                 "  --robot-health HP > 0 gives their tanks that health (weak robots to win against)\n"
                  "  --buildings names the scenes' buildings layout (default: the sample one)\n"
                  "  --version-code answers the version check with C (1 maintenance, 2 a newer client)\n"
                  "  --control-mode: the default battle controls the version check names (1, the default:\n"
@@ -223,6 +225,10 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!parseNumber(value, 0, 50, n)) return usage();
             options.roomBots = static_cast<int>(n);
+        } else if (option == "--robot-health") {
+            long n = 0;
+            if (!parseNumber(value, 0, 1000000, n)) return usage();
+            options.robotHealth = static_cast<std::int32_t>(n);
         } else if (option == "--version-code") {
             long n = 0;
             if (!parseNumber(value, 0, 3, n)) return usage();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/Localization.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
 #include "services/room_team/RoomCaster.h"
@@ -28,7 +29,10 @@ std::string inGreen(std::string_view text) {
 std::string coloredMemberName(std::int64_t memberId) {
     const RoomCaster* room = RoomCaster::instance;
     if (!room) return {};
-    const std::string name = escapeMarkup(room->getMemberName(memberId));
+    // A member's name is the player's own text; a building's is the language key of its NPC row.
+    const std::string shown = room->rmGetMember(memberId) ? room->getMemberName(memberId)
+                                                          : Localization::Get(room->getMemberName(memberId));
+    const std::string name = escapeMarkup(shown);
     return room->getMemberTeamId(memberId) != room->RumGetPlayerTeamId() ? inRed(name) : inCyan(name);
 }
 

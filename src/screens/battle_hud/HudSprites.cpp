@@ -16,6 +16,8 @@ void showHudSprite(engine::Ref<engine::ui::Image> image, const std::string& bund
         [image, then](const TankUtils::SpritePtr& sprite) {
             if (!image || !sprite) return;
             image->setSprite(sprite->name);
+            // A pooled notice's image was switched off when it last ended.
+            image->setEnabled(true);
             image->gameObject()->SetActive(true);
             if (then) then(*image);
         },

@@ -65,6 +65,8 @@ void NoticeCache::showText(bool shown) {
 
 void NoticeCache::itemRefresh(const NoticeCacheData& data) {
     ncd = data;
+    // A notice taken again from the pool had its background switched off when it last ended.
+    if (noticeBg && !ncd.type.empty()) noticeBg->setEnabled(true);
     if (ncd.type == "BattleNotice") {
         fillBattleNotice();
     } else if (ncd.type == "BigAttack") {
