@@ -142,10 +142,11 @@ TEST_F(BattlePanelTemplateTest, NoticesJoinTheirTextsAsTheyRead) {
         }
         return "(none)";
     };
-    // The stealth pick-up is a rob room's item: its name and the count.
-    Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4003"), 2, true,
-                         false);
-    EXPECT_EQ(shownText("BattleNotice"), "item_name_4003+2");
+    // The rob rooms' items (the stealth box, the flag) and the two counted drops: the name and the count.
+    for (const std::string item : {"4003", "4501", "4011", "4012"}) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), item, 2, true, false);
+        EXPECT_EQ(shownText("BattleNotice"), "item_name_" + item + "+2");
+    }
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4001"), 1, true,
                          false);
     EXPECT_EQ(shownText("BattleNotice"), "item_name_4001");
