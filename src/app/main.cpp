@@ -24,6 +24,7 @@
 #include "engine/Phone.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/WebRequest.h"
 #include "engine/render/TopDownView.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Input.h"
@@ -519,7 +520,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const double spare = kFrameSeconds - (clock.realtimeSinceStartup() - frameStart);
-        if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        if (spare > 0) engine::WebRequests::main().idle(spare);
     }
     // A loader that failed has named its cause itself.
     if (login && !loggedIn && !playFromLogin &&

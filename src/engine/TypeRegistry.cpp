@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/EngineError.h"
 #include "engine/Object.h"
@@ -26,17 +27,43 @@ TypeRegistry& TypeRegistry::global() {
     return registry;
 }
 
-TypeInfo& TypeRegistry::entry(std::type_index type, std::unique_ptr<TypeInfo> (*make)()) {
-    auto it = byType_.find(type);
-    if (it != byType_.end()) return *it->second;
+void TypeRegistry::declare(std::type_index type, std::string name, Make make) {
+    if (auto built = byType_.find(type); built != byType_.end()) {
+        if (built->second->name != name) rename(*built->second, std::move(name));
+        return;
+    }
+    if (auto old = declared_.find(type); old != declared_.end()) {
+        if (auto it = declaredByName_.find(old->second.name);
+            it != declaredByName_.end() && it->second == type)
+            declaredByName_.erase(it);
+    }
+    // The latest type registered under a name is the one documents get.
+    byName_.erase(name);
+    declaredByName_.insert_or_assign(name, type);
+    declared_.insert_or_assign(type, Declared{make, std::move(name)});
+}
+
+TypeInfo& TypeRegistry::entry(std::type_index type, Make make) const {
+    if (auto it = byType_.find(type); it != byType_.end()) return *it->second;
+    std::optional<std::string> name;
+    if (auto it = declared_.find(type); it != declared_.end()) {
+        make = it->second.make;
+        name = std::move(it->second.name);
+        declared_.erase(it);
+        if (auto named = declaredByName_.find(*name); named != declaredByName_.end() && named->second == type)
+            declaredByName_.erase(named);
+    }
     auto info = make();
     TypeInfo& ref = *info;
     byType_.emplace(type, std::move(info));
-    byName_.emplace(ref.name, &ref);
+    if (name)
+        rename(ref, std::move(*name));
+    else if (!declaredByName_.count(ref.name))  // a registered name is never taken by a class name
+        byName_.emplace(ref.name, &ref);
     return ref;
 }
 
-void TypeRegistry::rename(TypeInfo& info, std::string name) {
+void TypeRegistry::rename(TypeInfo& info, std::string name) const {
     auto it = byName_.find(info.name);
     if (it != byName_.end() && it->second == &info) byName_.erase(it);
     info.name = std::move(name);
@@ -44,13 +71,16 @@ void TypeRegistry::rename(TypeInfo& info, std::string name) {
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
-    return it == byName_.end() ? nullptr : it->second;
+    const std::string key(name);
+    if (auto it = byName_.find(key); it != byName_.end()) return it->second;
+    auto declared = declaredByName_.find(key);
+    if (declared == declaredByName_.end()) return nullptr;
+    return &entry(declared->second, nullptr);
 }
 
 const TypeInfo* TypeRegistry::find(std::type_index type) const {
-    auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : it->second.get();
+    if (auto it = byType_.find(type); it != byType_.end()) return it->second.get();
+    return declared_.count(type) ? &entry(type, nullptr) : nullptr;
 }
 
 namespace detail {

@@ -354,26 +354,34 @@ private:
 };
 
 // Every component type the engine knows: looked up by name from documents, by C++ type from code.
+// A registered type is described (its fields and methods listed) on its first lookup, so the types of
+// screens that never open cost neither the tables nor the pages of their descriptions.
 class TypeRegistry {
 public:
     static TypeRegistry& global();
 
-    // Registers T under the name documents use; runs T::describe when T has one. Re-adding keeps one entry.
+    // Registers T under the name documents use (its C++ class name when empty); T::describe runs, when
+    // T has one, at the first lookup. Re-adding keeps one entry under the latest name.
     template <class T>
-    const TypeInfo& add(std::string name) {
-        TypeInfo& info = entry(typeid(T), [] { return makeInfo<T>(); });
-        if (!name.empty() && info.name != name) rename(info, std::move(name));
-        return info;
+    void add(std::string name) {
+        declare(typeid(T), name.empty() ? detail::readableTypeName(typeid(T)) : std::move(name),
+                &makeInfo<T>);
     }
     // The entry of T, made on first use (named after the C++ class) so every component has one.
     template <class T>
     const TypeInfo& of() {
-        return entry(typeid(T), [] { return makeInfo<T>(); });
+        return entry(typeid(T), &makeInfo<T>);
     }
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
 
 private:
+    using Make = std::unique_ptr<TypeInfo> (*)();
+    struct Declared {
+        Make make;
+        std::string name;
+    };
+
     template <class T>
     static std::unique_ptr<TypeInfo> makeInfo() {
         auto info = std::make_unique<TypeInfo>();
@@ -388,11 +396,15 @@ private:
         }
         return info;
     }
-    TypeInfo& entry(std::type_index type, std::unique_ptr<TypeInfo> (*make)());
-    void rename(TypeInfo& info, std::string name);
+    void declare(std::type_index type, std::string name, Make make);
+    TypeInfo& entry(std::type_index type, Make make) const;
+    void rename(TypeInfo& info, std::string name) const;
 
-    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
-    std::unordered_map<std::string, TypeInfo*> byName_;
+    // Described entries, and the registered ones not looked up yet; lookups fill the first from the second.
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+    mutable std::unordered_map<std::string, TypeInfo*> byName_;
+    mutable std::unordered_map<std::type_index, Declared> declared_;
+    mutable std::unordered_map<std::string, std::type_index> declaredByName_;
 };
 
 }  // namespace engine

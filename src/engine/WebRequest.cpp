@@ -6,7 +6,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -209,6 +212,20 @@ void WebRequests::poll(int waitMilliseconds) {
     for (const auto& request : expired) {
         remove(request.get());
         request->finish("Request timeout", true);
+    }
+}
+
+void WebRequests::idle(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        const std::chrono::duration<double, std::milli> left = until - now;
+        if (active_.empty()) {
+            std::this_thread::sleep_until(until);
+            return;
+        }
+        poll(std::max(1, static_cast<int>(std::ceil(left.count()))));
     }
 }
 

@@ -92,6 +92,10 @@ public:
     WebRequests& operator=(const WebRequests&) = delete;
 
     void poll(int waitMilliseconds = 0);
+    // Spends `seconds` of real time polling as the transfers' sockets become ready, sleeping once none
+    // runs: the frame loop idles here, so a reply that arrives between two frames is complete at the next
+    // one rather than a step of the transfer per frame.
+    void idle(double seconds);
     std::size_t running() const { return active_.size(); }
 
 private:

@@ -191,7 +191,7 @@ void AssetUpdate::advanceFiles() {
         bytesDone_ += t.file.size;
         engine::Debug::Log(fmt::format("[Loader Update] {} {}/{}", t.file.name, bytesDone_, bytesTotal_));
     }
-    // One new transfer a frame, at most kMaxInFlight at once.
+    // The update's pace: one new transfer a frame, at most kMaxInFlight at once.
     if (!waiting_.empty() && running_.size() < kMaxInFlight) {
         File file = waiting_.front();
         waiting_.erase(waiting_.begin());

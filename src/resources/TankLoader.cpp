@@ -252,6 +252,7 @@ engine::Routine TankLoader::loaderInit(InitCallback callback,
             // While files arrive the line under the bar says how far the download is.
             if (loginPhase && update.bytesTotal() > 0)
                 loginPhase(downloadText(update.bytesDone(), update.bytesTotal()));
+            // A step of the update a frame; its transfers advance in the frames' idle time.
             co_await engine::NextFrame{};
         }
         if (!started) report("10_1_2_LOAD_UPDATE_START");

@@ -66,6 +66,7 @@ engine::Routine TankLoader::loaderEnterGameLoad() {
         if (started || netStarted() || startNetAttemptCount >= kStartNetAttemptMaxCount) break;
         ++startNetAttemptCount;
         Logger::Log("try to start net", "white");
+        // A network that does not start is tried again a second later, at most 10 times.
         co_await engine::WaitForSeconds{kStartNetRetrySeconds};
     }
     Logger::Log("check game net", "white");
@@ -76,6 +77,7 @@ engine::Routine TankLoader::loaderEnterGameLoad() {
     Logger::Log("net startup... ok", "white");
     (void)ExpressionEvaluation::ExpressionEval("1*1")
         .Evaluate();  // the first evaluation builds the evaluator's tables
+    // The loader's pause of 0.2 s after the evaluator's warm-up, before the game data.
     co_await engine::WaitForSeconds{0.2};
 
     Logger::Log("init data...", "white");

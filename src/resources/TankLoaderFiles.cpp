@@ -73,6 +73,7 @@ engine::Routine TankLoader::download(std::shared_ptr<engine::WebRequest> request
     while (!request->isDone()) {
         if (showProcess && entry < downloadProcess_.size())
             downloadProcess_[entry].progress = request->progress();
+        // A frame's look at the transfer; it advances in the frame's idle time.
         co_await engine::NextFrame{};
     }
     if (showProcess && entry < downloadProcess_.size())

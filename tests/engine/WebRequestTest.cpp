@@ -107,6 +107,21 @@ TEST_F(WebRequestTest, ReleaseStopsARunningTransfer) {
     EXPECT_TRUE(request->text().empty());
 }
 
+// The frame loop's idle time alone carries transfers to their end, and returns once nothing runs.
+TEST_F(WebRequestTest, IdleTimeCarriesTransfersToTheirEnd) {
+    auto first = engine::WebRequest::Get(server.url("/hello"));
+    auto second = engine::WebRequest::Get(server.url("/missing"));
+    first->send(poller);
+    second->send(poller);
+    EXPECT_TRUE(pumpUntil([&] { return first->isDone() && second->isDone(); }, loopbackDeadline(),
+                          [&] { poller.idle(0.005); }));
+    EXPECT_EQ(first->text(), "hi there");
+    EXPECT_EQ(second->responseCode(), 404);
+    EXPECT_EQ(poller.running(), 0u);
+    poller.idle(0.001);
+    EXPECT_EQ(poller.running(), 0u);
+}
+
 engine::Routine fetch(std::string url, std::string& body) {
     auto request = engine::WebRequest::Get(std::move(url));
     request->send();

@@ -129,7 +129,15 @@ struct PhysicsWorld::Impl {
     };
     using PairKey = std::pair<std::int64_t, std::int64_t>;
 
-    btDefaultCollisionConfiguration config;
+    // Bullet's default pools (4096 contact manifolds and as many pair algorithms, 4.4 MB taken up front)
+    // are far beyond what a scene of a few dozen tanks pairs; past the pools Bullet allocates as needed.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{poolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

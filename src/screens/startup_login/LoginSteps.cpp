@@ -93,6 +93,7 @@ engine::Routine checkServerConnection(Result result, Update update) {
             connected = false;
             break;
         }
+        // The login screen's pace: one connection test a second, the bar moving a step with each.
         co_await engine::WaitForSeconds{1.0};
         if (update) update();
     }
@@ -104,6 +105,7 @@ engine::Routine checkLogin(Result result, Update update) {
     for (int tests = 1;; ++tests) {
         if (loginState() == LoginState::LS_SUCCESS) break;
         if (tests < kLoginTests && loginState() == LoginState::LS_LOGGING) {
+            // The login screen's pace: one look at the login a second, the bar moving a step with each.
             co_await engine::WaitForSeconds{1.0};
             if (update) update();
             continue;
@@ -131,6 +133,7 @@ engine::Routine enterGame(Entry entry) {
                 timedOut = true;
                 break;
             }
+            // A look at the room every quarter second, the bar climbing with each, for at most 30 s.
             co_await engine::WaitForSeconds{0.25};
             progress = std::min(1.0f, progress + 0.02f);
             entry.barRun(progress);
@@ -140,6 +143,7 @@ engine::Routine enterGame(Entry entry) {
         !running || !services || RoomCaster::roomState == protocol::RoomState::INVALID || timedOut;
     if (garage) entry.phase(false);
     entry.bar(1);
+    // The full bar stays a second before the player goes on.
     co_await engine::WaitForSeconds{1.0};
     if (!garage) {
         StatisticsManager::OnEvent(Events::EVENT_REVERT_BATTLE);
