@@ -107,6 +107,8 @@ void RoomCaster::sevRoomBornBroadcast(const std::optional<Bytes>& data) {
     if (!isValidRoomState()) return;
     log("--->sevRoomBornBroadcast");
     const auto message = decodeBody<protocol::RoomBornBroadcast>(data);
+    // The room answers a revive with the tanks' birth, not on the revive's own command.
+    if (!message->tank().empty()) GameNet::ReleaseRequestHold(C::MSG_ROOM_REBORN);
     for (const auto& tank : message->tank())
         if (tank) rmTankBorn(tank->id(), tank);
     rmUpdateTanks(message->tank(), true, false, true);
