@@ -1,6 +1,8 @@
 #include "engine/physics/ShapeRays.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::physics_detail {
 namespace {
