@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <unordered_set>
@@ -37,10 +38,16 @@ Engine::~Engine() {
     while (!facilities_.empty()) {
         std::unique_ptr<Facility> last = std::move(facilities_.back());
         facilities_.pop_back();
-        std::erase_if(facilityIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        std::replace(facilitySlots_.begin(), facilitySlots_.end(), static_cast<Facility*>(last.get()),
+                     static_cast<Facility*>(nullptr));
         last.reset();  // its destructor may still reach the facilities made before it
     }
     std::erase(liveEngines, this);
+}
+
+std::size_t Engine::nextFacilitySlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Engine& Engine::current() {

@@ -67,18 +67,19 @@ public:
     void removeSystem(SystemId id);
 
     // Facilities are destroyed in reverse order of creation, so one made while another was being made
-    // (which it may use) outlives it.
+    // (which it may use) outlives it. Each facility type has a slot number of its own, so finding one is an
+    // index, not a lookup.
     template <class T>
     T& facility() {
-        auto it = facilityIndex_.find(typeid(T));
-        if (it == facilityIndex_.end()) {
-            auto made = std::make_unique<T>(*this);
-            T& ref = *made;
-            facilityIndex_.emplace(typeid(T), &ref);
-            facilities_.push_back(std::move(made));
-            return ref;
-        }
-        return static_cast<T&>(*it->second);
+        const std::size_t slot = facilitySlot<T>();
+        if (slot < facilitySlots_.size() && facilitySlots_[slot])
+            return static_cast<T&>(*facilitySlots_[slot]);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        if (slot >= facilitySlots_.size()) facilitySlots_.resize(slot + 1, nullptr);
+        facilitySlots_[slot] = &ref;
+        facilities_.push_back(std::move(made));
+        return ref;
     }
 
     // Quit: OnApplicationQuit is sent at the end of the frame (at once outside a frame), then preferences
@@ -130,6 +131,13 @@ private:
         bool cancelled = false;
     };
 
+    static std::size_t nextFacilitySlot();
+    template <class T>
+    static std::size_t facilitySlot() {
+        static const std::size_t slot = nextFacilitySlot();
+        return slot;
+    }
+
     void runSystems(FramePhase phase);
     void runPendingStarts();
     void runInvokes();
@@ -165,7 +173,7 @@ private:
     SystemId nextSystemId_ = 1;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<Facility>> facilities_;  // in order of creation
-    std::unordered_map<std::type_index, Facility*> facilityIndex_;
+    std::vector<Facility*> facilitySlots_;               // by slot number; null where none was made
 };
 
 }  // namespace engine

@@ -20,10 +20,11 @@ using Value = std::variant<int, float, std::string>;
 constexpr double kSaveDelay = 0.5;
 
 struct Store {
-    std::string loadedFrom;
+    std::string loadedDir, loadedFrom;  // the persistent data folder and its file
     bool loaded = false;
     bool dirty = false;
     double unsavedSince = -1;  // when SaveWhenDue first saw the changes; -1: not yet
+    std::uint64_t changes = 0;
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -70,11 +71,14 @@ bool parseFile(const std::string& text, std::map<std::string, Value, std::less<>
 
 Store& store() {
     Store& s = rawStore();
+    const std::string& dir = Application::persistentDataPath();
+    if (s.loaded && s.loadedDir == dir) return s;
     const std::string path = PlayerPrefs::filePath();
-    if (s.loaded && s.loadedFrom == path) return s;
     s.loaded = true;
+    s.loadedDir = dir;
     s.loadedFrom = path;
     s.dirty = false;
+    ++s.changes;
     s.values.clear();
     const auto text = readFileText(path);
     if (!text) return s;  // no preferences yet
@@ -96,6 +100,7 @@ void set(std::string_view key, Value value) {
     else
         it->second = std::move(value);
     s.dirty = true;
+    ++s.changes;
 }
 
 template <class T>
@@ -144,12 +149,18 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     if (it == s.values.end()) return;
     s.values.erase(it);
     s.dirty = true;
+    ++s.changes;
 }
 
 void PlayerPrefs::DeleteAll() {
     Store& s = store();
     s.values.clear();
     s.dirty = true;
+    ++s.changes;
+}
+
+std::uint64_t PlayerPrefs::changeCount() {
+    return store().changes;
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     static void DeleteAll();
     // Returns false (and logs) when the file could not be written; the values stay unsaved.
     static bool Save();
+    // Goes up with every value set or deleted and every load of the file: a value read while it stays
+    // the same is still the stored one.
+    static std::uint64_t changeCount();
     // Whether a value was set or deleted since the last save.
     static bool HasUnsavedChanges();
     // Called each frame at `now` (seconds): saves the changes once half a second has passed since a

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdint>
 
 #include "base/Services.h"
 #include "core/ChannelHelper.h"
@@ -146,8 +147,15 @@ void SettingUtil::AgreeChat() {
     if (HelperConversions::hlpObjectToLong(PlayerPrefs::GetString(PPF_CHAT_RULE)) == user->id) IsAgree = true;
 }
 
+// Read by the AI every step: kept while no preference changed.
 bool SettingUtil::GetQualityLow() {
-    return isOne(PPF_SET_QUALITY_LOW, 0);
+    static std::uint64_t seen = 0;
+    static bool low = false;
+    if (const std::uint64_t count = PlayerPrefs::changeCount(); count != seen) {
+        low = isOne(PPF_SET_QUALITY_LOW, 0);
+        seen = count;
+    }
+    return low;
 }
 
 void SettingUtil::SetQualityLow(bool isUseLow) {

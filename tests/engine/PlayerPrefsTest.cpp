@@ -56,6 +56,33 @@ TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossASave) {
     EXPECT_FALSE(PlayerPrefs::HasKey("level"));
 }
 
+TEST_F(PrefsTest, TheChangeCountMovesWithEveryChangeAndEveryLoad) {
+    std::uint64_t last = PlayerPrefs::changeCount();
+    auto moved = [&] {
+        const std::uint64_t now = PlayerPrefs::changeCount();
+        const bool up = now > last;
+        last = now;
+        return up;
+    };
+    PlayerPrefs::GetInt("a");
+    PlayerPrefs::HasKey("a");
+    EXPECT_FALSE(moved());
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_TRUE(moved());
+    PlayerPrefs::SetFloat("b", 1.5f);
+    EXPECT_TRUE(moved());
+    PlayerPrefs::SetString("c", "x");
+    EXPECT_TRUE(moved());
+    PlayerPrefs::DeleteKey("missing");
+    EXPECT_FALSE(moved());
+    PlayerPrefs::DeleteKey("a");
+    EXPECT_TRUE(moved());
+    reload();
+    EXPECT_TRUE(moved());
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(moved());
+}
+
 TEST_F(PrefsTest, UnsavedChangesNeverTouchTheFileAndAFailedWriteKeepsTheOldOne) {
     PlayerPrefs::SetInt("coins", 100);
     ASSERT_TRUE(PlayerPrefs::Save());

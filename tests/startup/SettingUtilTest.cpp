@@ -57,6 +57,21 @@ TEST_F(SettingUtilTest, FirstRunPicksQualityTwoAndTheNextStartAppliesTheStoredCh
     EXPECT_TRUE(SettingUtil::GetQualityLow());
 }
 
+// The quality switch is read every step and kept between reads: each way the stored value changes shows.
+TEST_F(SettingUtilTest, TheLowQualitySwitchFollowsEveryChangeOfItsPreference) {
+    SettingUtil::SetQualityLow(true);
+    EXPECT_TRUE(SettingUtil::GetQualityLow());
+    PlayerPrefs::SetInt(SettingUtil::PPF_SET_QUALITY_LOW, 0);
+    EXPECT_FALSE(SettingUtil::GetQualityLow());
+    PlayerPrefs::SetInt(SettingUtil::PPF_SET_QUALITY_LOW, 1);
+    EXPECT_TRUE(SettingUtil::GetQualityLow());
+    PlayerPrefs::DeleteKey(SettingUtil::PPF_SET_QUALITY_LOW);
+    EXPECT_FALSE(SettingUtil::GetQualityLow());
+    SettingUtil::SetQualityLow(true);
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(SettingUtil::GetQualityLow());
+}
+
 TEST_F(SettingUtilTest, LoginWithAnotherAccountResetsThePerAccountValuesOnce) {
     SettingUtil::setDefaultOperate(0);
     SettingUtil::Login("acc-1");

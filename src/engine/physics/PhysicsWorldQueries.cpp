@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/ShapeRays.h"
 
 namespace engine {
 namespace {
@@ -228,10 +229,17 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
         rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         const btVector3 to = bt(origin + dir * length);
         const btTransform fromXf(btMatrix3x3::getIdentity(), rays.from), toXf(btMatrix3x3::getIdentity(), to);
+        const btVector3 unit = bt(dir);
         segmentLeaves(I, layerMask, rays.from, to, [&](const ColliderEntry& e) {
             if (!rays.wants(e)) return;
-            btCollisionWorld::rayTestSingle(fromXf, toXf, e.object.get(), e.shape.get(),
-                                            e.object->getWorldTransform(), rays);
+            ShapeRayHit direct;
+            const ShapeRay answer =
+                rayAgainstShape(*e.shape, e.object->getWorldTransform(), rays.from, unit, length, direct);
+            if (answer == ShapeRay::Hit)
+                out.push_back(makeHit(e, origin + dir * direct.distance, direct.normal, direct.distance));
+            else if (answer == ShapeRay::Other)
+                btCollisionWorld::rayTestSingle(fromXf, toXf, e.object.get(), e.shape.get(),
+                                                e.object->getWorldTransform(), rays);
         });
         return nearestFirst(out);
     }
@@ -311,6 +319,12 @@ bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin,
     const glm::vec3 dir = glm::normalize(direction);
     const float length = std::min(maxDistance, kFarthest);
     const btVector3 from = bt(origin), to = bt(origin + dir * length);
+    ShapeRayHit direct;
+    const ShapeRay answer =
+        rayAgainstShape(*e->shape, e->object->getWorldTransform(), from, bt(dir), length, direct);
+    if (answer == ShapeRay::Hit)
+        hit = makeHit(*e, origin + dir * direct.distance, direct.normal, direct.distance);
+    if (answer != ShapeRay::Other) return answer == ShapeRay::Hit;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
