@@ -204,7 +204,7 @@ TEST_F(MiniMapTest, ARobberShowsAtTheRobberSizeAndGetsItsOwnSpriteBackWhenItCarr
     map->msgMiniCreate(enemy);
     views();
     frame();
-    room().setRoomno(std::string("robroom"));  // its pick item has no icon row in the sample
+    room().setRoomno(std::string("robroom"));  // its pick item, the flag, has its icon row
     Logger::logEnable = true;
     engine::LogCapture log;
     const auto carries = [](std::int64_t id, std::int32_t count) {
@@ -218,7 +218,7 @@ TEST_F(MiniMapTest, ARobberShowsAtTheRobberSizeAndGetsItsOwnSpriteBackWhenItCarr
     EXPECT_EQ(robber.oldImgIcon, "enemy");
     EXPECT_EQ(dynamic_cast<engine::ui::RectTransform*>(robber.pointTrans.get())->sizeDelta(),
               MiniMap::robCoinSize);
-    EXPECT_EQ(log.count("has no icon"), 1u);
+    EXPECT_EQ(log.count("has no icon"), 0u);
     carries(kEnemy, 0);
     EXPECT_TRUE(robber.img->enabled());
     EXPECT_EQ(robber.img->sprite(), "enemy");
