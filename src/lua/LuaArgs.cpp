@@ -10,21 +10,15 @@
 
 #include "engine/render/Material.h"
 #include "lua/LuaBinder.h"
+#include "lua/LuaShared.h"
 #include "lua/Util.h"
 
 namespace game::luaarg {
 namespace {
 
 constexpr const char* kMaterialMeta = "game.Material";
-struct MaterialBox {
-    std::shared_ptr<engine::Material> material;
-};
-int materialGc(lua_State* L) {
-    static_cast<MaterialBox*>(lua_touserdata(L, 1))->~MaterialBox();
-    return 0;
-}
 int materialIndex(lua_State* L) {
-    const auto& m = *static_cast<MaterialBox*>(lua_touserdata(L, 1))->material;
+    const auto& m = sharedSelf<engine::Material>(L);
     const char* key = lua_tostring(L, 2);
     if (key && std::string_view(key) == "name")
         pushText(L, m.name);
@@ -109,22 +103,14 @@ glm::vec4 color(lua_State* L, int index) {
 }
 
 void pushMaterial(lua_State* L, std::shared_ptr<engine::Material> material) {
-    if (!material) return lua_pushnil(L);
-    new (lua_newuserdatauv(L, sizeof(MaterialBox), 0)) MaterialBox{std::move(material)};
-    if (luaL_newmetatable(L, kMaterialMeta)) {
-        lua_pushcfunction(L, materialGc);
-        lua_setfield(L, -2, "__gc");
-        lua_pushcfunction(L, materialIndex);
-        lua_setfield(L, -2, "__index");
-    }
-    lua_setmetatable(L, -2);
+    pushShared(L, std::move(material), kMaterialMeta, materialIndex);
 }
 
 std::shared_ptr<engine::Material> material(lua_State* L, int index) {
     if (lua_isnoneornil(L, index)) return nullptr;
-    auto* box = static_cast<MaterialBox*>(luaL_testudata(L, index, kMaterialMeta));
-    if (!box) throw ArgumentError("argument #" + std::to_string(index) + ": a material expected");
-    return box->material;
+    auto material = sharedAt<engine::Material>(L, index, kMaterialMeta);
+    if (!material) throw ArgumentError("argument #" + std::to_string(index) + ": a material expected");
+    return material;
 }
 
 void pushTexts(lua_State* L, std::span<const std::string> texts) {

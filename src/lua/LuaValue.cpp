@@ -9,6 +9,7 @@
 
 #include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
+#include "lua/LuaShared.h"
 
 namespace game {
 
@@ -39,16 +40,9 @@ namespace luavalue {
 namespace {
 
 constexpr const char* kClipMeta = "game.AudioClip";
-struct ClipBox {
-    std::shared_ptr<engine::AudioClip> clip;
-};
 
-int clipGc(lua_State* L) {
-    static_cast<ClipBox*>(lua_touserdata(L, 1))->~ClipBox();
-    return 0;
-}
 int clipIndex(lua_State* L) {
-    const auto& clip = *static_cast<ClipBox*>(lua_touserdata(L, 1))->clip;
+    const auto& clip = sharedSelf<engine::AudioClip>(L);
     const char* key = lua_tostring(L, 2);
     if (key && std::string_view(key) == "name")
         lua_pushlstring(L, clip.name.data(), clip.name.size());
@@ -62,20 +56,11 @@ int clipIndex(lua_State* L) {
 }  // namespace
 
 void pushClip(lua_State* L, std::shared_ptr<engine::AudioClip> clip) {
-    if (!clip) return lua_pushnil(L);
-    new (lua_newuserdatauv(L, sizeof(ClipBox), 0)) ClipBox{std::move(clip)};
-    if (luaL_newmetatable(L, kClipMeta)) {
-        lua_pushcfunction(L, clipGc);
-        lua_setfield(L, -2, "__gc");
-        lua_pushcfunction(L, clipIndex);
-        lua_setfield(L, -2, "__index");
-    }
-    lua_setmetatable(L, -2);
+    pushShared(L, std::move(clip), kClipMeta, clipIndex);
 }
 
 std::shared_ptr<engine::AudioClip> clipAt(lua_State* L, int index) {
-    auto* box = static_cast<ClipBox*>(luaL_testudata(L, index, kClipMeta));
-    return box ? box->clip : nullptr;
+    return sharedAt<engine::AudioClip>(L, index, kClipMeta);
 }
 
 void push(lua_State* L, const LuaValue& value) {
