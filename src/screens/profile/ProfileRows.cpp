@@ -87,6 +87,13 @@ void UserBuffItem::objDisable(engine::Transform* poolroot) {
     TimerId_ = 0;
 }
 
+// A row destroyed while it counts down takes its timer with it.
+void UserBuffItem::OnDestroy() {
+    ObjectCache::OnDestroy();
+    if (TimerId_ != 0) TimerManager::tmmPopTimer(TimerId_);
+    TimerId_ = 0;
+}
+
 void UserBuffItem::recompute() {
     leavetime = static_cast<std::int32_t>(endtime - profile_fill::serverNowMs() / 1000);
     if (auto* text = EndTimeText.get())

@@ -55,6 +55,7 @@ public:
 
     void objEnable() override;
     void objDisable(engine::Transform* poolroot) override;
+    void OnDestroy() override;
     void itemRefresh(const std::any& value) override;
     // One tick; true once the time has run out, which ends the timer.
     bool endtimeRun();
