@@ -4,8 +4,8 @@ namespace game {
 
 std::vector<std::string> Services::absentNames() const {
     std::vector<std::string> names;
-    for (const auto& type : order_) {
-        const Slot& slot = slots_.at(type);
+    for (std::size_t type : order_) {
+        const Slot& slot = slots_[type];
         if (slot.absent) names.push_back(slot.name);
     }
     return names;

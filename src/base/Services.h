@@ -1,12 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Errors.h"
 #include "engine/Engine.h"
+#include "engine/TypeSlots.h"
 
 namespace game {
 
@@ -34,25 +33,26 @@ public:
             throw ArgumentError(std::string("no implementation given for the ") + I::kServiceName +
                                 " service");
         const bool absent = dynamic_cast<const AbsentService*>(impl.get()) != nullptr;
-        auto [it, added] = slots_.try_emplace(typeid(I));
-        if (added) order_.push_back(typeid(I));
-        it->second = Slot{std::shared_ptr<void>(impl, impl.get()), I::kServiceName, absent};
+        const std::size_t slot = engine::TypeSlots<Services>::of<I>();
+        if (slot >= slots_.size()) slots_.resize(slot + 1);
+        if (!slots_[slot].impl) order_.push_back(slot);
+        slots_[slot] = Slot{std::shared_ptr<void>(impl, impl.get()), I::kServiceName, absent};
     }
 
     // The implementation of I; InvalidOperationError when none was provided.
     template <class I>
     I& get() const {
-        auto it = slots_.find(typeid(I));
-        if (it == slots_.end())
+        I* impl = find<I>();
+        if (!impl)
             throw InvalidOperationError(std::string("the ") + I::kServiceName + " service is not provided");
-        return *static_cast<I*>(it->second.impl.get());
+        return *impl;
     }
 
     // The implementation of I, or null when none was provided (for optional additions from above).
     template <class I>
     I* find() const {
-        auto it = slots_.find(typeid(I));
-        return it == slots_.end() ? nullptr : static_cast<I*>(it->second.impl.get());
+        const std::size_t slot = engine::TypeSlots<Services>::of<I>();
+        return slot < slots_.size() ? static_cast<I*>(slots_[slot].impl.get()) : nullptr;
     }
 
     // The names of the services that an absent implementation stands for, in the order provided.
@@ -64,8 +64,8 @@ private:
         std::string name;
         bool absent = false;
     };
-    std::unordered_map<std::type_index, Slot> slots_;
-    std::vector<std::type_index> order_;
+    std::vector<Slot> slots_;         // by the interface's slot number; empty where none was provided
+    std::vector<std::size_t> order_;  // slot numbers in the order first provided
 };
 
 }  // namespace game

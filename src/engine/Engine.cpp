@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <exception>
 #include <unordered_set>
@@ -43,11 +42,6 @@ Engine::~Engine() {
         last.reset();  // its destructor may still reach the facilities made before it
     }
     std::erase(liveEngines, this);
-}
-
-std::size_t Engine::nextFacilitySlot() {
-    static std::atomic<std::size_t> next{0};
-    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Engine& Engine::current() {

@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/TickList.h"
+#include "engine/TypeSlots.h"
 
 namespace engine {
 
@@ -71,7 +72,7 @@ public:
     // index, not a lookup.
     template <class T>
     T& facility() {
-        const std::size_t slot = facilitySlot<T>();
+        const std::size_t slot = TypeSlots<Facility>::of<T>();
         if (slot < facilitySlots_.size() && facilitySlots_[slot])
             return static_cast<T&>(*facilitySlots_[slot]);
         auto made = std::make_unique<T>(*this);
@@ -130,13 +131,6 @@ private:
         double rate;  // <= 0: once
         bool cancelled = false;
     };
-
-    static std::size_t nextFacilitySlot();
-    template <class T>
-    static std::size_t facilitySlot() {
-        static const std::size_t slot = nextFacilitySlot();
-        return slot;
-    }
 
     void runSystems(FramePhase phase);
     void runPendingStarts();
