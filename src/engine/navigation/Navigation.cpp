@@ -33,6 +33,23 @@ struct MeshDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 };
 
+// The crowd's view of the agent's settings: taken when it joins and again each step, so a setting
+// changed after the agent was enabled holds from the next step.
+dtCrowdAgentParams crowdParams(const NavMeshAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.radius = std::clamp(agent.radius, 0.01f, kMaxAgentRadius);
+    params.height = std::max(agent.height, 0.01f);
+    params.maxAcceleration = std::max(agent.acceleration, 0.0f);
+    params.maxSpeed = std::max(agent.speed, 0.0f);
+    params.collisionQueryRange = params.radius * 12;
+    params.pathOptimizationRange = params.radius * 30;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    const int quality = static_cast<int>(agent.obstacleAvoidanceType);
+    if (quality > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    params.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(quality, 0, 4));
+    return params;
+}
+
 }  // namespace
 
 struct Navigation::Impl {
@@ -171,17 +188,7 @@ void Navigation::leave(int& crowdIndex) {
 void Navigation::join(NavMeshAgent& agent) {
     if (!impl_->crowd) return;
     const glm::vec3 p = agent.transform()->position() - glm::vec3(0, agent.baseOffset, 0);
-    dtCrowdAgentParams params{};
-    params.radius = std::clamp(agent.radius, 0.01f, kMaxAgentRadius);
-    params.height = std::max(agent.height, 0.01f);
-    params.maxAcceleration = std::max(agent.acceleration, 0.0f);
-    params.maxSpeed = std::max(agent.speed, 0.0f);
-    params.collisionQueryRange = params.radius * 12;
-    params.pathOptimizationRange = params.radius * 30;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    const int quality = static_cast<int>(agent.obstacleAvoidanceType);
-    if (quality > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    params.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(quality, 0, 4));
+    const dtCrowdAgentParams params = crowdParams(agent);
     dtPolyRef ref = 0;
     glm::vec3 on;
     if (!impl_->nearest(p, kExtents, ref, on)) return;
@@ -245,10 +252,8 @@ void Navigation::step(float dt) {
             warp(*a, a->transform()->position());
             if (a->crowdIndex_ < 0) continue;
         }
-        dtCrowdAgentParams p = I.crowd->getAgent(a->crowdIndex_)->params;
-        p.maxSpeed = a->stopped_ || a->arrived_ ? 0.0f : std::max(a->speed, 0.0f);
-        p.maxAcceleration = std::max(a->acceleration, 0.0f);
-        p.radius = std::clamp(a->radius, 0.01f, kMaxAgentRadius);
+        dtCrowdAgentParams p = crowdParams(*a);
+        if (a->stopped_ || a->arrived_) p.maxSpeed = 0.0f;
         I.crowd->updateAgentParameters(a->crowdIndex_, &p);
     }
     for (NavMeshObstacle* o : I.obstacles) {
