@@ -21,6 +21,9 @@ namespace {
 constexpr int kMaxAgents = 256;
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxPathPolys = 512;
+// The corridor's shortcut test (a navmesh ray toward the corner after next) runs on one step in this
+// many for each agent, the agents taking turns; between tests the agent follows the corridor it has.
+constexpr unsigned kShortcutEverySteps = 5;
 const float kExtents[3] = {2.0f, 4.0f, 2.0f};
 
 bool finite(const glm::vec3& v) {
@@ -59,6 +62,7 @@ struct Navigation::Impl {
     dtQueryFilter filter;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
+    unsigned steps = 0;
     dtPolyRef path[kMaxPathPolys];
     float straight[kMaxPathPolys * 3];
 
@@ -254,6 +258,8 @@ void Navigation::step(float dt) {
         }
         dtCrowdAgentParams p = crowdParams(*a);
         if (a->stopped_ || a->arrived_) p.maxSpeed = 0.0f;
+        if ((I.steps + static_cast<unsigned>(a->crowdIndex_)) % kShortcutEverySteps != 0)
+            p.updateFlags &= ~DT_CROWD_OPTIMIZE_VIS;
         I.crowd->updateAgentParameters(a->crowdIndex_, &p);
     }
     for (NavMeshObstacle* o : I.obstacles) {
@@ -263,6 +269,7 @@ void Navigation::step(float dt) {
         if (finite(at)) std::memcpy(ag->npos, &at.x, sizeof(float) * 3);
     }
     I.crowd->update(dt, nullptr);
+    ++I.steps;
     for (NavMeshAgent* a : I.agents) {
         if (a->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = I.crowd->getEditableAgent(a->crowdIndex_);
