@@ -258,6 +258,10 @@ void Navigation::step(float dt) {
         }
         dtCrowdAgentParams p = crowdParams(*a);
         if (a->stopped_ || a->arrived_) p.maxSpeed = 0.0f;
+        // Held still (stopped, arrived or without a path), an agent is not steered: its velocity is zero
+        // after every step, so no avoidance velocity is sampled for it (the crowd would sample with the
+        // speed it last walked at and could slide it aside). Pushes from the agents it touches still hold.
+        if (a->stopped_ || a->arrived_ || !a->hasPath_) p.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
         if ((I.steps + static_cast<unsigned>(a->crowdIndex_)) % kShortcutEverySteps != 0)
             p.updateFlags &= ~DT_CROWD_OPTIMIZE_VIS;
         I.crowd->updateAgentParameters(a->crowdIndex_, &p);
