@@ -103,22 +103,37 @@ TEST_F(NavigationTest, AgentWalksAcrossAndStopsWithinItsStoppingDistance) {
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
 }
 
-TEST_F(NavigationTest, AgentsSteerRoundAnObstacle) {
-    loadLevel();
-    GameObject* rock = agentAt({0, 0, 0});
-    rock->AddComponent<NavMeshObstacle>()->size = {2, 1, 2};
-    GameObject* tank = agentAt({-6, 0, 0});
-    auto* agent = tank->AddComponent<NavMeshAgent>();
-    agent->speed = 4;
-    agent->radius = 0.25f;
-    agent->SetDestination({6, 0, 0});
-    float nearest = 100;
-    for (int i = 0; i < 300; ++i) {
-        frame();
-        nearest = std::min(nearest, glm::distance(tank->transform()->position(), glm::vec3(0, 0, 0)));
+// The avoidance quality is set after the agent joined the crowd, as the computer tanks set theirs: it
+// holds from the next step.
+TEST_F(NavigationTest, AgentsSteerRoundAnObstacleAtTheQualitySetAfterTheyJoined) {
+    for (const auto quality :
+         {ObstacleAvoidanceType::NoObstacleAvoidance, ObstacleAvoidanceType::LowQualityObstacleAvoidance,
+          ObstacleAvoidanceType::HighQualityObstacleAvoidance}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        world.reset();
+        world = std::make_unique<Engine>();
+        loadLevel();
+        GameObject* rock = agentAt({0, 0, 0});
+        rock->AddComponent<NavMeshObstacle>()->size = {2, 1, 2};
+        GameObject* tank = agentAt({-6, 0, 0});
+        auto* agent = tank->AddComponent<NavMeshAgent>();
+        agent->speed = 4;
+        agent->radius = 0.25f;
+        agent->obstacleAvoidanceType = quality;
+        agent->SetDestination({6, 0, 0});
+        float nearest = 100;
+        for (int i = 0; i < 300; ++i) {
+            frame();
+            nearest = std::min(nearest, glm::distance(tank->transform()->position(), glm::vec3(0, 0, 0)));
+        }
+        const float left = glm::distance(tank->transform()->position(), glm::vec3(6, 0, 0));
+        if (quality == ObstacleAvoidanceType::NoObstacleAvoidance) {
+            EXPECT_GT(left, 0.5f);  // pushes against the rock instead of going round it
+        } else {
+            EXPECT_GT(nearest, 0.5f);  // straight through would pass the centre
+            EXPECT_LT(left, 0.5f);
+        }
     }
-    EXPECT_GT(nearest, 0.5f);  // straight through would pass the centre
-    EXPECT_LT(glm::distance(tank->transform()->position(), glm::vec3(6, 0, 0)), 0.5f);
 }
 
 TEST_F(NavigationTest, MissingOrRefusedNavmeshLeavesInvalidPathsAndOneWarningPerAgent) {

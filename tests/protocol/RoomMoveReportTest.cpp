@@ -39,10 +39,13 @@ TEST(RoomMoveReportTest, ComputerTanksAlsoCompareTheGun) {
 TEST(RoomMoveReportTest, AtMostOneReportPerIntervalWhileTheChangeStaysPending) {
     MoveReportFilter filter(100, false);
     const TankPose moved{.x = 1};
+    EXPECT_FALSE(filter.waiting(1000));
     EXPECT_TRUE(filter.due(moved, 1000));  // no report yet
     filter.reported(moved, 1000);
     const TankPose further{.x = 2};
+    EXPECT_TRUE(filter.waiting(1099));
     EXPECT_FALSE(filter.due(further, 1099));
+    EXPECT_FALSE(filter.waiting(1100));
     EXPECT_TRUE(filter.due(further, 1100));
     EXPECT_FALSE(filter.due(moved, 5000));  // unchanged since the last report
 }

@@ -16,6 +16,7 @@ enum class ObstacleAvoidanceType {
 
 // Walks its object along the navmesh to a destination, on the engine's crowd, each fixed step before
 // physics. Paths are computed at once. Stopped or arrived (within the stopping distance), its velocity is 0.
+// Settings changed while it is enabled hold from the next step.
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;

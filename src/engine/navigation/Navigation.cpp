@@ -21,6 +21,9 @@ namespace {
 constexpr int kMaxAgents = 256;
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxPathPolys = 512;
+// The corridor's shortcut test (a navmesh ray toward the corner after next) runs on one step in this
+// many for each agent, the agents taking turns; between tests the agent follows the corridor it has.
+constexpr unsigned kShortcutEverySteps = 5;
 const float kExtents[3] = {2.0f, 4.0f, 2.0f};
 
 bool finite(const glm::vec3& v) {
@@ -33,6 +36,23 @@ struct MeshDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 };
 
+// The crowd's view of the agent's settings: taken when it joins and again each step, so a setting
+// changed after the agent was enabled holds from the next step.
+dtCrowdAgentParams crowdParams(const NavMeshAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.radius = std::clamp(agent.radius, 0.01f, kMaxAgentRadius);
+    params.height = std::max(agent.height, 0.01f);
+    params.maxAcceleration = std::max(agent.acceleration, 0.0f);
+    params.maxSpeed = std::max(agent.speed, 0.0f);
+    params.collisionQueryRange = params.radius * 12;
+    params.pathOptimizationRange = params.radius * 30;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    const int quality = static_cast<int>(agent.obstacleAvoidanceType);
+    if (quality > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    params.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(quality, 0, 4));
+    return params;
+}
+
 }  // namespace
 
 struct Navigation::Impl {
@@ -42,6 +62,7 @@ struct Navigation::Impl {
     dtQueryFilter filter;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
+    unsigned steps = 0;
     dtPolyRef path[kMaxPathPolys];
     float straight[kMaxPathPolys * 3];
 
@@ -171,17 +192,7 @@ void Navigation::leave(int& crowdIndex) {
 void Navigation::join(NavMeshAgent& agent) {
     if (!impl_->crowd) return;
     const glm::vec3 p = agent.transform()->position() - glm::vec3(0, agent.baseOffset, 0);
-    dtCrowdAgentParams params{};
-    params.radius = std::clamp(agent.radius, 0.01f, kMaxAgentRadius);
-    params.height = std::max(agent.height, 0.01f);
-    params.maxAcceleration = std::max(agent.acceleration, 0.0f);
-    params.maxSpeed = std::max(agent.speed, 0.0f);
-    params.collisionQueryRange = params.radius * 12;
-    params.pathOptimizationRange = params.radius * 30;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    const int quality = static_cast<int>(agent.obstacleAvoidanceType);
-    if (quality > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    params.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(quality, 0, 4));
+    const dtCrowdAgentParams params = crowdParams(agent);
     dtPolyRef ref = 0;
     glm::vec3 on;
     if (!impl_->nearest(p, kExtents, ref, on)) return;
@@ -245,10 +256,14 @@ void Navigation::step(float dt) {
             warp(*a, a->transform()->position());
             if (a->crowdIndex_ < 0) continue;
         }
-        dtCrowdAgentParams p = I.crowd->getAgent(a->crowdIndex_)->params;
-        p.maxSpeed = a->stopped_ || a->arrived_ ? 0.0f : std::max(a->speed, 0.0f);
-        p.maxAcceleration = std::max(a->acceleration, 0.0f);
-        p.radius = std::clamp(a->radius, 0.01f, kMaxAgentRadius);
+        dtCrowdAgentParams p = crowdParams(*a);
+        if (a->stopped_ || a->arrived_) p.maxSpeed = 0.0f;
+        // Held still (stopped, arrived or without a path), an agent is not steered: its velocity is zero
+        // after every step, so no avoidance velocity is sampled for it (the crowd would sample with the
+        // speed it last walked at and could slide it aside). Pushes from the agents it touches still hold.
+        if (a->stopped_ || a->arrived_ || !a->hasPath_) p.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+        if ((I.steps + static_cast<unsigned>(a->crowdIndex_)) % kShortcutEverySteps != 0)
+            p.updateFlags &= ~DT_CROWD_OPTIMIZE_VIS;
         I.crowd->updateAgentParameters(a->crowdIndex_, &p);
     }
     for (NavMeshObstacle* o : I.obstacles) {
@@ -258,6 +273,7 @@ void Navigation::step(float dt) {
         if (finite(at)) std::memcpy(ag->npos, &at.x, sizeof(float) * 3);
     }
     I.crowd->update(dt, nullptr);
+    ++I.steps;
     for (NavMeshAgent* a : I.agents) {
         if (a->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = I.crowd->getEditableAgent(a->crowdIndex_);

@@ -33,8 +33,7 @@ bool MoveReportFilter::changed(const TankPose& pose) const {
 }
 
 bool MoveReportFilter::due(const TankPose& pose, std::int64_t nowMs) const {
-    if (lastSentMs_ && nowMs - *lastSentMs_ < intervalMs_) return false;
-    return changed(pose);
+    return !waiting(nowMs) && changed(pose);
 }
 
 void MoveReportFilter::reported(const TankPose& pose, std::int64_t nowMs) {

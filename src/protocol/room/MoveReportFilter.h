@@ -27,6 +27,8 @@ public:
 
     bool changed(const TankPose& pose) const;
     bool due(const TankPose& pose, std::int64_t nowMs) const;
+    // The interval since the previous report has not passed yet: no pose is due, whatever it is.
+    bool waiting(std::int64_t nowMs) const { return lastSentMs_ && nowMs - *lastSentMs_ < intervalMs_; }
     void reported(const TankPose& pose, std::int64_t nowMs);
 
     const TankPose& lastReported() const { return last_; }

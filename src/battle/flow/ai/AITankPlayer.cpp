@@ -105,6 +105,9 @@ void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNe
     const engine::Transform* trans = tank.getTransform();
     TurretController* turret = tank.turretControl.get();
     if (!trans || !turret) return;
+    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
+    // Marked moved already and no report due yet: whatever the pose, nothing would change.
+    if (tank.moved && gate.waiting(now)) return;
     const glm::vec3 at = trans->position();
     const protocol::TankPose pose{at.x,
                                   at.y,
@@ -114,7 +117,6 @@ void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNe
                                   HelperGeneral::hlpRemedyAngle(turret->getBarrelAngle(false))};
     if (!gate.changed(pose)) return;
     tank.moved = true;  // kept until a report goes out
-    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
     if (!gate.due(pose, now)) return;
     if (net) net->sevRoomMoveRequest(tank);
     gate.reported(pose, now);

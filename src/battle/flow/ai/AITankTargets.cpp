@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -90,9 +91,13 @@ void AITankPlayer::aiSearchTarget(bool lockedOnly) {
         clearTarget();
         return;
     }
-    const std::int32_t p = giveUpPercent();
+    // The roll is made on every search; the give-up percentage is read only where a player is weighed.
     const std::int32_t r = engine::Random::current().between(1, 100);
-    const bool passPlayers = r <= p;
+    std::optional<bool> passed;
+    const auto passPlayers = [&] {
+        if (!passed) passed = r <= giveUpPercent();
+        return *passed;
+    };
     tmpLockDatas = fireHandle ? fireHandle->getLocks() : std::vector<LockData>{};
 
     Avatar* candidate = nullptr;
@@ -100,7 +105,7 @@ void AITankPlayer::aiSearchTarget(bool lockedOnly) {
     if (!tmpLockDatas.empty() && hateList_.empty()) {
         Avatar* locked = avatarOf(tmpLockDatas.front().entityId);
         if (locked && isMember(locked->entityId()) &&
-            !((locked->chrGetType() == "tank" && passPlayers) || !canLockByPlayer(locked, false))) {
+            !((locked->chrGetType() == "tank" && passPlayers()) || !canLockByPlayer(locked, false))) {
             candidate = locked;
             aim = locked->getLockBody().target.get();
         }
@@ -119,7 +124,8 @@ void AITankPlayer::aiSearchTarget(bool lockedOnly) {
             for (const std::int64_t id : hateList_) {
                 Avatar* attacker = avatarOf(id);
                 if (!attacker || !isMember(id)) continue;
-                if (attacker->chrGetType() != "tank" || (!passPlayers && canLockByPlayer(attacker, false))) {
+                if (attacker->chrGetType() != "tank" ||
+                    (!passPlayers() && canLockByPlayer(attacker, false))) {
                     candidate = attacker;
                     aim = attacker->getLockBody().target.get();
                 }
@@ -196,7 +202,7 @@ bool AITankPlayer::canSeeTarget() {
         engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore);
     for (const auto& h : hits) {
         if (!h.collider) continue;
-        if (h.collider->gameObject()->GetComponentInParent<AITankPlayer>() == this) continue;
+        if (h.collider->transform()->IsChildOf(transform())) continue;
         hit = &h;
         break;
     }
