@@ -96,6 +96,21 @@ TEST_F(ContactTest, AFlyingTriggerMeetsOnlyWhatItsShapeTouches) {
     EXPECT_EQ(journal.back(), "21 shell TriggerExit wall");
 }
 
+// A trigger that rests a few steps settles among the broadphase's resting leaves; flying on inside the
+// box it had, it still meets the wall when its shape does.
+TEST_F(ContactTest, AFlyingTriggerThatRestedMeetsTheWallOnTime) {
+    steps(1);
+    for (int i = 0; i < 4; ++i) {
+        step = 0;  // held at x 0.5
+        steps(1);
+    }
+    steps(8);
+    EXPECT_EQ(journal, (std::vector<std::string>{"4 wall TriggerEnter shell", "4 shell TriggerEnter wall",
+                                                 "5 wall TriggerStay shell", "5 shell TriggerStay wall",
+                                                 "6 wall TriggerStay shell", "6 shell TriggerStay wall",
+                                                 "7 wall TriggerExit shell", "7 shell TriggerExit wall"}));
+}
+
 TEST_F(ContactTest, IgnoredLayersNeverMeet) {
     Physics::IgnoreLayerCollision(2, 0);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 2));

@@ -66,7 +66,6 @@ using namespace physics_detail;
 struct ColliderEntry final : PlacementWatcher {
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's, for the placement without a call
-    std::uint64_t seenChange = 0;      // the transform's change count at the last sync
     ColliderShape kind = ColliderShape::Box;
     bool synced = false;
     bool reshaped = false;  // a shape field was set since the last sync
@@ -85,6 +84,7 @@ struct ColliderEntry final : PlacementWatcher {
     glm::vec3 scale{1.0f};
     bool inBullet = false;
     bool poseWarned = false;
+    bool trigger = false;  // isTrigger as the collision flags last took it
     bool wideBox = false;  // the broadphase box reaches ahead of the shape (moveProxy)
     glm::vec3 writtenPosition{0.0f};
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -196,12 +196,13 @@ struct PhysicsWorld::Impl {
     }
 
     // The shape's own box in the broadphase, as Bullet makes it: widened by the contact threshold.
+    static btVector3 slack() {
+        return {gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold};
+    }
     static void exactBox(const ColliderEntry& e, btVector3& lo, btVector3& hi) {
         e.object->getCollisionShape()->getAabb(e.object->getWorldTransform(), lo, hi);
-        const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-        lo -= slack;
-        hi += slack;
+        lo -= slack();
+        hi += slack();
     }
     static bool boxesMeet(const ColliderEntry& a, const ColliderEntry& b) {
         btVector3 aLo, aHi, bLo, bHi;
@@ -221,7 +222,7 @@ struct PhysicsWorld::Impl {
     // How far ahead of a moving shape its box reaches: a few of its last moves, up to a limit. A box
     // kept while the shape stays inside it spares the tree its remove and insert on most steps.
     static btVector3 reachAhead(const glm::vec3& lastMove) {
-        constexpr float kMovesAhead = 4.0f, kFarthestAhead = 2.0f;
+        constexpr float kMovesAhead = 8.0f, kFarthestAhead = 4.0f;
         return bt(glm::clamp(lastMove * kMovesAhead, glm::vec3(-kFarthestAhead), glm::vec3(kFarthestAhead)));
     }
 
@@ -230,6 +231,10 @@ struct PhysicsWorld::Impl {
     void refreshLeaf(ColliderEntry& e, const glm::vec3& lastMove = glm::vec3(0.0f)) {
         btVector3 lo, hi;
         e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+        refreshLeaf(e, lo, hi, lastMove);
+    }
+    // The same with the shape's box at its placement in Bullet.
+    void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove) {
         btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
         const int layer = e.gameObject->layer();
         if (e.leaf && e.leafLayer != layer) dropLeaf(e);
@@ -237,7 +242,7 @@ struct PhysicsWorld::Impl {
             e.leaf = layerTrees[static_cast<std::size_t>(layer)].insert(box, &e);
             e.leafLayer = layer;
             filledLayers |= 1u << layer;
-        } else {
+        } else if (!e.leaf->volume.Contain(box)) {
             layerTrees[static_cast<std::size_t>(layer)].update(e.leaf, box, reachAhead(lastMove), 0);
         }
     }
@@ -343,15 +348,23 @@ struct PhysicsWorld::Impl {
         return false;
     }
 
+    // A collider's world placement, read from its transform once.
+    struct Pose {
+        glm::vec3 position, scale;
+        glm::quat rotation;
+        btTransform xf;
+    };
+
     // The collider's world placement; false when it is not finite.
-    bool pose(const ColliderEntry& e, btTransform& out, glm::vec3& scale) const {
-        const Transform* t = e.collider->transform();
-        const glm::vec3 p = t->position();
-        const glm::quat r = t->rotation();
-        scale = glm::abs(t->lossyScale());
-        if (!finite(p) || !finite(r) || !finite(scale)) return false;
-        out.setRotation(bt(r));
-        out.setOrigin(bt(p + r * (e.center * t->lossyScale())));
+    static bool pose(const ColliderEntry& e, Pose& out) {
+        const Transform* t = e.gameObject->transform();
+        out.position = t->position();
+        out.rotation = t->rotation();
+        const glm::vec3 lossy = t->lossyScale();
+        out.scale = glm::abs(lossy);
+        if (!finite(out.position) || !finite(out.rotation) || !finite(out.scale)) return false;
+        out.xf.setRotation(bt(out.rotation));
+        out.xf.setOrigin(bt(out.position + out.rotation * (e.center * lossy)));
         return true;
     }
 
@@ -374,7 +387,8 @@ struct PhysicsWorld::Impl {
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (!e.body)
             f |= e.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-        if (e.collider->isTrigger) f |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        e.trigger = e.collider->isTrigger;
+        if (e.trigger) f |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e.object->setCollisionFlags(f);
     }
 
@@ -382,11 +396,10 @@ struct PhysicsWorld::Impl {
     void place(ColliderEntry& e) {
         if (params(e) != e.params) makeObject(e);
         if (!e.shape) return;
-        btTransform xf;
-        glm::vec3 scale;
-        if (!pose(e, xf, scale)) {
+        Pose at;
+        if (!pose(e, at)) {
             if (!e.poseWarned)
-                Debug::LogWarning(objectPath(*e.collider->gameObject()) +
+                Debug::LogWarning(objectPath(*e.gameObject) +
                                   ": the collider's placement is not finite; it leaves the physics world");
             e.poseWarned = true;
             leave(e);
@@ -394,42 +407,40 @@ struct PhysicsWorld::Impl {
         }
         e.poseWarned = false;
         flags(e);
-        const bool rescaled = scale != e.scale;
-        applyScale(e, scale);
-        const Transform* t = e.collider->transform();
-        const bool moved = t->position() != e.writtenPosition || t->rotation() != e.writtenRotation;
+        const bool rescaled = at.scale != e.scale;
+        applyScale(e, at.scale);
+        const bool moved = at.position != e.writtenPosition || at.rotation != e.writtenRotation;
         glm::vec3 step(0.0f);
         if (e.body) {
             if (!moved && e.inBullet) return;
-            e.body->setWorldTransform(xf);
-            e.body->setInterpolationWorldTransform(xf);
-            if (e.body->getMotionState()) e.body->getMotionState()->setWorldTransform(xf);
+            e.body->setWorldTransform(at.xf);
+            e.body->setInterpolationWorldTransform(at.xf);
+            if (e.body->getMotionState()) e.body->getMotionState()->setWorldTransform(at.xf);
         } else {
             // A shape without a body keeps its place in Bullet until its object moves or is rescaled.
             if (!moved && !rescaled && e.inBullet) return;
-            e.object->setWorldTransform(xf);
-            e.object->setInterpolationWorldTransform(xf);
-            step = t->position() - e.writtenPosition;
-            e.writtenPosition = t->position();
-            e.writtenRotation = t->rotation();
+            e.object->setWorldTransform(at.xf);
+            e.object->setInterpolationWorldTransform(at.xf);
+            step = at.position - e.writtenPosition;
+            e.writtenPosition = at.position;
+            e.writtenRotation = at.rotation;
         }
         if (!e.inBullet) return enter(e);
-        if (e.body)
-            world.updateSingleAabb(e.object.get());
-        else
-            moveProxy(e, step);
-        refreshLeaf(e, step);
+        if (e.body) return world.updateSingleAabb(e.object.get()), refreshLeaf(e, step);
+        btVector3 lo, hi;
+        e.shape->getAabb(at.xf, lo, hi);
+        moveProxy(e, lo, hi, step);
+        refreshLeaf(e, lo, hi, step);
     }
 
     // A trigger without a body keeps its broadphase box while its shape stays inside it; a new box
     // reaches a few moves ahead along the last one, so a shell in flight changes its leaf and looks for
     // new pairs every few steps, not every step. Queries test the exact shapes of whatever the boxes let
     // through, and nearCallback ends a pair once the shapes' own boxes part, so only the work changes.
-    // The box is given again even when unchanged: that keeps a moving shape among the moving leaves.
-    void moveProxy(ColliderEntry& e, const glm::vec3& step) {
+    void moveProxy(ColliderEntry& e, const btVector3& shapeLo, const btVector3& shapeHi,
+                   const glm::vec3& step) {
         btCollisionObject& o = *e.object;
-        btVector3 lo, hi;
-        exactBox(e, lo, hi);
+        btVector3 lo = shapeLo - slack(), hi = shapeHi + slack();
         btBroadphaseProxy* proxy = o.getBroadphaseHandle();
         if (!e.collider->isTrigger || (hi - lo).length2() >= btScalar(1e12)) {
             if (!e.wideBox) return world.updateSingleAabb(&o);
@@ -438,30 +449,44 @@ struct PhysicsWorld::Impl {
         }
         const btVector3 &haveLo = proxy->m_aabbMin, &haveHi = proxy->m_aabbMax;
         if (e.wideBox && haveLo.x() <= lo.x() && haveLo.y() <= lo.y() && haveLo.z() <= lo.z() &&
-            hi.x() <= haveHi.x() && hi.y() <= haveHi.y() && hi.z() <= haveHi.z()) {
-            lo = haveLo;
-            hi = haveHi;
-        } else {
-            const btVector3 ahead = reachAhead(step);
-            lo.setMin(lo + ahead);
-            hi.setMax(hi + ahead);
-        }
+            hi.x() <= haveHi.x() && hi.y() <= haveHi.y() && hi.z() <= haveHi.z())
+            return keepMoving(static_cast<btDbvtProxy&>(*proxy));
+        const btVector3 ahead = reachAhead(step);
+        lo.setMin(lo + ahead);
+        hi.setMax(hi + ahead);
         e.wideBox = true;
         broadphase.setAabb(proxy, lo, hi, &dispatcher);
+    }
+
+    // What the broadphase does when given the box a moving proxy already has: the proxy goes to the
+    // head of the current stage's list, so that it stays among the moving leaves. A proxy that has
+    // settled among the resting ones goes back through the broadphase.
+    void keepMoving(btDbvtProxy& proxy) {
+        if (proxy.stage == btDbvtBroadphase::STAGECOUNT)
+            return broadphase.setAabb(&proxy, proxy.m_aabbMin, proxy.m_aabbMax, &dispatcher);
+        ++broadphase.m_updates_call;
+        btDbvtProxy*& from = broadphase.m_stageRoots[proxy.stage];
+        if (proxy.links[0])
+            proxy.links[0]->links[1] = proxy.links[1];
+        else
+            from = proxy.links[1];
+        if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+        btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+        proxy.stage = broadphase.m_stageCurrent;
+        proxy.links[0] = nullptr;
+        proxy.links[1] = to;
+        if (to) to->links[0] = &proxy;
+        to = &proxy;
     }
 
     void sync(ColliderEntry& e) {
         place(e);
         // A new layer alone leaves the placement as it was.
         if (e.leaf && e.leafLayer != e.gameObject->layer()) refreshLeaf(e);
-        e.seenChange = e.gameObject->transform()->changeCount();
+        // Reading the transform brings its world placement up to date, so its next move tells the entry.
+        e.gameObject->transform()->changeCount();
         e.synced = true;
         e.reshaped = false;
-    }
-
-    // Whether the collider may have moved since its last sync.
-    static bool stale(const ColliderEntry& e) {
-        return !e.synced || e.gameObject->transform()->changeCount() != e.seenChange;
     }
 
     // The colliders whose shape fields were set since their last sync.
@@ -485,15 +510,13 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Before a step: the same, and the trigger flags, which only the step's contacts read.
-    void syncForStep() {
-        syncChanged();
-        for (auto& e : entries) {
-            if (stale(*e))
-                sync(*e);
-            else if (e->object)
-                flags(*e);
-        }
+    // Before a step: the trigger flags, which only the step's contacts read. A placed collider's
+    // transform tells its entry of every move, so the moved ones are left to syncChanged.
+    void refreshFlags(ColliderEntry& e) {
+        if (!e.synced)
+            sync(e);
+        else if (e.object && e.collider->isTrigger != e.trigger)
+            flags(e);
     }
 
     // The values the shape was made from; a change rebuilds it.

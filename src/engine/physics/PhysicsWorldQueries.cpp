@@ -152,26 +152,28 @@ struct Segment {
     }
 };
 
-// Visits the entries of one tree whose boxes the segment crosses.
+// Visits the entries of one tree whose boxes the segment crosses. A node goes on the stack only once
+// its box meets the segment's.
 template <class Visit>
 void crossedLeaves(const btDbvtNode* root, const Segment& s, Visit& visit) {
+    if (!Intersect(root->volume, s.box)) return;
     constexpr int kDepth = 64;
     const btDbvtNode* stack[kDepth];
     int n = 0;
     stack[n++] = root;
     while (n > 0) {
         const btDbvtNode* node = stack[--n];
-        if (!Intersect(node->volume, s.box)) continue;
         if (node->isleaf()) {
             if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
-        } else if (s.length > Segment::kShort && !s.crosses(node->volume)) {
             continue;
-        } else if (n + 2 <= kDepth) {
-            stack[n++] = node->childs[0];
-            stack[n++] = node->childs[1];
-        } else {  // deeper than any tree of a level: go on below this node on the call stack
-            crossedLeaves(node->childs[0], s, visit);
-            crossedLeaves(node->childs[1], s, visit);
+        }
+        if (s.length > Segment::kShort && !s.crosses(node->volume)) continue;
+        for (const btDbvtNode* child : node->childs) {
+            if (!Intersect(child->volume, s.box)) continue;
+            if (n < kDepth)
+                stack[n++] = child;
+            else  // deeper than any tree of a level: go on below this node on the call stack
+                crossedLeaves(child, s, visit);
         }
     }
 }
@@ -228,7 +230,6 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
         rays.out = &out;
         rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         const btVector3 to = bt(origin + dir * length);
-        const btTransform fromXf(btMatrix3x3::getIdentity(), rays.from), toXf(btMatrix3x3::getIdentity(), to);
         const btVector3 unit = bt(dir);
         segmentLeaves(I, layerMask, rays.from, to, [&](const ColliderEntry& e) {
             if (!rays.wants(e)) return;
@@ -238,8 +239,9 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
             if (answer == ShapeRay::Hit)
                 out.push_back(makeHit(e, origin + dir * direct.distance, direct.normal, direct.distance));
             else if (answer == ShapeRay::Other)
-                btCollisionWorld::rayTestSingle(fromXf, toXf, e.object.get(), e.shape.get(),
-                                                e.object->getWorldTransform(), rays);
+                btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), rays.from),
+                                                btTransform(btMatrix3x3::getIdentity(), to), e.object.get(),
+                                                e.shape.get(), e.object->getWorldTransform(), rays);
         });
         return nearestFirst(out);
     }

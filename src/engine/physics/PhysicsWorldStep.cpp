@@ -14,16 +14,21 @@ namespace engine {
 
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
-    // Kinematic moves first, so the step sees the bodies where their FixedUpdate sent them.
+    // Kinematic moves first, so the step sees the bodies where their FixedUpdate sent them. Each body
+    // is placed right after its move, while its object is at hand; the colliders that moved before are
+    // placed first, so the order of placements is the order of the moves. The same pass brings in the
+    // trigger flags, which only the step's contacts read.
+    impl_->syncChanged();
     for (auto& e : impl_->entries) {
-        Rigidbody* rb = e->rigidbody;
-        if (!rb) continue;
-        if (rb->movePosition_) rb->transform()->setPosition(*rb->movePosition_);
-        if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
-        rb->movePosition_.reset();
-        rb->moveRotation_.reset();
+        if (Rigidbody* rb = e->rigidbody; rb && (rb->movePosition_ || rb->moveRotation_)) {
+            if (rb->movePosition_) rb->transform()->setPosition(*rb->movePosition_);
+            if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
+            rb->movePosition_.reset();
+            rb->moveRotation_.reset();
+            impl_->syncChanged();
+        }
+        impl_->refreshFlags(*e);
     }
-    impl_->syncForStep();
     applyBodyInputs(dt);
     impl_->world.stepSimulation(dt, 0, dt);
     readBackBodies(dt);
