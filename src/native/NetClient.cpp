@@ -301,10 +301,11 @@ private:
             }
             for (auto& command : work) command();
             if (!running_) break;
-            // Every host on a timer, at least every kIdleMs, and after commands (they may have
-            // queued packets); in between only those with something to read.
+            // Every host on a timer (its own or the resend timer), at least every kIdleMs, and after
+            // commands (they may have queued packets); in between only those with something to read.
             const enet_uint32 now = enet_time_get();
-            const bool all = ready <= 0 || !work.empty() || ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
+            const bool all = ready <= 0 || isReadable(resendTimer_) || !work.empty() ||
+                             ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
             if (all) allServed_ = now;
             if (all || isReadable(client_->socket)) serviceHost(client_, nullptr);
             for (const Listener& listener : listeners_)
