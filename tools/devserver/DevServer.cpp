@@ -130,7 +130,7 @@ void DevServer::handleInPump() {
 void DevServer::arrive(Record record) {
     if (onArrival_) {
         const std::unique_lock held(serving_, std::try_to_lock);
-        if (held.owns_lock()) {
+        if (held.owns_lock() && onArrival_) {  // still on: handleInPump may have come in between
             handleQueued(&record);
             if (afterArrival_) afterArrival_();
             return;
@@ -167,7 +167,7 @@ void DevServer::pump(int waitMs) {
 }
 
 void DevServer::handleQueued(const Record* next) {
-    std::deque<Record> records;
+    std::vector<Record> records;  // no allocation while nothing waits
     {
         std::lock_guard guard(lock_);
         records.swap(records_);

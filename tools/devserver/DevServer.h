@@ -2,7 +2,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -116,7 +115,7 @@ private:
     std::function<void()> afterArrival_;
     std::mutex lock_;
     std::condition_variable arrived_;
-    std::deque<Record> records_;
+    std::vector<Record> records_;
     bool woken_ = false;
     Ports ports_;
     bool started_ = false;
