@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 #include <fcntl.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,25 +92,31 @@ class NetService {
 public:
     explicit NetService(const NetCallbacks& callbacks) : callbacks_(callbacks) {}
     ~NetService() {
-        for (const int fd : wake_)
+        for (const int fd : {wake_[0], wake_[1], resendTimer_})
             if (fd >= 0) ::close(fd);
     }
 
     bool start() {
         if (::pipe(wake_) != 0) return false;
         for (const int fd : wake_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        resendTimer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (resendTimer_ < 0) return false;
         client_ = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
         if (!client_) return false;
         thread_ = std::thread([this] { run(); });
         return true;
     }
 
+    // Wakes the service thread only when it waits for its sockets: at work, it looks at the commands
+    // before it waits again.
     void post(std::function<void()> command) {
+        bool waiting = false;
         {
             std::lock_guard lock(mutex_);
             commands_.push_back(std::move(command));
+            waiting = waiting_;
         }
-        wake();
+        if (waiting) wake();
     }
 
     void wake() {
@@ -117,17 +124,19 @@ public:
         [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
     }
 
-    // Sends at once from the calling thread while the service thread waits for its sockets, so that a
-    // reply leaves without waking it; from the service thread itself, behind commands still queued
-    // (which keep their order and run there), or while the service thread is at work (it is awake and
-    // takes the command on its next round, sooner than a wait for the hosts would end), it goes the way
-    // of every other command.
+    // Sends at once, without waking the service thread: from another thread while the service thread
+    // waits for its sockets, and from a callback while it serves a host (a reply leaves at once). Behind
+    // commands still queued (which keep their order and run there), from the service thread's commands,
+    // or while the service thread is at work (it is awake and takes the command on its next round,
+    // sooner than a wait for the hosts would end), it goes the way of every other command.
     void sendNow(long long netId, long long uid, int cmd, const unsigned char* body, std::size_t size,
                  bool reliable, bool timestamp) {
-        if (std::this_thread::get_id() != serviceThread_.load()) {
-            std::unique_lock host(hostLock_, std::try_to_lock);
-            bool queued = !host.owns_lock();
-            if (!queued) {
+        const bool onService = std::this_thread::get_id() == serviceThread_.load();
+        std::unique_lock host(hostLock_, std::defer_lock);
+        if (!onService) host.try_lock();
+        if (onService ? serving_ : host.owns_lock()) {
+            bool queued = false;
+            {
                 std::lock_guard lock(mutex_);
                 queued = !commands_.empty();
             }
@@ -135,7 +144,7 @@ public:
                 send(netId, uid, cmd, body, size, reliable, timestamp);
                 flushPeerOf(netId);
                 // A resend falls due sooner than the sleeping service thread means to look.
-                if (reliable && resendDueBefore(netId, wakeAt_)) wake();
+                if (!onService && reliable) wakeForResend(netId);
                 return;
             }
         }
@@ -259,13 +268,22 @@ private:
                 if (socket > highest) highest = socket;
             };
             watch(wake_[0]);
+            watch(resendTimer_);
             watch(client_->socket);
             for (const Listener& listener : listeners_) watch(listener.host->socket);
             const enet_uint32 sleep = sleepMs();
             wakeAt_ = enet_time_get() + sleep;
-            host.unlock();  // senders on other threads use the hosts meanwhile
-            const int ready = enet_socketset_select(highest, &readable, nullptr, sleep);
-            host.lock();
+            bool idle = false;
+            {
+                std::lock_guard lock(mutex_);
+                idle = waiting_ = commands_.empty();
+            }
+            int ready = 0;  // with commands queued, straight on to them
+            if (idle) {
+                host.unlock();  // senders on other threads use the hosts meanwhile
+                ready = enet_socketset_select(highest, &readable, nullptr, sleep);
+                host.lock();
+            }
             const auto isReadable = [&](ENetSocket socket) {
                 return ready < 0 || (ready > 0 && ENET_SOCKETSET_CHECK(readable, socket));
             };
@@ -274,17 +292,20 @@ private:
                 while (::read(wake_[0], drained, sizeof drained) > 0) {
                 }
             }
+            clearResendTimer();
             std::vector<std::function<void()>> work;
             {
                 std::lock_guard lock(mutex_);
+                waiting_ = false;
                 work.swap(commands_);
             }
             for (auto& command : work) command();
             if (!running_) break;
-            // Every host on a timer, at least every kIdleMs, and after commands (they may have
-            // queued packets); in between only those with something to read.
+            // Every host on a timer (its own or the resend timer), at least every kIdleMs, and after
+            // commands (they may have queued packets); in between only those with something to read.
             const enet_uint32 now = enet_time_get();
-            const bool all = ready <= 0 || !work.empty() || ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
+            const bool all = ready <= 0 || isReadable(resendTimer_) || !work.empty() ||
+                             ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
             if (all) allServed_ = now;
             if (all || isReadable(client_->socket)) serviceHost(client_, nullptr);
             for (const Listener& listener : listeners_)
@@ -325,12 +346,29 @@ private:
         return sleep;
     }
 
-    // Whether the peer of `netId` has a resend due before `at`.
-    bool resendDueBefore(long long netId, enet_uint32 at) {
+    // Sets the resend timer when the peer of `netId` has a resend due before the sleeping service thread
+    // means to look: a timer, not the wake-up pipe, since the acknowledgement mostly comes first.
+    void wakeForResend(long long netId) {
         const auto it = links_.find(netId);
-        if (it == links_.end()) return false;
+        if (it == links_.end()) return;
         const ENetPeer* peer = it->second.peer;
-        return !enet_list_empty(&peer->sentReliableCommands) && ENET_TIME_LESS(peer->nextTimeout, at);
+        if (enet_list_empty(&peer->sentReliableCommands) || !ENET_TIME_LESS(peer->nextTimeout, wakeAt_))
+            return;
+        wakeAt_ = peer->nextTimeout;
+        const enet_uint32 now = enet_time_get();
+        const enet_uint32 ms = ENET_TIME_LESS(now, wakeAt_) ? wakeAt_ - now : 0;
+        itimerspec due{};
+        due.it_value.tv_sec = ms / 1000;
+        due.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000 + 1;  // zero would disarm it
+        if (::timerfd_settime(resendTimer_, 0, &due, nullptr) == 0) resendTimerSet_ = true;
+    }
+
+    // The service thread looks at every peer's resends itself once it is awake.
+    void clearResendTimer() {
+        if (!resendTimerSet_) return;
+        resendTimerSet_ = false;
+        const itimerspec off{};
+        ::timerfd_settime(resendTimer_, 0, &off, nullptr);
     }
 
     void shutdown() {
@@ -348,6 +386,7 @@ private:
     }
 
     void serviceHost(ENetHost* host, const Listener* listener) {
+        serving_ = true;
         ENetEvent event;
         while (enet_host_service(host, &event, 0) > 0) {
             switch (event.type) {
@@ -365,6 +404,7 @@ private:
                     break;
             }
         }
+        serving_ = false;
         enet_host_flush(host);
     }
 
@@ -516,7 +556,11 @@ private:
     // the links and the running flag.
     std::mutex hostLock_;
     enet_uint32 wakeAt_ = 0;  // when the service thread means to look again (ENet time), under hostLock_
+    bool serving_ = false;    // the service thread is inside serviceHost (its callbacks may send at once)
+    bool waiting_ = false;    // the service thread waits for its sockets (or is about to), under mutex_
     int wake_[2] = {-1, -1};
+    int resendTimer_ = -1;         // a timerfd the service thread watches with its sockets
+    bool resendTimerSet_ = false;  // under hostLock_
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
 };

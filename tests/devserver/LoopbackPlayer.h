@@ -46,6 +46,8 @@ public:
         peers_[link] = enet_host_connect(host_, &address, 2, 1);
     }
     bool up(Link link) const { return upLinks_.count(link) > 0; }
+    // Whether the server has acknowledged everything sent on `link`: it got there.
+    bool acknowledged(Link link) const { return enet_list_empty(&peers_.at(link)->sentReliableCommands); }
     void close(Link link) {
         if (const auto it = peers_.find(link); it != peers_.end()) {
             enet_peer_disconnect_now(it->second, 1);

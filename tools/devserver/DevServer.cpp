@@ -100,19 +100,43 @@ const Session* DevServer::sessionFrom(Role role, const std::string& address) con
 void DevServer::onNewConnection(int type, long long, long long netId, const char* privateIp, int privatePort,
                                 const char*, int publicPort) {
     if (instance_)
-        instance_->push(Connected{
+        instance_->arrive(Connected{
             netId, std::string(privateIp ? privateIp : "") + ":" + std::to_string(privatePort), publicPort});
 }
 
 void DevServer::onMessage(long long from, long long, int cmd, const unsigned char* data, int dataLen,
                           long long, long long) {
     if (instance_)
-        instance_->push(
+        instance_->arrive(
             Received{from, cmd, std::string(reinterpret_cast<const char*>(data), dataLen > 0 ? dataLen : 0)});
 }
 
 void DevServer::onDisconnect(long long netId, const char* reason) {
-    if (instance_) instance_->push(Gone{netId, reason ? reason : ""});
+    if (instance_) instance_->arrive(Gone{netId, reason ? reason : ""});
+}
+
+void DevServer::handleOnArrival(std::function<void()> afterArrival) {
+    const auto held = hold();
+    afterArrival_ = std::move(afterArrival);
+    onArrival_ = true;
+}
+
+void DevServer::handleInPump() {
+    const auto held = hold();
+    onArrival_ = false;
+    afterArrival_ = nullptr;
+}
+
+void DevServer::arrive(Record record) {
+    if (onArrival_) {
+        const std::unique_lock held(serving_, std::try_to_lock);
+        if (held.owns_lock() && onArrival_) {  // still on: handleInPump may have come in between
+            handleQueued(&record);
+            if (afterArrival_) afterArrival_();
+            return;
+        }
+    }
+    push(std::move(record));
 }
 
 void DevServer::push(Record record) {
@@ -132,33 +156,44 @@ void DevServer::wake() {
 }
 
 void DevServer::pump(int waitMs) {
-    std::deque<Record> records;
     {
         std::unique_lock guard(lock_);
         arrived_.wait_for(guard, std::chrono::milliseconds(waitMs),
                           [this] { return woken_ || !records_.empty(); });
         woken_ = false;
+    }
+    const auto held = hold();
+    handleQueued();
+}
+
+void DevServer::handleQueued(const Record* next) {
+    std::vector<Record> records;  // no allocation while nothing waits
+    {
+        std::lock_guard guard(lock_);
         records.swap(records_);
     }
-    for (const Record& record : records) {
-        if (const auto* up = std::get_if<Connected>(&record)) {
-            const Role role = up->localPort == ports_.login  ? Role::Login
-                              : up->localPort == ports_.room ? Role::Room
-                                                             : Role::Logic;
-            const Session& session = sessions_[up->netId] = Session{up->netId, role, up->remote};
-            logLine(std::string(roleName(role)) + " connect " + up->remote + " peer " +
-                    std::to_string(up->netId));
-            notify(connectHandlers_, session);
-        } else if (const auto* gone = std::get_if<Gone>(&record)) {
-            logLine("disconnect peer " + std::to_string(gone->netId) + " " + gone->reason);
-            if (const auto it = sessions_.find(gone->netId); it != sessions_.end()) {
-                const Session session = it->second;
-                sessions_.erase(it);
-                notify(goneHandlers_, session);
-            }
-        } else {
-            handle(std::get<Received>(record));
+    for (const Record& record : records) dispatch(record);
+    if (next) dispatch(*next);
+}
+
+void DevServer::dispatch(const Record& record) {
+    if (const auto* up = std::get_if<Connected>(&record)) {
+        const Role role = up->localPort == ports_.login  ? Role::Login
+                          : up->localPort == ports_.room ? Role::Room
+                                                         : Role::Logic;
+        const Session& session = sessions_[up->netId] = Session{up->netId, role, up->remote};
+        logLine(std::string(roleName(role)) + " connect " + up->remote + " peer " +
+                std::to_string(up->netId));
+        notify(connectHandlers_, session);
+    } else if (const auto* gone = std::get_if<Gone>(&record)) {
+        logLine("disconnect peer " + std::to_string(gone->netId) + " " + gone->reason);
+        if (const auto it = sessions_.find(gone->netId); it != sessions_.end()) {
+            const Session session = it->second;
+            sessions_.erase(it);
+            notify(goneHandlers_, session);
         }
+    } else {
+        handle(std::get<Received>(record));
     }
 }
 
@@ -190,7 +225,7 @@ void DevServer::handle(const Received& received) {
         logLine("refused " + where + ": " + error.what());
         return;
     }
-    logLine(where);
+    std::printf("%s\n", where.c_str());  // flushed once the handler has answered
     const auto handler = handlers_.find({session.role, cmd});
     try {
         if (handler == handlers_.end()) {
@@ -201,6 +236,7 @@ void DevServer::handle(const Received& received) {
     } catch (const std::exception& error) {
         logLine("handler of " + where + " failed: " + error.what());
     }
+    std::fflush(stdout);
 }
 
 void DevServer::send(const Session& session, Commands cmd, const std::string& body, bool reliable) {

@@ -1,7 +1,7 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -34,8 +34,9 @@ struct Session {
 };
 
 // The development server's transport: the native library listening on the three ports, the library's
-// callbacks handed to the main thread, every frame decoded, and a handler table per port and command.
-// A command without a handler is answered with kCodeNotHandled.
+// callbacks handed to the thread that pumps (or, once handleOnArrival is on, handled on the library's
+// thread while no other thread holds the servers), every frame decoded, and a handler table per port and
+// command. A command without a handler is answered with kCodeNotHandled.
 class DevServer {
 public:
     using Handler = std::function<void(DevServer& server, const Session& session, const DecodedFrame& frame)>;
@@ -60,6 +61,15 @@ public:
     const Session* sessionFrom(Role role, const std::string& address) const;
     // Handles what has arrived, waiting up to `waitMs` for something to arrive or for wake().
     void pump(int waitMs);
+    // From now on each arrival is handled at once on the library's thread, so that its reply leaves in
+    // the same round, unless another thread holds the servers (hold()): then it waits for pump().
+    // `afterArrival` runs after each arrival handled there. Off by default, for those who look at the
+    // servers' state from their own thread between pumps.
+    void handleOnArrival(std::function<void()> afterArrival);
+    // Back to handling arrivals in pump() only; returns once none is handled elsewhere.
+    void handleInPump();
+    // Keeps arrivals from being handled on the library's thread while the caller works on the servers.
+    [[nodiscard]] std::unique_lock<std::mutex> hold() { return std::unique_lock(serving_); }
     // Ends the wait of pump at once; any thread.
     void wake();
     void stop();
@@ -91,14 +101,21 @@ private:
     static void onMessage(long long from, long long uid, int cmd, const unsigned char* data, int dataLen,
                           long long occurredTime, long long currentTime);
     static void onDisconnect(long long netId, const char* reason);
+    void arrive(Record record);
     void push(Record record);
+    // Under serving_: what was queued, in order, then `next`.
+    void handleQueued(const Record* next = nullptr);
+    void dispatch(const Record& record);
     void handle(const Received& received);
     void notify(const std::map<Role, ConnectionHandler>& handlers, const Session& session);
 
     static inline DevServer* instance_ = nullptr;
+    std::mutex serving_;  // whoever handles arrivals or works on the servers; taken before lock_
+    std::atomic<bool> onArrival_{false};
+    std::function<void()> afterArrival_;
     std::mutex lock_;
     std::condition_variable arrived_;
-    std::deque<Record> records_;
+    std::vector<Record> records_;
     bool woken_ = false;
     Ports ports_;
     bool started_ = false;

@@ -46,9 +46,24 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     teams_.install(server);
 }
 
-void ServerStack::pump(int waitMs) {
+void ServerStack::pump(int tickMs, int idleMs) {
+    int waitMs = 0;
+    {
+        const auto held = server_.hold();
+        pumpTicking_ = rooms_.ticking();
+        waitMs = pumpTicking_ ? tickMs : idleMs;
+    }
     server_.pump(waitMs);
+    const auto held = server_.hold();
     rooms_.tick(server_);
+}
+
+void ServerStack::handleOnArrival() {
+    server_.handleOnArrival([this] {
+        if (pumpTicking_ || !rooms_.ticking()) return;
+        pumpTicking_ = true;
+        server_.wake();
+    });
 }
 
 }  // namespace devserver

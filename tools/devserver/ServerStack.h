@@ -49,10 +49,16 @@ public:
 
     ServerStack(DevServer& server, const Ports& ports, AccountStore& accounts, const std::string& gameData,
                 const Options& options);
-    // Handles what has arrived (waiting up to `waitMs`), then runs the battles' clocks.
-    void pump(int waitMs);
-    // Whether a battle runs, whose clock needs pump() called often.
-    bool ticking() const { return rooms_.ticking(); }
+    ~ServerStack() { server_.handleInPump(); }
+    ServerStack(const ServerStack&) = delete;
+    ServerStack& operator=(const ServerStack&) = delete;
+    // Handles what has arrived (waiting up to `idleMs`, or `tickMs` while a battle runs), then runs the
+    // battles' clocks.
+    void pump(int tickMs, int idleMs);
+    void pump(int waitMs) { pump(waitMs, waitMs); }
+    // Requests are handled on the network's thread as they arrive (DevServer::handleOnArrival); a
+    // battle that starts there cuts short the idle wait of pump.
+    void handleOnArrival();
     // One operator command (see ServerControl); its one-line answer.
     std::string control(std::string_view line) { return control_.run(server_, line); }
 
@@ -65,6 +71,7 @@ public:
 
 private:
     DevServer& server_;
+    bool pumpTicking_ = false;  // whether the wait of pump is a battle's tick; under server_.hold()
     const EnterGameSnapshot snapshot_;
     const BattleRules rules_;
     const NpcRules npcRules_;

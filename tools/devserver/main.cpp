@@ -323,10 +323,13 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::unique_ptr<StdinLines> control;
         if (controlStdin) control = std::make_unique<StdinLines>();
-        // A battle's clock runs in steps of kTickMs; with none running the servers sleep until a message
-        // or a call of the HTTP side arrives, looking at the stop flag and the operator's input meanwhile.
+        // Requests are answered on the network's thread as they arrive. A battle's clock runs in steps of
+        // kTickMs; with none running the servers sleep until a call of the HTTP side arrives, looking at
+        // the stop flag and the operator's input meanwhile.
+        servers.handleOnArrival();
         while (!g_stop) {
-            servers.pump(servers.ticking() ? kTickMs : kIdleMs);
+            servers.pump(kTickMs, kIdleMs);
+            const auto held = server.hold();
             mainThread.drain();
             if (!control) continue;
             control->poll([&](const std::string& line) {
@@ -334,10 +337,11 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             });
         }
-        // Calls still waiting are answered before the HTTP thread is joined.
+        // The network stops first, as it handles requests on its own thread; then calls still waiting
+        // are answered before the HTTP thread is joined.
+        server.stop();
         mainThread.close();
         http.stop();
-        server.stop();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tank-devserver: %s\n", error.what());
         result = 1;
