@@ -52,7 +52,8 @@ public:
     void setPosition(const glm::vec3& p);
     glm::quat rotation() const;
     void setRotation(const glm::quat& q);
-    glm::vec3 eulerAngles() const;  // each in [0, 360)
+    glm::vec3 eulerAngles() const;                             // each in [0, 360)
+    float eulerYaw() const { return toEulerYaw(rotation()); }  // eulerAngles().y
     void setEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
 
@@ -95,6 +96,8 @@ public:
     // Euler angles (degrees, Z then X then Y) to a rotation and back; back gives each in [0, 360).
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& rotation);
+    // The yaw alone, as toEuler(rotation).y.
+    static float toEulerYaw(const glm::quat& rotation);
 
     // Goes up on each change of the world placement (its own or an ancestor's move, a new parent) after
     // the placement or this count was last read, so physics and culling keep the count they saw and

@@ -119,6 +119,23 @@ TEST_F(EngineTest, EulerAnglesRoundTripWithinZeroTo360) {
     }
 }
 
+// Turns about one or two axes skip the others: the result is still Y, then X, then Z applied in full,
+// and the yaw read alone is the yaw of the full reading (looking straight up or down too).
+TEST(TransformEuler, PartialTurnsMatchTheFullProductAndYawMatchesEuler) {
+    const glm::vec3 cases[] = {{0, 0, 0},     {0, 37, 0},    {-12, 0, 0},    {0, 0, 200},   {30, 45, 0},
+                               {0, 45, -60},  {30, 0, 60},   {30, 45, 60},   {90, 30, 0},   {-90, 0, 15},
+                               {0, -0.0f, 0}, {1e-7f, 0, 0}, {270, 720, -5}, {0, 359.9f, 0}};
+    for (const glm::vec3& d : cases) {
+        const glm::vec3 r = glm::radians(d);
+        const glm::quat full = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                               glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+        const glm::quat q = Transform::fromEuler(d);
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(q[i], full[i]) << d.x << ", " << d.y << ", " << d.z;
+        EXPECT_EQ(Transform::toEulerYaw(q), Transform::toEuler(q).y) << d.x << ", " << d.y << ", " << d.z;
+    }
+}
+
 TEST_F(EngineTest, LookAtAndRotate) {
     Transform* t = GameObject::Create("t")->transform();
     t->setPosition({1, 0, 1});

@@ -309,7 +309,7 @@ void TankAvatar::addMovePoints(const std::vector<std::shared_ptr<RoomMovePoint>>
         else
             data->turretAngleDiff = last ? data->turretAngle - last->turretAngle : 0.0f;
         if (trans)
-            data->chassisAngleDiff = yawAngle(trans->eulerAngles().y, data->chassisAngle);
+            data->chassisAngleDiff = yawAngle(trans->eulerYaw(), data->chassisAngle);
         else
             data->chassisAngleDiff = last ? data->chassisAngle - last->chassisAngle : 0.0f;
         data->mTime = engine::Clock::main().realtimeSinceStartup();
@@ -347,7 +347,7 @@ void TankAvatar::tnkPhysicsStep() {
             const float rotateSpeed = roomTank ? roomTank->chassisrotation() : 0.0f;
             chassisControl->TrackAndWheelUpdate(0, v, speed, rotateSpeed, dt, glm::length(stepVector) == 0);
         }
-        const float yaw = trans->eulerAngles().y;
+        const float yaw = trans->eulerYaw();
         const float error = yawAngle(yaw, sample.chassisAngle);
         if (error > 0) {
             if (error < kSnapYaw) {

@@ -150,7 +150,7 @@ void TurretController::updateBarrel(float angle, float dt) {
 
 float TurretController::getTurretAngle(bool recordLastAngle, bool isLocal) {
     if (!mTrans) return 0;
-    const float angle = isLocal ? mTrans->localEulerAngles().y : mTrans->eulerAngles().y;
+    const float angle = isLocal ? Transform::toEulerYaw(mTrans->localRotation()) : mTrans->eulerYaw();
     if (recordLastAngle) lastTurretAngle = angle;
     return angle;
 }
