@@ -317,8 +317,9 @@ void TankAvatar::addMovePoints(const std::vector<std::shared_ptr<RoomMovePoint>>
         last = data;
     }
     if (fresh.empty()) return;
-    std::stable_sort(fresh.begin(), fresh.end(),
-                     [](const auto& a, const auto& b) { return MovePointsComparison(a, b) < 0; });
+    if (fresh.size() > 1)  // the usual single sample needs no sort (nor its buffer)
+        std::stable_sort(fresh.begin(), fresh.end(),
+                         [](const auto& a, const auto& b) { return MovePointsComparison(a, b) < 0; });
     movePoints.clear();
     curMovePoint_ = fresh.back();
 }
