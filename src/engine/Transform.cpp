@@ -77,8 +77,8 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::moved() {
-    if (worldStale_) return;
-    worldStale_ = inverseStale_ = true;
+    if (worldStale_ && rotationStale_) return;
+    worldStale_ = inverseStale_ = rotationStale_ = true;
     ++changeCount_;
     if (watcher_) watcher_->placementChanged(*this);
     for (Transform* child : children_) child->moved();
@@ -93,14 +93,23 @@ void Transform::refreshWorld() const {
     if (parent_) {
         parent_->refreshWorld();
         localToWorld_ = parent_->localToWorld_ * local;
+    } else {
+        localToWorld_ = local;
+    }
+    worldStale_ = false;
+}
+
+void Transform::refreshRotation() const {
+    if (!rotationStale_) return;
+    if (parent_) {
+        parent_->refreshRotation();
         worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
         lossyScale_ = parent_->lossyScale_ * localScale_;
     } else {
-        localToWorld_ = local;
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }
-    worldStale_ = false;
+    rotationStale_ = false;
 }
 
 std::uint64_t Transform::changeCount() const {
@@ -138,7 +147,7 @@ void Transform::placeWorld(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    refreshWorld();
+    refreshRotation();
     return worldRotation_;
 }
 
@@ -156,7 +165,7 @@ void Transform::setEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    refreshWorld();
+    refreshRotation();
     return lossyScale_;
 }
 

@@ -124,7 +124,9 @@ private:
     // The world placement of this subtree is out of date.
     void moved();
     void placeWorld(const glm::vec3& p);
+    // The world matrix, and apart from it the world rotation and scale (culling wants only the matrix).
     void refreshWorld() const;
+    void refreshRotation() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -132,8 +134,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    // Out of date here implies out of date below, so marking a subtree stops where it already is.
-    mutable bool worldStale_ = true, inverseStale_ = true;
+    // Out of date here implies out of date below, for the matrix and for the rotation alike, so marking a
+    // subtree stops where both already are.
+    mutable bool worldStale_ = true, inverseStale_ = true, rotationStale_ = true;
     mutable glm::mat4 localToWorld_{1.0f}, worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 lossyScale_{1.0f};
