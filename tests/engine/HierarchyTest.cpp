@@ -77,6 +77,24 @@ TEST_F(EngineTest, CachedWorldPlacementFollowsEveryChangeAbove) {
     EXPECT_TRUE(near(c->worldToLocalMatrix() * glm::vec4(1, 20, 0, 1), {0, 0, 0}));
 }
 
+// The world rotation and the world matrix are cached apart: a change above reaches the one read last
+// even while the other has not been read since the change before.
+TEST_F(EngineTest, RotationAndMatrixReadApartBothFollowChangesAbove) {
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* c = child("c", child("b", a->gameObject()))->transform();
+    c->setLocalPosition({0, 0, 1});
+    const std::uint64_t seen = c->changeCount();
+    a->setLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(near(c->forward(), {1, 0, 0}));  // the rotation alone
+    a->setLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(near(c->position(), {0, 0, -1}));  // the matrix alone
+    EXPECT_TRUE(near(c->forward(), {0, 0, -1}));
+    EXPECT_GT(c->changeCount(), seen + 1);
+    a->setLocalScale({3, 3, 3});
+    EXPECT_TRUE(near(c->lossyScale(), {3, 3, 3}));
+    EXPECT_TRUE(near(c->position(), {0, 0, -3}));
+}
+
 TEST_F(EngineTest, ChangeCountMovesOnOnlyWhereTheWorldPlacementChanged) {
     Transform* parent = GameObject::Create("parent")->transform();
     Transform* kid = child("kid", parent->gameObject())->transform();
