@@ -14,7 +14,7 @@ namespace {
 constexpr float kEpsilon = 1e-6f;
 
 float wrapDegrees(float d) {
-    float w = std::fmod(d, 360.0f);
+    float w = d > -360.0f && d < 360.0f ? d : std::fmod(d, 360.0f);  // what fmod gives, without its cost
     if (w < 0) w += 360.0f;
     if (w >= 360.0f) w = 0;  // -tiny + 360 rounds to 360
     return w;

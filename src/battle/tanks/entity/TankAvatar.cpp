@@ -56,7 +56,8 @@ glm::quat yawRotation(float degrees) {
 
 // The angle between two yaw-only rotations, in [0, 180].
 float yawAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
+    float d = to - from;
+    if (!(d > -360.0f && d < 360.0f)) d = std::fmod(d, 360.0f);  // a nearer angle is its own remainder
     if (d > 180.0f) d -= 360.0f;
     if (d < -180.0f) d += 360.0f;
     return std::abs(d);
