@@ -14,7 +14,7 @@ namespace {
 constexpr float kEpsilon = 1e-6f;
 
 float wrapDegrees(float d) {
-    float w = std::fmod(d, 360.0f);
+    float w = d > -360.0f && d < 360.0f ? d : std::fmod(d, 360.0f);  // what fmod gives, without its cost
     if (w < 0) w += 360.0f;
     if (w >= 360.0f) w = 0;  // -tiny + 360 rounds to 360
     return w;
@@ -23,26 +23,49 @@ float wrapDegrees(float d) {
 }  // namespace
 
 glm::quat Transform::fromEuler(const glm::vec3& degrees) {
+    // Most turns are about one axis (a yaw, a wheel's roll): an axis not turned costs no sine.
     const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
+    bool turned = false;
+    const auto turn = [&](float angle, const glm::vec3& axis) {
+        if (angle == 0.0f) return;
+        const glm::quat about = glm::angleAxis(angle, axis);
+        q = turned ? q * about : about;
+        turned = true;
+    };
+    turn(r.y, glm::vec3(0, 1, 0));
+    turn(r.x, glm::vec3(1, 0, 0));
+    turn(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
-glm::vec3 Transform::toEuler(const glm::quat& rotation) {
-    // The matrix of Ry * Rx * Rz; m[column][row].
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX), y, z;
-    if (std::abs(sinX) < 1.0f - 1e-6f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Looking straight up or down: roll and yaw share one axis; put it all in yaw.
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
+namespace {
+
+// The matrix of Ry * Rx * Rz (m[column][row]) and the sine of its X angle, clamped.
+struct EulerMatrix {
+    glm::mat3 m;
+    float sinX;
+    explicit EulerMatrix(const glm::quat& rotation)
+        : m(glm::mat3_cast(glm::normalize(rotation))), sinX(std::clamp(-m[2][1], -1.0f, 1.0f)) {}
+    bool gimbalLocked() const { return !(std::abs(sinX) < 1.0f - 1e-6f); }
+    // Looking straight up or down, roll and yaw share one axis: it all goes in yaw.
+    float yawRadians() const {
+        return gimbalLocked() ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2]);
     }
+};
+
+}  // namespace
+
+glm::vec3 Transform::toEuler(const glm::quat& rotation) {
+    const EulerMatrix e(rotation);
+    const float x = std::asin(e.sinX), y = e.yawRadians();
+    const float z = e.gimbalLocked() ? 0.0f : std::atan2(e.m[0][1], e.m[1][1]);
     const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
     return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
+}
+
+float Transform::toEulerYaw(const glm::quat& rotation) {
+    return wrapDegrees(glm::degrees(EulerMatrix(rotation).yawRadians()));
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -54,8 +77,8 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::moved() {
-    if (worldStale_) return;
-    worldStale_ = inverseStale_ = true;
+    if (worldStale_ && rotationStale_) return;
+    worldStale_ = inverseStale_ = rotationStale_ = true;
     ++changeCount_;
     if (watcher_) watcher_->placementChanged(*this);
     for (Transform* child : children_) child->moved();
@@ -70,14 +93,23 @@ void Transform::refreshWorld() const {
     if (parent_) {
         parent_->refreshWorld();
         localToWorld_ = parent_->localToWorld_ * local;
+    } else {
+        localToWorld_ = local;
+    }
+    worldStale_ = false;
+}
+
+void Transform::refreshRotation() const {
+    if (!rotationStale_) return;
+    if (parent_) {
+        parent_->refreshRotation();
         worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
         lossyScale_ = parent_->lossyScale_ * localScale_;
     } else {
-        localToWorld_ = local;
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }
-    worldStale_ = false;
+    rotationStale_ = false;
 }
 
 std::uint64_t Transform::changeCount() const {
@@ -115,7 +147,7 @@ void Transform::placeWorld(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    refreshWorld();
+    refreshRotation();
     return worldRotation_;
 }
 
@@ -133,7 +165,7 @@ void Transform::setEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    refreshWorld();
+    refreshRotation();
     return lossyScale_;
 }
 

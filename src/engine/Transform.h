@@ -52,7 +52,8 @@ public:
     void setPosition(const glm::vec3& p);
     glm::quat rotation() const;
     void setRotation(const glm::quat& q);
-    glm::vec3 eulerAngles() const;  // each in [0, 360)
+    glm::vec3 eulerAngles() const;                             // each in [0, 360)
+    float eulerYaw() const { return toEulerYaw(rotation()); }  // eulerAngles().y
     void setEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
 
@@ -95,6 +96,8 @@ public:
     // Euler angles (degrees, Z then X then Y) to a rotation and back; back gives each in [0, 360).
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& rotation);
+    // The yaw alone, as toEuler(rotation).y.
+    static float toEulerYaw(const glm::quat& rotation);
 
     // Goes up on each change of the world placement (its own or an ancestor's move, a new parent) after
     // the placement or this count was last read, so physics and culling keep the count they saw and
@@ -121,7 +124,9 @@ private:
     // The world placement of this subtree is out of date.
     void moved();
     void placeWorld(const glm::vec3& p);
+    // The world matrix, and apart from it the world rotation and scale (culling wants only the matrix).
     void refreshWorld() const;
+    void refreshRotation() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -129,8 +134,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    // Out of date here implies out of date below, so marking a subtree stops where it already is.
-    mutable bool worldStale_ = true, inverseStale_ = true;
+    // Out of date here implies out of date below, for the matrix and for the rotation alike, so marking a
+    // subtree stops where both already are.
+    mutable bool worldStale_ = true, inverseStale_ = true, rotationStale_ = true;
     mutable glm::mat4 localToWorld_{1.0f}, worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 lossyScale_{1.0f};

@@ -77,6 +77,24 @@ TEST_F(EngineTest, CachedWorldPlacementFollowsEveryChangeAbove) {
     EXPECT_TRUE(near(c->worldToLocalMatrix() * glm::vec4(1, 20, 0, 1), {0, 0, 0}));
 }
 
+// The world rotation and the world matrix are cached apart: a change above reaches the one read last
+// even while the other has not been read since the change before.
+TEST_F(EngineTest, RotationAndMatrixReadApartBothFollowChangesAbove) {
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* c = child("c", child("b", a->gameObject()))->transform();
+    c->setLocalPosition({0, 0, 1});
+    const std::uint64_t seen = c->changeCount();
+    a->setLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(near(c->forward(), {1, 0, 0}));  // the rotation alone
+    a->setLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(near(c->position(), {0, 0, -1}));  // the matrix alone
+    EXPECT_TRUE(near(c->forward(), {0, 0, -1}));
+    EXPECT_GT(c->changeCount(), seen + 1);
+    a->setLocalScale({3, 3, 3});
+    EXPECT_TRUE(near(c->lossyScale(), {3, 3, 3}));
+    EXPECT_TRUE(near(c->position(), {0, 0, -3}));
+}
+
 TEST_F(EngineTest, ChangeCountMovesOnOnlyWhereTheWorldPlacementChanged) {
     Transform* parent = GameObject::Create("parent")->transform();
     Transform* kid = child("kid", parent->gameObject())->transform();
@@ -116,6 +134,23 @@ TEST_F(EngineTest, EulerAnglesRoundTripWithinZeroTo360) {
             EXPECT_GE(e[i], 0.0f);
             EXPECT_LT(e[i], 360.0f);
         }
+    }
+}
+
+// Turns about one or two axes skip the others: the result is still Y, then X, then Z applied in full,
+// and the yaw read alone is the yaw of the full reading (looking straight up or down too).
+TEST(TransformEuler, PartialTurnsMatchTheFullProductAndYawMatchesEuler) {
+    const glm::vec3 cases[] = {{0, 0, 0},     {0, 37, 0},    {-12, 0, 0},    {0, 0, 200},   {30, 45, 0},
+                               {0, 45, -60},  {30, 0, 60},   {30, 45, 60},   {90, 30, 0},   {-90, 0, 15},
+                               {0, -0.0f, 0}, {1e-7f, 0, 0}, {270, 720, -5}, {0, 359.9f, 0}};
+    for (const glm::vec3& d : cases) {
+        const glm::vec3 r = glm::radians(d);
+        const glm::quat full = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                               glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+        const glm::quat q = Transform::fromEuler(d);
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(q[i], full[i]) << d.x << ", " << d.y << ", " << d.z;
+        EXPECT_EQ(Transform::toEulerYaw(q), Transform::toEuler(q).y) << d.x << ", " << d.y << ", " << d.z;
     }
 }
 

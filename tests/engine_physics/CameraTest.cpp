@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 
 using namespace engine;
 
@@ -120,6 +121,32 @@ TEST_F(CameraTest, CullingFollowsTheMaskAndTheFrustum) {
     Object::DestroyImmediate(cube);
     EXPECT_EQ(journal, (std::vector<std::string>{"visible", "invisible", "visible", "invisible", "visible",
                                                  "invisible"}));
+}
+
+// Each of the six planes culls on its own side, and a box is seen while any part of it is inside: the
+// top edge of the view 10.5 ahead is 10.5 tan 30 = 6.06 up, so a unit cube at 10 ahead and 6.5 up
+// reaches in with its near corner, at 6.6 up not.
+TEST_F(CameraTest, CullingTestsEveryPlaneAgainstTheWholeBox) {
+    GameObject* cube = GameObject::Create("cube");
+    cube->AddComponent<MeshFilter>()->sharedMesh = Mesh::builtin("Cube");
+    auto* renderer = cube->AddComponent<MeshRenderer>();
+    struct Case {
+        glm::vec3 at;
+        bool seen;
+    };
+    const Case cases[] = {{{0, 0, 10}, true},      {{0, 6.5f, 10}, true},  {{0, 6.6f, 10}, false},
+                          {{0, -6.6f, 10}, false}, {{0, -6.5f, 10}, true}, {{20, 0, 10}, false},
+                          {{-20, 0, 10}, false},   {{0, 0, -10}, false},   {{0, 0, 0.1f}, true},
+                          {{0, 0, 999}, true},     {{0, 0, 1001}, false}};
+    for (const Case& c : cases) {
+        cube->transform()->setPosition(c.at);
+        EXPECT_EQ(Rendering::seenBy(*camera, *renderer), c.seen)
+            << c.at.x << ", " << c.at.y << ", " << c.at.z;
+    }
+    // Turned, the same cube's box is taller and reaches in from 6.6.
+    cube->transform()->setPosition({0, 6.6f, 10});
+    cube->transform()->setEulerAngles({45, 0, 0});
+    EXPECT_TRUE(Rendering::seenBy(*camera, *renderer));
 }
 
 class Battle : public game::BattleService {

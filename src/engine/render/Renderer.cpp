@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -48,9 +50,12 @@ std::shared_ptr<Material> Renderer::material() {
 Bounds Renderer::worldBounds(const Bounds& local) const {
     const glm::mat4 m = transform()->localToWorldMatrix();
     const glm::vec3 c(m * glm::vec4(local.center, 1.0f));
-    const glm::mat3 a(m);
-    const glm::vec3 e = glm::abs(a[0]) * local.extents.x + glm::abs(a[1]) * local.extents.y +
-                        glm::abs(a[2]) * local.extents.z;
+    // The axes' sizes without a branch each: a turning object's axes change sign in no pattern to predict.
+    const auto size = [](const glm::vec4& axis) {
+        return glm::vec3(std::abs(axis.x), std::abs(axis.y), std::abs(axis.z));
+    };
+    const glm::vec3 e =
+        size(m[0]) * local.extents.x + size(m[1]) * local.extents.y + size(m[2]) * local.extents.z;
     return {c, e};
 }
 

@@ -2,7 +2,7 @@
 #include "engine/render/ViewMarker.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -43,10 +43,15 @@ void Rendering::removeRenderer(Renderer& renderer) {
 
 namespace {
 
-// A camera's culling mask and frustum planes (from the rows of its view-projection matrix).
+// A camera's culling mask and frustum planes (from the rows of its view-projection matrix), kept one
+// coordinate to a vector of four planes and padded with two planes that pass everything, so a box meets
+// the planes four at a time.
 struct Frustum {
+    // Four floats worked on at once (the compiler's vector type, wide on every target it builds for).
+    using Lanes = float __attribute__((vector_size(16)));
     std::uint32_t mask = 0;
-    glm::vec4 planes[6];
+    // Planes 4k to 4k + 3: normals (and their sizes) by coordinate, and the offsets.
+    Lanes nx[2]{}, ny[2]{}, nz[2]{}, w[2]{}, ax[2]{}, ay[2]{}, az[2]{};
 
     explicit Frustum(const Camera& camera) : mask(static_cast<std::uint32_t>(camera.cullingMask)) {
         const glm::mat4 m = camera.projectionMatrix() * camera.worldToCameraMatrix();
@@ -56,18 +61,31 @@ struct Frustum {
                                   {m[0][3], m[1][3], m[2][3], m[3][3]}};
         const glm::vec4 all[6] = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
                                   row[3] - row[1], row[3] + row[2], row[3] - row[2]};
-        std::copy(std::begin(all), std::end(all), planes);
+        for (int i = 0; i < 6; ++i) {
+            const int k = i / 4, lane = i % 4;
+            const glm::vec4& p = all[i];
+            nx[k][lane] = p.x;
+            ny[k][lane] = p.y;
+            nz[k][lane] = p.z;
+            w[k][lane] = p.w;
+            ax[k][lane] = std::abs(p.x);
+            ay[k][lane] = std::abs(p.y);
+            az[k][lane] = std::abs(p.z);
+        }
     }
-    // The box is out when its layer is masked off or it lies wholly behind one plane.
-    bool sees(int layer, const Bounds& b) const {
-        if (layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0) return false;
-        for (const glm::vec4& p : planes) {
-            const glm::vec3 n(p);
-            const float reach = glm::dot(glm::abs(n), b.extents);
-            if (glm::dot(n, b.center) + p.w + reach < 0) return false;
+    bool masks(int layer) const { return layer >= 0 && layer <= 31 && ((mask >> layer) & 1u) != 0; }
+    // The box is out when it lies wholly behind one plane.
+    bool meets(const Bounds& b) const {
+        const glm::vec3 c = b.center, e = b.extents;
+        for (int k = 0; k < 2; ++k) {
+            const Lanes reach = ax[k] * e.x + ay[k] * e.y + az[k] * e.z;
+            const Lanes side = nx[k] * c.x + ny[k] * c.y + nz[k] * c.z + w[k] + reach;
+            const auto behind = side < 0.0f;
+            if (behind[0] | behind[1] | behind[2] | behind[3]) return false;
         }
         return true;
     }
+    bool sees(int layer, const Bounds& b) const { return masks(layer) && meets(b); }
 };
 
 }  // namespace
@@ -83,12 +101,14 @@ void Rendering::cull() {
     for (const Camera* c : cameras_) frusta.emplace_back(*c);
     std::vector<Ref<Renderer>> changed;
     for (Renderer* r : renderers_) {
+        // Bounds only for a renderer some camera's mask lets through.
         bool seen = false;
-        if (!frusta.empty()) {
-            const int layer = r->gameObject()->layer();
+        const int layer = r->gameObject()->layer();
+        const auto masked =
+            std::find_if(frusta.begin(), frusta.end(), [layer](const Frustum& f) { return f.masks(layer); });
+        if (masked != frusta.end()) {
             const Bounds b = r->bounds();
-            for (const Frustum& f : frusta)
-                if ((seen = f.sees(layer, b))) break;
+            for (auto f = masked; f != frusta.end() && !seen; ++f) seen = f->sees(layer, b);
         }
         if (seen != r->visible_) {
             r->visible_ = seen;

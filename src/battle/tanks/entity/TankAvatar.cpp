@@ -56,7 +56,8 @@ glm::quat yawRotation(float degrees) {
 
 // The angle between two yaw-only rotations, in [0, 180].
 float yawAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
+    float d = to - from;
+    if (!(d > -360.0f && d < 360.0f)) d = std::fmod(d, 360.0f);  // a nearer angle is its own remainder
     if (d > 180.0f) d -= 360.0f;
     if (d < -180.0f) d += 360.0f;
     return std::abs(d);
@@ -309,7 +310,7 @@ void TankAvatar::addMovePoints(const std::vector<std::shared_ptr<RoomMovePoint>>
         else
             data->turretAngleDiff = last ? data->turretAngle - last->turretAngle : 0.0f;
         if (trans)
-            data->chassisAngleDiff = yawAngle(trans->eulerAngles().y, data->chassisAngle);
+            data->chassisAngleDiff = yawAngle(trans->eulerYaw(), data->chassisAngle);
         else
             data->chassisAngleDiff = last ? data->chassisAngle - last->chassisAngle : 0.0f;
         data->mTime = engine::Clock::main().realtimeSinceStartup();
@@ -317,8 +318,9 @@ void TankAvatar::addMovePoints(const std::vector<std::shared_ptr<RoomMovePoint>>
         last = data;
     }
     if (fresh.empty()) return;
-    std::stable_sort(fresh.begin(), fresh.end(),
-                     [](const auto& a, const auto& b) { return MovePointsComparison(a, b) < 0; });
+    if (fresh.size() > 1)  // the usual single sample needs no sort (nor its buffer)
+        std::stable_sort(fresh.begin(), fresh.end(),
+                         [](const auto& a, const auto& b) { return MovePointsComparison(a, b) < 0; });
     movePoints.clear();
     curMovePoint_ = fresh.back();
 }
@@ -347,7 +349,7 @@ void TankAvatar::tnkPhysicsStep() {
             const float rotateSpeed = roomTank ? roomTank->chassisrotation() : 0.0f;
             chassisControl->TrackAndWheelUpdate(0, v, speed, rotateSpeed, dt, glm::length(stepVector) == 0);
         }
-        const float yaw = trans->eulerAngles().y;
+        const float yaw = trans->eulerYaw();
         const float error = yawAngle(yaw, sample.chassisAngle);
         if (error > 0) {
             if (error < kSnapYaw) {

@@ -86,14 +86,15 @@ void TurretController::turretInit(const glm::quat& rotation) {
 }
 
 void TurretController::FixedUpdate() {
-    if (!engine::Camera::main() || !isInit_ || !mTrans) return;
+    // A turret no one aims here (another client's) follows its samples alone: it needs no camera lookup.
+    const bool aimed = operateType_ == OT_AI || operateType_ == OT_TOWER;
+    if (!isInit_ || !mTrans || (!aimed && operateType_ != OT_CAMERA) || !engine::Camera::main()) return;
     const float dt = fixedStep();
-    if (operateType_ == OT_AI || operateType_ == OT_TOWER) {
+    if (aimed) {
         mTrans->setRotation(lastQuaternion_);
         aimStep(dt);
         return;
     }
-    if (operateType_ != OT_CAMERA) return;
     const glm::vec3 current = mTrans->eulerAngles();
     const float cameraYaw = engine::Camera::main()->transform()->eulerAngles().y;
     const glm::quat aim = Transform::fromEuler(glm::vec3(current.x, cameraYaw, current.z));
@@ -150,7 +151,7 @@ void TurretController::updateBarrel(float angle, float dt) {
 
 float TurretController::getTurretAngle(bool recordLastAngle, bool isLocal) {
     if (!mTrans) return 0;
-    const float angle = isLocal ? mTrans->localEulerAngles().y : mTrans->eulerAngles().y;
+    const float angle = isLocal ? Transform::toEulerYaw(mTrans->localRotation()) : mTrans->eulerYaw();
     if (recordLastAngle) lastTurretAngle = angle;
     return angle;
 }
