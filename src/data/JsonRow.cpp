@@ -62,14 +62,18 @@ const json::value& JsonRow::get(std::string_view field) const {
     return *v;
 }
 
-std::string JsonRow::textOf(std::string_view field, const json::value& v, bool trim) const {
-    if (v.is_null()) fail(field, "a null value has no text");
+std::string JsonRow::textForm(const json::value& v, bool trim) {
     if (const auto* s = v.if_string()) {
         std::string_view sv(*s);
         return std::string(trim ? HelperConversions::hlpTrim(sv) : sv);
     }
     // Number, boolean and JSON texts carry no surrounding blanks.
     return HelperConversions::hlpTextForm(v);
+}
+
+std::string JsonRow::textOf(std::string_view field, const json::value& v, bool trim) const {
+    if (v.is_null()) fail(field, "a null value has no text");
+    return textForm(v, trim);
 }
 
 std::int32_t JsonRow::strictIntOf(std::string_view field, const json::value& v) const {

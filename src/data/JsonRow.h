@@ -43,6 +43,10 @@ public:
     // The value as parsed, kept with the row.
     JsonValuePtr keep(std::string_view field) const;
 
+    // The text form of a value that is not null: a string (trimmed, unless raw) as it stands, else the
+    // value's own text form.
+    static std::string textForm(const boost::json::value& v, bool trim);
+
     // The same conversions on a value inside the row; `field` names it in errors.
     std::string textOf(std::string_view field, const boost::json::value& v, bool trim = true) const;
     std::int32_t strictIntOf(std::string_view field, const boost::json::value& v) const;
