@@ -132,11 +132,17 @@ const std::string& ConfigInfo::configValue() const {
     return *valueText_;
 }
 
-json::value DataConfig::valueJson(std::string_view key) const {
+const json::value& DataConfig::valueJson(std::string_view key, json::value& parsed) const {
     const ConfigInfo& info = dataConfig_.at(key);
     const json::value& v = *info.configValueObject();
     if (v.is_array() || v.is_object()) return v;
-    return parseJson(info.configValue(), key);
+    parsed = parseJson(info.configValue(), key);
+    return parsed;
+}
+
+json::value DataConfig::valueJson(std::string_view key) const {
+    json::value parsed;
+    return valueJson(key, parsed);
 }
 
 void DataConfig::jsdInit(std::string_view, const json::object& jsd) {
@@ -145,7 +151,8 @@ void DataConfig::jsdInit(std::string_view, const json::object& jsd) {
     try {
         dtcGetUserLevelUpExp(1);
         reading = "gameplay.config";
-        const auto& o = asObjectValue(valueJson(reading), reading);
+        json::value parsed;
+        const auto& o = asObject(valueJson(reading, parsed), reading);
         auto config = std::make_shared<GameplayConfig>();
         if (const json::value* ids = member(o, "legionBattleRoomIds"))
             config->legionBattleRoomIds = elementTexts(asArray(*ids, reading), reading);
@@ -385,8 +392,13 @@ bool DataConfig::dtcIsLegionBattle(std::string_view roomId) const {
 std::int64_t DataConfig::dtcGetUserLevelUpExp(std::int32_t level) const {
     constexpr std::string_view key = "user.lvupexp";
     if (userLevelUpExp_.empty()) {
-        for (const auto& m : asObjectValue(valueJson(key), key)) {
+        json::value parsed;
+        for (const auto& m : asObject(valueJson(key, parsed), key)) {
             auto lv = strictIntOfText(m.key(), key);
+            if (m.value().is_int64()) {
+                userLevelUpExp_[lv] = m.value().get_int64();
+                continue;
+            }
             auto text = textOf(m.value(), key);
             auto exp = H::parseLong(text);
             if (!exp)

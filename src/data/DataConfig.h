@@ -318,6 +318,8 @@ private:
     const std::string& value(std::string_view key) const { return dataConfig_.at(key).configValue(); }
     // The value as JSON: an array or object as parsed, else its text read as JSON.
     boost::json::value valueJson(std::string_view key) const;
+    // The same in place: the value as parsed, or its text parsed into `parsed`.
+    const boost::json::value& valueJson(std::string_view key, boost::json::value& parsed) const;
     std::int32_t lenientInt(std::string_view key) const;
     std::int64_t lenientLong(std::string_view key) const;
     float lenientFloat(std::string_view key) const;

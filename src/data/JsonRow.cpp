@@ -36,23 +36,27 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// Rows mostly list their fields in the order the readers ask for them, so the few members after the
-// last one found are tried before a keyed lookup (keys are unique: a hit there is the member). A reader
-// that skips a field or two still finds the next one in this window.
+// Rows mostly list their fields in the order the readers ask for them, so the members are tried from
+// the one after the last found, round to it again: a reader that keeps to the order finds each field at
+// the first try, one that skips or goes back a little a few tries later, and keys are unique, so a
+// match is the member. Comparing the lengths first makes a try cheaper than hashing the name for a
+// keyed lookup, which only a row of many members uses.
 const json::value* JsonRow::find(std::string_view field) const {
-    constexpr std::size_t kWindow = 4;
+    constexpr std::size_t kLinear = 64;
+    const std::size_t size = object_->size();
+    if (size > kLinear) {
+        const auto it = object_->find(field);
+        return it == object_->end() ? nullptr : &it->value();
+    }
     const auto* members = object_->begin();
-    const std::size_t end = std::min(object_->size(), next_ + kWindow);
-    for (std::size_t i = next_; i < end; ++i) {
+    for (std::size_t tried = 0, i = next_; tried < size; ++tried, ++i) {
+        if (i == size) i = 0;
         if (sameKey(members[i].key(), field)) {
             next_ = i + 1;
             return &members[i].value();
         }
     }
-    const auto it = object_->find(field);
-    if (it == object_->end()) return nullptr;
-    next_ = static_cast<std::size_t>(it - object_->begin()) + 1;
-    return &it->value();
+    return nullptr;
 }
 
 const json::value& JsonRow::get(std::string_view field) const {
