@@ -1,6 +1,8 @@
 #include "data/JsonRow.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
@@ -152,7 +154,16 @@ std::vector<std::string> JsonRow::textListOf(std::string_view field, const json:
     std::vector<std::string> out;
     auto addAll = [&](const json::array& a) {
         out.reserve(a.size());
-        for (const auto& e : a) out.push_back(textOf(field, e, false));
+        for (const auto& e : a) {
+            // Most elements are integers: their digits are written straight into the element.
+            if (e.is_int64()) {
+                char digits[24];
+                const auto written = std::to_chars(std::begin(digits), std::end(digits), e.get_int64());
+                out.emplace_back(std::begin(digits), written.ptr);
+            } else {
+                out.push_back(textOf(field, e, false));
+            }
+        }
     };
     if (const auto* a = v.if_array()) {
         addAll(*a);
