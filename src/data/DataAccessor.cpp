@@ -167,17 +167,19 @@ void DataAccessor::setTableFactory(std::string_view key, TableFactory factory) {
     if (factory) factories_.emplace_back(std::string(key), std::move(factory));
 }
 
-DataAccessor::TablePtr DataAccessor::make(std::string_view key) const {
+DataAccessor::TablePtr DataAccessor::make(std::string_view key, TablePtr (*builtIn)()) const {
     for (const auto& [k, factory] : factories_)
         if (k == key) return factory();
-    return findSlot(key)->make();
+    return builtIn();
 }
 
 void DataAccessor::resInitMap() {
     dataMaps_.clear();
     additionalMaps_.clear();
-    for (const auto& s : kRegistered) dataMaps_.put(std::string(s.key), make(s.key));
-    for (const auto& s : kAdditional) additionalMaps_.put(std::string(s.key), make(s.key));
+    dataMaps_.reserve(std::size(kRegistered));
+    additionalMaps_.reserve(std::size(kAdditional));
+    for (const auto& s : kRegistered) dataMaps_.put(std::string(s.key), make(s.key, s.make));
+    for (const auto& s : kAdditional) additionalMaps_.put(std::string(s.key), make(s.key, s.make));
 }
 
 namespace {

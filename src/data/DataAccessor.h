@@ -141,7 +141,7 @@ public:
 private:
     template <class T>
     std::shared_ptr<T> typed(std::string_view key) const;
-    TablePtr make(std::string_view key) const;
+    TablePtr make(std::string_view key, TablePtr (*builtIn)()) const;
 
     RowMap<JsonDataObjBase> dataMaps_{"game data"};
     RowMap<JsonDataObjBase> additionalMaps_{"game data"};

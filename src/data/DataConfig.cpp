@@ -120,52 +120,29 @@ std::string findBand(const std::optional<RankRewardType>& type, bool base, std::
 
 }  // namespace
 
-ConfigInfo::ConfigInfo(const JsonRow& row) : configId(row.text("id")) {
-    const json::value& v = row.get("value");
-    switch (v.kind()) {
-        case json::kind::string: {
-            kind_ = Kind::String;
-            configValue = row.textOf("value", v);
-            if (configValue.size() != v.get_string().size()) rawString_ = v.get_string();
-            return;
-        }
-        case json::kind::int64:
-            kind_ = Kind::Int;
-            break;
-        case json::kind::uint64:
-            kind_ = Kind::Uint;
-            break;
-        case json::kind::double_:
-            kind_ = Kind::Double;
-            number_ = v.get_double();
-            break;
-        case json::kind::bool_:
-            kind_ = Kind::Bool;
-            break;
-        default:
-            kind_ = Kind::Json;
-            break;
-    }
-    configValue = row.textOf("value", v);
+ConfigInfo::ConfigInfo(const JsonRow& row) : id_(row.keep("id")), value_(row.keep("value")) {}
+
+const std::string& ConfigInfo::configId() const {
+    if (!idText_) idText_ = JsonRow::textForm(*id_, true);
+    return *idText_;
 }
 
-const JsonValuePtr& ConfigInfo::configValueObject() const {
-    if (object_) return object_;
-    switch (kind_) {
-        case Kind::String:
-            object_ = std::make_shared<const json::value>(rawString_.empty() ? configValue : rawString_);
-            break;
-        case Kind::Double:
-            object_ = std::make_shared<const json::value>(number_);
-            break;
-        case Kind::Bool:
-            object_ = std::make_shared<const json::value>(configValue == "True");
-            break;
-        default:  // integers and JSON texts read back exactly from their text form
-            object_ = std::make_shared<const json::value>(json::parse(configValue));
-            break;
-    }
-    return object_;
+const std::string& ConfigInfo::configValue() const {
+    if (!valueText_) valueText_ = JsonRow::textForm(*value_, true);
+    return *valueText_;
+}
+
+const json::value& DataConfig::valueJson(std::string_view key, json::value& parsed) const {
+    const ConfigInfo& info = dataConfig_.at(key);
+    const json::value& v = *info.configValueObject();
+    if (v.is_array() || v.is_object()) return v;
+    parsed = parseJson(info.configValue(), key);
+    return parsed;
+}
+
+json::value DataConfig::valueJson(std::string_view key) const {
+    json::value parsed;
+    return valueJson(key, parsed);
 }
 
 void DataConfig::jsdInit(std::string_view, const json::object& jsd) {
@@ -174,7 +151,8 @@ void DataConfig::jsdInit(std::string_view, const json::object& jsd) {
     try {
         dtcGetUserLevelUpExp(1);
         reading = "gameplay.config";
-        const auto& o = asObjectValue(parseJson(value(reading), reading), reading);
+        json::value parsed;
+        const auto& o = asObject(valueJson(reading, parsed), reading);
         auto config = std::make_shared<GameplayConfig>();
         if (const json::value* ids = member(o, "legionBattleRoomIds"))
             config->legionBattleRoomIds = elementTexts(asArray(*ids, reading), reading);
@@ -211,7 +189,7 @@ float DataConfig::dtcGetWaitResponseTime() const {
 }
 
 std::vector<std::string> DataConfig::texts(std::string_view key) const {
-    return elementTexts(asArrayValue(parseJson(value(key), key), key), key);
+    return elementTexts(asArrayValue(valueJson(key), key), key);
 }
 
 std::optional<std::vector<std::string>> DataConfig::dtcGetRepeatRequestLimitCmds() const {
@@ -240,7 +218,7 @@ std::optional<std::vector<std::int32_t>> DataConfig::dtcGetLoginFailedLimit() co
 
 NamedInts DataConfig::intMap(std::string_view key) const {
     NamedInts out;
-    for (const auto& m : asObjectValue(parseJson(value(key), key), key))
+    for (const auto& m : asObjectValue(valueJson(key), key))
         out.emplace_back(std::string(m.key()), H::hlpObjectToInt(textOf(m.value(), key)));
     return out;
 }
@@ -254,7 +232,7 @@ NamedTexts DataConfig::textMap(std::string_view text) const {
 
 std::vector<NamedTexts> DataConfig::textMaps(std::string_view key) const {
     std::vector<NamedTexts> out;
-    for (const auto& e : asArrayValue(parseJson(value(key), key), key)) {
+    for (const auto& e : asArrayValue(valueJson(key), key)) {
         NamedTexts map;
         for (const auto& m : asObject(e, key)) map.emplace_back(std::string(m.key()), textOf(m.value(), key));
         out.push_back(std::move(map));
@@ -272,7 +250,7 @@ NamedTexts DataConfig::dtcGetSigninDayReward() const {
 std::shared_ptr<const TimeoutRequestIntervals> DataConfig::dtcGetTimeoutRequestIntervals() const {
     if (!_timeoutRequestIntervals) {
         constexpr std::string_view key = "client.timeout.request.intervals";
-        const auto& o = asObjectValue(parseJson(value(key), key), key);
+        const auto& o = asObjectValue(valueJson(key), key);
         auto record = std::make_shared<TimeoutRequestIntervals>();
         record->DistributeInfoRequestAttemptTime =
             H::hlpObjectToFloat(textMember(o, "DistributeInfoRequestAttemptTime"));
@@ -287,7 +265,7 @@ std::string DataConfig::dtcGetClientActiveConfig(std::optional<std::string_view>
                                                  std::string_view entryType) const {
     if (!clientActiveConfig) {
         constexpr std::string_view key = "client.active.config";
-        const auto& o = asObjectValue(parseJson(value(key), key), key);
+        const auto& o = asObjectValue(valueJson(key), key);
         auto record = std::make_shared<ClientActiveConfig>();
         forEachObject(o, "cost_total", key, [&](const json::object& e) {
             record->cost_total.push_back({textMember(e, "type"), textMember(e, "uiKey")});
@@ -303,7 +281,7 @@ std::string DataConfig::dtcGetClientActiveConfig(std::optional<std::string_view>
 const std::vector<RankType>& DataConfig::dtcGetRankTypeList() const {
     if (!rankTypesData) {
         constexpr std::string_view key = "rank.type.list";
-        const auto& o = asObjectValue(parseJson(value(key), key), key);
+        const auto& o = asObjectValue(valueJson(key), key);
         auto record = std::make_shared<RankTypes>();
         forEachObject(o, "rankTypes", key, [&](const json::object& e) {
             record->rankTypes.push_back({optionalTextMember(e, "type"), optionalTextMember(e, "uiKey"),
@@ -326,7 +304,7 @@ std::string DataConfig::rankBand(bool legion, bool base, std::optional<std::stri
     if (!legion) {
         constexpr std::string_view key = "rank.reward.info";
         if (!termScoreData) {
-            const auto& o = asObjectValue(parseJson(value(key), key), key);
+            const auto& o = asObjectValue(valueJson(key), key);
             termScoreData = std::make_shared<RankRwards>(RankRwards{bandType(o, "termscore", key)});
         }
         if (rankType != "termscore") return {};
@@ -334,7 +312,7 @@ std::string DataConfig::rankBand(bool legion, bool base, std::optional<std::stri
     }
     constexpr std::string_view key = "legionrank.reward.info";
     if (!weekData) {
-        const auto& o = asObjectValue(parseJson(value(key), key), key);
+        const auto& o = asObjectValue(valueJson(key), key);
         weekData = std::make_shared<LegionRankRwards>(LegionRankRwards{
             bandType(o, "week", key), bandType(o, "termactive", key), bandType(o, "legionweek", key)});
     }
@@ -363,7 +341,7 @@ std::string DataConfig::dtcGetLegionRankExtrRewardData(std::optional<std::string
 const GameplayRobConfig& DataConfig::robConfig() const {
     if (!gpRobConfig) {
         constexpr std::string_view key = "gameplay.rob.config";
-        const auto& o = asObjectValue(parseJson(value(key), key), key);
+        const auto& o = asObjectValue(valueJson(key), key);
         auto record = std::make_shared<GameplayRobConfig>();
         forEachObject(o, "gameplayRobConfig", key, [&](const json::object& e) {
             record->gameplayRobConfig.push_back(
@@ -394,7 +372,7 @@ std::string DataConfig::dtcGetPickAttachModel(std::string_view roomId) const {
 std::string DataConfig::dtcGetJustOnceRewardKey(RewardJustOnceType type) const {
     if (rewardJustOnce.facebooklogin.empty()) {
         constexpr std::string_view key = "reward.justonce";
-        const auto& o = asObjectValue(parseJson(value(key), key), key);
+        const auto& o = asObjectValue(valueJson(key), key);
         rewardJustOnce = {textMember(o, "facebooklogin"), textMember(o, "appstorejudge")};
     }
     switch (type) {
@@ -414,8 +392,13 @@ bool DataConfig::dtcIsLegionBattle(std::string_view roomId) const {
 std::int64_t DataConfig::dtcGetUserLevelUpExp(std::int32_t level) const {
     constexpr std::string_view key = "user.lvupexp";
     if (userLevelUpExp_.empty()) {
-        for (const auto& m : asObjectValue(parseJson(value(key), key), key)) {
+        json::value parsed;
+        for (const auto& m : asObject(valueJson(key, parsed), key)) {
             auto lv = strictIntOfText(m.key(), key);
+            if (m.value().is_int64()) {
+                userLevelUpExp_[lv] = m.value().get_int64();
+                continue;
+            }
             auto text = textOf(m.value(), key);
             auto exp = H::parseLong(text);
             if (!exp)
@@ -463,7 +446,7 @@ std::vector<std::string> DataConfig::dtcGetPreloadMap(std::string_view group) co
 std::int32_t DataConfig::dtcGetTankHitPartCount() const {
     constexpr std::string_view key = "tank.hit.percent";
     if (hitPartCount == -1)
-        hitPartCount = static_cast<std::int32_t>(asArrayValue(parseJson(value(key), key), key).size());
+        hitPartCount = static_cast<std::int32_t>(asArrayValue(valueJson(key), key).size());
     return hitPartCount;
 }
 
@@ -501,7 +484,7 @@ std::int32_t DataConfig::GetAccessoryMaxLvByStar(std::int32_t star) const {
 }
 
 std::vector<std::string> DataConfig::accessoryRow(std::string_view key, std::int32_t star) const {
-    const auto stars = asArrayValue(parseJson(value(key), key), key);
+    const auto stars = asArrayValue(valueJson(key), key);
     if (stars.empty()) throw DataLoadError(fmt::format("configuration '{}' is an empty array", key));
     const auto& row = stars[clampIndex(star - 1LL, 0, stars.size() - 1LL)];
     std::vector<std::string> out;
@@ -612,7 +595,7 @@ std::int32_t DataConfig::dtcGetLockLegionUserLv() const {
 
 std::int32_t DataConfig::dtcGetRoomRandomPowerCount(std::string_view bigType) const {
     constexpr std::string_view key = "room.random.power.cost";
-    const auto o = parseJson(value(key), key);
+    const auto o = valueJson(key);
     const json::value* v = asObject(o, key).if_contains(bigType);
     return v ? H::hlpObjectToInt(textOf(*v, key)) : 0;
 }
@@ -620,14 +603,14 @@ std::int32_t DataConfig::dtcGetRoomRandomPowerCount(std::string_view bigType) co
 std::vector<std::string> DataConfig::dtcGetPlayerInitItems() const {
     constexpr std::string_view key = "item.init.id";
     std::vector<std::string> out;
-    for (const auto& m : asObjectValue(parseJson(value(key), key), key)) out.emplace_back(m.key());
+    for (const auto& m : asObjectValue(valueJson(key), key)) out.emplace_back(m.key());
     return out;
 }
 
 std::vector<std::pair<std::string, NamedInts>> DataConfig::dtcGetMatchMoreReward() const {
     constexpr std::string_view key = "fight.mod.pve.morereward";
     std::vector<std::pair<std::string, NamedInts>> out;
-    for (const auto& m : asObjectValue(parseJson(value(key), key), key)) {
+    for (const auto& m : asObjectValue(valueJson(key), key)) {
         NamedInts inner;
         for (const auto& i : asObjectValue(reparse(m.value(), key), key))
             inner.emplace_back(std::string(i.key()), H::hlpObjectToInt(textOf(i.value(), key)));
@@ -639,7 +622,7 @@ std::vector<std::pair<std::string, NamedInts>> DataConfig::dtcGetMatchMoreReward
 std::int32_t DataConfig::dtcGetWeatherParticleSwitchState(std::string_view weather) const {
     constexpr std::string_view key = "weather.particle";
     std::optional<std::int32_t> found;
-    for (const auto& m : asObjectValue(parseJson(value(key), key), key)) {
+    for (const auto& m : asObjectValue(valueJson(key), key)) {
         const auto type = reparse(m.value(), key);
         const json::value* sw = asObject(type, key).if_contains("switch");
         if (!sw)
@@ -653,7 +636,7 @@ std::optional<std::vector<std::string>> DataConfig::dtcGetWeatherParticleSupport
     std::string_view weather) const {
     constexpr std::string_view key = "weather.particle";
     std::optional<std::vector<std::string>> found;
-    for (const auto& m : asObjectValue(parseJson(value(key), key), key)) {
+    for (const auto& m : asObjectValue(valueJson(key), key)) {
         const auto type = reparse(m.value(), key);
         const json::value* support = asObject(type, key).if_contains("support");
         if (!support)
@@ -668,7 +651,7 @@ std::vector<std::map<std::int32_t, std::int64_t>> DataConfig::dtcGetDdtoDollarDa
     constexpr std::string_view key = "dollar.exchange.cost";
     std::map<std::int32_t, std::map<std::int32_t, std::int64_t>> byKey;
     std::vector<std::int32_t> keys;
-    for (const auto& e : asArrayValue(parseJson(value(key), key), key)) {
+    for (const auto& e : asArrayValue(valueJson(key), key)) {
         const auto& pair = asArray(e, key);
         if (pair.size() < 2) throw DataLoadError(fmt::format("configuration '{}': a pair is short", key));
         const auto k = H::hlpObjectToInt(pair[0]);
@@ -683,7 +666,7 @@ std::vector<std::map<std::int32_t, std::int64_t>> DataConfig::dtcGetDdtoDollarDa
 
 std::vector<std::pair<std::string, std::string>> DataConfig::dtcGetLangMapDatas() const {
     constexpr std::string_view key = "localize.language.map";
-    const auto pairs = parseJson(value(key), key);
+    const auto pairs = valueJson(key);
     std::vector<std::pair<std::string, std::string>> out;
     const auto langs = Services::current().get<ResourceService>().enabledLanguages();
     for (const auto& e : asArray(pairs, key)) {

@@ -18,23 +18,20 @@ namespace game {
 
 class JsonRow;
 
-// One configuration row: the value's text and its parsed form.
+// One configuration row. Most rows are read by a getter or two, if at all, so the text forms are made
+// on first use from the values as parsed (kept with the document).
 struct ConfigInfo {
     explicit ConfigInfo(const JsonRow& row);
 
-    std::string configId;     // text form of "id", trimmed
-    std::string configValue;  // text form of "value", trimmed; every getter starts from it
+    const std::string& configId() const;     // text form of "id", trimmed
+    const std::string& configValue() const;  // text form of "value", trimmed; every getter starts from it
 
-    // "value" as parsed: an array stays an array, a string a string (even one holding JSON text). Few
-    // rows are read this way, so it is rebuilt from the row on first use rather than copied at load.
-    const JsonValuePtr& configValueObject() const;
+    // "value" as parsed: an array stays an array, a string a string (even one holding JSON text).
+    const JsonValuePtr& configValueObject() const { return value_; }
 
 private:
-    enum class Kind : unsigned char { String, Int, Uint, Double, Bool, Json };
-    Kind kind_;
-    double number_ = 0;      // a double value exactly as parsed
-    std::string rawString_;  // a string value whose blanks the trimmed text dropped
-    mutable JsonValuePtr object_;
+    JsonValuePtr id_, value_;
+    mutable std::optional<std::string> idText_, valueText_;
 };
 
 struct TimeoutRequestIntervals {
@@ -318,7 +315,11 @@ public:
     std::vector<std::string> dtcGetVipDollarAdd() const { return texts("vip.user.dollaradd"); }
 
 private:
-    const std::string& value(std::string_view key) const { return dataConfig_.at(key).configValue; }
+    const std::string& value(std::string_view key) const { return dataConfig_.at(key).configValue(); }
+    // The value as JSON: an array or object as parsed, else its text read as JSON.
+    boost::json::value valueJson(std::string_view key) const;
+    // The same in place: the value as parsed, or its text parsed into `parsed`.
+    const boost::json::value& valueJson(std::string_view key, boost::json::value& parsed) const;
     std::int32_t lenientInt(std::string_view key) const;
     std::int64_t lenientLong(std::string_view key) const;
     float lenientFloat(std::string_view key) const;

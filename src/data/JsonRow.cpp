@@ -1,6 +1,8 @@
 #include "data/JsonRow.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <boost/json.hpp>
@@ -36,23 +38,27 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// Rows mostly list their fields in the order the readers ask for them, so the few members after the
-// last one found are tried before a keyed lookup (keys are unique: a hit there is the member). A reader
-// that skips a field or two still finds the next one in this window.
+// Rows mostly list their fields in the order the readers ask for them, so the members are tried from
+// the one after the last found, round to it again: a reader that keeps to the order finds each field at
+// the first try, one that skips or goes back a little a few tries later, and keys are unique, so a
+// match is the member. Comparing the lengths first makes a try cheaper than hashing the name for a
+// keyed lookup, which only a row of many members uses.
 const json::value* JsonRow::find(std::string_view field) const {
-    constexpr std::size_t kWindow = 4;
+    constexpr std::size_t kLinear = 64;
+    const std::size_t size = object_->size();
+    if (size > kLinear) {
+        const auto it = object_->find(field);
+        return it == object_->end() ? nullptr : &it->value();
+    }
     const auto* members = object_->begin();
-    const std::size_t end = std::min(object_->size(), next_ + kWindow);
-    for (std::size_t i = next_; i < end; ++i) {
+    for (std::size_t tried = 0, i = next_; tried < size; ++tried, ++i) {
+        if (i == size) i = 0;
         if (sameKey(members[i].key(), field)) {
             next_ = i + 1;
             return &members[i].value();
         }
     }
-    const auto it = object_->find(field);
-    if (it == object_->end()) return nullptr;
-    next_ = static_cast<std::size_t>(it - object_->begin()) + 1;
-    return &it->value();
+    return nullptr;
 }
 
 const json::value& JsonRow::get(std::string_view field) const {
@@ -62,14 +68,18 @@ const json::value& JsonRow::get(std::string_view field) const {
     return *v;
 }
 
-std::string JsonRow::textOf(std::string_view field, const json::value& v, bool trim) const {
-    if (v.is_null()) fail(field, "a null value has no text");
+std::string JsonRow::textForm(const json::value& v, bool trim) {
     if (const auto* s = v.if_string()) {
         std::string_view sv(*s);
         return std::string(trim ? HelperConversions::hlpTrim(sv) : sv);
     }
     // Number, boolean and JSON texts carry no surrounding blanks.
     return HelperConversions::hlpTextForm(v);
+}
+
+std::string JsonRow::textOf(std::string_view field, const json::value& v, bool trim) const {
+    if (v.is_null()) fail(field, "a null value has no text");
+    return textForm(v, trim);
 }
 
 std::int32_t JsonRow::strictIntOf(std::string_view field, const json::value& v) const {
@@ -144,7 +154,16 @@ std::vector<std::string> JsonRow::textListOf(std::string_view field, const json:
     std::vector<std::string> out;
     auto addAll = [&](const json::array& a) {
         out.reserve(a.size());
-        for (const auto& e : a) out.push_back(textOf(field, e, false));
+        for (const auto& e : a) {
+            // Most elements are integers: their digits are written straight into the element.
+            if (e.is_int64()) {
+                char digits[24];
+                const auto written = std::to_chars(std::begin(digits), std::end(digits), e.get_int64());
+                out.emplace_back(std::begin(digits), written.ptr);
+            } else {
+                out.push_back(textOf(field, e, false));
+            }
+        }
     };
     if (const auto* a = v.if_array()) {
         addAll(*a);

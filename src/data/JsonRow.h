@@ -43,6 +43,10 @@ public:
     // The value as parsed, kept with the row.
     JsonValuePtr keep(std::string_view field) const;
 
+    // The text form of a value that is not null: a string (trimmed, unless raw) as it stands, else the
+    // value's own text form.
+    static std::string textForm(const boost::json::value& v, bool trim);
+
     // The same conversions on a value inside the row; `field` names it in errors.
     std::string textOf(std::string_view field, const boost::json::value& v, bool trim = true) const;
     std::int32_t strictIntOf(std::string_view field, const boost::json::value& v) const;
@@ -80,13 +84,18 @@ void forEachRow(std::string_view table, const boost::json::object& jsd,
                 const std::function<void(std::string_view key, const JsonRow& row)>& fn);
 
 // Fills `rows` with one row per member, built by `Row(const JsonRow&)`, stored under the member name.
-// (The object type is a parameter so that only the .cpp files that fill tables need its definition.)
+// The rows share one block (one allocation for the table rather than one per row), which each row
+// handed out keeps alive. (The object type is a parameter so that only the .cpp files that fill tables
+// need its definition.)
 template <class Row, class Map, class Object>
 void fillRows(Map& rows, std::string_view table, const Object& jsd) {
+    auto block = std::make_shared<std::vector<Row>>();
+    block->reserve(jsd.size());  // never reallocated: the rows stay where they were built
     rows.reserve(rows.size() + jsd.size());
     for (const auto& member : jsd) {
         std::string_view key = member.key();
-        rows.put(std::string(key), std::make_shared<Row>(JsonRow(table, key, member.value())));
+        Row& row = block->emplace_back(JsonRow(table, key, member.value()));
+        rows.put(std::string(key), std::shared_ptr<Row>(block, &row));
     }
 }
 

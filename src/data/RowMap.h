@@ -22,7 +22,9 @@ class RowMap {
 public:
     using Entry = std::pair<std::string, std::shared_ptr<T>>;
 
-    explicit RowMap(std::string name = "table") : name_(std::move(name)) {}
+    // `name` (used in errors) is a literal: every table builds several maps, and a copied name would
+    // cost each of them an allocation.
+    explicit RowMap(std::string_view name = "table") : name_(name) {}
 
     void put(std::string key, std::shared_ptr<T> row) {
         if (2 * (entries_.size() + 1) > slots_.size()) rehash(2 * (entries_.size() + 1));
@@ -88,7 +90,7 @@ public:
     bool empty() const { return entries_.empty(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-    const std::string& name() const { return name_; }
+    std::string_view name() const { return name_; }
 
 private:
     // The index: open addressing over a power-of-two table kept at most half full. A slot holds the
@@ -129,7 +131,7 @@ private:
         }
     }
 
-    std::string name_;
+    std::string_view name_;
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
 };

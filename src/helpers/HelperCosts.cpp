@@ -22,7 +22,7 @@ namespace {
 namespace json = boost::json;
 
 const std::string& configValue(std::string_view key) {
-    return DataAccessor::instance().configGetData()->GetConfigInfo(key).configValue;
+    return DataAccessor::instance().configGetData()->GetConfigInfo(key).configValue();
 }
 
 // Whether `seconds` lies in an interval key such as "[0,60)": "(" and ")" exclude their bound, any other

@@ -33,7 +33,7 @@ namespace game {
 
 float HelperGeneral::NumberReset(float number) {
     const auto& info = DataAccessor::instance().configGetData()->GetConfigInfo("number.reset.count");
-    const std::int32_t threshold = HelperConversions::hlpObjectToInt(info.configValue);
+    const std::int32_t threshold = HelperConversions::hlpObjectToInt(info.configValue());
     if (number < static_cast<float>(threshold)) return number;
     const double rounded = std::stod(fmt::format("{:.7g}", number));
     return static_cast<float>(std::floor(rounded));

@@ -26,7 +26,7 @@ namespace {
 namespace json = boost::json;
 
 const std::string& configValue(std::string_view key) {
-    return DataAccessor::instance().configGetData()->GetConfigInfo(key).configValue;
+    return DataAccessor::instance().configGetData()->GetConfigInfo(key).configValue();
 }
 
 json::array configArray(std::string_view key) {

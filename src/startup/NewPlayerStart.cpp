@@ -30,9 +30,9 @@ bool startFirstBattleIfNew(const std::function<void()>& enterTutorialScene) {
                          "red");
         return false;
     }
-    if (task != config->GetConfigInfo(kBattleTaskKey).configValue) return false;
+    if (task != config->GetConfigInfo(kBattleTaskKey).configValue()) return false;
     TurManger::instance().battleTur = true;
-    OfflinePackage::enterLocalRoomId = config->GetConfigInfo(kRoomKey).configValue;
+    OfflinePackage::enterLocalRoomId = config->GetConfigInfo(kRoomKey).configValue();
     if (enterTutorialScene) enterTutorialScene();
     OfflinePackage::enterLocalRoomId.clear();
     return true;

@@ -169,7 +169,7 @@ void LoadLevelPanel::showLoadingPicture() {
     if (const auto config = DataAccessor::instance().configGetData();
         config && config->rows().contains("loading.random.icon")) {
         boost::system::error_code ec;
-        const auto value = boost::json::parse(config->GetConfigInfo("loading.random.icon").configValue, ec);
+        const auto value = boost::json::parse(config->GetConfigInfo("loading.random.icon").configValue(), ec);
         if (!ec && value.is_array())
             for (const auto& name : value.as_array())
                 if (name.is_string()) names.emplace_back(name.as_string());

@@ -30,15 +30,15 @@ std::shared_ptr<DataConfig> configFrom(std::string_view values, bool addRequired
 
 TEST(DataConfigTest, RowsKeepTextAndParsedValue) {
     auto config = configFrom(R"({"a": [1,2], "b": "[1,2]", "c": " padded ", "d": 30.0, "e": true})");
-    EXPECT_EQ(config->GetConfigInfo("a").configValue, "[1,2]");
+    EXPECT_EQ(config->GetConfigInfo("a").configValue(), "[1,2]");
     EXPECT_EQ(*config->GetConfigInfo("a").configValueObject(), json::parse("[1,2]"));
     EXPECT_EQ(*config->GetConfigInfo("b").configValueObject(), json::value("[1,2]"));
     EXPECT_EQ(*config->GetConfigInfo("c").configValueObject(), json::value(" padded "));
     EXPECT_EQ(*config->GetConfigInfo("d").configValueObject(), json::value(30.0));
     EXPECT_EQ(*config->GetConfigInfo("e").configValueObject(), json::value(true));
-    EXPECT_EQ(config->GetConfigInfo("c").configValue, "padded");
-    EXPECT_EQ(config->GetConfigInfo("d").configValue, "30");
-    EXPECT_EQ(config->GetConfigInfo("e").configValue, "True");
+    EXPECT_EQ(config->GetConfigInfo("c").configValue(), "padded");
+    EXPECT_EQ(config->GetConfigInfo("d").configValue(), "30");
+    EXPECT_EQ(config->GetConfigInfo("e").configValue(), "True");
     EXPECT_THROW(config->GetConfigInfo("missing"), KeyNotFoundError);
 }
 

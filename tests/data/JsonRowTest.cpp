@@ -27,5 +27,22 @@ TEST(JsonRowTest, FieldsAreFoundInAnyOrder) {
     EXPECT_EQ(row.strictInt("a"), 1);
 }
 
+// Rows of many members are searched by key; names of one length are told apart by their letters.
+TEST(JsonRowTest, ManyMembersAndNamesOfOneLength) {
+    boost::json::object o;
+    for (int i = 0; i < 100; ++i) o[std::to_string(1000 + i)] = i;
+    const boost::json::value many(o);
+    const JsonRow row("t", "k", many);
+    for (int i = 99; i >= 0; i -= 7) EXPECT_EQ(row.strictInt(std::to_string(1000 + i)), i);
+    EXPECT_EQ(row.find("0999"), nullptr);
+
+    const boost::json::value few = boost::json::parse(R"({"ab":1,"ac":2,"bc":3})");
+    const JsonRow small("t", "k", few);
+    EXPECT_EQ(small.strictInt("bc"), 3);
+    EXPECT_EQ(small.strictInt("ac"), 2);
+    EXPECT_EQ(small.find("ba"), nullptr);
+    EXPECT_EQ(small.strictInt("ab"), 1);
+}
+
 }  // namespace
 }  // namespace game

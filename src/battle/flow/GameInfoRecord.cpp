@@ -206,7 +206,7 @@ void GameInfoRecord::msgDamage(HitParams hitParams) {
         if (!config || !config->rows().contains("tank.hit.percent") ||
             !config->rows().contains("equip.defense.rate"))
             throw MissingHitData("the config table lacks tank.hit.percent or equip.defense.rate");
-        const auto percents = H::hlpGetArrayFromJson(config->GetConfigInfo("tank.hit.percent").configValue);
+        const auto percents = H::hlpGetArrayFromJson(config->GetConfigInfo("tank.hit.percent").configValue());
         const std::int32_t harmIndex = bullet->second;
         if (!percents || harmIndex < 0 || harmIndex >= static_cast<std::int32_t>(percents->size()))
             throw MissingHitData(fmt::format("tank.hit.percent has no hit zone {}", harmIndex));
@@ -231,7 +231,7 @@ void GameInfoRecord::msgDamage(HitParams hitParams) {
         if (!equipRow) throw MissingHitData("turret " + turretNo + " is not in the equipment table");
         const float breakarmor = firstOf(equipRow->breakarmor, "breakarmor of " + turretNo);
         const float armour = targetTank->armor() * (breakarmor / -1000.0f + 1.0f);
-        std::string formula = config->GetConfigInfo("equip.defense.rate").configValue;
+        std::string formula = config->GetConfigInfo("equip.defense.rate").configValue();
         const std::string armourText = H::hlpTextForm(static_cast<double>(armour));
         for (auto at = formula.find("ARMOR"); at != std::string::npos;
              at = formula.find("ARMOR", at + armourText.size()))

@@ -150,7 +150,7 @@ engine::Routine SceneBattle::connectRoutine() {
     float addTime = 0;
     if (config)
         if (const auto row = config->rows().find("legion.battle.addtime"))
-            addTime = HelperConversions::hlpObjectToFloat(row->configValue) / 1000.0f;
+            addTime = HelperConversions::hlpObjectToFloat(row->configValue()) / 1000.0f;
     curAttemptFinishedTime = gameClock() + secondsLeft + addTime + 30.0;
     Invoke("onBattleFinishedRequest", secondsLeft + 5.0);
 }

@@ -41,7 +41,7 @@ std::int64_t serverNowMs() {
 
 std::string configText(std::string_view key) {
     const auto config = DataAccessor::instance().configGetData();
-    return config && config->rows().contains(key) ? config->GetConfigInfo(key).configValue : std::string();
+    return config && config->rows().contains(key) ? config->GetConfigInfo(key).configValue() : std::string();
 }
 
 json::value configJson(std::string_view key) {

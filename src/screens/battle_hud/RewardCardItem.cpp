@@ -49,7 +49,7 @@ void RewardCardItem::Awake() {
     listening_ = true;
     if (CardCostText) {
         const auto& rows = DataAccessor::instance().configGetData()->rows();
-        if (const auto cost = rows.find("battle.over.cost")) CardCostText->setText(cost->configValue);
+        if (const auto cost = rows.find("battle.over.cost")) CardCostText->setText(cost->configValue());
     }
     if (UserNameText) UserNameText->gameObject()->SetActive(false);
 }

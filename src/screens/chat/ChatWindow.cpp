@@ -159,9 +159,9 @@ void ChatWindow::open(const WindowParams* params) {
     if (auto* chat = chatService(); chat && chat->IsPTPNotice()) setActive(ptpNoticeObj, true);
     auto config = DataAccessor::instance().configGetData();
     allowTime = config && config->rows().contains("chat.time.limit")
-                    ? static_cast<float>(
-                          HelperConversions::parseDouble(config->GetConfigInfo("chat.time.limit").configValue)
-                              .value_or(0))
+                    ? static_cast<float>(HelperConversions::parseDouble(
+                                             config->GetConfigInfo("chat.time.limit").configValue())
+                                             .value_or(0))
                     : 0;
     if (params && params->count("type")) chatType = static_cast<std::int32_t>(numberParam(params, "type"));
     const bool all = chatType != 1 && chatType != 3 && chatType != 99;

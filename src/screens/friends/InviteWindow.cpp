@@ -30,7 +30,7 @@ namespace {
 
 std::string configText(std::string_view key) {
     const auto config = DataAccessor::instance().configGetData();
-    return config && config->rows().contains(key) ? config->GetConfigInfo(key).configValue : std::string();
+    return config && config->rows().contains(key) ? config->GetConfigInfo(key).configValue() : std::string();
 }
 
 // The first entry of a configured reward; none when the key or the reward is unknown.

@@ -62,7 +62,7 @@ LegionCaster* legions() {
 
 std::int64_t configNumber(std::string_view key) {
     const auto row = DataAccessor::instance().configGetData()->rows().find(key);
-    return row ? HelperConversions::parseLong(row->configValue).value_or(0) : 0;
+    return row ? HelperConversions::parseLong(row->configValue()).value_or(0) : 0;
 }
 
 std::int64_t coins() {

@@ -34,7 +34,7 @@ SocialCaster* social() {
 std::string mailLimit() {
     const auto config = DataAccessor::instance().configGetData();
     return config && config->rows().contains("mail.num.limit")
-               ? config->GetConfigInfo("mail.num.limit").configValue
+               ? config->GetConfigInfo("mail.num.limit").configValue()
                : std::string("0");
 }
 

@@ -65,7 +65,7 @@ void ChangeNameWindow::open(const WindowParams* params) {
     if (!free) {
         auto config = DataAccessor::instance().configGetData();
         setText(CostText, config && config->rows().contains("user.changename.cost")
-                              ? config->GetConfigInfo("user.changename.cost").configValue
+                              ? config->GetConfigInfo("user.changename.cost").configValue()
                               : "");
     }
     setActive(CloseBtn, !isTur);

@@ -96,7 +96,7 @@ void BuyPowerWindow::subscribe(bool add) {
 void BuyPowerWindow::dailyLimit() {
     const auto config = DataAccessor::instance().configGetData();
     maxBuyPowerCount =
-        config ? HelperConversions::hlpObjectToInt(config->GetConfigInfo("user.power.buybase").configValue)
+        config ? HelperConversions::hlpObjectToInt(config->GetConfigInfo("user.power.buybase").configValue())
                : 0;
     Player* player = Player::current();
     if (HelperStanding::hlpGetPlyVipIsOn() && player && player->user)
@@ -114,7 +114,7 @@ void BuyPowerWindow::open(const WindowParams* params) {
         loader && loader->ptConfig && loader->ptConfig->social3thstate == 1)
         setActive(fbShareObjBtn, false);
     if (const auto config = DataAccessor::instance().configGetData())
-        fbquestid = config->GetConfigInfo("fb.share.quest.id").configValue;
+        fbquestid = config->GetConfigInfo("fb.share.quest.id").configValue();
     if (const PowerCaster* p = power(); p && freePurchase() && p->PorGetPower() < maxPowerCount) isTur = true;
     UIrefresh();
     if (isTur) {

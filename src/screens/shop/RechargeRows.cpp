@@ -29,7 +29,7 @@ std::int32_t configInt(const char* key) {
     const auto config = DataAccessor::instance().configGetData();
     if (!config) return 0;
     try {
-        return HelperConversions::hlpObjectToInt(config->GetConfigInfo(key).configValue);
+        return HelperConversions::hlpObjectToInt(config->GetConfigInfo(key).configValue());
     } catch (const std::exception&) {
         return 0;  // a missing key reads as 0, as a value that is no integer does
     }

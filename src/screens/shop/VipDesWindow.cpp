@@ -20,7 +20,7 @@ namespace {
 std::int64_t entryOf(const char* key, std::int32_t index) {
     const auto config = DataAccessor::instance().configGetData();
     if (!config || index < 0) return 0;
-    const auto list = HelperConversions::hlpGetArrayFromJson(config->GetConfigInfo(key).configValue);
+    const auto list = HelperConversions::hlpGetArrayFromJson(config->GetConfigInfo(key).configValue());
     if (!list || static_cast<std::size_t>(index) >= list->size()) return 0;
     return HelperConversions::hlpObjectToLong((*list)[static_cast<std::size_t>(index)]);
 }

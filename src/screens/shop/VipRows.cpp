@@ -38,7 +38,7 @@ std::vector<std::int64_t> levelTargets() {
     const auto config = DataAccessor::instance().configGetData();
     if (!config) return out;
     if (const auto list =
-            HelperConversions::hlpGetArrayFromJson(config->GetConfigInfo("vip.lv.recharge").configValue))
+            HelperConversions::hlpGetArrayFromJson(config->GetConfigInfo("vip.lv.recharge").configValue()))
         for (const auto& v : *list) out.push_back(HelperConversions::hlpObjectToLong(v));
     return out;
 }
@@ -65,8 +65,9 @@ std::string privilegeValue(const std::string& label, std::int64_t value) {
     if (is(label, "ui_vip_power_addlimit")) {
         const auto config = DataAccessor::instance().configGetData();
         const std::int64_t base =
-            config ? HelperConversions::hlpObjectToLong(config->GetConfigInfo("power.base.limit").configValue)
-                   : 0;
+            config
+                ? HelperConversions::hlpObjectToLong(config->GetConfigInfo("power.base.limit").configValue())
+                : 0;
         return std::to_string(base + value);
     }
     return fmt::format("+{0}", value);

@@ -44,7 +44,7 @@ void SendBugWindow::open(const WindowParams* params) {
     const auto config = data.configGetData();
     const auto rewards = data.rwdGetData();
     if (config && rewards && config->rows().contains("bug.reward")) {
-        const auto list = rewards->drbGetReward(config->GetConfigInfo("bug.reward").configValue);
+        const auto list = rewards->drbGetReward(config->GetConfigInfo("bug.reward").configValue());
         if (!list.empty() && window2RewardText)
             window2RewardText->setText(std::to_string(list.front().count));
     }

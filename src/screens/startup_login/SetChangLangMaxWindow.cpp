@@ -82,7 +82,7 @@ std::vector<std::pair<std::string, std::string>> SetChangLangMaxWindow::language
     const TankLoader* loader = TankLoader::instance();
     const auto offered = loader ? loader->enabledLanguages() : std::nullopt;
     boost::system::error_code ec;
-    const auto value = boost::json::parse(config->GetConfigInfo("localize.language.map").configValue, ec);
+    const auto value = boost::json::parse(config->GetConfigInfo("localize.language.map").configValue(), ec);
     if (ec || !value.is_array()) return out;
     for (const auto& pair : value.as_array()) {
         const auto* row = pair.if_array();

@@ -35,7 +35,7 @@ std::int64_t userId() {
 std::int32_t configInt(std::string_view key) {
     const auto config = DataAccessor::instance().configGetData();
     if (!config || !config->rows().contains(key)) return 0;
-    return HelperConversions::hlpObjectToInt(config->GetConfigInfo(key).configValue);
+    return HelperConversions::hlpObjectToInt(config->GetConfigInfo(key).configValue());
 }
 
 std::string text(std::string_view key) {

@@ -22,7 +22,7 @@ const std::string* configText(const std::string& key) {
     const auto config = DataAccessor::instance().configGetData();
     if (!config) return nullptr;
     try {
-        return &config->GetConfigInfo(key).configValue;
+        return &config->GetConfigInfo(key).configValue();
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -95,7 +95,7 @@ void LevelUpWindow::target(const WindowParams* params) {
     auto* services = ModuleServices::current();
     try {
         configlvstep = HelperUtils::hlpObjectToInt(
-            DataAccessor::instance().configGetData()->GetConfigInfo("equippart.lv.step").configValue);
+            DataAccessor::instance().configGetData()->GetConfigInfo("equippart.lv.step").configValue());
     } catch (const KeyNotFoundError&) {
         configlvstep = 0;
     }

@@ -68,7 +68,7 @@ std::vector<std::int32_t> intArray(const std::string& text, const char* what) {
 std::int32_t configInt(const char* key) {
     const auto config = DataAccessor::instance().configGetData();
     try {
-        return H::hlpObjectToInt(config->GetConfigInfo(key).configValue);
+        return H::hlpObjectToInt(config->GetConfigInfo(key).configValue());
     } catch (const KeyNotFoundError&) {
         return 0;
     }

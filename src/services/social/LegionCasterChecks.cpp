@@ -27,7 +27,7 @@ using protocol::LegionMember;
 // A number of the game's configuration; 0 when it is missing or not a number.
 std::int64_t config(std::string_view key) {
     const auto row = DataAccessor::instance().configGetData()->rows().find(key);
-    return row ? social::idOf(row->configValue) : 0;
+    return row ? social::idOf(row->configValue()) : 0;
 }
 
 std::int64_t coins() {

@@ -133,7 +133,7 @@ void SocialCaster::sevFriendApplyRequest(std::int64_t guid) {
     if (!cache) return;
     // A missing or unreadable limit reads 0, as the other integer settings do.
     const auto limit = DataAccessor::instance().configGetData()->rows().find("game.friend.limit");
-    const std::int64_t most = limit ? social::idOf(limit->configValue) : 0;
+    const std::int64_t most = limit ? social::idOf(limit->configValue()) : 0;
     if (static_cast<std::int64_t>(cache->getFocusFriends().size()) >= most) {
         toast("ui_friend_maxcount");
         return;

@@ -81,7 +81,7 @@ std::optional<std::vector<float>> prepareSteps(const std::string& key, int level
     }
     std::optional<boost::json::array> rows;
     try {
-        rows = HelperConversions::hlpGetArrayFromJson(config->GetConfigInfo(key).configValue);
+        rows = HelperConversions::hlpGetArrayFromJson(config->GetConfigInfo(key).configValue());
     } catch (const std::exception&) {
         rows.reset();
     }
