@@ -17,9 +17,9 @@ EquipPartInfo::EquipPartInfo(const JsonRow& row)
       desp(row.text("desp")),
       icon(row.text("icon")),
       buff(row.text("buff")),
-      maxlv(row.optionalTextList("maxlv")),
-      lvup(row.optionalTextList("lvup")),
-      lvupsl(row.optionalTextList("lvupsl")) {
+      maxlv(row.textArray("maxlv")),
+      lvup(row.textArray("lvup")),
+      lvupsl(row.textArray("lvupsl")) {
     const json::value& ex = row.get("lvupEx");
     if (ex.is_array() || !row.textOf("lvupEx", ex).empty()) {
         json::value stepsParsed;
@@ -29,34 +29,34 @@ EquipPartInfo::EquipPartInfo(const JsonRow& row)
             lvupex.push_back({row.textListOf("lvupEx", row.structured("lvupEx", step, entryParsed, false))});
         }
     }
-    lvupratio = row.optionalTextList("lvupratio");
-    lvuptime = row.optionalTextList("lvuptime");
-    initbullet = row.optionalTextList("initbullet");
-    clipCount = row.optionalTextList("clip");
-    reloadclip = row.optionalTextList("reloadclip");
-    oncebullet = row.optionalTextList("oncebullet");
-    flyvelocity = row.optionalTextList("flyvelocity");
-    firerange = row.optionalTextList("firerange");
-    fireinterval = row.optionalTextList("fireinterval");
-    attack = row.optionalTextList("attack");
-    breakarmor = row.optionalTextList("breakarmor");
-    criticalharm = row.optionalTextList("criticalharm");
-    attackdamp = row.optionalTextList("attackdamp");
-    hit = row.optionalTextList("hit");
-    turretrotation = row.optionalTextList("turretrotation");
-    lockoptime = row.optionalTextList("lockoptime");
-    armor = row.optionalTextList("armor");
-    farm = row.optionalTextList("farm");
-    barm = row.optionalTextList("barm");
-    sarm = row.optionalTextList("sarm");
-    healthpoint = row.optionalTextList("healthpoint");
-    speed = row.optionalTextList("speed");
-    chassisrotation = row.optionalTextList("chassisrotation");
-    partname = row.optionalTextList("partname");
-    fight = row.optionalTextList("fight");
+    lvupratio = row.textArray("lvupratio");
+    lvuptime = row.textArray("lvuptime");
+    initbullet = row.textArray("initbullet");
+    clipCount = row.textArray("clip");
+    reloadclip = row.textArray("reloadclip");
+    oncebullet = row.textArray("oncebullet");
+    flyvelocity = row.textArray("flyvelocity");
+    firerange = row.textArray("firerange");
+    fireinterval = row.textArray("fireinterval");
+    attack = row.textArray("attack");
+    breakarmor = row.textArray("breakarmor");
+    criticalharm = row.textArray("criticalharm");
+    attackdamp = row.textArray("attackdamp");
+    hit = row.textArray("hit");
+    turretrotation = row.textArray("turretrotation");
+    lockoptime = row.textArray("lockoptime");
+    armor = row.textArray("armor");
+    farm = row.textArray("farm");
+    barm = row.textArray("barm");
+    sarm = row.textArray("sarm");
+    healthpoint = row.textArray("healthpoint");
+    speed = row.textArray("speed");
+    chassisrotation = row.textArray("chassisrotation");
+    partname = row.textArray("partname");
+    fight = row.textArray("fight");
     // The radius damping has a column of its own; rows written before it existed reuse the damping.
-    attackradiusdamp = row.has("attackradiusdamp") ? row.optionalTextList("attackradiusdamp") : attackdamp;
-    view = row.optionalTextList("view");
+    attackradiusdamp = row.has("attackradiusdamp") ? row.textArray("attackradiusdamp") : attackdamp;
+    view = row.textArray("view");
 }
 
 void DataEquipPart::jsdInit(std::string_view, const json::object& jsd) {

@@ -6,6 +6,7 @@
 #include "base/Errors.h"
 #include "core/HelperConversions.h"
 #include "data/JsonParse.h"
+#include "data/JsonRow.h"
 
 namespace json = boost::json;
 
@@ -18,6 +19,25 @@ json::value parseOrRaise(std::string_view text) {
 }
 
 }  // namespace
+
+TextArray TextArray::ofArray(JsonValuePtr array) {
+    TextArray list;
+    list.source_ = std::move(array);
+    return list;
+}
+
+const TextArray::List& TextArray::value() const {
+    if (!list_) {
+        if (!source_) throw std::bad_optional_access();
+        List texts;
+        const auto& elements = source_->as_array();
+        texts.reserve(elements.size());
+        for (const auto& e : elements) texts.push_back(JsonRow::elementText(e));
+        list_ = std::move(texts);
+        source_.reset();
+    }
+    return *list_;
+}
 
 std::vector<NamedInts> getListDic(std::string_view jsData) {
     json::value list = parseOrRaise(jsData);

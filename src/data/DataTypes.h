@@ -6,10 +6,39 @@
 #include <utility>
 #include <vector>
 
+#include "data/JsonDataObjBase.h"
+
 namespace game {
 
-// An array field of a row: the element text forms, or none when the field's text is empty.
-using TextArray = std::optional<std::vector<std::string>>;
+// An array field of a row: the element text forms, or none when the field's text is empty. A list read
+// from game data keeps the parsed array and makes the text forms on first read (most lists of a table
+// are never read).
+class TextArray {
+public:
+    using List = std::vector<std::string>;
+
+    TextArray() = default;
+    TextArray(std::nullopt_t) {}
+    TextArray(List list) : list_(std::move(list)) {}
+    TextArray(std::optional<List> list) : list_(std::move(list)) {}
+    // The text forms of `array`'s elements, none of which is null.
+    static TextArray ofArray(JsonValuePtr array);
+
+    bool has_value() const { return list_ || source_; }
+    explicit operator bool() const { return has_value(); }
+    // std::bad_optional_access when there is no list.
+    const List& value() const;
+    const List& operator*() const { return value(); }
+    const List* operator->() const { return &value(); }
+
+    friend bool operator==(const TextArray& a, std::nullopt_t) { return !a; }
+    friend bool operator==(const TextArray& a, const List& b) { return a && *a == b; }
+    friend bool operator==(const TextArray& a, const TextArray& b) { return a && b ? *a == *b : !a && !b; }
+
+private:
+    mutable JsonValuePtr source_;  // released once the text forms are made
+    mutable std::optional<List> list_;
+};
 
 // Member name to integer, in the members' order.
 using NamedInts = std::vector<std::pair<std::string, std::int32_t>>;

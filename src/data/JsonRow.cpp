@@ -77,6 +77,16 @@ std::string JsonRow::textForm(const json::value& v, bool trim) {
     return HelperConversions::hlpTextForm(v);
 }
 
+std::string JsonRow::elementText(const json::value& e) {
+    // Most elements are integers: their digits are written straight into the element.
+    if (e.is_int64()) {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), e.get_int64());
+        return std::string(std::begin(digits), written.ptr);
+    }
+    return textForm(e, false);
+}
+
 std::string JsonRow::textOf(std::string_view field, const json::value& v, bool trim) const {
     if (v.is_null()) fail(field, "a null value has no text");
     return textForm(v, trim);
@@ -155,14 +165,8 @@ std::vector<std::string> JsonRow::textListOf(std::string_view field, const json:
     auto addAll = [&](const json::array& a) {
         out.reserve(a.size());
         for (const auto& e : a) {
-            // Most elements are integers: their digits are written straight into the element.
-            if (e.is_int64()) {
-                char digits[24];
-                const auto written = std::to_chars(std::begin(digits), std::end(digits), e.get_int64());
-                out.emplace_back(std::begin(digits), written.ptr);
-            } else {
-                out.push_back(textOf(field, e, false));
-            }
+            if (e.is_null()) fail(field, "a null value has no text");
+            out.push_back(elementText(e));
         }
     };
     if (const auto* a = v.if_array()) {
@@ -227,6 +231,23 @@ std::optional<std::vector<std::string>> JsonRow::optionalTextList(std::string_vi
     const json::value& v = get(field);
     if (!v.is_array() && textOf(field, v).empty()) return std::nullopt;
     return textListOf(field, v);
+}
+
+TextArray JsonRow::textArray(std::string_view field) const {
+    const json::value& v = get(field);
+    JsonValuePtr list;
+    if (v.is_array()) {
+        list = keepCopy(v);
+    } else {
+        auto text = textOf(field, v);
+        if (text.empty()) return std::nullopt;
+        auto parsed = parse(field, text);
+        arrayOf(field, parsed);
+        list = keepCopy(parsed);
+    }
+    for (const auto& e : list->get_array())
+        if (e.is_null()) fail(field, "a null value has no text");
+    return TextArray::ofArray(std::move(list));
 }
 
 JsonValuePtr JsonRow::keep(std::string_view field) const {

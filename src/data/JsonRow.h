@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DataTypes.h"
 #include "data/JsonDataObjBase.h"
 
 namespace game {
@@ -40,12 +41,16 @@ public:
     // (or the value itself) as a JSON array, kept as parsed or as element text forms.
     JsonValuePtr jsonList(std::string_view field) const;
     std::optional<std::vector<std::string>> optionalTextList(std::string_view field) const;
+    // The same list, checked now and kept as parsed; its text forms are made on first read.
+    TextArray textArray(std::string_view field) const;
     // The value as parsed, kept with the row.
     JsonValuePtr keep(std::string_view field) const;
 
     // The text form of a value that is not null: a string (trimmed, unless raw) as it stands, else the
     // value's own text form.
     static std::string textForm(const boost::json::value& v, bool trim);
+    // The text form of a list element that is not null (raw).
+    static std::string elementText(const boost::json::value& e);
 
     // The same conversions on a value inside the row; `field` names it in errors.
     std::string textOf(std::string_view field, const boost::json::value& v, bool trim = true) const;

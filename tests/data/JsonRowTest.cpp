@@ -44,5 +44,27 @@ TEST(JsonRowTest, ManyMembersAndNamesOfOneLength) {
     EXPECT_EQ(small.strictInt("ab"), 1);
 }
 
+// A list kept as parsed reads like the list made at once, and outlives the row's document; what the list
+// made at once refuses is refused while the row loads.
+TEST(JsonRowTest, TextArraysReadLikeTextLists) {
+    TextArray kept, fromText, none;
+    {
+        const boost::json::value v = boost::json::parse(
+            R"({"a":[1,-20,"x ",2.5,[3]],"t":" [4,\"y\"] ","e":" ","n":[1,null],"s":"[1"})");
+        const JsonRow row("t", "k", v);
+        kept = row.textArray("a");
+        fromText = row.textArray("t");
+        none = row.textArray("e");
+        EXPECT_EQ(kept, row.optionalTextList("a"));
+        EXPECT_THROW(row.textArray("n"), DataLoadError);
+        EXPECT_THROW(row.textArray("s"), DataLoadError);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"1", "-20", "x ", "2.5", "[3]"}));
+    EXPECT_EQ(fromText->size(), 2u);
+    EXPECT_EQ(*fromText, (std::vector<std::string>{"4", "y"}));
+    EXPECT_FALSE(none);
+    EXPECT_THROW(none.value(), std::bad_optional_access);
+}
+
 }  // namespace
 }  // namespace game
