@@ -234,17 +234,8 @@ std::optional<std::vector<std::string>> JsonRow::optionalTextList(std::string_vi
 }
 
 TextArray JsonRow::textArray(std::string_view field) const {
-    const json::value& v = get(field);
-    JsonValuePtr list;
-    if (v.is_array()) {
-        list = keepCopy(v);
-    } else {
-        auto text = textOf(field, v);
-        if (text.empty()) return std::nullopt;
-        auto parsed = parse(field, text);
-        arrayOf(field, parsed);
-        list = keepCopy(parsed);
-    }
+    JsonValuePtr list = jsonList(field);
+    if (!list) return std::nullopt;
     for (const auto& e : list->get_array())
         if (e.is_null()) fail(field, "a null value has no text");
     return TextArray::ofArray(std::move(list));
