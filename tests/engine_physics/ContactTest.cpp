@@ -2,6 +2,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,6 +39,14 @@ public:
         ++*step;
         GetComponent<Rigidbody>()->MovePosition({0.5f * *step, 0, 0});
     }
+};
+
+// Moves its body along its lane to x = 0.2 k on fixed step k.
+class Glide : public Component {
+public:
+    int k = 0;
+    float lane = 0;
+    void FixedUpdate() override { GetComponent<Rigidbody>()->MovePosition({0.2f * ++k, 0, lane}); }
 };
 
 class ContactTest : public EngineTest {
@@ -188,6 +197,44 @@ TEST_F(ContactTest, ForcesByModeAndConstraints) {
     body->MovePosition({5, 5, 20});
     steps(1);
     EXPECT_EQ(ball->transform()->position(), glm::vec3(5, 5, 20));
+}
+
+// A sphere trigger flying past a turned box, a capsule and a sphere meets each while the shapes touch:
+// the box turned an eighth of a turn about y meets it a step earlier and leaves a step later than one
+// that is not turned would.
+TEST_F(ContactTest, ASphereTriggerMeetsEachShapeWhileTheyTouch) {
+    Object::DestroyImmediate(shell);
+    Object::DestroyImmediate(wall);
+    auto obstacle = [](const char* name, float lane) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->setPosition({2.5f, 0, lane});
+        return go;
+    };
+    obstacle("box", 0)->AddComponent<BoxCollider>()->transform()->setRotation(
+        glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    auto* capsule = obstacle("capsule", 10)->AddComponent<CapsuleCollider>();
+    capsule->setRadius(0.5f);
+    capsule->setHeight(2);
+    obstacle("sphere", 20)->AddComponent<SphereCollider>()->setRadius(0.4f);
+    for (float lane : {0.0f, 10.0f, 20.0f}) {
+        GameObject* go = GameObject::Create("shell" + std::to_string(static_cast<int>(lane)));
+        go->setLayer(2);
+        auto* c = go->AddComponent<SphereCollider>();
+        c->setRadius(0.25f);
+        c->isTrigger = true;
+        go->AddComponent<Rigidbody>()->setIsKinematic(true);
+        auto* glide = go->AddComponent<Glide>();
+        glide->lane = lane;
+        auto* log = go->AddComponent<ContactLog>();
+        log->journal = &journal;
+        log->step = &glide->k;
+    }
+    steps(25);
+    std::erase_if(journal, [](const std::string& line) { return line.find("Stay") != std::string::npos; });
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"8 shell0 TriggerEnter box", "9 shell10 TriggerEnter capsule",
+                                        "10 shell20 TriggerEnter sphere", "16 shell20 TriggerExit sphere",
+                                        "17 shell10 TriggerExit capsule", "18 shell0 TriggerExit box"}));
 }
 
 }  // namespace

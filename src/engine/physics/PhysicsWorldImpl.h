@@ -146,6 +146,7 @@ struct PhysicsWorld::Impl {
     std::uint32_t ignored[32] = {};
     std::vector<std::unique_ptr<ColliderEntry>> entries;
     std::map<PairKey, PairState> pairs;
+    std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touches;  // triggers found touching this step
     btSphereShape querySphere{1.0f};
     btBoxShape queryBox{btVector3(1, 1, 1)};
     btCollisionObject queryObject;
@@ -183,16 +184,57 @@ struct PhysicsWorld::Impl {
         auto* b = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
         // Layers may have changed since the pair was made, and a wide box keeps a pair after the shapes'
         // own boxes parted, which would have ended it: either way drop what it had found.
-        if (a && b && (!a->impl->counts(*a, *b) || ((a->wideBox || b->wideBox) && !boxesMeet(*a, *b)))) {
-            if (pair.m_algorithm) {
-                static thread_local btManifoldArray manifolds;
-                manifolds.resize(0);
-                pair.m_algorithm->getAllContactManifolds(manifolds);
-                for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        if (a && b && (!a->impl->counts(*a, *b) || ((a->wideBox || b->wideBox) && !boxesMeet(*a, *b))))
+            return forget(pair);
+        // A trigger needs only whether the shapes touch, not contact points: spheres and boxes answer
+        // that at once, the other shapes through Bullet.
+        if (a && b && (a->collider->isTrigger || b->collider->isTrigger)) {
+            if (const int touch = touching(*a, *b); touch >= 0) {
+                forget(pair);
+                if (touch) a->impl->touches.emplace_back(a, b);
+                return;
             }
-            return;
         }
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
+    // Drops the contact points a pair's algorithm holds.
+    static void forget(btBroadphasePair& pair) {
+        if (!pair.m_algorithm) return;
+        static thread_local btManifoldArray manifolds;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+
+    // Whether two spheres or a sphere and a box touch at their placements in Bullet (1) or not (0),
+    // or -1 for other shapes. Bullet's box is its box inside the margin, rounded by the margin, and its
+    // sphere a point rounded by the radius; touching counts.
+    static int touching(const ColliderEntry& a, const ColliderEntry& b) {
+        const int ta = a.shape->getShapeType(), tb = b.shape->getShapeType();
+        if (ta != SPHERE_SHAPE_PROXYTYPE && tb != SPHERE_SHAPE_PROXYTYPE) return -1;
+        const ColliderEntry& sphere = ta == SPHERE_SHAPE_PROXYTYPE ? a : b;
+        const ColliderEntry& other = &sphere == &a ? b : a;
+        const btScalar radius = static_cast<const btSphereShape&>(*sphere.shape).getRadius();
+        const btVector3& at = sphere.object->getWorldTransform().getOrigin();
+        const btTransform& xf = other.object->getWorldTransform();
+        switch (other.shape->getShapeType()) {
+            case SPHERE_SHAPE_PROXYTYPE: {
+                const btScalar reach = radius + static_cast<const btSphereShape&>(*other.shape).getRadius();
+                return (at - xf.getOrigin()).length2() <= reach * reach;
+            }
+            case BOX_SHAPE_PROXYTYPE: {
+                const auto& box = static_cast<const btBoxShape&>(*other.shape);
+                const btVector3 local = (at - xf.getOrigin()) * xf.getBasis();
+                const btVector3& half = box.getHalfExtentsWithoutMargin();
+                btVector3 nearest = local;
+                nearest.setMax(-half);
+                nearest.setMin(half);
+                const btScalar reach = radius + box.getMargin();
+                return (local - nearest).length2() <= reach * reach;
+            }
+            default:
+                return -1;
+        }
     }
 
     // The shape's own box in the broadphase, as Bullet makes it: widened by the contact threshold.
@@ -222,7 +264,7 @@ struct PhysicsWorld::Impl {
     // How far ahead of a moving shape its box reaches: a few of its last moves, up to a limit. A box
     // kept while the shape stays inside it spares the tree its remove and insert on most steps.
     static btVector3 reachAhead(const glm::vec3& lastMove) {
-        constexpr float kMovesAhead = 8.0f, kFarthestAhead = 4.0f;
+        constexpr float kMovesAhead = 16.0f, kFarthestAhead = 8.0f;
         return bt(glm::clamp(lastMove * kMovesAhead, glm::vec3(-kFarthestAhead), glm::vec3(kFarthestAhead)));
     }
 

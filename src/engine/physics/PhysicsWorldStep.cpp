@@ -30,6 +30,7 @@ void PhysicsWorld::step(float dt) {
         impl_->refreshFlags(*e);
     }
     applyBodyInputs(dt);
+    impl_->touches.clear();
     impl_->world.stepSimulation(dt, 0, dt);
     readBackBodies(dt);
     sendContacts();
@@ -94,6 +95,15 @@ void PhysicsWorld::sendContacts() {
         Collision forA, forB;
     };
     std::map<Impl::PairKey, Touch> now;
+    // The pair's record this step, its sides in the order of their ids.
+    auto touch = [&now](ColliderEntry*& a, ColliderEntry*& b, bool trigger) -> Touch& {
+        if (a->collider->GetInstanceID() > b->collider->GetInstanceID()) std::swap(a, b);
+        Touch& t = now[{a->collider->GetInstanceID(), b->collider->GetInstanceID()}];
+        t.state = {Ref<Collider>(a->collider), Ref<Collider>(b->collider), trigger};
+        return t;
+    };
+    for (auto [a, b] : impl_->touches) touch(a, b, true);
+    impl_->touches.clear();
     btDispatcher& d = impl_->dispatcher;
     for (int i = 0; i < d.getNumManifolds(); ++i) {
         btPersistentManifold* m = d.getManifoldByIndexInternal(i);
@@ -105,12 +115,10 @@ void PhysicsWorld::sendContacts() {
         if (!touching) continue;
         const bool trigger = a->collider->isTrigger || b->collider->isTrigger;
         if (!trigger && !a->body && !b->body) continue;  // solid contacts need a dynamic body
-        const bool swap = a->collider->GetInstanceID() > b->collider->GetInstanceID();
-        if (swap) std::swap(a, b);
-        const Impl::PairKey key{a->collider->GetInstanceID(), b->collider->GetInstanceID()};
-        Touch& t = now[key];
-        t.state = {Ref<Collider>(a->collider), Ref<Collider>(b->collider), trigger};
+        const ColliderEntry* body0 = a;
+        Touch& t = touch(a, b, trigger);
         if (trigger) continue;
+        const bool swap = a != body0;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             // Bullet's normal points from body 1 to body 0.
@@ -170,12 +178,17 @@ void PhysicsWorld::deliverExit(Collider& receiver, Collider& other, bool trigger
 
 void PhysicsWorld::deliver(Contact kind, Collider& receiver, Collider& other, bool trigger,
                            const Collision* collision) {
-    std::vector<GameObject*> targets{receiver.gameObject()};
-    if (Rigidbody* rb = receiver.attachedRigidbody(); rb && rb->gameObject() != receiver.gameObject())
-        targets.push_back(rb->gameObject());
+    // The world's record knows the body while it is in the world; a disabled one is still looked up.
+    Rigidbody* rb = receiver.entry_ ? receiver.entry_->rigidbody : nullptr;
+    if (!rb) rb = receiver.attachedRigidbody();
+    GameObject* targets[2] = {receiver.gameObject(), nullptr};
+    if (rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
+    // The receivers are taken before any callback, which may add or destroy components.
     std::vector<Ref<Component>> receivers;
+    receivers.reserve(targets[0]->components().size() + (targets[1] ? targets[1]->components().size() : 0));
     for (GameObject* go : targets)
-        for (auto& c : go->components()) receivers.emplace_back(c.get());
+        if (go)
+            for (auto& c : go->components()) receivers.emplace_back(c.get());
     Ref<Collider> otherAlive(&other);
     static const char* names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
                                       {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
