@@ -142,6 +142,16 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 
 void Transform::placeWorld(const glm::vec3& p) {
+    if (!parent_ && children_.empty() && !worldStale_) {
+        // A lone root that only moves: its matrix takes the new place at once and its rotation and
+        // scale stay as they were. The placement was read since the last change, so this one counts.
+        localPosition_ = p;
+        localToWorld_[3] = glm::vec4(p, 1.0f);
+        inverseStale_ = true;
+        ++changeCount_;
+        if (watcher_) watcher_->placementChanged(*this);
+        return;
+    }
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
     moved();
 }

@@ -193,20 +193,22 @@ void PhysicsWorld::deliver(Contact kind, Collider& receiver, Collider& other, bo
     static const char* names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
                                       {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
     const char* name = names[trigger ? 1 : 0][static_cast<int>(kind)];
+    auto send = [&](Component& c) {
+        if (trigger) {
+            if (kind == Contact::Enter) c.OnTriggerEnter(other);
+            if (kind == Contact::Stay) c.OnTriggerStay(other);
+            if (kind == Contact::Exit) c.OnTriggerExit(other);
+        } else {
+            if (kind == Contact::Enter) c.OnCollisionEnter(*collision);
+            if (kind == Contact::Stay) c.OnCollisionStay(*collision);
+            if (kind == Contact::Exit) c.OnCollisionExit(*collision);
+        }
+    };
     for (auto& ref : receivers) {
         Component* c = ref.get();
         if (!c || !otherAlive) continue;
-        Engine::guarded(*c, name, [&] {
-            if (trigger) {
-                if (kind == Contact::Enter) c->OnTriggerEnter(other);
-                if (kind == Contact::Stay) c->OnTriggerStay(other);
-                if (kind == Contact::Exit) c->OnTriggerExit(other);
-            } else {
-                if (kind == Contact::Enter) c->OnCollisionEnter(*collision);
-                if (kind == Contact::Stay) c->OnCollisionStay(*collision);
-                if (kind == Contact::Exit) c->OnCollisionExit(*collision);
-            }
-        });
+        // Two pointers: the call is kept in the function's own storage, not on the heap.
+        Engine::guarded(*c, name, [&send, c] { send(*c); });
     }
 }
 
