@@ -397,7 +397,8 @@ struct PhysicsWorld::Impl {
         btTransform xf;
     };
 
-    // The collider's world placement; false when it is not finite.
+    // The collider's world placement; false when it is not finite. A shape without a body that kept
+    // its rotation keeps the basis Bullet has for it.
     static bool pose(const ColliderEntry& e, Pose& out) {
         const Transform* t = e.gameObject->transform();
         out.position = t->position();
@@ -405,7 +406,10 @@ struct PhysicsWorld::Impl {
         const glm::vec3 lossy = t->lossyScale();
         out.scale = glm::abs(lossy);
         if (!finite(out.position) || !finite(out.rotation) || !finite(out.scale)) return false;
-        out.xf.setRotation(bt(out.rotation));
+        if (!e.body && e.inBullet && out.rotation == e.writtenRotation)
+            out.xf.setBasis(e.object->getWorldTransform().getBasis());
+        else
+            out.xf.setRotation(bt(out.rotation));
         out.xf.setOrigin(bt(out.position + out.rotation * (e.center * lossy)));
         return true;
     }
@@ -434,9 +438,10 @@ struct PhysicsWorld::Impl {
         e.object->setCollisionFlags(f);
     }
 
-    // Brings one collider's placement into Bullet; takes it out while the pose is not finite.
+    // Brings one collider's placement into Bullet; takes it out while the pose is not finite. Its shape
+    // is built anew when a shape field was set to a new value, its flags when isTrigger was set.
     void place(ColliderEntry& e) {
-        if (params(e) != e.params) makeObject(e);
+        if (e.reshaped && params(e) != e.params) makeObject(e);
         if (!e.shape) return;
         Pose at;
         if (!pose(e, at)) {
@@ -448,7 +453,7 @@ struct PhysicsWorld::Impl {
             return;
         }
         e.poseWarned = false;
-        flags(e);
+        if (e.collider->isTrigger != e.trigger) flags(e);
         const bool rescaled = at.scale != e.scale;
         applyScale(e, at.scale);
         const bool moved = at.position != e.writtenPosition || at.rotation != e.writtenRotation;
@@ -612,6 +617,7 @@ struct PhysicsWorld::Impl {
         }
         e.object->setUserPointer(&e);
         e.object->forceActivationState(DISABLE_DEACTIVATION);
+        flags(e);
         e.scale = glm::vec3(1.0f);
     }
 
