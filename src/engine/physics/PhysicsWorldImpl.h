@@ -438,9 +438,35 @@ struct PhysicsWorld::Impl {
         e.object->setCollisionFlags(f);
     }
 
+    // A shape without a body in Bullet that has only moved since it was placed, with its rotation,
+    // scale, shape fields and isTrigger as they were (a shell in flight): its origin and boxes follow.
+    // False when the placement needs the whole of place().
+    bool placeMoved(ColliderEntry& e) {
+        if (e.body || !e.inBullet || e.reshaped || e.collider->isTrigger != e.trigger) return false;
+        const Transform* t = e.gameObject->transform();
+        const glm::vec3 position = t->position();
+        if (!finite(position) || t->rotation() != e.writtenRotation || glm::abs(t->lossyScale()) != e.scale)
+            return false;
+        if (position == e.writtenPosition) return true;
+        btTransform& xf = e.object->getWorldTransform();
+        const btVector3 origin =
+            bt(e.center == glm::vec3(0.0f) ? position
+                                           : position + e.writtenRotation * (e.center * t->lossyScale()));
+        xf.setOrigin(origin);
+        e.object->getInterpolationWorldTransform().setOrigin(origin);
+        const glm::vec3 step = position - e.writtenPosition;
+        e.writtenPosition = position;
+        btVector3 lo, hi;
+        e.shape->getAabb(xf, lo, hi);
+        moveProxy(e, lo, hi, step);
+        refreshLeaf(e, lo, hi, step);
+        return true;
+    }
+
     // Brings one collider's placement into Bullet; takes it out while the pose is not finite. Its shape
     // is built anew when a shape field was set to a new value, its flags when isTrigger was set.
     void place(ColliderEntry& e) {
+        if (placeMoved(e)) return;
         if (e.reshaped && params(e) != e.params) makeObject(e);
         if (!e.shape) return;
         Pose at;
