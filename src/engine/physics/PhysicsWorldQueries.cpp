@@ -213,29 +213,35 @@ private:
     }
 };
 
-// Visits the entries below the given nodes whose boxes the segment crosses. A node goes on the stack
-// only once its box meets the segment's. The visit may cut the segment short, which spares the rest of
-// the walk what lies beyond.
+constexpr int kWalkDepth = 64;
+
+// Visits the entries below the `n` nodes on the stack (room for kWalkDepth) whose boxes the segment
+// crosses; the nodes' own boxes meet the segment's. The walk goes down into a child whose box meets the
+// segment's and keeps the other on the stack when that meets it too. The visit may cut the segment
+// short, which spares the rest of the walk what lies beyond.
 template <class Visit>
-void crossedLeaves(const btDbvtNode* const* roots, int count, const Segment& s, Visit& visit) {
-    constexpr int kDepth = 64;
-    const btDbvtNode* stack[kDepth];
-    int n = 0;
-    for (int i = 0; i < count; ++i)
-        if (s.box.meets(roots[i]->volume)) stack[n++] = roots[i];
+void crossedLeaves(const btDbvtNode** stack, int n, const Segment& s, Visit& visit) {
     while (n > 0) {
         const btDbvtNode* node = stack[--n];
-        if (node->isleaf()) {
-            if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
-            continue;
-        }
-        if (s.length > Segment::kShort && !s.crosses(node->volume)) continue;
-        for (const btDbvtNode* child : node->childs) {
-            if (!s.box.meets(child->volume)) continue;
-            if (n < kDepth)
-                stack[n++] = child;
-            else  // deeper than any tree of a level: go on below this node on the call stack
-                crossedLeaves(&child, 1, s, visit);
+        while (node) {
+            if (node->isleaf()) {
+                if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
+                break;
+            }
+            if (s.length > Segment::kShort && !s.crosses(node->volume)) break;
+            const btDbvtNode* first = node->childs[0];
+            const btDbvtNode* second = node->childs[1];
+            if (!s.box.meets(first->volume)) first = nullptr;
+            if (!s.box.meets(second->volume)) second = nullptr;
+            if (first && second) {
+                if (n < kWalkDepth) {
+                    stack[n++] = second;
+                } else {  // deeper than any tree of a level: go on below it on the call stack
+                    const btDbvtNode* more[kWalkDepth] = {second};
+                    crossedLeaves(more, 1, s, visit);
+                }
+            }
+            node = first ? first : second;
         }
     }
 }
@@ -244,12 +250,15 @@ void crossedLeaves(const btDbvtNode* const* roots, int count, const Segment& s, 
 // walk of all their trees.
 template <class Visit>
 void segmentLeaves(const PhysicsWorld::Impl& I, int mask, const Segment& s, Visit visit) {
-    const btDbvtNode* roots[32];
-    int count = 0;
+    static_assert(kWalkDepth >= 32, "room for the roots of every layer's tree");
+    const btDbvtNode* stack[kWalkDepth];
+    int n = 0;
     for (std::uint32_t layers = static_cast<std::uint32_t>(mask) & I.filledLayers; layers != 0;
-         layers &= layers - 1)
-        roots[count++] = I.layerTrees[static_cast<std::size_t>(std::countr_zero(layers))].m_root;
-    crossedLeaves(roots, count, s, visit);
+         layers &= layers - 1) {
+        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(layers))].m_root;
+        if (s.box.meets(root->volume)) stack[n++] = root;
+    }
+    crossedLeaves(stack, n, s, visit);
 }
 
 // Nearest first, one hit per collider.
