@@ -75,12 +75,7 @@ public:
         const std::size_t slot = TypeSlots<Facility>::of<T>();
         if (slot < facilitySlots_.size() && facilitySlots_[slot])
             return static_cast<T&>(*facilitySlots_[slot]);
-        auto made = std::make_unique<T>(*this);
-        T& ref = *made;
-        if (slot >= facilitySlots_.size()) facilitySlots_.resize(slot + 1, nullptr);
-        facilitySlots_[slot] = &ref;
-        facilities_.push_back(std::move(made));
-        return ref;
+        return makeFacility<T>(slot);
     }
 
     // Quit: OnApplicationQuit is sent at the end of the frame (at once outside a frame), then preferences
@@ -147,6 +142,17 @@ private:
     void sendPause();
     void performQuit();
     void forEachLiveComponent(TickList list, const std::function<void(Component&)>& fn);
+
+    // Kept out of line, so that finding a facility made before stays a few instructions.
+    template <class T>
+    [[gnu::noinline]] T& makeFacility(std::size_t slot) {
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        if (slot >= facilitySlots_.size()) facilitySlots_.resize(slot + 1, nullptr);
+        facilitySlots_[slot] = &ref;
+        facilities_.push_back(std::move(made));
+        return ref;
+    }
 
     Clock& clock_;
     bool inFrame_ = false;

@@ -29,6 +29,11 @@ QueryShape box(const glm::vec3& halfExtents, const glm::quat& orientation) {
     return s;
 }
 
+bool rayOne(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int mask,
+            QueryTriggerInteraction triggers, RaycastHit* hit) {
+    return PhysicsWorld::current().raycast(origin, direction, maxDistance, mask, triggers, hit);
+}
+
 bool castOne(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
              int mask, QueryTriggerInteraction triggers, RaycastHit* hit) {
     RaycastHit one;
@@ -62,14 +67,14 @@ std::vector<Collider*> overlapAll(const QueryShape& shape, const glm::vec3& cent
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
                       QTI triggers) {
-    return castOne(kRay, origin, direction, maxDistance, layerMask, triggers, nullptr);
+    return rayOne(origin, direction, maxDistance, layerMask, triggers, nullptr);
 }
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QTI triggers) {
-    return castOne(kRay, origin, direction, maxDistance, layerMask, triggers, &hit);
+    return rayOne(origin, direction, maxDistance, layerMask, triggers, &hit);
 }
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QTI triggers) {
-    return castOne(kRay, ray.origin, ray.direction, maxDistance, layerMask, triggers, &hit);
+    return rayOne(ray.origin, ray.direction, maxDistance, layerMask, triggers, &hit);
 }
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, int layerMask, QTI triggers) {
@@ -80,11 +85,11 @@ int Physics::RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction
     return castInto(kRay, origin, direction, results, maxDistance, layerMask, triggers);
 }
 bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask, QTI triggers) {
-    return castOne(kRay, start, end - start, glm::length(end - start), layerMask, triggers, nullptr);
+    return rayOne(start, end - start, glm::length(end - start), layerMask, triggers, nullptr);
 }
 bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit, int layerMask,
                        QTI triggers) {
-    return castOne(kRay, start, end - start, glm::length(end - start), layerMask, triggers, &hit);
+    return rayOne(start, end - start, glm::length(end - start), layerMask, triggers, &hit);
 }
 
 bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,

@@ -50,6 +50,10 @@ public:
     void castAll(const QueryShape& shape, const glm::vec3& origin, const glm::vec3& direction,
                  float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                  std::vector<RaycastHit>& out);
+    // The nearest hit of a ray, the first castAll would give, written to `hit` when not null; nothing is
+    // allocated.
+    bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, RaycastHit* hit);
     // Colliders overlapping a sphere or box at a point, in collider-creation order.
     std::size_t overlap(const QueryShape& shape, const glm::vec3& center, int layerMask,
                         QueryTriggerInteraction triggers, std::span<Collider*> out);

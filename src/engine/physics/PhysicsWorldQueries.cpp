@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -46,6 +49,13 @@ bool startsInside(const ColliderEntry& e, const btVector3& p) {
     }
 }
 
+// The hit's body: the entry keeps the one on its own object; one on a parent is looked up, since the
+// object may have moved to another parent since the entry was made.
+Rigidbody* bodyOf(const ColliderEntry& e) {
+    if (e.rigidbody && e.rigidbody->gameObject() == e.gameObject) return e.rigidbody;
+    return e.collider->attachedRigidbody();
+}
+
 RaycastHit makeHit(const ColliderEntry& e, const glm::vec3& point, const btVector3& normal, float distance) {
     RaycastHit h;
     h.point = point;
@@ -53,33 +63,36 @@ RaycastHit makeHit(const ColliderEntry& e, const glm::vec3& point, const btVecto
     h.distance = distance;
     h.collider = e.collider;
     h.transform = e.collider->transform();
-    h.rigidbody = e.collider->attachedRigidbody();
+    h.rigidbody = bodyOf(e);
     return h;
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    btVector3 from;
-    glm::vec3 origin, direction;
-    float length = 0;
-    int mask = -1;
-    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
-    std::vector<RaycastHit>* out = nullptr;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderEntry* e = proxyEntry(proxy);
-        return e && wants(*e);
-    }
-    bool wants(const ColliderEntry& e) const { return passes(e, mask, triggers) && !startsInside(e, from); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const float d = r.m_hitFraction * length;
-        out->push_back(makeHit(*entryOf(r.m_collisionObject), origin + direction * d, n, d));
-        m_collisionObject = r.m_collisionObject;
-        return m_closestHitFraction;  // keep going: every hit is wanted
-    }
+// A ray from `from` along the unit vector `unit` to `to`, `length` further on.
+struct RaySpan {
+    btVector3 from, to, unit;
+    btScalar length = 0;
 };
+
+// Where the ray meets the entry's shape nearer than `reach` (at most the ray's length): worked out
+// directly for boxes and spheres, by Bullet along the whole ray for the other shapes. The nearest hit.
+bool rayAgainstEntry(const ColliderEntry& e, const RaySpan& ray, btScalar reach, ShapeRayHit& hit) {
+    const btTransform& at = e.object->getWorldTransform();
+    const ShapeRay answer = rayAgainstShape(*e.shape, at, ray.from, ray.unit, reach, hit);
+    if (answer != ShapeRay::Other) return answer == ShapeRay::Hit;
+    btCollisionWorld::ClosestRayResultCallback nearest(ray.from, ray.to);
+    nearest.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), ray.from),
+                                    btTransform(btMatrix3x3::getIdentity(), ray.to), e.object.get(),
+                                    e.shape.get(), at, nearest);
+    if (!nearest.hasHit()) return false;
+    hit.distance = nearest.m_closestHitFraction * ray.length;
+    hit.normal = nearest.m_hitNormalWorld;
+    return true;
+}
+
+bool rayWants(const ColliderEntry& e, const btVector3& from, int mask, QueryTriggerInteraction triggers) {
+    return passes(e, mask, triggers) && !startsInside(e, from);
+}
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     float length = 0;
@@ -120,24 +133,62 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// A segment as the walk of a query tree tests it: its own box first, which turns most nodes away at a
-// fraction of the slab test's cost, then the slab test. A short segment's box is nearly as tight as the
-// slab test, so within a tree only the leaves, whose shapes cost far more to test, get the slab test.
+// A box that the walk of a query tree tests node boxes against, all three axes at once where the
+// machine has four-wide lanes.
+class WalkBox {
+public:
+    void set(const btVector3& lo, const btVector3& hi) {
+#if defined(__SSE2__)
+        lo_ = _mm_setr_ps(lo.x(), lo.y(), lo.z(), 0);
+        hi_ = _mm_setr_ps(hi.x(), hi.y(), hi.z(), 0);
+#else
+        box_ = btDbvtVolume::FromMM(lo, hi);
+#endif
+    }
+    bool meets(const btDbvtVolume& v) const {
+#if defined(__SSE2__)
+        // The fourth lane of a Bullet vector is not kept: only the first three count.
+        const __m128 apart = _mm_or_ps(_mm_cmplt_ps(hi_, _mm_loadu_ps(&v.Mins()[0])),
+                                       _mm_cmplt_ps(_mm_loadu_ps(&v.Maxs()[0]), lo_));
+        return (_mm_movemask_ps(apart) & 7) == 0;
+#else
+        return Intersect(v, box_);
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128 lo_, hi_;
+#else
+    btDbvtVolume box_;
+#endif
+};
+
+// A segment as the walk of the query trees tests it: its own box first, which turns most nodes away at
+// a fraction of the slab test's cost, then the slab test. A short segment's box is nearly as tight as
+// the slab test, so within a tree only the leaves, whose shapes cost far more to test, get the slab
+// test.
 struct Segment {
     static constexpr btScalar kShort = 4;
 
     btVector3 from, inverse;
     btScalar length = 0;
-    btDbvtVolume box;
+    WalkBox box;
 
-    Segment(const btVector3& a, const btVector3& b) : from(a) {
-        const btVector3 dir = (b - a).normalized();
+    explicit Segment(const RaySpan& ray) : from(ray.from) {
+        const btVector3 dir = (ray.to - ray.from).normalized();
         for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-        length = dir.dot(b - a);
-        btVector3 lo = a, hi = a;
-        lo.setMin(b);
-        hi.setMax(b);
-        box = btDbvtVolume::FromMM(lo, hi);
+        length = dir.dot(ray.to - ray.from);
+        boxTo(ray.to);
+    }
+    // A little past a hit at `distance` along the ray: shapes met no farther than the hit, on a tie too,
+    // lie nearer than that, rounding included.
+    static btScalar past(btScalar distance) { return distance + kSlack * (1 + distance); }
+    // Ends the segment at `end` along the ray, if that is shorter.
+    void cut(const RaySpan& ray, btScalar end) {
+        if (end >= length) return;
+        length = end;
+        boxTo(ray.from + ray.unit * end);
     }
     // The slab test, after the box test.
     bool crosses(const btDbvtVolume& v) const {
@@ -150,42 +201,64 @@ struct Segment {
         }
         return enter <= leave;
     }
+
+private:
+    static constexpr btScalar kSlack = btScalar(1e-4);
+
+    void boxTo(const btVector3& to) {
+        btVector3 lo = from, hi = from;
+        lo.setMin(to);
+        hi.setMax(to);
+        box.set(lo, hi);
+    }
 };
 
-// Visits the entries of one tree whose boxes the segment crosses. A node goes on the stack only once
-// its box meets the segment's.
+constexpr int kWalkDepth = 64;
+
+// Visits the entries below the `n` nodes on the stack (room for kWalkDepth) whose boxes the segment
+// crosses; the nodes' own boxes meet the segment's. The walk goes down into a child whose box meets the
+// segment's and keeps the other on the stack when that meets it too. The visit may cut the segment
+// short, which spares the rest of the walk what lies beyond.
 template <class Visit>
-void crossedLeaves(const btDbvtNode* root, const Segment& s, Visit& visit) {
-    if (!Intersect(root->volume, s.box)) return;
-    constexpr int kDepth = 64;
-    const btDbvtNode* stack[kDepth];
-    int n = 0;
-    stack[n++] = root;
+void crossedLeaves(const btDbvtNode** stack, int n, const Segment& s, Visit& visit) {
     while (n > 0) {
         const btDbvtNode* node = stack[--n];
-        if (node->isleaf()) {
-            if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
-            continue;
-        }
-        if (s.length > Segment::kShort && !s.crosses(node->volume)) continue;
-        for (const btDbvtNode* child : node->childs) {
-            if (!Intersect(child->volume, s.box)) continue;
-            if (n < kDepth)
-                stack[n++] = child;
-            else  // deeper than any tree of a level: go on below this node on the call stack
-                crossedLeaves(child, s, visit);
+        while (node) {
+            if (node->isleaf()) {
+                if (s.crosses(node->volume)) visit(*static_cast<ColliderEntry*>(node->data));
+                break;
+            }
+            if (s.length > Segment::kShort && !s.crosses(node->volume)) break;
+            const btDbvtNode* first = node->childs[0];
+            const btDbvtNode* second = node->childs[1];
+            if (!s.box.meets(first->volume)) first = nullptr;
+            if (!s.box.meets(second->volume)) second = nullptr;
+            if (first && second) {
+                if (n < kWalkDepth) {
+                    stack[n++] = second;
+                } else {  // deeper than any tree of a level: go on below it on the call stack
+                    const btDbvtNode* more[kWalkDepth] = {second};
+                    crossedLeaves(more, 1, s, visit);
+                }
+            }
+            node = first ? first : second;
         }
     }
 }
 
-// Visits the entries in the query trees of the mask's layers whose boxes the segment crosses.
+// Visits the entries in the query trees of the mask's layers whose boxes the segment crosses, in one
+// walk of all their trees.
 template <class Visit>
-void segmentLeaves(const PhysicsWorld::Impl& I, int mask, const btVector3& from, const btVector3& to,
-                   Visit visit) {
-    const Segment s(from, to);
+void segmentLeaves(const PhysicsWorld::Impl& I, int mask, const Segment& s, Visit visit) {
+    static_assert(kWalkDepth >= 32, "room for the roots of every layer's tree");
+    const btDbvtNode* stack[kWalkDepth];
+    int n = 0;
     for (std::uint32_t layers = static_cast<std::uint32_t>(mask) & I.filledLayers; layers != 0;
-         layers &= layers - 1)
-        crossedLeaves(I.layerTrees[static_cast<std::size_t>(std::countr_zero(layers))].m_root, s, visit);
+         layers &= layers - 1) {
+        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(layers))].m_root;
+        if (s.box.meets(root->volume)) stack[n++] = root;
+    }
+    crossedLeaves(stack, n, s, visit);
 }
 
 // Nearest first, one hit per collider.
@@ -220,28 +293,11 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
     const float length = std::min(maxDistance, kFarthest);
     if (shape.kind == QueryShape::Kind::Ray) {
         if (length <= 0) return;
-        RayCollector rays;
-        rays.from = bt(origin);
-        rays.origin = origin;
-        rays.direction = dir;
-        rays.length = length;
-        rays.mask = layerMask;
-        rays.triggers = triggers;
-        rays.out = &out;
-        rays.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        const btVector3 to = bt(origin + dir * length);
-        const btVector3 unit = bt(dir);
-        segmentLeaves(I, layerMask, rays.from, to, [&](const ColliderEntry& e) {
-            if (!rays.wants(e)) return;
-            ShapeRayHit direct;
-            const ShapeRay answer =
-                rayAgainstShape(*e.shape, e.object->getWorldTransform(), rays.from, unit, length, direct);
-            if (answer == ShapeRay::Hit)
-                out.push_back(makeHit(e, origin + dir * direct.distance, direct.normal, direct.distance));
-            else if (answer == ShapeRay::Other)
-                btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), rays.from),
-                                                btTransform(btMatrix3x3::getIdentity(), to), e.object.get(),
-                                                e.shape.get(), e.object->getWorldTransform(), rays);
+        const RaySpan ray{bt(origin), bt(origin + dir * length), bt(dir), length};
+        segmentLeaves(I, layerMask, Segment(ray), [&](const ColliderEntry& e) {
+            ShapeRayHit hit;
+            if (rayWants(e, ray.from, layerMask, triggers) && rayAgainstEntry(e, ray, length, hit))
+                out.push_back(makeHit(e, origin + dir * hit.distance, hit.normal, hit.distance));
         });
         return nearestFirst(out);
     }
@@ -287,6 +343,8 @@ std::size_t PhysicsWorld::cast(const QueryShape& shape, const glm::vec3& origin,
                                float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                                std::span<RaycastHit> out) {
     if (out.empty()) return 0;
+    if (shape.kind == QueryShape::Kind::Ray && out.size() == 1)
+        return raycast(origin, direction, maxDistance, layerMask, triggers, out.data()) ? 1 : 0;
     castAll(shape, origin, direction, maxDistance, layerMask, triggers, impl_->scratch);
     const std::size_t n = std::min(out.size(), impl_->scratch.size());
     std::copy_n(impl_->scratch.begin(), n, out.begin());
@@ -312,6 +370,36 @@ std::size_t PhysicsWorld::overlap(const QueryShape& shape, const glm::vec3& cent
     return n;
 }
 
+bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
+    if (!usable(origin, direction, maxDistance)) return false;
+    Impl& I = *impl_;
+    I.syncChanged();
+    const glm::vec3 dir = glm::normalize(direction);
+    const float length = std::min(maxDistance, kFarthest);
+    if (length <= 0) return false;
+    const RaySpan ray{bt(origin), bt(origin + dir * length), bt(dir), length};
+    Segment s(ray);
+    // The nearest hit so far, the lower instance id on a tie; each one cuts the ray short.
+    const ColliderEntry* best = nullptr;
+    ShapeRayHit nearest;
+    btScalar reach = length;
+    segmentLeaves(I, layerMask, s, [&](const ColliderEntry& e) {
+        ShapeRayHit h;
+        if (!rayWants(e, ray.from, layerMask, triggers) || !rayAgainstEntry(e, ray, reach, h)) return;
+        if (best && (h.distance > nearest.distance ||
+                     (h.distance == nearest.distance &&
+                      e.collider->GetInstanceID() > best->collider->GetInstanceID())))
+            return;
+        best = &e;
+        nearest = h;
+        reach = std::min(reach, Segment::past(h.distance));
+        s.cut(ray, reach);
+    });
+    if (best && hit) *hit = makeHit(*best, origin + dir * nearest.distance, nearest.normal, nearest.distance);
+    return best != nullptr;
+}
+
 bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin, const glm::vec3& direction,
                               float maxDistance, RaycastHit& hit) {
     ColliderEntry* e = collider.entry_;
@@ -320,21 +408,10 @@ bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin,
     if (!e->inBullet || startsInside(*e, bt(origin))) return false;
     const glm::vec3 dir = glm::normalize(direction);
     const float length = std::min(maxDistance, kFarthest);
-    const btVector3 from = bt(origin), to = bt(origin + dir * length);
-    ShapeRayHit direct;
-    const ShapeRay answer =
-        rayAgainstShape(*e->shape, e->object->getWorldTransform(), from, bt(dir), length, direct);
-    if (answer == ShapeRay::Hit)
-        hit = makeHit(*e, origin + dir * direct.distance, direct.normal, direct.distance);
-    if (answer != ShapeRay::Other) return answer == ShapeRay::Hit;
-    btCollisionWorld::ClosestRayResultCallback result(from, to);
-    result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), e->object.get(),
-                                    e->shape.get(), e->object->getWorldTransform(), result);
-    if (!result.hasHit()) return false;
-    const float d = result.m_closestHitFraction * length;
-    hit = makeHit(*e, origin + dir * d, result.m_hitNormalWorld, d);
+    const RaySpan ray{bt(origin), bt(origin + dir * length), bt(dir), length};
+    ShapeRayHit h;
+    if (!rayAgainstEntry(*e, ray, length, h)) return false;
+    hit = makeHit(*e, origin + dir * h.distance, h.normal, h.distance);
     return true;
 }
 
