@@ -63,6 +63,19 @@ bool sameChars(const char* a, const char* b, std::size_t n) {
 // match is the member. Comparing the lengths first makes a try cheaper than hashing the name for a
 // keyed lookup, which only a row of many members uses.
 const json::value* JsonRow::find(std::string_view field) const {
+    // The member after the last one found, first: with the fields read in order, that is every lookup.
+    if (next_ < size_) {
+        const auto& member = members_[next_];
+        const std::string_view key = member.key();
+        if (key.size() == field.size() && sameChars(key.data(), field.data(), key.size())) {
+            ++next_;
+            return &member.value();
+        }
+    }
+    return search(field);
+}
+
+const json::value* JsonRow::search(std::string_view field) const {
     constexpr std::size_t kLinear = 64;
     if (size_ > kLinear) {
         const auto it = object_->find(field);

@@ -82,6 +82,8 @@ public:
     static JsonValuePtr keepCopy(const boost::json::value& v);
 
 private:
+    const boost::json::value* search(std::string_view field) const;  // every member, from the hint
+
     std::string_view table_;
     std::string_view key_;
     const boost::json::object* object_;
