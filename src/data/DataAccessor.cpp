@@ -205,8 +205,16 @@ void DataAccessor::loadDataText(std::string_view text) {
     // block holds a small document whole (growing from a small block cost the sample load a tenth).
     struct Document {
         Document(std::string_view text, json::error_code& ec)
-            : buffer(std::min<std::size_t>(text.size() * 2, 512 * 1024)),
-              value(json::parse(text, ec, json::storage_ptr(&buffer))) {}
+            : buffer(std::min<std::size_t>(text.size() * 2, 512 * 1024)), value(parse(text, ec)) {}
+        // The parser's working stack starts in a block of its own, larger than the library's default:
+        // a table of a few hundred rows outgrows that, and regrowing it from the heap costs the parse.
+        json::value parse(std::string_view text, json::error_code& ec) {
+            unsigned char stack[16 * 1024];
+            json::parser parser(json::storage_ptr(), json::parse_options(), stack, sizeof stack);
+            parser.reset(json::storage_ptr(&buffer));
+            parser.write(text.data(), text.size(), ec);
+            return ec ? json::value() : parser.release();
+        }
         json::monotonic_resource buffer;
         json::value value;
     };

@@ -393,21 +393,33 @@ std::int64_t DataConfig::dtcGetUserLevelUpExp(std::int32_t level) const {
     constexpr std::string_view key = "user.lvupexp";
     if (userLevelUpExp_.empty()) {
         json::value parsed;
-        for (const auto& m : asObject(valueJson(key, parsed), key)) {
+        const auto& levels = asObject(valueJson(key, parsed), key);
+        std::vector<std::pair<std::int32_t, std::int64_t>> table;
+        table.reserve(levels.size());
+        for (const auto& m : levels) {
             auto lv = strictIntOfText(m.key(), key);
             if (m.value().is_int64()) {
-                userLevelUpExp_[lv] = m.value().get_int64();
+                table.emplace_back(lv, m.value().get_int64());
                 continue;
             }
             auto text = textOf(m.value(), key);
             auto exp = H::parseLong(text);
             if (!exp)
                 throw FormatError(fmt::format("configuration '{}': '{}' is not a 64-bit integer", key, text));
-            userLevelUpExp_[lv] = *exp;
+            table.emplace_back(lv, *exp);
         }
+        // By level; of a level given twice the last one counts.
+        auto byLevel = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::stable_sort(table.begin(), table.end(), byLevel);
+        auto kept = std::unique(table.rbegin(), table.rend(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; });
+        table.erase(table.begin(), kept.base());
+        userLevelUpExp_ = std::move(table);
     }
-    auto it = userLevelUpExp_.find(level);
-    if (it == userLevelUpExp_.end())
+    auto it =
+        std::lower_bound(userLevelUpExp_.begin(), userLevelUpExp_.end(), std::pair(level, std::int64_t{0}),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (it == userLevelUpExp_.end() || it->first != level)
         throw KeyNotFoundError(fmt::format("configuration '{}' has no level {}", key, level));
     return it->second;
 }

@@ -342,7 +342,7 @@ private:
     std::string evaluate(std::string_view formula, const FormulaParams* params) const;
 
     RowMap<ConfigInfo> dataConfig_{"configuration table"};
-    mutable std::map<std::int32_t, std::int64_t> userLevelUpExp_;
+    mutable std::vector<std::pair<std::int32_t, std::int64_t>> userLevelUpExp_;  // by level
     mutable std::shared_ptr<const TimeoutRequestIntervals> _timeoutRequestIntervals;
     mutable std::shared_ptr<const ClientActiveConfig> clientActiveConfig;
     mutable std::shared_ptr<const RankTypes> rankTypesData;

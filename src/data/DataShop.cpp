@@ -63,15 +63,14 @@ std::int32_t ShopItemInfo::getInt(std::string_view text) {
     return *n;
 }
 
+// The fields are read in the order in which the shop table lists them, so that each is found at the
+// first try.
 ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     auto integer = [&](std::string_view field) { return blankOrInt(row, field, row.get(field)); };
     shopno = row.rawText("id");
     itemNo = row.rawText("itemid");
     shopTableKey = row.rawText("shoptype");
     itemOrder = integer("idx");
-    isNew = integer("isnew");
-    isHot = integer("ishot");
-    if (row.has("num")) stack = integer("num");
     const json::value& priceValue = row.get("price");
     json::value fromText;  // only when the list is held as text; a parsed list is read in place
     const json::value& prices =
@@ -94,13 +93,15 @@ ShopItemInfo::ShopItemInfo(const JsonRow& row) {
     goldcuplimit = integer("goldcup");
     lgoldcuplimit = integer("lgoldcup");
     star = integer("star");
-    legionlimit = integer("legionlv");
-    achievement = row.rawText("achievement");
     frag = row.rawText("frag");
     animationShow = row.rawText("show");
     particles = row.rawText("particle");
+    isNew = integer("isnew");
+    isHot = integer("ishot");
+    stack = integer("num");
+    legionlimit = integer("legionlv");
+    achievement = row.rawText("achievement");
     activedesp = row.rawText("activedesp");
-    row.get("num");
 }
 
 std::vector<std::string> shopTabsOf(std::string_view tableKey) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -19,6 +20,8 @@ JsonRow::JsonRow(std::string_view table, std::string_view key, const json::value
     if (!object_)
         throw DataLoadError(
             fmt::format("game data table '{}', row '{}': the row is not a JSON object", table_, key_));
+    members_ = object_->begin();
+    size_ = object_->size();
 }
 
 void JsonRow::fail(std::string_view field, std::string_view problem) const {
@@ -28,12 +31,28 @@ void JsonRow::fail(std::string_view field, std::string_view problem) const {
 
 namespace {
 
-// Field names are short: a plain loop beats a call of memcmp for them.
-bool sameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+// Whether two texts of the same length `n` hold the same characters. Field names are short: whole
+// words are compared, the last one overlapping the one before, so that a name costs a compare or two
+// and no loop over its characters.
+bool sameChars(const char* a, const char* b, std::size_t n) {
+    auto word8 = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    auto word4 = [](const char* p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (word8(a + i) != word8(b + i)) return false;
+        return word8(a + n - 8) == word8(b + n - 8);
+    }
+    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    // 0 to 3 characters: the first, the middle and the last one cover them all.
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
 }  // namespace
@@ -44,18 +63,30 @@ bool sameKey(std::string_view a, std::string_view b) {
 // match is the member. Comparing the lengths first makes a try cheaper than hashing the name for a
 // keyed lookup, which only a row of many members uses.
 const json::value* JsonRow::find(std::string_view field) const {
+    // The member after the last one found, first: with the fields read in order, that is every lookup.
+    if (next_ < size_) {
+        const auto& member = members_[next_];
+        const std::string_view key = member.key();
+        if (key.size() == field.size() && sameChars(key.data(), field.data(), key.size())) {
+            ++next_;
+            return &member.value();
+        }
+    }
+    return search(field);
+}
+
+const json::value* JsonRow::search(std::string_view field) const {
     constexpr std::size_t kLinear = 64;
-    const std::size_t size = object_->size();
-    if (size > kLinear) {
+    if (size_ > kLinear) {
         const auto it = object_->find(field);
         return it == object_->end() ? nullptr : &it->value();
     }
-    const auto* members = object_->begin();
-    for (std::size_t tried = 0, i = next_; tried < size; ++tried, ++i) {
-        if (i == size) i = 0;
-        if (sameKey(members[i].key(), field)) {
+    for (std::size_t tried = 0, i = next_; tried < size_; ++tried, ++i) {
+        if (i == size_) i = 0;
+        const std::string_view key = members_[i].key();
+        if (key.size() == field.size() && sameChars(key.data(), field.data(), key.size())) {
             next_ = i + 1;
-            return &members[i].value();
+            return &members_[i].value();
         }
     }
     return nullptr;

@@ -10,6 +10,10 @@
 #include "data/DataTypes.h"
 #include "data/JsonDataObjBase.h"
 
+namespace boost::json {
+class key_value_pair;
+}  // namespace boost::json
+
 namespace game {
 
 // Reads the fields of one game-data row (a JSON object) by the table rules: every field read is
@@ -78,9 +82,13 @@ public:
     static JsonValuePtr keepCopy(const boost::json::value& v);
 
 private:
+    const boost::json::value* search(std::string_view field) const;  // every member, from the hint
+
     std::string_view table_;
     std::string_view key_;
     const boost::json::object* object_;
+    const boost::json::key_value_pair* members_;  // the object's members, read by every lookup
+    std::size_t size_;
     mutable std::size_t next_ = 0;  // member tried first by the next lookup
 };
 

@@ -106,6 +106,16 @@ TEST(DataConfigTest, LoadNeedsLevelOneAndGameplayConfig) {
     EXPECT_FALSE(config->dtcIsLegionBattle("r2"));  // only the first id counts
 }
 
+// Levels may come in any order and as texts; of a level given twice the last one counts.
+TEST(DataConfigTest, LevelUpExperienceByLevel) {
+    auto config = configFrom(R"({"user.lvupexp": {"3": 30, "01": 5, "2": "20", "1": 7}})");
+    EXPECT_EQ(config->dtcGetUserLevelUpExp(1), 7);
+    EXPECT_EQ(config->dtcGetUserLevelUpExp(2), 20);
+    EXPECT_EQ(config->dtcGetUserLevelUpExp(3), 30);
+    EXPECT_THROW(config->dtcGetUserLevelUpExp(0), KeyNotFoundError);
+    EXPECT_THROW(config->dtcGetUserLevelUpExp(4), KeyNotFoundError);
+}
+
 TEST(DataConfigTest, Colours) {
     auto config = configFrom(R"({"driver.color.step": [0,2,4,6,8], "accessory.color.step": [0,10,20,30]})");
     const std::pair<int, Color> drivers[] = {{0, DataConfig::kWhite}, {1, DataConfig::kGreen},

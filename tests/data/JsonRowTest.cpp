@@ -44,6 +44,23 @@ TEST(JsonRowTest, ManyMembersAndNamesOfOneLength) {
     EXPECT_EQ(small.strictInt("ab"), 1);
 }
 
+// A name of any length is found, and one that differs from a member in a single letter, wherever it
+// is, is not.
+TEST(JsonRowTest, NamesDifferingInOneLetterAreTold) {
+    boost::json::object o;
+    for (int n = 0; n <= 24; ++n) o[std::string(n, 'a')] = n;
+    const boost::json::value v(o);
+    const JsonRow row("t", "k", v);
+    for (int n = 0; n <= 24; ++n) {
+        EXPECT_EQ(row.strictInt(std::string(n, 'a')), n);
+        for (int at = 0; at < n; ++at) {
+            std::string other(n, 'a');
+            other[at] = 'b';
+            EXPECT_EQ(row.find(other), nullptr) << other;
+        }
+    }
+}
+
 // A list kept as parsed reads like the list made at once, and outlives the row's document; what the list
 // made at once refuses is refused while the row loads.
 TEST(JsonRowTest, TextArraysReadLikeTextLists) {
