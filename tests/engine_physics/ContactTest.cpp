@@ -69,6 +69,21 @@ protected:
         log->journal = &journal;
         log->step = &step;
     }
+    // In place of the shell: a dynamic ball of radius 0.5 at `height` over a ground whose top is at 0.
+    GameObject* ballOverGround(float height) {
+        Object::DestroyImmediate(shell);
+        GameObject* ground = GameObject::Create("ground");
+        ground->AddComponent<BoxCollider>()->setSize({20, 1, 20});
+        ground->transform()->setPosition({0, -0.5f, 0});
+        GameObject* ball = GameObject::Create("ball");
+        ball->transform()->setPosition({0, height, 0});
+        ball->AddComponent<SphereCollider>();
+        ball->AddComponent<Rigidbody>();
+        auto* log = ball->AddComponent<ContactLog>();
+        log->journal = &journal;
+        log->step = &step;
+        return ball;
+    }
     void steps(int n) {
         for (int i = 0; i < n; ++i) frame(0.02);
     }
@@ -154,17 +169,7 @@ TEST_F(ContactTest, CallbacksMayDestroyWhatTheyTouch) {
 }
 
 TEST_F(ContactTest, DynamicBodyFallsOntoTheGroundAndTouchesIt) {
-    Object::DestroyImmediate(shell);
-    GameObject* ground = GameObject::Create("ground");
-    ground->AddComponent<BoxCollider>()->setSize({20, 1, 20});
-    ground->transform()->setPosition({0, -0.5f, 0});
-    GameObject* ball = GameObject::Create("ball");
-    ball->transform()->setPosition({0, 2, 0});
-    ball->AddComponent<SphereCollider>();
-    ball->AddComponent<Rigidbody>();
-    auto* log = ball->AddComponent<ContactLog>();
-    log->journal = &journal;
-    log->step = &step;
+    GameObject* ball = ballOverGround(2);
     steps(100);
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
     ASSERT_FALSE(journal.empty());
@@ -175,6 +180,23 @@ TEST_F(ContactTest, DynamicBodyFallsOntoTheGroundAndTouchesIt) {
     steps(5);
     EXPECT_GT(ball->GetComponent<Rigidbody>()->velocity().y, 5.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"0 ball CollisionExit ground"}));
+}
+
+// A collider whose isTrigger changes while it touches ends the old kind of contact and begins the new.
+TEST_F(ContactTest, ACollidingBallTurnedTriggerExitsTheCollisionAndEntersTheTrigger) {
+    auto* sphere = ballOverGround(0.5f)->GetComponent<SphereCollider>();
+    steps(5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0 ball CollisionEnter ground"}));
+    journal.clear();
+    sphere->isTrigger = true;
+    steps(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"0 ball CollisionExit ground", "0 ball TriggerEnter ground"}));
+    journal.clear();
+    sphere->isTrigger = false;
+    steps(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"0 ball TriggerExit ground", "0 ball CollisionEnter ground"}));
 }
 
 TEST_F(ContactTest, ForcesByModeAndConstraints) {

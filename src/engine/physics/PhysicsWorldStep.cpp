@@ -135,11 +135,24 @@ void PhysicsWorld::sendContacts() {
         Touch touch;
     };
     std::vector<Event> events;
-    for (auto& [key, touch] : now)
-        events.push_back({impl_->pairs.contains(key) ? Contact::Stay : Contact::Enter, key, touch});
+    for (auto& [key, touch] : now) {
+        const auto was = impl_->pairs.find(key);
+        if (was == impl_->pairs.end()) {
+            events.push_back({Contact::Enter, key, touch});
+        } else if (was->second.trigger == touch.state.trigger) {
+            events.push_back({Contact::Stay, key, touch});
+        } else {
+            // A side's isTrigger changed while they touch: the old kind of contact ends, the new begins.
+            events.push_back({Contact::Exit, key, Touch{was->second, {}, {}}});
+            events.push_back({Contact::Enter, key, touch});
+        }
+    }
     for (auto& [key, state] : impl_->pairs)
         if (!now.contains(key)) events.push_back({Contact::Exit, key, Touch{state, {}, {}}});
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+    // By pair; a pair that changed its kind ends the old one before it begins the new.
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return x.key != y.key ? x.key < y.key : x.kind == Contact::Exit && y.kind != Contact::Exit;
+    });
     impl_->pairs.clear();
     for (auto& [key, touch] : now) impl_->pairs.emplace(key, touch.state);
 
