@@ -391,6 +391,7 @@ bool DataConfig::dtcIsLegionBattle(std::string_view roomId) const {
 
 std::int64_t DataConfig::dtcGetUserLevelUpExp(std::int32_t level) const {
     constexpr std::string_view key = "user.lvupexp";
+    auto byLevel = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (userLevelUpExp_.empty()) {
         json::value parsed;
         const auto& levels = asObject(valueJson(key, parsed), key);
@@ -409,16 +410,14 @@ std::int64_t DataConfig::dtcGetUserLevelUpExp(std::int32_t level) const {
             table.emplace_back(lv, *exp);
         }
         // By level; of a level given twice the last one counts.
-        auto byLevel = [](const auto& a, const auto& b) { return a.first < b.first; };
         std::stable_sort(table.begin(), table.end(), byLevel);
         auto kept = std::unique(table.rbegin(), table.rend(),
                                 [](const auto& a, const auto& b) { return a.first == b.first; });
         table.erase(table.begin(), kept.base());
         userLevelUpExp_ = std::move(table);
     }
-    auto it =
-        std::lower_bound(userLevelUpExp_.begin(), userLevelUpExp_.end(), std::pair(level, std::int64_t{0}),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto it = std::lower_bound(userLevelUpExp_.begin(), userLevelUpExp_.end(),
+                               std::pair(level, std::int64_t{0}), byLevel);
     if (it == userLevelUpExp_.end() || it->first != level)
         throw KeyNotFoundError(fmt::format("configuration '{}' has no level {}", key, level));
     return it->second;

@@ -55,6 +55,10 @@ bool sameChars(const char* a, const char* b, std::size_t n) {
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
+bool sameKey(std::string_view key, std::string_view field) {
+    return key.size() == field.size() && sameChars(key.data(), field.data(), key.size());
+}
+
 }  // namespace
 
 // Rows mostly list their fields in the order the readers ask for them, so the members are tried from
@@ -66,8 +70,7 @@ const json::value* JsonRow::find(std::string_view field) const {
     // The member after the last one found, first: with the fields read in order, that is every lookup.
     if (next_ < size_) {
         const auto& member = members_[next_];
-        const std::string_view key = member.key();
-        if (key.size() == field.size() && sameChars(key.data(), field.data(), key.size())) {
+        if (sameKey(member.key(), field)) {
             ++next_;
             return &member.value();
         }
@@ -83,8 +86,7 @@ const json::value* JsonRow::search(std::string_view field) const {
     }
     for (std::size_t tried = 0, i = next_; tried < size_; ++tried, ++i) {
         if (i == size_) i = 0;
-        const std::string_view key = members_[i].key();
-        if (key.size() == field.size() && sameChars(key.data(), field.data(), key.size())) {
+        if (sameKey(members_[i].key(), field)) {
             next_ = i + 1;
             return &members_[i].value();
         }

@@ -98,6 +98,13 @@ inline ColliderEntry* entryOf(const btCollisionObject* o) {
     return o ? static_cast<ColliderEntry*>(o->getUserPointer()) : nullptr;
 }
 
+// The collider's body: the entry keeps the one on its own object; one on a parent is looked up, since the
+// object may have moved to another parent since the entry was made, and so is a disabled one.
+inline Rigidbody* bodyOf(const ColliderEntry& e) {
+    if (e.rigidbody && e.rigidbody->gameObject() == e.gameObject) return e.rigidbody;
+    return e.collider->attachedRigidbody();
+}
+
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
@@ -397,8 +404,7 @@ struct PhysicsWorld::Impl {
         btTransform xf;
     };
 
-    // The collider's world placement; false when it is not finite. A shape without a body that kept
-    // its rotation keeps the basis Bullet has for it.
+    // The collider's world placement; false when it is not finite.
     static bool pose(const ColliderEntry& e, Pose& out) {
         const Transform* t = e.gameObject->transform();
         out.position = t->position();
@@ -406,10 +412,7 @@ struct PhysicsWorld::Impl {
         const glm::vec3 lossy = t->lossyScale();
         out.scale = glm::abs(lossy);
         if (!finite(out.position) || !finite(out.rotation) || !finite(out.scale)) return false;
-        if (!e.body && e.inBullet && out.rotation == e.writtenRotation)
-            out.xf.setBasis(e.object->getWorldTransform().getBasis());
-        else
-            out.xf.setRotation(bt(out.rotation));
+        out.xf.setRotation(bt(out.rotation));
         out.xf.setOrigin(bt(out.position + out.rotation * (e.center * lossy)));
         return true;
     }
@@ -456,10 +459,7 @@ struct PhysicsWorld::Impl {
         e.object->getInterpolationWorldTransform().setOrigin(origin);
         const glm::vec3 step = position - e.writtenPosition;
         e.writtenPosition = position;
-        btVector3 lo, hi;
-        e.shape->getAabb(xf, lo, hi);
-        moveProxy(e, lo, hi, step);
-        refreshLeaf(e, lo, hi, step);
+        placeBoxes(e, xf, step);
         return true;
     }
 
@@ -500,8 +500,13 @@ struct PhysicsWorld::Impl {
         }
         if (!e.inBullet) return enter(e);
         if (e.body) return world.updateSingleAabb(e.object.get()), refreshLeaf(e, step);
+        placeBoxes(e, at.xf, step);
+    }
+
+    // A shape without a body at `xf`, moved by `step`: its broadphase box and its query-tree leaf follow.
+    void placeBoxes(ColliderEntry& e, const btTransform& xf, const glm::vec3& step) {
         btVector3 lo, hi;
-        e.shape->getAabb(at.xf, lo, hi);
+        e.shape->getAabb(xf, lo, hi);
         moveProxy(e, lo, hi, step);
         refreshLeaf(e, lo, hi, step);
     }

@@ -49,13 +49,6 @@ bool startsInside(const ColliderEntry& e, const btVector3& p) {
     }
 }
 
-// The hit's body: the entry keeps the one on its own object; one on a parent is looked up, since the
-// object may have moved to another parent since the entry was made.
-Rigidbody* bodyOf(const ColliderEntry& e) {
-    if (e.rigidbody && e.rigidbody->gameObject() == e.gameObject) return e.rigidbody;
-    return e.collider->attachedRigidbody();
-}
-
 RaycastHit makeHit(const ColliderEntry& e, const glm::vec3& point, const btVector3& normal, float distance) {
     RaycastHit h;
     h.point = point;

@@ -30,7 +30,6 @@ void PhysicsWorld::step(float dt) {
         impl_->refreshFlags(*e);
     }
     applyBodyInputs(dt);
-    impl_->touches.clear();
     impl_->world.stepSimulation(dt, 0, dt);
     readBackBodies(dt);
     sendContacts();
@@ -191,9 +190,7 @@ void PhysicsWorld::deliverExit(Collider& receiver, Collider& other, bool trigger
 
 void PhysicsWorld::deliver(Contact kind, Collider& receiver, Collider& other, bool trigger,
                            const Collision* collision) {
-    // The world's record knows the body while it is in the world; a disabled one is still looked up.
-    Rigidbody* rb = receiver.entry_ ? receiver.entry_->rigidbody : nullptr;
-    if (!rb) rb = receiver.attachedRigidbody();
+    Rigidbody* rb = receiver.entry_ ? bodyOf(*receiver.entry_) : receiver.attachedRigidbody();
     GameObject* targets[2] = {receiver.gameObject(), nullptr};
     if (rb && rb->gameObject() != targets[0]) targets[1] = rb->gameObject();
     // The receivers are taken before any callback, which may add or destroy components.
