@@ -112,11 +112,6 @@ void Transform::refreshRotation() const {
     rotationStale_ = false;
 }
 
-std::uint64_t Transform::changeCount() const {
-    refreshWorld();  // so that the next change counts
-    return changeCount_;
-}
-
 glm::mat4 Transform::localToWorldMatrix() const {
     refreshWorld();
     return localToWorld_;
@@ -129,11 +124,6 @@ glm::mat4 Transform::worldToLocalMatrix() const {
         inverseStale_ = false;
     }
     return worldToLocal_;
-}
-
-glm::vec3 Transform::position() const {
-    refreshWorld();
-    return glm::vec3(localToWorld_[3]);
 }
 
 void Transform::setPosition(const glm::vec3& p) {
@@ -156,11 +146,6 @@ void Transform::placeWorld(const glm::vec3& p) {
     moved();
 }
 
-glm::quat Transform::rotation() const {
-    refreshRotation();
-    return worldRotation_;
-}
-
 void Transform::setRotation(const glm::quat& q) {
     const glm::quat n = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
@@ -172,11 +157,6 @@ glm::vec3 Transform::eulerAngles() const {
 }
 void Transform::setEulerAngles(const glm::vec3& degrees) {
     setRotation(fromEuler(degrees));
-}
-
-glm::vec3 Transform::lossyScale() const {
-    refreshRotation();
-    return lossyScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {

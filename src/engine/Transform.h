@@ -48,14 +48,23 @@ public:
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
-    glm::vec3 position() const;
+    glm::vec3 position() const {
+        if (worldStale_) refreshWorld();
+        return glm::vec3(localToWorld_[3]);
+    }
     void setPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat rotation() const {
+        if (rotationStale_) refreshRotation();
+        return worldRotation_;
+    }
     void setRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;                             // each in [0, 360)
     float eulerYaw() const { return toEulerYaw(rotation()); }  // eulerAngles().y
     void setEulerAngles(const glm::vec3& degrees);
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const {
+        if (rotationStale_) refreshRotation();
+        return lossyScale_;
+    }
 
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -102,7 +111,10 @@ public:
     // Goes up on each change of the world placement (its own or an ancestor's move, a new parent) after
     // the placement or this count was last read, so physics and culling keep the count they saw and
     // resync only the transforms whose count moved on.
-    std::uint64_t changeCount() const;
+    std::uint64_t changeCount() const {
+        if (worldStale_) refreshWorld();  // so that the next change counts
+        return changeCount_;
+    }
 
     // One watcher per transform, or none; whoever sets it clears it before it goes away.
     PlacementWatcher* placementWatcher() const { return watcher_; }

@@ -100,8 +100,8 @@ TEST_F(ContactTest, KinematicTriggerThroughAStaticWall) {
                                                  "7 wall TriggerExit shell", "7 shell TriggerExit wall"}));
 }
 
-// A flying trigger's broadphase box reaches ahead of it; what it meets and what a ray hits is still
-// its own shape, and going back through the wall it enters anew.
+// A flying trigger's box in the query trees reaches ahead of it; what it meets and what a ray hits is
+// still its own shape, and going back through the wall it enters anew.
 TEST_F(ContactTest, AFlyingTriggerMeetsOnlyWhatItsShapeTouches) {
     steps(8);
     journal.clear();
@@ -120,8 +120,8 @@ TEST_F(ContactTest, AFlyingTriggerMeetsOnlyWhatItsShapeTouches) {
     EXPECT_EQ(journal.back(), "21 shell TriggerExit wall");
 }
 
-// A trigger that rests a few steps settles among the broadphase's resting leaves; flying on inside the
-// box it had, it still meets the wall when its shape does.
+// A trigger that rests a few steps and flies on inside the box it had still meets the wall when its
+// shape does.
 TEST_F(ContactTest, AFlyingTriggerThatRestedMeetsTheWallOnTime) {
     steps(1);
     for (int i = 0; i < 4; ++i) {
@@ -257,6 +257,58 @@ TEST_F(ContactTest, ASphereTriggerMeetsEachShapeWhileTheyTouch) {
               (std::vector<std::string>{"8 shell0 TriggerEnter box", "9 shell10 TriggerEnter capsule",
                                         "10 shell20 TriggerEnter sphere", "16 shell20 TriggerExit sphere",
                                         "17 shell10 TriggerExit capsule", "18 shell0 TriggerExit box"}));
+}
+
+// A kinematic trigger flying past a dynamic body and a resting kinematic trigger meets each once,
+// and each of them meets it: one Enter and one Exit a side.
+TEST_F(ContactTest, AKinematicTriggerMeetsABodyAndAnotherKinematicTriggerOnce) {
+    Object::DestroyImmediate(wall);
+    auto logged = [&](GameObject* go) {
+        auto* log = go->AddComponent<ContactLog>();
+        log->journal = &journal;
+        log->step = &step;
+        return go;
+    };
+    GameObject* ball = logged(GameObject::Create("ball"));
+    ball->transform()->setPosition({2.5f, 0, 0});
+    ball->AddComponent<SphereCollider>()->setRadius(0.3f);
+    ball->AddComponent<Rigidbody>()->useGravity = false;
+    GameObject* mine = logged(GameObject::Create("mine"));
+    mine->transform()->setPosition({5, 0, 0});
+    mine->AddComponent<SphereCollider>()->isTrigger = true;
+    mine->AddComponent<Rigidbody>()->setIsKinematic(true);
+    steps(12);
+    std::erase_if(journal, [](const std::string& line) { return line.find("Stay") != std::string::npos; });
+    EXPECT_EQ(journal, (std::vector<std::string>{"5 shell TriggerEnter ball", "5 ball TriggerEnter shell",
+                                                 "6 shell TriggerExit ball", "6 ball TriggerExit shell",
+                                                 "9 shell TriggerEnter mine", "9 mine TriggerEnter shell",
+                                                 "12 shell TriggerExit mine", "12 mine TriggerExit shell"}));
+    EXPECT_EQ(ball->transform()->position(), glm::vec3(2.5f, 0, 0));  // a trigger does not push
+}
+
+// A kinematic trigger whose isTrigger is cleared is a solid that the body resting in it collides with.
+TEST_F(ContactTest, AKinematicTriggerTurnedSolidCollidesWithTheBodyInIt) {
+    ballOverGround(0.5f);
+    Object::DestroyImmediate(wall);
+    GameObject* zone = GameObject::Create("zone");
+    zone->transform()->setPosition({0.6f, 0.5f, 0});
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->setSize(glm::vec3(0.4f));
+    box->isTrigger = true;
+    zone->AddComponent<Rigidbody>()->setIsKinematic(true);
+    auto* log = zone->AddComponent<ContactLog>();
+    log->journal = &journal;
+    log->step = &step;
+    steps(3);
+    std::erase_if(journal, [](const std::string& line) { return line.find("Stay") != std::string::npos; });
+    EXPECT_EQ(journal, (std::vector<std::string>{"0 ball CollisionEnter ground", "0 ball TriggerEnter zone",
+                                                 "0 zone TriggerEnter ball"}));
+    journal.clear();
+    box->isTrigger = false;
+    steps(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"0 ball TriggerExit zone", "0 zone TriggerExit ball",
+                                        "0 ball CollisionEnter zone", "0 zone CollisionEnter ball"}));
 }
 
 }  // namespace

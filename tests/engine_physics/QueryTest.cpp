@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 
@@ -89,6 +90,27 @@ TEST_F(QueryTest, TriggersAreHitUnlessIgnored) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, -1, QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+}
+
+// A trigger on a kinematic body is swept and overlapped as one without a body, unless triggers are
+// ignored.
+TEST_F(QueryTest, KinematicTriggersAreSweptAndOverlappedUnlessIgnored) {
+    BoxCollider* still = box({5, 0, 0}, 0, glm::vec3(1.0f), true);
+    BoxCollider* carried = box({5, 0, 3}, 0, glm::vec3(1.0f), true);
+    carried->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+    RaycastHit a, b;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, a, 10.0f));
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 3}, 0.5f, {1, 0, 0}, b, 10.0f));
+    EXPECT_EQ(a.collider, still);
+    EXPECT_EQ(b.collider, carried);
+    EXPECT_NEAR(a.distance, 4.0f, 2e-2f);
+    EXPECT_EQ(a.distance, b.distance);
+    EXPECT_EQ(a.point + glm::vec3(0, 0, 3), b.point);
+    EXPECT_FALSE(
+        Physics::SphereCast({0, 0, 3}, 0.5f, {1, 0, 0}, b, 10.0f, -1, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 1.5f}, 1.2f), (std::vector<Collider*>{still, carried}));
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, 1.5f}, 1.2f, -1, QueryTriggerInteraction::Ignore).empty());
+    EXPECT_EQ(Physics::SphereCastAll({0, 0, 1.5f}, 2.0f, {1, 0, 0}, 10.0f).size(), 2u);
 }
 
 TEST_F(QueryTest, QueriesSeeTransformsAsTheyAreAtTheCall) {

@@ -92,6 +92,10 @@ void PhysicsWorld::bodyChanged(Rigidbody& body) {
         }
 }
 
+void PhysicsWorld::queueMove(Rigidbody& body) {
+    impl_->moves.emplace_back(&body);
+}
+
 void PhysicsWorld::shapeChanged(const Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e || e->reshaped) return;
@@ -103,7 +107,7 @@ Bounds PhysicsWorld::boundsOf(const Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e || !e->shape) return {};
     impl_->sync(*e);
-    if (!e->inBullet) return {};
+    if (!e->inWorld) return {};
     btVector3 lo, hi;
     e->shape->getAabb(e->object->getWorldTransform(), lo, hi);
     return Bounds::fromMinMax(gl(lo), gl(hi));
@@ -121,7 +125,7 @@ bool PhysicsWorld::inWorld(const Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e) return false;
     impl_->sync(*e);
-    return e->inBullet;
+    return e->inWorld;
 }
 
 }  // namespace engine

@@ -69,6 +69,8 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     void bodyChanged(Rigidbody& body);
+    // The body was given a MovePosition or MoveRotation for the next step.
+    void queueMove(Rigidbody& body);
     // A shape field of the collider was set: its shape is built anew before the next step or query.
     void shapeChanged(const Collider& collider);
     Bounds boundsOf(const Collider& collider);

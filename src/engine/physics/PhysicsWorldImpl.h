@@ -62,17 +62,18 @@ using namespace physics_detail;
 
 // One collider in the world. It watches its object's transform: a move or a new layer puts it on the
 // list of entries that the next query or step brings into Bullet. Colliders of one object share the
-// transform's watcher slot through `nextOnObject`.
+// transform's watcher slot through `nextOnObject`. A kinematic trigger (a trigger on a body that is not
+// dynamic: a shell in flight) stays out of Bullet's world, which would pair it in its broadphase and
+// visit it in each of its passes: the step finds its touches in the query trees.
 struct ColliderEntry final : PlacementWatcher {
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's, for the placement without a call
     ColliderShape kind = ColliderShape::Box;
-    bool synced = false;
     bool reshaped = false;  // a shape field was set since the last sync
     bool queued = false;    // on the list of moved entries
     ColliderEntry* nextOnObject = nullptr;
-    btDbvtNode* leaf = nullptr;  // in the query tree of its layer while in Bullet
-    int leafLayer = 0;
+    btDbvtNode* leaf = nullptr;  // in the query tree of its layer while in the world
+    int leafTree = 0;
     std::array<float, 8> params{};  // the shape's fields when it was made
     PhysicsWorld::Impl* impl = nullptr;
     Rigidbody* rigidbody = nullptr;  // attached body, if any
@@ -82,10 +83,13 @@ struct ColliderEntry final : PlacementWatcher {
     btRigidBody* body = nullptr;  // set when this collider is a dynamic body's shape
     glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
-    bool inBullet = false;
+    bool inWorld = false;
+    bool kinematicTrigger = false;  // in the world outside Bullet's; `lo` and `hi` are its box
     bool poseWarned = false;
     bool trigger = false;  // isTrigger as the collision flags last took it
-    bool wideBox = false;  // the broadphase box reaches ahead of the shape (moveProxy)
+    btVector3 lo, hi;      // a kinematic trigger's shape box with Bullet's slack, as its proxy would have it
+    // A kinematic trigger's: the entries whose leaves met its leaf since either last changed.
+    std::vector<ColliderEntry*> near;
     glm::vec3 writtenPosition{0.0f};
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -160,11 +164,13 @@ struct PhysicsWorld::Impl {
     std::vector<RaycastHit> scratch;
     std::vector<ColliderEntry*> reshaped;         // entries whose shape fields were set
     std::vector<ColliderEntry*> moved, draining;  // entries whose transform moved or object changed layer
+    std::vector<Ref<Rigidbody>> moves;            // bodies given a MovePosition or MoveRotation
+    std::vector<ColliderEntry*> kinematicTriggers;
     // The shapes' own boxes by layer, for rays: a ray walks only the trees of the layers its mask takes,
-    // so that a big floor or the shells of another layer cost it nothing. The broadphase keeps finding
-    // the pairs.
-    std::array<btDbvt, 32> layerTrees;
-    std::uint32_t filledLayers = 0;  // bit n: the tree of layer n has leaves
+    // so that a big floor or the shells of another layer cost it nothing. Tree n holds layer n's
+    // colliders in Bullet's world, tree 32 + n its kinematic triggers.
+    std::array<btDbvt, 64> layerTrees;
+    std::uint64_t filledLayers = 0;  // bit n: tree n has leaves
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -189,10 +195,12 @@ struct PhysicsWorld::Impl {
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         auto* a = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
         auto* b = entryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-        // Layers may have changed since the pair was made, and a wide box keeps a pair after the shapes'
-        // own boxes parted, which would have ended it: either way drop what it had found.
-        if (a && b && (!a->impl->counts(*a, *b) || ((a->wideBox || b->wideBox) && !boxesMeet(*a, *b))))
-            return forget(pair);
+        // A collider whose isTrigger was set since it was placed takes its flags now: only the pairs'
+        // contacts read them, after this.
+        for (ColliderEntry* e : {a, b})
+            if (e && e->collider->isTrigger != e->trigger) e->impl->flags(*e);
+        // Layers may have changed since the pair was made: drop what it had found.
+        if (a && b && !a->impl->counts(*a, *b)) return forget(pair);
         // A trigger needs only whether the shapes touch, not contact points: spheres and boxes answer
         // that at once, the other shapes through Bullet.
         if (a && b && (a->collider->isTrigger || b->collider->isTrigger)) {
@@ -244,20 +252,26 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The shape's box at `xf`, as Bullet's getAabb gives it; a sphere's without the call.
+    static void shapeBox(const ColliderEntry& e, const btTransform& xf, btVector3& lo, btVector3& hi) {
+        if (e.shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return e.shape->getAabb(xf, lo, hi);
+        const btScalar r = static_cast<const btSphereShape&>(*e.shape).getRadius();
+        lo = xf.getOrigin() - btVector3(r, r, r);
+        hi = xf.getOrigin() + btVector3(r, r, r);
+    }
     // The shape's own box in the broadphase, as Bullet makes it: widened by the contact threshold.
     static btVector3 slack() {
         return {gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold};
     }
     static void exactBox(const ColliderEntry& e, btVector3& lo, btVector3& hi) {
-        e.object->getCollisionShape()->getAabb(e.object->getWorldTransform(), lo, hi);
+        if (e.kinematicTrigger) {
+            lo = e.lo;
+            hi = e.hi;
+            return;
+        }
+        shapeBox(e, e.object->getWorldTransform(), lo, hi);
         lo -= slack();
         hi += slack();
-    }
-    static bool boxesMeet(const ColliderEntry& a, const ColliderEntry& b) {
-        btVector3 aLo, aHi, bLo, bHi;
-        exactBox(a, aLo, aHi);
-        exactBox(b, bLo, bHi);
-        return TestAabbAgainstAabb2(aLo, aHi, bLo, bHi);
     }
 
     bool dynamicBody(const ColliderEntry& e) const { return e.body != nullptr; }
@@ -279,44 +293,71 @@ struct PhysicsWorld::Impl {
     // `lastMove`; the leaf's box is kept while the shape's box stays inside it.
     void refreshLeaf(ColliderEntry& e, const glm::vec3& lastMove = glm::vec3(0.0f)) {
         btVector3 lo, hi;
-        e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+        shapeBox(e, e.object->getWorldTransform(), lo, hi);
         refreshLeaf(e, lo, hi, lastMove);
     }
     // The same with the shape's box at its placement in Bullet.
     void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove) {
         btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-        const int layer = e.gameObject->layer();
-        if (e.leaf && e.leafLayer != layer) dropLeaf(e);
+        const int tree = treeOf(e);
+        if (e.leaf && e.leafTree == tree && e.leaf->volume.Contain(box)) return;  // most moves
+        changeLeaf(e, box, tree, lastMove);
+    }
+    void changeLeaf(ColliderEntry& e, btDbvtVolume& box, int tree, const glm::vec3& lastMove) {
+        if (e.leaf && e.leafTree != tree) dropLeaf(e);
         if (!e.leaf) {
-            e.leaf = layerTrees[static_cast<std::size_t>(layer)].insert(box, &e);
-            e.leafLayer = layer;
-            filledLayers |= 1u << layer;
+            e.leaf = layerTrees[static_cast<std::size_t>(tree)].insert(box, &e);
+            e.leafTree = tree;
+            filledLayers |= std::uint64_t{1} << tree;
         } else if (!e.leaf->volume.Contain(box)) {
-            layerTrees[static_cast<std::size_t>(layer)].update(e.leaf, box, reachAhead(lastMove), 0);
+            layerTrees[static_cast<std::size_t>(tree)].update(e.leaf, box, reachAhead(lastMove), 0);
+        } else {
+            return;
         }
+        if (!kinematicTriggers.empty()) meetKinematicTriggers(e);
     }
     void dropLeaf(ColliderEntry& e) {
         if (!e.leaf) return;
-        btDbvt& tree = layerTrees[static_cast<std::size_t>(e.leafLayer)];
+        for (ColliderEntry* t : kinematicTriggers) std::erase(t->near, &e);
+        e.near.clear();
+        btDbvt& tree = layerTrees[static_cast<std::size_t>(e.leafTree)];
         tree.remove(e.leaf);
-        if (!tree.m_root) filledLayers &= ~(1u << e.leafLayer);
+        if (!tree.m_root) filledLayers &= ~(std::uint64_t{1} << e.leafTree);
         e.leaf = nullptr;
     }
+    static int treeOf(const ColliderEntry& e) {
+        return e.gameObject->layer() + (e.kinematicTrigger ? 32 : 0);
+    }
+    // After the entry's leaf changed: the kinematic triggers whose leaves it meets list it, and a
+    // kinematic trigger lists anew the entries its leaf meets.
+    void meetKinematicTriggers(ColliderEntry& e);
 
+    static bool keptOutOfBullet(const ColliderEntry& e) { return e.rigidbody && !e.body && e.trigger; }
     void enter(ColliderEntry& e) {
-        if (e.body)
+        e.inWorld = true;
+        e.kinematicTrigger = keptOutOfBullet(e);
+        if (e.kinematicTrigger) {
+            kinematicTriggers.push_back(&e);
+            shapeBox(e, e.object->getWorldTransform(), e.lo, e.hi);
+            e.lo -= slack();
+            e.hi += slack();
+        } else if (e.body) {
             world.addRigidBody(e.body, 1, -1);
-        else
+        } else {
             world.addCollisionObject(e.object.get(), 1, -1);
-        e.inBullet = true;
-        e.wideBox = false;
+        }
         refreshLeaf(e);
     }
     void leave(ColliderEntry& e) {
-        if (e.inBullet) world.removeCollisionObject(e.object.get());
-        e.inBullet = false;
+        if (e.inWorld && e.kinematicTrigger)
+            std::erase(kinematicTriggers, &e);
+        else if (e.inWorld)
+            world.removeCollisionObject(e.object.get());
+        e.inWorld = false;
         dropLeaf(e);
     }
+    // Finds the touches of the kinematic triggers, for the step (after the moves, before Bullet's).
+    void pairKinematicTriggers();
 
     void refuse(const Collider& c, const std::string& field, const std::string& what) {
         Debug::LogError(SceneManager::loadedSceneName() + ": " + objectPath(*c.gameObject()) + ": " +
@@ -445,7 +486,7 @@ struct PhysicsWorld::Impl {
     // scale, shape fields and isTrigger as they were (a shell in flight): its origin and boxes follow.
     // False when the placement needs the whole of place().
     bool placeMoved(ColliderEntry& e) {
-        if (e.body || !e.inBullet || e.reshaped || e.collider->isTrigger != e.trigger) return false;
+        if (e.body || !e.inWorld || e.reshaped || e.collider->isTrigger != e.trigger) return false;
         const Transform* t = e.gameObject->transform();
         const glm::vec3 position = t->position();
         if (!finite(position) || t->rotation() != e.writtenRotation || glm::abs(t->lossyScale()) != e.scale)
@@ -479,91 +520,53 @@ struct PhysicsWorld::Impl {
             return;
         }
         e.poseWarned = false;
-        if (e.collider->isTrigger != e.trigger) flags(e);
+        if (e.collider->isTrigger != e.trigger) {
+            flags(e);
+            if (e.inWorld && keptOutOfBullet(e) != e.kinematicTrigger) leave(e);  // enters again below
+        }
         const bool rescaled = at.scale != e.scale;
         applyScale(e, at.scale);
         const bool moved = at.position != e.writtenPosition || at.rotation != e.writtenRotation;
         glm::vec3 step(0.0f);
         if (e.body) {
-            if (!moved && e.inBullet) return;
+            if (!moved && e.inWorld) return;
             e.body->setWorldTransform(at.xf);
             e.body->setInterpolationWorldTransform(at.xf);
             if (e.body->getMotionState()) e.body->getMotionState()->setWorldTransform(at.xf);
         } else {
             // A shape without a body keeps its place in Bullet until its object moves or is rescaled.
-            if (!moved && !rescaled && e.inBullet) return;
+            if (!moved && !rescaled && e.inWorld) return;
             e.object->setWorldTransform(at.xf);
             e.object->setInterpolationWorldTransform(at.xf);
             step = at.position - e.writtenPosition;
             e.writtenPosition = at.position;
             e.writtenRotation = at.rotation;
         }
-        if (!e.inBullet) return enter(e);
+        if (!e.inWorld) return enter(e);
         if (e.body) return world.updateSingleAabb(e.object.get()), refreshLeaf(e, step);
         placeBoxes(e, at.xf, step);
     }
 
-    // A shape without a body at `xf`, moved by `step`: its broadphase box and its query-tree leaf follow.
+    // A shape without a body at `xf`, moved by `step`: its broadphase box (a kinematic trigger's own)
+    // and its query-tree leaf follow.
     void placeBoxes(ColliderEntry& e, const btTransform& xf, const glm::vec3& step) {
         btVector3 lo, hi;
-        e.shape->getAabb(xf, lo, hi);
-        moveProxy(e, lo, hi, step);
-        refreshLeaf(e, lo, hi, step);
-    }
-
-    // A trigger without a body keeps its broadphase box while its shape stays inside it; a new box
-    // reaches a few moves ahead along the last one, so a shell in flight changes its leaf and looks for
-    // new pairs every few steps, not every step. Queries test the exact shapes of whatever the boxes let
-    // through, and nearCallback ends a pair once the shapes' own boxes part, so only the work changes.
-    void moveProxy(ColliderEntry& e, const btVector3& shapeLo, const btVector3& shapeHi,
-                   const glm::vec3& step) {
-        btCollisionObject& o = *e.object;
-        btVector3 lo = shapeLo - slack(), hi = shapeHi + slack();
-        btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-        if (!e.collider->isTrigger || (hi - lo).length2() >= btScalar(1e12)) {
-            if (!e.wideBox) return world.updateSingleAabb(&o);
-            e.wideBox = false;  // a box that shrinks is kept by Bullet unless forced
-            return broadphase.setAabbForceUpdate(proxy, lo, hi, &dispatcher);
+        shapeBox(e, xf, lo, hi);
+        if (e.kinematicTrigger) {
+            e.lo = lo - slack();
+            e.hi = hi + slack();
+        } else {
+            world.updateSingleAabb(e.object.get());
         }
-        const btVector3 &haveLo = proxy->m_aabbMin, &haveHi = proxy->m_aabbMax;
-        if (e.wideBox && haveLo.x() <= lo.x() && haveLo.y() <= lo.y() && haveLo.z() <= lo.z() &&
-            hi.x() <= haveHi.x() && hi.y() <= haveHi.y() && hi.z() <= haveHi.z())
-            return keepMoving(static_cast<btDbvtProxy&>(*proxy));
-        const btVector3 ahead = reachAhead(step);
-        lo.setMin(lo + ahead);
-        hi.setMax(hi + ahead);
-        e.wideBox = true;
-        broadphase.setAabb(proxy, lo, hi, &dispatcher);
-    }
-
-    // What the broadphase does when given the box a moving proxy already has: the proxy goes to the
-    // head of the current stage's list, so that it stays among the moving leaves. A proxy that has
-    // settled among the resting ones goes back through the broadphase.
-    void keepMoving(btDbvtProxy& proxy) {
-        if (proxy.stage == btDbvtBroadphase::STAGECOUNT)
-            return broadphase.setAabb(&proxy, proxy.m_aabbMin, proxy.m_aabbMax, &dispatcher);
-        ++broadphase.m_updates_call;
-        btDbvtProxy*& from = broadphase.m_stageRoots[proxy.stage];
-        if (proxy.links[0])
-            proxy.links[0]->links[1] = proxy.links[1];
-        else
-            from = proxy.links[1];
-        if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
-        btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
-        proxy.stage = broadphase.m_stageCurrent;
-        proxy.links[0] = nullptr;
-        proxy.links[1] = to;
-        if (to) to->links[0] = &proxy;
-        to = &proxy;
+        refreshLeaf(e, lo, hi, step);
     }
 
     void sync(ColliderEntry& e) {
         place(e);
         // A new layer alone leaves the placement as it was.
-        if (e.leaf && e.leafLayer != e.gameObject->layer()) refreshLeaf(e);
+        if (e.leaf && e.leafTree != treeOf(e)) refreshLeaf(e);
         // Reading the transform brings its world placement up to date, so its next move tells the entry.
         e.gameObject->transform()->changeCount();
-        e.synced = true;
         e.reshaped = false;
     }
 
@@ -586,15 +589,6 @@ struct PhysicsWorld::Impl {
             }
             draining.clear();
         }
-    }
-
-    // Before a step: the trigger flags, which only the step's contacts read. A placed collider's
-    // transform tells its entry of every move, so the moved ones are left to syncChanged.
-    void refreshFlags(ColliderEntry& e) {
-        if (!e.synced)
-            sync(e);
-        else if (e.object && e.collider->isTrigger != e.trigger)
-            flags(e);
     }
 
     // The values the shape was made from; a change rebuilds it.

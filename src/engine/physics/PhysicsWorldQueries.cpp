@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 bool passes(const ColliderEntry& e, int mask, QueryTriggerInteraction triggers) {
-    if (!e.inBullet || !e.collider->isActiveAndEnabled()) return false;
+    if (!e.inWorld || !e.collider->isActiveAndEnabled()) return false;
     if (!inMask(e.collider->gameObject()->layer(), mask)) return false;
     return !(e.collider->isTrigger && triggers == QueryTriggerInteraction::Ignore);
 }
@@ -96,7 +96,10 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ColliderEntry* e = proxyEntry(proxy);
-        return e && passes(*e, mask, triggers) && std::find(skip->begin(), skip->end(), e) == skip->end();
+        return e && wants(*e);
+    }
+    bool wants(const ColliderEntry& e) const {
+        return passes(e, mask, triggers) && std::find(skip->begin(), skip->end(), &e) == skip->end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
@@ -164,14 +167,11 @@ private:
 struct Segment {
     static constexpr btScalar kShort = 4;
 
-    btVector3 from, inverse;
+    btVector3 from, unit;
     btScalar length = 0;
     WalkBox box;
 
-    explicit Segment(const RaySpan& ray) : from(ray.from) {
-        const btVector3 dir = (ray.to - ray.from).normalized();
-        for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-        length = dir.dot(ray.to - ray.from);
+    explicit Segment(const RaySpan& ray) : from(ray.from), unit(ray.unit), length(ray.length) {
         boxTo(ray.to);
     }
     // A little past a hit at `distance` along the ray: shapes met no farther than the hit, on a tie too,
@@ -183,8 +183,13 @@ struct Segment {
         length = end;
         boxTo(ray.from + ray.unit * end);
     }
-    // The slab test, after the box test.
+    // The slab test, after the box test. Most short rays never get that far: the inverse of the
+    // direction is worked out at the first.
     bool crosses(const btDbvtVolume& v) const {
+        if (!inverted) {
+            for (int i = 0; i < 3; ++i) inverse[i] = unit[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / unit[i];
+            inverted = true;
+        }
         btScalar enter = 0, leave = length;
         for (int i = 0; i < 3; ++i) {
             const btScalar t1 = (v.Mins()[i] - from[i]) * inverse[i],
@@ -198,6 +203,9 @@ struct Segment {
 private:
     static constexpr btScalar kSlack = btScalar(1e-4);
 
+    mutable btVector3 inverse;
+    mutable bool inverted = false;
+
     void boxTo(const btVector3& to) {
         btVector3 lo = from, hi = from;
         lo.setMin(to);
@@ -206,7 +214,13 @@ private:
     }
 };
 
-constexpr int kWalkDepth = 64;
+constexpr int kWalkDepth = 80;
+
+// The query trees of the layers of a mask: each layer's tree and that of its kinematic triggers.
+std::uint64_t treesOf(int mask) {
+    const std::uint64_t layers = static_cast<std::uint32_t>(mask);
+    return layers | layers << 32;
+}
 
 // Visits the entries below the `n` nodes on the stack (room for kWalkDepth) whose boxes the segment
 // crosses; the nodes' own boxes meet the segment's. The walk goes down into a child whose box meets the
@@ -243,15 +257,51 @@ void crossedLeaves(const btDbvtNode** stack, int n, const Segment& s, Visit& vis
 // walk of all their trees.
 template <class Visit>
 void segmentLeaves(const PhysicsWorld::Impl& I, int mask, const Segment& s, Visit visit) {
-    static_assert(kWalkDepth >= 32, "room for the roots of every layer's tree");
+    static_assert(kWalkDepth >= 64, "room for the roots of every tree");
     const btDbvtNode* stack[kWalkDepth];
     int n = 0;
-    for (std::uint32_t layers = static_cast<std::uint32_t>(mask) & I.filledLayers; layers != 0;
-         layers &= layers - 1) {
-        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(layers))].m_root;
+    for (std::uint64_t trees = treesOf(mask) & I.filledLayers; trees != 0; trees &= trees - 1) {
+        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
         if (s.box.meets(root->volume)) stack[n++] = root;
     }
     crossedLeaves(stack, n, s, visit);
+}
+
+// Visits the entries below the `n` nodes on the stack (room for kWalkDepth) whose boxes meet `box`.
+template <class Visit>
+void boxedLeaves(const btDbvtNode** stack, int n, const WalkBox& box, Visit& visit) {
+    while (n > 0) {
+        const btDbvtNode* node = stack[--n];
+        if (node->isleaf()) {
+            visit(*static_cast<ColliderEntry*>(node->data));
+            continue;
+        }
+        for (const btDbvtNode* child : node->childs) {
+            if (!box.meets(child->volume)) continue;
+            if (n < kWalkDepth) {
+                stack[n++] = child;
+            } else {  // deeper than any tree of a level: go on below it on the call stack
+                const btDbvtNode* more[kWalkDepth] = {child};
+                boxedLeaves(more, 1, box, visit);
+            }
+        }
+    }
+}
+
+// Visits the entries in the query trees named by the bits of `trees` whose boxes meet the box from `lo`
+// to `hi`.
+template <class Visit>
+void boxLeaves(const PhysicsWorld::Impl& I, std::uint64_t trees, const btVector3& lo, const btVector3& hi,
+               Visit visit) {
+    WalkBox box;
+    box.set(lo, hi);
+    const btDbvtNode* stack[kWalkDepth];
+    int n = 0;
+    for (trees &= I.filledLayers; trees != 0; trees &= trees - 1) {
+        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
+        if (box.meets(root->volume)) stack[n++] = root;
+    }
+    boxedLeaves(stack, n, box, visit);
 }
 
 // Nearest first, one hit per collider.
@@ -319,6 +369,16 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
     overlaps.triggers = triggers;
     overlaps.found = &overlapping;
     I.world.contactTest(&I.queryObject, overlaps);
+    // The kinematic triggers, outside Bullet's world, come from the query trees and are tested one by
+    // one as Bullet tests its candidates.
+    const btTransform end(rotation, bt(origin + dir * length));
+    btVector3 lo, hi, endLo, endHi;
+    query->getAabb(start, lo, hi);
+    query->getAabb(end, endLo, endHi);
+    const std::uint64_t kinematicTrees = treesOf(layerMask) & ~std::uint64_t{0} << 32;
+    boxLeaves(I, kinematicTrees, lo - Impl::slack(), hi + Impl::slack(), [&](ColliderEntry& e) {
+        if (passes(e, layerMask, triggers)) I.world.contactPairTest(&I.queryObject, e.object.get(), overlaps);
+    });
     for (const ColliderEntry* e : overlapping) out.push_back(makeHit(*e, origin, bt(-dir), 0.0f));
     if (length > 0) {
         SweepCollector sweep;
@@ -327,7 +387,14 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
         sweep.triggers = triggers;
         sweep.skip = &overlapping;
         sweep.out = &out;
-        I.world.convexSweepTest(query, start, btTransform(rotation, bt(origin + dir * length)), sweep);
+        I.world.convexSweepTest(query, start, end, sweep);
+        lo.setMin(endLo);
+        hi.setMax(endHi);
+        boxLeaves(I, kinematicTrees, lo - Impl::slack(), hi + Impl::slack(), [&](ColliderEntry& e) {
+            if (sweep.wants(e))
+                btCollisionWorld::objectQuerySingle(query, start, end, e.object.get(), e.shape.get(),
+                                                    e.object->getWorldTransform(), sweep, 0);
+        });
     }
     nearestFirst(out);
 }
@@ -398,7 +465,7 @@ bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin,
     ColliderEntry* e = collider.entry_;
     if (!e || !usable(origin, direction, maxDistance) || maxDistance <= 0) return false;
     impl_->sync(*e);
-    if (!e->inBullet || startsInside(*e, bt(origin))) return false;
+    if (!e->inWorld || startsInside(*e, bt(origin))) return false;
     const glm::vec3 dir = glm::normalize(direction);
     const float length = std::min(maxDistance, kFarthest);
     const RaySpan ray{bt(origin), bt(origin + dir * length), bt(dir), length};
@@ -406,6 +473,78 @@ bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin,
     if (!rayAgainstEntry(*e, ray, length, h)) return false;
     hit = makeHit(*e, origin + dir * h.distance, h.normal, h.distance);
     return true;
+}
+
+namespace {
+
+// Whether the kinematic trigger `t` and `other` touch, by Bullet's test of the pair: a contact at no
+// distance or deeper counts, as the step reads the contacts of the pairs in its world.
+bool touchingByBullet(btCollisionWorld& world, const ColliderEntry& t, const ColliderEntry& other) {
+    btVector3 lo, hi;
+    PhysicsWorld::Impl::exactBox(other, lo, hi);
+    if (!TestAabbAgainstAabb2(t.lo, t.hi, lo, hi)) return false;
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        bool touching = false;
+        btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            touching = touching || p.getDistance() <= 0;
+            return 0;
+        }
+    } touch;
+    world.contactPairTest(t.object.get(), other.object.get(), touch);
+    return touch.touching;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::meetKinematicTriggers(ColliderEntry& e) {
+    const auto list = [](ColliderEntry& t, ColliderEntry& other) {
+        if (std::find(t.near.begin(), t.near.end(), &other) == t.near.end()) t.near.push_back(&other);
+    };
+    const btDbvtVolume& v = e.leaf->volume;
+    if (!e.kinematicTrigger) {
+        boxLeaves(*this, ~std::uint64_t{0} << 32, v.Mins(), v.Maxs(), [&](ColliderEntry& t) { list(t, e); });
+        return;
+    }
+    e.near.clear();
+    boxLeaves(*this, ~std::uint64_t{0}, v.Mins(), v.Maxs(), [&](ColliderEntry& other) {
+        if (&other == &e) return;
+        e.near.push_back(&other);
+        if (other.kinematicTrigger) list(other, e);
+    });
+}
+
+void PhysicsWorld::Impl::pairKinematicTriggers() {
+    // One whose isTrigger was cleared goes into Bullet's world, which pairs it from now on.
+    for (std::size_t i = 0; i < kinematicTriggers.size();) {
+        ColliderEntry& e = *kinematicTriggers[i];
+        if (e.collider->isTrigger == e.trigger) {
+            ++i;
+            continue;
+        }
+        flags(e);
+        leave(e);
+        enter(e);
+    }
+    for (ColliderEntry* t : kinematicTriggers) {
+        if (!t->collider->isActiveAndEnabled()) continue;
+        const btDbvtVolume& leaf = t->leaf->volume;
+        for (std::size_t i = 0; i < t->near.size();) {
+            ColliderEntry& other = *t->near[i];
+            // One whose leaf has parted from this one's is listed again when either leaf changes.
+            if (!Intersect(leaf, other.leaf->volume)) {
+                t->near[i] = t->near.back();
+                t->near.pop_back();
+                continue;
+            }
+            ++i;
+            // Two kinematic triggers list each other; the first of them pairs them.
+            if ((other.kinematicTrigger && std::less<>{}(&other, t)) || !counts(*t, other)) continue;
+            int touch = touching(*t, other);
+            if (touch < 0) touch = touchingByBullet(world, *t, other);
+            if (touch) touches.emplace_back(t, &other);
+        }
+    }
 }
 
 }  // namespace engine

@@ -14,22 +14,24 @@ namespace engine {
 
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
-    // Kinematic moves first, so the step sees the bodies where their FixedUpdate sent them. Each body
-    // is placed right after its move, while its object is at hand; the colliders that moved before are
-    // placed first, so the order of placements is the order of the moves. The same pass brings in the
-    // trigger flags, which only the step's contacts read.
+    // Kinematic moves first, in the order they were asked for, so the step sees the bodies where their
+    // FixedUpdate sent them. Each body is placed right after its move, while its object is at hand; the
+    // colliders that moved before are placed first, so the order of placements is the order of the moves.
     impl_->syncChanged();
-    for (auto& e : impl_->entries) {
-        if (Rigidbody* rb = e->rigidbody; rb && (rb->movePosition_ || rb->moveRotation_)) {
-            if (rb->movePosition_) rb->transform()->setPosition(*rb->movePosition_);
-            if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
-            rb->movePosition_.reset();
-            rb->moveRotation_.reset();
-            impl_->syncChanged();
-        }
-        impl_->refreshFlags(*e);
+    for (std::size_t i = 0; i < impl_->moves.size(); ++i) {
+        Rigidbody* rb = impl_->moves[i].get();
+        if (!rb) continue;
+        rb->moveQueued_ = false;
+        if (!rb->isActiveAndEnabled()) continue;  // kept until the body is on again
+        if (rb->movePosition_) rb->transform()->setPosition(*rb->movePosition_);
+        if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
+        impl_->syncChanged();
     }
+    impl_->moves.clear();
     applyBodyInputs(dt);
+    impl_->pairKinematicTriggers();
     impl_->world.stepSimulation(dt, 0, dt);
     readBackBodies(dt);
     sendContacts();
@@ -37,7 +39,7 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::applyBodyInputs(float dt) {
     for (auto& e : impl_->entries) {
-        if (!e->body || !e->inBullet) continue;
+        if (!e->body || !e->inWorld) continue;
         Rigidbody& rb = *e->rigidbody;
         btRigidBody& body = *e->body;
         // The mass may be set after the body was made (a body added before its mass was assigned).
@@ -73,7 +75,7 @@ void PhysicsWorld::applyBodyInputs(float dt) {
 
 void PhysicsWorld::readBackBodies(float dt) {
     for (auto& e : impl_->entries) {
-        if (!e->body || !e->inBullet) continue;
+        if (!e->body || !e->inWorld) continue;
         const btTransform& xf = e->body->getWorldTransform();
         const glm::quat r = gl(xf.getRotation());
         Transform* t = e->collider->transform();

@@ -35,10 +35,18 @@ glm::quat Rigidbody::rotation() const {
 
 void Rigidbody::MovePosition(const glm::vec3& position) {
     movePosition_ = position;
+    queueMove();
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
     moveRotation_ = glm::normalize(rotation);
+    queueMove();
+}
+
+void Rigidbody::queueMove() {
+    if (moveQueued_) return;
+    moveQueued_ = true;
+    gameObject()->engine().facility<PhysicsWorld>().queueMove(*this);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
@@ -106,6 +114,8 @@ glm::vec3 Rigidbody::worldCenterOfMass() const {
 
 void Rigidbody::OnEnable() {
     changed();
+    // A move asked for while the body was off is made at the next step.
+    if (movePosition_ || moveRotation_) queueMove();
 }
 
 void Rigidbody::OnDisable() {

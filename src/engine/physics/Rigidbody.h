@@ -79,6 +79,8 @@ protected:
 private:
     friend class PhysicsWorld;
     void changed();
+    // Puts the body on the world's list of moves for the next step, once.
+    void queueMove();
 
     bool isKinematic_ = false;
     glm::vec3 velocity_{0.0f}, angularVelocity_{0.0f};
@@ -87,6 +89,7 @@ private:
     glm::vec3 torque_{0.0f}, torqueImpulse_{0.0f}, angularVelocityChange_{0.0f}, angularAcceleration_{0.0f};
     std::optional<glm::vec3> movePosition_;
     std::optional<glm::quat> moveRotation_;
+    bool moveQueued_ = false;
 };
 
 }  // namespace engine
