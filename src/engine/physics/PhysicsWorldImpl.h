@@ -344,6 +344,7 @@ struct PhysicsWorld::Impl {
         } else if (e.body) {
             world.addRigidBody(e.body, 1, -1);
         } else {
+            e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
             world.addCollisionObject(e.object.get(), 1, -1);
         }
         refreshLeaf(e);
@@ -497,7 +498,8 @@ struct PhysicsWorld::Impl {
             bt(e.center == glm::vec3(0.0f) ? position
                                            : position + e.writtenRotation * (e.center * t->lossyScale()));
         xf.setOrigin(origin);
-        e.object->getInterpolationWorldTransform().setOrigin(origin);
+        // Only Bullet's world reads the other placement; a kinematic trigger takes it when it goes in.
+        if (!e.kinematicTrigger) e.object->getInterpolationWorldTransform().setOrigin(origin);
         const glm::vec3 step = position - e.writtenPosition;
         e.writtenPosition = position;
         placeBoxes(e, xf, step);

@@ -318,6 +318,13 @@ void nearestFirst(std::vector<RaycastHit>& hits) {
     });
 }
 
+// The direction as glm::normalize gives it; one of length 1 (a ground check's down) is taken as it is,
+// which is what the division would give.
+glm::vec3 unit(const glm::vec3& direction) {
+    const float length2 = glm::dot(direction, direction);
+    return length2 == 1.0f ? direction : direction * (1.0f / std::sqrt(length2));
+}
+
 bool usable(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
     return finite(origin) && finite(direction) && glm::dot(direction, direction) > 1e-12f &&
            maxDistance >= 0 && !std::isnan(maxDistance);
@@ -332,7 +339,7 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
     if (!usable(origin, direction, maxDistance)) return;
     Impl& I = *impl_;
     I.syncChanged();
-    const glm::vec3 dir = glm::normalize(direction);
+    const glm::vec3 dir = unit(direction);
     const float length = std::min(maxDistance, kFarthest);
     if (shape.kind == QueryShape::Kind::Ray) {
         if (length <= 0) return;
@@ -435,7 +442,7 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!usable(origin, direction, maxDistance)) return false;
     Impl& I = *impl_;
     I.syncChanged();
-    const glm::vec3 dir = glm::normalize(direction);
+    const glm::vec3 dir = unit(direction);
     const float length = std::min(maxDistance, kFarthest);
     if (length <= 0) return false;
     const RaySpan ray{bt(origin), bt(origin + dir * length), bt(dir), length};
@@ -466,7 +473,7 @@ bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin,
     if (!e || !usable(origin, direction, maxDistance) || maxDistance <= 0) return false;
     impl_->sync(*e);
     if (!e->inWorld || startsInside(*e, bt(origin))) return false;
-    const glm::vec3 dir = glm::normalize(direction);
+    const glm::vec3 dir = unit(direction);
     const float length = std::min(maxDistance, kFarthest);
     const RaySpan ray{bt(origin), bt(origin + dir * length), bt(dir), length};
     ShapeRayHit h;
