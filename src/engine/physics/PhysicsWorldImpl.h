@@ -274,8 +274,6 @@ struct PhysicsWorld::Impl {
         hi += slack();
     }
 
-    bool dynamicBody(const ColliderEntry& e) const { return e.body != nullptr; }
-
     void queue(ColliderEntry& e) {
         if (e.queued) return;
         e.queued = true;
@@ -303,16 +301,15 @@ struct PhysicsWorld::Impl {
         if (e.leaf && e.leafTree == tree && e.leaf->volume.Contain(box)) return;  // most moves
         changeLeaf(e, box, tree, lastMove);
     }
+    // A new leaf, one in the tree of its new layer, or one that has grown to hold the shape again.
     void changeLeaf(ColliderEntry& e, btDbvtVolume& box, int tree, const glm::vec3& lastMove) {
         if (e.leaf && e.leafTree != tree) dropLeaf(e);
         if (!e.leaf) {
             e.leaf = layerTrees[static_cast<std::size_t>(tree)].insert(box, &e);
             e.leafTree = tree;
             filledLayers |= std::uint64_t{1} << tree;
-        } else if (!e.leaf->volume.Contain(box)) {
-            layerTrees[static_cast<std::size_t>(tree)].update(e.leaf, box, reachAhead(lastMove), 0);
         } else {
-            return;
+            layerTrees[static_cast<std::size_t>(tree)].update(e.leaf, box, reachAhead(lastMove), 0);
         }
         if (!kinematicTriggers.empty()) meetKinematicTriggers(e);
     }
@@ -338,10 +335,9 @@ struct PhysicsWorld::Impl {
         e.kinematicTrigger = keptOutOfBullet(e);
         if (e.kinematicTrigger) {
             kinematicTriggers.push_back(&e);
-            shapeBox(e, e.object->getWorldTransform(), e.lo, e.hi);
-            e.lo -= slack();
-            e.hi += slack();
-        } else if (e.body) {
+            return placeBoxes(e, e.object->getWorldTransform(), glm::vec3(0.0f));
+        }
+        if (e.body) {
             world.addRigidBody(e.body, 1, -1);
         } else {
             e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
@@ -359,6 +355,12 @@ struct PhysicsWorld::Impl {
     }
     // Finds the touches of the kinematic triggers, for the step (after the moves, before Bullet's).
     void pairKinematicTriggers();
+    // The flags of a collider whose isTrigger was set; one that is now of the other kind (kinematic
+    // trigger or not) leaves the world, for the caller to put it in again.
+    void takeTrigger(ColliderEntry& e) {
+        flags(e);
+        if (e.inWorld && keptOutOfBullet(e) != e.kinematicTrigger) leave(e);
+    }
 
     void refuse(const Collider& c, const std::string& field, const std::string& what) {
         Debug::LogError(SceneManager::loadedSceneName() + ": " + objectPath(*c.gameObject()) + ": " +
@@ -522,10 +524,7 @@ struct PhysicsWorld::Impl {
             return;
         }
         e.poseWarned = false;
-        if (e.collider->isTrigger != e.trigger) {
-            flags(e);
-            if (e.inWorld && keptOutOfBullet(e) != e.kinematicTrigger) leave(e);  // enters again below
-        }
+        if (e.collider->isTrigger != e.trigger) takeTrigger(e);  // one that left enters again below
         const bool rescaled = at.scale != e.scale;
         applyScale(e, at.scale);
         const bool moved = at.position != e.writtenPosition || at.rotation != e.writtenRotation;

@@ -216,10 +216,24 @@ private:
 
 constexpr int kWalkDepth = 80;
 
-// The query trees of the layers of a mask: each layer's tree and that of its kinematic triggers.
+// Bits of the query trees: every one, the kinematic triggers' of every layer, and those of a mask's
+// layers (each layer's tree and that of its kinematic triggers).
+constexpr std::uint64_t kAllTrees = ~std::uint64_t{0}, kKinematicTrees = kAllTrees << 32;
 std::uint64_t treesOf(int mask) {
     const std::uint64_t layers = static_cast<std::uint32_t>(mask);
     return layers | layers << 32;
+}
+
+// Puts on the stack the roots of the filled trees of `trees` whose boxes meet `box`; returns how many.
+int pushRoots(const PhysicsWorld::Impl& I, std::uint64_t trees, const WalkBox& box,
+              const btDbvtNode** stack) {
+    static_assert(kWalkDepth >= 64, "room for the roots of every tree");
+    int n = 0;
+    for (trees &= I.filledLayers; trees != 0; trees &= trees - 1) {
+        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
+        if (box.meets(root->volume)) stack[n++] = root;
+    }
+    return n;
 }
 
 // Visits the entries below the `n` nodes on the stack (room for kWalkDepth) whose boxes the segment
@@ -257,14 +271,8 @@ void crossedLeaves(const btDbvtNode** stack, int n, const Segment& s, Visit& vis
 // walk of all their trees.
 template <class Visit>
 void segmentLeaves(const PhysicsWorld::Impl& I, int mask, const Segment& s, Visit visit) {
-    static_assert(kWalkDepth >= 64, "room for the roots of every tree");
     const btDbvtNode* stack[kWalkDepth];
-    int n = 0;
-    for (std::uint64_t trees = treesOf(mask) & I.filledLayers; trees != 0; trees &= trees - 1) {
-        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
-        if (s.box.meets(root->volume)) stack[n++] = root;
-    }
-    crossedLeaves(stack, n, s, visit);
+    crossedLeaves(stack, pushRoots(I, treesOf(mask), s.box, stack), s, visit);
 }
 
 // Visits the entries below the `n` nodes on the stack (room for kWalkDepth) whose boxes meet `box`.
@@ -296,12 +304,7 @@ void boxLeaves(const PhysicsWorld::Impl& I, std::uint64_t trees, const btVector3
     WalkBox box;
     box.set(lo, hi);
     const btDbvtNode* stack[kWalkDepth];
-    int n = 0;
-    for (trees &= I.filledLayers; trees != 0; trees &= trees - 1) {
-        const btDbvtNode* root = I.layerTrees[static_cast<std::size_t>(std::countr_zero(trees))].m_root;
-        if (box.meets(root->volume)) stack[n++] = root;
-    }
-    boxedLeaves(stack, n, box, visit);
+    boxedLeaves(stack, pushRoots(I, trees, box, stack), box, visit);
 }
 
 // Nearest first, one hit per collider.
@@ -382,7 +385,7 @@ void PhysicsWorld::castAll(const QueryShape& shape, const glm::vec3& origin, con
     btVector3 lo, hi, endLo, endHi;
     query->getAabb(start, lo, hi);
     query->getAabb(end, endLo, endHi);
-    const std::uint64_t kinematicTrees = treesOf(layerMask) & ~std::uint64_t{0} << 32;
+    const std::uint64_t kinematicTrees = treesOf(layerMask) & kKinematicTrees;
     boxLeaves(I, kinematicTrees, lo - Impl::slack(), hi + Impl::slack(), [&](ColliderEntry& e) {
         if (passes(e, layerMask, triggers)) I.world.contactPairTest(&I.queryObject, e.object.get(), overlaps);
     });
@@ -510,11 +513,11 @@ void PhysicsWorld::Impl::meetKinematicTriggers(ColliderEntry& e) {
     };
     const btDbvtVolume& v = e.leaf->volume;
     if (!e.kinematicTrigger) {
-        boxLeaves(*this, ~std::uint64_t{0} << 32, v.Mins(), v.Maxs(), [&](ColliderEntry& t) { list(t, e); });
+        boxLeaves(*this, kKinematicTrees, v.Mins(), v.Maxs(), [&](ColliderEntry& t) { list(t, e); });
         return;
     }
     e.near.clear();
-    boxLeaves(*this, ~std::uint64_t{0}, v.Mins(), v.Maxs(), [&](ColliderEntry& other) {
+    boxLeaves(*this, kAllTrees, v.Mins(), v.Maxs(), [&](ColliderEntry& other) {
         if (&other == &e) return;
         e.near.push_back(&other);
         if (other.kinematicTrigger) list(other, e);
@@ -529,8 +532,7 @@ void PhysicsWorld::Impl::pairKinematicTriggers() {
             ++i;
             continue;
         }
-        flags(e);
-        leave(e);
+        takeTrigger(e);
         enter(e);
     }
     for (ColliderEntry* t : kinematicTriggers) {
