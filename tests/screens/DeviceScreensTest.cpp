@@ -27,7 +27,6 @@
 #include "screens/accessory_device/SkinWindow.h"
 #include "screens/accessory_device/SuperWeaponItem.h"
 #include "screens/accessory_device/SuperWeaponWindow.h"
-#include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/EquipRenewInfoItem.h"
 #include "ui/ItemPanel.h"
 
@@ -57,13 +56,8 @@ class DeviceScreensTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        EquipBuyGuard::end();
         Services::current().provide<ActivityService>(activities);
         now = static_cast<int>(Player::current()->plyGetCurSeverTime() / 1000);
-    }
-    void TearDown() override {
-        EquipCaster::buyEquipInfo.clear();
-        EquipTest::TearDown();
     }
     static std::shared_ptr<protocol::Skin> skin(const std::string& no, int used, int lefttime) {
         auto k = std::make_shared<protocol::Skin>();

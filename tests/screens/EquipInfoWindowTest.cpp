@@ -10,7 +10,6 @@
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
 #include "screens/accessory_device/DeviceWindow.h"
-#include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/EquipInfoItem.h"
 #include "screens/garage/EquipInfoPart.h"
 #include "screens/garage/EquipInfoWindow.h"
@@ -25,7 +24,6 @@ class EquipInfoWindowTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        EquipBuyGuard::end();  // a purchase left waiting by an earlier test
         Services::current().provide<BattleService>(battle);
         s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2002", 2, 1, -1, {{"9003", 1}}),
                       piece("3003", 1, 1, -1)});

@@ -5,7 +5,6 @@
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
-#include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/EquipOverTimeItem.h"
 #include "screens/garage/EquipOverTimeWindow.h"
 #include "support/FakeServices.h"
@@ -18,7 +17,6 @@ class EquipOverTimeTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        EquipBuyGuard::end();
         now = Player::current()->plyGetCurSeverTime() / 1000;
     }
     // The worn tank 1005/2005 with its own paint 3006 and the timed coating 3005 expiring `left` from now.

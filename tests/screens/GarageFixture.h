@@ -11,8 +11,10 @@
 #include "engine/TypeRegistry.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
+#include "screens/garage/EquipBuyGuard.h"
 #include "screens/garage/GaragePanel.h"
 #include "services/ModuleServices.h"
+#include "services/inventory/EquipCaster.h"
 #include "services/room_team/RoomTeam.h"
 #include "startup/ComponentTypes.h"
 #include "support/SampleUiRoot.h"
@@ -39,6 +41,9 @@ protected:
     }
     void TearDown() override {
         engine::PlayerPrefs::DeleteAll();
+        // A purchase a test's presses left waiting for its answer.
+        EquipCaster::buyEquipInfo.clear();
+        EquipBuyGuard::end();
         LoginTest::TearDown();
     }
     ModuleServices& s() { return *ModuleServices::current(); }

@@ -11,9 +11,7 @@
 #include "engine/ui/Button.h"
 #include "net/CommandTable.h"
 #include "net/GameNet.h"
-#include "screens/garage/EquipBuyGuard.h"
 #include "services/ModuleServices.h"
-#include "services/inventory/EquipCaster.h"
 #include "ui/Window.h"
 
 namespace game {
@@ -62,8 +60,6 @@ protected:
     }
     void TearDown() override {
         SocialCaster::mailMaps_.reset();
-        EquipCaster::buyEquipInfo.clear();  // the purchases the presses left waiting
-        EquipBuyGuard::end();
         SocialScreenTest::TearDown();
     }
     engine::GameObject* open(const std::string& path) {

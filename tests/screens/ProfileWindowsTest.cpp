@@ -143,13 +143,18 @@ TEST_F(ProfileWindowsTest, AnEndedBuffStopsItsTimerAndARefillCountsDownAgain) {
     auto* row = go->GetComponent<UserBuffItem>();
     const auto nowSeconds = static_cast<std::int32_t>(profile_fill::serverNowMs() / 1000);
     row->itemRefresh(std::any(UserBuffItem::Value{"4734", nowSeconds - 5}));
-    EXPECT_NE(row->TimerId_, 0u);
+    const auto ended = row->TimerId_;
+    EXPECT_NE(ended, 0u);
     EXPECT_EQ(row->leavetime, -5);
     EXPECT_TRUE(row->endtimeRun());
     EXPECT_EQ(row->TimerId_, 0u);
+    EXPECT_EQ(TimerManager::_ttmGetTimer(ended), nullptr);  // not left to tick a row that is gone
     row->itemRefresh(std::any(UserBuffItem::Value{"4734", nowSeconds + 3600}));
-    EXPECT_NE(row->TimerId_, 0u);
+    const auto running = row->TimerId_;
+    EXPECT_NE(running, 0u);
     EXPECT_FALSE(row->endtimeRun());
+    engine::Object::DestroyImmediate(go);
+    EXPECT_EQ(TimerManager::_ttmGetTimer(running), nullptr);
 }
 
 TEST_F(ProfileWindowsTest, ACrystalQuestRowPopsItsRewardOnceAndOtherRewardsNever) {

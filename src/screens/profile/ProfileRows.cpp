@@ -124,7 +124,8 @@ bool UserBuffItem::endtimeRun() {
     recompute();
     if (leavetime > 0) return false;
     if (auto* text = EndTimeText.get()) text->setText(HelperTimeTexts::hlpGetCountDownTimeStringMS(0, false));
-    // The timer ends with this tick: a later fill of the row starts a new one.
+    // The countdown ends here, whoever called it: a later fill of the row starts a new timer.
+    if (TimerId_ != 0) TimerManager::tmmPopTimer(TimerId_);
     TimerId_ = 0;
     return true;
 }
