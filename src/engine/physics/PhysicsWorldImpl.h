@@ -3,11 +3,15 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include <array>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -27,8 +31,18 @@
 namespace engine {
 namespace physics_detail {
 
+// Made in one register and stored at once: a vector written a float at a time and then copied whole
+// makes the copy wait for the separate writes.
 inline btVector3 bt(const glm::vec3& v) {
+#if defined(__SSE__)
+    static_assert(sizeof(btVector3) == sizeof(__m128));
+    const __m128 packed = _mm_setr_ps(v.x, v.y, v.z, 0.0f);
+    btVector3 out;
+    std::memcpy(&out, &packed, sizeof out);
+    return out;
+#else
     return {v.x, v.y, v.z};
+#endif
 }
 inline btQuaternion bt(const glm::quat& q) {
     return {q.x, q.y, q.z, q.w};
