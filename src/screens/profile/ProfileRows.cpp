@@ -83,13 +83,16 @@ void UserBuffItem::objEnable() {
 
 void UserBuffItem::objDisable(engine::Transform* poolroot) {
     ObjectCache::objDisable(poolroot);
-    if (TimerId_ != 0) TimerManager::tmmPopTimer(TimerId_);
-    TimerId_ = 0;
+    stopTimer();
 }
 
 // A row destroyed while it counts down takes its timer with it.
 void UserBuffItem::OnDestroy() {
     ObjectCache::OnDestroy();
+    stopTimer();
+}
+
+void UserBuffItem::stopTimer() {
     if (TimerId_ != 0) TimerManager::tmmPopTimer(TimerId_);
     TimerId_ = 0;
 }
@@ -125,8 +128,7 @@ bool UserBuffItem::endtimeRun() {
     if (leavetime > 0) return false;
     if (auto* text = EndTimeText.get()) text->setText(HelperTimeTexts::hlpGetCountDownTimeStringMS(0, false));
     // The countdown ends here, whoever called it: a later fill of the row starts a new timer.
-    if (TimerId_ != 0) TimerManager::tmmPopTimer(TimerId_);
-    TimerId_ = 0;
+    stopTimer();
     return true;
 }
 

@@ -64,6 +64,7 @@ public:
 
 private:
     void recompute();
+    void stopTimer();
 };
 
 }  // namespace game
