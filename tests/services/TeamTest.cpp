@@ -219,6 +219,30 @@ TEST_F(TeamTest, ARequestWaitingForItsAnswerIsNotSentAgain) {
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_MATE), 1u);
 }
 
+// Invites are held per invited player: a second friend's goes at once, a second press for one does
+// not; each answer frees its own player's hold and names that player.
+TEST_F(TeamTest, InvitesAreHeldPerInvitedPlayerAndEachAnswerFreesItsOwn) {
+    formTeam();
+    std::vector<std::int64_t> invited;
+    Callback<std::int64_t> onInvited{[&](std::int64_t id) { invited.push_back(id); }};
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_FOUCE_SEND_INVITE_PLAYER), onInvited);
+    team().sevInviteTeamRequest(2001);
+    team().sevInviteTeamRequest(2002);
+    team().sevInviteTeamRequest(2001);
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_INVITE), 2u);
+    protocol::InviteTeamResponse ok;
+    ok.set_responseBase(base(C::MSG_ROOM_TEAM_INVITE, 1));
+    inject(kLogic, C::MSG_ROOM_TEAM_INVITE, ok);
+    EXPECT_EQ(invited, (std::vector<std::int64_t>{2001}));
+    team().sevInviteTeamRequest(2002);
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_INVITE), 2u) << "the second still waits";
+    team().sevInviteTeamRequest(2001);
+    EXPECT_EQ(peer.sentCount(C::MSG_ROOM_TEAM_INVITE), 3u);
+    inject(kLogic, C::MSG_ROOM_TEAM_INVITE, ok);
+    EXPECT_EQ(invited, (std::vector<std::int64_t>{2001, 2002}));
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_FOUCE_SEND_INVITE_PLAYER), onInvited);
+}
+
 // A refused ready leaves the server's state, and the lobby hears it to put its button back.
 TEST_F(TeamTest, ARefusedReadyAnnouncesTheStateTheServerHolds) {
     formTeam();

@@ -288,9 +288,12 @@ void TeamCaster::sevAddTeamRequest(const std::string& team, std::int64_t queue, 
 }
 
 void TeamCaster::sevInviteTeamRequest(std::int64_t id) {
-    if (!beginRequest(C::MSG_ROOM_TEAM_INVITE)) return;
+    // One hold per invited player: a second friend's invite goes while the first waits.
+    if (!GameNet::TakeRequestHold(C::MSG_ROOM_TEAM_INVITE, std::to_string(id))) return;
     log("<---sevInviteTeamRequest");
     tmpId = id;
+    std::erase(invitesAwaited_, id);  // a lapsed invite of this player gets no answer any more
+    invitesAwaited_.push_back(id);
     auto request = std::make_shared<protocol::InviteTeamRequest>();
     request->set_requestBase(envelope(C::MSG_ROOM_TEAM_INVITE));
     auto params = std::make_shared<protocol::InviteTeamRequest::Params>();
@@ -401,7 +404,13 @@ void TeamCaster::sevAddTeamResponse(const std::optional<Bytes>& data) {
 
 void TeamCaster::sevInviteTeamResponse(const std::optional<Bytes>& data) {
     log("--->sevInviteTeamResponse");
-    endRequest(C::MSG_ROOM_TEAM_INVITE);  // also when the handler is called without the dispatch
+    // The server answers a connection's invites in order: this answer is for the oldest one sent.
+    if (!invitesAwaited_.empty()) {
+        tmpId = invitesAwaited_.front();
+        invitesAwaited_.pop_front();
+        // also when the handler is called without the dispatch
+        GameNet::ReleaseRequestHold(C::MSG_ROOM_TEAM_INVITE, std::to_string(tmpId));
+    }
     const auto response = decodeBody<protocol::InviteTeamResponse>(data);
     const auto& base = answer(response->responseBase(), "InviteTeamResponse");
     if (base.code() == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,7 @@ private:
     std::string requireTeamId_;
     std::int64_t requireQueue_ = 0;
     std::string curRoomId_, curRoomBigType_;
+    std::deque<std::int64_t> invitesAwaited_;  // invited players, in sending order
     std::int64_t leaderId_ = 0;
     // The online-state queries by sequence number: an answer sets offline the ids its own query asked for.
     std::vector<std::pair<std::int32_t, std::vector<std::int64_t>>> onlineQueries_;
