@@ -83,6 +83,35 @@ TEST_F(LegionScreenTest, TheLeaderEditsAndTheDeputyOnlyRanksAndDonates) {
     EXPECT_TRUE(shown(w->donateBtnObj));
 }
 
+// While the legion's information loads the tabs still answer; a lost answer holds the query only
+// until the wait time, and the next opening asks again.
+TEST_F(LegionScreenTest, TabsWorkWhileLoadingAndALostInformationReplyIsAskedAgain) {
+    auto u = std::make_shared<protocol::Ulegion>();
+    u->set_id(kOwn);
+    u->set_legionid(7);
+    u->set_job(J::LEGION_JOB_LEGIONHOST);
+    protocol::ChangeData change;
+    change.set_ulegion(u);
+    NetResponseBase::nrbResponseBaseChange(&change);
+    LegionMaxWindow* w = open(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO).size(), 1u);
+    w->toggleLegion(1);
+    EXPECT_EQ(w->toggleTypeID, 1);
+    EXPECT_TRUE(shown(w->Obj_searchPanel));
+    w->toggleLegion(0);
+    EXPECT_EQ(w->toggleTypeID, 0);
+    EXPECT_EQ(sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO).size(), 1u) << "still awaited";
+    run(20.0, 0.5);  // the reply never comes
+    w->toggleLegion(1);
+    w->toggleLegion(0);
+    const auto asked = sent<protocol::LegionInfoRequest>(C::MSG_LEGION_INFO);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1]->params()->id(), 7);
+    infoReply(legion(7, {member(kOwn, 100)}));
+    EXPECT_EQ(w->legionNameTx->text(), "Legion7");
+}
+
 TEST_F(LegionScreenTest, ALookedAtLegionShowsNoLeaderButtonsAndBackCloses) {
     joinAs(7, J::LEGION_JOB_LEGIONHOST, legion(7, {member(kOwn, 100)}));
     legions().sevLegionInfoRequest(9, true);

@@ -187,7 +187,6 @@ void LegionMaxWindow::selectTabs(const std::vector<Img>& fg, const std::vector<I
 }
 
 void LegionMaxWindow::toggleLegion(int id) {
-    if (loading() && id != toggleTypeID) return;
     if (id != toggleTypeID) HelperGeneral::playUISound("ui_table", std::nullopt);
     selectTabs(togfg, togbg, togTx, id);
     toggleTypeID = id;
@@ -201,7 +200,8 @@ void LegionMaxWindow::toggleLegion(int id) {
             refreshList1_0();
         } else {
             showLoading(true);
-            if (!service->isReq) {
+            // A query whose answer, refusal or wait time has come is outstanding no more.
+            if (!service->isReq || !service->legionInfoAwaited(service->curlegionId)) {
                 service->isReq = true;
                 service->sevLegionInfoRequest(service->curlegionId, service->isLook);
             }
