@@ -10,6 +10,8 @@
 #include "engine/ui/UiTypes.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
+#include "protocol/account_items/profile.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/social_activity/social_player_lookup.h"
 #include "screens/profile/ProfileFill.h"
 #include "screens/profile/ProfileRows.h"
@@ -108,6 +110,32 @@ TEST_F(ProfileWindowsTest, TheProfileShowsThePlayerAndSendsAChangedSignOnce) {
     EXPECT_EQ(w->SignTxt->text(), std::string(40, 'a'));
     w->ChangeSignIng(w->SignTxt->text());
     EXPECT_EQ(sentOf(protocol::Commands::MSG_CHANGE_SIGNINFO), 1u);
+}
+
+// The country button opens the picker; its pick goes out as a change of country under the same name,
+// once, and a pick made for the legion form opened from here is not the profile's.
+TEST_F(ProfileWindowsTest, TheProfilesCountryPickIsSentAsAChangeOfCountry) {
+    me().set_nickname(std::string("Rook"));
+    me().set_country(std::string("FR"));
+    auto* w = show<UserinfoWindow>(UserinfoWindow::kName);
+    ASSERT_NE(w, nullptr);
+    const std::string_view picked = gameEventName(GameEvents::EVT_CREATE_CHANGE_COUNTRY);
+    Messenger::Broadcast(picked, std::string("CA"), false);
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_CHANGE_NICKNAME), 0u) << "no picker was opened here";
+    w->OpenChangeCountryIcon();
+    frame();
+    EXPECT_TRUE(UIManager::UIMIsOpened("SelectAreaWindow"));
+    Messenger::Broadcast(picked, std::string("CA"), false);
+    ASSERT_EQ(sentOf(protocol::Commands::MSG_CHANGE_NICKNAME), 1u);
+    protocol::ChangeNameRequest asked;
+    for (const auto& [cmd, body] : bytes.sent)
+        if (cmd == static_cast<int>(protocol::Commands::MSG_CHANGE_NICKNAME))
+            asked = *protocol::ProtocolSerializerTable::DeserializeData<protocol::ChangeNameRequest>(body);
+    ASSERT_TRUE(asked.params());
+    EXPECT_EQ(asked.params()->name(), "Rook");
+    EXPECT_EQ(asked.params()->country(), "CA");
+    Messenger::Broadcast(picked, std::string("DE"), false);
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_CHANGE_NICKNAME), 1u) << "one pick per opened picker";
 }
 
 TEST_F(ProfileWindowsTest, TheVisitShowsTheWatchedPlayersSignAsTextAndEveryDriverSlot) {

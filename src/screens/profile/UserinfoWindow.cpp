@@ -51,6 +51,8 @@ void UserinfoWindow::listen(bool on) {
     listenMember<>(on, gameEventName(GameEvents::EVT_SOCIAL_FB_LOGOUT), this,
                    &UserinfoWindow::msgSocialLogout);
     listenMember<>(on, gameEventName(GameEvents::EVT_SKIN_UPDATE), this, &UserinfoWindow::skinUpdate);
+    listenMember<std::string>(on, gameEventName(GameEvents::EVT_CREATE_CHANGE_COUNTRY), this,
+                              &UserinfoWindow::countryPicked);
 }
 
 void UserinfoWindow::open(const WindowParams* params) {
@@ -240,7 +242,19 @@ void UserinfoWindow::OpenSkinWindow() {
 
 void UserinfoWindow::OpenChangeCountryIcon() {
     HelperGeneral::hlpPlyButtonSound();
-    team_match::openWindow("SelectAreaWindow");
+    const auto* user = me();
+    const WindowParams params{{"country", user ? user->country().value_or("") : std::string()}};
+    pickingCountry_ = true;
+    team_match::openWindow("SelectAreaWindow", &params);
+}
+
+void UserinfoWindow::countryPicked(std::string country) {
+    if (!pickingCountry_) return;
+    pickingCountry_ = false;
+    const auto* user = me();
+    ModuleServices* services = ModuleServices::current();
+    if (!user || !services || country == user->country().value_or("")) return;
+    services->socHandle.sevChangeNameRequest(user->nickname().value_or(""), country);
 }
 
 void UserinfoWindow::OpenMilitaryInfoWindow() {
@@ -253,6 +267,7 @@ void UserinfoWindow::OpenMilitaryInfoWindow() {
 void UserinfoWindow::OpenLegion() {
     HelperGeneral::hlpPlyButtonSound();
     ModuleServices* services = ModuleServices::current();
+    pickingCountry_ = false;  // the legion form's picks are its own
     if (services) services->legionHandle.fristReq = true;
     const WindowParams params{{"toggleId", LegionCaster::GetHostLegionId() == 0 ? 1 : 0}};
     UIManager::ShowRequest request;

@@ -66,6 +66,8 @@ public:
     void OpenUserIconWindow();
     void OpenSkinWindow();
     void OpenChangeCountryIcon();
+    // The picker's choice (EVT_CREATE_CHANGE_COUNTRY): sent as a change of country under the same name.
+    void countryPicked(std::string country);
     void OpenMilitaryInfoWindow();
     void OpenLegion();
     void LinkFB();
@@ -87,6 +89,7 @@ private:
     void hidGoldcupMethod();
     void showFlag();
     bool listening_ = false;
+    bool pickingCountry_ = false;  // the picker was opened here, not by the legion form
     engine::RoutineHandle goldcup_;
     std::int32_t goldTime_ = 0;
     bool isgoldtimeout_ = false, islgoldtimeout_ = false, goldDone_ = false;
