@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "core/ProperyCacheConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -282,6 +283,13 @@ void LuaBindings::bindAll(lua_State* L) {
         .constant("LuaUITextureDir", std::string(LuaConst::LuaUITextureDir).c_str())
         .constant("LuaUIPrefab_prefix", std::string(LuaConst::LuaUIPrefab_prefix).c_str())
         .function("GetLuaUIPath", constGetLuaUIPath);
+    using PC = ProperyCacheConfig;
+    b.beginClass("ProperyCacheConfig", "ProperyCacheConfig")
+        .constant("PLAYER_BATTLE_POINT", std::string(PC::PLAYER_BATTLE_POINT).c_str())
+        .constant("PLAYER_IS_ALIVE", std::string(PC::PLAYER_IS_ALIVE).c_str())
+        .constant("BATTLE_PLAYER_HP_CUR", std::string(PC::BATTLE_PLAYER_HP_CUR).c_str())
+        .constant("BATTLE_PLAYER_HP_MAX", std::string(PC::BATTLE_PLAYER_HP_MAX).c_str())
+        .constant("BATTLE_PLAYER_IS_STEALTH", std::string(PC::BATTLE_PLAYER_IS_STEALTH).c_str());
     b.beginClass("Protocal", "Protocal")
         .constant("Connect", Protocal::Connect)
         .constant("Exception", Protocal::Exception)

@@ -89,6 +89,7 @@ int uiElementHelpers(lua_State* L) {
 template <class T>
 void bindShared(LuaBinder& b) {
     b.property("uiElementHelper", uiElementHelpers<T>)
+        .property("uiElements", getAllUIElements<T>)
         .function("getUIElement", getUIElement<T>)
         .function("getAllUIElements", getAllUIElements<T>)
         .function("SetLuaTable", setLuaTable<T>)

@@ -46,6 +46,11 @@ function HelperTitle(part)
     local helpers = part.uiElementHelper
     return helpers[1]:getText("title").gameObject.name .. (helpers[2] == nil and ", none" or "")
 end
+function ElementNames(part)
+    local names = {}
+    for i, e in ipairs(part.uiElements) do names[i] = e.name .. ":" .. e.go.name end
+    return table.concat(names, ",") .. "|" .. ProperyCacheConfig.PLAYER_BATTLE_POINT
+end
 function CollectInto(helper) return (pcall(helper.getAllDataForLua, helper, {components = {}}, nil)) end
 )";
 
@@ -171,6 +176,11 @@ TEST_F(ScriptComponentsTest, TheElementHelperHandsItsNamedElementsToScripts) {
     auto* part = world->createObject("Part")->AddComponent<LuaCommonUI>();
     part->uiElementHelper = {engine::Ref<engine::GameObject>(go), engine::Ref<engine::GameObject>(icon)};
     EXPECT_EQ(lua->CallFunctionPRet<std::string>("HelperTitle", LuaValue(part)), "Title, none");
+    // Its elements and the property keys are fields the scripts read.
+    part->uiElements = UIElementInfo::build(
+        {"title", "icon"}, {engine::Ref<engine::GameObject>(go), engine::Ref<engine::GameObject>(icon)});
+    EXPECT_EQ(lua->CallFunctionPRet<std::string>("ElementNames", LuaValue(part)),
+              "title:" + go->name() + ",icon:Icon|player_battle_point");
 }
 
 }  // namespace
