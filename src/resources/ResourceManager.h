@@ -74,6 +74,8 @@ public:
     static constexpr const char* kLanguageBundle = "datafiles";
     // Every regular file directly in the folder: name to size in bytes (empty when it cannot be read).
     static std::map<std::string, std::int64_t> GetFolderFiles(const std::string& path);
+    // Logs the folder, its file count and each file's name: a look at what an update left behind.
+    static void ShowFolderFiles(const std::string& folder);
     // The asset folder, created when missing.
     std::string CheckAssetFolder();
     // Reads "conf.json" (the asset folder's copy, else the shipped one) and applies it.

@@ -66,6 +66,12 @@ std::optional<std::map<std::string, std::int64_t>> shippedFiles(const fs::path& 
 
 }  // namespace
 
+void ResourceManager::ShowFolderFiles(const std::string& folder) {
+    const auto files = GetFolderFiles(folder);
+    Logger::Log(fmt::format("{0}: file count : {1}", folder, files.size()), "white");
+    for (const auto& [name, size] : files) Logger::Log(name, "white");
+}
+
 std::map<std::string, std::int64_t> ResourceManager::GetFolderFiles(const std::string& path) {
     std::map<std::string, std::int64_t> files;
     std::error_code ec;

@@ -188,6 +188,21 @@ TEST_F(ResourceFolderTest, LanguageLoadTakesTheUiLanguageElseTheDefaultElseKeeps
     }
 }
 
+TEST_F(ResourceFolderTest, ShowFolderFilesLogsTheCountThenEachFileButNotSubfolders) {
+    assets.write("a.pkg", "12");
+    assets.write("b.json", "{}");
+    assets.write("sub/c.pkg", "x");
+    engine::LogCapture log;
+    ResourceManager::ShowFolderFiles(assets.str());
+    EXPECT_TRUE(log.contains(assets.str() + ": file count : 2"));
+    EXPECT_TRUE(log.contains("a.pkg"));
+    EXPECT_TRUE(log.contains("b.json"));
+    EXPECT_FALSE(log.contains("c.pkg"));
+    log.clear();
+    ResourceManager::ShowFolderFiles((assets.path() / "none").string());
+    EXPECT_TRUE(log.contains(": file count : 0"));
+}
+
 TEST_F(ResourceFolderTest, UpdateDecisionListsMissingAndChangedFilesAndDeletesNothing) {
     assets.write("same.pkg", "same");
     assets.write("resized.pkg", "old");
