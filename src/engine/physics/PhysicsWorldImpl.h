@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 
@@ -38,7 +37,7 @@ inline btVector3 bt(const glm::vec3& v) {
     static_assert(sizeof(btVector3) == sizeof(__m128));
     const __m128 packed = _mm_setr_ps(v.x, v.y, v.z, 0.0f);
     btVector3 out;
-    std::memcpy(&out, &packed, sizeof out);
+    _mm_store_ps(out.m_floats, packed);
     return out;
 #else
     return {v.x, v.y, v.z};
