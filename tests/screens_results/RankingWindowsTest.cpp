@@ -157,6 +157,16 @@ TEST_F(RankingWindowsTest, ScoreBandCellsMarkTheOwnBandAndGreyTheOnesAbove) {
 
 // A tier cell lists the stages of its band's tier, lowest first, with the mark on the player's own band,
 // names the tier after its highest stage and counts down to its moment; released, it shows nothing.
+// The tier is named without the stage's last letter, a whole character in any script.
+TEST(RankMyTopItemName, DropsOneWholeCharacter) {
+    const std::pair<std::string, std::string> cases[] = {{"Silver 1", "Silver "},
+                                                         {"Argent\xC3\xA9", "Argent"},
+                                                         {"\xE9\x87\x91\xE7\x89\x8C", "\xE9\x87\x91"},
+                                                         {"\xF0\x9F\x8F\x86", ""},
+                                                         {"", ""}};
+    for (const auto& [name, tier] : cases) EXPECT_EQ(RankMyTopItem::withoutLastLetter(name), tier) << name;
+}
+
 TEST_F(RankingWindowsTest, ATierCellShowsItsStagesTheOwnMarkAndACountdown) {
     me().set_termlv(2);
     auto* list = world->createObject("Tiers")->AddComponent<ItemPanel>();

@@ -27,12 +27,14 @@
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/EndOfBattleTypes.h"
+#include "screens/results/CommonRankResultWindow.h"
 #include "screens/results/FightingResultItem.h"
 #include "screens/results/FightingResultItemData.h"
 #include "screens/results/FightingResultRankCommon3.h"
 #include "screens/results/FightingResultRankPickItem.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/FightingTeamRankWindow.h"
+#include "screens/results/ResultRoom.h"
 #include "screens/results/ResultTypes.h"
 #include "screens/results/WinGetItem.h"
 #include "screens/results/WinLostNotice.h"
@@ -473,6 +475,26 @@ TEST_F(ResultWindowTest, TheBoardRefreshesEverySecondUntilItIsHidden) {
     EXPECT_FALSE(board->gameObject()->activeSelf());
     runFor(3);
     EXPECT_EQ(board->refreshCount, 2);
+}
+
+// A room given no map yet, or one the scene table lacks, has no seat count; the score board still lists
+// every member of the side.
+TEST_F(ResultWindowTest, ABoardOfARoomWithoutAKnownMapListsItsMembers) {
+    for (const std::string scene : {"", "scene_nowhere"}) {
+        RoomCaster& room = services().room;
+        room.setRoomno("teamfight");
+        room.sceneId = scene;
+        auto me = std::make_shared<protocol::RoomUser>();
+        me->set_id(kMe);
+        me->set_teamid(1);
+        room.users.set(kMe, me);
+        EXPECT_EQ(results::scenePeople(), 0) << scene;
+        auto* board = world->createObject("Board")->AddComponent<CommonRankResultWindow>();
+        EXPECT_NO_THROW(board->refreshResult(0, false, 0)) << scene;
+        EXPECT_EQ(board->peopleMax, 1) << scene;
+    }
+    services().room.sceneId = std::string("scene_desert");
+    EXPECT_EQ(results::scenePeople(), 10);
 }
 
 }  // namespace

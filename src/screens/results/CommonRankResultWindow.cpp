@@ -63,13 +63,12 @@ void CommonRankResultWindow::refreshAll(int column) {
     if (!room) return;
     const auto& data = DataAccessor::instance();
     const auto config = data.configGetData();
-    const auto scenes = data.sceGetData();
     Ranking ranking;
     ranking.sorted = room->RumGetPopUser(0, true);
     if (ranking.sorted.empty()) return;
     const auto size = static_cast<std::int32_t>(ranking.sorted.size());
     ranking.winners = config ? config->dtcGetBattleWinningNum(size) : 0;
-    ranking.people = scenes ? scenes->dtsGetPeople(results::sceneId()) : 0;
+    ranking.people = results::scenePeople();
     ranking.tutorial = results::battleType() == "TUTORIAL_FB";
     ranking.over = RoomCaster::roomState == RoomCaster::RoomState::OVER;
     ranking.mvp = room->mvpUserId;
@@ -87,8 +86,7 @@ void CommonRankResultWindow::refreshAll(int column) {
 void CommonRankResultWindow::refreshTeam(std::int64_t teamId) {
     RoomCaster* room = results::room();
     if (!room) return;
-    const auto scenes = DataAccessor::instance().sceGetData();
-    peopleMax = scenes ? scenes->dtsGetPeople(results::sceneId()) : 0;
+    peopleMax = results::scenePeople();
     roomBattleType = results::battleType();
     const std::int64_t side = teamId != 0 ? room->RumGetOtherTeamId() : room->RumGetPlayerTeamId();
     if (roomBattleType == "TEAM_CAPTURE_BATLE") {

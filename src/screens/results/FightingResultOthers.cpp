@@ -65,8 +65,7 @@ engine::Routine FightingResultWindow::RefreshRankOtherTeam() {
         return a->kill() != b->kill() ? a->kill() > b->kill() : a->contribute() > b->contribute();
     });
     if (list.front()->kill() > aceIdKill) aceUserID = list.front()->id();
-    const auto scenes = DataAccessor::instance().sceGetData();
-    const std::int32_t people = scenes ? scenes->dtsGetPeople(results::sceneId()) : 0;
+    const std::int32_t people = results::scenePeople();
     const auto rows = otherTeamRows(list, people / 2, curPlayMode == "PK_FREE_BATLE");
     engine::Ref<FightingResultWindow> self(this);
     content2->itpRefreshItem(

@@ -25,10 +25,7 @@ void FightingTeamRankWindow::setTitle() {
 }
 
 void FightingTeamRankWindow::onInit() {
-    const auto scenes = DataAccessor::instance().sceGetData();
-    // A room not yet given its scene has no seat count to read.
-    const std::string scene = results::sceneId();
-    roomUserMaxCount = scenes && !scene.empty() ? scenes->dtsGetPeople(scene) : 0;
+    roomUserMaxCount = results::scenePeople();
     curPlayMode = results::battleType();
     if (curPlayMode.empty()) return;
     if (curPlayMode == "TEAM_CAPTURE_BATLE" || curPlayMode == "TEAM_BATLE") {

@@ -27,8 +27,7 @@ void FreePickResultWindow::refreshResult(std::int64_t, bool, std::int64_t) {
         if (a->robdollar() != b->robdollar()) return a->robdollar() > b->robdollar();
         return a->robcrystal() > b->robcrystal();
     });
-    const auto scenes = DataAccessor::instance().sceGetData();
-    std::int32_t people = scenes ? scenes->dtsGetPeople(results::sceneId()) : 0;
+    std::int32_t people = results::scenePeople();
     if (results::battleType() == "TUTORIAL_FB")
         people = std::max(people, static_cast<std::int32_t>(members.size()));
     auto datas = std::make_shared<PanelData>();

@@ -59,6 +59,13 @@ std::vector<std::shared_ptr<ScoreInfo>> RankMyTopItem::tierStages(const std::str
     return stages;
 }
 
+std::string RankMyTopItem::withoutLastLetter(std::string text) {
+    // Continuation bytes of the last character first, then its lead byte.
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
 void RankMyTopItem::objEnable() {
     ObjectCache::objEnable();
     transform()->setLocalScale({1, 1, 1});
@@ -84,9 +91,7 @@ void RankMyTopItem::itemRefresh(const std::any& value) {
         const auto& top = *stages.back();
         loadIcon(rankicon, "icon_score", top.scoreIcon);
         // The stage names end in the stage's numeral; the tier is named without it.
-        std::string name = Localization::Get(top.scoreName);
-        if (!name.empty()) name.pop_back();
-        if (auto* label = rankname.get()) label->setText(name);
+        if (auto* label = rankname.get()) label->setText(withoutLastLetter(Localization::Get(top.scoreName)));
     } else if (auto* label = rankname.get()) {
         label->setText("");
     }

@@ -47,6 +47,8 @@ public:
     // The stages of the tier of band `rankid` (the bands sharing its tier emblem), by id ascending; none
     // for a band the table lacks.
     static std::vector<std::shared_ptr<ScoreInfo>> tierStages(const std::string& rankid);
+    // The text less its last letter, a whole UTF-8 character however many bytes it takes.
+    static std::string withoutLastLetter(std::string text);
 
     static void describe(engine::TypeBuilder<RankMyTopItem>& t);
 

@@ -45,6 +45,12 @@ std::string sceneId() {
     return r && r->sceneId ? *r->sceneId : std::string();
 }
 
+std::int32_t scenePeople() {
+    const auto scenes = DataAccessor::instance().sceGetData();
+    const std::string scene = sceneId();
+    return scenes && !scene.empty() && scenes->dtsGetInfo(scene) ? scenes->dtsGetPeople(scene) : 0;
+}
+
 std::string battleType() {
     const auto rooms = DataAccessor::instance().roomGetData();
     const std::string no = roomNo();

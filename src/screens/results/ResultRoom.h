@@ -30,6 +30,8 @@ std::int64_t myId();
 std::string battleType();
 std::string roomNo();
 std::string sceneId();
+// The player count of the room's map; 0 while the room has no map, or one the table lacks.
+std::int32_t scenePeople();
 
 Outcome byScores(std::int64_t own, std::int64_t other);
 
