@@ -160,6 +160,23 @@ TEST_F(FollowCameraTest, AWallBehindThePointDrawsTheCameraToTheHitKeepingItsHeig
     EXPECT_NEAR(cameraObject->transform()->position().z, -0.93f, 1e-3);
 }
 
+// A scene that sets the camera further back than the default: a wall between it and the point still
+// holds it on the point's side, as at a spawn point close to the arena's edge.
+TEST_F(FollowCameraTest, AWallWithinAFarCamerasDistanceHoldsItOnThePointsSide) {
+    follow->cameraDistance = 7.0f;
+    auto* wall = world->createObject("Wall");
+    wall->transform()->setPosition({0, 0, -5.5f});
+    wall->AddComponent<engine::BoxCollider>()->setSize({40, 6, 1});  // its front face 5 behind
+    frame();
+    follow->csfInit(point, 1.0f);
+    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    EXPECT_NEAR(cameraObject->transform()->position().z, -5.0f, 1e-3);
+    wall->transform()->setPosition({0, 0, -9.5f});
+    frame();
+    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    EXPECT_NEAR(cameraObject->transform()->position().z, -7.0f, 1e-3) << "a wall beyond it changes nothing";
+}
+
 TEST_F(FollowCameraTest, APreviewDrivesTheCameraUntilTheNextInit) {
     auto* killer = world->createObject("KillerView");
     killer->transform()->setPosition({5, 2, 5});

@@ -26,6 +26,8 @@ namespace game {
 namespace {
 
 constexpr float kMinStepAngle = 0.01f;
+// The ray covers at least the camera's whole way back from the point: a scene that sets the camera
+// further back than the default keeps it on the near side of a wall all the same.
 constexpr float kObstacleRayLength = 1.0f;
 constexpr float kDragSpeedFactor = 102.0f;
 constexpr float kScopeSpeedFactor = 0.3f;
@@ -124,7 +126,7 @@ void CameraSmoothFollow::followStep(float dt) {
     const glm::vec3 pointPos = pt.position();
     const glm::vec3 forward = pt.forward();
     glm::vec3 target = pointPos - forward * cameraDistance + glm::vec3(0.0f, cameraHeight, 0.0f);
-    if (engine::Physics::Raycast(pointPos, -forward, tmpHit, kObstacleRayLength,
+    if (engine::Physics::Raycast(pointPos, -forward, tmpHit, std::max(kObstacleRayLength, cameraDistance),
                                  ClientConfig::LAYER_MASK_CAMERA)) {
         target.x = tmpHit.point.x;
         target.z = tmpHit.point.z;
