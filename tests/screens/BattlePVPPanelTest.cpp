@@ -192,6 +192,35 @@ TEST_F(BattlePVPPanelTest, TheClockShowsNothingOnItsFirstTick) {
     room().isRebackRoom = false;
 }
 
+// The count runs down to the start the room's clock announces: "1" in the last second before it, and
+// "Go!" in the frame the real start arrives, with the controls free again; the rule text follows, and
+// the banner goes three seconds after the start.
+TEST_F(BattlePVPPanelTest, TheCountEndsWithGoAtTheRealStart) {
+    room().roomStartTime = room().rmGetCurSevRmTime();  // the room-in: the start is due 3 s later
+    room().roomEndTime = 0;
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const auto count = [&] { return panel->reducetime->text(); };
+    frame(0.05);
+    EXPECT_EQ(count(), "3");
+    EXPECT_TRUE(panel->reducetimepart->activeSelf());
+    EXPECT_FALSE(panel->canvasgroup->blocksRaycasts());
+    for (int i = 0; i < 22; ++i) frame(0.05);  // 1.15 s after the room-in
+    EXPECT_EQ(count(), "2");
+    for (int i = 0; i < 20; ++i) frame(0.05);
+    EXPECT_EQ(count(), "1");
+    room().roomEndTime = room().rmGetCurSevRmTime() + 60'000;
+    room().isreadyResponse = true;
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_REAL_START), false);
+    EXPECT_EQ(count(), "");
+    EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battle_start");
+    EXPECT_TRUE(panel->canvasgroup->blocksRaycasts());
+    for (int i = 0; i < 22; ++i) frame(0.05);
+    EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battle_TEAM_BATLE");
+    for (int i = 0; i < 40; ++i) frame(0.05);
+    EXPECT_FALSE(panel->reducetimepart->activeSelf());
+}
+
 TEST_F(BattlePVPPanelTest, EqualBossDamageListsInReverseOrder) {
     const auto rows = BattlePVPPanel::orderDpsRows({{1, 50, 0}, {2, 80, 0}, {3, 50, 0}, {4, 10, 0}});
     std::vector<std::int64_t> ids;
