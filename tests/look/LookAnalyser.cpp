@@ -1,0 +1,489 @@
+#include "LookAnalyser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "data/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ObjectPath.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+
+namespace look {
+namespace {
+
+using engine::ui::Bitmap;
+using engine::ui::DrawItem;
+using engine::ui::Image;
+using engine::ui::Rect;
+using engine::ui::Text;
+
+constexpr glm::vec4 kUntagged{-1.0f};
+
+// One element the window shows, in drawing order.
+struct Shown {
+    const DrawItem* item;
+    std::size_t order;
+    std::string path;
+    Rect seen;  // what is left of it on the screen after the masks
+};
+
+struct Ink {
+    Rect box;
+    glm::vec4 colour;  // before the groups' alpha
+};
+
+bool isUnder(const engine::GameObject* go, const engine::GameObject& root) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &root) return true;
+    return false;
+}
+
+std::vector<std::string> words(const std::string& name) {
+    std::vector<std::string> out;
+    std::string w;
+    auto flush = [&] {
+        if (!w.empty()) out.push_back(w);
+        w.clear();
+    };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            flush();
+            continue;
+        }
+        const bool upper = std::isupper(static_cast<unsigned char>(c));
+        const bool prevLower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]));
+        if (upper && prevLower) flush();
+        w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    flush();
+    return out;
+}
+
+bool hasWord(const std::string& name, const std::set<std::string>& set) {
+    for (const auto& w : words(name))
+        if (set.contains(w)) return true;
+    return false;
+}
+
+// An image whose name says it shows a picture: an icon, portrait, flag, star, map card or reward. Its
+// template leaves the sprite to the code that fills it from data, so drawn without one it is a plain
+// square. Names of backgrounds and frames (bg, frame, mask, ...) never count, even beside a picture word
+// ("IconBg" is the plate under an icon).
+bool namesPicture(const std::string& name) {
+    static const std::set<std::string> picture{"icon",    "flag", "star",  "stars",  "portrait", "photo",
+                                               "picture", "pic",  "thumb", "emblem", "badge",    "avatar",
+                                               "logo",    "img",  "image", "head",   "reward",   "chest"};
+    static const std::set<std::string> plate{"bg",     "back",  "backdrop", "frame", "mask",
+                                             "border", "light", "shadow",   "fill",  "bar",
+                                             "line",   "split", "btn",      "button"};
+    return hasWord(name, picture) && !hasWord(name, plate);
+}
+
+bool drawsSomething(const DrawItem& item) {
+    if (!item.visible || item.clip.empty() || !item.clip.overlaps(item.screen)) return false;
+    if (!item.graphic) return true;
+    const auto* g = item.graphic;
+    if (!g->isActiveAndEnabled() || g->cull() || item.alpha <= 0) return false;
+    return g->color().a * g->tint().a * item.alpha > 0.05f;
+}
+
+double luminance(glm::vec3 c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(glm::vec3 a, glm::vec3 b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+glm::vec3 at(const Bitmap& b, int x, int y) {
+    const auto p = b.pixel(x, b.height - 1 - y);
+    return glm::vec3(p) / 255.0f;
+}
+
+std::string colourName(glm::vec4 c) {
+    return fmt::format("#{:02x}{:02x}{:02x}", static_cast<int>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255)),
+                       static_cast<int>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
+                       static_cast<int>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)));
+}
+
+std::string shortText(const std::string& s) {
+    std::string t = s.substr(0, 40);
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    return t + (s.size() > 40 ? "..." : "");
+}
+
+// The boxes of a text's drawn letters on the screen (pixels), each from its baseline up to about the
+// height of a capital, with its colour.
+std::vector<Ink> inkOf(const Text& text, const DrawItem& item) {
+    std::vector<Ink> out;
+    const auto* rt = text.rectTransform();
+    const auto l = text.layout(rt ? rt->rect().size() : item.drawn.size() / item.scale);
+    const glm::vec4 base = text.color() * text.tint();
+    for (const auto& g : l.glyphs) {
+        if (g.character == U' ' || g.character == U'\t') continue;
+        const glm::vec2 lo = item.drawn.min() + glm::vec2(g.pen.x, g.pen.y - 0.15f * g.size) * item.scale;
+        const glm::vec2 hi =
+            item.drawn.min() + glm::vec2(g.pen.x + g.advance, g.pen.y + 0.7f * g.size) * item.scale;
+        const glm::vec4 c = g.colour == kUntagged ? base
+                                                  : glm::vec4(glm::vec3(g.colour) * glm::vec3(text.tint()),
+                                                              g.colour.a * base.a);
+        out.push_back({Rect::fromMinMax(lo, hi).intersect(item.clip), c});
+    }
+    return out;
+}
+
+Rect bounds(const std::vector<Ink>& ink) {
+    if (ink.empty()) return {};
+    glm::vec2 lo = ink.front().box.min(), hi = ink.front().box.max();
+    for (const auto& i : ink) {
+        if (i.box.empty()) continue;
+        lo = glm::min(lo, i.box.min());
+        hi = glm::max(hi, i.box.max());
+    }
+    return Rect::fromMinMax(lo, hi);
+}
+
+float area(const Rect& r) {
+    return r.empty() ? 0.0f : r.width * r.height;
+}
+
+class Looker {
+public:
+    Looker(engine::ui::UiSystem& ui, engine::GameObject& window, std::string name)
+        : ui_(ui), window_(window), name_(std::move(name)) {}
+
+    std::vector<Finding> run() {
+        collect();
+        if (shown_.empty()) return {};
+        draw();
+        screen_ = {0, 0, static_cast<float>(picture_.width), static_cast<float>(picture_.height)};
+        findFrame();
+        for (const auto& s : shown_) {
+            if (!s.item->graphic) {
+                add(s, "missing-picture", "a component of its template could not be made");
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(s.item->graphic)) lookAtImage(s, *image);
+            if (const auto* raw = dynamic_cast<const engine::ui::RawImage*>(s.item->graphic))
+                if (!raw->texture.empty() &&
+                    !engine::ui::SpriteLibrary::of(ui_.engine()).texture(raw->texture))
+                    add(s, "missing-picture", "texture '" + raw->texture + "' is not in the sample");
+            if (const auto* text = dynamic_cast<const Text*>(s.item->graphic)) lookAtText(s, *text);
+            lookAtPlace(s);
+        }
+        overlaps();
+        repeats();
+        return std::move(findings_);
+    }
+
+private:
+    void add(const Shown& s, std::string kind, std::string detail) {
+        findings_.push_back({name_, s.path, std::move(kind), std::move(detail)});
+    }
+
+    void collect() {
+        const std::string prefix = [&] {
+            const auto* parent = window_.transform()->parent();
+            return parent ? engine::ui::objectPath(*parent->gameObject()) + "/" : std::string();
+        }();
+        std::size_t order = 0;
+        for (const auto& batch : ui_.batches())
+            for (const auto& item : batch.items) {
+                ++order;
+                if (!isUnder(item.object, window_) || !drawsSomething(item)) continue;
+                std::string path = engine::ui::objectPath(*item.object);
+                if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
+                shown_.push_back({&item, order, std::move(path), item.screen.intersect(item.clip)});
+            }
+    }
+
+    // The screen as drawn, and once more with every text clear: the pixels behind each text.
+    void draw() {
+        picture_ = engine::ui::renderScreen();
+        std::vector<std::pair<Text*, glm::vec4>> saved;
+        for (const auto& batch : ui_.batches())
+            for (const auto& item : batch.items)
+                if (auto* text = dynamic_cast<Text*>(item.graphic)) {
+                    saved.emplace_back(text, text->color());
+                    text->setColor({glm::vec3(text->color()), 0.0f});
+                }
+        behind_ = engine::ui::renderScreen();
+        for (auto& [text, colour] : saved) text->setColor(colour);
+    }
+
+    // The window's frame. The templates of dialogs put everything a player reads on a sheet, their child
+    // "Frame" (a full-screen mask or dimming image beside it frames nothing); a window without one (a
+    // full-screen panel, the HUD, a pop-up of its own) is framed by the screen.
+    void findFrame() {
+        frame_ = screen_;
+        for (const engine::Transform* child : window_.transform()->children()) {
+            const auto* rt = dynamic_cast<const engine::ui::RectTransform*>(child);
+            if (!rt || child->gameObject()->name() != "Frame" || !child->gameObject()->activeInHierarchy())
+                continue;
+            frame_ = rt->screenRect();
+            framePath_ = window_.name() + "/Frame";
+        }
+    }
+
+    void lookAtImage(const Shown& s, const Image& image) {
+        const std::string& sprite = image.sprite();
+        if (!sprite.empty()) {
+            if (!engine::ui::SpriteLibrary::of(ui_.engine()).sprite(sprite))
+                add(s, "missing-picture", "sprite '" + sprite + "' is not in the sample");
+            return;
+        }
+        // Without a sprite an image is one colour. That is how the templates draw backgrounds, plates,
+        // bars and buttons, which carry texts or pictures of their own. It is a plain square where the
+        // template meant a picture: the image is named as one, or it is a small square tile that nothing
+        // is drawn on (no label, no icon), which a player can only read as a missing icon.
+        const Rect r = s.item->screen;
+        const float units = std::max(r.width, r.height) / s.item->scale;
+        const bool square =
+            r.width > 0 && r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.34f;
+        bool bare = square && units >= 24 && units <= 160;
+        if (bare)
+            for (const auto& o : shown_)
+                if (o.order > s.order && area(o.seen.intersect(r)) > 0.05f * area(r)) {
+                    bare = false;
+                    break;
+                }
+        if (namesPicture(s.item->object->name()) || bare)
+            add(s, "plain-square",
+                "drawn as a plain " + colourName(image.color()) + " square without a picture");
+    }
+
+    void lookAtText(const Shown& s, const Text& text) {
+        if (text.text().empty()) return;
+        raw(s, text.text());
+        const auto* rt = text.rectTransform();
+        if (!rt) return;
+        const glm::vec2 box = rt->rect().size();
+        const auto laid = text.layout(box);
+        const bool wrap = text.horizontalOverflow() == engine::ui::HorizontalWrapMode::Wrap;
+        const bool truncate = text.verticalOverflow() == engine::ui::VerticalWrapMode::Truncate;
+        if (truncate && !text.resizeTextForBestFit()) {
+            const auto all = text.layout({box.x, 1e6f});
+            if (laid.glyphs.size() < all.glyphs.size())
+                add(s, "cut-text",
+                    fmt::format("'{}': {} of its {} lines fit its box {}x{}", shortText(text.text()),
+                                std::max(0, static_cast<int>(
+                                                std::floor(box.y / (all.height / std::max(1, all.lines))))),
+                                all.lines, box.x, box.y));
+        }
+        const float lineHeight = laid.lines > 0 ? laid.height / laid.lines : 0;
+        if (laid.width > box.x + std::max(2.0f, 0.03f * box.x))
+            add(s, "cut-text",
+                fmt::format("'{}' is {:.0f} wide in a box of {:.0f}{}", shortText(text.text()), laid.width,
+                            box.x, wrap ? " (a word longer than the line)" : ", and does not wrap"));
+        else if (!truncate && laid.height > box.y + 0.5f * lineHeight && laid.lines > 1)
+            add(s, "cut-text",
+                fmt::format("'{}' is {:.0f} high in a box of {:.0f}", shortText(text.text()), laid.height,
+                            box.y));
+        contrastOf(s, text);
+    }
+
+    void raw(const Shown& s, const std::string& t) {
+        static const std::regex placeholder(
+            R"((\{\d+\})|(\bui_[A-Za-z0-9_]+\b)|(\bnil\b)|(\bNaN\b)|(\bnan\b)|(-2147483648)|(\binf\b))");
+        std::smatch m;
+        if (std::regex_search(t, m, placeholder)) {
+            add(s, "raw-text", "'" + shortText(t) + "' shows '" + m.str() + "'");
+            return;
+        }
+        if (t.find(' ') == std::string::npos && t.find('_') != std::string::npos &&
+            game::Localization::Find(t))
+            add(s, "raw-text", "shows the language key '" + t + "'");
+    }
+
+    // The median contrast of the letters' colour against the pixels behind them, as drawn.
+    void contrastOf(const Shown& s, const Text& text) {
+        const float groups = s.item->alpha;
+        std::vector<double> ratios;
+        bool changed = false;
+        double expected = 0;
+        for (const auto& ink : inkOf(text, *s.item)) {
+            const Rect r = ink.box.intersect(screen_);
+            const float a = ink.colour.a * groups;
+            if (r.empty() || a <= 0.05f) continue;
+            for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.yMax()); y += 2)
+                for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.xMax()); x += 2) {
+                    const glm::vec3 bg = at(behind_, x, y);
+                    const glm::vec3 fg = glm::mix(bg, glm::vec3(ink.colour), std::min(a, 1.0f));
+                    const double c = contrast(fg, bg);
+                    ratios.push_back(c);
+                    expected = std::max(expected, c);
+                    if (glm::any(glm::greaterThan(glm::abs(at(picture_, x, y) - bg), glm::vec3(0.02f))))
+                        changed = true;
+                }
+        }
+        if (ratios.empty()) return;
+        // Letters that change no pixel although they differ from what is behind lie under something else.
+        if (!changed && expected > 1.5) return;
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+        const double median = ratios[ratios.size() / 2];
+        if (median < 3.0)
+            add(s, "contrast",
+                fmt::format("'{}' in {} has a contrast of {:.1f}:1 against what is behind it",
+                            shortText(text.text()), colourName(text.color()), median));
+    }
+
+    void lookAtPlace(const Shown& s) {
+        const Rect r = s.seen;
+        if (r.empty()) return;
+        // Anything as large as the screen is a backdrop: what lies past the edge was never meant to show.
+        if (r.width >= screen_.width * 0.95f && r.height >= screen_.height * 0.95f) return;
+        const float out = std::max(
+            {screen_.x - r.x, r.xMax() - screen_.xMax(), screen_.y - r.y, r.yMax() - screen_.yMax()});
+        if (out > 2) {
+            add(s, "spill",
+                fmt::format("reaches {:.0f} px past the screen's {} edge", out, edgeName(r, screen_)));
+            return;
+        }
+        if (framePath_.empty() || s.path == framePath_ || framePath_.rfind(s.path + "/", 0) == 0) return;
+        const float outside = area(r) - area(r.intersect(frame_));
+        const float beyond =
+            std::max({frame_.x - r.x, r.xMax() - frame_.xMax(), frame_.y - r.y, r.yMax() - frame_.yMax()});
+        if (beyond > 8 && outside > 0.2f * area(r))
+            add(s, "spill",
+                fmt::format("lies {:.0f} px outside the window's frame {} ({})", beyond, framePath_,
+                            edgeName(r, frame_)));
+    }
+
+    static std::string edgeName(const Rect& r, const Rect& f) {
+        const float left = f.x - r.x, right = r.xMax() - f.xMax(), bottom = f.y - r.y,
+                    top = r.yMax() - f.yMax();
+        const float m = std::max({left, right, bottom, top});
+        return m == left ? "left" : m == right ? "right" : m == bottom ? "bottom" : "top";
+    }
+
+    // Letters of two texts drawn over each other, and a small picture drawn over letters of a text.
+    void overlaps() {
+        struct Lettered {
+            const Shown* s;
+            std::vector<Ink> ink;
+            Rect all;
+        };
+        std::vector<Lettered> texts;
+        for (const auto& s : shown_)
+            if (const auto* t = dynamic_cast<const Text*>(s.item->graphic); t && !t->text().empty()) {
+                auto ink = inkOf(*t, *s.item);
+                if (!ink.empty()) texts.push_back({&s, ink, bounds(ink)});
+            }
+        auto covered = [](const std::vector<Ink>& ink, const Rect& r) {
+            int n = 0;
+            for (const auto& i : ink)
+                if (area(i.box.intersect(r)) > 0.4f * area(i.box)) ++n;
+            return n;
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                if (!texts[i].all.overlaps(texts[j].all)) continue;
+                int n = 0;
+                for (const auto& ink : texts[j].ink) n += covered(texts[i].ink, ink.box) > 0;
+                if (n > 0)
+                    add(*texts[j].s, "overlap",
+                        fmt::format("'{}' is drawn over '{}' ({})",
+                                    shortText(dynamic_cast<const Text*>(texts[j].s->item->graphic)->text()),
+                                    shortText(dynamic_cast<const Text*>(texts[i].s->item->graphic)->text()),
+                                    texts[i].s->path));
+            }
+        for (const auto& s : shown_) {
+            if (!dynamic_cast<const Image*>(s.item->graphic)) continue;
+            const Rect r = s.seen;
+            if (r.empty() || std::max(r.width, r.height) / s.item->scale > 128) continue;
+            for (const auto& t : texts) {
+                if (t.s->order > s.order || !t.all.overlaps(r) || isUnder(t.s->item->object, *s.item->object))
+                    continue;
+                if (const int n = covered(t.ink, r); n > 0)
+                    add(s, "overlap",
+                        fmt::format("covers {} letter(s) of '{}' ({})", n,
+                                    shortText(dynamic_cast<const Text*>(t.s->item->graphic)->text()),
+                                    t.s->path));
+            }
+        }
+    }
+
+    // Rows of one list (siblings made from one template: the same name up to digits) with one title.
+    void repeats() {
+        std::map<std::pair<const engine::Transform*, std::string>, std::vector<const engine::Transform*>>
+            rows;
+        std::set<const engine::Transform*> seen;
+        for (const auto& s : shown_)
+            for (const engine::Transform* t = s.item->object->transform()->parent();
+                 t && t->gameObject() != &window_; t = t->parent()) {
+                // A row holds what it draws: a drawn element itself ("Name" beside "Name2") is no row.
+                if (!t->parent() || !seen.insert(t).second) continue;
+                std::string key = t->gameObject()->name();
+                key.erase(std::remove_if(key.begin(), key.end(),
+                                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }),
+                          key.end());
+                rows[{t->parent(), key}].push_back(t);
+            }
+        for (const auto& [where, list] : rows) {
+            if (list.size() < 2) continue;
+            std::map<std::string, const engine::Transform*> titles;
+            for (const auto* row : list) {
+                const Shown* title = titleOf(*row->gameObject());
+                if (!title) continue;
+                const std::string& t = dynamic_cast<const Text*>(title->item->graphic)->text();
+                auto [it, fresh] = titles.emplace(t, row);
+                if (!fresh) {
+                    const std::string first = engine::ui::objectPath(*it->second->gameObject());
+                    add(*title, "repeat",
+                        "'" + shortText(t) + "' is also the title of " + first.substr(first.rfind('/') + 1));
+                }
+            }
+        }
+    }
+
+    // A row's title: its text named as a name or title, else its largest text with a letter.
+    const Shown* titleOf(const engine::GameObject& row) const {
+        const Shown* best = nullptr;
+        int bestScore = -1;
+        for (const auto& s : shown_) {
+            const auto* t = dynamic_cast<const Text*>(s.item->graphic);
+            if (!t || !isUnder(s.item->object, row)) continue;
+            if (std::none_of(t->text().begin(), t->text().end(),
+                             [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                continue;
+            static const std::set<std::string> titleWords{"name", "title", "mode", "mod"};
+            const int score = (hasWord(s.item->object->name(), titleWords) ? 1000 : 0) + t->fontSize();
+            if (score > bestScore) best = &s, bestScore = score;
+        }
+        return best;
+    }
+
+    engine::ui::UiSystem& ui_;
+    engine::GameObject& window_;
+    std::string name_;
+    std::vector<Shown> shown_;
+    Bitmap picture_, behind_;
+    Rect screen_, frame_;
+    std::string framePath_;
+    std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> lookAt(engine::ui::UiSystem& ui, engine::GameObject& window, const std::string& name) {
+    return Looker(ui, window, name).run();
+}
+
+}  // namespace look

@@ -1,0 +1,97 @@
+#pragma once
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "LookAnalyser.h"
+
+namespace look {
+
+// An accepted finding, one a line of the exception file:
+//   window | kind | object path | reason
+// The window is a window's (or a scene's) name as the report prints it; the kind one of the report's
+// kinds; the path the one the report prints, from the window's object down. In each of the three '*'
+// stands for any run of characters ("*", "Frame/List/*/Icon"). The reason says in a line why a player
+// sees nothing wrong there, or, while a screen is being mended, "open: issue N item M". A line without
+// its four parts or with an empty reason is an error; '#' starts a comment line.
+struct Exception {
+    std::string window, kind, path, reason;
+    int line = 0;
+    mutable bool used = false;
+
+    bool matches(const Finding& f) const {
+        return glob(window, f.window) && glob(kind, f.kind) && glob(path, f.path);
+    }
+
+    // '*' matches any run of characters, everything else itself.
+    static bool glob(const std::string& pattern, const std::string& text) {
+        std::size_t p = 0, t = 0, star = std::string::npos, mark = 0;
+        while (t < text.size()) {
+            if (p < pattern.size() && pattern[p] == '*') {
+                star = p++;
+                mark = t;
+            } else if (p < pattern.size() && pattern[p] == text[t]) {
+                ++p;
+                ++t;
+            } else if (star != std::string::npos) {
+                p = star + 1;
+                t = ++mark;
+            } else {
+                return false;
+            }
+        }
+        while (p < pattern.size() && pattern[p] == '*') ++p;
+        return p == pattern.size();
+    }
+};
+
+inline std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// The accepted findings of a file; each malformed line adds an error naming its line.
+inline std::vector<Exception> readExceptions(std::istream& in, std::vector<std::string>& errors) {
+    std::vector<Exception> out;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const std::string t = trimmed(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (int i = 0; i < 3; ++i) {
+            const auto bar = t.find('|', from);
+            if (bar == std::string::npos) break;
+            parts.push_back(trimmed(t.substr(from, bar - from)));
+            from = bar + 1;
+        }
+        parts.push_back(trimmed(t.substr(from)));
+        Exception e;
+        e.line = n;
+        if (parts.size() == 4) {
+            e.window = parts[0];
+            e.kind = parts[1];
+            e.path = parts[2];
+            e.reason = parts[3];
+        }
+        if (e.window.empty() || e.kind.empty() || e.path.empty() || e.reason.empty()) {
+            errors.push_back("line " + std::to_string(n) +
+                             ": needs a window, a kind, a path and a reason: " + t);
+            continue;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+inline const Exception* acceptedBy(const std::vector<Exception>& list, const Finding& f) {
+    for (const auto& e : list)
+        if (e.matches(f)) {
+            e.used = true;
+            return &e;
+        }
+    return nullptr;
+}
+
+}  // namespace look

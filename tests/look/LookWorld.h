@@ -1,0 +1,120 @@
+#pragma once
+#include <boost/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AccountStore.h"
+#include "EnterGameSnapshot.h"
+#include "LegionSeeds.h"
+#include "SocialSeeds.h"
+#include "engine/ui/Sprite.h"
+#include "net/Account.h"
+#include "protocol/legion/legion_records.h"
+#include "protocol/legion/legion_requests.h"
+#include "resources/LanguageTexts.h"
+#include "screens/SocialScreenFixture.h"
+#include "support/SampleBundles.h"
+
+namespace game {
+
+// The garage of a player as the dev server makes a new one (money, items, tanks with parts, drivers,
+// skins, mail, quests, activities), a member of the dev server's first legion, with the seed players as
+// friends, and every picture of the sample where the client finds it: the built-in sprites and the
+// sample's picture bundles, loaded as the loader would.
+class LookWorld : public SocialScreenTest {
+protected:
+    static constexpr std::int64_t kLegion = 7001;
+
+    void SetUp() override {
+        SocialScreenTest::SetUp();
+        const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
+        installTexts(sample);
+        engine::ui::SpriteLibrary::of(*world).addFolder(sample + "/sprites");
+        loadPictureBundles(sample);
+        devserver::PlayerAccount account;
+        account.id = 100001;
+        account.name = account.nickname = "guest100001";
+        const devserver::EnterGameSnapshot snapshot(sample + "/data/data.json", 1);
+        auto data = snapshot.data(account);
+        data->ulegion()->set_legionid(kLegion);
+        data->ulegion()->set_job(1);
+        Account::instance().accLogin(*data);
+        frame();
+        if (!social().curFocusFriendsId) social().curFocusFriendsId.emplace();
+        for (const auto& seed : devserver::kSocialSeeds) {
+            auto u = makeUser(seed.id, 1000 + seed.lv * 50);
+            u->set_nickname(seed.nickname);
+            u->set_country(std::string(seed.country));
+            u->set_lv(seed.lv);
+            u->set_vip(seed.vip);
+            u->set_militaryrank(seed.militaryrank);
+            social().setCacheUser(u);
+            social().cacheUserOnlineStateMap[std::to_string(seed.id)] = {};
+            if (seed.id != 800003) social().curFocusFriendsId->push_back(std::to_string(seed.id));
+        }
+        social().curAccetpFriendsId.push_back("800003");
+        legionInfo();
+    }
+
+    void TearDown() override {
+        Localization::Set("", Localization::Dictionary{});
+        SocialScreenTest::TearDown();
+    }
+
+    // The sample's English texts, as the loader installs them.
+    static void installTexts(const std::string& sample) {
+        std::vector<std::string> files;
+        for (const char* f :
+             {"/data/lang.json", "/data/lang2.json", "/Lang/lang_login.json", "/Lang/lang_sdk.json"}) {
+            std::ifstream in(sample + f);
+            files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        auto texts = readLanguageTexts({files.begin(), files.end()}, {"en"});
+        ASSERT_TRUE(texts);
+        Localization::Set(texts->first, std::move(texts->second));
+    }
+
+    void legionInfo() {
+        auto legions = devserver::seedLegions(static_cast<std::int32_t>(1767225600));
+        auto record = legions.at(kLegion);
+        protocol::LegionInfoResponse response;
+        response.set_responseBase(base(protocol::Commands::MSG_LEGION_INFO, 1));
+        response.set_data(std::make_shared<protocol::LegionInfoResponse::Data>());
+        response.data()->set_legion(record);
+        receive(2, protocol::Commands::MSG_LEGION_INFO, response);
+    }
+
+    // Every bundle of the sample's layout that holds pictures, with all of them.
+    void loadPictureBundles(const std::string& sample) {
+        namespace fs = std::filesystem;
+        std::ifstream in(sample + "/bundles/bundles.json");
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const boost::json::value layout = boost::json::parse(text);
+        for (const auto& b : layout.at("bundles").as_array()) {
+            const auto& row = b.as_object();
+            const std::string name(row.at("name").as_string());
+            const auto* source = row.if_contains("source");
+            const fs::path folder =
+                fs::path(sample) / "bundles" / (source ? std::string(source->as_string()) : name);
+            if (row.contains("files") || !fs::is_directory(folder)) continue;
+            engine::AssetBundle::Contents contents{name, "", {}, {}};
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.path().extension() == ".png")
+                    contents.assets.emplace_back(fs::relative(entry.path(), folder).string(),
+                                                 fileBytes(entry.path()));
+            if (contents.assets.empty()) continue;
+            bundles_.load(
+                *world, [this] { frame(); }, contents);
+        }
+    }
+
+private:
+    SampleBundles bundles_;
+};
+
+}  // namespace game
