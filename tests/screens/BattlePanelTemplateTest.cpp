@@ -188,5 +188,33 @@ TEST_F(BattlePanelTemplateTest, ANoticeTakenAgainFromThePoolShowsItsBackground) 
     EXPECT_EQ(again->noticeTx->text(), "item_name_4003+2");
 }
 
+// Every notice of the layer goes when its clip ends: a pick-up, a failed item, a kill reward, a streak.
+TEST_F(BattlePanelTemplateTest, EveryNoticeLeavesTheLayerWhenItsClipEnds) {
+    MessageNotice::instance()->isOpen = true;
+    const auto standing = [&] {
+        std::vector<std::string> names;
+        for (engine::Transform* child : root->transform()->Find("transNotice")->children())
+            if (child->gameObject()->GetComponent<NoticeCache>() && child->gameObject()->activeSelf())
+                names.push_back(child->gameObject()->name());
+        return names;
+    };
+    const auto raiseEach = [&] {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_PLY_BATTLE_NOTICE), std::string("4003"), 1, true,
+                             false);
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_KILL_REWARD_NOTICE), std::string("crystal"), 5,
+                             false);
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_TEN_KILL_NOTICE), false, false);
+    };
+    raiseEach();
+    ASSERT_EQ(standing().size(), 3u);
+    for (int i = 0; i < 150; ++i) frame(0.02);
+    EXPECT_TRUE(standing().empty()) << standing().front();
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("4013"),
+                         std::string("Cooling down."), false);
+    ASSERT_EQ(standing().size(), 1u);
+    for (int i = 0; i < 150; ++i) frame(0.02);
+    EXPECT_TRUE(standing().empty());
+}
+
 }  // namespace
 }  // namespace game

@@ -69,7 +69,8 @@ void UILock::OnLock(int distance, bool) {
     const int reach = ownReach();
     const bool beyond = distance > reach;
     if (auto* label = lockDistance.get()) {
-        label->setText(std::to_string(distance * 10) + " M");
+        // In the unit of the tables' ranges, so that it compares with the gun's reach as shown.
+        label->setText(std::to_string(distance) + " m");
         label->setColor(beyond ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
     }
     show(attackImgs, beyond);
