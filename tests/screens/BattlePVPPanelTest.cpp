@@ -6,6 +6,8 @@
 
 #include "base/Services.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
+#include "battle/tanks/entity/Avatar.h"
+#include "battle/tanks/entity/EntityManager.h"
 #include "core/GameEventListeners.h"
 #include "core/ObjectCache.h"
 #include "core/TimerManager.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "net/Player.h"
 #include "protocol/account_items/user.h"
+#include "protocol/room/room_records.h"
 #include "protocol/room/room_user.h"
 #include "screens/battle_hud/BattlePVPPanel.h"
 #include "screens/battle_hud/BattlePanelDrag.h"
@@ -44,6 +47,19 @@ struct Controls : AbsentSettingsHost {
     bool simple = true;
     bool simpleOperate() override { return simple; }
     void setSimpleOperate(bool on) override { simple = on; }
+};
+
+// An entity of the battle of a given kind under a room id.
+class ProbeEntity : public Avatar {
+public:
+    void take(std::int64_t id, std::string kind) {
+        entityId_ = id;
+        kind_ = std::move(kind);
+    }
+    std::string chrGetType() const override { return kind_; }
+
+private:
+    std::string kind_;
 };
 
 // The battle panel from the sample template over a room with the player and one other member.
@@ -219,6 +235,68 @@ TEST_F(BattlePVPPanelTest, TheCountEndsWithGoAtTheRealStart) {
     EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battle_TEAM_BATLE");
     for (int i = 0; i < 40; ++i) frame(0.05);
     EXPECT_FALSE(panel->reducetimepart->activeSelf());
+}
+
+// An entity's room record by its kind; the killer and victim names in their team's colours, a
+// building under its row's name; the team kill sum and flags; the position helpers.
+TEST_F(BattlePVPPanelTest, TheMemberLookUpsNamesSumsAndPositionHelpers) {
+    world->createObject("Entities")->AddComponent<EntityManager>();
+    const auto entity = [&](std::int64_t id, const char* kind) {
+        world->createObject("E" + std::to_string(id))->AddComponent<ProbeEntity>()->take(id, kind);
+    };
+    entity(kMe, "tank");
+    entity(kOther, "aitank");
+    entity(77, "npc");
+    auto boss = std::make_shared<protocol::RoomBuilding>();
+    boss->set_id(77);
+    boss->set_buildingno(std::string("boss1"));
+    room().building.set(77, boss);
+    room().users.get(kMe)->set_teamid(1);
+    room().users.get(kOther)->set_teamid(2);
+    room().users.get(kMe)->set_kill(2);
+    room().users.get(kOther)->set_kill(3);
+    EXPECT_EQ(BattlePVPPanel::EntiyToRoomUser(kOther), room().users.get(kOther));
+    EXPECT_EQ(BattlePVPPanel::EntiyToRoomUser(77), nullptr) << "a building is no member";
+    EXPECT_EQ(BattlePVPPanel::EntiyToRoomBoss(77), boss);
+    EXPECT_EQ(BattlePVPPanel::EntiyToRoomBoss(kMe), nullptr);
+    EXPECT_EQ(BattlePVPPanel::EntiyToRoomUser(555), nullptr) << "no entity";
+
+    BattlePVPPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->killerNoTx = world->createObject("Killer")->AddComponent<engine::ui::Text>();
+    panel->bekillerNoTx = world->createObject("Victim")->AddComponent<engine::ui::Text>();
+    panel->killNoShow(kOther, kMe);
+    EXPECT_EQ(panel->killerNoTx->text(), "<color=red>p1002</color>");
+    EXPECT_EQ(panel->bekillerNoTx->text(), "<color=#6afffe>p1001</color>");
+    panel->killNoShow(77, kMe);
+    EXPECT_EQ(panel->killerNoTx->text(), "<color=red>npc_name_boss1</color>");
+    panel->killNoShow(0, kOther);
+    EXPECT_EQ(panel->killerNoTx->text(), "<color=red>p1002</color>")
+        << "the victim's name, outside every team";
+    panel->killNoShow(555, kOther);
+    EXPECT_EQ(panel->killerNoTx->text(), "<color=red></color>");
+
+    EXPECT_EQ(BattlePVPPanel::getTeamKill(1), 2);
+    EXPECT_EQ(BattlePVPPanel::getTeamKill(2), 3);
+    EXPECT_EQ(BattlePVPPanel::getTeamKill(0), 5);
+    panel->updateTeamFlags();
+    EXPECT_EQ(panel->Team1FlagText->text(), "0");
+    EXPECT_EQ(panel->Team2FlagText->text(), "0");
+
+    EXPECT_EQ(BattlePVPPanel::ignoreY({1, 2, 3}), glm::vec3(1, 0, 3));
+    const glm::vec3 centre{10, 0, -5};
+    glm::vec3 low{1e9f}, high{-1e9f};
+    for (int i = 0; i < 400; ++i) {
+        const glm::vec3 p = BattlePVPPanel::GetRandomV3(centre, 2.0f);
+        low = glm::min(low, p - centre);
+        high = glm::max(high, p - centre);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(low[axis], -2.0f);
+        EXPECT_LE(high[axis], 2.0f);
+        EXPECT_LT(low[axis], -1.5f) << "spread over the whole range";
+        EXPECT_GT(high[axis], 1.5f);
+    }
 }
 
 TEST_F(BattlePVPPanelTest, EqualBossDamageListsInReverseOrder) {

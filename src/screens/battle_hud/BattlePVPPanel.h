@@ -33,6 +33,7 @@ class Text;
 namespace game {
 
 namespace protocol {
+class RoomBuilding;
 class RoomTrigger;
 class RoomUser;
 }  // namespace protocol
@@ -90,6 +91,8 @@ public:
     std::string killiconBgsprit, killiconsprit, revengeiconsprit;
     engine::Ref<engine::ui::Text> revengeText, killing;
     engine::Ref<engine::ui::Text> userScore, userBekilled, assitTx;
+    engine::Ref<engine::ui::Text> killerNoTx, bekillerNoTx;
+    engine::Ref<engine::Animator> killbekillerTxAni;
     engine::Ref<engine::GameObject> scoreObj, FreeModscoreObj;
     engine::Ref<engine::ui::Text> Team1KillText, Team2KillText, Team1FlagText, Team2FlagText;
     engine::Ref<engine::ui::Text> MainTimeText1, WarningMainTimeText1, battleoverTx, battleMode1;
@@ -199,10 +202,20 @@ public:
     void HidKillIcon();
     void playKillVoice();
     void invoke_Ani();
+    // The killer and victim names, each in its team's colour.
+    void killNoShow(std::int64_t killer, std::int64_t victim);
+    // The member record of a tank entity, the building record of a building entity; none otherwise.
+    static std::shared_ptr<protocol::RoomUser> EntiyToRoomUser(std::int64_t id);
+    static std::shared_ptr<protocol::RoomBuilding> EntiyToRoomBoss(std::int64_t id);
+    static glm::vec3 ignoreY(glm::vec3 position);
+    // A point each of whose coordinates lies within plus or minus `range` of the centre's.
+    static glm::vec3 GetRandomV3(const glm::vec3& centre, float range);
 
     // Scores, times and the end (15.104).
     void ContirbuteUpdate();
     void updateTeamKills(bool show, std::int64_t killer, std::int64_t victim);
+    void updateTeamFlags();
+    static std::int32_t getTeamKill(std::int64_t teamId);
     void refreshDpsRank();
     void Gamefinish(std::int64_t mvpId);
     void RefreshReduceTimePart();
