@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "LookAnalyser.h"
-#include "LookExceptions.h"
 #include "LookWorld.h"
 #include "engine/Debug.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/LookCheck.h"
+#include "ui/LookExceptions.h"
 #include "ui/UIManager.h"
 
 // Every window template drawn with a garage's data and looked at as a player does.
@@ -139,18 +139,19 @@ TEST(LookExceptionsTest, AnEntryNeedsFourPartsAndAReasonAndItsPatternsMatchRunsO
         "ShopPanel | spill | Frame |\n"
         "ShopPanel | spill\n");
     std::vector<std::string> errors;
-    const auto list = look::readExceptions(file, errors);
+    const auto list = game::look::readExceptions(file, errors);
     ASSERT_EQ(list.size(), 2u);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("line 4"), std::string::npos);
     EXPECT_NE(errors[1].find("line 5"), std::string::npos);
-    const look::Finding icon{"QuestMaxWindow", "QuestMaxWindow/Frame/List/item&2/Icon", "plain-square", ""};
+    const game::look::Finding icon{"QuestMaxWindow", "QuestMaxWindow/Frame/List/item&2/Icon", "plain-square",
+                                   ""};
     // Paths are matched whole: the pattern above starts at Frame, the finding at the window.
-    EXPECT_EQ(look::acceptedBy(list, icon), nullptr);
-    const look::Finding cross{"TurntableWindow", "TurntableWindow/Frame/Close/Text", "contrast", ""};
-    EXPECT_EQ(look::acceptedBy(list, cross), &list[1]);
-    EXPECT_TRUE(look::Exception::glob("*/List/*/Icon", "QuestMaxWindow/Frame/List/item&2/Icon"));
-    EXPECT_FALSE(look::Exception::glob("*/List/*/Icon", "QuestMaxWindow/Frame/List/item&2/IconBg"));
+    EXPECT_EQ(game::look::acceptedBy(list, icon), nullptr);
+    const game::look::Finding cross{"TurntableWindow", "TurntableWindow/Frame/Close/Text", "contrast", ""};
+    EXPECT_EQ(game::look::acceptedBy(list, cross), &list[1]);
+    EXPECT_TRUE(game::look::Exception::glob("*/List/*/Icon", "QuestMaxWindow/Frame/List/item&2/Icon"));
+    EXPECT_FALSE(game::look::Exception::glob("*/List/*/Icon", "QuestMaxWindow/Frame/List/item&2/IconBg"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "LookAnalyser.h"
+#include "ui/LookCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
 
-namespace look {
+namespace game::look {
 namespace {
 
 using engine::ui::Bitmap;
@@ -486,4 +488,40 @@ std::vector<Finding> lookAt(engine::ui::UiSystem& ui, engine::GameObject& window
     return Looker(ui, window, name).run();
 }
 
-}  // namespace look
+std::vector<Finding> lookAtScreen(engine::ui::UiSystem& ui) {
+    std::vector<engine::GameObject*> windows;
+    for (const WindowType layer : {WindowType::WT_PANEL, WindowType::WT_WINDOW, WindowType::WT_TIP})
+        if (const engine::Transform* root = UIManager::rootOf(layer))
+            for (const engine::Transform* child : root->children())
+                if (child->gameObject()->activeInHierarchy()) windows.push_back(child->gameObject());
+    // The last element of each window that covers the screen, by drawing order.
+    std::map<const engine::GameObject*, std::size_t> covers;
+    const auto& batches = ui.batches();
+    std::size_t order = 0;
+    const glm::vec2 screen{engine::Screen::width(), engine::Screen::height()};
+    for (const auto& batch : batches)
+        for (const auto& item : batch.items) {
+            ++order;
+            if (!drawsSomething(item) || !item.graphic) continue;
+            const Rect seen = item.screen.intersect(item.clip);
+            if (seen.width < 0.95f * screen.x || seen.height < 0.95f * screen.y) continue;
+            if (item.graphic->color().a * item.alpha < 0.3f) continue;
+            for (const auto* w : windows)
+                if (isUnder(item.object, *w)) covers[w] = order;
+        }
+    std::vector<Finding> out;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto mine = covers.find(windows[i]);
+        bool covered = false;
+        for (std::size_t j = i + 1; j < windows.size() && !covered; ++j) {
+            const auto later = covers.find(windows[j]);
+            covered = later != covers.end() && (mine == covers.end() || later->second > mine->second);
+        }
+        if (covered) continue;
+        auto found = lookAt(ui, *windows[i], windows[i]->name());
+        out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    }
+    return out;
+}
+
+}  // namespace game::look

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "LookAnalyser.h"
+#include "ui/LookCheck.h"
 
-namespace look {
+namespace game::look {
 
 // An accepted finding, one a line of the exception file:
 //   window | kind | object path | reason
@@ -94,4 +94,4 @@ inline const Exception* acceptedBy(const std::vector<Exception>& list, const Fin
     return nullptr;
 }
 
-}  // namespace look
+}  // namespace game::look

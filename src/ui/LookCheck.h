@@ -9,7 +9,7 @@ namespace engine::ui {
 class UiSystem;
 }
 
-namespace look {
+namespace game::look {
 
 // What a player would see wrong with one element of a window.
 struct Finding {
@@ -24,4 +24,9 @@ struct Finding {
 // each text). Only what `window` and the objects below it draw is judged.
 std::vector<Finding> lookAt(engine::ui::UiSystem& ui, engine::GameObject& window, const std::string& name);
 
-}  // namespace look
+// Looks at each window the screen shows now, as the layers of the window manager stack them (panels,
+// windows, tips): a window is judged unless a window drawn after it covers the whole screen (a
+// full-screen panel or the dimming behind a dialog), under which a player does not read it.
+std::vector<Finding> lookAtScreen(engine::ui::UiSystem& ui);
+
+}  // namespace game::look

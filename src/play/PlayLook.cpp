@@ -1,0 +1,38 @@
+#include "play/PlayLook.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/ui/UiSystem.h"
+#include "ui/LookCheck.h"
+#include "ui/LookExceptions.h"
+
+namespace game {
+
+std::vector<std::string> lookAtShownScreen(std::vector<std::string>& open) {
+    std::vector<look::Exception> accepted;
+    const char* file = std::getenv("GAME_LOOK_EXCEPTIONS");
+    if (file && *file) {
+        std::ifstream in(file);
+        if (!in) {
+            open.push_back(std::string("the look exceptions cannot be read from ") + file);
+        } else {
+            std::vector<std::string> errors;
+            accepted = look::readExceptions(in, errors);
+            for (const auto& e : errors) open.push_back(std::string(file) + " " + e);
+        }
+    }
+    std::vector<std::string> lines;
+    for (const auto& f : look::lookAtScreen(engine::ui::UiSystem::current())) {
+        std::string line = "look: " + f.window + "  " + f.kind + "  " + f.path + "  " + f.detail;
+        if (const auto* e = look::acceptedBy(accepted, f)) {
+            line += "  accepted [" + e->reason + "]";
+        } else if (file && *file) {
+            open.push_back(f.window + " " + f.kind + " " + f.path);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace game
