@@ -22,6 +22,7 @@ const std::map<std::string, std::string> kRaisedOutside = {
     {"EVT_FRIEND_ONLINE", "the friends' presence service"},
     {"EVT_GARAGE_EQUIPITEM_OUT", "the garage scripts"},
     {"EVT_ITM_SHOP_BUY", "the activity scripts' limited offers"},
+    {"EVT_WINDOW_EQUIP_CLOSE", "the equipment scripts, closing every window over the garage at once"},
 };
 
 struct EventUses {

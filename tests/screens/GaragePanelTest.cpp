@@ -220,10 +220,32 @@ TEST_F(GarageTest, LeavingTheEquipmentWindowBringsBackTheMenusAndDriversItHid) {
                                                      panel->BottomMoves.at(1).get(), panel->DriverPart.get()};
     for (auto* g : hidden) EXPECT_FALSE(g->activeSelf()) << g->name();
     go->GetComponent<DeviceWindow>()->GoBack();
-    frame();
+    run(1.0);
     EXPECT_FALSE(UIManager::UIMIsOpened(DeviceWindow::kName));
     for (auto* g : hidden) EXPECT_TRUE(g->activeSelf()) << g->name();
     EXPECT_FALSE(panel->isEquipOut);
+}
+
+// The equipment window opened from the level-up window's unlock offer goes back to that window; the
+// garage's menus stay away until it closes too.
+TEST_F(GarageTest, LeavingTheEquipmentWindowOverTheLevelUpWindowReturnsToIt) {
+    s().eqcLogin({worn("1001"), worn("2001"), worn("3001")});
+    GaragePanel* panel = openGarage();
+    ASSERT_NE(panel, nullptr);
+    const WindowParams lvup{{"equipno", std::string("2001")}};
+    UIManager::UIMShowWindow("LevelUpWindow", &lvup, UIManager::ShowRequest{});
+    frame();
+    ASSERT_TRUE(UIManager::UIMIsOpened("LevelUpWindow"));
+    const WindowParams body{{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_chassis")}};
+    UIManager::UIMShowWindow(DeviceWindow::kName, &body, UIManager::ShowRequest{});
+    frame();
+    auto* go = UIManager::UIMGetOpened(DeviceWindow::kName);
+    ASSERT_NE(go, nullptr);
+    go->GetComponent<DeviceWindow>()->GoBack();
+    run(1.0);
+    EXPECT_FALSE(UIManager::UIMIsOpened(DeviceWindow::kName));
+    EXPECT_TRUE(UIManager::UIMIsOpened("LevelUpWindow"));
+    EXPECT_TRUE(UIManager::UIMIsOpened(GaragePanel::kName));
 }
 
 // The legion's picture is a name the players chose: a name that could reach outside its bundle shows the

@@ -120,8 +120,6 @@ void DeviceWindow::GoBack() {
         if (worn && worn->size() > 1 && (*worn)[1]) turret = (*worn)[1]->equipno();
         player->setCurtryequipno(turret);
     }
-    // The garage brings back its menus, which it hid while this window stood over it.
-    broadcast(GameEvents::EVT_WINDOW_EQUIP_CLOSE);
 }
 
 void DeviceWindow::showSuperWeaponWindow(bool isTur) {

@@ -200,6 +200,9 @@ void GaragePanel::justShow() {
 
 void GaragePanel::noChangeShow() {
     if (panelIn("ShowMaxWindow")) playPanel("MaxWindowClose");
+    // The equipment window closes by its own name and tells the garage nothing: once no window stands
+    // over the garage, the menus and drivers it hid come back.
+    if (isEquipOut && !UIManager::UIMGetCurrentTopUI(true)) equipWindowLeft();
 }
 
 void GaragePanel::justHidden(engine::GameObject* opening) {

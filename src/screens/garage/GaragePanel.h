@@ -182,6 +182,8 @@ private:
     }
     void onDriverLvUpOver(std::string) { driverLvUpUpdate(); }
     void onEquipClosed();
+    // The menus and drivers the equipment window hid come back.
+    void equipWindowLeft();
     void onShowAni(bool show) { OnClickTankPreview(show); }
     void onLoadingStart();
     void onLoadingFinish();

@@ -109,6 +109,10 @@ void GaragePanel::OnSupperWeapon() {
 
 void GaragePanel::onEquipClosed() {
     UIManager::UIMCloseTopWindow(true, true, false);
+    equipWindowLeft();
+}
+
+void GaragePanel::equipWindowLeft() {
     isEquipOut = false;
     if (auto* go = ShowTx.get()) go->SetActive(true);
     for (const auto& go : BottomMoves)
