@@ -200,22 +200,13 @@ void AccessorySaleMoneyPart::UIRefresh() {
 
 void AccessorySaleMoneyPart::SaleButton() {
     HelperUtils::hlpPlyButtonSound();
-    if (toSell().empty()) return;
+    std::vector<std::string> ids;
+    for (const auto& c : toSell()) ids.push_back(c->accessoryinfo->id().value_or(""));
+    if (ids.empty()) return;
     auto* service = caster();
     if (!service || service->accRequestPending(static_cast<int>(protocol::Commands::MSG_ACCESSORY_RECYCLE)))
         return;
-    // What is sold is read again on confirming: a mark may have gone, or its accessory been worn, meanwhile.
-    std::function<void()> confirm = [] {
-        std::vector<std::string> ids;
-        for (const auto& c : toSell()) ids.push_back(c->accessoryinfo->id().value_or(""));
-        if (auto* s = caster(); s && !ids.empty()) s->accRecycleAccessoryRequest(ids);
-    };
-    UIManager::UIMShowInformWindow(WindowParams{{"informtext", Localization::Get("ui_accessory_sale_sure")},
-                                                {"btntext", Localization::Get("ui_limit_makesure")},
-                                                {"Method", confirm},
-                                                {"isUseAnimat", true},
-                                                {"IsCloseBtn", true},
-                                                {"closeStr", Localization::Get("ui_limit_canel")}});
+    service->accRecycleAccessoryRequest(ids);
 }
 
 void AccessorySaleMoneyPart::describe(engine::TypeBuilder<AccessorySaleMoneyPart>& t) {
