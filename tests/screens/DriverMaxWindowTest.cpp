@@ -175,6 +175,22 @@ TEST_F(DriverMaxWindowTest, ADriverWithoutFragmentsShowsItsPriceAlone) {
     EXPECT_EQ(w->cardpanel->cards.size(), 4u);
 }
 
+// A row whose fragment text is no JSON still shows the driver and its price; one line names the row.
+TEST_F(DriverMaxWindowTest, UnreadableFragmentsShowTheDriverWithoutThem) {
+    me().set_lv(12);
+    boost::json::value data = boost::json::parse(readSampleData());
+    data.as_object()["shop"].as_object()["s5001"].as_object()["frag"] = "10001:5";
+    DataAccessor::instance().loadDataText(boost::json::serialize(data));
+    engine::LogCapture log;
+    auto* w = windowOn("5001");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->UnOwnPart->activeSelf());
+    EXPECT_EQ(w->getneedmoneycount, 500);
+    EXPECT_FALSE(w->isgetneeditemlimit);
+    EXPECT_EQ(w->UnOwnGetNeedItems->itemList.size(), 1u);
+    EXPECT_EQ(log.count("driver 5001: shop row s5001: no fragments shown"), 1u);
+}
+
 TEST_F(DriverMaxWindowTest, HiringChecksTheLockTheCurrencyAndTheFragments) {
     Localization::Set("en", Localization::Dictionary{{"ui_driver_lockbtn_lv", "From level {0}"}});
     me().set_lv(2);

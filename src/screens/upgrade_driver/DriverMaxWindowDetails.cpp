@@ -145,7 +145,7 @@ void DriverMaxWindow::drawUnowned() {
             free});
     auto* services = dd::services();
     if (shopRow)
-        for (const auto& [itemno, need] : data.shopGetData()->datGetFrag(shopRow->shopno)) {
+        for (const auto& [itemno, need] : dd::fragmentsOf(*shopRow)) {
             const auto item = data.itmGetData()->datGetItem(itemno);
             const auto held = services->itmHandle.itmGetItem(itemno);
             const int have = held ? held->total() : 0;

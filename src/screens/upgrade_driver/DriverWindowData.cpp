@@ -1,7 +1,9 @@
 #include "screens/upgrade_driver/DriverWindowData.h"
 
+#include <fmt/format.h>
 #include <boost/json.hpp>
 
+#include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Messenger.h"
@@ -9,6 +11,7 @@
 #include "data/DataConfig.h"
 #include "data/DataShop.h"
 #include "data/Localization.h"
+#include "engine/Debug.h"
 #include "helpers/HelperItems.h"
 #include "net/Player.h"
 #include "protocol/account_items/driver.h"
@@ -58,6 +61,16 @@ std::shared_ptr<ShopItemInfo> shopRowOf(const std::string& driverno) {
     for (const auto& row : shopDrivers())
         if (row && row->itemNo == driverno) return row;
     return nullptr;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> fragmentsOf(const ShopItemInfo& row) {
+    try {
+        return DataAccessor::instance().shopGetData()->datGetFrag(row.shopno);
+    } catch (const GameError& e) {
+        engine::Debug::LogWarning(
+            fmt::format("driver {}: shop row {}: no fragments shown: {}", row.itemNo, row.shopno, e.what()));
+        return {};
+    }
 }
 
 std::int32_t seatOf(const std::string& driverno) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -27,6 +28,9 @@ std::vector<std::int32_t> configInts(const std::string& key);
 std::vector<std::shared_ptr<ShopItemInfo>> shopDrivers();
 // The first "DRIVER" shop row selling the driver; null when none does.
 std::shared_ptr<ShopItemInfo> shopRowOf(const std::string& driverno);
+// The fragments a hire of that shop row needs (item number, count); none, with one logged line, when the
+// row's fragment text does not read.
+std::vector<std::pair<std::string, std::int32_t>> fragmentsOf(const ShopItemInfo& row);
 // The first seat (1 to `seatCount`) that holds the driver with that number; 0 when none.
 std::int32_t seatOf(const std::string& driverno);
 // The shop's first driver that is owned and not seated, else the first not owned.
