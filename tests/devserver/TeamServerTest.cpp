@@ -2,6 +2,7 @@
 
 #include "ServerFixture.h"
 #include "protocol/room/room_type_list.h"
+#include "protocol/social_activity/social_chat.h"
 #include "protocol/team/team_duel_online.h"
 
 namespace devserver {
@@ -194,6 +195,36 @@ TEST_F(TeamServerTest, InviteJoinReadyKickAndLeaveReachTheMembersAndRefusalsReac
     ASSERT_TRUE(lead);
     EXPECT_EQ(lead->guid(), b.id);
     EXPECT_EQ(kick(b, team, a.id), TeamServer::kUnknownPlayer);  // no longer a member
+}
+
+// A leader alone is a team of one and may talk to it; a team the sender is not in is refused, and a
+// member who joins hears the lines.
+TEST_F(TeamServerTest, TeamChatGoesToTheSendersOwnTeamEvenAlone) {
+    const auto say = [](LoopbackPlayer& p, const std::string& team, const std::string& text) {
+        ChatChannelRequest request;
+        request.set_params(std::make_shared<ChatChannelRequest::Params>());
+        request.params()->set_message(text);
+        request.params()->set_type(3);
+        request.params()->set_extra(team);
+        p.request(L::Logic, C::MSG_SEND_CHAT_TEAM, request);
+    };
+    const std::string team = createTeam(a, "teamfight")->data()->teamid();
+    say(a, team, "alone");
+    EXPECT_EQ(code(a, C::MSG_RECX_CHAT_TEAM), 1);
+    say(b, team, "outsider");
+    EXPECT_EQ(code(b, C::MSG_RECX_CHAT_TEAM), 4);
+    say(a, team + "0", "elsewhere");
+    EXPECT_EQ(code(a, C::MSG_RECX_CHAT_TEAM), 4);
+
+    EXPECT_EQ(invite(a, b.id), TeamServer::kOk);
+    const auto notice = await<InviteTeamNotice>(b, C::MSG_ROOM_TEAM_INVITE_NOTICE);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(join(b, team, notice->queue()), TeamServer::kOk);
+    say(a, team, "both");
+    EXPECT_EQ(code(a, C::MSG_RECX_CHAT_TEAM), 1);
+    const auto heard = await<ChatReceiveResponse>(b, C::MSG_RECX_CHAT_TEAM);
+    ASSERT_TRUE(heard && heard->data() && heard->data()->chat());
+    EXPECT_EQ(heard->data()->chat()->guid(), a.id);
 }
 
 TEST_F(TeamServerTest, AnAcceptedDuelFormsOneTeamWithTwoLeadersAndABadAskIsANotice) {

@@ -25,7 +25,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
              options.clock ? options.clock : RoomServer::Clock(wallClockMs), options.roomSeconds),
       matchmaker_(logins_, rooms_, options.roomSize, options.host, ports.room),
       teams_(accounts, states_, logins_, rules_, schedule_, matchmaker_, rooms_),
-      social_(states_, logins_, inventoryData_),
+      social_(states_, logins_, inventoryData_, teams_),
       legions_(states_, logins_, inventoryData_),
       actives_(states_, logins_, inventoryData_, snapshot_.activeSeeds()) {
     logins_.setLocks(options.loginLockSeconds, options.loginClock);
@@ -34,6 +34,9 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     social_.install(server);
     legions_.install(server);
     actives_.install(server);
+    rooms_.onBattleEnded([this](std::int64_t account, bool won, std::int32_t kills) {
+        return actives_.battleEnded(account, won, kills);
+    });
     equipmentUpgrades_.install(server);
     drivers_.install(server);
     power_.install(server);

@@ -10,6 +10,7 @@
 #include "RankBoards.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
+#include "TeamServer.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/account_items/profile.h"
@@ -83,8 +84,9 @@ std::shared_ptr<ChangeData> relationChange(const std::shared_ptr<Relation>& rela
 
 }  // namespace
 
-SocialServer::SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data)
-    : states_(states), logins_(logins), data_(data) {
+SocialServer::SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data,
+                           const TeamServer& teams)
+    : states_(states), logins_(logins), data_(data), teams_(teams) {
     for (const auto& seed : kSocialSeeds) bindings_[seedNetworkId(seed.id)] = seed.id;
 }
 
@@ -594,8 +596,10 @@ std::shared_ptr<GmNotice> welcomeNotice(bool taken) {
     notice->set_title("notice_title_welcome");
     notice->set_content(
         R"json([["Welcome, commander!","Your tank is fuelled and the front awaits.","Log in every day for more."],)json"
-        R"json(["Starter gifts","(((dollar*20*0,crystal*100*0)))","Take them below before they expire."]])json");
-    notice->set_time(1767225600);
+        R"json(["Starter gifts","(((dollar*20*0)))","Take them below before they expire."]])json");
+    // Posted when this server first hands it out: a fresh server's notice is fresh.
+    static const std::int64_t posted = nowSeconds();
+    notice->set_time(static_cast<std::int32_t>(posted));
     notice->set_rewards(R"({"dollar":"20_0_0"})");
     notice->set_hasdone(taken ? 1 : 0);
     return notice;
@@ -756,8 +760,9 @@ std::int32_t SocialServer::rename(const ChangeNameRequest& request, PlayerLedger
     // A repeated request (a second confirm) changes nothing and costs nothing.
     if (name == text(ledger.user().nickname()) && country == text(ledger.user().country())) return kUnmet;
     if (nameTaken(name, otherNames(ledger.accountId()))) return kUnmet;
-    // The first name of an account without an account name is free; later ones cost crystal.
-    if (!text(ledger.user().name()).empty()) {
+    // The first name of an account without an account name is free; later ones cost crystal. A change
+    // of country under the same name (the profile's country pick) is free.
+    if (!text(ledger.user().name()).empty() && name != text(ledger.user().nickname())) {
         Cost cost;
         cost.amounts["crystal"] = data_.configInt("user.changename.cost", 100);
         if (!ledger.pay(cost)) return kCannotPay;
@@ -848,6 +853,7 @@ void SocialServer::chat(DevServer& server, const Session& session, const Decoded
     if (user.termlvSpecified()) record->set_termlv(user.termlv());
     Commands push = Commands::MSG_RECX_CHAT_TEAM;
     std::int64_t partner = 0;
+    std::vector<std::int64_t> members;
     switch (params.type()) {
         case 100: {
             const std::int64_t now = wallClockMs();
@@ -871,9 +877,9 @@ void SocialServer::chat(DevServer& server, const Session& session, const Decoded
             break;
         }
         case 3:
-            // Team chat needs the caller's own team.
-            if (!user.teamSpecified() || user.team().empty() || params.extra() != user.team())
-                return refuse(kForbidden);
+            // Team chat goes to the caller's own team, whoever else is in it.
+            members = teams_.membersWith(own, params.extra());
+            if (members.empty()) return refuse(kForbidden);
             break;
         default:
             return refuse(kBadInput);
@@ -892,6 +898,8 @@ void SocialServer::chat(DevServer& server, const Session& session, const Decoded
     } else {
         server.send(session, push, body);
         if (partner != 0) pushToAccount(server, partner, push, body);
+        for (const std::int64_t member : members)
+            if (member != own) pushToAccount(server, member, push, body);
     }
 }
 

@@ -20,6 +20,7 @@ class User;
 namespace devserver {
 
 struct SocialSeed;
+class TeamServer;
 
 // The logic server's social side: follows and applications, gifts, the player lookups, mail, the
 // notices and one-time rewards, VIP gifts, rankings, profile edits and chat. Each request is held to the
@@ -30,7 +31,8 @@ public:
     // The stand-in network's id of a seed player.
     static std::string seedNetworkId(std::int64_t seed) { return "net-" + std::to_string(seed); }
 
-    SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data);
+    SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data,
+                 const TeamServer& teams);
     void install(DevServer& server);
 
     // Another player's public fields only: no currencies, account name or invite code.
@@ -113,6 +115,7 @@ private:
     PlayerStates& states_;
     const LoginServers& logins_;
     const InventoryData& data_;
+    const TeamServer& teams_;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
     std::map<std::int64_t, std::set<std::int64_t>> seedApplications_;  // seed -> applicants
     std::map<std::int64_t, std::int64_t> lastWorldChat_;               // account -> ms

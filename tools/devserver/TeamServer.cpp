@@ -96,6 +96,13 @@ std::int64_t TeamServer::onlineSession(const DevServer& server, std::int64_t acc
     return netId != 0 && server.session(netId) ? netId : 0;
 }
 
+std::vector<std::int64_t> TeamServer::membersWith(std::int64_t accountId, const std::string& teamId) const {
+    const auto it = teamOf_.find(accountId);
+    if (it == teamOf_.end() || it->second != teamId) return {};
+    const auto team = teams_.find(teamId);
+    return team == teams_.end() ? std::vector<std::int64_t>{} : team->second.members;
+}
+
 Team* TeamServer::teamOf(std::int64_t accountId) {
     const auto it = teamOf_.find(accountId);
     if (it == teamOf_.end()) return nullptr;

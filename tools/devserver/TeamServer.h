@@ -67,6 +67,9 @@ public:
 
     std::shared_ptr<game::protocol::QueueUser> queueUser(std::int64_t accountId,
                                                          const std::string& teamId) const;
+    // The members of the team `teamId` when the account is one of them (a leader alone is a team of
+    // one); empty otherwise.
+    std::vector<std::int64_t> membersWith(std::int64_t accountId, const std::string& teamId) const;
 
 private:
     struct DuelInvite {
