@@ -75,6 +75,10 @@ TEST_F(MailTest, ASystemMailWithoutAttachmentOpensItsContentAndOneWithAnAttachme
     auto* withGift = row<MailItem>(w->mailitemPanel, 0);
     auto* plain = row<MailItem>(w->mailitemPanel, 1);
     ASSERT_TRUE(withGift && plain);
+    // Only the mail with an attachment offers a claim.
+    ASSERT_TRUE(withGift->GetRewardBtn && plain->GetRewardBtn);
+    EXPECT_TRUE(withGift->GetRewardBtn->activeSelf());
+    EXPECT_FALSE(plain->GetRewardBtn->activeSelf());
     withGift->OnClickItem();
     frame();
     EXPECT_EQ(sentOf(C::MSG_GET_MAIL_EXTR), 1u);

@@ -1,5 +1,6 @@
 #include "SocialSeeds.h"
 
+#include "InventoryKit.h"
 #include "protocol/social_activity/social_records.h"
 
 namespace devserver {
@@ -13,7 +14,7 @@ const SocialSeed* socialSeed(std::int64_t id) {
 namespace {
 
 std::shared_ptr<game::protocol::Mail> mail(std::string id, std::int32_t mtype, std::string extr,
-                                           std::int64_t sender, std::string senderName) {
+                                           std::int64_t sender, std::string senderName, std::int64_t sent) {
     auto m = std::make_shared<game::protocol::Mail>();
     m->set_id(std::move(id));
     m->set_guid(0);
@@ -26,7 +27,7 @@ std::shared_ptr<game::protocol::Mail> mail(std::string id, std::int32_t mtype, s
         m->content() = {"mail_content_season_news", "2027-03-01"};
     }
     m->set_extr(std::move(extr));
-    m->set_stime(1767225600);
+    m->set_stime(static_cast<std::int32_t>(sent));
     m->set_senderid(sender);
     m->set_sendername(std::move(senderName));
     m->set_senderphoto("");
@@ -41,14 +42,16 @@ void addSocialSeed(game::protocol::EnterGameResponse::Data& data, std::int64_t a
     auto relation = std::make_shared<game::protocol::Relation>();
     relation->set_id(accountId);
     relation->friend_() = {std::to_string(kSocialSeeds[1].id)};
-    relation->set_apply("{\"" + std::to_string(kSocialSeeds[2].id) + "\":\"1767225600\"}");
+    // What a new account finds was sent to it as it was made.
+    const std::int64_t now = nowSeconds();
+    relation->set_apply("{\"" + std::to_string(kSocialSeeds[2].id) + "\":\"" + std::to_string(now) + "\"}");
     relation->set_sendnum(0);
     data.set_relation(relation);
     const std::string prefix = std::to_string(accountId) + "_";
-    data.mail().push_back(mail(prefix + "1", 0, R"({"dollar":"500_0_0"})", 0, ""));
+    data.mail().push_back(mail(prefix + "1", 0, R"({"dollar":"500_0_0"})", 0, "", now));
     data.mail().push_back(
-        mail(prefix + "2", 2, R"({"crystal":"10_0_0"})", kSocialSeeds[1].id, kSocialSeeds[1].nickname));
-    data.mail().push_back(mail(prefix + "3", 1, "", 0, ""));
+        mail(prefix + "2", 2, R"({"crystal":"10_0_0"})", kSocialSeeds[1].id, kSocialSeeds[1].nickname, now));
+    data.mail().push_back(mail(prefix + "3", 1, "", 0, "", now));
 }
 
 }  // namespace devserver

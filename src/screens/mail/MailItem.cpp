@@ -90,7 +90,12 @@ void MailItem::itemRefresh(const std::any& value) {
     FriendMailItem::itemRefresh(value);
     if (!curmail) return;
     const std::string extr = curmail->extr().value_or("");
-    if (extr.empty()) return;
+    if (auto* claim = GetRewardBtn.get()) claim->SetActive(!extr.empty());
+    if (extr.empty()) {
+        // A reused row drops the icons of the mail it showed before.
+        if (auto* panel = Rewards.get()) panel->itmClean();
+        return;
+    }
     auto icons = std::make_shared<PanelData>();
     for (const auto& entry : mail::attachments(extr)) {
         // Chassis come with their tank and show no icon of their own.
@@ -116,6 +121,7 @@ void MailItem::OnClickItem() {
 void MailItem::describe(engine::TypeBuilder<MailItem>& t) {
     t.inherit<FriendMailItem>()
         .field("Rewards", &MailItem::Rewards)
+        .field("GetRewardBtn", &MailItem::GetRewardBtn)
         .method("OnClickItem", &MailItem::OnClickItem);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/IPanelItem.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 namespace ui {
 class Image;
@@ -70,6 +71,8 @@ public:
     static constexpr std::size_t kIcons = 4;
 
     engine::Ref<ItemPanel> Rewards;
+    // The claim button: shown only for a mail with an attachment, as only such a mail has one to claim.
+    engine::Ref<engine::GameObject> GetRewardBtn;
 
     void itemRefresh(const std::any& value) override;
     void OnClickItem();
