@@ -37,6 +37,9 @@ constexpr enet_uint32 kMaxSleepMs = 1000;
 // While one host keeps the service thread busy, the others are still served this often.
 constexpr enet_uint32 kIdleMs = 5;
 constexpr long long kHelloWaitMs = 5000;
+// An attempt whose remote end has not answered the handshake by then fails, so that a dead address is
+// reported in seconds and the caller's next attempt follows (ENet itself would wait up to half a minute).
+constexpr long long kConnectWaitMs = 8000;
 // A frame the library cannot read is dropped with a line naming its sender; a flood of them prints at most
 // this many lines a second per connection, and the next line counts the ones left unsaid.
 constexpr int kDropLinesPerSecond = 10;
@@ -74,8 +77,9 @@ struct Link {
     bool notifyClose = false;
     std::string host;  // as dialled (outgoing) or the remote address (incoming)
     int port = 0;
-    long long helloDeadline = 0;  // ms: a remote end that never announces its type is no server of ours
-    long long dropWindowMs = 0;   // when the current second of dropped-frame lines began
+    // ms: a remote end that does not answer the handshake, or never announces its type, is not reached
+    long long deadline = 0;
+    long long dropWindowMs = 0;  // when the current second of dropped-frame lines began
     int dropLines = 0, dropsUnsaid = 0;
 };
 
@@ -103,6 +107,7 @@ public:
         if (resendTimer_ < 0) return false;
         client_ = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
         if (!client_) return false;
+        client_->intercept = interceptBlackout;
         thread_ = std::thread([this] { run(); });
         return true;
     }
@@ -197,6 +202,7 @@ public:
         Link& link = add(peer, true);
         link.host = host;
         link.port = port;
+        link.deadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kConnectWaitMs);
     }
 
     void close(long long netId, bool notify, enet_uint32 code = kCodeClosed) {
@@ -247,17 +253,85 @@ public:
             enet_host_destroy(server);
             return -1;
         }
+        server->intercept = interceptBlackout;
         listeners_.push_back({server, peerType, host, bound.port});
         return bound.port;
+    }
+
+    // Silences one connection for `ms`: what its remote end sends to that host is dropped (new
+    // connection attempts from it too), and what is sent to it goes to a sink socket. False when there
+    // is no such connection.
+    bool blackout(long long netId, int ms) {
+        const auto it = links_.find(netId);
+        if (it == links_.end() || ms <= 0 || !openSink()) return false;
+        ENetPeer* peer = it->second.peer;
+        const long long until = nowMs() + ms;
+        const auto same = [&](const Blackout& b) { return b.netId == netId; };
+        const auto old = std::find_if(blackouts_.begin(), blackouts_.end(), same);
+        if (old != blackouts_.end()) {
+            old->until = std::max(old->until, until);
+            return true;
+        }
+        blackouts_.push_back({netId, peer, peer->host, peer->address, until});
+        peer->address = sinkAddress_;
+        return true;
     }
 
     std::atomic<int> timeoutMs{0};
 
 private:
+    struct Blackout {
+        long long netId;
+        ENetPeer* peer;
+        ENetHost* host;
+        ENetAddress remote;  // the connection's real address, given back when the time is up
+        long long until;     // ms
+    };
+
+    static int interceptBlackout(ENetHost* host, ENetEvent*) {
+        NetService* self = tServing;
+        if (!self) return 0;
+        const long long now = nowMs();
+        for (const Blackout& b : self->blackouts_)
+            if (b.host == host && now < b.until && b.remote.host == host->receivedAddress.host &&
+                b.remote.port == host->receivedAddress.port)
+                return 1;
+        return 0;
+    }
+
+    bool openSink() {
+        if (sink_ != ENET_SOCKET_NULL) return true;
+        sink_ = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        if (sink_ == ENET_SOCKET_NULL) return false;
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        if (enet_socket_bind(sink_, &address) != 0 || enet_socket_get_address(sink_, &sinkAddress_) != 0) {
+            enet_socket_destroy(sink_);
+            sink_ = ENET_SOCKET_NULL;
+            return false;
+        }
+        return true;
+    }
+
+    // A connection whose silence is over talks to its real address again, if it is still there.
+    void endBlackouts() {
+        const long long now = nowMs();
+        for (auto it = blackouts_.begin(); it != blackouts_.end();) {
+            if (now < it->until) {
+                ++it;
+                continue;
+            }
+            const auto link = links_.find(it->netId);
+            if (link != links_.end() && link->second.peer == it->peer) it->peer->address = it->remote;
+            it = blackouts_.erase(it);
+        }
+    }
+
     // Sleeps until a socket or the wake-up pipe has something, or until the next of ENet's timers
     // (resends, pings, time-outs) or a handshake's deadline falls due.
     void run() {
         serviceThread_ = std::this_thread::get_id();
+        tServing = this;
         std::unique_lock host(hostLock_);
         while (running_) {
             ENetSocketSet readable;
@@ -312,6 +386,7 @@ private:
                 if (all || isReadable(listener.host->socket)) serviceHost(listener.host, &listener);
             updateRtt();
             dropSilentHandshakes();
+            endBlackouts();
         }
         shutdown();
     }
@@ -340,9 +415,9 @@ private:
         for (const Listener& listener : listeners_) scan(listener.host);
         const long long wallNow = nowMs();
         for (const auto& [id, link] : links_)
-            if (link.state == LinkState::AwaitingHello)
-                sleep = static_cast<enet_uint32>(std::clamp<long long>(link.helloDeadline + 1 - wallNow, 0,
-                                                                       static_cast<long long>(sleep)));
+            if (handshaking(link))
+                sleep = static_cast<enet_uint32>(
+                    std::clamp<long long>(link.deadline + 1 - wallNow, 0, static_cast<long long>(sleep)));
         return sleep;
     }
 
@@ -382,6 +457,9 @@ private:
         listeners_.clear();
         enet_host_destroy(client_);
         client_ = nullptr;
+        blackouts_.clear();
+        if (sink_ != ENET_SOCKET_NULL) enet_socket_destroy(sink_);
+        sink_ = ENET_SOCKET_NULL;
         if (callbacks_.onStopNet) callbacks_.onStopNet(stopReason_);
     }
 
@@ -412,7 +490,7 @@ private:
     void onConnect(const ENetEvent& event, const Listener* listener) {
         if (Link* link = find(event.peer)) {  // our own attempt: wait for the remote end's type
             link->state = LinkState::AwaitingHello;
-            link->helloDeadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kHelloWaitMs);
+            link->deadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kHelloWaitMs);
             return;
         }
         if (!listener) return;
@@ -522,11 +600,16 @@ private:
         links_.erase(link.netId);
     }
 
+    static bool handshaking(const Link& link) {
+        return link.outgoing &&
+               (link.state == LinkState::Connecting || link.state == LinkState::AwaitingHello);
+    }
+
     void dropSilentHandshakes() {
         const long long now = nowMs();
         std::vector<Link> failed;
         for (const auto& [id, link] : links_)
-            if (link.state == LinkState::AwaitingHello && now > link.helloDeadline) failed.push_back(link);
+            if (handshaking(link) && now > link.deadline) failed.push_back(link);
         for (Link& link : failed) {
             ENetPeer* peer = link.peer;
             forget(links_.at(link.netId));
@@ -563,6 +646,10 @@ private:
     bool resendTimerSet_ = false;  // under hostLock_
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
+    std::vector<Blackout> blackouts_;  // service thread only
+    ENetSocket sink_ = ENET_SOCKET_NULL;
+    ENetAddress sinkAddress_{};
+    static inline thread_local NetService* tServing = nullptr;
 };
 
 std::mutex g_lifecycle;
@@ -644,6 +731,14 @@ void setUpdateTimeout(int milliseconds) {
 
 int getUpdateTimeout(void) {
     return g_timeoutMs.load();
+}
+
+int blackoutConnection(long long peerNetId, int milliseconds) {
+    NetService* net = service();
+    if (!net) return 0;
+    return net->call<bool>([net, peerNetId, milliseconds] { return net->blackout(peerNetId, milliseconds); })
+               ? 1
+               : 0;
 }
 
 int listenOn(const char* host, int port, int peerType) {

@@ -52,7 +52,8 @@ QV_API long long startNet(NetOnNewConnection onNewConnnection, NetOnConnectionFa
                           NetOnPunchOtherFail onPunchOtherFail, NetOnNetUpdate onNetUpdate,
                           NetOnStopNet onStopNet, const char* clientPublicIP, int isIPV6, int platform);
 // Opens a connection; the outcome comes as onNewConnnection (once the remote end announced its type)
-// or onConnectionFail with the host and port given here.
+// or onConnectionFail with the host and port given here, also when the remote end has not answered
+// within 8 s (or the update time-out, when one is set).
 QV_API void connectTo(const char* host, int port);
 // Closes one connection; with `notify` the library reports onDisconnect with the reason "closed".
 QV_API void closeConnection(long long peerNetId, int notify);
@@ -69,6 +70,10 @@ QV_API int getAveragePing(long long peerNetId);
 // Applies to connections opened afterwards.
 QV_API void setUpdateTimeout(int milliseconds);
 QV_API int getUpdateTimeout(void);
+// Servers and tests: an outage of one connection for `milliseconds`, both ways: what the remote end sends
+// to that port is dropped (its new connection attempts too) and nothing sent reaches it; afterwards the
+// connection talks again if it has not timed out meanwhile. 1 when the connection exists, else 0.
+QV_API int blackoutConnection(long long peerNetId, int milliseconds);
 // Servers: listens on host:port (0 = a free port) and announces `peerType` to whoever connects;
 // returns the bound port or -1. Needs a started library. onNewConnnection of an incoming connection
 // gives the remote address as private and the listening host and port as public.

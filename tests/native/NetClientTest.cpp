@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -219,6 +220,60 @@ TEST(NetClientTest, SendsFromAnyThreadArriveInTheOrderEachThreadSentThem) {
         EXPECT_EQ(fromMain[i], i);
         EXPECT_EQ(fromOther[i], i);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<long long> g_incoming{0};         // the listening side's id of the connection
+std::atomic<int> g_outUps{0}, g_outFails{0};  // outgoing connections up, attempts failed
+std::mutex g_reasonsLock;
+std::vector<std::string> g_reasons;
+
+void onOutageUp(int type, long long, long long netId, const char*, int, const char*, int) {
+    if (type == NET_PEER_TYPE_CLIENT)
+        g_incoming = netId;
+    else
+        ++g_outUps;
+}
+void onOutageFail(const char*, int) {
+    ++g_outFails;
+}
+void onOutageDown(long long, const char* reason) {
+    std::lock_guard hold(g_reasonsLock);
+    g_reasons.emplace_back(reason);
+}
+
+// An outage of one connection: the other end hears nothing, reads the connection as silent, and its new
+// attempts fail within the wait time while the outage lasts; afterwards it connects again.
+TEST(NetClientTest, ABlackedOutConnectionFallsSilentAndAttemptsFailUntilItEnds) {
+    setUpdateTimeout(200);
+    ASSERT_GT(startNet(onOutageUp, onOutageFail, nullptr, onOutageDown, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr, "", 0, 1),
+              0);
+    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_ROOM);
+    ASSERT_GT(port, 0);
+    const auto sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+    connectTo("127.0.0.1", port);
+    ASSERT_TRUE(pumpUntil([] { return g_outUps == 1 && g_incoming > 0; }, loopbackDeadline(), sleep));
+    EXPECT_EQ(blackoutConnection(g_incoming + 1000, 100), 0);  // no such connection
+    ASSERT_EQ(blackoutConnection(g_incoming, 3000), 1);
+    const auto outageEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+    ASSERT_TRUE(pumpUntil(
+        [] {
+            std::lock_guard hold(g_reasonsLock);
+            return std::find(g_reasons.begin(), g_reasons.end(), "disconnect_silence") != g_reasons.end();
+        },
+        loopbackDeadline(), sleep));
+    connectTo("127.0.0.1", port);
+    ASSERT_TRUE(pumpUntil([] { return g_outFails == 1; }, loopbackDeadline(), sleep));
+    EXPECT_EQ(g_outUps, 1);
+    std::this_thread::sleep_until(outageEnds);  // the outage itself, not a wait for a result
+    connectTo("127.0.0.1", port);
+    EXPECT_TRUE(pumpUntil([] { return g_outUps == 2; }, loopbackDeadline(), sleep));
+    shutdownNet(0);
+    setUpdateTimeout(0);
 }
 
 }  // namespace
