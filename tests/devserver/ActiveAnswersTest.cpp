@@ -49,10 +49,13 @@ TEST_F(ActiveAnswersTest, TheScheduleRunsEndsSoonAndStartsLater) {
     EXPECT_LE(byId["limit1"]->endtime(), now + 600);
     EXPECT_GT(byId["battlebonus"]->start(), now);
     EXPECT_EQ(byId["monthsign"]->endtime(), 0);
-    // The enter-game data holds the same schedule, the activity records and seeded quest progress.
+    // The enter-game data holds the same schedule, the activity records and the quests: a new player
+    // has won nothing yet, and the level quests count the level.
     EXPECT_EQ(state(me)->activecfgs().size(), reply->data()->activecfgs().size());
     ASSERT_TRUE(state(me)->quest());
-    EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_first_win\":1"), std::string::npos);
+    EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_first_win\":0"), std::string::npos);
+    EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_daily_fight\":0"), std::string::npos);
+    EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_lv3\":5"), std::string::npos);
 }
 
 TEST_F(ActiveAnswersTest, TodaysSignInPaysOnceWithItsRecordAndReSignsHoldTheirLimits) {
@@ -120,12 +123,12 @@ TEST_F(ActiveAnswersTest, CodesInvitesAndQuestsPayOnce) {
     GetQuestRewardRequest quest;
     quest.set_params(std::make_shared<GetQuestRewardRequest::Params>());
     const std::pair<const char*, int> quests[] = {
-        {"q_first_win", 1}, {"q_first_win", 4}, {"q_victory_chest", 5}, {"nosuch", 2}};
+        {"q_lv3", 1}, {"q_lv3", 4}, {"q_first_win", 5}, {"q_victory_chest", 5}, {"nosuch", 2}};
     for (const auto& [questNo, expected] : quests) {
         quest.params()->set_quested(questNo);
         EXPECT_EQ(codeOf<GetQuestRewardResponse>(C::MSG_QUEST_GET_REWARD, quest), expected) << questNo;
     }
-    EXPECT_NE(text(state(me)->quest()->completed()).find("q_first_win"), std::string::npos);
+    EXPECT_NE(text(state(me)->quest()->completed()).find("q_lv3"), std::string::npos);
 }
 
 }  // namespace

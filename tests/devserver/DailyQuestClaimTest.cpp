@@ -1,6 +1,8 @@
+#include "Replies.h"
 #include "ServerFixture.h"
 #include "protocol/account_items/user.h"
 #include "protocol/social_activity/activity_quest_power.h"
+#include "protocol/social_activity/social_records.h"
 
 namespace devserver {
 namespace {
@@ -12,6 +14,9 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(login(me));
+        // A veteran's day: three battles fought, two kills.
+        stack->states().get(me.id)->quest()->set_schedule(
+            R"({"q_daily_fight":3,"q_daily_kill":2,"q_daily_all":0})");
     }
     int claim(const std::string& questNo) {
         GetQuestRewardRequest quest;
@@ -25,12 +30,15 @@ protected:
     LoopbackPlayer me;
 };
 
-// The finished daily quest of the seed (3 of 3 battles, 50 crystals) pays once; a forged second claim,
-// an unfinished quest and an unknown one get their codes and leave the crystals as they are.
+// The finished daily quest (3 of 3 battles, 50 crystals) pays once and counts towards the quest of all
+// the day's quests; a forged second claim, an unfinished quest and an unknown one get their codes and
+// leave the crystals as they are.
 TEST_F(DailyQuestClaimTest, AFinishedDailyQuestPaysOnceAndEveryOtherClaimIsRefused) {
     const std::int64_t before = crystals();
     EXPECT_EQ(claim("q_daily_fight"), 1);
     EXPECT_EQ(crystals(), before + 50);
+    EXPECT_NE(text(stack->states().get(me.id)->quest()->schedule()).find("\"q_daily_all\":1"),
+              std::string::npos);
     const std::pair<const char*, int> refused[] = {{"q_daily_fight", 4}, {"q_daily_kill", 5}, {"nosuch", 2}};
     for (const auto& [questNo, code] : refused) {
         EXPECT_EQ(claim(questNo), code) << questNo;

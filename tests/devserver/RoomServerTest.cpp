@@ -15,6 +15,8 @@
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "protocol/social_activity/SocialRecordTexts.h"
+#include "protocol/social_activity/social_records.h"
 #include "protocol/team/team_duel_online.h"
 #include "protocol/team/team_members.h"
 
@@ -459,6 +461,9 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
         ASSERT_TRUE(user->reward());
         EXPECT_EQ(user->reward()->texp(), 500);
         EXPECT_EQ(user->reward()->tdollar(), user->id() == a.id ? 1000 : 0);
+        // The end record carries the level the gain reached, with the experience into it.
+        EXPECT_EQ(user->lv(), 6);
+        EXPECT_EQ(user->exp(), 200);
     }
     const auto changedA = await<RoomUserDataChangeResponse>(a, C::MSG_ROOM_USER_DATA_CHANGE);
     ASSERT_TRUE(changedA && changedA->responseBase()->change() && changedA->responseBase()->change()->user());
@@ -470,6 +475,23 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
     ASSERT_TRUE(changedB && changedB->responseBase()->change());
     EXPECT_EQ(changedB->responseBase()->change()->user()->exp(), 200);
     EXPECT_EQ(changedB->responseBase()->change()->user()->dollar(), 20000);
+    // The battle counts in the quests that go with the push: fought by both, won and a kill by a alone.
+    const auto progress = [](const RoomUserDataChangeResponse& changed) {
+        std::map<std::string, std::int32_t> counts;
+        const auto& quest = changed.responseBase()->change()->quest();
+        if (quest)
+            for (const auto& p : SocialRecordTexts::questProgress(quest->schedule().value_or("")))
+                counts[p.questNo] = p.count;
+        return counts;
+    };
+    const auto questsOfA = progress(*changedA), questsOfB = progress(*changedB);
+    EXPECT_EQ(questsOfA.at("q_daily_fight"), 1);
+    EXPECT_EQ(questsOfA.at("q_first_win"), 1);
+    EXPECT_EQ(questsOfA.at("q_daily_kill"), 1);
+    EXPECT_EQ(questsOfA.at("q_lv3"), 5);
+    EXPECT_EQ(questsOfB.at("q_daily_fight"), 1);
+    EXPECT_EQ(questsOfB.at("q_first_win"), 0);
+    EXPECT_EQ(questsOfB.at("q_daily_kill"), 0);
     {
         // The battle's gains are kept with the account: a restarted server reads them back.
         const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);

@@ -263,6 +263,10 @@ TEST_F(SocialAnswersTest, ARenameIsHeldToTheWeightedLimitTheCountriesAndTheNames
     state(me)->user()->set_crystal(99);
     EXPECT_EQ(rename("Poor", ""), 3);
     EXPECT_EQ(state(me)->user()->nickname(), seven3Byte);
+    // A change of country alone costs nothing.
+    EXPECT_EQ(rename(seven3Byte, "CA"), 1);
+    EXPECT_EQ(state(me)->user()->country(), "CA");
+    EXPECT_EQ(state(me)->user()->crystal(), 99);
     // Without an account name the change is free.
     state(me)->user()->set_name("");
     EXPECT_EQ(rename("Poor", ""), 1);

@@ -41,9 +41,9 @@ TEST_F(ActiveRunTest, TodaysSignInPaysOnceAndDailyAndQuestRewardsArriveAgainstTh
     ASSERT_TRUE(pumpUntil([&] { return act.HasDoneGoldCurDay(); })) << server.output();
     EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollar + 2000);
 
-    // A seeded quest at its target: its reward is taken and the quest is finished.
-    s().questHandle.qstGetQuestRewardRequest("q_first_win");
-    ASSERT_TRUE(pumpUntil([&] { return s().questHandle.IsFinishQuest("q_first_win"); })) << server.output();
+    // A level quest the new player has reached: its reward is taken and the quest is finished.
+    s().questHandle.qstGetQuestRewardRequest("q_lv3");
+    ASSERT_TRUE(pumpUntil([&] { return s().questHandle.IsFinishQuest("q_lv3"); })) << server.output();
     Localization::Set("", Localization::Dictionary{});
 }
 

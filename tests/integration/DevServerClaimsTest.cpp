@@ -105,7 +105,7 @@ TEST_F(DevServerClaimsTest, AfterARestartTheDaysClaimsAreRefusedAndAMailClaimRef
     protocol::GetContinueRewardRequest continued;
     protocol::GetQuestRewardRequest quest;
     quest.set_params(std::make_shared<protocol::GetQuestRewardRequest::Params>());
-    quest.params()->set_quested("q_first_win");
+    quest.params()->set_quested("q_lv3");  // the level quest a new player (level 5) has reached
     protocol::GetMailExtrRequest mail;
     mail.set_params(std::make_shared<protocol::GetMailExtrRequest::Params>());
     const auto claimAll = [&](const char* when, int expected) {

@@ -112,11 +112,13 @@ TEST(EndOfBattleRun, ABossRoomRanksTheDamageAndTenKillsShowTheStreakNotice) {
     EXPECT_TRUE(has(server.output(), "spell sk1 of -100 cast at 2 tanks")) << server.output();
 }
 
-// In the garage the quest window lists the finished daily quest first with its claim button and the
-// chest at 1/3; one claim (of two clicks) is paid once and the row moves to the end as claimed. The
-// achievement window then shows the finished first step of the sample chain to claim and the star total.
+// A new guest's quest and achievement windows offer nothing to claim; after a won battle against a
+// computer tank the quest window lists the won battle's quest first with its claim button and the
+// battles and kills counted; one claim (of two clicks) is paid once and the row moves to the end as
+// claimed. The achievement window then shows the first victory to claim and the star total.
 TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
-    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--room-size", "1", "--room-bots", "1",
+                                             "--robot-health", "1", "--room-seconds", "10"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
     const CommandRun run = runCommand(playCommand(home, server, "quests.json"));

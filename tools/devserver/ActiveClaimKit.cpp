@@ -72,8 +72,37 @@ QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const s
     std::string list;
     for (const auto& no : completed) list += (list.empty() ? "\"" : ",\"") + no + "\"";
     quest->set_completed("[" + list + "]");
+    // A finished daily quest counts towards the quests of all the day's quests.
+    if (rowText(row, "showtype") == "daily")
+        countQuests(data, *quest, [](const std::string& type) { return type == "dailyfinish" ? 1 : 0; });
     ledger.change()->set_quest(std::make_shared<game::protocol::Quest>(*quest));
     return QuestFinish::Paid;
+}
+
+bool countQuests(const InventoryData& data, game::protocol::Quest& quest,
+                 const std::function<std::int32_t(const std::string& type)>& gain) {
+    using game::protocol::SocialRecordTexts;
+    std::vector<SocialRecordTexts::Progress> progress;
+    std::vector<std::string> completed;
+    try {
+        progress = SocialRecordTexts::questProgress(text(quest.schedule()));
+        completed = SocialRecordTexts::completedQuests(text(quest.completed()));
+    } catch (const std::exception&) {
+        return false;  // a record this server cannot read is left as it is
+    }
+    bool changedAny = false;
+    json::object schedule;
+    for (auto& p : progress) {
+        const json::object* row = data.row("quest", p.questNo);
+        const bool done = std::find(completed.begin(), completed.end(), p.questNo) != completed.end();
+        if (const std::int32_t add = row && !done ? gain(rowText(row, "type")) : 0; add > 0) {
+            p.count += add;
+            changedAny = true;
+        }
+        schedule[p.questNo] = p.count;
+    }
+    if (changedAny) quest.set_schedule(json::serialize(schedule));
+    return changedAny;
 }
 
 const json::object* activityRow(const InventoryData& data, const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,12 @@ enum class QuestFinish { Paid, Unknown, Done, Unmet };
 // the quest as at its target whatever its progress (a quest the request itself fulfils).
 QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const std::string& questNo,
                         bool reached = false);
+
+// Adds to the progress of every quest of the record whose row is of a kind `gain` names (the quest
+// table's "type": "fight", "win", "kill", "dailyfinish", ...); a quest already completed keeps its count.
+// True when a count changed.
+bool countQuests(const InventoryData& data, game::protocol::Quest& quest,
+                 const std::function<std::int32_t(const std::string& type)>& gain);
 
 const boost::json::object* activityRow(const InventoryData& data, const std::string& id);
 std::string rowText(const boost::json::object* row, const char* key);

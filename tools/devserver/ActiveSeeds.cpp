@@ -129,14 +129,15 @@ void ActiveSeeds::seed(EnterGameResponse::Data& data, std::int64_t accountId) co
     auto quest = std::make_shared<Quest>();
     quest->set_id(accountId);
     std::string schedule;
+    // A new player has fought no battle yet: only the level quests count what the player has (level 5).
     for (const auto& [questNo, progress] : {std::pair{"q_victory_chest", 0},
-                                            {"q_first_win", 1},
+                                            {"q_first_win", 0},
                                             {"q_ten_wins", 0},
-                                            {"q_lv3", 5},  // a level quest counts the level: 5
+                                            {"q_lv3", 5},
                                             {"q_lv5", 5},
-                                            {"q_daily_fight", 3},
-                                            {"q_daily_kill", 2},
-                                            {"q_daily_all", 1}})
+                                            {"q_daily_fight", 0},
+                                            {"q_daily_kill", 0},
+                                            {"q_daily_all", 0}})
         if (has(questIds_, questNo))
             schedule += (schedule.empty() ? "" : ",") + std::string("\"") + questNo +
                         "\":" + std::to_string(progress);

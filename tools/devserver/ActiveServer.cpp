@@ -361,6 +361,19 @@ void ActiveServer::invite(DevServer& server, const Session& session, const Decod
 
 // ------------------------------------------------------------------ quests
 
+bool ActiveServer::battleEnded(std::int64_t account, bool won, std::int32_t kills) {
+    const auto state = states_.get(account);
+    if (!state || !state->quest()) return false;
+    const bool counted = countQuests(data_, *state->quest(), [&](const std::string& type) {
+        if (type == "fight") return 1;
+        if (type == "win") return won ? 1 : 0;
+        if (type == "kill") return std::max(kills, 0);
+        return 0;
+    });
+    if (counted) states_.save(account);
+    return counted;
+}
+
 void ActiveServer::questTime(DevServer& server, const Session& session, const DecodedFrame& frame) {
     serve<GetQuestTimeRequest, GetQuestTimeResponse>(
         {data_, states_, logins_}, server, session, frame,

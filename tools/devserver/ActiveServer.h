@@ -21,6 +21,9 @@ public:
     ActiveServer(PlayerStates& states, LoginServers& logins, const InventoryData& data,
                  const ActiveSeeds& seeds);
     void install(DevServer& server);
+    // An online battle of the player has ended: its quests of battles fought, won and kills made count
+    // it. True when the player's quest record changed (it is saved; the caller pushes it).
+    bool battleEnded(std::int64_t account, bool won, std::int32_t kills);
 
 private:
     using Handler = void (ActiveServer::*)(DevServer&, const Session&, const DecodedFrame&);
