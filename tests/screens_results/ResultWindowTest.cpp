@@ -345,7 +345,7 @@ Cell* rowFromTemplate(const char* name, const char* objectName = "item&0") {
 
 // The ranked row: the own row light with black texts, a member of the other team in the enemy colours,
 // an empty place invisible; the same member again keeps what was drawn; the add-friend image only once
-// the room is over, and a computer member's control is switched off without sending.
+// the room is over and never to a computer member, whose control is switched off without sending.
 TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriendshipAfterTheBattle) {
     openRoom();
     RoomCaster& room = services().room;
@@ -361,7 +361,6 @@ TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriend
 
     auto enemy = room.rmGetMember(2002);
     enemy->set_name("Rival");
-    enemy->set_controlby(1);
     cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
     EXPECT_EQ(cell->bg->color(), cell->otherBg);
     EXPECT_EQ(cell->userName->color(), FightingResultRankCell::TEXT_COLOR_WHITE);
@@ -371,8 +370,12 @@ TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriend
     cell->groupMark->setColor({0, 1, 0, 1});
     cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
     EXPECT_EQ(cell->groupMark->color(), glm::vec4(0, 1, 0, 1));  // the same member: not redrawn
+    // A computer tank is offered no friendship, and a press takes no application.
+    enemy->set_controlby(1);
+    cell->FocusUpdate();
+    EXPECT_FALSE(cell->focusImg->gameObject()->activeSelf());
     cell->FocusBtn();
-    EXPECT_FALSE(cell->focusBtn->interactable());  // a computer tank takes no friend application
+    EXPECT_FALSE(cell->focusBtn->interactable());
 
     RoomCaster::roomState = RoomCaster::RoomState::IN;
     cell->FocusUpdate();
@@ -495,6 +498,26 @@ TEST_F(ResultWindowTest, ABoardOfARoomWithoutAKnownMapListsItsMembers) {
     }
     services().room.sceneId = std::string("scene_desert");
     EXPECT_EQ(results::scenePeople(), 10);
+}
+
+// The result page shown again refills its panes: one pane per root however often the pages switch.
+TEST_F(ResultWindowTest, SwitchingPagesKeepsOnePanePerRoot) {
+    FightingResultWindow* window = openRoom();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        window->ToggleTab("Page1");
+        frame();
+        window->ToggleTab("Page2");
+        frame();
+        frame();
+    }
+    for (engine::Transform* root : {window->rankResultRoot3.get(), window->rankResultRoot4.get()}) {
+        ASSERT_NE(root, nullptr);
+        int panes = 0;
+        for (engine::Transform* child : root->children())
+            if (child->gameObject()->GetComponent<CommonRankResultWindow>()) ++panes;
+        EXPECT_EQ(panes, 1);
+    }
 }
 
 }  // namespace

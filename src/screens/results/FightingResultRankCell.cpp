@@ -84,14 +84,12 @@ void FightingResultRankCell::warnKillblood(const protocol::RoomUser& member) {
 void FightingResultRankCell::FocusUpdate() {
     if (!userInfo || !focusImg) return;
     Player* player = Player::current();
+    // A computer tank (driven by some client) is offered no friendship at all.
     const bool hide = RoomCaster::isValidRoomState() || !player || lastUserId == results::myId() ||
-                      player->modules().isFocusedFriend(lastUserId);
+                      userInfo->controlby() != 0 || player->modules().isFocusedFriend(lastUserId);
     focusImg->gameObject()->SetActive(!hide);
     if (hide || !focusBtn) return;
-    if (player->modules().ApplyFriendListContains(lastUserId))
-        focusBtn->setInteractable(false);
-    else if (userInfo->controlby() == 0)
-        focusBtn->setInteractable(true);
+    focusBtn->setInteractable(!player->modules().ApplyFriendListContains(lastUserId));
 }
 
 void FightingResultRankCell::FocusBtn() {

@@ -118,6 +118,20 @@ void FightingResultWindow::getSelfData(const std::vector<std::shared_ptr<protoco
     }
 }
 
+namespace {
+
+// The result pane under a root: the one an earlier showing of the page loaded, refilled in place, or a
+// new one; a root holds one pane however often the pages are switched.
+template <class Pane>
+Pane* resultPane(engine::Transform* root) {
+    if (!root) return nullptr;
+    for (engine::Transform* child : root->children())
+        if (auto* pane = child->gameObject()->GetComponent<Pane>()) return pane;
+    return Pane::loadWindow(root, "result");
+}
+
+}  // namespace
+
 void FightingResultWindow::ToggleTab(std::string tab) {
     if (tab == "Page1") {
         show(resultObj, false);
@@ -191,7 +205,7 @@ void FightingResultWindow::showResultPage() {
             victorydefeatTx2->setColor(glm::vec4(1, 1, 1, 1));
             victorydefeatTx2->setText(Localization::Get("ui_battle_type_rob"));
         }
-        if (auto* pane = FreePickResultWindow::loadWindow(rankResultRoot.get(), "result")) {
+        if (auto* pane = resultPane<FreePickResultWindow>(rankResultRoot.get())) {
             pane->refreshResult(-1, false, 0);
             engine::Transform* list = pane->itemPanel ? pane->itemPanel->transform()->parent() : nullptr;
             if (auto* above = list ? list->parent() : nullptr)
@@ -207,8 +221,8 @@ void FightingResultWindow::showResultPage() {
 
 engine::Routine FightingResultWindow::refreshTeamColumns(bool freeColumns) {
     const engine::Ref<CommonRankResultWindow> panes[2] = {
-        CommonRankResultWindow::loadWindow(rankResultRoot3.get(), "result"),
-        CommonRankResultWindow::loadWindow(rankResultRoot4.get(), "result")};
+        resultPane<CommonRankResultWindow>(rankResultRoot3.get()),
+        resultPane<CommonRankResultWindow>(rankResultRoot4.get())};
     for (int i = 0; i < 2; ++i) {
         CommonRankResultWindow* pane = panes[i].get();
         if (!pane) continue;
