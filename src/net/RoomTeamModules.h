@@ -24,6 +24,8 @@ public:
     virtual void sevNewFinishRequest(double /*idx*/, std::int32_t /*reward*/) {}
     // The room server connection came up (again).
     virtual void sevRoomInfoRequest() {}
+    // True when a lost room connection changes nothing: no room service, or its room is over.
+    virtual bool roomDisconnectIgnored() const { return true; }
     // Whether room messages apply now: true while no user is logged in, else whether the player is in a
     // room.
     virtual bool isValidRoomState() const { return false; }

@@ -13,6 +13,7 @@
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialManager.h"
 #include "startup/CompositionRoot.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -51,6 +52,16 @@ std::optional<LoadState> LoginBootstrap::loaderState() const {
 void LoginBootstrap::OnDestroy() {
     // The account goes with the engine whose services it used, not at the process's exit.
     Account::Release();
+}
+
+void LoginBootstrap::closeNetWindow() {
+    // The reconnect window stays: once it shows, its restart is the way back, whatever connects later.
+    if (!UIManager::UIMReconnectWindowShown()) Services::current().get<UiService>().closeNetWindow(false);
+}
+
+bool LoginBootstrap::roomDisconnectIgnored() {
+    Player* player = Player::current();
+    return !player || player->roomTeam().roomDisconnectIgnored();
 }
 
 void LoginBootstrap::onLogicConnected() {

@@ -35,10 +35,10 @@ public:
     std::optional<LoadState> loaderState() const;
     TankLoader* loader() const { return loader_; }
 
-    void closeNetWindow() override {}
+    void closeNetWindow() override;
     void onLogicConnected() override;
     void onRoomConnected() override;
-    bool roomDisconnectIgnored() override { return true; }
+    bool roomDisconnectIgnored() override;
     void showReconnectWindow(int stopReason) override;
 
 private:

@@ -168,6 +168,11 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
                               const ShowRequest& request) {
     auto* m = instance();
     if (!m) return;
+    // The network-state window is not reopened as a popup over itself.
+    if (windowName == m->currentNetWindow.value_or("") && UIMNetWindowShown()) {
+        engine::Debug::Log("network-state window stays: " + windowName + " not opened over it");
+        return;
+    }
     auto& stack = m->windowStack;
     const bool stacked = std::find(stack.begin(), stack.end(), windowName) != stack.end();
     if (stacked && request.updateIfExist == 0) return;
@@ -411,6 +416,13 @@ void UIManager::onBackKey() {
 
 void UIManager::UIMShowInformWindow(const WindowParams& params) {
     if (paramOr<std::string>(&params, "informtext", "").empty()) return;
+    // The lost connection's window is the way back to the login: a later message neither replaces it
+    // nor takes over its texts and button.
+    if (UIMNetWindowShown()) {
+        engine::Debug::Log("network-state window stays: not shown \"" +
+                           paramOr<std::string>(&params, "informtext", "") + "\"");
+        return;
+    }
     const int updateIfExit = paramOr(&params, "updateIfExit", 0);
     // Asked to, the inform window on top takes the new texts in place.
     if (updateIfExit == 1)

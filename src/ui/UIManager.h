@@ -45,6 +45,7 @@ public:
     std::vector<std::string> windowStack;
     std::map<WindowType, engine::Ref<engine::Transform>> windowTypeToRootMaps_;
     std::optional<std::string> lastRequestOpenWindowName;
+    bool reconnectWindow = false;  // the network-state window is the reconnect window
 
     void Awake() override;
     void LateUpdate() override;
@@ -115,7 +116,12 @@ public:
     static void UIMShowNetWindow(int netState, const std::string& buttonText,
                                  std::function<void()> btnMethod);
     static void UIMCloseNetWindow(bool isPlayAnimation);
-    static void UIMShowReconnectWindow(int msg);
+    // The network-state window whose button closes it and then runs `confirm`, by default a restart of
+    // the game; never on the login frame. Until it closes, no connection coming up closes it.
+    static void UIMShowReconnectWindow(int msg, std::function<void()> confirm = {});
+    static bool UIMReconnectWindowShown();
+    // The network-state window is showing: no other message takes its place or its texts.
+    static bool UIMNetWindowShown();
     // The network-state window for state 0 whose button quits the application.
     static void UIMShowDisconnectWindow();
     // The hint window is not used by this client: the request shows nothing.

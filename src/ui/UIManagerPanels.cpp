@@ -87,6 +87,10 @@ void UIManager::UIMShowNetWindow(int netState, const std::string& buttonText,
     const auto key = keys.find(netState);
     const std::string text = key == keys.end() ? std::string() : Localization::Get(key->second);
     m->currentNetWindow = netWindowName;
+    m->reconnectWindow = false;
+    // A popup inform window shown now becomes the network-state window: out of the stack, so that the
+    // back key, a close by name and an in-place refresh no longer reach it.
+    std::erase(m->windowStack, std::string(netWindowName));
     engine::Debug::Log("network-state window: " + text);
     m->showSingle(
         netWindowName, WindowType::WT_TIP, [m] { return m->currentNetWindow == netWindowName; },
@@ -106,16 +110,32 @@ void UIManager::UIMCloseNetWindow(bool isPlayAnimation) {
     if (Window* w = m->windowOf(*m->currentNetWindow)) w->close(isPlayAnimation);
     m->uiOpendObj.erase(*m->currentNetWindow);
     m->currentNetWindow.reset();
+    m->reconnectWindow = false;
 }
 
-void UIManager::UIMShowReconnectWindow(int msg) {
+void UIManager::UIMShowReconnectWindow(int msg, std::function<void()> confirm) {
     auto* m = instance();
     if (!m || (m->host && m->host->currentFrameKey() == "gf_login")) return;
     UiHost* host = m->host;
-    UIMShowNetWindow(msg, Localization::Get("ui_makesure"), [host] {
+    UIMShowNetWindow(msg, Localization::Get("ui_makesure"), [host, confirm = std::move(confirm)] {
         UIMCloseNetWindow(false);
-        if (host) host->restartGame();
+        if (confirm) {
+            confirm();
+        } else if (host) {
+            host->restartGame();
+        }
     });
+    m->reconnectWindow = m->currentNetWindow == netWindowName;
+}
+
+bool UIManager::UIMReconnectWindowShown() {
+    auto* m = instance();
+    return m && m->reconnectWindow && UIMNetWindowShown();
+}
+
+bool UIManager::UIMNetWindowShown() {
+    auto* m = instance();
+    return m && m->currentNetWindow && !m->currentNetWindow->empty() && UIMGetOpened(*m->currentNetWindow);
 }
 
 void UIManager::UIMShowDisconnectWindow() {

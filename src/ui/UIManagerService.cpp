@@ -51,18 +51,8 @@ void UIManagerService::closeNetWindow(bool animated) {
 }
 
 void UIManagerService::showReconnectWindow(int state, std::function<void()> confirm) {
-    if (!ensureRoot()) return;
     // Without an action of the caller's the button restarts the game, back to a working login.
-    if (!confirm) {
-        UIManager::UIMShowReconnectWindow(state);
-        return;
-    }
-    UiHost* host = UIManager::instance()->host;
-    if (host && host->currentFrameKey() == "gf_login") return;
-    UIManager::UIMShowNetWindow(state, Localization::Get("ui_makesure"), [confirm = std::move(confirm)] {
-        UIManager::UIMCloseNetWindow(false);
-        if (confirm) confirm();
-    });
+    if (ensureRoot()) UIManager::UIMShowReconnectWindow(state, std::move(confirm));
 }
 
 void UIManagerService::showPanel(const std::string& name, bool, bool) {

@@ -135,16 +135,18 @@ TEST_F(SampleUiTest, TheDisconnectWindowsButtonQuitsWithoutClosingIt) {
 
 namespace {
 
+struct RestartHost : UiHost {
+    std::string frame = "gf_battleTeamFree";
+    int restarts = 0;
+    std::string currentFrameKey() override { return frame; }
+    bool noviceTaskRunning() override { return false; }
+    void clearLuaWindow(const std::string&) override {}
+    void quitApplication() override {}
+    void restartGame() override { ++restarts; }
+};
+
 TEST_F(SampleUiTest, TheReconnectWindowShowsItsStatesTextAndItsButtonRestartsTheGame) {
-    struct Host : UiHost {
-        std::string frame = "gf_battleTeamFree";
-        int restarts = 0;
-        std::string currentFrameKey() override { return frame; }
-        bool noviceTaskRunning() override { return false; }
-        void clearLuaWindow(const std::string&) override {}
-        void quitApplication() override {}
-        void restartGame() override { ++restarts; }
-    } host;
+    RestartHost host;
     manager->host = &host;
     Localization::Set("en", {{"connect_state_disconnected", "Lost"}, {"ui_makesure", "OK"}});
     UIManager::UIMShowReconnectWindow(4);
@@ -159,6 +161,37 @@ TEST_F(SampleUiTest, TheReconnectWindowShowsItsStatesTextAndItsButtonRestartsThe
     host.frame = "gf_login";
     UIManager::UIMShowReconnectWindow(4);
     EXPECT_FALSE(manager->currentNetWindow);
+    manager->host = nullptr;
+    Localization::Set("en", Localization::Dictionary{});
+}
+
+// A request's error shown before the connection was lost, or after it, in place or not, never takes the
+// reconnect window's place: its text and button stay, no close by name or back key reaches it, and its
+// button still restarts the game.
+TEST_F(SampleUiTest, TheReconnectWindowStaysOverEveryLaterMessageAndStillRestarts) {
+    RestartHost host;
+    manager->host = &host;
+    Localization::Set("en", {{"connect_state_disconnected", "Lost"}, {"ui_makesure", "OK"}});
+    ASSERT_NE(inform({{"informtext", std::string("Earlier error")}, {"btntext", std::string("OK")}}),
+              nullptr);
+    UIManager::UIMShowReconnectWindow(4);
+    for (const int updateIfExit : {0, 1})
+        UIManager::UIMShowInformWindow({{"informtext", std::string("The request is not valid.")},
+                                        {"btntext", std::string("Fine")},
+                                        {"updateIfExit", updateIfExit}});
+    UIManager::UIMCloseWindow("InformWindow", false, false);
+    UIManager::onBackKey();
+    frame();
+    auto* w = UIManager::UIMGetOpened("InformWindow")->GetComponent<InformWindow>();
+    EXPECT_EQ(w->InformText->text(), "Lost");
+    EXPECT_EQ(w->InformBtnText->text(), "OK");
+    EXPECT_TRUE(manager->windowStack.empty());
+    EXPECT_TRUE(UIManager::UIMReconnectWindowShown());
+    EXPECT_TRUE(engine::ui::click(*w->defaultBtn));
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_FALSE(UIManager::UIMReconnectWindowShown());
+    // Once it is gone, messages show as before.
+    EXPECT_NE(inform({{"informtext", std::string("Later")}, {"btntext", std::string("OK")}}), nullptr);
     manager->host = nullptr;
     Localization::Set("en", Localization::Dictionary{});
 }

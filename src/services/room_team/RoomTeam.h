@@ -27,6 +27,7 @@ public:
         room.sevNewFinishRequest(idx, reward);
     }
     void sevRoomInfoRequest() override { room.sevRoomInfoRequest(); }
+    bool roomDisconnectIgnored() const override { return RoomCaster::roomState == protocol::RoomState::OVER; }
     void sevCreateTeamRequest(const std::string& type, const std::string& bigtype) override {
         team.sevCreateTeamRequest(type, bigtype);
     }
