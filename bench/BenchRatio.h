@@ -4,6 +4,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -34,5 +36,23 @@ inline void reportRatio(benchmark::State& state, const char* name, double refere
     state.counters[name] = benchmark::Counter(referenceSeconds * static_cast<double>(state.iterations()),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The goals of a benchmark as its label, "goal <what> <= <goal>: <value>", each marked "missed" when
+// over. A missed goal is a label, not an error: a busy machine misses one without a fault of the code.
+class Goals {
+public:
+    explicit Goals(benchmark::State& state) : state_(state) {}
+    void atMost(const char* what, double value, double goal, const char* unit = "x") {
+        char text[160];
+        std::snprintf(text, sizeof text, "%sgoal %s <= %.3g%s: %.3g%s%s", label_.empty() ? "" : "; ", what,
+                      goal, unit, value, unit, value > goal ? " missed" : "");
+        label_ += text;
+        state_.SetLabel(label_);
+    }
+
+private:
+    benchmark::State& state_;
+    std::string label_;
+};
 
 }  // namespace bench

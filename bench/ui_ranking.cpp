@@ -148,24 +148,29 @@ void setUp() {
     game::DataAccessor::instance().loadDataText(text.str());
 }
 
-// A ranking of 1,000 rows filled and scrolled through, as a ratio to the same with plain text rows.
+// A ranking of 1,000 rows filled and scrolled through, as a ratio to the same with plain text rows. Both
+// sides are timed alike: the median of single passes, each side after its rows were made once (a pass
+// over the rows of the other kind makes them all anew).
 void BM_RankingFillAndScroll(benchmark::State& state) {
     setUp();
     RankingList list;
     const auto ranks = rankRows(list);
     const auto plain = plainRows();
-    const double reference = bench::secondsPerCall(
-        [&] {
-            list.fill(plain, "Prefab/UI/Panel/comptionruleItem");
-            list.scrollThrough(false);
-        },
-        1);
-    for (auto _ : state) {
+    const auto plainPass = [&] {
+        list.fill(plain, "Prefab/UI/Panel/comptionruleItem");
+        list.scrollThrough(false);
+    };
+    const auto rankPass = [&] {
         list.fill(ranks, game::RankPanel::kRowCell);
         list.scrollThrough(true);
-    }
+    };
+    const double reference = bench::secondsPerCall(plainPass, 1);
+    const double ranking = bench::secondsPerCall(rankPass, 1);
+    for (auto _ : state) rankPass();
     bench::reportRatio(state, "x_plain_rows", reference);
+    state.counters["plain_rows_ms"] = reference * 1e3;
     state.counters["cells"] = static_cast<double>(list.panel->itemList.size());
+    bench::Goals(state).atMost("x_plain_rows", ranking / reference, 20);
 }
 
 }  // namespace

@@ -129,6 +129,56 @@ TEST_F(EventTest, CanvasGroupsAndRaycastTargetsDecideWhatThePointerReaches) {
     EXPECT_FALSE(click("Canvas/Target"));
 }
 
+// A control keeps the groups' answer between frames; each kind of change above it is seen at once.
+TEST_F(EventTest, AControlSeesEveryChangeOfTheGroupsAboveIt) {
+    RectTransform* panel = rect(root, "Panel", {300, 300});
+    RectTransform* other = rect(root, "Other", {300, 300});
+    auto* button = image(panel, "Button", {100, 50}, {1, 1, 1, 1})->gameObject()->AddComponent<Button>();
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    const auto writeField = [](CanvasGroup& g, const char* name, bool value) {
+        const engine::FieldInfo* f = engine::TypeRegistry::global().find("CanvasGroup")->findField(name);
+        *static_cast<bool*>(f->address(g)) = value;
+        f->wrote(g);
+    };
+    EXPECT_TRUE(button->IsInteractable());
+    group->setInteractable(false);
+    EXPECT_FALSE(button->IsInteractable());
+    group->setEnabled(false);
+    EXPECT_TRUE(button->IsInteractable());
+    group->setEnabled(true);
+    EXPECT_FALSE(button->IsInteractable());
+    writeField(*group, "interactable", true);
+    EXPECT_TRUE(button->IsInteractable());
+
+    // A group higher up, one that ignores it, and a new parent without either.
+    auto* top = root->gameObject()->AddComponent<CanvasGroup>();
+    top->setInteractable(false);
+    EXPECT_FALSE(button->IsInteractable());
+    writeField(*group, "ignoreParentGroups", true);
+    EXPECT_TRUE(button->IsInteractable());
+    writeField(*group, "ignoreParentGroups", false);
+    top->setInteractable(true);
+    group->setInteractable(false);
+    button->transform()->SetParent(other, false);
+    EXPECT_TRUE(button->IsInteractable());
+    other->transform()->SetParent(panel, false);
+    EXPECT_FALSE(button->IsInteractable());
+    engine::Object::DestroyImmediate(group);
+    EXPECT_TRUE(button->IsInteractable());
+
+    // Below a plain transform, whose new parent the UI is not told of.
+    auto* plain = world->createObject("Plain", other);
+    button->transform()->SetParent(plain->transform(), false);
+    EXPECT_TRUE(button->IsInteractable());
+    auto* closed = rect(root, "Closed", {10, 10})->gameObject()->AddComponent<CanvasGroup>();
+    closed->setInteractable(false);
+    EXPECT_TRUE(button->IsInteractable());
+    plain->transform()->SetParent(closed->transform(), false);
+    EXPECT_FALSE(button->IsInteractable());
+    frame();
+    EXPECT_EQ(button->state(), SelectionState::Disabled);
+}
+
 TEST_F(EventTest, ButtonTintsShowTheStateAndEventTriggersRaiseTheirEntries) {
     auto* button = target->gameObject()->AddComponent<Button>();
     auto* trigger = target->gameObject()->AddComponent<EventTrigger>();

@@ -1,4 +1,7 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -19,19 +22,47 @@ public:
     // Whether the groups above `c` (up to one that ignores its parents) let it interact.
     static bool allowsInteraction(const Component& c);
 
+    // allowsInteraction's answer for one component, kept until some group changes (its interaction,
+    // its enabling, a new or a gone group) or the UI's structure does (a rect's new parent among
+    // them): a control asks each frame, and walking the ancestors' components each time is what a long
+    // list spends its frames on. Below a plain transform (whose new parent the UI is not told of) it
+    // asks each time.
+    class InteractionCache {
+    public:
+        bool allows(const Component& c);
+
+    private:
+        std::uint64_t groups_ = 0;  // the groups' change count of the answer; 0: none kept
+        unsigned structure_ = 0;
+        bool answer_ = true;
+    };
+
     static void describe(TypeBuilder<CanvasGroup>& t) {
         t.field("alpha", &CanvasGroup::alpha_)
             .field("interactable", &CanvasGroup::interactable_)
+            .onWrite([](CanvasGroup&) { changed(); })
             .field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
-            .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+            .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_)
+            .onWrite([](CanvasGroup&) { changed(); });
     }
 
 protected:
     bool receivesFrameCallbacks() const override { return false; }
-    void OnEnable() override { markStructureChanged(*this); }
-    void OnDisable() override { markStructureChanged(*this); }
+    void OnEnable() override {
+        changed();
+        markStructureChanged(*this);
+    }
+    void OnDisable() override {
+        changed();
+        markStructureChanged(*this);
+    }
 
 private:
+    // Counts every change of any group that can change an answer; shared by all engines (an engine on
+    // another thread only makes the others ask again).
+    static void changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> changes_{1};
+
     float alpha_ = 1.0f;
     bool interactable_ = true, blocksRaycasts_ = true, ignoreParentGroups_ = false;
 };

@@ -13,7 +13,7 @@ void Selectable::setInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::allowsInteraction(*this);
+    return interactable_ && groups_.allows(*this);
 }
 
 void Selectable::Awake() {

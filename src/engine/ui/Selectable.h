@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
@@ -59,7 +60,7 @@ protected:
     void Awake() override;
     void OnEnable() override { refresh(); }
     void OnDisable() override;
-    // Canvas groups change without telling: the state is checked once a frame.
+    // Canvas groups change without telling the controls below: the state is checked once a frame.
     void LateUpdate() override { refresh(); }
     void refresh();
 
@@ -76,6 +77,7 @@ protected:
 
     bool pointerInside_ = false, pointerDown_ = false, selected_ = false;
     SelectionState state_ = SelectionState::Normal;
+    mutable CanvasGroup::InteractionCache groups_;
 };
 
 }  // namespace engine::ui
