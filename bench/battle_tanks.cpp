@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "BenchWeapon.h"
 #include "base/Services.h"
 #include "battle/tanks/bullets/BulletProjectile.h"
@@ -161,61 +161,6 @@ void feed(const std::vector<TankAvatar*>& tanks, std::int64_t& sampleTime) {
     }
 }
 
-double stepSeconds(Engine& world, int steps, const std::vector<TankAvatar*>* tanks,
-                   std::int64_t& sampleTime) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) {
-        if (tanks) feed(*tanks, sampleTime);
-        Clock::main().advance(kStep);
-        world.step();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
-}
-
-// The step of the level with 10 bare kinematic bodies, in seconds.
-double bareStepSeconds() {
-    std::int64_t sampleTime = 0;
-    Engine world;
-    game::composeServices(world.facility<game::Services>());
-    loadLevel();
-    bareBodies();
-    stepSeconds(world, 60, nullptr, sampleTime);
-    return stepSeconds(world, 600, nullptr, sampleTime);
-}
-
-// The bare step and how many times the measured step takes it.
-void reportAgainstBare(benchmark::State& state, double bare) {
-    state.counters["bare_step_us"] = bare * 1e6;
-    state.counters["ratio_to_bare"] =
-        benchmark::Counter(bare * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The measured steps of the tanks following their samples, after a warm-up.
-void runTanks(benchmark::State& state, Engine& world, const std::vector<TankAvatar*>& tanks) {
-    auto sampleTime = static_cast<std::int64_t>(Clock::main().time() * 1000);
-    stepSeconds(world, 60, &tanks, sampleTime);
-    for (auto _ : state) {
-        feed(tanks, sampleTime);
-        Clock::main().advance(kStep);
-        world.step();
-    }
-}
-
-// One physics step with 10 remote tanks following samples (interpolation, tracks and turret sync),
-// against the same step with 10 bare kinematic bodies, measured in the same run.
-void BM_RemoteTanksStep(benchmark::State& state) {
-    registerTypes();
-    Clock::main().useManualTime(0);
-    const double bare = bareStepSeconds();
-    Engine world;
-    game::composeServices(world.facility<game::Services>());
-    loadLevel();
-    const auto tanks = remoteTanks();
-    runTanks(state, world, tanks);
-    reportAgainstBare(state, bare);
-}
-
 constexpr int kBullets = 50;
 
 // Each remote tank's turret carries a weapon with its lock search on; the room is entered so that the
@@ -249,24 +194,87 @@ void bulletsInFlight() {
     }
 }
 
-// One frame with 10 remote tanks carrying weapons with lock searches and 50 bullets in flight, against
-// the frame with 10 bare kinematic bodies, measured in the same run.
-void BM_ArmedTanksFrame(benchmark::State& state) {
+// Processor seconds per step over `steps` steps (the tanks, when given, fed their samples).
+double stepSeconds(Engine& world, int steps, const std::vector<TankAvatar*>* tanks,
+                   std::int64_t& sampleTime) {
+    const double start = bench::threadSeconds();
+    for (int i = 0; i < steps; ++i) {
+        if (tanks) feed(*tanks, sampleTime);
+        Clock::main().advance(kStep);
+        world.step();
+    }
+    return (bench::threadSeconds() - start) / steps;
+}
+
+// The level in a fresh engine, with the remote tanks (armed, in a room, with bullets in flight when
+// asked) or with bare bodies in their place, stepped a while.
+struct Level {
+    enum Kind { Bare, Remote, Armed };
+    Engine world;
+    std::shared_ptr<void> room;
+    std::vector<TankAvatar*> tanks;
+    std::int64_t sampleTime = 0;
+
+    explicit Level(Kind kind) {
+        game::composeServices(world.facility<game::Services>());
+        if (kind == Armed) {
+            room = world.facility<game::Services>().get<game::RoomTeamFactory>().create();
+            if (game::RoomCaster::instance) game::RoomCaster::instance->roomId = "bench";
+            game::RoomCaster::roomState = game::RoomCaster::RoomState::IN;
+        }
+        loadLevel();
+        if (kind == Bare) {
+            bareBodies();
+        } else {
+            tanks = remoteTanks();
+            if (kind == Armed) {
+                arm(tanks);
+                bulletsInFlight();
+            }
+        }
+        sampleTime = static_cast<std::int64_t>(Clock::main().time() * 1000);
+        step(60);
+    }
+    ~Level() { game::RoomCaster::roomState = game::RoomCaster::RoomState::NONE; }
+    double step(int steps) { return stepSeconds(world, steps, tanks.empty() ? nullptr : &tanks, sampleTime); }
+};
+
+// The measured level against the bare bodies, both timed alike and interleaved: seven rounds of a batch
+// of steps in each, each in a fresh level; the medians of the rounds' ratios and of the bare steps count.
+// The benchmark's own loop then times the measured level's steps.
+void measureAgainstBare(benchmark::State& state, Level::Kind kind, double goal = 0) {
     registerTypes();
     Clock::main().useManualTime(0);
-    const double bare = bareStepSeconds();
-    Engine world;
-    game::composeServices(world.facility<game::Services>());
-    const auto room = world.facility<game::Services>().get<game::RoomTeamFactory>().create();
-    if (game::RoomCaster::instance) game::RoomCaster::instance->roomId = "bench";
-    game::RoomCaster::roomState = game::RoomCaster::RoomState::IN;
-    loadLevel();
-    const auto tanks = remoteTanks();
-    arm(tanks);
-    bulletsInFlight();
-    runTanks(state, world, tanks);
-    game::RoomCaster::roomState = game::RoomCaster::RoomState::NONE;
-    reportAgainstBare(state, bare);
+    std::vector<double> ratios, bares;
+    for (int round = 0; round < 7; ++round) {
+        double bare = 0;
+        {
+            Level level(Level::Bare);
+            bare = level.step(300);
+        }
+        Level level(kind);
+        ratios.push_back(level.step(300) / bare);
+        bares.push_back(bare);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + 3, ratios.end());
+    std::nth_element(bares.begin(), bares.begin() + 3, bares.end());
+    Level level(kind);
+    for (auto _ : state) level.step(1);
+    state.counters["bare_step_us"] = bares[3] * 1e6;
+    state.counters["ratio_to_bare"] = ratios[3];
+    if (goal > 0) bench::Goals(state).atMost("ratio_to_bare", ratios[3], goal);
+}
+
+// One physics step with 10 remote tanks following samples (interpolation, tracks and turret sync),
+// against the same step with 10 bare kinematic bodies.
+void BM_RemoteTanksStep(benchmark::State& state) {
+    measureAgainstBare(state, Level::Remote, 1.3);
+}
+
+// One frame with 10 remote tanks carrying weapons with lock searches and 50 bullets in flight, against
+// the frame with 10 bare kinematic bodies.
+void BM_ArmedTanksFrame(benchmark::State& state) {
+    measureAgainstBare(state, Level::Armed);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Builds release and runs every benchmark program (extra arguments go to each of them), on to the last
 # even when one fails, and ends with the list of those that failed: a non-zero exit or a benchmark that
 # reported an error. --smoke runs each once and briefly, as CI does. BENCH_BUILD names the build tree
-# (default build/bench).
+# (default build/bench); JOBS sets the build's parallel jobs (default: the number of cores).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" || exit 1
@@ -18,7 +18,7 @@ done
 
 build="${BENCH_BUILD:-$root/build/bench}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=ON || exit 1
-cmake --build "$build" --parallel "$(nproc)" || exit 1
+cmake --build "$build" --parallel "${JOBS:-$(nproc)}" || exit 1
 
 failed=()
 log=$(mktemp)

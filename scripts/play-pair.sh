@@ -7,7 +7,8 @@
 # Each player runs in its own folder under PAIR_OUT (default: play-pair/ in the working folder), where
 # its log (out.log) and the screenshots its play file takes land; the server's log is server.log there.
 # The exit code is 0 once every client's play file passed. PAIR_SECONDS sets the battle time (default 30);
-# PAIR_BUILD uses a build tree of your own.
+# PAIR_BUILD uses a build tree of your own; JOBS sets the build's parallel jobs (default: the number of
+# cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -18,7 +19,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --room-bots) bots="${2:?--room-bots takes a count}"; shift 2 ;;
     --bot) bot_script="${2:?--bot takes a room-bot script}"; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) files+=("$(realpath "$1")"); shift ;;
   esac
 done
