@@ -9,7 +9,7 @@
 
 namespace game {
 
-std::vector<std::string> lookAtShownScreen(std::vector<std::string>& open) {
+std::vector<std::string> lookAtShownScreen(const std::string& screenshot, std::vector<std::string>& open) {
     std::vector<look::Exception> accepted;
     const char* file = std::getenv("GAME_LOOK_EXCEPTIONS");
     if (file && *file) {
@@ -32,6 +32,8 @@ std::vector<std::string> lookAtShownScreen(std::vector<std::string>& open) {
         }
         lines.push_back(std::move(line));
     }
+    std::ofstream beside(screenshot + ".look.txt");
+    for (const auto& line : lines) beside << line << "\n";
     return lines;
 }
 

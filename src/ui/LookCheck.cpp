@@ -266,6 +266,13 @@ private:
                     bare = false;
                     break;
                 }
+        // A label as large as the image makes it a button or a plate ("SendReward" is a button saying
+        // "Send"); a count or a level drawn on an icon is small beside it.
+        for (const auto& o : shown_)
+            if (o.order > s.order && dynamic_cast<const Text*>(o.item->graphic) &&
+                area(o.seen.intersect(r)) >= 0.5f * area(r) &&
+                !dynamic_cast<const Text*>(o.item->graphic)->text().empty())
+                return;
         if (namesPicture(s.item->object->name()) || bare)
             add(s, "plain-square",
                 "drawn as a plain " + colourName(image.color()) + " square without a picture");
@@ -358,14 +365,40 @@ private:
                 fmt::format("reaches {:.0f} px past the screen's {} edge", out, edgeName(r, screen_)));
             return;
         }
-        if (framePath_.empty() || s.path == framePath_ || framePath_.rfind(s.path + "/", 0) == 0) return;
-        const float outside = area(r) - area(r.intersect(frame_));
+        if (outsideOf(s, frame_, framePath_, "the window's frame")) return;
+        // A pop-up that a window holds (a template of its own, named as a window: a row's action bubble)
+        // is framed by its plate: its own image, else the first image among its children.
+        for (const engine::Transform* t = s.item->object->transform()->parent();
+             t && t->gameObject() != &window_; t = t->parent()) {
+            if (!t->gameObject()->name().ends_with("Window")) continue;
+            if (const Shown* plate = plateOf(*t->gameObject()))
+                outsideOf(s, plate->seen, plate->path, "its pop-up's plate");
+            break;
+        }
+    }
+
+    // A finding when `s` lies mostly beyond `frame`; false for the frame itself and what holds it.
+    bool outsideOf(const Shown& s, const Rect& frame, const std::string& framePath, const char* what) {
+        if (framePath.empty() || s.path == framePath || framePath.rfind(s.path + "/", 0) == 0) return false;
+        const Rect r = s.seen;
+        const float outside = area(r) - area(r.intersect(frame));
         const float beyond =
-            std::max({frame_.x - r.x, r.xMax() - frame_.xMax(), frame_.y - r.y, r.yMax() - frame_.yMax()});
-        if (beyond > 8 && outside > 0.2f * area(r))
-            add(s, "spill",
-                fmt::format("lies {:.0f} px outside the window's frame {} ({})", beyond, framePath_,
-                            edgeName(r, frame_)));
+            std::max({frame.x - r.x, r.xMax() - frame.xMax(), frame.y - r.y, r.yMax() - frame.yMax()});
+        if (beyond <= 8 || outside <= 0.2f * area(r)) return false;
+        add(s, "spill",
+            fmt::format("lies {:.0f} px outside {} {} ({})", beyond, what, framePath, edgeName(r, frame)));
+        return true;
+    }
+
+    const Shown* plateOf(const engine::GameObject& popup) const {
+        const Shown* child = nullptr;
+        for (const auto& o : shown_) {
+            if (!dynamic_cast<const Image*>(o.item->graphic)) continue;
+            if (o.item->object == &popup) return &o;
+            const auto* parent = o.item->object->transform()->parent();
+            if (!child && parent && parent->gameObject() == &popup) child = &o;
+        }
+        return child;
     }
 
     static std::string edgeName(const Rect& r, const Rect& f) {

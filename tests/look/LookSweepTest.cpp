@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -13,10 +14,14 @@
 
 #include "LookWorld.h"
 #include "engine/Debug.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/friends/FriendItem.h"
+#include "screens/friends/FriendWindow.h"
 #include "ui/LookCheck.h"
 #include "ui/LookExceptions.h"
 #include "ui/UIManager.h"
+#include "ui/WindowParams.h"
 
 // Every window template drawn with a garage's data and looked at as a player does.
 //   LOOK_WINDOWS=GaragePanel,ShopPanel   only these windows
@@ -34,35 +39,133 @@ bool isWindow(const std::string& name) {
     return name.ends_with("Window") || name.ends_with("Panel");
 }
 
-std::vector<std::string> chosenWindows() {
+// One look: a window opened as a player finds it. `open` opens it and brings it to the state looked at;
+// without one the window opens by name without parameters, as a button without parameters opens it.
+struct Scene {
+    std::string name;    // as the report and the exception file name it
+    std::string window;  // the window looked at
+    std::function<void(const std::function<void()>& frames)> open;  // `frames` runs the screen a while
+};
+
+WindowParams stringParams(std::initializer_list<std::pair<const char*, const char*>> list) {
+    WindowParams params;
+    for (const auto& [k, v] : list) params.emplace(k, std::string(v));
+    return params;
+}
+
+void openWith(const std::string& name, const WindowParams& params) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(name, &params, request);
+}
+
+// Windows opened as their openers open them, and the states of windows a press brings about, that the
+// players' screenshots showed flawed. A scene named as its window replaces the plain opening.
+std::vector<Scene> scenes() {
+    return {
+        // As the garage's Equipment button opens it.
+        {"DeviceWindow+from the garage", "DeviceWindow",
+         [](const auto&) {
+             openWith(
+                 "DeviceWindow",
+                 {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
+         }},
+        // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
+        {"DeviceWindow+item 4003", "DeviceWindow",
+         [](const auto&) {
+             openWith("DeviceWindow", stringParams({{"IsItem", "true"}, {"ItemNo", "4003"}}));
+         }},
+        {"DeviceWindowOther+item 4003", "DeviceWindowOther",
+         [](const auto&) {
+             openWith("DeviceWindowOther", stringParams({{"IsItem", "true"}, {"ItemNo", "4003"}}));
+         }},
+        {"BuffInforWindow", "BuffInforWindow",
+         [](const auto&) {
+             openWith("BuffInforWindow", stringParams({{"ItemNo", "4003"}}));
+         }},
+        // What a purchase of an experience card shows.
+        {"GetItemWindow+experience card", "GetItemWindow",
+         [](const auto&) {
+             UIManager::UIMShowGetItemWindow({{"4101", 1, 0}}, Localization::Get("ui_getitem_title"));
+         }},
+        // As the mode choice opens it for a free battle.
+        {"FightModMaxWindow", "FightModMaxWindow",
+         [](const auto&) {
+             openWith("FightModMaxWindow", {{"title", std::string("ui_title_freebattle")}});
+         }},
+        // A friend's row pressed: its pop-up of private chat, profile and remove.
+        {"FriendWindow+pop-up", "FriendWindow",
+         [](const auto& frames) {
+             UIManager::ShowRequest request;
+             UIManager::UIMShowWindow("FriendWindow", nullptr, request);
+             frames();
+             auto* go = UIManager::UIMGetOpened("FriendWindow");
+             if (!go) return;
+             // The rows as the online states' answer draws them (the states are those of the cache).
+             if (auto* w = go->GetComponent<FriendWindow>()) w->RefreshGameFriend(false);
+             frames();
+             // The lowest row: its bubble opens downwards, towards the window's footer.
+             const auto rows = go->GetComponentsInChildren<FriendItem>();
+             if (!rows.empty()) rows.back()->FunctionMethod();
+         }},
+    };
+}
+
+// Every window template once, with the scenes in place of or beside their windows; LOOK_WINDOWS keeps
+// the windows and scenes it names (a window's name keeps its scenes too).
+std::vector<Scene> chosenScenes() {
     std::set<std::string> only;
     if (const char* env = std::getenv("LOOK_WINDOWS")) {
         std::stringstream list(env);
         for (std::string name; std::getline(list, name, ',');)
             if (!name.empty()) only.insert(name);
     }
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(kLookSample + "/Prefab/UI/Panel"))
-        if (entry.path().extension() == ".json") {
-            const std::string name = entry.path().stem().string();
-            if (isWindow(name) && (only.empty() || only.contains(name))) names.push_back(name);
-        }
-    std::sort(names.begin(), names.end());
-    return names;
+    const auto special = scenes();
+    std::vector<Scene> all;
+    for (const auto& entry : std::filesystem::directory_iterator(kLookSample + "/Prefab/UI/Panel")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || !isWindow(name)) continue;
+        if (std::none_of(special.begin(), special.end(), [&](const Scene& s) { return s.name == name; }))
+            all.push_back({name, name, {}});
+    }
+    all.insert(all.end(), special.begin(), special.end());
+    std::erase_if(all, [&](const Scene& s) {
+        return !only.empty() && !only.contains(s.name) && !only.contains(s.window);
+    });
+    std::sort(all.begin(), all.end(), [](const Scene& a, const Scene& b) { return a.name < b.name; });
+    return all;
 }
 
 class LookSweepTest : public LookWorld {
 protected:
     // The window as a player finds it once it has opened; null when it does not open or closes at once.
-    engine::GameObject* show(const std::string& name) {
+    engine::GameObject* show(const Scene& scene) {
         engine::LogCapture log;
-        UIManager::ShowRequest request;
         try {
-            UIManager::UIMShowWindow(name, nullptr, request);
+            if (scene.open) {
+                scene.open([this] {
+                    for (int i = 0; i < 30; ++i) frame(0.05);
+                });
+            } else {
+                UIManager::ShowRequest request;
+                UIManager::UIMShowWindow(scene.window, nullptr, request);
+            }
             for (int i = 0; i < 30; ++i) frame(0.05);
         } catch (const std::exception&) {
         }
-        return UIManager::UIMGetOpened(name);
+        return UIManager::UIMGetOpened(scene.window);
+    }
+    // LOOK_DUMP=1: every element the window draws, with its place on the screen, for finding a rule's fault.
+    static void dump(const engine::GameObject& window) {
+        for (const auto& batch : engine::ui::UiSystem::current().batches())
+            for (const auto& item : batch.items)
+                for (const engine::Transform* t = item.object->transform(); t; t = t->parent())
+                    if (t->gameObject() == &window) {
+                        const auto r = item.screen.intersect(item.clip);
+                        std::cout << "    drawn " << engine::ui::objectPath(*item.object) << " " << r.x << ","
+                                  << r.y << " " << r.width << "x" << r.height
+                                  << (item.visible ? "" : " hidden") << "\n";
+                        break;
+                    }
     }
     void closeAll() {
         try {
@@ -81,12 +184,13 @@ TEST_F(LookSweepTest, EveryWindowLooksRightToAPlayer) {
 
     std::map<std::string, std::vector<look::Finding>> byWindow;
     std::vector<std::string> unopened;
-    for (const auto& name : chosenWindows()) {
-        engine::GameObject* window = show(name);
+    for (const auto& scene : chosenScenes()) {
+        engine::GameObject* window = show(scene);
         if (!window) {
-            unopened.push_back(name);
+            unopened.push_back(scene.name);
         } else {
-            byWindow[name] = look::lookAt(engine::ui::UiSystem::current(), *window, name);
+            byWindow[scene.name] = look::lookAt(engine::ui::UiSystem::current(), *window, scene.name);
+            if (std::getenv("LOOK_DUMP")) dump(*window);
         }
         closeAll();
     }

@@ -45,7 +45,9 @@ protected:
         data->ulegion()->set_job(1);
         Account::instance().accLogin(*data);
         frame();
+        // The lists as the friends' answers leave them: the windows show them without asking again.
         if (!social().curFocusFriendsId) social().curFocusFriendsId.emplace();
+        social().isFocusDirty = social().isAcceptFriendsDirty = false;
         for (const auto& seed : devserver::kSocialSeeds) {
             auto u = makeUser(seed.id, 1000 + seed.lv * 50);
             u->set_nickname(seed.nickname);
