@@ -13,6 +13,7 @@
 #include "screens/garage/EquipInfoItem.h"
 #include "screens/garage/EquipInfoPart.h"
 #include "screens/garage/EquipInfoWindow.h"
+#include "screens/garage/GaragePropertyLineData.h"
 #include "services/inventory/EquipCaster.h"
 #include "support/FakeServices.h"
 #include "ui/ItemPanel.h"
@@ -63,6 +64,21 @@ TEST_F(EquipInfoWindowTest, ThePaneShowsTheAnnouncedPieceAndPutsItOn) {
     };
     announce("2002", "s2002");
     EXPECT_EQ(pane->equipName->text(), Localization::Get("equip_name_2002"));
+    // One figure a line, the one the tables give, with its share of the scale and no change beside it.
+    ASSERT_TRUE(pane->itempanel->itemDatas);
+    bool fireRate = false;
+    for (const auto& entry : *pane->itempanel->itemDatas) {
+        const auto& line = std::any_cast<const GaragePropertyLineData&>(entry);
+        EXPECT_EQ(line.changeVal, 0) << line.propertyKey;
+        EXPECT_EQ(line.originalVal, line.newVal) << line.propertyKey;
+        EXPECT_EQ(line.LvMaxUpVal, line.newVal) << line.propertyKey;
+        EXPECT_GT(line.maxVal, 0) << line.propertyKey;
+        if (line.propertyKey == "ui_property_firerate") {
+            fireRate = true;
+            EXPECT_EQ(line.newVal, 1500) << "the row's fire interval";
+        }
+    }
+    EXPECT_TRUE(fireRate);
     EXPECT_FALSE(pane->FightCountPart->activeSelf());
     EXPECT_FALSE(pane->lvupbutton->interactable());  // "limit.lvup.equips"
     EXPECT_TRUE(battle->calls.empty());

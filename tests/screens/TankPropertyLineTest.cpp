@@ -29,7 +29,7 @@ TEST(GaragePropertyFillsTest, AGainShowsAsAtLeastAFifthOfTheRoomToTheNextMark) {
 
 class TankPropertyLineTest : public EquipTest {
 protected:
-    // Chassis 1002, turret 2005 (two bullets a shot), coating 3005 that adds 4 % speed and 150 % fire rate.
+    // Chassis 1002, turret 2005 (two bullets a shot), coating 3005 that adds 4 % speed and nothing to the fire rate.
     TankPropertyMaths worn() {
         return TankPropertyMaths({piece("1002", 2, 1, -1, {{"9001", 1}}),
                                   piece("2005", 2, 1, -1, {{"9005", 1}}), piece("3005", 1, 1)});
@@ -50,8 +50,8 @@ TEST_F(TankPropertyLineTest, TheLineOfAViewedChassisComparesItWithTheWornTank) {
 
     // A chassis with no bullets a shot takes the worn turret's two; the scale's maximum doubles too.
     const auto rate = worn().line("ui_property_firerate", "1005", nullptr);
-    EXPECT_FLOAT_EQ(rate.originalVal, 7300.0f);
-    EXPECT_FLOAT_EQ(rate.newVal, 7300.0f);
+    EXPECT_FLOAT_EQ(rate.originalVal, 3000.0f);
+    EXPECT_FLOAT_EQ(rate.newVal, 3000.0f);
     EXPECT_FLOAT_EQ(rate.maxVal, 6000.0f);
     EXPECT_EQ(rate.propertyKey, "ui_property_firerate");
 }

@@ -94,9 +94,11 @@ void EquipInfoPart::refreshEquipProperty() {
                       : HelperUtils::GetCoatingOnEquipLvupOverCount(
                             equipno_, HelperUtils::hlpGetUseCoatingByEquipNo(equipno_), a);
         v = HelperUtils::GetReSetPropertyCount(k, v);
+        // The pane shows the piece's own figure, once, with a bar of its share of the property's scale:
+        // there is nothing to compare it with, so no change and no second figure.
         GaragePropertyLineData line;
         line.propertyKey = k;
-        line.newVal = line.changeVal = TankPropertyMaths::dec1(v);
+        line.originalVal = line.newVal = line.LvMaxUpVal = TankPropertyMaths::dec1(v);
         if (type == "itm_type_coating") {
             float d = 0;
             try {
@@ -104,11 +106,14 @@ void EquipInfoPart::refreshEquipProperty() {
             } catch (const std::exception&) {
             }
             if (d <= 0) continue;
+            // A paint's figure is its bonus, no share of the tank's scale: the line has no bar.
             line.indievalue = HelperUtils::hlpTextForm(static_cast<double>(d));
+        } else {
+            line.maxVal = HelperUtils::GetReSetPropertyCount(k, HelperUtils::hlpGetTankPropertyMax(k));
         }
         lines->push_back(line);
     }
-    if (!lines->empty() && panel) panel->itpRefreshItem(lines, kCell, {}, -1, false, false);
+    if (!lines->empty() && panel) panel->itpRefreshItem(lines, kPaneCell, {}, -1, false, false);
 }
 
 void EquipInfoPart::BuyEquip() {

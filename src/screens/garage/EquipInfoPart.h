@@ -28,6 +28,9 @@ public:
 
     static void describe(engine::TypeBuilder<EquipInfoPart>& t);
 
+    // One figure a line, without the comparing window's top and change columns.
+    static constexpr const char* kPaneCell = "Prefab/UI/Panel/EquipInfoProperty";
+
 protected:
     engine::Component& host() override { return *this; }
     bool pane() const override { return true; }
