@@ -178,6 +178,15 @@ TEST_F(FriendsTest, TabThreeAsksForRecommendedPlayersAndTheSameTabTwiceDoesNothi
     EXPECT_EQ(sentOf(C::MSG_RANDOM_USER_LIST), 1u);
     EXPECT_TRUE(w->Panel3Obj->activeSelf());
     EXPECT_FALSE(w->Panel2Obj->activeSelf());
+    // No one to recommend: the note stands in for the list; a recommendation hides it.
+    w->playerListRefresh({});
+    ASSERT_TRUE(w->ecommendEmpty);
+    EXPECT_TRUE(w->ecommendEmpty->activeSelf());
+    auto other = std::make_shared<protocol::User>();
+    other->set_id(4242);
+    other->set_nickname(std::string("Stranger"));
+    w->playerListRefresh({other});
+    EXPECT_FALSE(w->ecommendEmpty->activeSelf());
 }
 
 }  // namespace

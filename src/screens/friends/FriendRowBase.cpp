@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "screens/friends/FriendDataInfo.h"
@@ -69,8 +70,13 @@ void FriendRowBase::FunctionMethod() {
     if (!bubble) return;
     bubble->gameObject()->setName("FunctionWindow");
     // Lifted out of the list, whose mask would cut it, onto the window, where it stays beside the row.
-    if (auto* window = GetComponentInParent<Window>())
+    if (auto* window = GetComponentInParent<Window>()) {
         bubble->transform()->SetParent(window->transform(), true);
+        // The layout places a rect by its anchored position: put it where the row's anchor stands.
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(bubble->transform()))
+            rect->setAnchoredPosition(
+                glm::vec2(window->transform()->InverseTransformPoint(anchor->position())));
+    }
     function = bubble;
     FunctionItemInfo info;
     const UIRoot* root = UIRoot::instance();

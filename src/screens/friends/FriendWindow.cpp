@@ -237,6 +237,7 @@ void FriendWindow::RefreshAround() {
         rows->emplace_back(std::move(row));
     }
     if (auto* panel = ecommendItems.get()) panel->toBottomCallback = nullptr;
+    setActive(ecommendEmpty, rows->empty());
     fill(ecommendItems, rows, FriendApplyItem::kTemplate, false);
 }
 
@@ -376,6 +377,7 @@ void FriendWindow::describe(engine::TypeBuilder<FriendWindow>& t) {
         .field("Bg", &FriendWindow::Bg)
         .field("Fg", &FriendWindow::Fg)
         .field("Panel1Obj", &FriendWindow::Panel1Obj)
+        .field("ecommendEmpty", &FriendWindow::ecommendEmpty)
         .field("Panel2Obj", &FriendWindow::Panel2Obj)
         .field("Panel3Obj", &FriendWindow::Panel3Obj)
         .field("facebookBtnObj", &FriendWindow::facebookBtnObj)

@@ -35,6 +35,8 @@ public:
     std::string Bg, Fg;
     engine::Ref<engine::GameObject> Panel1Obj, Panel2Obj, Panel3Obj, facebookBtnObj;
     engine::Ref<ItemPanel> FaceBookItems, FacebookRewardItems, FriendItems, AddItems, ecommendItems;
+    // The note shown in place of the recommended players while there are none.
+    engine::Ref<engine::GameObject> ecommendEmpty;
     engine::Ref<engine::ui::ScrollRect> FaceBookScroll, FriendScroll, AddScroll, EcommendScroll;
     engine::Ref<engine::GameObject> FacebookLoginPart, FacebookUnLoginPart, InviteBtn, Loading;
     engine::Ref<engine::ui::Text> FacebookDesCount, FriendLimitCountDes, FriendSendRewardLimitCountDes,
