@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "BenchWeapon.h"
 #include "base/Services.h"
 #include "battle/flow/AvatarSpawn.h"
@@ -221,6 +222,7 @@ void BM_ComputerTanksChase(benchmark::State& state) {
         state.counters["ai_step_us"] = aiStep * 1e6;
         state.counters["remote_step_us"] = remoteStep * 1e6;
         state.counters["ratio_to_remote"] = aiStep / remoteStep;
+        bench::Goals(state).atMost("ratio_to_remote", aiStep / remoteStep, 3);
         state.counters["ai_share_of_60fps_frame_pct"] = 100.0 * aiStep / kFrame60;
     }
 }

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <new>
 
+#include "BenchRatio.h"
 #include "base/Services.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "core/ClientConfig.h"
@@ -24,16 +24,17 @@ std::atomic<std::size_t> allocations{0};
 
 }  // namespace
 
-// Every allocation of the program is counted, so a step can report how many it makes.
-void* operator new(std::size_t size) {
+// Every allocation of the program is counted, so a step can report how many it makes. Kept out of line:
+// the compiler would otherwise see a new's block reach free() and warn of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
@@ -75,16 +76,17 @@ Rig buildRig() {
     return rig;
 }
 
-// One bare ray of the follow step's length from the point backwards, measured in the same run.
-double bareRaySeconds(const Rig& rig, int casts) {
+// One bare ray of the follow step's length from the point backwards: processor seconds per cast, timed as
+// the step is.
+double bareRaySeconds(const Rig& rig) {
     RaycastHit hit;
     const Transform& t = *rig.point->transform();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < casts; ++i) {
-        benchmark::DoNotOptimize(
-            Physics::Raycast(t.position(), -t.forward(), hit, 1.0f, game::ClientConfig::LAYER_MASK_CAMERA));
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / casts;
+    return bench::secondsPerCall(
+        [&] {
+            benchmark::DoNotOptimize(Physics::Raycast(t.position(), -t.forward(), hit, 1.0f,
+                                                      game::ClientConfig::LAYER_MASK_CAMERA));
+        },
+        3000);
 }
 
 // The follow camera's step (turning, the obstacle ray, smoothing, facing) in a level of 200 colliders
@@ -99,16 +101,19 @@ void BM_FollowStep(benchmark::State& state) {
     const Rig rig = buildRig();
     Clock::main().advance(kStep);
     world.step();  // the colliders enter the physics world
-    bareRaySeconds(rig, 1000);
-    const double bare = bareRaySeconds(rig, 20000);
+    const double bare = bareRaySeconds(rig);
 
     for (int i = 0; i < 100; ++i) rig.follow->followStep(kStep);
     const std::size_t before = allocations.load();
+    const double start = bench::threadSeconds();
     for (auto _ : state) {
         rig.follow->csfUpdate(true, 5.0f);  // keeps the camera turning
         rig.follow->followStep(kStep);
     }
+    const double step = (bench::threadSeconds() - start) /
+                        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const std::size_t made = allocations.load() - before;
+    bench::Goals(state).atMost("ratio_to_bare", step / bare, 1.5);
     state.counters["bare_ray_us"] = bare * 1e6;
     state.counters["ratio_to_bare"] =
         benchmark::Counter(bare * static_cast<double>(state.iterations()),

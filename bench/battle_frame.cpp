@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "BenchRatio.h"
@@ -153,23 +152,17 @@ double levelFrame(int shells, int tanks) {
     return bench::secondsPerCall([&world] { stepFrames(world, 1); }, 100);
 }
 
-// The goals at 10 tanks: 50 shells under 100 us and at most 1.5 times the frame without them; four
-// times the shells at most 4.5 times the cost of 50. A missed goal is the run's label, not an error: a
-// busy machine misses it without a fault of the code.
+// The goals at 10 tanks: 50 shells under 100 us and at most 1.3 times the frame without them; four
+// times the shells at most 4.5 times the cost of 50.
 void checkGoals(benchmark::State& state, int shells, int tanks, double frame, double noShells, double fifty) {
     if (tanks != 10) return;
-    char why[200] = "";
-    if (shells == 50 && frame > 100e-6)
-        std::snprintf(why, sizeof why, "50 shells take %.1f us, over 100 us", frame * 1e6);
-    else if (shells == 50 && frame > 1.5 * noShells)
-        std::snprintf(why, sizeof why,
-                      "50 shells take %.2fx the frame without them (%.1f us to %.1f us), over 1.5x",
-                      frame / noShells, frame * 1e6, noShells * 1e6);
-    else if (shells == 200 && frame > 4.5 * fifty)
-        std::snprintf(why, sizeof why,
-                      "200 shells take %.2fx the frame with 50 (%.1f us to %.1f us), over 4.5x",
-                      frame / fifty, frame * 1e6, fifty * 1e6);
-    if (why[0]) state.SetLabel(std::string("goal missed: ") + why);
+    bench::Goals goals(state);
+    if (shells == 50) {
+        goals.atMost("frame", frame * 1e6, 100, " us");
+        goals.atMost("ratio_to_no_shells", frame / noShells, 1.3);
+    } else if (shells == 200) {
+        goals.atMost("ratio_to_50_shells", frame / fifty, 4.5);
+    }
 }
 
 // The level with tanks and 20 buildings and shells in flight, each casting a ray every fixed step,

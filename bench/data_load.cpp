@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -108,6 +109,25 @@ void bareParse(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// For the goal: the median of seven loads into fresh registries over the median of seven bare parses,
+// taken in turn; tearing down the tables is not part of a load.
+double loadOverParse(const std::string& text) {
+    std::vector<double> loads, parses;
+    for (int i = 0; i < 7; ++i) {
+        auto registry = std::make_unique<game::DataAccessor>();
+        double start = bench::threadSeconds();
+        registry->loadDataText(text);
+        loads.push_back(bench::threadSeconds() - start);
+        registry.reset();
+        start = bench::threadSeconds();
+        parseOnce(text);
+        parses.push_back(bench::threadSeconds() - start);
+    }
+    std::nth_element(loads.begin(), loads.begin() + 3, loads.end());
+    std::nth_element(parses.begin(), parses.begin() + 3, parses.end());
+    return loads[3] / parses[3];
+}
+
 // The load against the bare parse of the same text: each iteration parses once outside the timing and
 // then loads, so the two are measured side by side under the same conditions.
 void fullLoad(benchmark::State& state, const std::string& text) {
@@ -134,6 +154,7 @@ void fullLoad(benchmark::State& state, const std::string& text) {
     state.counters["tables"] = static_cast<double>(tables);
     state.counters["parse_us"] = parse * 1e6;
     bench::reportRatio(state, "ratio_to_parse", parse);
+    bench::Goals(state).atMost("ratio_to_parse", loadOverParse(text), 1.3);
 }
 
 void BM_BareParse_Sample(benchmark::State& state) {

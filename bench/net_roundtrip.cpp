@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "../tests/support/DevServerProcess.h"
+#include "BenchRatio.h"
 #include "native/NetClient.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
@@ -172,7 +173,8 @@ void BM_DevServerRoundTrip(benchmark::State& state) {
     // Whole batches only (the framework's first runs may be shorter than one).
     state.counters["echo_us"] = echoes > 0 ? theirs / static_cast<double>(echoes) * 1e6 : 0;
     state.counters["ratio_to_echo"] = theirs > 0 ? ours / theirs : 0;
-    state.SetLabel(std::to_string(bytes.size() + 14) + " bytes");  // the frame: its header and the request
+    state.counters["frame_bytes"] = static_cast<double>(bytes.size() + 14);  // its header and the request
+    if (theirs > 0) bench::Goals(state).atMost("ratio_to_echo", ours / theirs, 1.5);
 }
 
 void BM_EnetEchoRoundTrip(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Encode and decode with our generated codec against libprotobuf's generated code for the same .proto:
 // a flat record, a list of 100 records and five levels of nesting. After the runs a table gives the
-// time of ours divided by libprotobuf's for each case (the median with --benchmark_repetitions).
+// time of ours divided by libprotobuf's for each case (the median with --benchmark_repetitions) against
+// its goal: encoding in at most 0.6 of libprotobuf's time, decoding in at most 0.7.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +18,14 @@ namespace ours = game::protocol::bench;
 namespace theirs = ref::protocol::bench;
 
 namespace {
+
+constexpr double kEncodeGoal = 0.6, kDecodeGoal = 0.7;
+
+std::string goalLabel(double goal) {
+    char text[64];
+    std::snprintf(text, sizeof text, "goal <= %.2gx protobuf (see the table)", goal);
+    return text;
+}
 
 std::shared_ptr<ours::Flat> makeFlat(int i) {
     auto f = std::make_shared<ours::Flat>();
@@ -92,6 +101,7 @@ void registerCase(const std::string& name, const Ours& message) {
             std::string out = encodeOurs(message);
             benchmark::DoNotOptimize(out);
         }
+        state.SetLabel(goalLabel(kEncodeGoal));
     });
     benchmark::RegisterBenchmark(("encode/" + name + "/protobuf").c_str(),
                                  [reference](benchmark::State& state) {
@@ -107,6 +117,7 @@ void registerCase(const std::string& name, const Ours& message) {
             auto decoded = Read(std::shared_ptr<Ours>{}, reader);
             benchmark::DoNotOptimize(decoded);
         }
+        state.SetLabel(goalLabel(kDecodeGoal));
     });
     benchmark::RegisterBenchmark(("decode/" + name + "/protobuf").c_str(), [&bytes](benchmark::State& state) {
         for (auto _ : state) {
@@ -130,14 +141,16 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-24s %12s %12s %8s\n", "case", "ours", "protobuf", "ratio");
+        std::printf("\n%-24s %12s %12s %8s %6s\n", "case", "ours", "protobuf", "ratio", "goal");
         for (const auto& [name, time] : times_) {
             const std::size_t cut = name.rfind("/ours");
             if (cut == std::string::npos || cut + 5 != name.size()) continue;
             const auto other = times_.find(name.substr(0, cut) + "/protobuf");
             if (other == times_.end()) continue;
-            std::printf("%-24s %12.1f %12.1f %8.2f\n", name.substr(0, cut).c_str(), time, other->second,
-                        time / other->second);
+            const double ratio = time / other->second;
+            const double goal = name.starts_with("encode/") ? kEncodeGoal : kDecodeGoal;
+            std::printf("%-24s %12.1f %12.1f %8.2f %6.2f%s\n", name.substr(0, cut).c_str(), time,
+                        other->second, ratio, goal, ratio > goal ? " missed" : "");
         }
     }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRatio.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -66,7 +67,8 @@ struct Screen500 {
             auto* cols = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
             cols->childControlWidth = cols->childControlHeight = true;
             cols->spacing = 4;
-            for (int c = 0; c < 9; ++c) widgets += button(row, "B" + std::to_string(c));
+            // Appended, not "B" + to_string(c): GCC 12 warns falsely of an overlap in that operator+.
+            for (int c = 0; c < 9; ++c) widgets += button(row, std::string("B").append(std::to_string(c)));
         }
 
         RectTransform* list = child(canvas, "List");
@@ -169,6 +171,9 @@ void BM_FullRedraw(benchmark::State& state) {
     Screen500 screen;
     UiSystem& ui = UiSystem::of(screen.world);
     timeFrames(state, [&] { benchmark::DoNotOptimize(ui.render()); });
+    const double redraw = bench::secondsPerCall([&] { benchmark::DoNotOptimize(ui.render()); }, 10);
+    bench::Goals(state).atMost("redraw", redraw * 1e3, 4, " ms");
+    state.counters["widgets"] = screen.widgets;
 }
 
 }  // namespace
