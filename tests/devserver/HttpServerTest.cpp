@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <boost/json.hpp>
+#include <filesystem>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 #include "HttpServer.h"
 #include "engine/Debug.h"
@@ -56,6 +60,38 @@ TEST(HttpServerTest, TheNetworkListingIsAskedForTheNamedDeviceOnly) {
     EXPECT_EQ(client.Get("/network/friends?device=d%201")->body, R"({"result":true})");
     EXPECT_EQ(client.Get("/network/friends")->body, R"({"result":false})");
     EXPECT_EQ(asked, std::vector<std::string>{"d 1"});
+}
+
+std::size_t threadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Many clients at once, each asking to keep its connection, are all answered, again and again; the
+// server's threads stay the few it started with.
+TEST(HttpServerTest, ManyClientsAtOnceAreServedByTheSameFewThreads) {
+    devserver::HttpServer::Options options;
+    options.assets = SAMPLE_BUNDLE_DIR;
+    devserver::HttpServer server(options);
+    const int port = server.start(0);
+    ASSERT_TRUE(httplib::Client("127.0.0.1", port).Get("/assets/garage.pkg"));  // its threads are up
+    const std::size_t threads = threadsOfThisProcess();
+    constexpr int kClients = 48;
+    std::vector<int> answered(kClients, 0);
+    {
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kClients; ++i)
+            clients.emplace_back([&, i] {
+                httplib::Client client("127.0.0.1", port);
+                client.set_keep_alive(true);
+                for (int n = 0; n < 4; ++n)
+                    if (const auto reply = client.Get("/assets/garage.pkg"); reply && reply->status == 200)
+                        ++answered[i];
+            });
+        for (std::thread& client : clients) client.join();
+    }
+    EXPECT_EQ(answered, std::vector<int>(kClients, 4));
+    EXPECT_EQ(threadsOfThisProcess(), threads);
 }
 
 }  // namespace

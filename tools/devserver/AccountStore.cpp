@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/json.hpp>
 #include <cerrno>
@@ -13,12 +14,13 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 
 #include "engine/AtomicFile.h"
+#include "engine/FileText.h"
 
 namespace devserver {
 namespace {
@@ -87,55 +89,119 @@ std::string utcStamp() {
     return text;
 }
 
+// One account as the snapshot and the journal hold it.
+PlayerAccount accountFrom(const json::value& entry) {
+    const json::object& o = entry.as_object();
+    PlayerAccount account;
+    account.id = o.at("id").to_number<std::int64_t>();
+    // Beyond this the next id, and the rooms' computer tanks above every account, could not be counted.
+    if (account.id < 1 || account.id > AccountStore::kMostId)
+        throw std::runtime_error("account id " + std::to_string(account.id) + " is out of range");
+    account.name = json::value_to<std::string>(o.at("name"));
+    account.nickname = json::value_to<std::string>(o.at("nickname"));
+    account.passwordHash = json::value_to<std::string>(o.at("passwordHash"));
+    account.deviceId = json::value_to<std::string>(o.at("deviceId"));
+    account.named = o.at("named").as_bool();
+    if (const json::value* inventory = o.if_contains("inventory"); inventory && inventory->is_object())
+        account.inventory = json::serialize(*inventory);
+    return account;
+}
+
+// Raises when the inventory is no JSON: such an entry would make the whole file unreadable.
+std::string entryOf(const PlayerAccount& a) {
+    json::object entry{{"id", a.id},
+                       {"name", a.name},
+                       {"nickname", a.nickname},
+                       {"passwordHash", a.passwordHash},
+                       {"deviceId", a.deviceId},
+                       {"named", a.named}};
+    if (!a.inventory.empty()) entry["inventory"] = json::parse(a.inventory);
+    return json::serialize(entry);
+}
+
 }  // namespace
 
 AccountStore::AccountStore(std::string stateDir, std::string guestKeyFile)
-    : file_(stateDir + "/accounts.json") {
+    : file_(stateDir + "/accounts.json"), journalFile_(stateDir + "/accounts.journal") {
     if (sodium_init() < 0) throw std::runtime_error("libsodium does not start");
     checkWritable(stateDir);
     const bool keyGiven = !guestKeyFile.empty();
     guestKey_ =
         guestKeyOf<std::tuple_size_v<GuestKey>>(keyGiven ? guestKeyFile : stateDir + "/guest.key", !keyGiven);
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
+    std::optional<std::string> snapshot = engine::readFileText(file_);
+    if (!snapshot && std::filesystem::exists(file_)) throw std::runtime_error("cannot read " + file_);
+    const AccountJournal::Contents journal = AccountJournal::read(journalFile_);
+    // What the journal holds goes into the snapshot before the journal takes new changes.
+    bool folding = !journal.lines.empty() || journal.tornTail;
     try {
-        load(text.str());
+        if (snapshot) loadSnapshot(*snapshot);
+        loadJournal(journal);
     } catch (const std::exception& error) {
-        // Never fresh accounts written over the old ones: the file is kept for a person to look at.
-        accounts_.clear();
-        nextId_ = 100001;
-        setAsideWhy_ = error.what();
-        setAside_ = file_ + ".unreadable-" + utcStamp();
+        keepAside(error.what());
+        folding = false;
+    }
+    if (folding) writeSnapshot(snapshotText());
+    journal_.open(journalFile_);
+}
+
+AccountStore::~AccountStore() {
+    if (journal_.bytes() > 0) fold();
+    if (journal_.bytes() == 0) journal_.remove();
+}
+
+void AccountStore::keepAside(const std::string& why) {
+    // Never fresh accounts written over the old ones: the files are kept for a person to look at.
+    accounts_.clear();
+    entries_.clear();
+    entryBytes_ = 0;
+    nextId_ = 100001;
+    setAsideWhy_ = why;
+    const std::string stamp = ".unreadable-" + utcStamp();
+    if (std::filesystem::exists(file_)) {
+        setAside_ = file_ + stamp;
         std::filesystem::rename(file_, setAside_);
+    }
+    if (std::filesystem::exists(journalFile_)) {
+        const std::string journal = journalFile_ + stamp;
+        std::filesystem::rename(journalFile_, journal);
+        if (setAside_.empty())
+            setAside_ = journal;
+        else
+            setAsideWhy_ += "; the journal is kept as " + journal;
     }
 }
 
-void AccountStore::load(const std::string& text) {
+void AccountStore::loadSnapshot(const std::string& text) {
     boost::system::error_code ec;
     const json::value root = json::parse(text, ec);
     if (ec) throw std::runtime_error("not JSON: " + ec.message());
     if (!root.is_object() || !root.as_object().contains("accounts") || !root.at("accounts").is_array())
         throw std::runtime_error("no account list");
-    for (const json::value& entry : root.at("accounts").as_array()) {
-        const json::object& o = entry.as_object();
-        PlayerAccount account;
-        account.id = o.at("id").to_number<std::int64_t>();
-        // Beyond this the next id, and the rooms' computer tanks above every account, could not be counted.
-        if (account.id < 1 || account.id > kMostId)
-            throw std::runtime_error("account id " + std::to_string(account.id) + " is out of range");
-        account.name = json::value_to<std::string>(o.at("name"));
-        account.nickname = json::value_to<std::string>(o.at("nickname"));
-        account.passwordHash = json::value_to<std::string>(o.at("passwordHash"));
-        account.deviceId = json::value_to<std::string>(o.at("deviceId"));
-        account.named = o.at("named").as_bool();
-        if (const json::value* inventory = o.if_contains("inventory"); inventory && inventory->is_object())
-            account.inventory = json::serialize(*inventory);
-        nextId_ = std::max(nextId_, account.id + 1);
-        accounts_[account.id] = std::move(account);
+    for (const json::value& entry : root.at("accounts").as_array()) keep(accountFrom(entry));
+}
+
+void AccountStore::loadJournal(const AccountJournal::Contents& journal) {
+    // Each line holds one account whole, as it was after a change: the last line of an account wins.
+    for (std::size_t i = 0; i < journal.lines.size(); ++i) {
+        try {
+            boost::system::error_code ec;
+            const json::value entry = json::parse(journal.lines[i], ec);
+            if (ec) throw std::runtime_error("not JSON: " + ec.message());
+            keep(accountFrom(entry));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(journalFile_ + " line " + std::to_string(i + 1) + ": " + error.what());
+        }
     }
+}
+
+void AccountStore::keep(PlayerAccount account) {
+    std::string entry = entryOf(account);
+    const std::int64_t id = account.id;
+    nextId_ = std::max(nextId_, id + 1);
+    accounts_[id] = std::move(account);
+    std::string& kept = entries_[id];
+    entryBytes_ += entry.size() - kept.size();
+    kept = std::move(entry);
 }
 
 const PlayerAccount* AccountStore::byName(const std::string& name) const {
@@ -193,47 +259,40 @@ std::optional<std::string> AccountStore::registerNamed(const std::string& name, 
 std::optional<std::string> AccountStore::registerHashed(const std::string& name, std::string passwordHash) {
     if (byName(name)) return std::string("the name is taken");
     PlayerAccount account;
-    account.id = nextId_++;
+    account.id = nextId_;
     account.name = name;
     account.nickname = name;
     account.named = true;  // chosen by its owner: never a device's nameless guest
     account.passwordHash = std::move(passwordHash);
-    accounts_[account.id] = std::move(account);
-    save();
+    commit(std::move(account));
     return std::nullopt;
 }
 
 const PlayerAccount& AccountStore::createGuest(const std::string& password, const std::string& deviceId) {
     PlayerAccount account;
-    account.id = nextId_++;
+    account.id = nextId_;
     account.name = "guest" + std::to_string(account.id);
     account.nickname = "Guest" + std::to_string(account.id);
     account.passwordHash =
         password.size() >= kMinKeyedSecretLength ? keyedHash(password) : slowHash(password);
     account.deviceId = deviceId;
-    const PlayerAccount& stored = accounts_[account.id] = std::move(account);
-    save();
-    return stored;
+    return commit(std::move(account));
 }
 
 void AccountStore::markNamed(std::int64_t id) {
     const auto it = accounts_.find(id);
     if (it == accounts_.end() || it->second.named) return;
-    it->second.named = true;
-    save();
+    PlayerAccount changed = it->second;
+    changed.named = true;
+    commit(std::move(changed));
 }
 
 void AccountStore::setInventory(std::int64_t id, std::string inventoryJson) {
     const auto it = accounts_.find(id);
     if (it == accounts_.end()) return;
-    std::string before = std::exchange(it->second.inventory, std::move(inventoryJson));
-    try {
-        save();
-    } catch (...) {
-        // What the file does not hold is not kept either.
-        it->second.inventory = std::move(before);
-        throw;
-    }
+    PlayerAccount changed = it->second;
+    changed.inventory = std::move(inventoryJson);
+    commit(std::move(changed));
 }
 
 bool AccountStore::passwordMatches(const PlayerAccount& account, const std::string& password) const {
@@ -245,23 +304,76 @@ bool AccountStore::passwordMatches(const PlayerAccount& account, const std::stri
            sodium_memcmp(expected.data(), stored.data(), stored.size()) == 0;
 }
 
-void AccountStore::save() const {
-    json::array list;
-    for (const auto& [id, a] : accounts_) {
-        json::object entry{{"id", a.id},
-                           {"name", a.name},
-                           {"nickname", a.nickname},
-                           {"passwordHash", a.passwordHash},
-                           {"deviceId", a.deviceId},
-                           {"named", a.named}};
-        if (!a.inventory.empty()) entry["inventory"] = json::parse(a.inventory);
-        list.push_back(std::move(entry));
+const PlayerAccount& AccountStore::commit(PlayerAccount account) {
+    std::string entry = entryOf(account);
+    const std::int64_t id = account.id;
+    const auto [at, added] = entries_.try_emplace(id);
+    const std::size_t bytes = entryBytes_ - at->second.size() + entry.size();
+    if (journal_.bytes() == 0 && bytes + entries_.size() + kSnapshotFrame <= kWholeFileBytes) {
+        std::string before = std::exchange(at->second, std::move(entry));
+        try {
+            writeSnapshot(snapshotText());
+        } catch (...) {
+            // What the file does not hold is not kept either.
+            if (added)
+                entries_.erase(at);
+            else
+                at->second = std::move(before);
+            throw;
+        }
+    } else {
+        try {
+            journal_.append(entry);
+        } catch (...) {
+            if (added) entries_.erase(at);
+            throw;
+        }
+        at->second = std::move(entry);
     }
-    const std::string text = json::serialize(json::object{{"accounts", std::move(list)}});
+    entryBytes_ = bytes;
+    nextId_ = std::max(nextId_, id + 1);
+    PlayerAccount& kept = accounts_[id] = std::move(account);
+    if (journal_.bytes() > 0 && journal_.bytes() >= std::max(snapshotBytes(), foldAt_)) fold();
+    return kept;
+}
+
+std::size_t AccountStore::snapshotBytes() const {
+    return entryBytes_ + entries_.size() + kSnapshotFrame;
+}
+
+std::string AccountStore::snapshotText() const {
+    // The entries as they are: the same text as the whole list serialized at once, without parsing
+    // each inventory again.
+    std::string text;
+    text.reserve(snapshotBytes());
+    text += R"({"accounts":[)";
+    for (const auto& [id, entry] : entries_) {
+        if (text.back() != '[') text += ',';
+        text += entry;
+    }
+    text += "]}";
+    return text;
+}
+
+void AccountStore::writeSnapshot(const std::string& text) const {
     // Synced to disk with its folder before the rename counts: a power cut leaves the old file or this one.
     std::string why;
     if (!engine::writeFileAtomically(file_, text, S_IRUSR | S_IWUSR, &why))
         throw std::runtime_error("cannot write " + file_ + ": " + why);
+}
+
+void AccountStore::fold() {
+    try {
+        writeSnapshot(snapshotText());
+        journal_.clear();
+        foldAt_ = 0;
+    } catch (const std::exception& error) {
+        // The journal still holds every change: nothing is lost while the snapshot falls behind. The
+        // next try waits until the journal has grown by a snapshot again.
+        foldAt_ = journal_.bytes() + snapshotBytes();
+        std::fprintf(stderr, "tank-devserver: the accounts are not folded into %s: %s\n", file_.c_str(),
+                     error.what());
+    }
 }
 
 }  // namespace devserver

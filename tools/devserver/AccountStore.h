@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "AccountJournal.h"
+
 namespace devserver {
 
 // One player account of the development server.
@@ -21,8 +23,15 @@ struct PlayerAccount {
     std::string inventory;  // JSON text of what the player owns; empty until the first change or seed
 };
 
-// The accounts, kept in "accounts.json" in the state folder, rewritten by temporary file, sync and rename
-// after each change and readable by the owner only.
+// The accounts, kept in the state folder and readable by the owner only: "accounts.json", the
+// snapshot, and "accounts.journal", the changes made since, one account a line. A change is on disk
+// before the call that makes it returns, so a kill at any moment loses nothing the server answered;
+// a change that cannot be written raises std::runtime_error and is not kept either.
+//
+// While the snapshot is small (kWholeFileBytes) each change rewrites it whole, by temporary file, sync
+// and rename, so that it always holds every account. Beyond that a change is one line of the journal,
+// and the lines are folded into the snapshot when they grow as large as it, at each start and when the
+// store closes: the cost of a change stays that of one account, however many there are.
 //
 // A password the player chose is kept as an Argon2 hash, slow on purpose. A guest's secret is random
 // and long, generated for the device, so a keyed hash (BLAKE2b with the server's guest key) keeps it as
@@ -30,13 +39,19 @@ struct PlayerAccount {
 // kind verify, whatever made the guest.
 class AccountStore {
 public:
-    // Loads the file when it exists. A file that does not parse is kept aside under a new name
-    // (`setAside` tells which, and why) and the store starts empty; a folder that cannot be written
-    // raises std::runtime_error, before any change could be lost.
+    // Loads the snapshot and the journal when they exist and folds the journal in. A snapshot or a
+    // journal line that does not parse is kept aside with the other file under a new name (`setAside`
+    // tells which, and why) and the store starts empty; a journal's last line cut short by a kill is no
+    // change that was answered and is left out. A folder that cannot be written raises
+    // std::runtime_error, before any change could be lost.
     // The guest key comes from `guestKeyFile`, which must hold one (64 hex digits); without it from
     // "guest.key" in the state folder, made there with a new random key when missing. A key that
     // cannot be read raises std::runtime_error.
     explicit AccountStore(std::string stateDir, std::string guestKeyFile = {});
+    // Folds the journal into the snapshot.
+    ~AccountStore();
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
 
     // The name an unreadable account file was given, and what was wrong with it; empty when none was.
     const std::string& setAside() const { return setAside_; }
@@ -57,6 +72,8 @@ public:
     static constexpr std::size_t kMinKeyedSecretLength = 16;
     // The stored form of a keyed guest hash: this mark, then the hash in hex.
     static constexpr std::string_view kKeyedMark = "$keyed-blake2b$";
+    // Up to this size the snapshot is rewritten whole at each change.
+    static constexpr std::size_t kWholeFileBytes = 64 * 1024;
     // A named account made by registration: the error text when the name or password is refused
     // (empty, over kMaxNameLength or kMaxPasswordLength, a name taken), else nullopt.
     std::optional<std::string> registerNamed(const std::string& name, const std::string& password);
@@ -74,11 +91,28 @@ public:
 private:
     using GuestKey = std::array<unsigned char, 32>;
     std::string keyedHash(const std::string& secret) const;
-    void load(const std::string& text);
-    void save() const;
+    // The bytes of a snapshot's text beyond its entries and the commas between them.
+    static constexpr std::size_t kSnapshotFrame = 16;
+    void loadSnapshot(const std::string& text);
+    void loadJournal(const AccountJournal::Contents& journal);
+    void keepAside(const std::string& why);
+    // Takes a loaded account with its entry.
+    void keep(PlayerAccount account);
+    // Writes `account` to disk, then keeps it; nothing changes when the write fails.
+    const PlayerAccount& commit(PlayerAccount account);
+    std::string snapshotText() const;
+    std::size_t snapshotBytes() const;
+    void writeSnapshot(const std::string& text) const;
+    void fold();
 
     GuestKey guestKey_{};
-    std::string file_;
+    std::string file_, journalFile_;
+    AccountJournal journal_;
+    // Each account's entry as the snapshot writes it, and their total size.
+    std::map<std::int64_t, std::string> entries_;
+    std::size_t entryBytes_ = 0;
+    // The journal's size at which the next fold is tried: the snapshot's, or beyond after a failed one.
+    std::size_t foldAt_ = 0;
     std::string setAside_, setAsideWhy_;
     std::int64_t nextId_ = 100001;
     std::map<std::int64_t, PlayerAccount> accounts_;

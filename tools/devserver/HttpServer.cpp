@@ -3,20 +3,18 @@
 #include <httplib.h>
 
 #include <boost/json.hpp>
-#include <condition_variable>
-#include <deque>
-#include <fstream>
-#include <mutex>
 #include <stdexcept>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 #include "engine/AssetBundle.h"
+#include "engine/FileText.h"
 #include "engine/ui/Bitmap.h"
 
 namespace devserver {
 namespace {
+
+// The threads that serve the requests: enough that a registration's slow hash keeps nobody waiting long.
+constexpr std::size_t kServingThreads = 4;
 
 // The longest chat text the translation takes.
 constexpr std::size_t kMaxTranslateBytes = 2000;
@@ -32,64 +30,6 @@ std::string portraitOf(std::int64_t id) {
     return picture.encodePng().value_or("");
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// The threads that serve the connections: one for each connection open at once, since a connection kept
-// alive holds its thread until it closes and a fixed number would keep every client beyond it waiting.
-// A thread whose connection closed takes the next one. No connection is refused: when the system
-// starts no thread more, it waits for one to come free.
-class ConnectionThreads final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> job) override {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (idle_ < jobs_.size()) {
-            try {
-                threads_.emplace_back([this] { work(); });
-            } catch (const std::system_error&) {
-                // Served by a thread already running once it is free.
-            }
-        }
-        ready_.notify_one();
-    }
-
-    void shutdown() override {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        ready_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            --idle_;
-            if (jobs_.empty()) return;
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    std::size_t idle_ = 0;
-    bool stopping_ = false;
-};
-
 }  // namespace
 
 struct HttpServer::Impl {
@@ -101,7 +41,13 @@ struct HttpServer::Impl {
 HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     auto& server = impl_->server;
-    server.new_task_queue = [] { return new ConnectionThreads; };
+    // A few threads serve every connection, one request each and then closed: a connection kept alive
+    // would hold its thread while it idles (the library looking at it every few milliseconds), so a
+    // fixed number of threads would keep the clients beyond them waiting. The library's queue refuses
+    // none: a connection waits for a free thread. One that never sends its request holds its thread for
+    // the library's wait of 5 s.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
+    server.set_keep_alive_max_count(1);
     server.Get("/version/check.php", [this](const httplib::Request& req, httplib::Response& res) {
         const auto& o = impl_->options;
         boost::json::object reply{{"code", o.versionCode},
@@ -162,7 +108,9 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
     });
     server.Get(R"(/assets/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
-        auto bytes = engine::isSafeRelativeName(name) ? readFile(impl_->options.assets / name) : std::nullopt;
+        auto bytes = engine::isSafeRelativeName(name)
+                         ? engine::readFileText((impl_->options.assets / name).string())
+                         : std::nullopt;
         if (!bytes) {
             res.status = 404;
             return;
@@ -170,7 +118,7 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
         res.set_content(*bytes, "application/octet-stream");
     });
     server.Get("/conf.json", [this](const httplib::Request&, httplib::Response& res) {
-        auto bytes = readFile(impl_->options.assets / "conf.json");
+        auto bytes = engine::readFileText((impl_->options.assets / "conf.json").string());
         if (!bytes) {
             res.status = 404;
             return;

@@ -13,7 +13,8 @@ namespace devserver {
 // fields name and password), the chat translation (POST /translator/translator.php with id, to and
 // text, answered with the text marked with the target language) and one portrait picture per player
 // (GET /portrait/<id>.png) and the stand-in social network's friend listing of a device's player
-// (GET /network/friends?device=<id>), on its own thread.
+// (GET /network/friends?device=<id>), on a few threads of its own, whatever the number of clients:
+// each connection gets one answer and is closed.
 class HttpServer {
 public:
     struct Options {
@@ -27,12 +28,12 @@ public:
         // 0 the normal one (automatic fire once aimed).
         int controlMode = 1;
         std::string newVersionUrl;
-        // Makes a named account (called on the HTTP thread): the refusal's text, or nullopt when made.
+        // Makes a named account (called on an HTTP thread): the refusal's text, or nullopt when made.
         std::function<std::optional<std::string>(const std::string& name, const std::string& password)>
             registerAccount;
-        // Whether a player of this id exists (called on the HTTP thread); portraits are served for those.
+        // Whether a player of this id exists (called on an HTTP thread); portraits are served for those.
         std::function<bool(std::int64_t id)> knownPlayer;
-        // The stand-in social network's friend listing of the player a device plays as (called on the
+        // The stand-in social network's friend listing of the player a device plays as (called on an
         // HTTP thread); JSON text, {"result":false} when there is none.
         std::function<std::string(const std::string& deviceId)> networkFriends;
         // The device player service's signed-in player and the token issued for it.
