@@ -116,8 +116,10 @@ void CameraSmoothFollow::followStep(float dt) {
         float angle = decayedSpeed() * (bLeftRotate ? -1.0f : 1.0f) * dt;
         if (std::abs(angle) < kMinStepAngle) angle = 0.0f;
         if (angle != 0.0f) {
-            pt.Rotate(glm::vec3(0.0f, angle, 0.0f), engine::Space::World);
-            lastQuaternion = pt.rotation();
+            // A turn about the world's up axis (as Rotate(0, angle, 0) in world space, without its Euler
+            // maths).
+            lastQuaternion = glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 1.0f, 0.0f)) * pt.rotation();
+            pt.setRotation(lastQuaternion);
         }
     }
 
@@ -133,8 +135,15 @@ void CameraSmoothFollow::followStep(float dt) {
     }
     const float t = std::clamp(speed * dt, 0.0f, 1.0f);
     cam->setPosition(glm::mix(cam->position(), target, t));
-    cam->LookAt(pointPos);
-    const float yaw = cam->eulerAngles().y;
+    // Only the yaw of a look at the point is kept; off the vertical it is the bearing of the point.
+    const glm::vec3 toPoint = pointPos - cam->position();
+    float yaw = 0.0f;
+    if (toPoint.x * toPoint.x + toPoint.z * toPoint.z > 1e-4f * glm::dot(toPoint, toPoint)) {
+        yaw = glm::degrees(std::atan2(toPoint.x, toPoint.z));
+    } else {
+        cam->LookAt(pointPos);
+        yaw = engine::Transform::toEulerYaw(cam->rotation());
+    }
     cam->setEulerAngles(glm::vec3(cameraRotateOffset.x, yaw + cameraRotateOffset.y, cameraRotateOffset.z));
 }
 
