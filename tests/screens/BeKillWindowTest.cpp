@@ -109,7 +109,10 @@ TEST_F(BeKillWindowTest, TheReviveIsUsableOnlyWithThePriceInCrystals) {
         EXPECT_EQ(w->ReviveCost->text(), "50");
         EXPECT_EQ(w->rebornBtn->interactable(), c.usable) << c.owned;
         EXPECT_EQ(w->canntBuyTx->gameObject()->activeSelf(), !c.usable) << c.owned;
-        EXPECT_EQ(w->ReviveCost->color().r < 1.0f, !c.usable) << c.owned;
+        // Dark on the button as its caption, grey when it cannot be paid.
+        EXPECT_EQ(w->ReviveCost->color(), c.usable ? glm::vec4(44 / 255.0f, 44 / 255.0f, 44 / 255.0f, 1)
+                                                   : glm::vec4(0.5f, 0.5f, 0.5f, 1))
+            << c.owned;
         UIManager::UIMCloseWindow(BeKillWindow::kWindowName, false, false);
         frame();
     }

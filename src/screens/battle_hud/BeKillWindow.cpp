@@ -268,7 +268,8 @@ void BeKillWindow::revivePartRefresh() {
         if (auto* shadow = reborntext->gameObject()->GetComponent<engine::ui::Shadow>())
             shadow->setEnabled(affordable);
     }
-    if (ReviveCost) ReviveCost->setColor(affordable ? kWhite : kGrey);
+    // The price reads as the caption does on the button; greyed out with it.
+    if (ReviveCost) ReviveCost->setColor(affordable ? kCaptionDark : kGrey);
     defaultSelectableObj = affordable && button ? engine::Ref<engine::GameObject>(button->gameObject())
                                                 : engine::Ref<engine::GameObject>();
     resetDefaultSelected();
