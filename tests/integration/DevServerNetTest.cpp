@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/ClientConfig.h"
@@ -15,6 +16,7 @@
 #include "net/GameNet.h"
 #include "net/Net.h"
 #include "net/RequestEnvelope.h"
+#include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/item_messages.h"
 #include "protocol/codec/commands.h"
 #include "protocol/codec/envelopes.h"
@@ -154,6 +156,25 @@ TEST_F(DevServerNetTest, SilentDisconnectThenFailedAttemptsStopTheNetworkWithRea
     EXPECT_EQ(log.count("connect to type: 2"), 4u);  // four attempts, then the peer gives up
     EXPECT_EQ(log.count("SvcOnStopNet:4"), 1u);
     EXPECT_FALSE(net->isStartNet());
+}
+
+// A logic connection from a socket that entered no game holds no session to take up: its reconnect is
+// refused with no user data.
+TEST_F(DevServerNetTest, AReconnectWithoutASessionToTakeUpIsRefused) {
+    connectLogic();
+    std::optional<std::pair<int, bool>> answer;  // code, user data carried
+    net->bindResponseHandler(C::MSG_RECONNECT_USEDATA, [&answer](const std::optional<Bytes>& data) {
+        const std::string bytes = data ? std::string(data->begin(), data->end()) : std::string();
+        const auto response =
+            protocol::ProtocolSerializerTable::DeserializeData<protocol::ReconnectUserDataResponse>(bytes);
+        answer.emplace(response->responseBase()->code(), response->data() && response->data()->user());
+    });
+    auto request = std::make_shared<protocol::ReconnectUserDataRequest>();
+    request->set_requestBase(RequestEnvelope::make(C::MSG_RECONNECT_USEDATA, *net));
+    ASSERT_TRUE(net->SvcNetSend(C::MSG_RECONNECT_USEDATA, request, 1, false, false));
+    ASSERT_TRUE(pumpUntil([&answer] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::make_pair(4, false));  // the code of a session that is not valid
+    EXPECT_NE(server.output().find("refused: no session to resume"), std::string::npos) << server.output();
 }
 
 // Scripts send a record through the socket manager and receive the reply's bytes in "Network.OnSocket".

@@ -141,4 +141,77 @@ TEST(ReconnectRun, ALostServerLeadsThroughTheReconnectWindowBackToTheGarage) {
               preferences(atRestart.at("tankclient/prefs.json")));
 }
 
+// A battle of one player and a computer tank in which the server silences the player's links (room,
+// logic or all) for `seconds` once the battle runs; what the client and the server printed.
+struct BlackoutRun {
+    int exitCode = -1;
+    std::string client, server;
+};
+
+BlackoutRun blackoutRun(const std::string& play, const std::string& links, int seconds) {
+    TempDir state, home;
+    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "1", "--room-bots", "1", "--room-seconds", "300",
+                                             "--new-guide", "1", "--state", state.str(), "--control-stdin"});
+    BlackoutRun run;
+    if (!server.started()) {
+        ADD_FAILURE() << server.output();
+        return run;
+    }
+    LiveRun client("cd '" + home.str() + "' && " +
+                   gameCommand(home, server, TANKCLIENT_PATH, "--play '" + testPlay(play) + "'"));
+    // The step after the real start waits for the loss.
+    if (client.waitFor("step 7: wait", 150)) {
+        const std::string id = playerIdOf(client.output());
+        EXPECT_FALSE(id.empty()) << client.output();
+        EXPECT_TRUE(server.control("blackout " + id + " " + links + " " + std::to_string(seconds)));
+    } else {
+        ADD_FAILURE() << "the battle did not start\n" << client.output() << server.output();
+    }
+    run.exitCode = client.finish();
+    run.client = client.output();
+    run.server = server.output();
+    return run;
+}
+
+// Ten seconds without the room link: the client dials the room again and the room-info answer brings
+// the battle back, with the tank the room kept; no reconnect window.
+TEST(ReconnectRun, ABattleComesBackAfterTenSecondsWithoutItsRoomLink) {
+    const BlackoutRun run = blackoutRun("room-blackout.json", "room", 10);
+    EXPECT_EQ(run.exitCode, 0) << run.client << run.server;
+    EXPECT_NE(run.server.find("control ok blackout"), std::string::npos) << run.server;
+    EXPECT_NE(run.client.find("reason:disconnect_silence"), std::string::npos) << run.client;
+    EXPECT_NE(run.client.find("actionId = MSG_ROOM_INFO,"), std::string::npos) << run.client;
+    EXPECT_EQ(run.client.find("network-state window:"), std::string::npos) << run.client;
+    EXPECT_EQ(count(run.server, " is player "), 2u) << run.server;  // the room link, twice
+}
+
+// Ten seconds without any link: the logic link comes back and takes up its session (the player's user
+// data), the room link brings the battle back.
+TEST(ReconnectRun, APlayerResumesItsSessionAfterTenSecondsWithoutAnyLink) {
+    const BlackoutRun run = blackoutRun("all-blackout.json", "all", 10);
+    EXPECT_EQ(run.exitCode, 0) << run.client << run.server;
+    EXPECT_NE(run.server.find("resume "), std::string::npos) << run.server;
+    EXPECT_EQ(run.server.find("refused: no session to resume"), std::string::npos) << run.server;
+    EXPECT_NE(run.client.find("actionId = MSG_RECONNECT_USEDATA,"), std::string::npos) << run.client;
+    EXPECT_EQ(run.client.find("network-state window:"), std::string::npos) << run.client;
+}
+
+// A link that stays silent: after four attempts the network stops with the reason of a lost connection
+// and shows the reconnect window, for the room link alone as for every link. (A stopped network ends a
+// run; the window's restart is the first test's.)
+TEST(ReconnectRun, ALinkThatStaysSilentEndsInTheReconnectWindowAfterFourAttempts) {
+    for (const char* links : {"room", "all"}) {
+        SCOPED_TRACE(links);
+        const BlackoutRun run = blackoutRun("link-lost.json", links, 600);
+        EXPECT_NE(run.client.find("network stopped: reason 4 (lost) in gf_battleTeamFree"), std::string::npos)
+            << run.client;
+        EXPECT_EQ(count(run.client, "network-state window: The connection to the game server was lost."), 1u)
+            << run.client;
+        EXPECT_NE(run.client.find("host:127.0.0.1,port:"), std::string::npos) << run.client;
+        EXPECT_NE(run.client.find(",retry:4"), std::string::npos) << run.client;
+        EXPECT_EQ(run.client.find(",retry:5"), std::string::npos) << run.client;
+        EXPECT_EQ(run.client.find("play failed"), std::string::npos) << run.client;
+    }
+}
+
 }  // namespace

@@ -252,4 +252,8 @@ void DevServer::kick(std::int64_t netId) {
     kickConnection(netId);
 }
 
+bool DevServer::blackout(std::int64_t netId, int ms) {
+    return sessions_.count(netId) && blackoutConnection(netId, ms) == 1;
+}
+
 }  // namespace devserver

@@ -78,6 +78,8 @@ public:
     void replyCode(const Session& session, const DecodedFrame& frame, std::int32_t code);
     // Closes a connection so that the client reads it as its login taken over ("repeat").
     void kick(std::int64_t netId);
+    // Silences a connection both ways for `ms` (an outage); false for an unknown connection.
+    bool blackout(std::int64_t netId, int ms);
 
 private:
     struct Connected {

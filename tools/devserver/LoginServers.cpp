@@ -66,6 +66,26 @@ void LoginServers::install(DevServer& server) {
     server.setHandler(Role::Logic, Commands::MSG_ENTER_GAME, bind(&LoginServers::enterGame));
     server.setHandler(Role::Logic, Commands::MSG_RECONNECT_USEDATA, bind(&LoginServers::reconnect));
     server.setHandler(Role::Logic, Commands::MSG_LOGOUT, bind(&LoginServers::logout));
+    server.setGoneHandler(Role::Logic, [this](DevServer&, const Session& session) { gone(session); });
+}
+
+std::int64_t LoginServers::accountAt(const std::string& address) const {
+    for (const auto& [account, from] : addressOf_) {
+        const auto online = online_.find(account);
+        if (from != address || online == online_.end()) continue;
+        if (sessions_.count(online->second)) return account;  // its logic connection is still there
+        const auto lost = lostAt_.find(account);
+        if (lost != lostAt_.end() && nowMs() - lost->second <= kResumeMs) return account;
+    }
+    return 0;
+}
+
+void LoginServers::gone(const Session& session) {
+    const auto it = sessions_.find(session.netId);
+    if (it == sessions_.end()) return;
+    // Kept online for a while: the client dials again after a silence and takes its session up.
+    lostAt_[it->second] = nowMs();
+    sessions_.erase(it);
 }
 
 std::int64_t LoginServers::logicSessionOf(std::int64_t accountId) const {
@@ -160,6 +180,10 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     online_[accountId] = session.netId;
     sessions_[session.netId] = accountId;
     onlineFrom_[accountId] = nowMs();
+    // One client socket is one player's: another account entered from it before is not resumed on it.
+    std::erase_if(addressOf_, [&](const auto& entry) { return entry.second == session.address; });
+    addressOf_[accountId] = session.address;
+    lostAt_.erase(accountId);
     EnterGameResponse response;
     response.set_responseBase(envelope(frame, kOk));
     const auto data = states_.get(*account);
@@ -172,7 +196,20 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
 void LoginServers::reconnect(DevServer& server, const Session& session, const DecodedFrame& frame) {
     ReconnectUserDataResponse response;
     const auto it = sessions_.find(session.netId);
-    const PlayerAccount* account = it == sessions_.end() ? nullptr : accounts_.byId(it->second);
+    const std::int64_t accountId = it == sessions_.end() ? accountAt(session.address) : it->second;
+    const PlayerAccount* account = accountId ? accounts_.byId(accountId) : nullptr;
+    if (account && it == sessions_.end()) {
+        // A new connection from the player's own socket: the old one is dead on the client's side.
+        const std::int64_t old = online_.at(accountId);
+        sessions_.erase(old);
+        online_[accountId] = session.netId;
+        sessions_[session.netId] = accountId;
+        lostAt_.erase(accountId);
+        logLine("resume " + account->name + " on peer " + std::to_string(session.netId) + " (was " +
+                std::to_string(old) + ")");
+    } else if (!account) {
+        logLine("reconnect from " + session.address + " refused: no session to resume");
+    }
     response.set_responseBase(envelope(frame, account ? kOk : kBadToken));
     if (account) {
         auto data = std::make_shared<ReconnectUserDataResponse::Data>();
@@ -187,6 +224,8 @@ void LoginServers::logout(DevServer& server, const Session& session, const Decod
         countOnline(it->second);
         onlineFrom_.erase(it->second);
         online_.erase(it->second);
+        addressOf_.erase(it->second);
+        lostAt_.erase(it->second);
         sessions_.erase(it);
     }
     server.replyCode(session, frame, kOk);

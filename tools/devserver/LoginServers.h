@@ -34,6 +34,12 @@ public:
     const std::map<std::int64_t, PlayerAccount>& accounts() const { return accounts_.all(); }
     // The logic connection of a logged-in account, or 0.
     std::int64_t logicSessionOf(std::int64_t accountId) const;
+    // The account whose session the client at `address` (host:port) holds, or 0: the one that entered
+    // the game last from that socket (a client's connections all leave from one), still logged in, whose
+    // logic connection is up or has been gone for no longer than kResumeMs.
+    std::int64_t accountAt(const std::string& address) const;
+    // How long after its logic connection went a player may take up its session on a new one.
+    static constexpr std::int64_t kResumeMs = 60'000;
     const std::map<std::int64_t, std::int64_t>& online() const { return online_; }  // account -> session
     // The whole seconds the account has been online since it entered or since the last call (0 when
     // offline); the rest of a second carries over to the next call. Runs on the lock clock.
@@ -50,6 +56,7 @@ private:
     void login(DevServer& server, const Session& session, const DecodedFrame& frame);
     void enterGame(DevServer& server, const Session& session, const DecodedFrame& frame);
     void reconnect(DevServer& server, const Session& session, const DecodedFrame& frame);
+    void gone(const Session& session);
     void logout(DevServer& server, const Session& session, const DecodedFrame& frame);
 
     AccountStore& accounts_;
@@ -62,6 +69,8 @@ private:
     std::map<std::int64_t, std::int64_t> online_;      // account id -> logic session
     std::map<std::int64_t, std::int64_t> sessions_;    // logic session -> account id
     std::map<std::int64_t, std::int64_t> onlineFrom_;  // account id -> ms online time counts from
+    std::map<std::int64_t, std::string> addressOf_;    // account id -> its client's address
+    std::map<std::int64_t, std::int64_t> lostAt_;      // account id -> ms its logic connection went
 
     std::int64_t nowMs() const;
     // Adds the online time not yet counted to the account's daily online record.

@@ -18,6 +18,7 @@
 #include "protocol/room/room_snapshot.h"
 #include "protocol/room/room_tank.h"
 #include "protocol/room/room_user.h"
+#include "protocol/social_activity/social_records.h"
 
 namespace devserver {
 
@@ -187,18 +188,27 @@ void RoomServer::broadcast(DevServer& server, const std::string& roomId, Command
 }
 
 void RoomServer::connected(DevServer& server, const Session& session) {
-    const Session* logic = server.sessionFrom(Role::Logic, session.address);
-    const std::int64_t account = logic ? logins_.accountOf(logic->netId) : 0;
-    if (account == 0 || roomOf(account).empty()) {
-        sendTo(server, session, Commands::MSG_ROOM_RESYNC_TIME, RoomReSyncTime{});
-        logLine("room connection " + session.address + " belongs to no player in a room");
+    if (link(session)) {
+        demandResync(server, links_.at(session.netId));
         return;
     }
+    sendTo(server, session, Commands::MSG_ROOM_RESYNC_TIME, RoomReSyncTime{});
+    logLine("room connection " + session.address + " belongs to no player in a room");
+}
+
+bool RoomServer::link(const Session& session) {
+    const std::int64_t account = logins_.accountAt(session.address);
+    if (account == 0 || roomOf(account).empty()) return false;
     if (const auto old = roomSessionOf_.find(account); old != roomSessionOf_.end()) links_.erase(old->second);
     links_[session.netId] = account;
     roomSessionOf_[account] = session.netId;
     logLine("room connection " + session.address + " is player " + std::to_string(account));
-    demandResync(server, account);
+    return true;
+}
+
+std::int64_t RoomServer::roomSessionOf(std::int64_t account) const {
+    const auto it = roomSessionOf_.find(account);
+    return it == roomSessionOf_.end() ? 0 : it->second;
 }
 
 void RoomServer::demandResync(DevServer& server, std::int64_t account) {
@@ -312,6 +322,8 @@ void RoomServer::syncTime(DevServer& server, const Session& session, const Decod
 
 void RoomServer::info(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const auto request = decode<RoomInfoRequest>(frame);
+    // A connection that came up before its player's logic session was taken up again is bound now.
+    if (!links_.count(session.netId)) link(session);
     const auto who = bound(session, frame);
     if (!who) return;
     RoomInResponse response;
@@ -516,7 +528,7 @@ bool RoomServer::payRevive(DevServer& server, const Bound& who) {
     return true;
 }
 
-bool RoomServer::pushUser(DevServer& server, std::int64_t account) {
+bool RoomServer::pushUser(DevServer& server, std::int64_t account, bool withQuest) {
     const auto state = states_.get(account);
     const Session* logic = logicSession(server, account);
     if (!state || !logic) return false;
@@ -526,6 +538,7 @@ bool RoomServer::pushUser(DevServer& server, std::int64_t account) {
     auto base = envelope(pushed, 1);
     auto change = std::make_shared<ChangeData>();
     change->set_user(std::make_shared<User>(*state->user()));
+    if (withQuest && state->quest()) change->set_quest(std::make_shared<Quest>(*state->quest()));
     base->set_change(change);
     changed.set_responseBase(base);
     sendTo(server, *logic, Commands::MSG_ROOM_USER_DATA_CHANGE, changed);
@@ -584,20 +597,23 @@ void RoomServer::end(DevServer& server, BattleRoom& room) {
         player.set_exp(player.exp() + reward.texp());
         player.set_dollar(player.dollar() + reward.tdollar());
         player.set_crystal(player.crystal() + reward.tcrystal());
+        // Saving levels the player up: the end record carries the level with the experience into it.
         states_.save(user->id());
+        user->set_lv(player.lv());
         user->set_exp(player.exp());
         user->set_dollar(player.dollar());
         user->set_crystal(player.crystal());
     }
     for (const auto& user : result->users()) {
         const std::int64_t id = user->id();
-        if (room.member(id)->robot) continue;
+        const auto* member = room.member(id);
+        if (member->robot) continue;
         sendToMember(server, id, Commands::MSG_ROOM_OVER, bytes(*result), true);
         rewards_->ended(id, room.id());
-        if (!pushUser(server, id)) continue;
-        if (room.row().battletype == "TEAM_BATLE" && result->winteam() != 0 &&
-            room.member(id)->side == result->winteam())
-            rewards_->won(server, id);
+        const bool won = result->winteam() != 0 && member->side == result->winteam();
+        const bool questsCounted = battleEnded_ && battleEnded_(id, won, member->kills);
+        if (!pushUser(server, id, questsCounted)) continue;
+        if (room.row().battletype == "TEAM_BATLE" && won) rewards_->won(server, id);
     }
 }
 

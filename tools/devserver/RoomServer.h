@@ -59,8 +59,14 @@ public:
     // The result of an ended room the player was in, or null.
     std::shared_ptr<game::protocol::RoomOverBroadcast> resultOf(const std::string& roomId,
                                                                 std::int64_t account) const;
+    // The room connection of a player, or 0.
+    std::int64_t roomSessionOf(std::int64_t account) const;
     // Sends to every member of a room (ended ones too), on its room connection or else its logic one.
     void broadcast(DevServer& server, const std::string& roomId, Commands cmd, const std::string& body);
+    // Told of each player's end of a battle (won, kills) before the player's record is pushed; true when
+    // it changed the player's quests, which then go with the push.
+    using BattleEnded = std::function<bool(std::int64_t account, bool won, std::int32_t kills)>;
+    void onBattleEnded(BattleEnded counted) { battleEnded_ = std::move(counted); }
 
 private:
     struct Bound {
@@ -70,6 +76,9 @@ private:
     };
 
     void connected(DevServer& server, const Session& session);
+    // Binds a room connection to the player in a room whose logic session comes from its address; false
+    // (nothing bound) for none.
+    bool link(const Session& session);
     // Asks a member for a clock sync (2001) once it has entered and has its room connection: a sync
     // answer counts only in a running room. A connection of no player in a room is asked at once.
     void demandResync(DevServer& server, std::int64_t account);
@@ -80,8 +89,9 @@ private:
     // Takes a revive before the respawn time off the member's free revives or crystals; false (logged)
     // when it cannot be paid.
     bool payRevive(DevServer& server, const Bound& who);
-    // The account's user record pushed to its logic session as a room data change; false without one.
-    bool pushUser(DevServer& server, std::int64_t account);
+    // The account's user record (with `withQuest` its quest record too) pushed to its logic session as a
+    // room data change; false without one.
+    bool pushUser(DevServer& server, std::int64_t account, bool withQuest = false);
     void sendToMember(DevServer& server, std::int64_t account, Commands cmd, const std::string& body,
                       bool logicToo);
     void sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,
@@ -159,6 +169,7 @@ private:
     std::map<std::int64_t, std::int64_t> roomSessionOf_;  // account -> room connection
     std::map<std::string, std::shared_ptr<game::protocol::RoomOverBroadcast>> results_;
     std::unique_ptr<OverRewards> rewards_;
+    BattleEnded battleEnded_;
     int robots_ = 0;
     std::int32_t robotHealth_ = 0;
     const AccountStore* accounts_ = nullptr;

@@ -82,7 +82,31 @@ std::string ServerControl::run(DevServer& server, std::string_view line) {
             ids += (ids.empty() ? "" : ",") + std::to_string(id);
         return "control ok applications " + fields[1] + ": " + ids;
     }
+    if (command == "blackout") return blackout(server, fields);
     return "control error unknown command " + command;
+}
+
+std::string ServerControl::blackout(DevServer& server, const std::vector<std::string>& fields) {
+    std::int32_t seconds = 0;
+    if (fields.size() != 4 || (fields[2] != "room" && fields[2] != "logic" && fields[2] != "all") ||
+        !intOf(fields[3], seconds) || seconds <= 0 || seconds > 3600)
+        return "control error usage: blackout PLAYER room|logic|all SECONDS(1-3600)";
+    std::int64_t account = 0;
+    if (!intOf(fields[1], account) || !logins_.account(account)) {
+        account = 0;
+        for (const auto& [id, known] : logins_.accounts())
+            if (known.name == fields[1]) account = id;
+    }
+    if (account == 0) return "control error no player " + fields[1];
+    std::vector<std::int64_t> links;
+    if (fields[2] != "room") links.push_back(logins_.logicSessionOf(account));
+    if (fields[2] != "logic") links.push_back(rooms_.roomSessionOf(account));
+    int silenced = 0;
+    for (const std::int64_t link : links)
+        if (link != 0 && server.blackout(link, seconds * 1000)) ++silenced;
+    if (silenced == 0) return "control error player " + fields[1] + " has no " + fields[2] + " connection";
+    return "control ok blackout " + std::to_string(account) + " " + fields[2] + " " + fields[3] +
+           " s: " + std::to_string(silenced) + " connection" + (silenced == 1 ? "" : "s");
 }
 
 }  // namespace devserver

@@ -92,7 +92,7 @@ private:
     SocialServer social_;
     LegionServer legions_;
     ActiveServer actives_;
-    ServerControl control_{social_, legions_};
+    ServerControl control_{social_, legions_, logins_, rooms_};
 };
 
 }  // namespace devserver
