@@ -93,7 +93,14 @@ bool namesPicture(const std::string& name) {
     static const std::set<std::string> plate{"bg",     "back",  "backdrop", "frame", "mask",
                                              "border", "light", "shadow",   "fill",  "bar",
                                              "line",   "split", "btn",      "button"};
-    return hasWord(name, picture) && !hasWord(name, plate);
+    // Names written in one word ("scenethumb") still say what they show.
+    static const std::vector<std::string> within{"icon", "thumb", "flag", "portrait", "avatar", "emblem"};
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool inside = std::any_of(within.begin(), within.end(),
+                                    [&](const std::string& w) { return lower.find(w) != std::string::npos; });
+    return (hasWord(name, picture) || inside) && !hasWord(name, plate);
 }
 
 bool drawsSomething(const DrawItem& item) {
@@ -488,19 +495,24 @@ private:
         }
     }
 
-    // A row's title: its text named as a name or title, else its largest text with a letter.
+    // A row's title: its largest text that it, or a part of the row holding it, names as a name or a title
+    // ("titleObj/modelText"). A row without one has no title to compare (a "Locked" label is no title).
     const Shown* titleOf(const engine::GameObject& row) const {
         const Shown* best = nullptr;
-        int bestScore = -1;
         for (const auto& s : shown_) {
             const auto* t = dynamic_cast<const Text*>(s.item->graphic);
             if (!t || !isUnder(s.item->object, row)) continue;
             if (std::none_of(t->text().begin(), t->text().end(),
                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
                 continue;
-            static const std::set<std::string> titleWords{"name", "title", "mode", "mod"};
-            const int score = (hasWord(s.item->object->name(), titleWords) ? 1000 : 0) + t->fontSize();
-            if (score > bestScore) best = &s, bestScore = score;
+            static const std::set<std::string> titleWords{"name", "title"};
+            bool named = false;
+            for (const engine::Transform* u = s.item->object->transform(); u && u->gameObject() != &row;
+                 u = u->parent())
+                named = named || hasWord(u->gameObject()->name(), titleWords);
+            if (named &&
+                (!best || t->fontSize() > dynamic_cast<const Text*>(best->item->graphic)->fontSize()))
+                best = &s;
         }
         return best;
     }

@@ -14,7 +14,9 @@
 
 #include "LookWorld.h"
 #include "engine/Debug.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/ObjectPath.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
@@ -23,9 +25,11 @@
 #include "ui/UIManager.h"
 #include "ui/WindowParams.h"
 
-// Every window template drawn with a garage's data and looked at as a player does.
-//   LOOK_WINDOWS=GaragePanel,ShopPanel   only these windows
-//   LOOK_REPORT=FILE                     also writes the report (every finding, accepted or not) there
+// Every window template drawn with a garage's data and looked at as a player does, one test per window
+// or scene (Windows/LookSceneTest.LooksRightToAPlayer/<name>).
+//   LOOK_WINDOWS=GaragePanel,ShopPanel   only these windows (and their scenes)
+//   LOOK_REPORT=FILE                     also appends the report (every finding, accepted or not) there
+//   LOOK_DUMP=1                          also prints every element a window draws, with its place
 namespace game {
 namespace {
 
@@ -58,16 +62,36 @@ void openWith(const std::string& name, const WindowParams& params) {
     UIManager::UIMShowWindow(name, &params, request);
 }
 
+// A press of the object at `path`, as a player's tap reaches it.
+void press(const std::string& path) {
+    engine::ui::InputEvent click;
+    click.kind = engine::ui::InputEvent::Kind::Click;
+    click.text = path;
+    engine::ui::Input::current().push(std::move(click));
+}
+
+void openDevicesFromTheGarage() {
+    openWith("DeviceWindow",
+             {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
+}
+
+// gtest prints a scene by its name.
+void PrintTo(const Scene& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
 // Windows opened as their openers open them, and the states of windows a press brings about, that the
 // players' screenshots showed flawed. A scene named as its window replaces the plain opening.
 std::vector<Scene> scenes() {
     return {
         // As the garage's Equipment button opens it.
-        {"DeviceWindow+from the garage", "DeviceWindow",
-         [](const auto&) {
-             openWith(
-                 "DeviceWindow",
-                 {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
+        {"DeviceWindow+from the garage", "DeviceWindow", [](const auto&) { openDevicesFromTheGarage(); }},
+        // The equipment's Refit button: the tank's parts, ammunition and super weapons.
+        {"DeviceWindowOther+refit", "DeviceWindowOther",
+         [](const auto& frames) {
+             openDevicesFromTheGarage();
+             frames();
+             press("UIRoot/Canvas/WT_WINDOW/DeviceWindow/Refit");
          }},
         // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
         {"DeviceWindow+item 4003", "DeviceWindow",
@@ -91,6 +115,14 @@ std::vector<Scene> scenes() {
         {"FightModMaxWindow", "FightModMaxWindow",
          [](const auto&) {
              openWith("FightModMaxWindow", {{"title", std::string("ui_title_freebattle")}});
+         }},
+        {"FightModMaxWindow+team", "FightModMaxWindow",
+         [](const auto&) {
+             openWith("FightModMaxWindow", {{"mod", std::string("TEAM")}});
+         }},
+        {"FightModMaxWindow+events", "FightModMaxWindow",
+         [](const auto&) {
+             openWith("FightModMaxWindow", {{"mod", std::string("PVE")}});
          }},
         // A friend's row pressed: its pop-up of private chat, profile and remove.
         {"FriendWindow+pop-up", "FriendWindow",
@@ -156,14 +188,20 @@ protected:
     }
     // LOOK_DUMP=1: every element the window draws, with its place on the screen, for finding a rule's fault.
     static void dump(const engine::GameObject& window) {
+        if (const auto* frame = window.transform()->Find("Frame"))
+            if (const auto* rt = dynamic_cast<const engine::ui::RectTransform*>(frame)) {
+                const auto r = rt->screenRect();
+                std::cout << "    frame " << r.x << "," << r.y << " " << r.width << "x" << r.height << "\n";
+            }
         for (const auto& batch : engine::ui::UiSystem::current().batches())
             for (const auto& item : batch.items)
                 for (const engine::Transform* t = item.object->transform(); t; t = t->parent())
                     if (t->gameObject() == &window) {
                         const auto r = item.screen.intersect(item.clip);
                         std::cout << "    drawn " << engine::ui::objectPath(*item.object) << " " << r.x << ","
-                                  << r.y << " " << r.width << "x" << r.height
-                                  << (item.visible ? "" : " hidden") << "\n";
+                                  << r.y << " " << r.width << "x" << r.height << " alpha " << item.alpha
+                                  << (item.graphic ? "" : " (no graphic)") << (item.visible ? "" : " hidden")
+                                  << "\n";
                         break;
                     }
     }
@@ -176,59 +214,63 @@ protected:
     }
 };
 
-TEST_F(LookSweepTest, EveryWindowLooksRightToAPlayer) {
+// Each scene in a world of its own, as a player who has just logged in finds it: what one window
+// leaves behind (a list it asked for, a pooled row) never changes what the next one shows.
+class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface<Scene> {};
+
+TEST_P(LookSceneTest, LooksRightToAPlayer) {
+    const Scene& scene = GetParam();
     std::ifstream file(kExceptionFile);
     std::vector<std::string> errors;
     const auto accepted = look::readExceptions(file, errors);
     for (const auto& e : errors) ADD_FAILURE() << kExceptionFile << " " << e;
 
-    std::map<std::string, std::vector<look::Finding>> byWindow;
-    std::vector<std::string> unopened;
-    for (const auto& scene : chosenScenes()) {
-        engine::GameObject* window = show(scene);
-        if (!window) {
-            unopened.push_back(scene.name);
-        } else {
-            byWindow[scene.name] = look::lookAt(engine::ui::UiSystem::current(), *window, scene.name);
-            if (std::getenv("LOOK_DUMP")) dump(*window);
-        }
-        closeAll();
+    engine::GameObject* window = show(scene);
+    if (!window) {
+        // A window that closes at once when nothing is there to show (the expired-equipment notice) or that
+        // stands on another screen (the level loading panel) has nothing to look at here.
+        std::cout << scene.name << ": not open after its opening\n";
+        return;
     }
+    const auto findings = look::lookAt(engine::ui::UiSystem::current(), *window, scene.name);
+    if (std::getenv("LOOK_DUMP")) dump(*window);
 
     std::ostringstream report;
-    int open = 0, excepted = 0;
-    for (const auto& [name, findings] : byWindow) {
-        if (findings.empty()) continue;
-        report << name << "\n";
-        for (const auto& f : findings) {
-            const auto* e = look::acceptedBy(accepted, f);
-            (e ? excepted : open)++;
-            report << "  " << (e ? "accepted " : "") << f.kind << "  " << f.path << "  " << f.detail;
-            if (e) report << "  [" << e->reason << "]";
-            report << "\n";
-        }
-    }
-    report << byWindow.size() << " windows looked at, " << open << " findings, " << excepted << " accepted\n";
-    if (!unopened.empty()) {
-        report << "not opened as windows (rows and parts, drawn inside the windows that hold them):";
-        for (const auto& n : unopened) report << " " << n;
+    int open = 0;
+    report << scene.name << "\n";
+    for (const auto& f : findings) {
+        const auto* e = look::acceptedBy(accepted, f);
+        open += e == nullptr;
+        report << "  " << (e ? "accepted " : "") << f.kind << "  " << f.path << "  " << f.detail;
+        if (e) report << "  [" << e->reason << "]";
         report << "\n";
     }
-    // An entry that matches nothing any more was mended: it goes, so that the list keeps only what holds.
+    // An entry of this window that matches nothing any more was mended: it goes, so that the list keeps
+    // only what holds.
     int stale = 0;
     for (const auto& e : accepted)
-        if (!e.used && (e.window.find('*') != std::string::npos ? !std::getenv("LOOK_WINDOWS")
-                                                                : byWindow.contains(e.window))) {
+        if (!e.used && e.window == scene.name) {
             ++stale;
-            report << "line " << e.line
+            report << "  line " << e.line
                    << " of the exception file matches nothing any more (delete it): " << e.window << " | "
                    << e.kind << " | " << e.path << "\n";
         }
     std::cout << report.str();
-    if (const char* out = std::getenv("LOOK_REPORT")) std::ofstream(out) << report.str();
+    if (const char* out = std::getenv("LOOK_REPORT")) std::ofstream(out, std::ios::app) << report.str();
     EXPECT_EQ(open, 0) << "findings outside " << kExceptionFile << " (see the report above)";
     EXPECT_EQ(stale, 0) << "exceptions that match nothing any more (see the report above)";
 }
+
+// The test's name: the scene's, in the letters a test name may hold ("FriendWindow+pop-up" is
+// "FriendWindow_pop_up").
+std::string sceneTestName(const ::testing::TestParamInfo<Scene>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LookSceneTest, ::testing::ValuesIn(chosenScenes()), sceneTestName);
 
 }  // namespace
 }  // namespace game
