@@ -8,6 +8,7 @@
 #include "engine/ui/UiTypes.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperNotices.h"
+#include "lua/Util.h"
 #include "net/Account.h"
 #include "platform/BasePlatformAccount.h"
 #include "play/PlayCapture.h"
@@ -21,16 +22,20 @@ namespace {
 
 // As a row of the window table opens its window: a name the window manager loads (a script-driven
 // window of the bundles, or a template of the asset folder) through it, any other through the
-// scripts' "LuaUIManager.Open", as the garage's script buttons do.
-void openWindow(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) {
+// scripts' "LuaUIManager.Open", as the garage's script buttons do. False when no window of that name
+// stands after it: a script-driven window without its bundle, or a name the scripts have no window for.
+bool openWindow(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) {
     const UIManager* m = UIManager::instance();
-    const bool managed = name.starts_with("luaui_") ||
-                         (m && std::filesystem::exists(m->assetFolder + "/" +
-                                                       HelperGeneral::hlpGetUIPanelPath(name) + ".json"));
+    const bool script = name.starts_with("luaui_");
+    const bool managed =
+        script || (m && std::filesystem::exists(m->assetFolder + "/" +
+                                                HelperGeneral::hlpGetUIPanelPath(name) + ".json"));
     const boost::json::value row{
         {"id", name}, {"windowname", name}, {"max", 0}, {"tip", ""}, {"isLuaWindow", managed ? 0 : 1}};
     HelperNotices::hlpOpenTableWindow(WindowInfo(JsonRow("window", name, row)),
                                       params.empty() ? std::nullopt : std::optional(params));
+    if (!managed) return Util::CallMethodPRet<bool>("LuaUIManager.IsOpen", name);
+    return !script || UIManager::UIMIsOpened(name);
 }
 
 // A pane that a window of another screen hosts, made from its own template on the window layer, as
@@ -63,8 +68,8 @@ bool platformLogin(bool first) {
 std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
     const std::string& a = step.action;
     if (a == "open-window") {
-        if (first) openWindow(step.text, step.params);
-        return true;
+        if (first && !openWindow(step.text, step.params)) fail("no window named " + step.text + " opens");
+        return status_ == Status::Running;
     }
     if (a == "open-part") {
         if (first && !openPart(step.text)) fail("no template for the part " + step.text);

@@ -1,0 +1,47 @@
+// Runs that fail say so: a play step that opens no window, with its cause on
+// the standard error and an exit code other than 0.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+bool has(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The command's standard error alone: its standard output is dropped.
+std::string errorsOnly(std::string command) {
+  command.replace(command.rfind(" 2>&1"), 5, " 2>&1 1>/dev/null");
+  return command;
+}
+
+// A window name the client has no window for fails its step with the name; the
+// names before it open.
+TEST(RunFailureRun, AMisspelledWindowNameFailsItsStep) {
+  DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+  ASSERT_TRUE(server.started()) << server.output();
+  const TempDir home;
+  const std::string file = home.str() + "/windows.json";
+  std::ofstream(file)
+      << "{\"steps\": [\n"
+         "  {\"do\": \"open-window\", \"name\": \"ShopMaxWindow\"},\n"
+         "  {\"do\": \"open-window\", \"name\": \"ShopMaxWindw\"},\n"
+         "  {\"do\": \"wait\", \"seconds\": 1}\n]}";
+  const CommandRun run = runCommand(errorsOnly(
+      gameCommand(home, server, TANKCLIENT_PATH, "--play '" + file + "'")));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(
+      run.output,
+      "tankclient: play failed: line 3: no window named ShopMaxWindw opens"))
+      << run.output;
+  EXPECT_FALSE(has(run.output, "line 2")) << run.output;
+}
+
+} // namespace
