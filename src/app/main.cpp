@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <boost/json.hpp>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -150,9 +152,24 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return o;
 }
 
+// Why a file could not be read, from the error of the failed open or read.
+std::string unreadable(int error) {
+    switch (error) {
+        case ENOENT:
+            return "no such file";
+        case EACCES:
+            return "not readable (permission denied)";
+        case EISDIR:
+            return "a folder, not a file";
+        default:
+            return std::string("cannot be read: ") + std::strerror(error);
+    }
+}
+
 std::string readText(const std::string& file) {
+    errno = 0;
     auto text = engine::readFileText(file);
-    if (!text) throw engine::EngineError(file + ": cannot be read");
+    if (!text) throw engine::EngineError(file + ": " + unreadable(errno));
     return std::move(*text);
 }
 
@@ -178,6 +195,24 @@ void sayFailure(const std::string& line) {
     say(line);
     std::fputs(("tankclient: " + line + "\n").c_str(), stderr);
     std::fflush(stderr);
+}
+
+// A play file read and checked whole; nothing, with the reason on the standard error, when it cannot be
+// read or a step is bad.
+std::optional<game::PlayScript> readPlayScript(const std::string& file) {
+    std::string text;
+    try {
+        text = readText(file);
+    } catch (const engine::EngineError& error) {
+        sayFailure(error.what());  // names the file
+        return std::nullopt;
+    }
+    try {
+        return game::PlayScript::parse(text);
+    } catch (const std::exception& error) {
+        sayFailure(file + ": " + error.what());
+        return std::nullopt;
+    }
 }
 
 // The data folder takes a file written the way the client writes its saved state; the probe goes again.
@@ -313,12 +348,8 @@ int main(int argc, char** argv) {
     // A play file is read whole before anything starts: a bad step ends the run at once.
     std::optional<game::PlayScript> playScript;
     if (!options->play.empty()) {
-        try {
-            playScript = game::PlayScript::parse(readText(options->play));
-        } catch (const std::exception& error) {
-            sayFailure(options->play + ": " + error.what());
-            return 2;
-        }
+        playScript = readPlayScript(options->play);
+        if (!playScript) return 2;
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -1,7 +1,9 @@
-// Runs that fail say so: a play step that opens no window, with its cause on
-// the standard error and an exit code other than 0.
+// Runs that fail say so: a play file that cannot be read, a play step that
+// opens no window; each with its cause on the standard error and an exit code
+// other than 0.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,10 +18,38 @@ bool has(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;
 }
 
+std::size_t count(const std::string &text, const std::string &part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size()))
+    ++n;
+  return n;
+}
+
 // The command's standard error alone: its standard output is dropped.
 std::string errorsOnly(std::string command) {
   command.replace(command.rfind(" 2>&1"), 5, " 2>&1 1>/dev/null");
   return command;
+}
+
+TEST(RunFailureRun, APlayFileThatCannotBeReadIsNamedOnceWithTheReason) {
+  const TempDir home;
+  std::filesystem::create_directories(home.path() / "folder.json");
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {{home.str() + "/nosuch.json", "no such file"},
+               {home.str() + "/folder.json", "a folder, not a file"}};
+  for (const auto &c : cases) {
+    const CommandRun run = runCommand(std::string("'") + TANKCLIENT_PATH +
+                                      "' --update http://127.0.0.1:9 --play '" +
+                                      c.file + "' 2>&1 1>/dev/null");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_TRUE(
+        has(run.output, "tankclient: " + c.file + ": " + c.reason + "\n"))
+        << run.output;
+    EXPECT_EQ(count(run.output, c.file), 1u) << run.output;
+  }
 }
 
 // A window name the client has no window for fails its step with the name; the
