@@ -135,13 +135,21 @@ TEST_F(ActivityEventsTest, ASpinSendsOnceAndTurnsToTheServersReward) {
     ASSERT_TRUE(w);
     EXPECT_EQ(textOf(w->Des), "2/2");
     ASSERT_TRUE(active(w->CanPlayBtn));
+    // The slots show their rewards from the opening on.
+    for (const auto& slot : w->rewardobjs) EXPECT_TRUE(active(slot));
+    EXPECT_FALSE(textOf(w->rewardcount[1]).empty());
     w->GetReward();
     w->GetReward();
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_DAYONLINE_REWARD), 1u);
     EXPECT_FALSE(w->iscanclose);
-    // Entry 1 of the eight (20 crystals) stops on slot 8 and lights its own slot.
+    EXPECT_EQ(textOf(w->Des), "2/2") << "no answer yet";
+    for (const auto& slot : w->rewardobjs) EXPECT_TRUE(active(slot));
+    // Entry 1 of the eight (20 crystals) stops on slot 8 and lights its own slot; the answer's record
+    // counts the spin while the wheel turns.
+    act().ActiveUpdate({record("dayonline", 1, "r_turntable", "650")}, std::nullopt);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_ONLINE_REWARD), std::string("crystal_20_0_-1"),
                          false);
+    EXPECT_EQ(textOf(w->Des), "1/2");
     EXPECT_EQ(w->stopidx, 8);
     EXPECT_TRUE(active(w->rewardobjs[1]));
     w->stopcallback();
