@@ -438,6 +438,7 @@ int main(int argc, char** argv) {
     bool wasOffline = false;
     bool loginPeerReached = false;
     std::optional<game::PlayRunner::Status> playEnd;
+    bool linkDown = false;  // the run ended while its logic link was down
     while (!engine.hasQuit()) {
         const double frameStart = clock.realtimeSinceStartup();
         // One fixed step a frame: the physics steps fall on the same frames in every run.
@@ -542,6 +543,9 @@ int main(int argc, char** argv) {
                                   (options->seconds && clock.realtimeSinceStartup() >= *options->seconds);
         if (limitReached || loginDone || stopRequested) {
             if (options->screenshot && !options->screenshotAt) screenshot(*options->screenshot, frames);
+            // Taken before the quit, which closes the links.
+            const game::GameNet* gameNet = game::GameNet::instance();
+            linkDown = loggedIn && gameNet && gameNet->logicServer && !gameNet->isLogicServerConnect();
             engine.requestQuit();
             break;
         }
@@ -561,9 +565,14 @@ int main(int argc, char** argv) {
         sayFailure("cannot log in: " + server +
                    (loginPeerReached ? " did not accept the login" : " cannot be reached"));
     }
+    // The server is lost when the network stopped on its own, or when a logged-in run ends (by its
+    // limit, say) while its logic link is down and still being dialled.
+    if (linkDown && !stopReason) sayFailure("the run ends with the logic server lost");
+    const bool serverLost = linkDown || (stopReason && *stopReason != game::GameNet::STOP_REASON_QUIT);
     say(fmt::format("{} frames run in {:.2f} s", frames, clock.realtimeSinceStartup()));
     world.reset();  // the game's end-of-application steps run here
     say("clean exit");
+    if (serverLost) return 1;
     // A run against a server succeeds when it logged in.
     if (play && playEnd != game::PlayRunner::Status::Passed) return 1;
     // A file from the login screen may end without a login (refused passwords, say).
