@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The client's memory through battles in a row: two release clients against the dev server play
-# bench/battle-memory.json (ten short team battles, back to the garage after each); after each battle the
-# first client's resident memory and its peak so far are printed. BENCH_BUILD names the release build tree
+# bench/battle-memory.json (ten short team battles, back to the garage after each, with a pause there);
+# the first client's resident memory and its peak so far are printed in the garage before the battles and
+# after each, and at the end against the goals: at most 40 MB in the garage, and the garage after each
+# battle within 1 MB of the lowest (a label, not a failure). BENCH_BUILD names the release build tree
 # (default build/bench, built by scripts/bench.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,19 +31,34 @@ for side in a b; do
 done
 client_pid=${pids[1]}
 
-# The resident memory at the end of each battle, and the peak so far.
+# The resident memory a second into each pause in the garage (the first before any battle), and the peak
+# so far.
 seen=0
+readings=()
 while kill -0 "$client_pid" 2>/dev/null; do
-  battles=$(grep -c "\] over mvp=" "$work/a/out.log" || true)
-  if [ "$battles" -gt "$seen" ]; then
-    seen=$battles
+  visits=$(grep -c "frame name=gf_garage" "$work/a/out.log" || true)
+  if [ "$visits" -gt "$seen" ]; then
+    seen=$visits
+    sleep 1
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$client_pid/status" 2>/dev/null || echo 0)
     peak=$(awk '/^VmHWM/ {print $2}' "/proc/$client_pid/status" 2>/dev/null || echo 0)
-    awk -v n="$seen" -v rss="$rss" -v peak="$peak" \
-      'BEGIN { printf "battle-memory: battle %2d  rss %6.1f MB  peak %6.1f MB\n", n, rss / 1024, peak / 1024 }'
+    readings+=("$rss")
+    awk -v n="$((seen - 1))" -v rss="$rss" -v peak="$peak" \
+      'BEGIN { printf "battle-memory: garage after %2d battles  rss %6.1f MB  peak %6.1f MB\n", n, rss / 1024, peak / 1024 }'
   fi
   sleep 0.2
 done
+if [ ${#readings[@]} -gt 1 ]; then
+  printf '%s\n' "${readings[@]}" | awk '
+    NR == 1 { first = $1; next }
+    { lo = (NR == 2 || $1 < lo) ? $1 : lo; hi = (NR == 2 || $1 > hi) ? $1 : hi }
+    END {
+      over = first > 40 * 1024 ? " missed" : ""
+      printf "battle-memory: goal garage <= 40 MB: %.1f MB%s\n", first / 1024, over
+      over = hi - lo > 1024 ? " missed" : ""
+      printf "battle-memory: goal garage after the battles within 1 MB: %.1f MB%s\n", (hi - lo) / 1024, over
+    }'
+fi
 status=0
 wait "$client_pid" || status=$?
 wait "${pids[2]}" || status=$?
