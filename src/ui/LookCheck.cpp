@@ -259,20 +259,35 @@ private:
             return;
         }
         // Without a sprite an image is one colour. That is how the templates draw backgrounds, plates,
-        // bars and buttons, which carry texts or pictures of their own. It is a plain square where the
-        // template meant a picture: the image is named as one, or it is a small square tile that nothing
-        // is drawn on (no label, no icon), which a player can only read as a missing icon.
+        // bars and buttons, which carry texts or pictures of their own: a one-colour panel is no fault. It
+        // is a plain square where the template meant a picture:
+        //  - the image is named as one (icon, flag, star, portrait, thumb, reward, ...; never a bg, frame,
+        //    mask, bar or button), which is how the templates name the images their code fills from data;
+        //  - it is a small square tile (24 to 160 units) that nothing covers beyond a fifth (a notice dot
+        //    or a count badge does not make it a picture; a label or an icon on it does), which a player
+        //    can only read as a missing icon (a slot's empty plate);
+        //  - it is a round gauge (an opaque radial fill; a see-through one is a cooldown's shade over an icon)
+        //    without its picture: a pie cut from a square.
         const Rect r = s.item->screen;
         const float units = std::max(r.width, r.height) / s.item->scale;
         const bool square =
             r.width > 0 && r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.34f;
         bool bare = square && units >= 24 && units <= 160;
-        if (bare)
+        if (bare) {
+            float covered = 0;
             for (const auto& o : shown_)
-                if (o.order > s.order && area(o.seen.intersect(r)) > 0.05f * area(r)) {
-                    bare = false;
-                    break;
-                }
+                if (o.order > s.order) covered += area(o.seen.intersect(r));
+            bare = covered <= 0.2f * area(r);
+        }
+        const bool gauge = image.type() == engine::ui::ImageType::Filled &&
+                           image.fillMethod() != engine::ui::FillMethod::Horizontal &&
+                           image.fillMethod() != engine::ui::FillMethod::Vertical && image.color().a >= 0.9f;
+        if (gauge) {
+            add(s, "plain-square",
+                "a round gauge drawn as a plain " + colourName(image.color()) +
+                    " square without its picture");
+            return;
+        }
         // A label as large as the image makes it a button or a plate ("SendReward" is a button saying
         // "Send"); a count or a level drawn on an icon is small beside it.
         for (const auto& o : shown_)
@@ -365,11 +380,17 @@ private:
         if (r.empty()) return;
         // Anything as large as the screen is a backdrop: what lies past the edge was never meant to show.
         if (r.width >= screen_.width * 0.95f && r.height >= screen_.height * 0.95f) return;
-        const float out = std::max(
-            {screen_.x - r.x, r.xMax() - screen_.xMax(), screen_.y - r.y, r.yMax() - screen_.yMax()});
+        // Past the screen's edge: the root canvas's clip is the screen, so what it cuts off is measured on
+        // the element as laid out; a mask of the window (a scrolled list) cuts it on purpose.
+        const Rect& clip = s.item->clip;
+        const bool masked = clip.x > screen_.x + 1 || clip.y > screen_.y + 1 ||
+                            clip.xMax() < screen_.xMax() - 1 || clip.yMax() < screen_.yMax() - 1;
+        const Rect laid = masked ? r : s.item->screen;
+        const float out = std::max({screen_.x - laid.x, laid.xMax() - screen_.xMax(), screen_.y - laid.y,
+                                    laid.yMax() - screen_.yMax()});
         if (out > 2) {
             add(s, "spill",
-                fmt::format("reaches {:.0f} px past the screen's {} edge", out, edgeName(r, screen_)));
+                fmt::format("reaches {:.0f} px past the screen's {} edge", out, edgeName(laid, screen_)));
             return;
         }
         if (outsideOf(s, frame_, framePath_, "the window's frame")) return;

@@ -70,6 +70,15 @@ void press(const std::string& path) {
     engine::ui::Input::current().push(std::move(click));
 }
 
+// The Refit button of the equipment (through the scripts' window manager): the tabbed tank window on the
+// tank being tried, on its tab `tab`.
+void openRefit(const char* tab) {
+    const Player* player = Player::current();
+    openWith("DeviceWindowOther", {{"IsItem", std::string("true")},
+                                   {"ItemNo", player ? player->curtryequipno().value_or("") : std::string()},
+                                   {"Type", std::string(tab)}});
+}
+
 void openDevicesFromTheGarage() {
     openWith("DeviceWindow",
              {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
@@ -87,12 +96,8 @@ std::vector<Scene> scenes() {
         // As the garage's Equipment button opens it.
         {"DeviceWindow+from the garage", "DeviceWindow", [](const auto&) { openDevicesFromTheGarage(); }},
         // The equipment's Refit button: the tank's parts, ammunition and super weapons.
-        {"DeviceWindowOther+refit", "DeviceWindowOther",
-         [](const auto& frames) {
-             openDevicesFromTheGarage();
-             frames();
-             press("UIRoot/Canvas/WT_WINDOW/DeviceWindow/Refit");
-         }},
+        {"DeviceWindowOther+refit", "DeviceWindowOther", [](const auto&) { openRefit("accessory"); }},
+        {"DeviceWindowOther+level up", "DeviceWindowOther", [](const auto&) { openRefit("lvup"); }},
         // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
         {"DeviceWindow+item 4003", "DeviceWindow",
          [](const auto&) {
