@@ -12,6 +12,7 @@
 #include "net/Account.h"
 #include "platform/BasePlatformAccount.h"
 #include "play/PlayCapture.h"
+#include "play/PlayLook.h"
 #include "play/PlayRunner.h"
 #include "services/ModuleServices.h"
 #include "ui/UIManager.h"
@@ -86,6 +87,14 @@ std::optional<bool> PlayRunner::runScreen(const PlayStep& step, bool first) {
             return false;
         }
         print_("screenshot written to " + step.text);
+        // What the picture shows passes the look sweep's checks.
+        std::vector<std::string> open;
+        for (const auto& line : lookAtShownScreen(step.text, open)) print_(line);
+        if (!open.empty()) {
+            fail("the screenshot " + step.text + " shows " + std::to_string(open.size()) +
+                 " look finding(s) outside the look exceptions, the first: " + open.front());
+            return false;
+        }
         return true;
     }
     if (a == "capture-markers") {
