@@ -12,6 +12,7 @@
 #include "core/PingInfo.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -120,11 +121,11 @@ TEST_F(ClientConfigTest, TablesAndMasks) {
 }
 
 TEST_F(ClientConfigTest, ConfigurationAddressComesFromTheSettingsWithASlash) {
-    const auto file = std::filesystem::temp_directory_path() / "client-config-test-settings.json";
+    const TempDir folder;
+    const auto file = folder.path() / "settings.json";
     std::ofstream(file) << R"({"REMOTE_CONF_URL": "http://h/conf", "REMOTE_CONF_URL_DEBUG": "http://d/conf/",
         "BAIDU_APP_KEY": "k", "FLURRY_APP_KEY": 5})";
     Config::loadSettings(file.string());
-    std::filesystem::remove(file);
 #ifdef NDEBUG
     EXPECT_EQ(ClientConfig::GetConfUrl(), "http://h/conf/");
 #else

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "support/CommandRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -15,15 +15,10 @@ using ClientRun = CommandRun;
 
 // Runs the client with its data and cache folders in a fresh temporary folder.
 ClientRun runClient(const std::string& arguments) {
-    const auto home =
-        std::filesystem::temp_directory_path() / ("tankclient-run-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    const std::string command = "XDG_DATA_HOME='" + home.string() + "/data' XDG_CACHE_HOME='" +
-                                home.string() + "/cache' '" + TANKCLIENT_PATH + "' " + arguments + " 2>&1";
-    const ClientRun run = runCommand(command);
-    std::filesystem::remove_all(home);
-    return run;
+    const TempDir home;
+    const std::string command = "XDG_DATA_HOME='" + home.str() + "/data' XDG_CACHE_HOME='" + home.str() +
+                                "/cache' '" + TANKCLIENT_PATH + "' " + arguments + " 2>&1";
+    return runCommand(command);
 }
 
 TEST(TankclientStartup, SampleAssetsBootToTheLoginFrameAndExitCleanly) {
@@ -35,9 +30,8 @@ TEST(TankclientStartup, SampleAssetsBootToTheLoginFrameAndExitCleanly) {
 }
 
 TEST(TankclientStartup, ScreenshotWritesWhatTheScreenShowsAtTheFrame) {
-    const auto shot =
-        std::filesystem::temp_directory_path() / ("tankclient-shot-" + std::to_string(::getpid()) + ".png");
-    std::filesystem::remove(shot);
+    const TempDir folder;
+    const auto shot = folder.path() / "shot.png";
     const ClientRun run =
         runClient("--assets '" + std::string(GAME_SOURCE_DIR) + "/assets/sample' --frames 10 --screenshot '" +
                   shot.string() + "' --screenshot-at 3");
@@ -47,16 +41,12 @@ TEST(TankclientStartup, ScreenshotWritesWhatTheScreenShowsAtTheFrame) {
     char signature[8] = {};
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    std::filesystem::remove(shot);
     EXPECT_EQ(runClient("--screenshot-at 3").exitCode, 2);  // a frame without a file is a usage error
 }
 
 TEST(TankclientStartup, MissingFirstSceneFailsWithAReason) {
-    const auto assets =
-        std::filesystem::temp_directory_path() / ("tankclient-empty-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(assets);
-    const ClientRun run = runClient("--assets '" + assets.string() + "' --frames 5");
-    std::filesystem::remove_all(assets);
+    const TempDir assets;
+    const ClientRun run = runClient("--assets '" + assets.str() + "' --frames 5");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("cannot start"), std::string::npos) << run.output;
 }

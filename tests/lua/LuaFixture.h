@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         saved = engine::Application::streamingAssetsPath();
+        savedPersistent = engine::Application::persistentDataPath();
         engine::Application::setStreamingAssetsPath(assets.str());
         engine::Application::setPersistentDataPath((assets.path() / "persistent").string());
         auto* object = engine::GameObject::Create("Managers");
@@ -28,6 +29,8 @@ protected:
         ManagerRegistry::Remove(LuaManager::kName);
         EngineTest::TearDown();
         engine::Application::setStreamingAssetsPath(saved);
+        // The preferences' later saves go back to the program's folder, not into this removed one.
+        engine::Application::setPersistentDataPath(savedPersistent);
     }
 
     void script(const std::string& bundle, const std::string& asset, const std::string& text) {
@@ -51,7 +54,7 @@ protected:
     }
 
     TempDir assets;
-    std::string saved;
+    std::string saved, savedPersistent;
     LuaManager* lua = nullptr;
 };
 

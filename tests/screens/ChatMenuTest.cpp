@@ -18,6 +18,7 @@
 #include "screens/chat/PopMenuItem.h"
 #include "screens/chat/WebAddress.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
 #include "ui/InformWindow.h"
 #include "ui/ItemPanel.h"
 
@@ -53,10 +54,11 @@ protected:
     }
     static std::string t(const char* key) { return Localization::Get(key); }
     void useTranslator(const std::string& base) {
-        const auto file = std::filesystem::temp_directory_path() / "chat-menu-settings.json";
+        const auto file = settingsFolder.path() / "settings.json";
         std::ofstream(file) << R"({"TRANSLATE_SERVICE_URL": ")" + base + R"("})";
         Config::loadSettings(file.string());
     }
+    TempDir settingsFolder;
     PopMenu* menu = nullptr;
     int closed = 0;
     PopMenuCallBack close{[this] { ++closed; }};

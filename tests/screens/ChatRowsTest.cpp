@@ -23,6 +23,7 @@
 #include "screens/profile/SelectCountryWindow.h"
 #include "services/social/ChatCaster.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -148,7 +149,8 @@ TEST_F(ChatRowsTest, ACountryPickClosesTheWindowBeforeItIsAnnounced) {
 
 TEST_F(ChatRowsTest, APortraitIsFetchedOnceAndAFailedFetchKeepsThePictureShown) {
     engine::ui::Bitmap picture(4, 4);
-    const auto file = std::filesystem::temp_directory_path() / "portrait-test.png";
+    const TempDir folder;
+    const auto file = folder.path() / "portrait.png";
     ASSERT_TRUE(picture.writePng(file.string()));
     std::stringstream png;
     png << std::ifstream(file, std::ios::binary).rdbuf();

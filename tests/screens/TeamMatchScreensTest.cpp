@@ -26,6 +26,7 @@
 #include "screens/team_match/formTeamItem1.h"
 #include "support/SampleUiRoot.h"
 #include "support/SampleWorld.h"
+#include "support/TempDir.h"
 #include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 
@@ -68,10 +69,11 @@ protected:
     }
     void shoot(const std::string& name) {
         const auto shot = engine::ui::UiSystem::of(*world).render();
-        const std::string file = ::testing::TempDir() + name + ".png";
+        const std::string file = (shots.path() / (name + ".png")).string();
         ASSERT_TRUE(shot.writePng(file));
         std::cout << name << " screenshot: " << file << "\n";
     }
+    TempDir shots;  // GAME_TEST_KEEP keeps the pictures for a look
 };
 
 TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {

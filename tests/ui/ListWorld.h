@@ -9,6 +9,7 @@
 #include "core/ObjectCachePool.h"
 #include "engine/Application.h"
 #include "engine/TypeRegistry.h"
+#include "support/TempDir.h"
 #include "ui/CardUI.h"
 #include "ui/IPanelItem.h"
 
@@ -53,8 +54,7 @@ protected:
         types.add<TestCard>("TestCard");
         pool = world->createObject("Pool")->AddComponent<game::ObjectCachePool>();
         previousAssets = engine::Application::streamingAssetsPath();
-        folder = std::filesystem::temp_directory_path() /
-                 ("uifw2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = assetsFolder.path();
         std::filesystem::create_directories(folder / "Items");
         for (const char* type : {"TestListItem", "TestPlainItem", "TestCard"})
             std::ofstream(folder / "Items" / (std::string(type) + ".json"))
@@ -65,13 +65,11 @@ protected:
     }
     void TearDown() override {
         UiWorld::TearDown();
-        std::ofstream(folder / "Items" / "Other.json")
-            << R"({"name": "Other", "components": [{"type": "TestListItem"}]})";
         engine::Application::setStreamingAssetsPath(previousAssets);
-        std::filesystem::remove_all(folder);
     }
 
     game::ObjectCachePool* pool = nullptr;
+    TempDir assetsFolder;  // a folder of its own for each test, removed with the fixture
     std::filesystem::path folder;
     std::string previousAssets;
 };

@@ -28,6 +28,7 @@
 #include "support/SamplePaints.h"
 #include "support/SampleUiRoot.h"
 #include "support/SampleWorld.h"
+#include "support/TempDir.h"
 #include "ui/UIAvatar.h"
 #include "ui/UiTankSource.h"
 
@@ -165,7 +166,8 @@ TEST_F(UIAvatarTest, AScreenshotOfTheModelWindowShowsChassisTurretAndPaint) {
     picture->pixels = view.render(kSize, kSize, {-kUnits / 2, -kUnits / 2, kUnits, kUnits});
     engine::ui::SpriteLibrary::of(*world).addTexture(picture);
     const auto shot = engine::ui::UiSystem::of(*world).render();
-    const std::string file = ::testing::TempDir() + "TankModelWindow.png";
+    const TempDir shots;  // GAME_TEST_KEEP keeps the picture for a look
+    const std::string file = (shots.path() / "TankModelWindow.png").string();
     ASSERT_TRUE(shot.writePng(file));
     std::cout << "model window screenshot: " << file << "\n";
 
