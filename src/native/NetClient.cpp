@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,8 @@ constexpr enet_uint32 kMaxSleepMs = 1000;
 // While one host keeps the service thread busy, the others are still served this often.
 constexpr enet_uint32 kIdleMs = 5;
 constexpr long long kHelloWaitMs = 5000;
+// How often the round trips that ping() answers are brought up to date.
+constexpr long long kRttEveryMs = 100;
 // An attempt whose remote end has not answered the handshake by then fails, so that a dead address is
 // reported in seconds and the caller's next attempt follows (ENet itself would wait up to half a minute).
 constexpr long long kConnectWaitMs = 8000;
@@ -414,8 +417,8 @@ private:
         scan(client_);
         for (const Listener& listener : listeners_) scan(listener.host);
         const long long wallNow = nowMs();
-        for (const auto& [id, link] : links_)
-            if (handshaking(link))
+        for (const long long id : dialled_)
+            if (const Link& link = links_.at(id); handshaking(link))
                 sleep = static_cast<enet_uint32>(
                     std::clamp<long long>(link.deadline + 1 - wallNow, 0, static_cast<long long>(sleep)));
         return sleep;
@@ -449,6 +452,7 @@ private:
     void shutdown() {
         for (auto& [id, link] : links_) enet_peer_disconnect_now(link.peer, kCodeClosed);
         links_.clear();
+        dialled_.clear();
         {
             std::lock_guard lock(mutex_);
             rtt_.clear();
@@ -499,6 +503,7 @@ private:
         link.host = addressText(event.peer->address);
         link.port = event.peer->address.port;
         link.state = LinkState::Up;
+        rttDue_ = true;
         std::vector<unsigned char> hello{kFrameHello, 0};
         putLe<std::int32_t>(hello, listener->peerType);
         enet_peer_send(event.peer, kReliableChannel,
@@ -537,6 +542,7 @@ private:
             if (size < 6) return dropped(*link, event.peer, size, "a hello cut short");
             if (link->state != LinkState::AwaitingHello) return;
             link->state = LinkState::Up;
+            rttDue_ = true;
             const std::string ip = addressText(event.peer->address);
             if (callbacks_.onNewConnnection)
                 callbacks_.onNewConnnection(getLe<std::int32_t>(bytes + 2), link->netId, link->netId,
@@ -585,6 +591,7 @@ private:
         link.netId = netId;
         link.peer = peer;
         link.outgoing = outgoing;
+        if (outgoing) dialled_.insert(netId);
         return link;
     }
 
@@ -597,6 +604,7 @@ private:
         link.peer->data = nullptr;
         std::lock_guard lock(mutex_);
         rtt_.erase(link.netId);
+        dialled_.erase(link.netId);
         links_.erase(link.netId);
     }
 
@@ -608,8 +616,9 @@ private:
     void dropSilentHandshakes() {
         const long long now = nowMs();
         std::vector<Link> failed;
-        for (const auto& [id, link] : links_)
-            if (handshaking(link) && now > link.deadline) failed.push_back(link);
+        for (const long long id : dialled_)
+            if (const Link& link = links_.at(id); handshaking(link) && now > link.deadline)
+                failed.push_back(link);
         for (Link& link : failed) {
             ENetPeer* peer = link.peer;
             forget(links_.at(link.netId));
@@ -618,7 +627,13 @@ private:
         }
     }
 
+    // Every link's round trip, for ping(): a pass over all of them, so at most every kRttEveryMs, and at
+    // once when a link has come up.
     void updateRtt() {
+        const long long now = nowMs();
+        if (!rttDue_ && now - rttAt_ < kRttEveryMs) return;
+        rttDue_ = false;
+        rttAt_ = now;
         std::lock_guard lock(mutex_);
         for (const auto& [id, link] : links_)
             if (link.state == LinkState::Up) rtt_[id] = static_cast<int>(link.peer->roundTripTime);
@@ -646,6 +661,11 @@ private:
     bool resendTimerSet_ = false;  // under hostLock_
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
+    long long rttAt_ = 0;  // ms: the last update of rtt_
+    bool rttDue_ = false;  // a link came up since
+    // The links this end dialled, the only ones that wait on a handshake: the service thread looks at
+    // their deadlines at every wake, which must not cost a pass over every server link.
+    std::set<long long> dialled_;
     std::vector<Blackout> blackouts_;  // service thread only
     ENetSocket sink_ = ENET_SOCKET_NULL;
     ENetAddress sinkAddress_{};
