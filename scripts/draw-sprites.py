@@ -84,8 +84,74 @@ def check_mark(size=48):
     ])
 
 
+def box(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def gun_icon(plate, rim, barrel_length, barrel_width, turret_radius, brake):
+    """A gun's icon: a rounded plate in the tank's colours with the turret and its barrel from above."""
+    def paint(size=48):
+        s = size
+        cy = s / 2
+        tx = s * 0.36
+        layers = [
+            (rounded_box(1, 1, s - 1, s - 1, s * 0.2), rim),
+            (rounded_box(3, 3, s - 3, s - 3, s * 0.17), plate),
+            (box(tx, cy - barrel_width / 2, tx + barrel_length, cy + barrel_width / 2), (245, 243, 230, 255)),
+            (circle(tx, cy, turret_radius), (245, 243, 230, 255)),
+            (circle(tx, cy, turret_radius * 0.45), (plate[0] // 2 + 60, plate[1] // 2 + 60, plate[2] // 2 + 60, 255)),
+        ]
+        if brake:
+            end = tx + barrel_length
+            layers.append((box(end - 4, cy - barrel_width * 0.9, end, cy + barrel_width * 0.9), (245, 243, 230, 255)))
+        return draw(s, s, layers)
+    return paint
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+def shade(colour, f):
+    return tuple(max(0, min(255, round(c * f))) for c in colour[:3]) + (255,)
+
+
+def driver_portrait(hair, shirt):
+    """A driver's portrait on a clear ground, so that the crew carousel's dark tint of a driver who is
+    not yet for hire shows the driver's outline."""
+    def paint(size=128):
+        s = size
+        skin = (235, 200, 160, 255)
+        shoulders = rounded_box(s * 0.16, s * 0.66, s * 0.84, s * 1.2, s * 0.16)
+        return draw(s, s, [
+            (shoulders, shirt),
+            (box(s * 0.42, s * 0.56, s * 0.58, s * 0.72), shade(skin, 0.9)),
+            (thick_polyline([(s * 0.40, s * 0.67), (s * 0.5, s * 0.76), (s * 0.60, s * 0.67)], s * 0.05),
+             shade(shirt, 0.7)),
+            (ellipse(s * 0.5, s * 0.34, s * 0.21, s * 0.22), hair),
+            (ellipse(s * 0.5, s * 0.42, s * 0.17, s * 0.2), skin),
+            (lambda x, y: ellipse(s * 0.5, s * 0.30, s * 0.2, s * 0.13)(x, y) and y < s * 0.31, hair),
+            (ellipse(s * 0.43, s * 0.42, s * 0.018, s * 0.022), (60, 45, 40, 255)),
+            (ellipse(s * 0.57, s * 0.42, s * 0.018, s * 0.022), (60, 45, 40, 255)),
+            (thick_polyline([(s * 0.45, s * 0.52), (s * 0.55, s * 0.52)], s * 0.02), (170, 100, 90, 255)),
+        ])
+    return paint
+
+
 PICTURES = {
+    "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
+    "icon_driver/icon_driver_5002.png": (128, 128, driver_portrait((100, 45, 30, 255), (200, 90, 60, 255))),
+    "icon_driver/icon_driver_5003.png": (128, 128, driver_portrait((40, 80, 45, 255), (80, 160, 90, 255))),
+    "icon_driver/icon_driver_5004.png": (128, 128, driver_portrait((80, 55, 95, 255), (160, 110, 190, 255))),
     "UI/Common/ui_check.png": (48, 48, check_mark),
+    # Bastion: a heavy gun, short and thick with a muzzle brake, on a grey steel plate.
+    "icon_item/icon_equip_2002.png": (48, 48, gun_icon((92, 104, 96, 255), (58, 66, 60, 255), 17, 8, 10, True)),
+    # Ranger: a long thin gun on a sand plate.
+    "icon_item/icon_equip_2005.png": (48, 48, gun_icon((150, 128, 78, 255), (96, 80, 46, 255), 27, 4, 7, False)),
 }
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include "protocol/account_items/item.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
+#include "screens/upgrade_driver/DriverCardItem.h"
 #include "screens/upgrade_driver/DriverMaxWindow.h"
 #include "screens/upgrade_driver/DriverSecondsLeft.h"
 #include "ui/CardsPanel.h"
@@ -134,6 +135,28 @@ TEST_F(DriverMaxWindowTest, TheCarouselStartsAtTheSelectedDriver) {
     EXPECT_EQ(w->cardOrder(), (std::vector<std::string>{"5003", "5004", "5001", "5002"}));
     frame();
     ASSERT_EQ(w->cardpanel->cards.size(), 4u);
+}
+
+// A card is dark while its driver may not be hired yet (5004 asks for VIP 3 and level 20); a driver the
+// player holds shows in colour whatever the hiring limits say.
+TEST_F(DriverMaxWindowTest, ACardIsDarkOnlyWhileItsDriverIsLockedAway) {
+    me().set_lv(5);
+    me().set_vip(0);
+    const auto colourOf = [&](const std::string& no) {
+        auto* w = windowOn(no);
+        frame();
+        glm::vec4 colour{-1};
+        for (const auto& card : w->cardpanel->cards)
+            if (auto* c = dynamic_cast<DriverCardItem*>(card.get()); c && c->curDriverNo == no)
+                colour = c->driverIcon->color();
+        UIManager::UIMCloseWindow(DriverMaxWindow::kName, false, false);
+        frame();
+        return colour;
+    };
+    EXPECT_EQ(colourOf("5004"), glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(colourOf("5001"), glm::vec4(1, 1, 1, 1));
+    s().drcLogin({driver("5004", 0)});
+    EXPECT_EQ(colourOf("5004"), glm::vec4(1, 1, 1, 1));
 }
 
 TEST_F(DriverMaxWindowTest, AnUnknownDriverOpensOnTheFirstAndAnEmptyDriverShopOpensEmpty) {

@@ -12,6 +12,7 @@
 #include "protocol/account_items/user.h"
 #include "screens/garage/GarageIcons.h"
 #include "screens/upgrade_driver/DriverWindowData.h"
+#include "services/ModuleServices.h"
 
 namespace game {
 
@@ -73,10 +74,14 @@ void DriverCardItem::onRefresh(const std::any& datas, engine::Transform* targetT
     if (!row || !*row) return;
     curDriverNo = (*row)->driverId;
     loadIcon(driverIcon, "icon_driver", (*row)->driverIcon);
-    // A driver without a shop row has no limit to show.
+    // A driver without a shop row has no limit to show; one the player holds already is no longer locked
+    // away, whatever the hiring limits say.
     const auto shop = driver_data::shopRowOf(curDriverNo);
     const protocol::User* user = driver_data::user();
-    const bool dark = shop && user && (user->lv() < shop->userLvlimit || user->vip() < shop->viplimit);
+    auto* services = driver_data::services();
+    const bool owned = services && services->drcHandle.drcGetDriver(curDriverNo);
+    const bool dark =
+        !owned && shop && user && (user->lv() < shop->userLvlimit || user->vip() < shop->viplimit);
     if (auto* icon = driverIcon.get()) icon->setColor(dark ? glm::vec4{0, 0, 0, 1} : glm::vec4{1, 1, 1, 1});
     setAlpha(curPosIdx == 0 ? 1.0f : 0.0f);
 }
