@@ -4,7 +4,9 @@
 #   runs one target on its seeds (fuzz/seeds/<target>) and a working corpus in the build tree;
 #        scripts/fuzz.sh --smoke [seconds, default 3]
 #   builds every target in the one clang tree and runs each that long on its seeds (CI does this, so a
-#   change that breaks the clang build or a target fails there).
+#   change that breaks the clang build or a target fails there), several at once.
+# JOBS=N sets the build's parallel jobs (default: the number of cores), as for the other scripts, and
+# caps the smoke runs at once (each may take 2 GB, so the memory available caps them too).
 # Targets: expression (the formula evaluator), protocol (the message decoder), asset_list (the asset
 # list), bundle (".pkg" bundles), document (scene and prefab documents; first byte even: prefab),
 # frame (the dev server's frame decoder), lua_value (the script bridge's reading of Lua values),
@@ -19,6 +21,8 @@ if [ $# -lt 1 ]; then
   exit 2
 fi
 build="$root/build/fuzz"
+jobs="${JOBS:-$(nproc)}"
+rss_mb=2048
 configure() {
   "$root/scripts/setup.sh"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -32,23 +36,41 @@ if [ "$1" = "--smoke" ]; then
   configure
   targets=$(sed -n 's/^add_fuzz_target(\([a-z_]*\) .*/\1/p; s/^add_executable(fuzz_\([a-z_]*\) .*/\1/p' \
     "$root/fuzz/CMakeLists.txt" | sort -u)
-  cmake --build "$build" --parallel "$(nproc)" --target $(printf 'fuzz_%s ' $targets)
+  cmake --build "$build" --parallel "$jobs" --target $(printf 'fuzz_%s ' $targets)
+  # Runs at once: JOBS, and no more than the memory available holds at each run's limit.
+  available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)
+  at_once=$(( available_mb / rss_mb ))
+  if [ "$at_once" -gt "$jobs" ]; then at_once=$jobs; fi
+  if [ "$at_once" -lt 1 ]; then at_once=1; fi
+  echo "fuzz: each target for $seconds s, $at_once at once"
   cd "$build"
+  rm -f "$build"/smoke-*.rc
   for target in $targets; do
-    echo "fuzz: $target for $seconds s"
-    # A fresh corpus each time: the seeds are the input, nothing is kept.
-    corpus=$(mktemp -d)
-    status=0
-    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/artifacts-$target-" "$corpus" "$root/fuzz/seeds/$target" \
-      >"$build/smoke-$target.log" 2>&1 || status=$?
-    rm -rf "$corpus"
-    if [ "$status" -ne 0 ]; then
+    (
+      # A fresh corpus each time: the seeds are the input, nothing is kept.
+      corpus=$(mktemp -d)
+      seeds=()
+      if [ -d "$root/fuzz/seeds/$target" ]; then seeds+=("$root/fuzz/seeds/$target"); fi
+      status=0
+      "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_mb" \
+        -artifact_prefix="$build/artifacts-$target-" "$corpus" "${seeds[@]}" \
+        >"$build/smoke-$target.log" 2>&1 || status=$?
+      rm -rf "$corpus"
+      echo "$status" >"$build/smoke-$target.rc"
+    ) &
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+  done
+  wait
+  failed=0
+  for target in $targets; do
+    status=$(cat "$build/smoke-$target.rc" 2>/dev/null || echo missing)
+    if [ "$status" != 0 ]; then
       tail -n 40 "$build/smoke-$target.log"
       echo "fuzz: $target failed (exit $status)"
-      exit 1
+      failed=1
     fi
   done
+  if [ "$failed" -ne 0 ]; then exit 1; fi
   echo "fuzz: every target built and ran clean"
   exit 0
 fi
@@ -57,7 +79,7 @@ target="$1"
 seconds="${2:-60}"
 shift $(( $# >= 2 ? 2 : 1 ))
 configure
-cmake --build "$build" --target "fuzz_$target" --parallel 4
+cmake --build "$build" --target "fuzz_$target" --parallel "$jobs"
 
 corpus="$build/corpus/$target"
 mkdir -p "$corpus"
@@ -65,5 +87,5 @@ seeds=()
 if [ -d "$root/fuzz/seeds/$target" ]; then seeds+=("$root/fuzz/seeds/$target"); fi
 # Crash inputs and the logs of -jobs runs land in the build tree, not in the checkout.
 cd "$build"
-"$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+"$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_mb" \
   -artifact_prefix="$build/artifacts-$target-" "$@" "$corpus" "${seeds[@]}"
