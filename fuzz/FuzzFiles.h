@@ -4,18 +4,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace fuzzfiles {
 
+// Made in the temporary folder on first use and removed with everything in it when the process ends.
 inline const std::filesystem::path& folder() {
-    static const std::filesystem::path made = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
-    return made;
+    struct Own {
+        std::filesystem::path path;
+        Own() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) std::abort();
+            path = pattern;
+        }
+        ~Own() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Own made;
+    return made.path;
 }
 
 inline std::filesystem::path write(const std::string& relative, const std::uint8_t* data, std::size_t size) {

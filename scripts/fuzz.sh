@@ -13,6 +13,8 @@
 # play_script (play files, their repeats unrolled), game_data (the game-data tables), language (language
 # files), settings (the client's settings file), prefs (the preferences file, saved and loaded again),
 # accounts (the dev server's accounts.json, saved and loaded again).
+# The targets that write files do so in a temporary folder of each process's own, on /dev/shm where the
+# machine has a memory file system there (the saves' fsyncs to a disk slow them tenfold and more).
 # The seeds are replayed by test_fuzz_replay in the test build; add a found input to them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,6 +32,14 @@ configure() {
     -DGAME_SANITIZE=ON -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF >/dev/null
 }
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# One temporary folder for this run, on a memory file system where there is one; removed at the end
+# with whatever a target left in it (a crashed process cannot remove its own).
+scratch_base="${TMPDIR:-/tmp}"
+if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ]; then scratch_base=/dev/shm; fi
+scratch=$(mktemp -d "$scratch_base/fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 
 if [ "$1" = "--smoke" ]; then
   seconds="${2:-3}"
