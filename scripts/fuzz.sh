@@ -10,9 +10,10 @@
 # Targets: expression (the formula evaluator), protocol (the message decoder), asset_list (the asset
 # list), bundle (".pkg" bundles), document (scene and prefab documents; first byte even: prefab),
 # frame (the dev server's frame decoder), lua_value (the script bridge's reading of Lua values),
-# play_script (play files, their repeats unrolled), game_data (the game-data tables), language (language
-# files), settings (the client's settings file), prefs (the preferences file, saved and loaded again),
-# accounts (the dev server's accounts.json, saved and loaded again).
+# play_script (play files, their repeats unrolled), game_data (the game-data tables; also seeded with
+# each table of the sample's game data alone), language (language files), settings (the client's
+# settings file), prefs (the preferences file, saved and loaded again), accounts (the dev server's
+# accounts.json, saved and loaded again).
 # The targets that write files do so in a temporary folder of each process's own, on /dev/shm where the
 # machine has a memory file system there (the saves' fsyncs to a disk slow them tenfold and more).
 # The seeds are replayed by test_fuzz_replay in the test build; add a found input to them.
@@ -26,7 +27,7 @@ build="$root/build/fuzz"
 jobs="${JOBS:-$(nproc)}"
 rss_mb=2048
 configure() {
-  "$root/scripts/setup.sh"
+  "$root/scripts/setup.sh" jq
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DGAME_SANITIZE=ON -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF >/dev/null
@@ -40,6 +41,22 @@ if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ]; then 
 scratch=$(mktemp -d "$scratch_base/fuzz-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR="$scratch"
+
+# The seed folders of a target: its own and, for game_data, each table of the sample's game data alone,
+# one seed a table (mutations of a table alone reach the code of that table; of the whole file, mostly
+# its first refusal).
+seed_folders() {
+  local target=$1
+  if [ -d "$root/fuzz/seeds/$target" ]; then echo "$root/fuzz/seeds/$target"; fi
+  if [ "$target" = game_data ]; then
+    local data="$root/assets/sample/data/data.json" split="$scratch/seeds-game_data"
+    mkdir -p "$split"
+    jq -r 'keys_unsorted[]' "$data" | while read -r table; do
+      jq -c --arg t "$table" '{($t): .[$t]}' "$data" >"$split/table-$table.json"
+    done
+    echo "$split"
+  fi
+}
 
 if [ "$1" = "--smoke" ]; then
   seconds="${2:-3}"
@@ -59,8 +76,7 @@ if [ "$1" = "--smoke" ]; then
     (
       # A fresh corpus each time: the seeds are the input, nothing is kept.
       corpus=$(mktemp -d)
-      seeds=()
-      if [ -d "$root/fuzz/seeds/$target" ]; then seeds+=("$root/fuzz/seeds/$target"); fi
+      mapfile -t seeds < <(seed_folders "$target")
       status=0
       "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_mb" \
         -artifact_prefix="$build/artifacts-$target-" "$corpus" "${seeds[@]}" \
@@ -93,8 +109,7 @@ cmake --build "$build" --target "fuzz_$target" --parallel "$jobs"
 
 corpus="$build/corpus/$target"
 mkdir -p "$corpus"
-seeds=()
-if [ -d "$root/fuzz/seeds/$target" ]; then seeds+=("$root/fuzz/seeds/$target"); fi
+mapfile -t seeds < <(seed_folders "$target")
 # Crash inputs and the logs of -jobs runs land in the build tree, not in the checkout.
 cd "$build"
 "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_mb" \
