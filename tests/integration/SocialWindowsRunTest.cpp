@@ -85,5 +85,23 @@ TEST(SocialWindowsRun, TheVipWindowPreviewsAGiftAndTheServerPaysTheOwnLevelsGift
               before.at("crystal").to_number<std::int64_t>() + 20);
 }
 
+// The profile from the garage header's name: its country button's pick goes to the server once, free,
+// and the saved country is the one picked; the header's VIP button opens the VIP window.
+TEST(SocialWindowsRun, TheProfilesCountryPickReachesTheServerAndTheHeaderOpensTheVipWindow) {
+    TempDir state, home;
+    ASSERT_NO_FATAL_FAILURE(firstGuestLogin(state, home));
+    const json::object before = inventoryOf(state);
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const CommandRun run = runCommand(playCommand(home, server, "profile-country.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* png : {"profile-country.png", "vip-window.png"})
+        EXPECT_GT(home.read(png).size(), 1000u) << png;
+    EXPECT_EQ(count(server.output(), "MSG_CHANGE_NICKNAME (110)"), 1u) << server.output();
+    const json::object after = inventoryOf(state);
+    EXPECT_EQ(std::string(after.at("country").as_string()), "FR");
+    EXPECT_EQ(after.at("crystal").to_number<std::int64_t>(), before.at("crystal").to_number<std::int64_t>());
+}
+
 }  // namespace
 }  // namespace game
