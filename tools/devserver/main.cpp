@@ -255,8 +255,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    // The HTTP side serves each connection on a thread of its own; without a bound, each of those threads
-    // would get a heap of its own, whose free memory stays with it.
+    // The network's thread, the main loop and the HTTP side's threads share a few heaps: without a bound,
+    // each thread would get a heap of its own, whose free memory stays with it.
     mallopt(M_ARENA_MAX, kHeaps);
 
     // Without --state the run leaves nothing behind.
