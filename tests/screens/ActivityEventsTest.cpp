@@ -7,6 +7,7 @@
 #include "GarageFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "net/Player.h"
 #include "protocol/codec/commands.h"
 #include "protocol/room/room_type_list.h"
 #include "protocol/social_activity/social_records.h"
@@ -314,6 +316,44 @@ TEST_F(ScriptedSpendTest, TheSpendPaneShowsTheAmountSpentAndClaimsAReachedStepOn
         row(1)->GetRewardBtn();
     }
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_TOTAL_COST_REWARD), 1u);
+}
+
+// A list card of the newcomer bag names the bag's claim while its option is "1" and the descriptor's own
+// key otherwise; its countdown group shows while the activity has an advert end time and hides at the
+// next second once that time has passed, or at once without one.
+TEST_F(ActivityEventsTest, AListCardNamesTheBagsClaimAndCountsDownToTheAdvertsEnd) {
+    auto* go = UIManager::instantiateTemplate(AdActiveWindowBase::kCard, nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* card = go->GetComponent<ShowADActiveIconItemNew>();
+    ASSERT_NE(card, nullptr);
+    card->objInit("ShowADActiveIconItem");
+    const auto buttonText = [&] {
+        for (auto* t : go->GetComponentsInChildren<engine::ui::Text>(true))
+            if (t->gameObject()->transform()->parent() &&
+                t->gameObject()->transform()->parent()->gameObject()->name().find("ButtonTemplate") !=
+                    std::string::npos)
+                return t->text();
+        return std::string("<no button>");
+    };
+    const std::string claim = Localization::Get(std::string_view("ui_activead_btn_getnewbagreward"));
+    const std::int64_t now = Player::current()->plyGetCurSeverTime();
+    act().curADEndTimeMap["newbag"] = now + 2500;
+    act().NewBagOptionInfo = std::string("1");
+    card->itemRefresh(std::any(AdActiveStruct::RefreshData{{"newbag", 1, Callback<>([] {})}}));
+    frame();
+    EXPECT_EQ(buttonText(), claim);
+    ASSERT_TRUE(card->Timepart);
+    EXPECT_TRUE(card->Timepart->activeSelf());
+    EXPECT_FALSE(textOf(card->TimeCount).empty());
+    wait(4);
+    EXPECT_FALSE(card->Timepart->activeSelf()) << "the end time has passed";
+
+    act().NewBagOptionInfo = std::string("0");
+    act().curADEndTimeMap.erase("newbag");
+    card->itemRefresh(std::any(AdActiveStruct::RefreshData{{"newbag", 1, Callback<>([] {})}}));
+    frame();
+    EXPECT_EQ(buttonText(), Localization::Get(std::string_view("ui_banner_go")));
+    EXPECT_FALSE(card->Timepart->activeSelf()) << "no advert end time";
 }
 
 TEST_F(ActivityEventsTest, CardsStartWithTheAskedOneAndKeepToTheCount) {
