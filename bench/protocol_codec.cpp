@@ -1,7 +1,7 @@
 // Encode and decode with our generated codec against libprotobuf's generated code for the same .proto:
 // a flat record, a list of 100 records and five levels of nesting. After the runs a table gives the
-// time of ours divided by libprotobuf's for each case (the median with --benchmark_repetitions) against
-// its goal: encoding in at most 0.6 of libprotobuf's time, decoding in at most 0.7.
+// processor time of ours divided by libprotobuf's for each case (the median with --benchmark_repetitions)
+// against its goal: encoding in at most 0.6 of libprotobuf's time, decoding in at most 0.7.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -136,7 +136,7 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Iteration || median)
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
     }
     void Finalize() override {
