@@ -142,7 +142,20 @@ def driver_portrait(hair, shirt):
     return paint
 
 
+def clock(size=24):
+    """The countdown's clock: a white dial with two hands, drawn to be tinted with its text."""
+    s = size
+    c = s / 2
+    ring = lambda x, y: (s * 0.36) ** 2 <= (x - c) ** 2 + (y - c) ** 2 <= (s * 0.46) ** 2
+    return draw(s, s, [
+        (ring, (255, 255, 255, 255)),
+        (thick_polyline([(c, c), (c, s * 0.24)], s * 0.1), (255, 255, 255, 255)),
+        (thick_polyline([(c, c), (s * 0.72, c)], s * 0.1), (255, 255, 255, 255)),
+    ])
+
+
 PICTURES = {
+    "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
     "icon_driver/icon_driver_5002.png": (128, 128, driver_portrait((100, 45, 30, 255), (200, 90, 60, 255))),
     "icon_driver/icon_driver_5003.png": (128, 128, driver_portrait((40, 80, 45, 255), (80, 160, 90, 255))),

@@ -53,7 +53,8 @@ void iconTexts(const json::value& v, std::vector<std::string>& out) {
 }
 
 // Where the client looks for a row's picture: a bundle of the layout, a folder of the built-in
-// sprites ("UI/..."), or, when both are empty, the bundle the value names ("<bundle>:<sprite>").
+// sprites ("UI/..."), "=" for a bundle of the picture's own name, or, when both are empty, the bundle the
+// value names ("<bundle>:<sprite>").
 struct IconSource {
     std::string table;
     std::string field;  // a row's key, or the value of a config row when `table` is "config"
@@ -71,7 +72,7 @@ const std::vector<IconSource>& iconSources() {
         {"buff", "icon", "icon_buff", ""},
         {"bullet", "icon", "icon_accessory", ""},
         {"room", "modicon", "icon_mod", ""},
-        {"scene", "thumb", "icon_mod", ""},
+        {"scene", "thumb", "=", ""},
         {"score", "icon", "icon_score", ""},
         {"score", "step_icon", "icon_score", ""},
         {"driver", "head", "icon_driver", ""},
@@ -117,7 +118,9 @@ TEST(SampleIconsTest, EveryPictureAGameDataRowNamesIsInItsBundle) {
                 continue;
             }
             std::string bundle = source.bundle, sprite = name;
-            if (bundle.empty()) {
+            if (bundle == "=") {
+                bundle = name;
+            } else if (bundle.empty()) {
                 const auto colon = name.find(':');
                 bundle = name.substr(0, colon);
                 sprite = colon == std::string::npos ? std::string() : name.substr(colon + 1);

@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "protocol/team/team_members.h"
 #include "screens/team_match/FightModMaxWindow.h"
+#include "screens/team_match/FightSceneCardUI.h"
 #include "screens/team_match/FormTeamData.h"
 #include "screens/team_match/FormTeamWindow.h"
 #include "screens/team_match/formTeamItem1.h"
@@ -83,17 +84,24 @@ TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {
     const std::string w = "UIRoot/Canvas/WT_WINDOW/FightModMaxWindow/Frame/";
     EXPECT_EQ(textOf(w + "title"), "Free Battle");
     EXPECT_EQ(textOf(w + "Tip2/Tip2Text"), "Team");
-    // The random battle, then each free room's random card and its scene, each titled by its room.
+    // The random battle, then each free room's random card titled by its room, then the rooms' scenes,
+    // each named below its picture without a title that would repeat its room's.
     const auto card = [&](int i, const std::string& part) {
         return textOf(w + "CardList/Viewport/Cards/item&" + std::to_string(i) + "/" + part);
+    };
+    const auto titled = [&](int i) {
+        auto* go = engine::GameObject::Find(w + "CardList/Viewport/Cards/item&" + std::to_string(i));
+        auto* c = go ? go->GetComponent<FightSceneCardUI>() : nullptr;
+        return c && c->titleObj && c->titleObj->activeSelf();
     };
     EXPECT_EQ(card(0, "titleObj/modelText"), "Random map");
     const std::vector<std::string> titles{card(1, "titleObj/modelText"), card(2, "titleObj/modelText")};
     EXPECT_NE(titles[0], titles[1]);
     for (const auto& t : titles) EXPECT_TRUE(t == "Free for All" || t == "Plunder") << t;
+    for (int i : {1, 2}) EXPECT_EQ(card(i, "sceneNamePart/sceneText"), "Random map") << i;
     EXPECT_EQ(card(3, "sceneNamePart/sceneText"), "Arena");
-    EXPECT_NE(card(3, "titleObj/modelText"), card(4, "titleObj/modelText"));
-    EXPECT_FALSE(card(3, "titleObj/modelText").empty());
+    EXPECT_TRUE(titled(1));
+    EXPECT_FALSE(titled(3));
     shoot("FightModMaxWindow");
 
     // The team tab: the room selector, the preview card, the player's tier and the tier list.

@@ -174,9 +174,17 @@ void FightSceneCardUI::onRefresh(const SceneMapInfo& entry) {
     const bool active = gameObject()->activeInHierarchy();
     if (sceneId == "random") {
         setActive(BottomPart, false);
-        // Each room's random card is titled by its room, so that two rooms' cards can be told apart.
+        // Each room's random card is titled and pictured by its room, so that two rooms' cards can be told
+        // apart; the line below the picture says the map is drawn at random.
         setText(modelText, row ? roomName(roomId) : text("scene_random"));
-        loadPicture("icon_mod", DataAccessor::instance().sceGetData()->dtsGetThumb("random"));
+        if (row) {
+            setActive(sceneNamePart, true);
+            setText(sceneText, text("scene_random"));
+        }
+        const std::string picture = row && !row->modIcon.empty()
+                                        ? row->modIcon
+                                        : DataAccessor::instance().sceGetData()->dtsGetThumb("random");
+        loadPicture("icon_mod", picture);
     } else if (sceneId == "random2") {
         setActive(BottomMatchPart, true);
         sceneId = "random";
@@ -199,10 +207,14 @@ void FightSceneCardUI::onRefresh(const SceneMapInfo& entry) {
         setActive(OtherddImg, false);
         setText(OthercostCount, "");
     } else {
-        // A scene card names its room above the scene, as the same scene may be played in several rooms.
-        setActive(titleObj, row != nullptr);
-        if (row) setText(modelText, roomName(roomId));
-        if (sceneId.find("pk") != std::string::npos) setActive(BottomPart, false);
+        // A scene card follows its room's card in the list: it shows the scene's name below its picture and
+        // no title of its own, which would repeat the room's.
+        setActive(titleObj, false);
+        if (sceneId.find("pk") != std::string::npos) {
+            setActive(titleObj, true);
+            setText(modelText, roomName(roomId));
+            setActive(BottomPart, false);
+        }
         setActive(sceneNamePart, true);
         const auto scenes = DataAccessor::instance().sceGetData();
         setText(sceneText, text(scenes->dtsGetName(sceneId)));
