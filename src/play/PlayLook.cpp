@@ -1,6 +1,7 @@
 #include "play/PlayLook.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/ui/UiSystem.h"
@@ -23,7 +24,11 @@ std::vector<std::string> lookAtShownScreen(const std::string& screenshot, std::v
         }
     }
     std::vector<std::string> lines;
-    for (const auto& f : look::lookAtScreen(engine::ui::UiSystem::current())) {
+    // A play run's finding is named by its window and its picture ("BattlePVPPanel@battle-hud.png"): the
+    // sweep's own entries name windows as its scenes draw them, the play runs' entries the pictures.
+    const std::string shot = std::filesystem::path(screenshot).filename().string();
+    for (auto f : look::lookAtScreen(engine::ui::UiSystem::current())) {
+        f.window += "@" + shot;
         std::string line = "look: " + f.window + "  " + f.kind + "  " + f.path + "  " + f.detail;
         if (const auto* e = look::acceptedBy(accepted, f)) {
             line += "  accepted [" + e->reason + "]";

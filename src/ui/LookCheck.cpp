@@ -266,7 +266,8 @@ private:
         //  - it is a small square tile (24 to 160 units) that nothing covers beyond a fifth (a notice dot
         //    or a count badge does not make it a picture; a label or an icon on it does), which a player
         //    can only read as a missing icon (a slot's empty plate);
-        //  - it is a round gauge (an opaque radial fill; a see-through one is a cooldown's shade over an icon)
+        //  - it is a round gauge (an opaque radial fill; a see-through one is a cooldown's shade over an
+        //  icon)
         //    without its picture: a pie cut from a square.
         const Rect r = s.item->screen;
         const float units = std::max(r.width, r.height) / s.item->scale;
@@ -455,17 +456,20 @@ private:
                 if (area(i.box.intersect(r)) > 0.4f * area(i.box)) ++n;
             return n;
         };
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                if (!texts[i].all.overlaps(texts[j].all)) continue;
+        // A text is reported once, over the first text it covers. Copies of one notice (the same path:
+        // damage figures, score pops) rise and fade over each other for a moment; that is how they show.
+        for (std::size_t j = 1; j < texts.size(); ++j)
+            for (std::size_t i = 0; i < j; ++i) {
+                if (texts[i].s->path == texts[j].s->path || !texts[i].all.overlaps(texts[j].all)) continue;
                 int n = 0;
                 for (const auto& ink : texts[j].ink) n += covered(texts[i].ink, ink.box) > 0;
-                if (n > 0)
-                    add(*texts[j].s, "overlap",
-                        fmt::format("'{}' is drawn over '{}' ({})",
-                                    shortText(dynamic_cast<const Text*>(texts[j].s->item->graphic)->text()),
-                                    shortText(dynamic_cast<const Text*>(texts[i].s->item->graphic)->text()),
-                                    texts[i].s->path));
+                if (n == 0) continue;
+                add(*texts[j].s, "overlap",
+                    fmt::format("'{}' is drawn over '{}' ({})",
+                                shortText(dynamic_cast<const Text*>(texts[j].s->item->graphic)->text()),
+                                shortText(dynamic_cast<const Text*>(texts[i].s->item->graphic)->text()),
+                                texts[i].s->path));
+                break;
             }
         for (const auto& s : shown_) {
             if (!dynamic_cast<const Image*>(s.item->graphic)) continue;
@@ -520,20 +524,25 @@ private:
     // ("titleObj/modelText"). A row without one has no title to compare (a "Locked" label is no title).
     const Shown* titleOf(const engine::GameObject& row) const {
         const Shown* best = nullptr;
+        int bestScore = 0;
         for (const auto& s : shown_) {
             const auto* t = dynamic_cast<const Text*>(s.item->graphic);
             if (!t || !isUnder(s.item->object, row)) continue;
             if (std::none_of(t->text().begin(), t->text().end(),
                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
                 continue;
-            static const std::set<std::string> titleWords{"name", "title"};
-            bool named = false;
+            // A title outranks a name (a mail's subject, not its sender's name), then the larger letters.
+            int rank = 0;
             for (const engine::Transform* u = s.item->object->transform(); u && u->gameObject() != &row;
-                 u = u->parent())
-                named = named || hasWord(u->gameObject()->name(), titleWords);
-            if (named &&
-                (!best || t->fontSize() > dynamic_cast<const Text*>(best->item->graphic)->fontSize()))
-                best = &s;
+                 u = u->parent()) {
+                if (hasWord(u->gameObject()->name(), {"title", "subject"})) rank = std::max(rank, 2);
+                if (hasWord(u->gameObject()->name(), {"name"})) rank = std::max(rank, 1);
+            }
+            // Who sent it is no title: two mails of one sender differ by their subjects.
+            if (hasWord(s.item->object->name(), {"sender", "from"})) rank = 0;
+            if (rank == 0) continue;
+            const int score = rank * 1000 + t->fontSize();
+            if (score > bestScore) best = &s, bestScore = score;
         }
         return best;
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
 #include "ui/LookCheck.h"
@@ -30,6 +31,7 @@
 //   LOOK_WINDOWS=GaragePanel,ShopPanel   only these windows (and their scenes)
 //   LOOK_REPORT=FILE                     also appends the report (every finding, accepted or not) there
 //   LOOK_DUMP=1                          also prints every element a window draws, with its place
+//   LOOK_SHOTS=DIR                       also writes each window's picture as DIR/<test name>.png
 namespace game {
 namespace {
 
@@ -219,6 +221,14 @@ protected:
     }
 };
 
+// A scene's name in the letters a test or file name may hold ("FriendWindow+pop-up" is
+// "FriendWindow_pop_up").
+std::string sceneTestName(std::string name) {
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 // Each scene in a world of its own, as a player who has just logged in finds it: what one window
 // leaves behind (a list it asked for, a pooled row) never changes what the next one shows.
 class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface<Scene> {};
@@ -239,6 +249,8 @@ TEST_P(LookSceneTest, LooksRightToAPlayer) {
     }
     const auto findings = look::lookAt(engine::ui::UiSystem::current(), *window, scene.name);
     if (std::getenv("LOOK_DUMP")) dump(*window);
+    if (const char* shots = std::getenv("LOOK_SHOTS"))
+        engine::ui::writeScreenshot(std::string(shots) + "/" + sceneTestName(scene.name) + ".png");
 
     std::ostringstream report;
     int open = 0;
@@ -266,16 +278,11 @@ TEST_P(LookSceneTest, LooksRightToAPlayer) {
     EXPECT_EQ(stale, 0) << "exceptions that match nothing any more (see the report above)";
 }
 
-// The test's name: the scene's, in the letters a test name may hold ("FriendWindow+pop-up" is
-// "FriendWindow_pop_up").
-std::string sceneTestName(const ::testing::TestParamInfo<Scene>& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+std::string paramName(const ::testing::TestParamInfo<Scene>& info) {
+    return sceneTestName(info.param.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LookSceneTest, ::testing::ValuesIn(chosenScenes()), sceneTestName);
+INSTANTIATE_TEST_SUITE_P(Windows, LookSceneTest, ::testing::ValuesIn(chosenScenes()), paramName);
 
 }  // namespace
 }  // namespace game
