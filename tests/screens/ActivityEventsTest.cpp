@@ -356,6 +356,52 @@ TEST_F(ActivityEventsTest, AListCardNamesTheBagsClaimAndCountsDownToTheAdvertsEn
     EXPECT_FALSE(card->Timepart->activeSelf()) << "no advert end time";
 }
 
+// The carousel card on the first move of its carousel shows only when it starts near the centre and
+// moves towards larger x into slot 1 (or smaller x into slot 2); it reports reaching the middle of the
+// screen once each time it comes there from outside.
+TEST_F(ActivityEventsTest, ACarouselCardShowsOnItsFirstMoveByWhereItStartsAndReportsTheMiddleOnce) {
+    auto* go = world->createObject("item&3");
+    auto* card = go->AddComponent<ShowADActiveIconItem>();
+    card->AdActiveIcon = world->createObject("Icon", go->transform())->AddComponent<engine::ui::Image>();
+    card->objInit("card");
+    const struct {
+        float from, to;
+        int slot;
+        bool shown;
+    } moves[] = {
+        {1, 60, 1, true},      // near the centre, towards larger x, into slot 1
+        {1, -60, 1, false},    // near the centre, towards smaller x, into slot 1
+        {1, -60, 2, true},     // near the centre, towards smaller x, into slot 2
+        {200, 260, 1, false},  // farther out
+    };
+    for (const auto& m : moves) {
+        card->lastidx = -1;
+        card->setCurPosIdx(m.slot);
+        go->transform()->setLocalPosition({m.from, 0, 0});
+        card->onPositionChanged(m.from, 0, 0, 0.0f);
+        card->onPositionChanged((m.from + m.to) / 2, 0, 0, 0.5f);  // the first step that moves it decides
+        card->onPositionChanged(m.to, 0, 0, 0.75f);
+        EXPECT_EQ(card->AdActiveIcon->color().a, m.shown ? 1.0f : 0.0f) << m.from << " to " << m.to;
+        card->onMoveFinished();
+    }
+
+    std::vector<std::int32_t> reported;
+    Callback<std::int32_t> onSelect{[&](std::int32_t i) { reported.push_back(i); }};
+    Messenger::AddListener(gameEventKey(GameEvents::EVT_ITEM_SELECT), onSelect);
+    card->IsCheck = true;
+    card->mbc = false;
+    go->transform()->setPosition({0, 0, 0});
+    frame();
+    EXPECT_TRUE(reported.empty()) << "it started there";
+    go->transform()->setPosition({100, 0, 0});
+    frame();
+    go->transform()->setPosition({5, 0, 0});
+    frame();
+    frame();
+    EXPECT_EQ(reported, (std::vector<std::int32_t>{3}));
+    Messenger::RemoveListener(gameEventKey(GameEvents::EVT_ITEM_SELECT), onSelect);
+}
+
 TEST_F(ActivityEventsTest, CardsStartWithTheAskedOneAndKeepToTheCount) {
     std::vector<AdActiveStruct::ShowADActiveIconInfo> entries;
     for (const char* id : {"A", "B", "C", "D"}) entries.push_back({id, 0, {}});
