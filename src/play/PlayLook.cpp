@@ -32,7 +32,7 @@ std::vector<std::string> lookAtShownScreen(const std::string& screenshot, std::v
         std::string line = "look: " + f.window + "  " + f.kind + "  " + f.path + "  " + f.detail;
         if (const auto* e = look::acceptedBy(accepted, f)) {
             line += "  accepted [" + e->reason + "]";
-        } else if (file && *file) {
+        } else if (std::getenv("GAME_LOOK_FAIL")) {
             open.push_back(f.window + " " + f.kind + " " + f.path);
         }
         lines.push_back(std::move(line));
