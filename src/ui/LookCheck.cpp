@@ -296,6 +296,16 @@ private:
                 area(o.seen.intersect(r)) >= 0.5f * area(r) &&
                 !dynamic_cast<const Text*>(o.item->graphic)->text().empty())
                 return;
+        // A plate named as a picture that carries its picture (an image with a sprite over a fifth of it:
+        // the default head on a portrait's plate) is that picture's frame.
+        if (!bare && namesPicture(s.item->object->name())) {
+            float pictured = 0;
+            for (const auto& o : shown_)
+                if (const auto* over = dynamic_cast<const Image*>(o.item->graphic);
+                    over && o.order > s.order && !over->sprite().empty())
+                    pictured += area(o.seen.intersect(r));
+            if (pictured > 0.2f * area(r)) return;
+        }
         if (namesPicture(s.item->object->name()) || bare)
             add(s, "plain-square",
                 "drawn as a plain " + colourName(image.color()) + " square without a picture");
