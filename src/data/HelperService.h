@@ -14,6 +14,7 @@ struct RewardDescription {
     std::string sourcekey = "icon_item";
     std::optional<std::string> iconname;
     std::optional<std::string> des;
+    std::optional<std::string> name;  // the language key of what it is, when it has one
 };
 
 // What the helper families (over data, services and UI) answer for the layers below them.

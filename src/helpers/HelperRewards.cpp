@@ -189,6 +189,7 @@ void HelperRewards::hlpShowGetItem(const GetItemsType& gits, std::function<void(
 RewardDescription HelperRewards::describe(const std::string& id, std::int32_t count, std::int32_t lefttime) {
     RewardDescription d;
     GetUnKnowIdResourceAndDes(id, count, lefttime, d.sourcekey, d.iconname, d.des);
+    GetTypeName(id, d.name);
     return d;
 }
 

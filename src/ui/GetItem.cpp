@@ -2,6 +2,7 @@
 
 #include "base/Services.h"
 #include "data/HelperService.h"
+#include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -14,11 +15,15 @@ namespace game {
 void GetItem::itemRefresh(const std::string& id, const GetItemsWindow::CountLeftTime& value) {
     const RewardDescription d =
         Services::current().get<HelperService>().rewardDescription(id, value.count, value.lefttime);
-    if (itemNameCount) itemNameCount->setText(d.des.value_or(""));
+    // The row says what was received, then how much or for how long.
+    std::string text = d.des.value_or("");
+    if (d.name && !d.name->empty()) text = Localization::Get(*d.name) + (text.empty() ? "" : " " + text);
+    if (itemNameCount) itemNameCount->setText(text);
     if (!iconImg) return;
     iconImg->gameObject()->SetActive(false);
-    if (d.sourcekey.empty() || !d.iconname) return;
-    iconImg->setSprite(*d.iconname);
+    if (d.sourcekey.empty() || !d.iconname || d.iconname->empty()) return;
+    // The icon bundles are folders of the sample's sprites: the picture is named by its bundle.
+    iconImg->setSprite(d.sourcekey + "/" + *d.iconname);
     iconImg->gameObject()->SetActive(true);
 }
 

@@ -87,6 +87,22 @@ TEST_F(SampleWindowsTest, GrantsWhileTheWindowIsOpenAddUpAndOnlyTheLatestActionR
     EXPECT_FALSE(stackedDuringAction);
 }
 
+// A received item reads its name before its count and shows its picture from its bundle's folder.
+TEST_F(SampleWindowsTest, AReceivedItemShowsItsNameCountAndPicture) {
+    Localization::Set("en", Localization::Dictionary{{"item_name_4201", "Experience card"}});
+    helpers->rewards["4201"] = {"icon_item", std::string("icon_item_4201"), std::string("x1"),
+                                std::string("item_name_4201")};
+    GetItemsWindow* w = grant({{"4201", {1, 0}}});
+    ASSERT_NE(w, nullptr);
+    frame();
+    EXPECT_EQ(rows(*w), std::vector<std::string>{"Experience card x1"});
+    auto* item = w->itempanel->children().at(0)->gameObject()->GetComponent<GetItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->iconImg->sprite(), "icon_item/icon_item_4201");
+    EXPECT_TRUE(item->iconImg->gameObject()->activeSelf());
+    Localization::Set("en", Localization::Dictionary{});
+}
+
 TEST_F(SampleWindowsTest, AWindowOpenedUnderTheGotItemsWindowGoesBelowItAndTheMaskStaysOn) {
     GetItemsWindow* w = grant({{"dollar", {1, 0}}});
     ASSERT_NE(w, nullptr);
