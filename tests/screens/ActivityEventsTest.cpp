@@ -432,9 +432,17 @@ TEST_F(ActivityEventsTest, TheStackedCardsLeaveOneByOneAndTheLastClosesTheWindow
     ASSERT_TRUE(w);
     frame();
     ASSERT_EQ(w->heldCards().size(), 3u);
+    // Only the top card is drawn; dismissing it uncovers the next.
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (auto* card : w->heldCards()) out.push_back(card->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
     w->ReturnBtn();
     frame();
     EXPECT_EQ(w->heldCards().size(), 2u);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
     w->ReturnBtn();
     frame();
     EXPECT_EQ(w->heldCards().size(), 1u);
