@@ -14,7 +14,6 @@
 
 #include "LookWorld.h"
 #include "engine/Debug.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -62,14 +61,6 @@ WindowParams stringParams(std::initializer_list<std::pair<const char*, const cha
 void openWith(const std::string& name, const WindowParams& params) {
     UIManager::ShowRequest request;
     UIManager::UIMShowWindow(name, &params, request);
-}
-
-// A press of the object at `path`, as a player's tap reaches it.
-void press(const std::string& path) {
-    engine::ui::InputEvent click;
-    click.kind = engine::ui::InputEvent::Kind::Click;
-    click.text = path;
-    engine::ui::Input::current().push(std::move(click));
 }
 
 // The Refit button of the equipment (through the scripts' window manager): the tabbed tank window on the
