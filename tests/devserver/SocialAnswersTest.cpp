@@ -427,22 +427,37 @@ TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothi
     EXPECT_EQ(state(me)->user()->crystal(), before + 7);
 }
 
-// A visit of a seed player shows its tanks, and its season tier follows its points by the score table:
-// Osk's 3000 points lie in row 10007 (3000 to 3999).
-TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksAndTheTierOfItsPoints) {
-    WatchUserRequest request;
-    request.set_params(std::make_shared<WatchUserRequest::Params>());
-    request.params()->set_target(800004);
-    const auto reply = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
-    ASSERT_TRUE(reply && reply->data() && reply->data()->user());
-    EXPECT_EQ(reply->data()->equipnum(), 2);
-    EXPECT_EQ(reply->data()->user()->termscore(), 3000);
-    EXPECT_EQ(reply->data()->user()->termlv(), 7);
-    request.params()->set_target(800003);  // Runa, level 8 and 800 points: one tank, row 10004
-    const auto low = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
-    ASSERT_TRUE(low && low->data() && low->data()->user());
-    EXPECT_EQ(low->data()->equipnum(), 1);
-    EXPECT_EQ(low->data()->user()->termlv(), 4);
+// A visit of a seed player shows its tanks, their attack rating, the drivers of its open slots and
+// its season tier by the score table: Osk's 3000 points lie in row 10007 (3000 to 3999). Every tank of
+// the sample has 120 attack (its turret's), so each of its two pieces rates 180.
+TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsPoints) {
+    struct Case {
+        std::int64_t seed;
+        std::int32_t tanks, attack, termlv;
+        std::size_t drivers;
+        const char* tankInUse;
+    };
+    for (const Case c : {Case{800004, 3, 1080, 7, 4, "1005"},    // Osk, level 30 VIP 5
+                         Case{800002, 2, 720, 5, 3, "1002"},     // Ketil, level 20 VIP 3
+                         Case{800003, 1, 360, 4, 1, "1001"}}) {  // Runa, level 8
+        WatchUserRequest request;
+        request.set_params(std::make_shared<WatchUserRequest::Params>());
+        request.params()->set_target(c.seed);
+        const auto reply = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
+        ASSERT_TRUE(reply && reply->data() && reply->data()->user()) << c.seed;
+        const auto& d = *reply->data();
+        EXPECT_EQ(d.equipnum(), c.tanks) << c.seed;
+        EXPECT_EQ(d.totalfight(), c.attack) << c.seed;
+        EXPECT_EQ(d.user()->termlv(), c.termlv) << c.seed;
+        ASSERT_EQ(d.driver().size(), c.drivers) << c.seed;
+        for (std::size_t k = 0; k < d.driver().size(); ++k)
+            EXPECT_EQ(d.driver()[k]->used(), static_cast<std::int32_t>(k + 1)) << c.seed;
+        std::vector<std::string> used;
+        for (const auto& e : d.equip())
+            if (e->used() == 1) used.push_back(e->equipno().value_or(""));
+        ASSERT_EQ(used.size(), 2u) << c.seed;
+        EXPECT_EQ(used[0], c.tankInUse) << c.seed;
+    }
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include "SocialServer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include <boost/json.hpp>
 
 #include "ActiveClaimKit.h"
+#include "GameDataFile.h"
 #include "InventoryAnswer.h"
 #include "ProfileRules.h"
 #include "RankBoards.h"
 #include "Replies.h"
 #include "SocialSeeds.h"
 #include "TeamServer.h"
+#include "protocol/account_items/EquipRules.h"
+#include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/platform.h"
 #include "protocol/account_items/profile.h"
@@ -164,23 +169,86 @@ std::int32_t SocialServer::termLevelOf(std::int64_t score) const {
 }
 
 std::vector<std::shared_ptr<Equip>> SocialServer::seedTanks(const SocialSeed& seed) const {
-    // A seed drives the tables' first tank; from level 10 on it owns the second as well.
+    // A seed drives the tables' first tank; from level 10 on it owns the second, from 25 the third,
+    // and sits in the newest. Its stars and part levels grow with its level.
     std::vector<std::shared_ptr<Equip>> equips;
-    const std::vector<const char*> pieces = seed.lv >= 10
-                                                ? std::vector<const char*>{"1001", "2001", "1002", "2002"}
-                                                : std::vector<const char*>{"1001", "2001"};
+    std::vector<const char*> pieces{"1001", "2001"};
+    if (seed.lv >= 10) pieces.insert(pieces.end(), {"1002", "2002"});
+    if (seed.lv >= 25) pieces.insert(pieces.end(), {"1005", "2005"});
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!data_.row("equip", pieces[i])) continue;
+        const auto* row = data_.row("equip", pieces[i]);
+        if (!row) continue;
         auto e = std::make_shared<Equip>();
         e->set_id(std::to_string(seed.id) + "00" + std::to_string(i + 1));
+        e->set_guid(seed.id);
         e->set_equipno(std::string(pieces[i]));
-        e->set_lv(1);
-        e->set_star(1);
-        e->set_used(i < 2 ? 1 : 0);
+        e->set_lv(1 + seed.lv / 5);
+        const std::int64_t maxStar = std::max<std::int64_t>(number(field(row, "maxstar"), 1), 1);
+        e->set_star(static_cast<std::int32_t>(std::min<std::int64_t>(1 + seed.lv / 10, maxStar)));
+        e->set_used(i + 2 >= pieces.size() ? 1 : 0);
         e->set_lefttime(-1);
+        const json::value parts = unwrapRow(field(row, "parts") ? *field(row, "parts") : json::value());
+        if (parts.is_array())
+            for (const auto& partno : parts.as_array()) {
+                if (!partno.is_string()) continue;
+                auto part = std::make_shared<EquipPart>();
+                part->set_id(std::string(partno.as_string()));
+                part->set_lv(std::min(seed.lv / 10, 2));
+                part->set_uptime(-1);
+                part->set_actived(1);
+                e->part().push_back(part);
+            }
         equips.push_back(e);
     }
     return equips;
+}
+
+std::vector<std::shared_ptr<Driver>> SocialServer::seedDrivers(const SocialSeed& seed) const {
+    // A seed fills every driver slot its level and VIP open, in the table's order.
+    std::vector<std::shared_ptr<Driver>> drivers;
+    const auto* slotsLv = data_.config("driver.userlv.limit");
+    const auto* slotsVip = data_.config("driver.viplv.limit");
+    const auto* rows = data_.table("driver");
+    if (!slotsLv || !slotsLv->is_array() || !rows) return drivers;
+    auto row = rows->begin();
+    for (std::size_t slot = 0; slot < slotsLv->as_array().size() && row != rows->end(); ++slot) {
+        const auto* vip = slotsVip && slotsVip->is_array() && slot < slotsVip->as_array().size()
+                              ? &slotsVip->as_array()[slot]
+                              : nullptr;
+        if (seed.lv < number(&slotsLv->as_array()[slot]) || seed.vip < number(vip)) break;
+        auto d = std::make_shared<Driver>();
+        d->set_id(std::to_string(seed.id) + "-" + std::string(row->key()));
+        d->set_guid(seed.id);
+        d->set_driverno(std::string(row->key()));
+        d->set_lv(1 + seed.lv / 10);
+        d->set_used(static_cast<std::int32_t>(slot + 1));
+        d->set_lefttime(-1);
+        d->set_lvtime(0);
+        drivers.push_back(d);
+        ++row;
+    }
+    return drivers;
+}
+
+std::int32_t SocialServer::tankRating(const std::vector<std::shared_ptr<Equip>>& equips) const {
+    // The attack rating the owner's profile shows: every chassis and turret counts its tank's attack
+    // (the chassis' row and the turret's, at their first level) one and a half times.
+    auto attackOf = [&](std::int64_t no) {
+        const auto* row = data_.row("equip", std::to_string(no));
+        const auto* list = row ? field(row, "attack") : nullptr;
+        const json::value values = list ? unwrapRow(*list) : json::value();
+        return values.is_array() && !values.as_array().empty() ? rowReal(values.as_array()[0]) : 0.0;
+    };
+    std::int64_t total = 0;
+    for (const auto& equip : equips) {
+        if (!equip || !equip->equipno()) continue;
+        const EquipKind kind = EquipRules::kindOf(*equip->equipno());
+        if (kind != EquipKind::Chassis && kind != EquipKind::Turret) continue;
+        const std::int64_t chassis =
+            std::strtoll(equip->equipno()->c_str(), nullptr, 10) - (kind == EquipKind::Turret ? 1000 : 0);
+        total += static_cast<std::int64_t>(std::floor((attackOf(chassis) + attackOf(chassis + 1000)) * 1.5));
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
 }
 
 std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
@@ -494,8 +562,10 @@ void SocialServer::watchUser(DevServer& server, const Session& session, const De
                 data->driver() = state->driver();
             } else if (const SocialSeed* seed = socialSeed(request.params()->target())) {
                 data->equip() = seedTanks(*seed);
+                data->driver() = seedDrivers(*seed);
             }
             data->set_equipnum(static_cast<std::int32_t>(data->equip().size() / 2));
+            data->set_totalfight(tankRating(data->equip()));
             data->set_skin("");
             response.set_data(data);
             return kOk;

@@ -13,6 +13,7 @@
 
 namespace game::protocol {
 class ChangeNameRequest;
+class Driver;
 class Equip;
 class User;
 }  // namespace game::protocol
@@ -103,6 +104,10 @@ private:
     std::int32_t termLevelOf(std::int64_t score) const;
     // The tanks a seed player shows on a visit.
     std::vector<std::shared_ptr<game::protocol::Equip>> seedTanks(const SocialSeed& seed) const;
+    // The drivers a seed player shows on a visit, one in each slot it has open.
+    std::vector<std::shared_ptr<game::protocol::Driver>> seedDrivers(const SocialSeed& seed) const;
+    // The attack rating of a player's tanks, as its own profile adds it up.
+    std::int32_t tankRating(const std::vector<std::shared_ptr<game::protocol::Equip>>& equips) const;
     // The name and country change of 110: its code.
     std::int32_t rename(const game::protocol::ChangeNameRequest& request, PlayerLedger& ledger);
     // The nicknames of the seed players and of every account but `self`.
