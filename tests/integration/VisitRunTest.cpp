@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/CommandRun.h"
+#include "support/DevServerProcess.h"
+#include "support/GameCommand.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A visit of two seed players from the rankings against the dev server: the visit screen shows each
+// one's attack rating and tank count from the 104 reply (Osk, level 30, three tanks; Ketil, level 20,
+// two).
+TEST(VisitRun, AVisitedSeedPlayerShowsItsAttackAndTanks) {
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const std::string file = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/visit.json";
+    const CommandRun client = runCommand("cd '" + home.str() + "' && " +
+                                         gameCommand(home, server, TANKCLIENT_PATH, "--play '" + file + "'"));
+    EXPECT_EQ(client.exitCode, 0) << client.output;
+    ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
+    EXPECT_GT(home.read("visit-osk.png").size(), 1000u);
+    EXPECT_GT(home.read("visit-ketil.png").size(), 1000u);
+}
+
+}  // namespace
