@@ -289,7 +289,9 @@ std::map<std::int32_t, std::vector<RewardBaseData>> HelperNotices::GetFriendFace
     for (const auto& row : data.activeGetData()->actGetAllActiveInfo()) {
         if (!row || row->type != "facebook" || row->targettype != "invite") continue;
         if (row->extr.empty()) return out;
-        for (const auto& member : boost::json::parse(row->extr).as_object())
+        // Held by name: a loop over a member of the parsed temporary would read it after it is freed.
+        const boost::json::value extr = boost::json::parse(row->extr);
+        for (const auto& member : extr.as_object())
             out[HelperConversions::hlpObjectToInt(member.key())] =
                 data.rwdGetData()->drbGetReward(HelperConversions::hlpTextForm(member.value()));
         return out;

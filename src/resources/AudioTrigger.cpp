@@ -14,7 +14,7 @@ void AudioTrigger::Awake() {
     for (const auto& key : keys) {
         const bool known = std::any_of(audioInfos.begin(), audioInfos.end(),
                                        [&](const AudioInfo& info) { return info.key == key; });
-        if (!known) audioInfos.push_back(AudioInfo{key});
+        if (!known) audioInfos.emplace_back().key = key;
     }
 }
 

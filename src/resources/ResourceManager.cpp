@@ -177,7 +177,8 @@ void ResourceManager::LoadAssetFromFile(const std::string& bundleName) {
         }
         // Its pictures become sprites of the UI by their names.
         engine::ui::SpriteLibrary::of(gameObject()->engine()).addBundle(bundle);
-        loaded_[bundleName] = Loaded{AssetBundleWapper{bundleName, path, std::move(bundle)}, nullptr};
+        loaded_[bundleName] =
+            Loaded{AssetBundleWapper{bundleName, path, std::move(bundle), false, std::nullopt}, nullptr};
         return;
     }
     auto prefab = loadBuiltInTemplate(bundleName);

@@ -33,7 +33,7 @@ std::string thisMonth() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
-    char text[8];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d%02d", utc.tm_year + 1900, utc.tm_mon + 1);
     return text;
 }

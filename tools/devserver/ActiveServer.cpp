@@ -47,7 +47,7 @@ std::tm utcNow() {
 }
 
 std::string monthKey(const std::tm& utc) {
-    char text[8];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d%02d", utc.tm_year + 1900, utc.tm_mon + 1);
     return text;
 }

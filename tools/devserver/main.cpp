@@ -283,7 +283,9 @@ int main(int argc, char** argv) {
         if (!ports) throw std::runtime_error("the servers do not start");
         devserver::ServerStack servers(server, *ports, accounts, gameData, options);
         MainThreadCalls mainThread([&server] { server.wake(); });
-        devserver::HttpServer::Options httpOptions{assets, "127.0.0.1:" + std::to_string(ports->login)};
+        devserver::HttpServer::Options httpOptions;
+        httpOptions.assets = assets;
+        httpOptions.loginServer = "127.0.0.1:" + std::to_string(ports->login);
         httpOptions.versionCode = versionCode;
         httpOptions.versionMessage = versionMessage;
         httpOptions.controlMode = controlMode;

@@ -172,8 +172,7 @@ std::vector<std::uint8_t> NavMeshBake::bake(const std::vector<glm::vec3>& vertic
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&p, &data, &size)) throw EngineError("navmesh bake: tile");
-    std::vector<std::uint8_t> out;
-    out.insert(out.end(), NavMeshFile::Magic, NavMeshFile::Magic + 4);
+    std::vector<std::uint8_t> out(NavMeshFile::Magic, NavMeshFile::Magic + 4);
     put(out, NavMeshFile::Version);
     put(out, static_cast<std::uint32_t>(size));
     out.insert(out.end(), data, data + size);

@@ -22,14 +22,14 @@ namespace game {
 class NoticeCache : public ObjectCache {
 public:
     struct NoticeCacheData {
-        std::string type, itemNo;
+        std::string type{}, itemNo{};
         std::int32_t num = 0;
         std::int64_t userID = 0;
-        std::string msg;
+        std::string msg{};
         std::int32_t keepTime = 0;
-        std::string equipNo;
+        std::string equipNo{};
         bool IsShowText = false, isReverge = false;
-        std::string killRewardKey;
+        std::string killRewardKey{};
         std::int32_t killRewardCount = 0;
     };
 
