@@ -660,15 +660,13 @@ namespace {
 
 // The one notice of the server: a welcome with a reward of 20 dollar. Its body is two paragraphs of
 // text and icon lines, as the operator's tool writes them.
-std::shared_ptr<GmNotice> welcomeNotice(bool taken) {
+std::shared_ptr<GmNotice> welcomeNotice(bool taken, std::int64_t posted) {
     auto notice = std::make_shared<GmNotice>();
     notice->set_id(kWelcomeNoticeId);
     notice->set_title("notice_title_welcome");
     notice->set_content(
         R"json([["Welcome, commander!","Your tank is fuelled and the front awaits.","Log in every day for more."],)json"
         R"json(["Starter gifts","(((dollar*20*0)))","Take them below before they expire."]])json");
-    // Posted when this server first hands it out: a fresh server's notice is fresh.
-    static const std::int64_t posted = nowSeconds();
     notice->set_time(static_cast<std::int32_t>(posted));
     notice->set_rewards(R"({"dollar":"20_0_0"})");
     notice->set_hasdone(taken ? 1 : 0);
@@ -683,7 +681,8 @@ void SocialServer::noticeList(DevServer& server, const Session& session, const D
         [&](const GetGmNoticeListRequest& request, PlayerLedger& ledger, GetGmNoticeListResponse& response) {
             if (!request.params() || text(request.params()->language()).empty()) return kBadInput;
             auto data = std::make_shared<GetGmNoticeListResponse::Data>();
-            data->notice().push_back(welcomeNotice(states_.claimed(ledger.accountId(), "once:g_17", 0)));
+            data->notice().push_back(
+                welcomeNotice(states_.claimed(ledger.accountId(), "once:g_17", 0), welcomePosted_));
             for (const PostedNotice& posted : posted_) {
                 if (posted.lang != text(request.params()->language())) continue;
                 auto notice = std::make_shared<GmNotice>();

@@ -123,8 +123,11 @@ private:
     const TeamServer& teams_;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
     std::map<std::int64_t, std::set<std::int64_t>> seedApplications_;  // seed -> applicants
-    std::map<std::int64_t, std::int64_t> lastWorldChat_;               // account -> ms
-    std::map<std::int64_t, std::int64_t> lastChatReport_;              // account -> ms
+    // The welcome notice is posted when the server starts: a fresh server's notice is fresh, and any
+    // notice the operator posts later is newer.
+    const std::int64_t welcomePosted_ = nowSeconds();
+    std::map<std::int64_t, std::int64_t> lastWorldChat_;   // account -> ms
+    std::map<std::int64_t, std::int64_t> lastChatReport_;  // account -> ms
     std::map<std::int64_t, std::string> signs_;
     std::vector<PostedNotice> posted_;  // listed after the welcome notice, oldest first
     // The stand-in social network: network id -> the game account bound to it. The seed players hold
