@@ -18,8 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "protocol/account_items/driver.h"
+#include "protocol/account_items/user.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/commands.h"
+#include "protocol/social_activity/social_player_lookup.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
+#include "services/social/SocialCaster.h"
 #include "ui/LookCheck.h"
 #include "ui/LookExceptions.h"
 #include "ui/UIManager.h"
@@ -77,6 +83,49 @@ void openDevicesFromTheGarage() {
              {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
 }
 
+// A seed player's profile as the dev server's watch answer gives it (the level-30 seed with a driver in
+// each of its four slots), then the visit window `name` that a profile button opens on it.
+void visitSeed(const std::string& name, const std::function<void()>& frames) {
+    const auto& seed = devserver::kSocialSeeds[3];
+    protocol::WatchUserResponse reply;
+    auto base = std::make_shared<protocol::ResponseBase>();
+    base->set_act(protocol::Commands::MSG_WATCH_USER);
+    base->set_code(1);
+    base->set_time(1767225600123);
+    reply.set_responseBase(base);
+    auto data = std::make_shared<protocol::WatchUserResponse::Data>();
+    auto user = std::make_shared<protocol::User>();
+    user->set_id(seed.id);
+    user->set_nickname(seed.nickname);
+    user->set_country(seed.country);
+    user->set_lv(seed.lv);
+    user->set_vip(seed.vip);
+    user->set_photo("1");
+    user->set_militaryrank(seed.militaryrank);
+    user->set_termscore(3000);
+    user->set_termlv(7);
+    user->set_maxtermlv(7);
+    data->set_user(user);
+    for (int slot = 1; slot <= 4; ++slot) {
+        auto driver = std::make_shared<protocol::Driver>();
+        driver->set_id(std::to_string(seed.id) + "-" + std::to_string(5000 + slot));
+        driver->set_guid(seed.id);
+        driver->set_driverno(std::to_string(5000 + slot));
+        driver->set_lv(4);
+        driver->set_used(slot);
+        driver->set_lefttime(-1);
+        data->driver().push_back(driver);
+    }
+    data->set_equipnum(3);
+    data->set_totalfight(1080);
+    reply.set_data(data);
+    const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
+    SocialCaster::sevWatchUserResponse(Bytes(body.begin(), body.end()));
+    frames();
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(name, nullptr, request);
+}
+
 // gtest prints a scene by its name.
 void PrintTo(const Scene& scene, std::ostream* out) {
     *out << scene.name;
@@ -122,6 +171,10 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("FightModMaxWindow", {{"mod", std::string("PVE")}});
          }},
+        // A friend's or a ranked player's profile: the full visit screen and its driver screen.
+        {"VisitMaxWindow", "VisitMaxWindow", [](const auto& frames) { visitSeed("VisitMaxWindow", frames); }},
+        {"VisitDriverWindow", "VisitDriverWindow",
+         [](const auto& frames) { visitSeed("VisitDriverWindow", frames); }},
         // A friend's row pressed: its pop-up of private chat, profile and remove.
         {"FriendWindow+pop-up", "FriendWindow",
          [](const auto& frames) {

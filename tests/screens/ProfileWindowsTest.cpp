@@ -152,7 +152,7 @@ TEST_F(ProfileWindowsTest, TheVisitShowsTheWatchedPlayersSignAsTextAndEveryDrive
 
     auto* drivers = show<VisitMaxWindow>("VisitDriverWindow");
     ASSERT_NE(drivers, nullptr);
-    drivers->AniFinishedCall();
+    // The sample's driver screen has no opening state to end: it fills itself as it opens.
     ASSERT_EQ(drivers->driverItems.size(), 4u);
     // Two drivers, in slots 1 and 4: the fourth slot is walked too.
     EXPECT_TRUE(drivers->driverItems[0]->Curdriver);

@@ -10,6 +10,7 @@
 #include "data/DataConfig.h"
 #include "data/DataScore.h"
 #include "data/Localization.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -109,6 +110,10 @@ void VisitWindowBase::closeWindow() {
 
 void VisitMaxWindow::open(const WindowParams* params) {
     Window::open(params);
+    // Without an open state whose end calls the fill, the screen would stay as its template is.
+    const bool animates =
+        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
+    if (!animates) AniFinishedCall();
 }
 
 void VisitMaxWindow::close(bool playTween) {
