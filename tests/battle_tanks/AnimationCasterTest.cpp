@@ -24,7 +24,8 @@ protected:
         action = go->AddComponent<engine::Animator>();
         action->addState("idle", 1.0f, 0, true);
         action->addState("attack", 0.5f);
-        action->addTransition({.from = "attack", .to = "idle", .hasExitTime = true, .exitTime = 1.0f});
+        action->addTransition(
+            {.from = "attack", .to = "idle", .conditions = {}, .hasExitTime = true, .exitTime = 1.0f});
         action->addParameter("action", engine::Animator::ParameterType::Int);
         action->addParameter("random", engine::Animator::ParameterType::Float);
         action->addParameter("speed", engine::Animator::ParameterType::Float);

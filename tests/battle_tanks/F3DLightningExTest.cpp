@@ -70,7 +70,9 @@ TEST_F(F3DLightningExTest, AnOscillatingStrandHasPointsPerTenUnitsWithAStraightS
             const glm::vec3 p = line().GetPosition(i);
             EXPECT_FLOAT_EQ(p.z, c.z[static_cast<std::size_t>(i)]) << c.length << " vertex " << i;
             const bool noisy = i >= 2 && i + 1 < line().positionCount();
-            if (!noisy) EXPECT_EQ(glm::vec2(p.x, p.y), glm::vec2(0.0f)) << "vertex " << i;
+            if (!noisy) {
+                EXPECT_EQ(glm::vec2(p.x, p.y), glm::vec2(0.0f)) << "vertex " << i;
+            }
             EXPECT_LE(std::abs(p.x), 0.5f);
             EXPECT_LE(std::abs(p.y), 0.5f);
         }

@@ -62,8 +62,6 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 TEST_F(DataAccessorTest, RegistersTheThirtyNineKeysInOrder) {
     const auto& keys = DataAccessor::registeredKeys();
     ASSERT_EQ(keys.size(), 39u);
@@ -212,3 +210,5 @@ TEST_F(DataAccessorTest, SampleDocumentServesTheDefaultRun) {
     EXPECT_NO_THROW(shared.tutGetParticle()->ptcGetParticle("explosion_big"));
     shared.loadDataText("{}");
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ protected:
     std::string& language = world.fake<HelperService, fakes::Helpers>().language;
 };
 
-}  // namespace
-
 TEST_F(LocalizationTest, InstalledTextsAndMisses) {
     engine::LogCapture logs;
     EXPECT_EQ(Localization::Get("ui_makesure"), "OK");
@@ -98,3 +96,5 @@ TEST_F(LocalizationTest, MissingLoginTableAnswersTheKey) {
     EXPECT_EQ(Localization::Get("ui_cancel", true), "ui_cancel");
     EXPECT_TRUE(logs.contains("login texts not found"));
 }
+
+}  // namespace

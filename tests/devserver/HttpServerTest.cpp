@@ -16,8 +16,17 @@
 
 namespace {
 
+devserver::HttpServer::Options sampleOptions() {
+    devserver::HttpServer::Options options;
+    options.assets = SAMPLE_BUNDLE_DIR;
+    options.loginServer = "127.0.0.1:7001";
+    return options;
+}
+
 TEST(HttpServerTest, VersionCheckNamesTheAssetHostItServes) {
-    devserver::HttpServer server({SAMPLE_BUNDLE_DIR, "127.0.0.1:7001", "3"});
+    auto options = sampleOptions();
+    options.resVersion = "3";
+    devserver::HttpServer server(options);
     const int port = server.start(0);
     ASSERT_GT(port, 0);
     httplib::Client client("127.0.0.1", port);
@@ -49,7 +58,7 @@ TEST(HttpServerTest, VersionCheckNamesTheAssetHostItServes) {
 }
 
 TEST(HttpServerTest, TheNetworkListingIsAskedForTheNamedDeviceOnly) {
-    devserver::HttpServer::Options options{SAMPLE_BUNDLE_DIR, "127.0.0.1:7001"};
+    auto options = sampleOptions();
     std::vector<std::string> asked;
     options.networkFriends = [&](const std::string& device) {
         asked.push_back(device);

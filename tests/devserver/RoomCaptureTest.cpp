@@ -79,8 +79,8 @@ TEST_F(RoomCaptureTest, APointWithOneSidesTanksGoesToItAndScoresEverySecond) {
 }
 
 TEST_F(RoomCaptureTest, OnlyACaptureBattleRoomCarriesItsPoints) {
-    RoomRow capture{"cap", "TEAM_CAPTURE_BATLE", {"s"}};
-    RoomRow team{"team", "TEAM_BATLE", {"s"}};
+    RoomRow capture{.id = "cap", .battletype = "TEAM_CAPTURE_BATLE", .scenes = {"s"}, .type = ""};
+    RoomRow team{.id = "team", .battletype = "TEAM_BATLE", .scenes = {"s"}, .type = ""};
     const BattleRoom a("r1", capture, *rules->scene("s"), *rules);
     const BattleRoom b("r2", team, *rules->scene("s"), *rules);
     ASSERT_TRUE(a.snapshot()->teamcapturebattle());
@@ -90,7 +90,7 @@ TEST_F(RoomCaptureTest, OnlyACaptureBattleRoomCarriesItsPoints) {
 
 // A capture battle is won by the points its captures scored, whatever the kills.
 TEST_F(RoomCaptureTest, ACaptureBattleEndsWithTheSideThatScoredMoreByItsPoints) {
-    RoomRow capture{"cap", "TEAM_CAPTURE_BATLE", {"s"}};
+    RoomRow capture{.id = "cap", .battletype = "TEAM_CAPTURE_BATLE", .scenes = {"s"}, .type = ""};
     BattleRoom room("r1", capture, *rules->scene("s"), *rules);
     const std::map<std::int64_t, BattleRoom::Member> holders{{1, tank(1, 2, 10, 10)}};
     room.captures->tick(holders, 1000);

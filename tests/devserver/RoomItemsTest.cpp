@@ -26,8 +26,8 @@ protected:
     }
     struct Use {
         std::string itemid;
-        std::optional<std::int64_t> target;
-        std::optional<std::array<float, 3>> at, hitPoint;
+        std::optional<std::int64_t> target{};
+        std::optional<std::array<float, 3>> at{}, hitPoint{};
     };
     void use(LoopbackPlayer& p, const Use& u) {
         RoomUseItemRequest request;

@@ -71,8 +71,11 @@ TEST_F(RoomRobotsTest, RobotsFillTheSmallerSidesAndOnlyTheirDriverMovesAndFiresF
     EXPECT_EQ(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE)->guid(), r2);
     EXPECT_EQ(pointOf(b, r1)->x(), -26);
     const auto handed = info(b);
-    for (const auto& user : handed->room()->user())
-        if (user->id() == r1 || user->id() == r2) EXPECT_EQ(user->controlby(), b.id);
+    for (const auto& user : handed->room()->user()) {
+        if (user->id() == r1 || user->id() == r2) {
+            EXPECT_EQ(user->controlby(), b.id);
+        }
+    }
 
     // With no player left the robots stand, and do not keep the room open.
     out(b);

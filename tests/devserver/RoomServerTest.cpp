@@ -616,8 +616,11 @@ TEST_F(WornTankTest, TeamsAndRoomsCarryTheChassisTurretAndPaintInUseWithTheirLev
         EXPECT_EQ(tank->paintLv(), worn ? 4 : 1);
         EXPECT_EQ(tank->curHealthpoint(), 1500);
     }
-    for (const auto& user : entered->room()->user())
-        if (user->id() == a.id) EXPECT_EQ(user->chassisno(), "1002");
+    for (const auto& user : entered->room()->user()) {
+        if (user->id() == a.id) {
+            EXPECT_EQ(user->chassisno(), "1002");
+        }
+    }
 }
 
 // The hull comes from the chassis row and the gun from the turret row, each at its own level (the last

@@ -29,8 +29,6 @@ protected:
     TempDir dir, other;
 };
 
-}  // namespace
-
 TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossASave) {
     PlayerPrefs::SetInt("level", 7);
     PlayerPrefs::SetFloat("volume", 0.25f);
@@ -187,3 +185,5 @@ TEST_F(PrefsTest, AChangeReachesTheFileWithinASecondAndABurstInOneWrite) {
     world->step();
     EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::filePath()));
 }
+
+}  // namespace

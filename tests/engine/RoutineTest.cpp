@@ -38,7 +38,9 @@ TEST_F(EngineTest, DelayResumesOnTheFirstFrameThatReachesIt) {
         }(resumed));
         while (resumed < 0) {
             frame(k.step);
-            if (resumed < 0) EXPECT_LT(now() - start, 0.5 - 1e-9) << "step " << k.step;
+            if (resumed < 0) {
+                EXPECT_LT(now() - start, 0.5 - 1e-9) << "step " << k.step;
+            }
         }
         EXPECT_NEAR(resumed - start, k.resumedAt, 1e-9) << "step " << k.step;
     }

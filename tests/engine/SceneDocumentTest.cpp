@@ -67,8 +67,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(DocumentTest, PrefabBuildsObjectsFieldsAndReferences) {
     const Prefab prefab = Prefab::parse(kTank, "tank.json");
     GameObject* tank = Object::Instantiate(prefab);
@@ -236,3 +234,5 @@ TEST_F(DocumentTest, CloneUnderItsOwnTreeCopiesTheTreeAsItWas) {
         Object::DestroyImmediate(copy);
     }
 }
+
+}  // namespace

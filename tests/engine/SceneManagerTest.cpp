@@ -43,8 +43,6 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
-
 TEST_F(SceneTest, LoadingReplacesTheLevelButKeepsPersistentObjects) {
     GameObject* keeper = GameObject::Create("Keeper");
     keeper->AddComponent<LevelWatcher>();
@@ -121,3 +119,5 @@ TEST_F(SceneTest, ALoadAtOnceEndsTheWaitOfAQueuedAsyncLoad) {
     frame();
     EXPECT_EQ(SceneManager::loadedSceneName(), "Garage");
 }
+
+}  // namespace

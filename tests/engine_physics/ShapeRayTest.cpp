@@ -87,11 +87,15 @@ TEST(ShapeRayTest, DirectHitsMatchTheConvexCast) {
         const ShapeRay answer = rayAgainstShape(shape, kPlace, from, dir, c.length, direct);
         ASSERT_NE(answer, ShapeRay::Other);
         ASSERT_EQ(answer == ShapeRay::Hit, c.hits);
-        if (c.hits && c.distance > 0) EXPECT_NEAR(direct.distance, c.distance, 1e-4f);
+        if (c.hits && c.distance > 0) {
+            EXPECT_NEAR(direct.distance, c.distance, 1e-4f);
+        }
         const std::optional<ShapeRayHit> cast = convexCast(shape, from, dir, c.length);
         if (c.reference == RayCase::NoReference) continue;
         if (c.reference == RayCase::Rounded) {  // within the margin of the sharp edge, if at all
-            if (cast) EXPECT_NEAR(cast->distance, direct.distance, 0.04f);
+            if (cast) {
+                EXPECT_NEAR(cast->distance, direct.distance, 0.04f);
+            }
             continue;
         }
         ASSERT_EQ(cast.has_value(), c.hits);

@@ -85,7 +85,9 @@ TEST_F(HelperRewardsTest, ItemsEquipmentAndTheirTimes) {
     EXPECT_EQ(m.at("4101"), std::make_pair(3, 0));
     EXPECT_FALSE(m.count("1002"));  // a chassis is never an entry
     EXPECT_EQ(m.at("2600"), std::make_pair(0, 3600));
-    if (!s().eqcHandle.eqcGetEquip("3002")) EXPECT_EQ(m.at("3002"), std::make_pair(0, -1));
+    if (!s().eqcHandle.eqcGetEquip("3002")) {
+        EXPECT_EQ(m.at("3002"), std::make_pair(0, -1));
+    }
 }
 
 TEST_F(HelperRewardsTest, TheWindowOpensWithItsEntriesAndNeverEmpty) {

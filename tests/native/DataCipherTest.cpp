@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(DataCipherTest, WhatOneEntryPointScramblesTheOtherRestores) {
-    for (const std::string plain :
+    for (const std::string& plain :
          {std::string(), std::string("a"), std::string("{\"conf\":1}"), std::string(5000, '\0')}) {
         const auto scrambled = encrypt(plain);
         EXPECT_EQ(decrypt(scrambled), std::make_pair(plain, 0));

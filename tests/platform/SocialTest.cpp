@@ -42,7 +42,7 @@ TEST_F(SocialTest, FriendRequestFillsTheUserAndFriends) {
             R"("user":{"guid":"me","name":"Me"},"result":true})");
         return engine::PhoneAnswer{};
     });
-    social.friends.push_back({"old"});
+    social.friends.push_back({.guid = "old", .name = "", .pictureUrl = ""});
     std::vector<bool> results;
     social.sfReuqestFriends([&](bool ok) { results.push_back(ok); });
     frame();

@@ -108,8 +108,9 @@ protected:
                               loopbackDeadline(), frame));
         languages = loader->enabledLanguages();
         moveFrequency = loader->tankMoveFrequency;
-        if (state == LoadState::LS_OK)
+        if (state == LoadState::LS_OK) {
             EXPECT_NE(world.facility<game::AssetBundleManager>().manifest(), nullptr);
+        }
         return {loader->stages, state.value_or(LoadState::LS_FAILURE)};
     }
 

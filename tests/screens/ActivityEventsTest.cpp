@@ -570,7 +570,7 @@ TEST_F(ActivityEventsTest, ACarouselCardReportsTheFocusSlotOnceUntilItLeavesIt) 
     auto* card = world->createObject("item&3")->AddComponent<ShowADActiveIconItem>();
     card->curAdActiveNo = "newbag";
     int selected = 0;
-    Callback<std::string> onSelect([&](std::string id) { selected += id == "newbag"; });
+    Callback<std::string> onSelect([&](const std::string& id) { selected += id == "newbag"; });
     Messenger::AddListener(gameEventKey(GameEvents::EVT_ADACTIVE_SELECT), onSelect);
     card->setCurPosIdx(1);
     card->onPositionChanged(0, 0, 0, 0.5f);

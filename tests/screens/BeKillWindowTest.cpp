@@ -78,8 +78,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(BeKillWindowTest, TheCountdownRunsFromTheRespawnTimeLessOneSecondDownToZeroAndStops) {
     crystals(500);
     BeKillWindow* w = open();
@@ -140,3 +138,5 @@ TEST_F(BeKillWindowTest, AKillerWithoutAKnownSkinShowsNoSkinPicture) {
     ASSERT_NE(w->skinBg.get(), nullptr);
     EXPECT_FALSE(w->skinBg->gameObject()->activeSelf());
 }
+
+}  // namespace

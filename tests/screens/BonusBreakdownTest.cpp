@@ -48,8 +48,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(BonusWindowTest, VipThreeOfTheSampleListsReadsFifteenAndSixPercentAndTheOtherRowsNone) {
     Player::current()->user->set_vip(3);
     UIManager::ShowRequest r;
@@ -59,3 +57,5 @@ TEST_F(BonusWindowTest, VipThreeOfTheSampleListsReadsFifteenAndSixPercentAndTheO
     EXPECT_EQ(rowText(0, "DD"), "+6%");
     for (int row = 1; row < 4; ++row) EXPECT_EQ(rowText(row, "Exp"), "+0%") << row;
 }
+
+}  // namespace

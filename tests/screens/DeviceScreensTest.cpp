@@ -335,7 +335,9 @@ TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) 
     for (const auto& c : cases) {
         ASSERT_TRUE(byId.count(c.id)) << c.id;
         EXPECT_EQ(byId[c.id]->eventString, c.state) << c.id;
-        if (c.line) EXPECT_EQ(byId[c.id]->conditionObj1Txt->text(), c.line) << c.id;
+        if (c.line) {
+            EXPECT_EQ(byId[c.id]->conditionObj1Txt->text(), c.line) << c.id;
+        }
     }
     byId["8003"]->ButtonEvent();  // a condition: no action
     byId["8002"]->ButtonEvent();

@@ -121,10 +121,10 @@ TEST_F(EquipInfoWindowTest, TheFightValueCountsTheTryOnInPlaceOfTheWornPieces) {
     const std::int64_t worn = value();  // chassis 1002, turret 2002
     EXPECT_EQ(worn, attack("1002") + attack("2002"));
     // Turret 2601 counts with a stronger gun than the worn tank's.
-    battle->tryOn = {"", "2601"};  // only a turret tried on
+    battle->tryOn = {"", "2601", ""};  // only a turret tried on
     EXPECT_EQ(value(), attack("1002") + attack("2601"));
     EXPECT_GT(value(), worn);
-    battle->tryOn = {"1601", ""};  // only a chassis tried on
+    battle->tryOn = {"1601", "", ""};  // only a chassis tried on
     EXPECT_EQ(value(), attack("1601") + attack("2002"));
     EXPECT_GT(value(), worn);
 }

@@ -45,8 +45,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(FightQuestWindowTest, FinishedFirstClaimedLastAndOnlyAsManyAsThereAreRows) {
     // Four unclaimed daily quests (the chest among them) and one claimed: five entries for three rows.
     quests(R"({"q_daily_kill":2,"q_daily_fight":3,"q_daily_all":1,"q_victory_chest":0,"q_lv3":1})",
@@ -77,3 +75,5 @@ TEST_F(FightQuestWindowTest, AFinishedQuestComesFirstWithItsClaimButtonAndACryst
     // The row without an entry is hidden.
     EXPECT_FALSE(w->fightquestitems->children()[2]->gameObject()->activeSelf());
 }
+
+}  // namespace

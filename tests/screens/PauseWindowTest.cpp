@@ -65,8 +65,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST(PauseEquipmentTest, OnlyOwnedUnmountedLastingNonTrialEquipmentIsListed) {
     const std::map<std::string, std::shared_ptr<protocol::Equip>> owned{
         {"2001", equip(0)}, {"2002", equip(1)}, {"2003", equip(0)}, {"2004", equip(0)}, {"2600", equip(0)}};
@@ -130,8 +128,6 @@ TEST_F(PauseWindowTest, TheEquipmentTabOfAPlayerWithoutSpareEquipmentStaysEmpty)
     Player::current()->plyLogout();
 }
 
-namespace {
-
 SocialUserData socialFriend(int online, std::optional<std::string> roomid) {
     SocialUserData f;
     f.user = std::make_shared<protocol::User>();
@@ -139,8 +135,6 @@ SocialUserData socialFriend(int online, std::optional<std::string> roomid) {
     if (roomid) f.user->set_roomid(*roomid);
     return f;
 }
-
-}  // namespace
 
 TEST(PauseInviteTest, OnlyFriendsOnlineAndInNoRoomAreInvitable) {
     const auto kept = PauseWindow::invitable({socialFriend(1, std::nullopt), socialFriend(0, std::nullopt),
@@ -193,3 +187,5 @@ TEST_F(PauseWindowTest, TheEquipmentTabShowsASpareTurretByName) {
     services->eqcHandle.eqcLogout();
     Player::current()->plyLogout();
 }
+
+}  // namespace

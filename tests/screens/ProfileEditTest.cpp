@@ -118,7 +118,9 @@ TEST_F(ProfileEditTest, TheNameIsWeighedAgainstTheLimitAndOnlyANameWithinItIsSen
         w->InputObj->setText(c.name);
         w->MakeSure();
         ASSERT_EQ(renames().size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(renames()[0]->params()->name(), c.name);
+        if (c.sent) {
+            EXPECT_EQ(renames()[0]->params()->name(), c.name);
+        }
         EXPECT_EQ(pops, c.popped
                             ? std::vector<std::string>{Localization::Get("ui_change_name_word_count_overmax")}
                             : std::vector<std::string>{});

@@ -54,8 +54,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(QuestWindowTest, AtTheResetTheTimeIsAskedForEveryTenSecondsUntilItMovesOn) {
     progress(R"({"q_daily_kill":2})", "[]");
     quest().OverQuestTime = 0;
@@ -92,3 +90,5 @@ TEST_F(QuestWindowTest, TheClaimedChestShowsFullAndCannotBeClaimedAgain) {
     EXPECT_FLOAT_EQ(w->MoreRewardSlider->value(), 1.0f);
     EXPECT_EQ(w->MoreRewardSliderText->text(), "3/3");
 }
+
+}  // namespace

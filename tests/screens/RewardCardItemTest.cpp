@@ -59,8 +59,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(RewardCardItemTest, OnlyTheTurnedCardShowsWhoTurnedItAndWhatItHeld) {
     RewardCardItem* two = card(2);
     RewardCardItem* five = card(5);
@@ -95,3 +93,5 @@ TEST_F(RewardCardItemTest, TheOwnBossDamageRowHasItsBackground) {
     row->refreshBossRank(DPSbeKilled(1002, 10, 0));
     EXPECT_FALSE(bg->activeSelf());
 }
+
+}  // namespace

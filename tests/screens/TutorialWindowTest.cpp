@@ -155,8 +155,9 @@ TEST_F(TutorialWindowTest, OnTriggerReadsTrueOnlyForZero) {
     const auto table = DataAccessor::instance().tutGetData();
     ASSERT_TRUE(table);
     for (const auto& row : table->getTurList()) {
-        if (row->turId == "tutorial_battle" || row->turId == "tutorial_looklegion")
+        if (row->turId == "tutorial_battle" || row->turId == "tutorial_looklegion") {
             EXPECT_EQ(row->ontrigger, row->turId == "tutorial_battle") << row->turId;
+        }
     }
 }
 

@@ -48,8 +48,6 @@ protected:
     RoomCaster* room = nullptr;
 };
 
-}  // namespace
-
 TEST_F(WinRewardWindowTest, TheRouletteStopsOnTheReceivedCardAndEachDrawStepsToTheNextPrice) {
     WinRewardWindow* w = open();
     ASSERT_NE(w, nullptr);
@@ -78,7 +76,9 @@ TEST_F(WinRewardWindowTest, TheRouletteStopsOnTheReceivedCardAndEachDrawStepsToT
         w->AgainBtn();  // a second click before the answer buys nothing more
         EXPECT_EQ(w->againCount, draw + 1);
         // "battle.win.cost2" has one price: past it, the all button goes.
-        if (draw == 0) EXPECT_FALSE(w->allBtnObj->activeSelf());
+        if (draw == 0) {
+            EXPECT_FALSE(w->allBtnObj->activeSelf());
+        }
         WinRewardWindow::Card* next = nullptr;
         int left = 0;
         for (auto* card : w->wgis)
@@ -114,3 +114,5 @@ TEST_F(WinRewardWindowTest, WithoutAnAnswerTheButtonsComeBackAndTheDrawIsNotCoun
     EXPECT_TRUE(w->allBtn->interactable());
     EXPECT_EQ(w->allBtnTx->text(), "100");
 }
+
+}  // namespace

@@ -124,8 +124,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(WindowNamesSweepTest, EveryWindowNameSomethingOpensHasItsTemplateOrScreen) {
     const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
     Opened opened;
@@ -150,3 +148,5 @@ TEST_F(WindowNamesSweepTest, EveryWindowNameSomethingOpensHasItsTemplateOrScreen
         EXPECT_TRUE(opens(name)) << name << " does not open:" << places(where);
     }
 }
+
+}  // namespace

@@ -152,7 +152,7 @@ TEST(ResultBoard, AContributionShowsItsWholePart) {
 TEST(ResultParams, WholeNumbersAreReadFromValuesAndFromText) {
     EXPECT_EQ(results::wholeNumber(std::any(std::int64_t{42})), 42);
     EXPECT_EQ(results::wholeNumber(std::any(std::string("-7"))), -7);
-    for (const std::any bad :
+    for (const std::any& bad :
          {std::any(std::string("12x")), std::any(std::string()), std::any(1.5), std::any()})
         EXPECT_FALSE(results::wholeNumber(bad).has_value());
 }

@@ -44,14 +44,16 @@ protected:
         resetGlobals();
         registerComponentTypes(engine::TypeRegistry::global());
         scripts->isRunning = false;
-        composeServices(services(), {.network = network,
-                                     .session = session,
-                                     .ui = ui,
-                                     .resources = resources,
-                                     .bundles = resources,
-                                     .battle = battle,
-                                     .scripts = scripts,
-                                     .localRoom = localRoom});
+        SubsystemServices given;
+        given.network = network;
+        given.session = session;
+        given.ui = ui;
+        given.resources = resources;
+        given.bundles = resources;
+        given.battle = battle;
+        given.scripts = scripts;
+        given.localRoom = localRoom;
+        composeServices(services(), given);
     }
     void TearDown() override {
         SDKLoader::instance().reset();

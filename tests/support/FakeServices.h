@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Services.h"
@@ -42,7 +43,7 @@ F& standIn(game::Services& services) {
 
 struct Noted {
     std::vector<std::string> calls;
-    void note(std::string what) { calls.push_back(std::move(what)); }
+    void note(std::string_view what) { calls.emplace_back(what); }
 };
 
 struct Network : game::NetworkService, Noted {

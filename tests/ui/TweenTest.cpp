@@ -126,11 +126,15 @@ TEST_F(TweenTest, UITweenRunnerTicksOncePerFrameUntilTheEndOrLoops) {
         r->ticks.clear();
         r->Play();  // a finished run keeps its handle
         frame(0.25);
-        if (!c.loop) EXPECT_TRUE(r->ticks.empty());
+        if (!c.loop) {
+            EXPECT_TRUE(r->ticks.empty());
+        }
         r->Stop();
         r->ticks.clear();
         r->Play();
-        if (c.duration > 0) EXPECT_EQ(r->ticks.size(), 1u);
+        if (c.duration > 0) {
+            EXPECT_EQ(r->ticks.size(), 1u);
+        }
         r->Stop();
     }
 }
