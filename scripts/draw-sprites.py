@@ -154,6 +154,14 @@ def clock(size=24):
     ])
 
 
+def power_arc(width=240, height=120):
+    """The power dial's gauge: the upper half of a white ring around the bottom centre, tinted by its image
+    and swept from the left end to the right one by a half-circle fill."""
+    c = width / 2
+    band = lambda x, y: y <= height and (c * 0.76) ** 2 <= (x - c) ** 2 + (y - height) ** 2 <= (c * 0.98) ** 2
+    return draw(width, height, [(band, (255, 255, 255, 255))])
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -161,6 +169,7 @@ PICTURES = {
     "icon_driver/icon_driver_5003.png": (128, 128, driver_portrait((40, 80, 45, 255), (80, 160, 90, 255))),
     "icon_driver/icon_driver_5004.png": (128, 128, driver_portrait((80, 55, 95, 255), (160, 110, 190, 255))),
     "UI/Common/ui_check.png": (48, 48, check_mark),
+    "UI/Common/ui_power_arc.png": (240, 120, power_arc),
     # Bastion: a heavy gun, short and thick with a muzzle brake, on a grey steel plate.
     "icon_item/icon_equip_2002.png": (48, 48, gun_icon((92, 104, 96, 255), (58, 66, 60, 255), 17, 8, 10, True)),
     # Ranger: a long thin gun on a sand plate.

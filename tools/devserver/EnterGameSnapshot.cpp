@@ -105,7 +105,7 @@ std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) cons
     user->set_chestkey(2);
     user->set_chestkeylimit(5);  // the keys a player at VIP 0 can hold
     user->set_power(60);
-    user->set_powertime(0);
+    user->set_powertime(static_cast<std::int32_t>(nowSeconds()));  // the refill clock starts with the account
     user->set_buypower(buyPower_);
     user->set_powerlimit(100);
     user->set_userposition(1);
