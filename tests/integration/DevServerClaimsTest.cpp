@@ -165,7 +165,9 @@ TEST_F(DevServerClaimsTest, AfterARestartTheDaysClaimsAreRefusedAndAMailClaimRef
     EXPECT_EQ(saved.at("crystal").to_number<std::int64_t>(), crystal);
     EXPECT_EQ(saved.at("exp").to_number<std::int64_t>(), exp);
     for (const json::value& m : saved.at("mail").as_array())
-        if (m.at("id") == "bad") EXPECT_EQ(m.at("extrstate").to_number<int>(), 0);
+        if (m.at("id") == "bad") {
+            EXPECT_EQ(m.at("extrstate").to_number<int>(), 0);
+        }
 }
 
 // Two raw players matched into one room, on game data where weapon 2001 destroys a tank in one hit.

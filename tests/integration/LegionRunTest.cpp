@@ -277,8 +277,9 @@ TEST_F(LegionRunTest, TheLegionWindowCreatesDonatesAndShowsJoinsAndReports) {
     {
         const json::object root = json::parse(serverState.read("accounts.json")).as_object();
         for (const auto& account : root.at("accounts").as_array())
-            if (account.at("id").to_number<std::int64_t>() == own)
+            if (account.at("id").to_number<std::int64_t>() == own) {
                 EXPECT_EQ(account.at("inventory").at("dollar").to_number<std::int64_t>(), 5000 - cost);
+            }
     }
 
     // The peer finds the legion by its name and joins: the leader's member list shows it.
