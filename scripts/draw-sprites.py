@@ -162,6 +162,39 @@ def power_arc(width=240, height=120):
     return draw(width, height, [(band, (255, 255, 255, 255))])
 
 
+def empty_slot(mark):
+    """An empty slot of the refit screen: a dark rounded box with a faint outline of what goes in it."""
+    def paint(s=52):
+        frame = rounded_box(1, 1, s - 1, s - 1, s * 0.14)
+        inner = rounded_box(3, 3, s - 3, s - 3, s * 0.11)
+        return draw(s, s, [(frame, (78, 90, 112, 255)), (inner, (38, 46, 62, 255))] +
+                    [(shape, (104, 116, 140, 255)) for shape in mark(s)])
+    return paint
+
+
+def cartridge(s):
+    """A shell standing upright: a round-nosed body over a wider rim."""
+    c = s / 2
+    nose = lambda x, y: (x - c) ** 2 + (y - s * 0.34) ** 2 <= (s * 0.12) ** 2 and y <= s * 0.34
+    return [nose, box(c - s * 0.12, s * 0.34, c + s * 0.12, s * 0.70), box(c - s * 0.16, s * 0.70, c + s * 0.16, s * 0.78)]
+
+
+def star(s):
+    """A five-pointed star in the middle of the slot."""
+    c, outer, inner = s / 2, s * 0.30, s * 0.13
+    points = [(c + (outer if i % 2 == 0 else inner) * math.sin(i * math.pi / 5),
+               c - (outer if i % 2 == 0 else inner) * math.cos(i * math.pi / 5)) for i in range(10)]
+
+    def inside(x, y):
+        hit = False
+        for i in range(10):
+            (x0, y0), (x1, y1) = points[i], points[(i + 1) % 10]
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    return [inside]
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -170,6 +203,8 @@ PICTURES = {
     "icon_driver/icon_driver_5004.png": (128, 128, driver_portrait((80, 55, 95, 255), (160, 110, 190, 255))),
     "UI/Common/ui_check.png": (48, 48, check_mark),
     "UI/Common/ui_power_arc.png": (240, 120, power_arc),
+    "UI/Accessory/slot_ammo.png": (52, 52, empty_slot(cartridge)),
+    "UI/Accessory/slot_super.png": (52, 52, empty_slot(star)),
     # Bastion: a heavy gun, short and thick with a muzzle brake, on a grey steel plate.
     "icon_item/icon_equip_2002.png": (48, 48, gun_icon((92, 104, 96, 255), (58, 66, 60, 255), 17, 8, 10, True)),
     # Ranger: a long thin gun on a sand plate.
