@@ -127,6 +127,7 @@ void AccessoryContentPart::RefreshGroupPart() {
     panel->itmClean();
     auto cells = std::make_shared<PanelData>();
     for (auto& entry : service->AccGetOpenSuiteIds(curequipno)) cells->push_back(entry);
+    setActive(groupEmptyObj, cells->empty());
     if (!cells->empty()) panel->itpRefreshItem(cells, kSuiteCell, {});
 }
 
@@ -162,6 +163,7 @@ void AccessoryContentPart::describe(engine::TypeBuilder<AccessoryContentPart>& t
         .field("AllpartObj", &AccessoryContentPart::AllpartObj)
         .field("PropertyItemPanel", &AccessoryContentPart::PropertyItemPanel)
         .field("BuffText", &AccessoryContentPart::BuffText)
+        .field("groupEmptyObj", &AccessoryContentPart::groupEmptyObj)
         .method("tipchange", &AccessoryContentPart::tipchange);
 }
 

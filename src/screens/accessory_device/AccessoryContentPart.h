@@ -64,6 +64,7 @@ public:
     engine::Ref<ItemPanel> ContentsPanel, PropertyItemPanel;
     engine::Ref<TipHelper> tipgroup, tipallcount;
     engine::Ref<engine::GameObject> grouppartObj, AllpartObj;
+    engine::Ref<engine::GameObject> groupEmptyObj;  // says so when no suite gives a bonus yet
     engine::Ref<engine::ui::Text> BuffText;
     std::vector<std::string> showlist;
     std::string curtip, curequipno;
