@@ -36,7 +36,8 @@ protected:
     void SetUp() override {
         SampleUiTest::SetUp();
         helpers = &fakes::standIn<HelperService, fakes::Helpers>(world->facility<Services>());
-        helpers->rewards["dollar"] = {"icon_item", std::string("ui_coin_more"), std::string("coins")};
+        helpers->rewards["dollar"] = {"icon_item", std::string("ui_coin_more"), std::string("coins"),
+                                      std::nullopt};
     }
     GetItemsWindow* grant(GetItemsWindow::ItemDic goods, std::function<void()> callback = {},
                           std::optional<std::string> title = std::nullopt) {
