@@ -67,6 +67,9 @@ TEST(FriendsPairRun, AcceptAllGiftNoticeAndInviteBetweenAClientAndAPeer) {
     const auto peerUser = b.logIn(server);
     ASSERT_TRUE(peerUser) << server.output();
     const std::int64_t peerId = peerUser->id();
+    // Notices carry whole seconds and the welcome notice is posted as the server starts: the operator's
+    // notice goes out in a later second, so that it lists above the welcome one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     ASSERT_TRUE(server.control(R"(gm-notice desktop_tankclient_desktop_dev en 0 41 notice_supply_title )"
                                R"(notice_supply_title {"crystal":"25_0_0"})"));
 
