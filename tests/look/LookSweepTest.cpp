@@ -175,6 +175,8 @@ std::vector<Scene> scenes() {
         {"VisitMaxWindow", "VisitMaxWindow", [](const auto& frames) { visitSeed("VisitMaxWindow", frames); }},
         {"VisitDriverWindow", "VisitDriverWindow",
          [](const auto& frames) { visitSeed("VisitDriverWindow", frames); }},
+        {"OtherUserInfoWindow", "OtherUserInfoWindow",
+         [](const auto& frames) { visitSeed("OtherUserInfoWindow", frames); }},
         // A friend's row pressed: its pop-up of private chat, profile and remove.
         {"FriendWindow+pop-up", "FriendWindow",
          [](const auto& frames) {

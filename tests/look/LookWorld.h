@@ -18,6 +18,7 @@
 #include "protocol/legion/legion_requests.h"
 #include "resources/LanguageTexts.h"
 #include "screens/SocialScreenFixture.h"
+#include "services/ModuleServices.h"
 #include "support/SampleBundles.h"
 
 namespace game {
@@ -64,6 +65,8 @@ protected:
     }
 
     void TearDown() override {
+        // What the logout forgets (the profile looked at last) is gone before the next scene's world.
+        if (auto* services = ModuleServices::loggedIn()) services->socLogout();
         Localization::Set("", Localization::Dictionary{});
         SocialScreenTest::TearDown();
     }

@@ -168,6 +168,10 @@ TEST_F(SocialTest, TheScriptsReadTheWatchedPlayerAndItsLegion) {
     EXPECT_EQ(LuaHelper::GetWatchUser()->id(), 5);
     ASSERT_TRUE(LuaHelper::GetWatchLegion());
     EXPECT_EQ(LuaHelper::GetWatchLegion()->id(), 31);
+    // The next account on this phone does not find the profile this one looked at.
+    soc().socLogout();
+    EXPECT_EQ(LuaHelper::GetWatchUser(), nullptr);
+    EXPECT_EQ(LuaHelper::GetWatchLegion(), nullptr);
 }
 
 TEST_F(SocialTest, TheFirstNoticeListAfterLoginIsNewAndItsClaimMarksTheNotice) {

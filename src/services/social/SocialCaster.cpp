@@ -106,6 +106,15 @@ void SocialCaster::socLogout() {
     curFriendPageCount = 0;
     maxFriendRequestPageCount = 999;
     socialIsRequire_ = true;
+    // The next account never sees the profile this one looked at last.
+    watchUser_.reset();
+    watchUserLegion_.reset();
+    watchUserULegion.reset();
+    watchUserSkin.reset();
+    _watchDriver.reset();
+    watchUserEquips_.clear();
+    watchedEquips_ = false;
+    watchUserTankcount_ = watchUserTankAllfight_ = 0;
 }
 
 // ------------------------------------------------------------------ friend relations
