@@ -42,6 +42,18 @@ protected:
         DataAccessor::instance().loadDataText(boost::json::serialize(data));
     }
     float pointYaw() const { return engine::Transform::toEuler(follow->lastQuaternion).y; }
+    // A box collider centred at z on the camera's axis, in the physics world from the next step.
+    engine::GameObject* addWall(float z, const glm::vec3& size) {
+        auto* wall = world->createObject("Wall");
+        wall->transform()->setPosition({0, 0, z});
+        wall->AddComponent<engine::BoxCollider>()->setSize(size);
+        frame();
+        return wall;
+    }
+    // Long enough for the camera to come to rest behind the point.
+    void settle() {
+        for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    }
 
     engine::GameObject* cameraObject = nullptr;
     engine::Camera* camera = nullptr;
@@ -88,7 +100,7 @@ TEST_F(FollowCameraTest, WithoutTurretSpeedOrControlNothingTurnsButTheCameraStil
     follow->cfsSimpleUpdate(1.0f, 0.0f, false);
     EXPECT_EQ(follow->curRotationSpeed, 0.0f);
     point->transform()->setPosition({3, 0, 0});
-    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    settle();
     EXPECT_EQ(pointYaw(), 0.0f);
     EXPECT_NEAR(cameraObject->transform()->position().x, 3.0f, 1e-3);
 
@@ -142,12 +154,9 @@ TEST_F(FollowCameraTest, TheScopeViewSwitchesLensMaskPitchAndHeight) {
 }
 
 TEST_F(FollowCameraTest, AWallBehindThePointDrawsTheCameraToTheHitKeepingItsHeight) {
-    auto* wall = world->createObject("Wall");
-    wall->transform()->setPosition({0, 0, -0.6f});
-    wall->AddComponent<engine::BoxCollider>()->setSize({4, 4, 0.2f});  // its front face 0.5 behind
-    frame();
+    auto* wall = addWall(-0.6f, {4, 4, 0.2f});  // its front face 0.5 behind
     follow->csfInit(point, 1.0f);
-    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    settle();
     const glm::vec3 at = cameraObject->transform()->position();
     EXPECT_NEAR(at.z, -0.5f, 1e-3);
     EXPECT_NEAR(at.x, 0.0f, 1e-3);
@@ -156,7 +165,7 @@ TEST_F(FollowCameraTest, AWallBehindThePointDrawsTheCameraToTheHitKeepingItsHeig
     // Tanks never block the camera.
     wall->setLayer(ClientConfig::LAYER_PLAYER);
     frame();
-    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    settle();
     EXPECT_NEAR(cameraObject->transform()->position().z, -0.93f, 1e-3);
 }
 
@@ -164,16 +173,13 @@ TEST_F(FollowCameraTest, AWallBehindThePointDrawsTheCameraToTheHitKeepingItsHeig
 // holds it on the point's side, as at a spawn point close to the arena's edge.
 TEST_F(FollowCameraTest, AWallWithinAFarCamerasDistanceHoldsItOnThePointsSide) {
     follow->cameraDistance = 7.0f;
-    auto* wall = world->createObject("Wall");
-    wall->transform()->setPosition({0, 0, -5.5f});
-    wall->AddComponent<engine::BoxCollider>()->setSize({40, 6, 1});  // its front face 5 behind
-    frame();
+    auto* wall = addWall(-5.5f, {40, 6, 1});  // its front face 5 behind
     follow->csfInit(point, 1.0f);
-    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    settle();
     EXPECT_NEAR(cameraObject->transform()->position().z, -5.0f, 1e-3);
     wall->transform()->setPosition({0, 0, -9.5f});
     frame();
-    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    settle();
     EXPECT_NEAR(cameraObject->transform()->position().z, -7.0f, 1e-3) << "a wall beyond it changes nothing";
 }
 
@@ -198,7 +204,7 @@ TEST_F(FollowCameraTest, APreviewDrivesTheCameraUntilTheNextInit) {
     follow->csfInit(point, 1.0f);
     frame();
     EXPECT_TRUE(!follow->previewHandle || follow->previewHandle.isDone());
-    for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+    settle();
     EXPECT_NEAR(cameraObject->transform()->position().z, -0.93f, 1e-3);
 }
 
