@@ -263,52 +263,67 @@ private:
         // is a plain square where the template meant a picture:
         //  - the image is named as one (icon, flag, star, portrait, thumb, reward, ...; never a bg, frame,
         //    mask, bar or button), which is how the templates name the images their code fills from data;
-        //  - it is a small square tile (24 to 160 units) that nothing covers beyond a fifth (a notice dot
-        //    or a count badge does not make it a picture; a label or an icon on it does), which a player
-        //    can only read as a missing icon (a slot's empty plate);
-        //  - it is a round gauge (an opaque radial fill; a see-through one is a cooldown's shade over an
-        //  icon)
-        //    without its picture: a pie cut from a square.
-        const Rect r = s.item->screen;
-        const float units = std::max(r.width, r.height) / s.item->scale;
-        const bool square =
-            r.width > 0 && r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.34f;
-        bool bare = square && units >= 24 && units <= 160;
-        if (bare) {
-            float covered = 0;
-            for (const auto& o : shown_)
-                if (o.order > s.order) covered += area(o.seen.intersect(r));
-            bare = covered <= 0.2f * area(r);
-        }
-        const bool gauge = image.type() == engine::ui::ImageType::Filled &&
-                           image.fillMethod() != engine::ui::FillMethod::Horizontal &&
-                           image.fillMethod() != engine::ui::FillMethod::Vertical && image.color().a >= 0.9f;
-        if (gauge) {
+        //  - it is a small square tile that nothing covers (isBareTile), which a player can only read as a
+        //    missing icon (a slot's empty plate);
+        //  - it is a round gauge (isRoundGauge) without its picture: a pie cut from a square.
+        if (isRoundGauge(image)) {
             add(s, "plain-square",
                 "a round gauge drawn as a plain " + colourName(image.color()) +
                     " square without its picture");
             return;
         }
-        // A label as large as the image makes it a button or a plate ("SendReward" is a button saying
-        // "Send"); a count or a level drawn on an icon is small beside it.
-        for (const auto& o : shown_)
-            if (o.order > s.order && dynamic_cast<const Text*>(o.item->graphic) &&
-                area(o.seen.intersect(r)) >= 0.5f * area(r) &&
-                !dynamic_cast<const Text*>(o.item->graphic)->text().empty())
-                return;
+        if (isLabelled(s)) return;
+        const bool named = namesPicture(s.item->object->name());
+        const bool bare = isBareTile(s);
         // A plate named as a picture that carries its picture (an image with a sprite over a fifth of it:
         // the default head on a portrait's plate) is that picture's frame.
-        if (!bare && namesPicture(s.item->object->name())) {
-            float pictured = 0;
-            for (const auto& o : shown_)
-                if (const auto* over = dynamic_cast<const Image*>(o.item->graphic);
-                    over && o.order > s.order && !over->sprite().empty())
-                    pictured += area(o.seen.intersect(r));
-            if (pictured > 0.2f * area(r)) return;
-        }
-        if (namesPicture(s.item->object->name()) || bare)
+        const auto sprited = [](const Shown& o) {
+            const auto* over = dynamic_cast<const Image*>(o.item->graphic);
+            return over && !over->sprite().empty();
+        };
+        if (!bare && named && drawnOver(s, sprited) > 0.2f * area(s.item->screen)) return;
+        if (named || bare)
             add(s, "plain-square",
                 "drawn as a plain " + colourName(image.color()) + " square without a picture");
+    }
+
+    // The area of `s` that elements drawn after it cover, of those `counts` takes.
+    template <class Counts>
+    float drawnOver(const Shown& s, Counts counts) const {
+        const Rect& r = s.item->screen;
+        float covered = 0;
+        for (const auto& o : shown_)
+            if (o.order > s.order && counts(o)) covered += area(o.seen.intersect(r));
+        return covered;
+    }
+
+    // A small square tile (24 to 160 units) that nothing covers beyond a fifth: a notice dot or a count
+    // badge does not make it a picture; a label or an icon on it does.
+    bool isBareTile(const Shown& s) const {
+        const Rect& r = s.item->screen;
+        const float units = std::max(r.width, r.height) / s.item->scale;
+        const bool square =
+            r.width > 0 && r.height > 0 && r.width / r.height > 0.75f && r.width / r.height < 1.34f;
+        if (!square || units < 24 || units > 160) return false;
+        return drawnOver(s, [](const Shown&) { return true; }) <= 0.2f * area(r);
+    }
+
+    // An opaque radial fill; a see-through one is a cooldown's shade over an icon.
+    static bool isRoundGauge(const Image& image) {
+        return image.type() == engine::ui::ImageType::Filled &&
+               image.fillMethod() != engine::ui::FillMethod::Horizontal &&
+               image.fillMethod() != engine::ui::FillMethod::Vertical && image.color().a >= 0.9f;
+    }
+
+    // A label as large as the image makes it a button or a plate ("SendReward" is a button saying
+    // "Send"); a count or a level drawn on an icon is small beside it.
+    bool isLabelled(const Shown& s) const {
+        const Rect& r = s.item->screen;
+        return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+            const auto* label = dynamic_cast<const Text*>(o.item->graphic);
+            return o.order > s.order && label && area(o.seen.intersect(r)) >= 0.5f * area(r) &&
+                   !label->text().empty();
+        });
     }
 
     void lookAtText(const Shown& s, const Text& text) {
