@@ -158,6 +158,11 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              UIManager::UIMShowGetItemWindow({{"4101", 1, 0}}, Localization::Get("ui_getitem_title"));
          }},
+        // As the scripts open it from the property window: on the gun a new player drives.
+        {"StarUpWindow", "StarUpWindow",
+         [](const auto&) {
+             openWith("StarUpWindow", stringParams({{"equipno", "2001"}}));
+         }},
         // As the mode choice opens it for a free battle.
         {"FightModMaxWindow", "FightModMaxWindow",
          [](const auto&) {

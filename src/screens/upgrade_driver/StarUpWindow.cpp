@@ -141,7 +141,11 @@ std::pair<std::string, std::int64_t> StarUpWindow::price() const {
 void StarUpWindow::_refreshButtonUI() {
     const auto [key, amount] = price();
     const std::string icon = key == "dollar" ? "ui_coin" : key == "crystal" ? "ui_jewe" : "";
-    if (!icon.empty()) loadIcon(MoneyIcon, "icon_item", icon);
+    // The currency's picture shows once it has loaded; a price in no known currency shows none.
+    if (!icon.empty())
+        loadIcon(MoneyIcon, "icon_item", icon);
+    else if (auto* image = MoneyIcon.get())
+        image->setEnabled(false);
     setText(MoneyCoutText, std::to_string(amount));
 }
 
