@@ -2,8 +2,8 @@
 
 #include "data/DataAccessor.h"
 #include "data/DataItem.h"
-#include "data/Localization.h"
 #include "engine/ui/Text.h"
+#include "helpers/HelperItems.h"
 #include "ui/WindowParams.h"
 
 namespace game {
@@ -18,7 +18,8 @@ void BuffInforWindow::open(const WindowParams* params) {
     if (itemNo.empty()) return;
     const auto items = DataAccessor::instance().itmGetData();
     if (!items || !items->datGetItem(itemNo)) return;
-    if (auto* text = BuffDesText.get()) text->setText(Localization::Get(items->datGetItemDesc(itemNo)));
+    // The description's "{0}" is the item's buff value (the seconds a stealth lasts), as in every item text.
+    if (auto* text = BuffDesText.get()) text->setText(HelperItems::hlpGetItemDesc(itemNo));
 }
 
 }  // namespace game
