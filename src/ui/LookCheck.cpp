@@ -462,40 +462,58 @@ private:
         return m == left ? "left" : m == right ? "right" : m == bottom ? "bottom" : "top";
     }
 
+    // A text the window shows, with its letters.
+    struct Lettered {
+        const Shown* s;
+        const Text* text;
+        std::vector<Ink> ink;
+        Rect all;  // around every letter
+    };
+
     // Letters of two texts drawn over each other, and a small picture drawn over letters of a text.
     void overlaps() {
-        struct Lettered {
-            const Shown* s;
-            std::vector<Ink> ink;
-            Rect all;
-        };
+        const std::vector<Lettered> texts = lettered();
+        textsOverTexts(texts);
+        picturesOverTexts(texts);
+    }
+
+    std::vector<Lettered> lettered() const {
         std::vector<Lettered> texts;
         for (const auto& s : shown_)
             if (const auto* t = dynamic_cast<const Text*>(s.item->graphic); t && !t->text().empty()) {
                 auto ink = inkOf(*t, *s.item);
-                if (!ink.empty()) texts.push_back({&s, ink, bounds(ink)});
+                if (!ink.empty()) texts.push_back({&s, t, ink, bounds(ink)});
             }
-        auto covered = [](const std::vector<Ink>& ink, const Rect& r) {
-            int n = 0;
-            for (const auto& i : ink)
-                if (area(i.box.intersect(r)) > 0.4f * area(i.box)) ++n;
-            return n;
-        };
-        // A text is reported once, over the first text it covers. Copies of one notice (the same path:
-        // damage figures, score pops) rise and fade over each other for a moment; that is how they show.
+        return texts;
+    }
+
+    // How many of the letters `r` covers (each over two fifths of its box).
+    static int lettersUnder(const std::vector<Ink>& ink, const Rect& r) {
+        int n = 0;
+        for (const auto& i : ink)
+            if (area(i.box.intersect(r)) > 0.4f * area(i.box)) ++n;
+        return n;
+    }
+
+    // A text is reported once, over the first text it covers. Copies of one notice (the same path: damage
+    // figures, score pops) rise and fade over each other for a moment; that is how they show.
+    void textsOverTexts(const std::vector<Lettered>& texts) {
         for (std::size_t j = 1; j < texts.size(); ++j)
             for (std::size_t i = 0; i < j; ++i) {
                 if (texts[i].s->path == texts[j].s->path || !texts[i].all.overlaps(texts[j].all)) continue;
                 int n = 0;
-                for (const auto& ink : texts[j].ink) n += covered(texts[i].ink, ink.box) > 0;
+                for (const auto& ink : texts[j].ink) n += lettersUnder(texts[i].ink, ink.box) > 0;
                 if (n == 0) continue;
                 add(*texts[j].s, "overlap",
-                    fmt::format("'{}' is drawn over '{}' ({})",
-                                shortText(dynamic_cast<const Text*>(texts[j].s->item->graphic)->text()),
-                                shortText(dynamic_cast<const Text*>(texts[i].s->item->graphic)->text()),
-                                texts[i].s->path));
+                    fmt::format("'{}' is drawn over '{}' ({})", shortText(texts[j].text->text()),
+                                shortText(texts[i].text->text()), texts[i].s->path));
                 break;
             }
+    }
+
+    // A small picture (up to 128 units) drawn after a text over its letters; a text inside the picture's
+    // object is its own.
+    void picturesOverTexts(const std::vector<Lettered>& texts) {
         for (const auto& s : shown_) {
             if (!dynamic_cast<const Image*>(s.item->graphic)) continue;
             const Rect r = s.seen;
@@ -503,10 +521,9 @@ private:
             for (const auto& t : texts) {
                 if (t.s->order > s.order || !t.all.overlaps(r) || isUnder(t.s->item->object, *s.item->object))
                     continue;
-                if (const int n = covered(t.ink, r); n > 0)
+                if (const int n = lettersUnder(t.ink, r); n > 0)
                     add(s, "overlap",
-                        fmt::format("covers {} letter(s) of '{}' ({})", n,
-                                    shortText(dynamic_cast<const Text*>(t.s->item->graphic)->text()),
+                        fmt::format("covers {} letter(s) of '{}' ({})", n, shortText(t.text->text()),
                                     t.s->path));
             }
         }
