@@ -198,17 +198,22 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
     }
     c << "    wire::writeUnknown(w, m);\n}\n\n";
 
+    // Each field's case reads the next tag itself and goes straight on to the case of the field an
+    // encoder writes next (the same one again for a list, else the next by number) when that is what
+    // came: fields in the usual order then cost a well-predicted test each instead of a table jump.
+    auto targeted = [&](std::size_t i) { return fields[i].repeated || i > 0; };
     c << "void Read(" << cls << "& m, WireReader& r) {\n    wire::CodedInputStream& in = r.stream();\n";
-    c << "    for (;;) {\n        const std::uint32_t tag = wire::readTag(in);\n        switch (tag >> 3) "
-         "{\n";
+    c << "    std::uint32_t tag = wire::readTag(in);\n    for (;;) {\n        switch (tag >> 3) {\n";
     c << "            case 0:\n                wire::endOfMessage(in);\n                return;\n";
-    for (const Field& f : fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         const std::string m = "m." + f.member;
         const std::string n = std::to_string(f.number);
         const std::string label = "\"" + who + "." + f.name + "\"";
         const std::string check = "                if (tag != wire::tag(" + n + ", " + f.wireType() +
                                   ")) wire::wrongWireType(" + label + ", tag);\n";
         c << "            case " << n << ":\n";
+        if (targeted(i)) c << "            field_" << n << ":\n";
         if (f.repeated && f.scalar()) {
             c << "                wire::readRepeatedNumeric(in, tag, " << f.wireType() << ", " << m << ", "
               << label << ",\n                    [](wire::CodedInputStream& s) { return " << f.readExpr("s")
@@ -230,9 +235,19 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
             c << check << "                " << m << " = " << f.readExpr("in") << ";\n";
             if (f.optional) c << "                " << m << "specified_ = true;\n";
         }
-        c << "                break;\n";
+        c << "                tag = wire::readTag(in);\n";
+        if (f.repeated)
+            c << "                if (tag == wire::tag(" << n << ", " << f.wireType() << ")) goto field_" << n
+              << ";\n";
+        if (i + 1 < fields.size()) {
+            const Field& next = fields[i + 1];
+            c << "                if (tag == wire::tag(" << next.number << ", " << next.wireType()
+              << ")) goto field_" << next.number << ";\n";
+        }
+        c << "                continue;\n";
     }
-    c << "            default:\n                wire::readUnknown(in, tag, m);\n                break;\n";
+    c << "            default:\n                wire::readUnknown(in, tag, m);\n                tag = "
+         "wire::readTag(in);\n                continue;\n";
     c << "        }\n    }\n}\n\n";
 
     c << "std::shared_ptr<" << cls << "> Read(std::shared_ptr<" << cls << "> m, WireReader& r) {\n"

@@ -21,15 +21,17 @@ void nullElement(const char* field) {
     throw ArgumentError(std::string("null element in list ") + field);
 }
 
-void widenLength(WireWriter& w, std::size_t start, std::size_t length) {
+std::size_t fitLength(WireWriter& w, std::size_t start, std::size_t slot, std::size_t length) {
     if (length > static_cast<std::size_t>(INT_MAX)) throw ArgumentError("sub-message longer than 2 GiB");
     const auto size = static_cast<std::uint32_t>(length);
-    const std::size_t extra = CodedOutputStream::VarintSize32(size) - 1;
-    w.ensure(extra);
+    const std::size_t needed = CodedOutputStream::VarintSize32(size);
+    if (needed > slot) w.ensure(needed - slot);
     std::uint8_t* body = w.at(start);
-    std::memmove(body + extra, body, length);
-    CodedOutputStream::WriteVarint32ToArray(size, body - 1);
-    w.commit(w.at(start + length + extra));
+    std::uint8_t* moved = body - slot + needed;
+    if (moved != body) std::memmove(moved, body, length);
+    CodedOutputStream::WriteVarint32ToArray(size, moved - needed);
+    w.commit(moved + length);
+    return needed;
 }
 
 void readUnknown(CodedInputStream& in, std::uint32_t tag, Message& m) {

@@ -5,6 +5,7 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -55,10 +56,35 @@ inline void writeFloat(WireWriter& w, std::uint32_t number, float value) {
 inline void writeDouble(WireWriter& w, std::uint32_t number, double value) {
     w.commit(WireFormatLite::WriteDoubleToArray(static_cast<int>(number), value, w.ensure(13)));
 }
+// Copies `size` bytes (at least the word's size, at most twice it) as two overlapping words.
+template <class Word>
+inline void copyTwoWords(std::uint8_t* to, const char* from, std::size_t size) {
+    Word head, tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
+}
+// Copies `size` bytes; short texts (most names and labels) are copied inline instead of by a call into
+// the library's memcpy.
+inline void copyBytes(std::uint8_t* to, const char* from, std::size_t size) {
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        copyTwoWords<std::uint64_t>(to, from, size);
+    } else if (size >= 4) {
+        copyTwoWords<std::uint32_t>(to, from, size);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) to[i] = static_cast<std::uint8_t>(from[i]);
+    }
+}
 inline void writeString(WireWriter& w, std::uint32_t number, const std::string& value) {
-    if (value.size() > static_cast<std::size_t>(INT_MAX)) malformed("string field longer than 2 GiB");
-    w.commit(
-        WireFormatLite::WriteStringToArray(static_cast<int>(number), value, w.ensure(10 + value.size())));
+    const std::size_t size = value.size();
+    if (size > static_cast<std::size_t>(INT_MAX)) malformed("string field longer than 2 GiB");
+    std::uint8_t* p = CodedOutputStream::WriteTagToArray(tag(number, kDelimited), w.ensure(10 + size));
+    p = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(size), p);
+    copyBytes(p, value.data(), size);
+    w.commit(p + size);
 }
 inline void writeRaw(WireWriter& w, const std::string& bytes) {
     std::uint8_t* p = w.ensure(bytes.size());
@@ -69,26 +95,41 @@ inline void writeUnknown(WireWriter& w, const Message& m) {
     if (const std::string* store = m.extensionObject()) writeRaw(w, *store);
 }
 
-// A sub-message: its tag and a one-byte length slot; returns where its encoding starts.
-inline std::size_t beginNested(WireWriter& w, std::uint32_t number) {
-    std::uint8_t* p = CodedOutputStream::WriteTagToArray(tag(number, kDelimited), w.ensure(6));
-    w.commit(p + 1);
+// A sub-message: its tag and a length slot of `slot` bytes; returns where its encoding starts.
+inline std::size_t beginNested(WireWriter& w, std::uint32_t number, std::size_t slot) {
+    std::uint8_t* p = CodedOutputStream::WriteTagToArray(tag(number, kDelimited), w.ensure(5 + slot));
+    w.commit(p + slot);
     return w.size();
 }
-void widenLength(WireWriter& w, std::size_t start, std::size_t length);
-inline void endNested(WireWriter& w, std::size_t start) {
+// Writes the shortest form of the length into a slot that is too small or too large, moving the
+// encoding behind it; returns the bytes the length took.
+std::size_t fitLength(WireWriter& w, std::size_t start, std::size_t slot, std::size_t length);
+// Fills the length slot of the sub-message that starts at `start`; returns the bytes the length took.
+inline std::size_t endNested(WireWriter& w, std::size_t start, std::size_t slot) {
     const std::size_t length = w.size() - start;
-    if (length < 128) {
+    if (slot == 1 && length < 128) {
         *w.at(start - 1) = static_cast<std::uint8_t>(length);
-    } else {
-        widenLength(w, start, length);
+        return 1;
     }
+    if (slot == 2 && length >= 128 && length < 16384) {
+        std::uint8_t* p = w.at(start - 2);
+        p[0] = static_cast<std::uint8_t>(length | 0x80);
+        p[1] = static_cast<std::uint8_t>(length >> 7);
+        return 2;
+    }
+    return fitLength(w, start, slot, length);
 }
+// The length slot starts as wide as the last sub-message of the same type needed, so that a type whose
+// encodings run to 128 bytes or more is not moved along by a byte each time it is written (the bytes are
+// the same either way: the length always takes its shortest form).
 template <class T>
 inline void writeMessage(WireWriter& w, std::uint32_t number, const T& message) {
-    const std::size_t start = beginNested(w, number);
+    static constinit std::atomic<std::uint8_t> lengthBytes{1};
+    const std::size_t slot = lengthBytes.load(std::memory_order_relaxed);
+    const std::size_t start = beginNested(w, number, slot);
     Write(message, w);  // the generated overload of T, found by argument-dependent lookup
-    endNested(w, start);
+    const std::size_t used = endNested(w, start, slot);
+    if (used != slot) lengthBytes.store(static_cast<std::uint8_t>(used), std::memory_order_relaxed);
 }
 
 // ---- decoding ----
@@ -158,7 +199,13 @@ inline int readLength(CodedInputStream& in) {
     }
     if (size > static_cast<std::uint64_t>(INT_MAX)) malformed("truncated length");
     const int length = static_cast<int>(size);
-    if (length > in.BytesUntilLimit()) malformed("length beyond the end of the enclosing block");
+    // A reader's stream is over one whole payload in memory, so what is in view ends at the innermost
+    // limit, and the stream's own (out-of-line) count is needed only for any other stream.
+    const void* data;
+    int inView;
+    in.GetDirectBufferPointerInline(&data, &inView);
+    if (length > (in.IsFlat() ? inView : in.BytesUntilLimit()))
+        malformed("length beyond the end of the enclosing block");
     return length;
 }
 // The next `length` bytes when they are all in view, else null.
