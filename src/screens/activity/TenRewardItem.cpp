@@ -41,12 +41,15 @@ void TenRewardItem::LoadIcon(const std::string& path, const std::string& iconNam
                              const std::string& count) {
     const auto& data = DataAccessor::instance();
     const int colour = colourIndex(HelperConversions::hlpObjectToInt(star));
-    // The tint and the count land with the sprite, and only while the row still shows this reward.
-    const auto landed = [this, slot = icon_.receiver(headIcon, iconName)](auto tint, std::string shown) {
-        return [this, slot, tint, shown, self = engine::Ref<TenRewardItem>(this)](
+    // The tint and the count land with the sprite, and only while the row still shows this reward: a
+    // pooled row refreshed for another reward meanwhile keeps what that one showed.
+    const std::uint64_t mine = ++shown_;
+    const auto landed = [this, mine, slot = icon_.receiver(headIcon, iconName)](auto tint,
+                                                                                std::string shown) {
+        return [this, mine, slot, tint, shown, self = engine::Ref<TenRewardItem>(this)](
                    const std::shared_ptr<const engine::ui::Sprite>& sprite) {
             slot(sprite);
-            if (!self || !sprite) return;
+            if (!self || !sprite || shown_ != mine) return;
             if (auto* b = bg.get()) b->setColor(tint);
             if (auto* t = countTx.get()) t->setText(shown);
         };

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <string>
 
 #include "core/ObjectCache.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     IconSlot icon_;
+    std::uint64_t shown_ = 0;  // the reward the row shows, counted up at each refresh
 };
 
 }  // namespace game
