@@ -605,18 +605,26 @@ std::vector<Finding> lookAt(engine::ui::UiSystem& ui, engine::GameObject& window
     return Looker(ui, window, name).run();
 }
 
-std::vector<Finding> lookAtScreen(engine::ui::UiSystem& ui) {
+namespace {
+
+// The windows the screen shows, as the layers of the window manager stack them.
+std::vector<engine::GameObject*> windowsShown() {
     std::vector<engine::GameObject*> windows;
     for (const WindowType layer : {WindowType::WT_PANEL, WindowType::WT_WINDOW, WindowType::WT_TIP})
         if (const engine::Transform* root = UIManager::rootOf(layer))
             for (const engine::Transform* child : root->children())
                 if (child->gameObject()->activeInHierarchy()) windows.push_back(child->gameObject());
-    // The last element of each window that covers the screen, by drawing order.
+    return windows;
+}
+
+// The drawing order of the last element of each window that covers the screen (a full-screen panel's
+// backdrop, the dimming behind a dialog); a window without one is left out.
+std::map<const engine::GameObject*, std::size_t> lastCovers(engine::ui::UiSystem& ui,
+                                                            const std::vector<engine::GameObject*>& windows) {
     std::map<const engine::GameObject*, std::size_t> covers;
-    const auto& batches = ui.batches();
     std::size_t order = 0;
     const glm::vec2 screen{engine::Screen::width(), engine::Screen::height()};
-    for (const auto& batch : batches)
+    for (const auto& batch : ui.batches())
         for (const auto& item : batch.items) {
             ++order;
             if (!drawsSomething(item) || !item.graphic) continue;
@@ -626,6 +634,14 @@ std::vector<Finding> lookAtScreen(engine::ui::UiSystem& ui) {
             for (const auto* w : windows)
                 if (isUnder(item.object, *w)) covers[w] = order;
         }
+    return covers;
+}
+
+}  // namespace
+
+std::vector<Finding> lookAtScreen(engine::ui::UiSystem& ui) {
+    const std::vector<engine::GameObject*> windows = windowsShown();
+    const auto covers = lastCovers(ui, windows);
     std::vector<Finding> out;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const auto mine = covers.find(windows[i]);
