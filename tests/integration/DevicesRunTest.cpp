@@ -117,4 +117,21 @@ TEST(DevicesRun, TheSkinWindowOfALevelFortyPlayerPutsOnAHeldSkin) {
     EXPECT_GT(home.read("skin-level40.png").size(), 1000u);
 }
 
+// The Refit window from the equipment window of a new guest: its panes inside the screen, the empty
+// ammunition and super-weapon slots and the Suites pane's word, and back to the garage. The run's picture
+// passes the look check: a finding outside the look exceptions fails its screenshot step.
+TEST(DevicesRun, TheRefitWindowOfANewGuestLooksRightAndLeadsBackToTheGarage) {
+    TempDir state, home;
+    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    const std::string source = GAME_SOURCE_DIR;
+    const std::string look =
+        "GAME_LOOK_EXCEPTIONS='" + source + "/tests/look/look-exceptions.txt' GAME_LOOK_FAIL=1 ";
+    const CommandRun client = runCommand(
+        "cd '" + home.str() + "' && " + look +
+        gameCommand(home, server, TANKCLIENT_PATH, "--play '" + source + "/assets/sample/play/refit.json'"));
+    ASSERT_EQ(client.exitCode, 0) << client.output;
+    EXPECT_GT(home.read("refit.png").size(), 1000u);
+}
+
 }  // namespace
