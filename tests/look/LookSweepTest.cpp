@@ -163,6 +163,12 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("StarUpWindow", stringParams({{"equipno", "2001"}}));
          }},
+        // The stand-alone advert as its opener names it: the activity it shows and the sign-in tab it
+        // leads to.
+        {"SignMidAdWindow", "SignMidAdWindow",
+         [](const auto&) {
+             openWith("SignMidAdWindow", stringParams({{"activeid", "clientad"}, {"totap", "signin"}}));
+         }},
         // As the mode choice opens it for a free battle.
         {"FightModMaxWindow", "FightModMaxWindow",
          [](const auto&) {
