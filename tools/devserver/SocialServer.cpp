@@ -259,6 +259,7 @@ std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
         user->set_photo("1");
         user->set_nickname(seed->nickname);
         user->set_country(seed->country);
+        user->set_sign(seed->sign);
         user->set_vip(seed->vip);
         user->set_termscore(seed->lv * 100);
         user->set_termlv(termLevelOf(user->termscore()));
