@@ -208,6 +208,62 @@ TEST_F(FollowCameraTest, APreviewDrivesTheCameraUntilTheNextInit) {
     EXPECT_NEAR(cameraObject->transform()->position().z, -0.93f, 1e-3);
 }
 
+// A tank's view point inside its body (a hull larger than the point was placed for): the camera shows
+// the tank from outside it, its follow distance off the hull along the view, and in front of a wall
+// behind it; a view point clear of its body is kept as it is.
+TEST_F(FollowCameraTest, AViewPointInsideItsTanksBodyIsShownFromOutsideIt) {
+    auto* tank = world->createObject("Killer");
+    tank->transform()->setPosition({10, 0, 0});
+    auto* hull = world->createObject("Chassis");
+    hull->transform()->SetParent(tank->transform(), false);
+    auto* box = hull->AddComponent<engine::BoxCollider>();
+    box->setCenter({0, 0.4f, 0});
+    box->setSize({2, 0.8f, 4});
+    hull->setLayer(ClientConfig::LAYER_AVATAR);
+    auto* view = world->createObject("Preview");
+    view->transform()->SetParent(tank->transform(), false);
+    view->transform()->setLocalPosition({0.45f, 0.541f, 1.028f});
+    view->transform()->setLocalEulerAngles({12, 213, 0});
+    frame();
+
+    follow->csfInit(point, 1.0f);
+    follow->OnDead();
+    follow->csfPreView(view, false);
+    const auto local = [&] {
+        return tank->transform()->InverseTransformPoint(cameraObject->transform()->position());
+    };
+    const auto outsideTheHull = [&](const glm::vec3& p) {
+        return std::abs(p.x) > 1.0f || std::abs(p.z) > 2.0f || p.y < 0.0f || p.y > 0.8f;
+    };
+    EXPECT_TRUE(outsideTheHull(local()));
+    const glm::vec3 look = view->transform()->forward();
+    const glm::vec3 off = cameraObject->transform()->position() - view->transform()->position();
+    EXPECT_NEAR(glm::length(glm::cross(off, look)), 0.0f, 1e-3) << "on the view's line";
+    EXPECT_GT(glm::length(off), follow->cameraDistance);
+    EXPECT_LT(glm::length(off), follow->cameraDistance + 1.5f)
+        << "the hull's depth along the view and no more";
+    EXPECT_NEAR(glm::dot(cameraObject->transform()->forward(), look), 1.0f, 1e-4);
+
+    // It follows the tank, and a wall behind the view holds it on the tank's side.
+    tank->transform()->setPosition({20, 0, 0});
+    const glm::vec3 wallAt = view->transform()->position() - look * 1.6f;
+    auto* wall = world->createObject("Wall");
+    wall->transform()->setPosition(wallAt - look * 0.5f);
+    wall->transform()->setRotation(view->transform()->rotation());
+    wall->AddComponent<engine::BoxCollider>()->setSize({20, 20, 1});
+    frame();
+    frame();
+    EXPECT_NEAR(glm::distance(cameraObject->transform()->position(), view->transform()->position()), 1.5f,
+                1e-2);
+
+    // A view point in front of the hull is the camera's place itself.
+    engine::Object::DestroyImmediate(wall);
+    view->transform()->setLocalPosition({0, 1, 8});
+    frame();
+    EXPECT_NEAR(glm::distance(cameraObject->transform()->position(), view->transform()->position()), 0.0f,
+                1e-4);
+}
+
 struct TuningCase {
     const char* text;  // null: the key is missing
     float s0, minSpeedS0, minHorizontalS1, damp;

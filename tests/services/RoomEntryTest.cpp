@@ -224,9 +224,12 @@ TEST_F(RoomEntryTest, RoomInFinishedRepeatsUntilTheEndTimeAndStopsWithTheReset) 
 
     room().rmDistribute("r2", "scene_desert", "teamfight", 7);
     room().sevRoomInFinishedRequest();
+    EXPECT_FALSE(room().isStart());
     protocol::RoomRealStartBroadcast started;
     started.set_endtime(99000);
     inject(kRoom, C::MSG_ROOM_REAL_START_BROADCAST, started);
+    // The battle runs from the real start on: "Go!" shows with it and the server takes hits at once.
+    EXPECT_TRUE(room().isStart());
     run(10.0);
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_IN_FINISH), 4u);
 }

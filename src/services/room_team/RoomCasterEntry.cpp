@@ -55,8 +55,10 @@ bool RoomCaster::isValidRoomState() {
 }
 
 bool RoomCaster::isStart() const {
-    if (isRebackRoom && roomEndTime != 0) return _isStart;
-    return _isStart && gameClock() - roomReadyBroadcastTime > 5.0f;
+    // The battle screen counts the last seconds down before the start the room's clock announces and
+    // shows "Go!" with the real start itself, when the server already takes hits: the clock, fire and
+    // the computer tanks start with it, not a count's length later.
+    return _isStart;
 }
 
 void RoomCaster::SetStart() {

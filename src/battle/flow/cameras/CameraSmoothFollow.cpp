@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraView.h"
 #include "services/room_team/RoomTeamServices.h"
@@ -29,6 +30,10 @@ constexpr float kMinStepAngle = 0.01f;
 // The ray covers at least the camera's whole way back from the point: a scene that sets the camera
 // further back than the default keeps it on the near side of a wall all the same.
 constexpr float kObstacleRayLength = 1.0f;
+// Far enough to start a ray outside any tank's body.
+constexpr float kBodyReach = 50.0f;
+// How far in front of a wall a watching camera stops.
+constexpr float kWallGap = 0.1f;
 constexpr float kDragSpeedFactor = 102.0f;
 constexpr float kScopeSpeedFactor = 0.3f;
 constexpr int kTuningCount = 10;
@@ -244,14 +249,44 @@ bool CameraSmoothFollow::csfSwitchScope(bool IsOpenScope) {
     return curScope;
 }
 
+glm::vec3 CameraSmoothFollow::previewPosition(const engine::Transform& view) {
+    const glm::vec3 at = view.position();
+    const engine::Transform* body = view.parent();
+    if (!body) return at;
+    // A tank's view point sits close over its hull, where a larger tank than it was placed for holds it
+    // inside: the camera then backs away along its look until it is out of the body by its follow
+    // distance (as far as it stands behind the own turret), stopping short of a wall as the follow
+    // step does.
+    const glm::vec3 look = view.forward();
+    float inside = 0.0f;  // how far back along the look the body reaches from the view point
+    for (const engine::Collider* shape : body->gameObject()->GetComponentsInChildren<engine::Collider>()) {
+        if (shape->isTrigger || !shape->inWorld()) continue;
+        // A point inside a convex shape: rays from far behind it and from far ahead both meet the shape
+        // before they reach the point.
+        engine::RaycastHit fromBehind, fromAhead;
+        if (shape->Raycast({at - look * kBodyReach, look}, fromBehind, kBodyReach) &&
+            shape->Raycast({at + look * kBodyReach, -look}, fromAhead, kBodyReach))
+            inside = std::max(inside, kBodyReach - fromBehind.distance);
+    }
+    if (inside == 0.0f) return at;
+    float back = inside + cameraDistance;
+    if (engine::Physics::Raycast(at, -look, tmpHit, back, ClientConfig::LAYER_MASK_CAMERA))
+        back = std::max(0.0f, tmpHit.distance - kWallGap);
+    return at - look * back;
+}
+
+void CameraSmoothFollow::showView(const engine::Transform& view) {
+    if (engine::Transform* cam = cameraTrans()) {
+        cam->setPosition(previewPosition(view));
+        cam->setRotation(view.rotation());
+    }
+}
+
 void CameraSmoothFollow::csfPreView(engine::GameObject* _previewTarget, bool useUpdateFollow) {
     if (!_previewTarget) return;
     previewTarget = _previewTarget;
     previewByUpdate = useUpdateFollow;
-    if (engine::Transform* cam = cameraTrans()) {
-        cam->setPosition(_previewTarget->transform()->position());
-        cam->setRotation(_previewTarget->transform()->rotation());
-    }
+    showView(*_previewTarget->transform());
     if (!previewHandle || previewHandle.isDone()) previewHandle = StartCoroutine(previewRoutine());
 }
 
@@ -259,10 +294,7 @@ engine::Routine CameraSmoothFollow::previewRoutine() {
     while (true) {
         engine::GameObject* target = previewTarget.get();
         if (!target) break;
-        if (engine::Transform* cam = cameraTrans()) {
-            cam->setPosition(target->transform()->position());
-            cam->setRotation(target->transform()->rotation());
-        }
+        showView(*target->transform());
         if (previewByUpdate)
             co_await engine::NextFrame{};
         else

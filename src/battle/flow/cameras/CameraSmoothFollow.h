@@ -114,6 +114,9 @@ private:
     void readTuning();
     float decayedSpeed();
     void placeBehindPoint();
+    // Where the camera stands to show a view point: the point itself, or outside the body it belongs to.
+    glm::vec3 previewPosition(const engine::Transform& view);
+    void showView(const engine::Transform& view);
     engine::Routine previewRoutine();
 
     engine::Ref<engine::Transform> cameraTrans_;
