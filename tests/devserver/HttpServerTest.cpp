@@ -39,6 +39,9 @@ TEST(HttpServerTest, VersionCheckNamesTheAssetHostItServes) {
     EXPECT_EQ(reply.at("loginserver").as_string(), "127.0.0.1:7001");
     const std::string assets(reply.at("assetsurl").as_string());
     EXPECT_EQ(assets, server.baseUrl() + "/assets/");
+    // The settings' Support button leads to the game's social page; the service address is shown.
+    EXPECT_EQ(reply.at("fbShareURL").as_string(), "https://community.example.com/tankbattle");
+    EXPECT_EQ(reply.at("serviceEmail").as_string(), "support@example.com");
 
     EXPECT_EQ(client.Get("/assets/garage.pkg")->status, 200);
     for (const char* bad : {"/assets/missing.pkg", "/assets/..%2Fbundles.json", "/assets/../CMakeCache.txt"})

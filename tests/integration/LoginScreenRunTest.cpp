@@ -67,6 +67,8 @@ TEST(LoginScreenRun, ANewPlayerRegistersLogsInAndAQuickGameMakesOneGuest) {
     EXPECT_GT(third.read("settings.png").size(), 1000u);
     EXPECT_EQ(quick.exitCode, 0) << quick.output;
     EXPECT_TRUE(has(quick.output, "tankclient: play passed")) << quick.output;
+    // The settings' Support button opened the social page the version check named.
+    EXPECT_TRUE(has(quick.output, "OpenURL: https://community.example.com/tankbattle")) << quick.output;
     EXPECT_EQ(boost::json::parse(state.read("accounts.json")).at("accounts").as_array().size(), before + 1);
 
     // Three wrong passwords from one device: the third is answered with the lock.

@@ -58,7 +58,9 @@ HttpServer::HttpServer(Options options) : impl_(std::make_unique<Impl>()) {
                                   {"mode", o.controlMode},
                                   {"netalert", 500},
                                   {"ip", req.remote_addr},
-                                  {"langs", boost::json::array{"en"}}};
+                                  {"langs", boost::json::array{"en"}},
+                                  {"fbShareURL", o.socialPageUrl},
+                                  {"serviceEmail", o.serviceEmail}};
         if (!o.newVersionUrl.empty()) reply["newversionurl"] = o.newVersionUrl;
         res.set_content(boost::json::serialize(reply), "application/json");
     });

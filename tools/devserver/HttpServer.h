@@ -28,6 +28,10 @@ public:
         // 0 the normal one (automatic fire once aimed).
         int controlMode = 1;
         std::string newVersionUrl;
+        // The game's page on the social network, where the settings' Support button leads, and the
+        // customer service's mail address.
+        std::string socialPageUrl = "https://community.example.com/tankbattle";
+        std::string serviceEmail = "support@example.com";
         // Makes a named account (called on an HTTP thread): the refusal's text, or nullopt when made.
         std::function<std::optional<std::string>(const std::string& name, const std::string& password)>
             registerAccount;
