@@ -23,7 +23,7 @@
 namespace game {
 
 // A logged-in guest with the real module, room and team services over the sample game data, the
-// sample UI root and the garage's types; `openGarage` shows the sample garage panel.
+// sample UI root and the garage's types; `openGarage` shows the sample garage panel, `open` a window.
 class GarageTest : public LoginTest {
 protected:
     void SetUp() override {
@@ -54,6 +54,18 @@ protected:
         frame();
         auto* go = UIManager::UIMGetOpened(GaragePanel::kName);
         return go ? go->GetComponent<GaragePanel>() : nullptr;
+    }
+    // Opens (or reopens) a window by name and returns its component.
+    template <class W>
+    W* open(const char* name, const WindowParams* params = nullptr) {
+        if (UIManager::UIMGetOpened(name)) UIManager::UIMCloseWindow(name, false, false);
+        frame();
+        UIManager::ShowRequest request;
+        request.tweenType = TweenType::ZOOM;
+        UIManager::UIMShowWindow(name, params, request);
+        frame();
+        auto* go = UIManager::UIMGetOpened(name);
+        return go ? go->GetComponent<W>() : nullptr;
     }
     // An owned record: its number, star, worn flag, expiry and parts (part number, level).
     static std::shared_ptr<protocol::Equip> piece(const std::string& no, int star, int used = 0,

@@ -26,8 +26,8 @@ inline std::shared_ptr<protocol::User> makeUser(std::int64_t id, std::int32_t fi
     return u;
 }
 
-// The garage's logged-in guest with the sample templates for list rows, a window opener and the short
-// messages shown meanwhile.
+// The garage's logged-in guest with the sample templates for list rows and the short messages shown
+// meanwhile.
 class SocialScreenTest : public GarageTest {
 protected:
     void SetUp() override {
@@ -41,18 +41,6 @@ protected:
         listenGameEvent(false, GameEvents::EVT_UI_MESSAGE_POP, messages_);
         engine::Application::setStreamingAssetsPath(savedAssets_);
         GarageTest::TearDown();
-    }
-    // Opens (or reopens) a window by name and returns its component.
-    template <class W>
-    W* open(const char* name, const WindowParams* params = nullptr) {
-        if (UIManager::UIMGetOpened(name)) UIManager::UIMCloseWindow(name, false, false);
-        frame();
-        UIManager::ShowRequest request;
-        request.tweenType = TweenType::ZOOM;
-        UIManager::UIMShowWindow(name, params, request);
-        frame();
-        auto* go = UIManager::UIMGetOpened(name);
-        return go ? go->GetComponent<W>() : nullptr;
     }
     bool shown(const char* key) const {
         return std::count(messages.begin(), messages.end(), Localization::Get(std::string_view(key))) > 0;

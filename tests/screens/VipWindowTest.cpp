@@ -18,15 +18,7 @@ namespace {
 // top level, and the VIP-time countdown while time-bought VIP runs.
 class VipWindowTest : public GarageTest {
 protected:
-    OpenVipMaxWindow* open() {
-        UIManager::UIMCloseWindow("OpenVipMaxWindow", false, false);
-        frame();
-        UIManager::ShowRequest request;
-        UIManager::UIMShowWindow("OpenVipMaxWindow", nullptr, request);
-        frame();
-        auto* go = UIManager::UIMGetOpened("OpenVipMaxWindow");
-        return go ? go->GetComponent<OpenVipMaxWindow>() : nullptr;
-    }
+    OpenVipMaxWindow* openVip() { return open<OpenVipMaxWindow>("OpenVipMaxWindow"); }
     static std::string text(const engine::Ref<engine::ui::Text>& t) { return t ? t->text() : "<none>"; }
 };
 
@@ -36,7 +28,7 @@ TEST_F(VipWindowTest, TheHeaderShowsTheLevelTheProgressAndTheVipTime) {
     me().set_vip(0);
     me().set_vipexp(40);
     me().set_viptime(0);
-    OpenVipMaxWindow* w = open();
+    OpenVipMaxWindow* w = openVip();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(w->CurVipCount), "1") << "a level below 1 shows as 1";
     ASSERT_TRUE(w->BottomPart);
@@ -48,7 +40,7 @@ TEST_F(VipWindowTest, TheHeaderShowsTheLevelTheProgressAndTheVipTime) {
 
     // At the top level there is no next level to progress to.
     me().set_vip(static_cast<std::int32_t>(targets.size()));
-    w = open();
+    w = openVip();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->BottomPart->activeSelf());
     EXPECT_EQ(text(w->HasOpenTex), Localization::Get(std::string_view("ui_hasopenvip_des")));
@@ -57,7 +49,7 @@ TEST_F(VipWindowTest, TheHeaderShowsTheLevelTheProgressAndTheVipTime) {
     me().set_vip(1);
     const std::int64_t nowSeconds = Player::current()->plyGetCurSeverTime() / 1000;
     me().set_viptime(static_cast<std::int32_t>(nowSeconds + 3));
-    w = open();
+    w = openVip();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->VipTimePart->activeSelf());
     frame(0.1);
