@@ -11,7 +11,7 @@ namespace {
 
 // A visit of two seed players from the rankings against the dev server: the visit screen shows each
 // one's attack rating and tank count from the 104 reply (Osk, level 30, three tanks; Ketil, level 20,
-// two).
+// two), and its Drivers button Osk's driver screen with a driver in each of the four slots.
 TEST(VisitRun, AVisitedSeedPlayerShowsItsAttackAndTanks) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -22,6 +22,7 @@ TEST(VisitRun, AVisitedSeedPlayerShowsItsAttackAndTanks) {
     EXPECT_EQ(client.exitCode, 0) << client.output;
     ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
     EXPECT_GT(home.read("visit-osk.png").size(), 1000u);
+    EXPECT_GT(home.read("visit-osk-drivers.png").size(), 1000u);
     EXPECT_GT(home.read("visit-ketil.png").size(), 1000u);
 }
 

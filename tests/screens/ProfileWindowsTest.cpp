@@ -207,6 +207,7 @@ TEST_F(ProfileWindowsTest, ACrystalQuestRowPopsItsRewardOnceAndOtherRewardsNever
     EXPECT_FALSE(UIManager::UIMIsOpened("GetItemWindow"));
 }
 
+// The driver screen opened from the visit leaves the try-on as it is; the visit's own close ends it.
 TEST_F(ProfileWindowsTest, ClosingTheVisitEndsTheTryOnEvenWithoutAClosingAnimation) {
     watch("");
     int over = 0;
@@ -214,6 +215,12 @@ TEST_F(ProfileWindowsTest, ClosingTheVisitEndsTheTryOnEvenWithoutAClosingAnimati
     Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), counter);
     auto* full = show<VisitWindowNew>("VisitMaxWindow");
     ASSERT_NE(full, nullptr);
+    auto* drivers = show<VisitMaxWindow>("VisitDriverWindow");
+    ASSERT_NE(drivers, nullptr);
+    drivers->CloseBtn();
+    frame();
+    EXPECT_FALSE(UIManager::UIMIsOpened("VisitDriverWindow"));
+    EXPECT_EQ(over, 0);
     full->CloseBtn();
     frame();
     EXPECT_FALSE(UIManager::UIMIsOpened("VisitMaxWindow"));

@@ -59,6 +59,9 @@ void VisitWindowBase::closeAndAnnounce(bool playTween) {
 }
 
 void VisitWindowBase::announceClosed() {
+    // The driver screen opened over the full visit leaves the visit standing: the try-on and the openers'
+    // wait end with the last visit window.
+    if (windowName() != "VisitMaxWindow" && UIManager::UIMIsOpened("VisitMaxWindow")) return;
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQP_TRY_OVER), false);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_WINDOW_NAME_CLOSE), std::string("VisitMaxWindow"),
                          false);
