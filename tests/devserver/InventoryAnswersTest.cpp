@@ -411,6 +411,29 @@ TEST_F(InventoryAnswersTest, PurchasesChargeTheDiscountedPricesAndOffersStopAtTh
     EXPECT_EQ(buyOffer(), 1);  // a new set: bought none yet
 }
 
+TEST_F(InventoryAnswersTest, AnExchangeStepTradesItsCrystalsForItsCoinsAndAShortBalanceIsRefused) {
+    const auto exchange = [&](const std::string& step, int num) {
+        BuyItemRequest r;
+        auto p = paramsOf(r);
+        p->set_productid(step);
+        p->set_num(num);
+        return codeOf<BuyItemResponse>(C::MSG_ITEM_BUY, r);
+    };
+    user().set_crystal(120);
+    user().set_dollar(0);
+    EXPECT_EQ(exchange("c1", 2), 1);  // 2 x 10 crystals for 2 x 1000 coins
+    EXPECT_EQ(user().crystal(), 100);
+    EXPECT_EQ(user().dollar(), 2000);
+    EXPECT_EQ(exchange("c2", 1), 1);
+    EXPECT_EQ(user().crystal(), 0);
+    EXPECT_EQ(user().dollar(), 14000);
+    const int cannotPay = exchange("c1", 1);
+    EXPECT_NE(cannotPay, 1);
+    EXPECT_EQ(exchange("c9", 1), exchange("nothing", 1));  // no such step: refused as no such goods
+    EXPECT_NE(exchange("c1", 0), 1);
+    EXPECT_EQ(user().dollar(), 14000);
+}
+
 TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviveARestart) {
     const std::string chassis = *equip(me, "1001")->id();
     const std::int64_t dollars = user().dollar(), crystals = user().crystal();

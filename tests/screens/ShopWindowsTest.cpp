@@ -31,6 +31,7 @@
 #include "screens/shop/VipDesWindow.h"
 #include "screens/shop/VipRows.h"
 #include "ui/InformWindow.h"
+#include "ui/ItemPanel.h"
 #include "ui/ShowContentWindow.h"
 
 namespace game {
@@ -89,7 +90,8 @@ TEST_F(ShopWindowsTest, DiscountedPricesAndValidityTexts) {
         return formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(n)});
     };
     const auto days = [](int n) {
-        return formatComposite(Localization::Get("ui_time_format_d"), {std::to_string(n)});
+        return formatComposite(Localization::Get(n == 1 ? "ui_time_format_d1" : "ui_time_format_d"),
+                               {std::to_string(n)});
     };
     EXPECT_EQ(ShopItem::validityText(0, 3), "3");
     EXPECT_EQ(ShopItem::validityText(3599, 1), hours(0));
@@ -144,16 +146,23 @@ TEST_F(ShopWindowsTest, AnOfferIsCheckedAgainstItsSalePriceAndStopsAtItsLimit) {
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_BUYLIMIT), 1u);
 }
 
-TEST_F(ShopWindowsTest, AMedalOfferShowsItsPriceWithTheButtonOff) {
+TEST_F(ShopWindowsTest, AMedalOfferIsBoughtWithMedalsAndAShortBalanceSaysSo) {
+    s().eccHandle.eccUpdate("medal", 10, false, 0);
     ShopItem* item = row(offer("bl5", 0));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->buybutton->text(), "40");
-    EXPECT_FALSE(item->BuyBtn->activeSelf());
+    EXPECT_TRUE(item->BuyBtn->activeSelf());
     item->buyButton();
+    frame();
+    EXPECT_EQ(informText(), Localization::Get("ui_medal_less"));
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_BUYLIMIT), 0u);
+    UIManager::UIMCloseWindow("InformWindow", false, false);
+    s().eccHandle.eccUpdate("medal", 40, false, 0);
+    item->buyButton();
+    EXPECT_EQ(sentOf(C::MSG_ACTIVE_BUYLIMIT), 1u);
 }
 
-TEST_F(ShopWindowsTest, TheShopOpensOnItsOffersAndTheRechargeWindowOnGoodsForAnyOtherKey) {
+TEST_F(ShopWindowsTest, TheShopOpensOnItsOffersAndTheRechargeWindowOnTheTabOfItsCurrencyKey) {
     auto* shop = open<ShopPanel>("ShopPanel");
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->lasttype, std::optional<std::string>("LIMIT"));
@@ -162,8 +171,54 @@ TEST_F(ShopWindowsTest, TheShopOpensOnItsOffersAndTheRechargeWindowOnGoodsForAny
     const WindowParams params{{"tabKey", std::string("dd")}};
     auto* recharge = open<RechargeWindow>("RechargeWindow", &params);
     ASSERT_TRUE(recharge);
-    EXPECT_EQ(recharge->curTipname, "CONSUME");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("shopdiscountactive", 0), 1);
+    const auto rows = [&](const char* part) {
+        std::vector<std::string> texts;
+        for (auto* child : recharge->ItemPanelObj->transform()->children())
+            if (child->gameObject()->activeSelf())
+                if (auto* t = child->Find(part))
+                    texts.push_back(t->gameObject()->GetComponent<engine::ui::Text>()->text());
+        return texts;
+    };
+    // Each key, as the currency buttons and the tab headers pass it, shows its tab's rows; a key of no
+    // tab shows the goods.
+    struct Case {
+        const char* key;
+        const char* tab;
+        const char* part;
+        std::vector<std::string> texts;
+        const char* note;
+    };
+    for (const Case& c : {Case{"dd", "dd", "Count", {"330", "60"}, "ui_recharge_dd_des"},
+                          Case{"dollar", "dollar", "Coins", {"1000", "12000"}, "ui_recharge_dollar_des"},
+                          Case{"crown", "CONSUME", "Name", {}, nullptr}}) {
+        const WindowParams tab{{"tabKey", std::string(c.key)}};
+        recharge->update(&tab);  // as the window manager refreshes the open window
+        frame();
+        EXPECT_EQ(recharge->curTipname, c.tab) << c.key;
+        if (!c.texts.empty()) EXPECT_EQ(rows(c.part), c.texts) << c.key;
+        const bool noted = recharge->refreshBottomText->gameObject()->activeSelf();
+        EXPECT_EQ(noted, c.note != nullptr) << c.key;
+        if (c.note) EXPECT_EQ(recharge->refreshBottomText->text(), Localization::Get(c.note)) << c.key;
+    }
+    EXPECT_FALSE(rows("Name").empty());  // the goods of "CONSUME"
+}
+
+TEST_F(ShopWindowsTest, AnExchangeRowBuysItsStepForItsCrystalsOnce) {
+    auto* go = UIManager::instantiateTemplate("Prefab/UI/Panel/RechargeItem2", nullptr);
+    auto* exchange = go->GetComponent<RechargeItem2>();
+    exchange->itemRefresh(std::any(std::pair<std::int32_t, Recharge2Info>{0, Recharge2Info(100, 12000)}));
+    s().eccHandle.eccUpdate("crystal", 99, false, 0);
+    exchange->BuyMethod();
+    frame();
+    EXPECT_EQ(informText(), Localization::Get("ui_dd_less"));
+    EXPECT_EQ(sentOf(C::MSG_ITEM_BUY), 0u);
+    UIManager::UIMCloseWindow("InformWindow", false, false);
+    s().eccHandle.eccUpdate("crystal", 100, false, 0);
+    exchange->BuyMethod();
+    exchange->BuyMethod();
+    ASSERT_EQ(sentOf(C::MSG_ITEM_BUY), 1u);
+    EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), 100);  // the server charges, not the row
 }
 
 TEST_F(ShopWindowsTest, ThePowerDialAndItsButton) {

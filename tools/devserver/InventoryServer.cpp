@@ -56,6 +56,20 @@ void InventoryServer::buyItem(DevServer& server, const Session& session, const D
             if (!params) return kBadInput;
             const std::int32_t count = params->num();
             if (count <= 0 || count > codes::kMaxCount) return kBadInput;
+            // A step of the coin exchange: its crystals for its coins.
+            if (const boost::json::object* step =
+                    data_.row("coinexchange", params->productid().value_or(""))) {
+                const std::int64_t crystals = number(field(step, "dd"));
+                const std::int64_t coins = number(field(step, "coin"));
+                if (crystals <= 0 || coins <= 0) return kBadInput;
+                Cost cost;
+                cost.add("crystal", crystals * count);
+                if (!ledger.pay(cost)) return kCannotPay;
+                ledger.grant("dollar", coins * count, 0, nowSeconds());
+                logLine("exchange " + params->productid().value_or("") + " x" + std::to_string(count) +
+                        " by " + std::to_string(ledger.accountId()));
+                return kOk;
+            }
             ShopOffer offer = shopOffer(data_, ledger.user(), params->productid().value_or(""), 0);
             if (offer.code != kOk) return offer.code;
             for (auto& [key, amount] : offer.cost.amounts) amount *= count;

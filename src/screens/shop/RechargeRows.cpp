@@ -8,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "data/DataAccessor.h"
+#include "data/DataCoinexchange.h"
 #include "data/DataConfig.h"
 #include "data/DataItem.h"
 #include "data/DataRewardBase.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
+#include "screens/garage/GarageIcons.h"
 #include "services/ModuleServices.h"
 
 namespace game {
@@ -56,7 +58,29 @@ void RechargeItem2::objEnable() {
 
 void RechargeItem2::BuyMethod() {
     HelperGeneral::hlpPlyButtonSound();
-    if (auto* services = ModuleServices::current()) services->eccHandle.eccExchangeDollarRequest();
+    // The exchange step shown is the one of these crystals; the server charges and pays it out as it
+    // sells a shop entry, so the step travels as the purchase's product.
+    const auto table = DataAccessor::instance().coinexchangeGetData();
+    if (!table) return;
+    std::string step;
+    for (const auto& row : table->getAllDatas())
+        if (row->Coinexchangedd == rechargeId) {
+            step = row->CoinexchangeId;
+            break;
+        }
+    if (step.empty()) {
+        logOnce("coin exchange of " + std::to_string(rechargeId) + " crystals: no such step");
+        return;
+    }
+    engine::Ref<RechargeItem2> self(this);
+    HelperItems::hlpBuyDDLimit(
+        rechargeId,
+        [self, step, price = rechargeId] {
+            auto* services = ModuleServices::current();
+            if (!self || !services) return;
+            services->itmHandle.sevBuyItemRequest(step, 1, price, true);
+        },
+        false, nullptr);
 }
 
 void RechargeItem2::describe(engine::TypeBuilder<RechargeItem2>& t) {

@@ -26,7 +26,7 @@ public:
     // A pair of an int key and a Recharge2Info.
     void itemRefresh(const std::any& value) override;
     void objEnable() override;
-    // The exchange asks the currency service, which sends nothing yet.
+    // The exchange of the step shown, once the crystal check passes.
     void BuyMethod();
 
     static void describe(engine::TypeBuilder<RechargeItem2>& t);

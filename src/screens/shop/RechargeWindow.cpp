@@ -46,13 +46,13 @@ void RechargeWindow::update(const WindowParams* params) {
     Window::update(params);
 }
 
-// "tip" names a tab; the garage's buttons pass "tabKey" for the same. A key that names no tab of this
-// window shows the goods rather than an empty window.
+// "tip" names a tab; the currency buttons pass "tabKey" for the same: "dd" for crystals, "dollar" for
+// coins. A key that names no tab of this window shows the goods rather than an empty window.
 void RechargeWindow::switchTo(const WindowParams* params) {
     auto tab = shoplists::paramText(params, "tip");
     if (!tab) tab = shoplists::paramText(params, "tabKey");
     if (!tab) return;
-    if (*tab != "LIMIT" && *tab != "CONSUME") {
+    if (*tab != kCrystalTab && *tab != kCoinTab && *tab != "LIMIT" && *tab != "CONSUME") {
         logOnce("recharge window: no shop tab '" + *tab + "', showing CONSUME");
         tab = "CONSUME";
     }
@@ -65,10 +65,10 @@ void RechargeWindow::close(bool playTween) {
     Window::close(playTween);
 }
 
-void RechargeWindow::showNote(bool on) {
+void RechargeWindow::showNote(const char* key) {
     if (auto* t = refreshBottomText.get()) {
-        t->gameObject()->SetActive(on);
-        t->setText(on ? Localization::Get("ui_shop_limittime_des") : "");
+        t->gameObject()->SetActive(key != nullptr);
+        t->setText(key ? Localization::Get(key) : "");
     }
 }
 
@@ -79,13 +79,21 @@ void RechargeWindow::ChangeTip(const std::string& tab) {
                                                  {TopTipIcon2, TopTipText2},
                                                  {TopTipIcon3, TopTipText3},
                                                  {TopTipIcon4, TopTipText4}};
-    if (tab == "LIMIT") {
+    if (tab == kCrystalTab) {
+        shoplists::paintHeaders(headers, 0, TopTipFg, TopTipBg);
+        showNote("ui_recharge_dd_des");
+        buildCrystals();
+    } else if (tab == kCoinTab) {
+        shoplists::paintHeaders(headers, 1, TopTipFg, TopTipBg);
+        showNote("ui_recharge_dollar_des");
+        buildCoins();
+    } else if (tab == "LIMIT") {
         shoplists::paintHeaders(headers, 2, TopTipFg, TopTipBg);
-        showNote(true);
+        showNote("ui_shop_limittime_des");
         buildLimited();
     } else if (tab == "CONSUME") {
         shoplists::paintHeaders(headers, 3, TopTipFg, TopTipBg);
-        showNote(false);
+        showNote(nullptr);
         buildGoods();
     }
     curTipname = tab;
@@ -93,28 +101,37 @@ void RechargeWindow::ChangeTip(const std::string& tab) {
 
 void RechargeWindow::RechargeLimitUpdate() {
     if (curTipname == "LIMIT") {
-        showNote(true);
+        showNote("ui_shop_limittime_des");
         buildLimited();
     } else if (curTipname == "CONSUME") {
-        showNote(false);
+        showNote(nullptr);
         buildGoods();
     }
 }
 
-void RechargeWindow::fill(const std::vector<ShopItemData>& rows) {
+template <class Row>
+void RechargeWindow::fill(const std::vector<Row>& rows, const char* rowTemplate) {
     if (!ItemPanelObj) return;
     if (rows.empty())
         ItemPanelObj->itmClean();
     else
-        fillPanel(ItemPanelObj.get(), rows, kRowTemplate);
+        fillPanel(ItemPanelObj.get(), rows, rowTemplate);
+}
+
+void RechargeWindow::buildCrystals() {
+    fill(shoplists::crystalPacks(), kPackTemplate);
+}
+
+void RechargeWindow::buildCoins() {
+    fill(shoplists::coinExchanges(), kExchangeTemplate);
 }
 
 void RechargeWindow::buildLimited() {
-    fill(shoplists::limitedOffers(ActiveLuaWrapper::actGetLimitItemDic(), false));
+    fill(shoplists::limitedOffers(ActiveLuaWrapper::actGetLimitItemDic(), false), kRowTemplate);
 }
 
 void RechargeWindow::buildGoods() {
-    fill(shoplists::consumeGoods(true));
+    fill(shoplists::consumeGoods(true), kRowTemplate);
 }
 
 void RechargeWindow::ReturnBtn() {

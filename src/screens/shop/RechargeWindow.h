@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/Callback.h"
 #include "engine/Ref.h"
@@ -17,11 +18,16 @@ namespace game {
 class ItemPanel;
 struct ShopItemData;
 
-// The recharge window's shop tabs: the limited offers not yet bought up ("LIMIT") and the consumable
-// goods the shop may show now ("CONSUME"). Any activity or item change rebuilds the showing tab.
+// The recharge window: the crystal packs on offer ("dd"), the exchanges of crystals for coins ("dollar"),
+// the limited offers not yet bought up ("LIMIT") and the consumable goods the shop may show now
+// ("CONSUME"). Any activity or item change rebuilds the showing shop tab.
 class RechargeWindow : public AnimatedWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefab/UI/Panel/ShopItem";
+    static constexpr const char* kPackTemplate = "Prefab/UI/Panel/RechargeRewardItem";
+    static constexpr const char* kExchangeTemplate = "Prefab/UI/Panel/RechargeItem2";
+    static constexpr const char* kCrystalTab = "dd";
+    static constexpr const char* kCoinTab = "dollar";
     using Text = engine::ui::Text;
     using Image = engine::ui::Image;
 
@@ -51,10 +57,14 @@ public:
 private:
     void subscribe(bool add);
     void switchTo(const WindowParams* params);
-    void showNote(bool on);
+    // The bottom note with the text of `key`; hidden for none.
+    void showNote(const char* key);
+    void buildCrystals();
+    void buildCoins();
     void buildLimited();
     void buildGoods();
-    void fill(const std::vector<ShopItemData>& rows);
+    template <class Row>
+    void fill(const std::vector<Row>& rows, const char* rowTemplate);
 
     Callback<> changed_;
 };

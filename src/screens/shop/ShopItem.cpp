@@ -80,8 +80,11 @@ ShopItem::Goods ShopItem::goodsOf(const std::string& number) {
 
 std::string ShopItem::validityText(std::int32_t validTime, std::int32_t stack) {
     if (validTime < 1) return std::to_string(stack);
+    // One day reads in the singular.
     if (validTime >= 86400)
-        return formatComposite(Localization::Get("ui_time_format_d"), {std::to_string(validTime / 86400)});
+        return formatComposite(
+            Localization::Get(validTime / 86400 == 1 ? "ui_time_format_d1" : "ui_time_format_d"),
+            {std::to_string(validTime / 86400)});
     return formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(validTime / 3600)});
 }
 
@@ -202,8 +205,7 @@ void ShopItem::refreshOffer(const LimitItemInfo& offer) {
         setText(oldprice, "");
         setText(buybutton, "");
     }
-    // Medals and chest keys show their price, but nothing can buy an offer in them.
-    setBuyable(offer.costtype == "dollar" || offer.costtype == "crystal");
+    setBuyable(knownCurrency(offer.costtype));
     const auto item = DataAccessor::instance().itmGetData()->datGetItem(itemNo);
     setActive(ShowContentObj,
               item && !DataAccessor::instance().rwdGetData()->drbGetReward(item->rewardKey).empty());
@@ -227,7 +229,7 @@ void ShopItem::buyOffer(const LimitItemInfo& offer) {
         UIManager::UIMShowInformWindow(params);
         return;
     }
-    if (offer.costtype != "dollar" && offer.costtype != "crystal") return;
+    if (!knownCurrency(offer.costtype)) return;
     // The balance is checked against what the server charges: the sale price.
     const std::int64_t price = discounted(offer.sale, offer.cost);
     engine::Ref<ShopItem> self(this);
@@ -238,8 +240,29 @@ void ShopItem::buyOffer(const LimitItemInfo& offer) {
     };
     if (offer.costtype == "dollar")
         HelperItems::hlpBuyCoinLimit(price, send, false, nullptr, nullptr);
-    else
+    else if (offer.costtype == "crystal")
         HelperItems::hlpBuyDDLimit(price, send, false, nullptr);
+    else
+        buyWithEarned(offer.costtype, price, send);
+}
+
+// Medals and chest keys are earned in battle, not bought: a short balance only says so.
+void ShopItem::buyWithEarned(const std::string& currency, std::int64_t price,
+                             const std::function<void()>& send) {
+    auto* services = ModuleServices::current();
+    if (!services) return;
+    if (services->eccHandle.eccGetValue(currency) < price) {
+        HelperGeneral::playUISound("ui_button_click", std::nullopt);
+        WindowParams params{
+            {"informtext", Localization::Get(currency == "medal" ? "ui_medal_less" : "ui_chestkey_less")},
+            {"btntext", Localization::Get("ui_makesure")},
+            {"isUseAnimat", true},
+            {"IsCloseBtn", false}};
+        UIManager::UIMShowInformWindow(params);
+        return;
+    }
+    HelperGeneral::playUISound("ui_levelup_btn", std::nullopt);
+    send();
 }
 
 void ShopItem::buyGoods() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,7 @@ private:
     void showPriceIcons(const std::string& currency);
     void setBuyable(bool on);
     void buyOffer(const LimitItemInfo& offer);
+    void buyWithEarned(const std::string& currency, std::int64_t price, const std::function<void()>& send);
     void buyGoods();
 
     IconSlot iconSlot_, priceSlot_, oldSlot_;

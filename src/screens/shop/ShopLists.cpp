@@ -5,6 +5,8 @@
 #include "base/Services.h"
 #include "data/ActivityService.h"
 #include "data/DataAccessor.h"
+#include "data/DataCoinexchange.h"
+#include "data/DataIap.h"
 #include "data/DataLimitItem.h"
 #include "data/HelperService.h"
 #include "engine/ui/Image.h"
@@ -36,6 +38,30 @@ std::vector<ShopItemData> consumeGoods(bool visibleOnly) {
     for (const auto& row : DataAccessor::instance().shopGetData()->datGetShopItemsByShopType("CONSUME")) {
         if (visibleOnly && row->activelimit == 1 && !activity.canBuyFestivalTime(row->shopno)) continue;
         out.emplace_back(row, std::nullopt, -1, helpers.discountPercent(row->shopno), row->isHot == 1);
+    }
+    return out;
+}
+
+std::vector<std::pair<std::int32_t, Recharge2Info>> coinExchanges() {
+    std::vector<std::pair<std::int32_t, Recharge2Info>> out;
+    const auto table = DataAccessor::instance().coinexchangeGetData();
+    if (!table) return out;
+    for (const auto& step : table->getAllDatas())
+        out.emplace_back(static_cast<std::int32_t>(out.size()),
+                         Recharge2Info(step->Coinexchangedd, step->Coinexchangecoin));
+    return out;
+}
+
+std::vector<RewardBaseData> crystalPacks() {
+    std::vector<RewardBaseData> out;
+    const auto table = DataAccessor::instance().iapGetData();
+    if (!table) return out;
+    try {
+        for (const auto& product : table->getAllDatas())
+            if (product->IapClientType == "dd" && product->isactive > 0 && product->IapDDCount > 0)
+                out.emplace_back("crystal", product->IapDDCount, 0, -1, "");
+    } catch (const std::exception&) {
+        // No product map for the player's currency: no packs to show.
     }
     return out;
 }

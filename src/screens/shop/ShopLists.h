@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataRewardBase.h"
 #include "data/ShopItemData.h"
 #include "engine/Ref.h"
 #include "ui/WindowParams.h"
@@ -25,6 +26,12 @@ std::vector<ShopItemData> limitedOffers(const std::map<std::string, std::int32_t
 // The shop entries of the "CONSUME" tab with the discount in force; `visibleOnly` leaves out the entries
 // tied to an activity that no running festival sells.
 std::vector<ShopItemData> consumeGoods(bool visibleOnly);
+
+// The coin-exchange steps, cheapest first, as the exchange rows take them (index, crystals to coins).
+std::vector<std::pair<std::int32_t, Recharge2Info>> coinExchanges();
+// The crystal packs of the recharge products on offer ("dd" products), in the products' order, as
+// reward entries of their crystals.
+std::vector<RewardBaseData> crystalPacks();
 
 // One tab header: its icon and its label.
 struct Header {

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
+#include "lua/Util.h"
 #include "screens/shop/ShopLists.h"
 #include "services/ModuleServices.h"
 #include "services/social/ActiveLuaWrapper.h"
@@ -108,6 +109,12 @@ void ShopPanel::refreshLimitItem() {
     UIManager::UIMShowInformWindow(params);
 }
 
+void ShopPanel::OpenRecharge() {
+    ClickTipSound();
+    Util::CallMethodP("LuaUIManager.Open", "RechargeWindow", Util::NewTextTable({{"tabKey", "dd"}}), {}, {},
+                      1);
+}
+
 void ShopPanel::PlyButtonSound() {
     HelperGeneral::hlpPlyButtonSound();
 }
@@ -133,6 +140,7 @@ void ShopPanel::describe(engine::TypeBuilder<ShopPanel>& t) {
         .method("uirefreash", &ShopPanel::uirefreash)
         .method("returnButton", &ShopPanel::returnButton)
         .method("refreshLimitItem", &ShopPanel::refreshLimitItem)
+        .method("OpenRecharge", &ShopPanel::OpenRecharge)
         .method("PlyButtonSound", &ShopPanel::PlyButtonSound)
         .method("ClickTipSound", &ShopPanel::ClickTipSound);
 }

@@ -21,6 +21,7 @@ class ItemPanel;
 
 // The shop: the player's limited offers ("LIMIT", with a paid refresh of the set) and the consumable
 // goods ("CONSUME") with the discount in force. The showing tab is rebuilt on every activity change.
+// The middle header is no tab of its own: it leads to the recharge window.
 class ShopPanel : public AnimatedWindow {
 public:
     static constexpr const char* kRowTemplate = "Prefab/UI/Panel/ShopItem";
@@ -48,6 +49,8 @@ public:
     void uirefreash(const std::string& tab);
     void returnButton();
     void refreshLimitItem();
+    // The middle header: the recharge window on its crystals.
+    void OpenRecharge();
     void PlyButtonSound();
     void ClickTipSound();
 
