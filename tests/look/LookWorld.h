@@ -1,6 +1,4 @@
 #pragma once
-#include <boost/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +17,7 @@
 #include "resources/LanguageTexts.h"
 #include "screens/SocialScreenFixture.h"
 #include "services/ModuleServices.h"
+#include "support/SampleBundleLayout.h"
 #include "support/SampleBundles.h"
 
 namespace game {
@@ -97,20 +96,12 @@ protected:
     // Every bundle of the sample's layout that holds pictures, with all of them.
     void loadPictureBundles(const std::string& sample) {
         namespace fs = std::filesystem;
-        std::ifstream in(sample + "/bundles/bundles.json");
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        const boost::json::value layout = boost::json::parse(text);
-        for (const auto& b : layout.at("bundles").as_array()) {
-            const auto& row = b.as_object();
-            const std::string name(row.at("name").as_string());
-            const auto* source = row.if_contains("source");
-            const fs::path folder =
-                fs::path(sample) / "bundles" / (source ? std::string(source->as_string()) : name);
-            if (row.contains("files") || !fs::is_directory(folder)) continue;
-            engine::AssetBundle::Contents contents{name, "", {}, {}};
-            for (const auto& entry : fs::recursive_directory_iterator(folder))
+        for (const LayoutBundle& bundle : bundleLayout(sample)) {
+            if (bundle.listsFiles || !fs::is_directory(bundle.folder)) continue;
+            engine::AssetBundle::Contents contents{bundle.name, "", {}, {}};
+            for (const auto& entry : fs::recursive_directory_iterator(bundle.folder))
                 if (entry.path().extension() == ".png")
-                    contents.assets.emplace_back(fs::relative(entry.path(), folder).string(),
+                    contents.assets.emplace_back(fs::relative(entry.path(), bundle.folder).string(),
                                                  fileBytes(entry.path()));
             if (contents.assets.empty()) continue;
             bundles_.load(

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SampleBundleLayout.h"
+
 // Every picture the sample's game data and templates name must be in the sample: a name without its file
 // shows as a plain square on the screen that asks for it.
 namespace {
@@ -27,13 +29,7 @@ json::value readIconJson(const fs::path& file) {
 // The bundles of the sample's layout, each with the folder its assets come from.
 std::map<std::string, fs::path> iconBundleFolders() {
     std::map<std::string, fs::path> folders;
-    const auto layout = readIconJson(kIconSample / "bundles" / "bundles.json");
-    for (const auto& b : layout.at("bundles").as_array()) {
-        const auto& row = b.as_object();
-        const std::string name(row.at("name").as_string());
-        const auto* source = row.if_contains("source");
-        folders[name] = kIconSample / "bundles" / (source ? std::string(source->as_string()) : name);
-    }
+    for (const auto& bundle : bundleLayout(kIconSample)) folders[bundle.name] = bundle.folder;
     return folders;
 }
 
