@@ -13,16 +13,7 @@ namespace game {
 std::vector<std::string> lookAtShownScreen(const std::string& screenshot, std::vector<std::string>& open) {
     std::vector<look::Exception> accepted;
     const char* file = std::getenv("GAME_LOOK_EXCEPTIONS");
-    if (file && *file) {
-        std::ifstream in(file);
-        if (!in) {
-            open.push_back(std::string("the look exceptions cannot be read from ") + file);
-        } else {
-            std::vector<std::string> errors;
-            accepted = look::readExceptions(in, errors);
-            for (const auto& e : errors) open.push_back(std::string(file) + " " + e);
-        }
-    }
+    if (file && *file) accepted = look::readExceptionFile(file, open);
     std::vector<std::string> lines;
     // A play run's finding is named by its window and its picture ("BattlePVPPanel@battle-hud.png"): the
     // sweep's own entries name windows as its scenes draw them, the play runs' entries the pictures.

@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -83,6 +84,20 @@ inline std::vector<Exception> readExceptions(std::istream& in, std::vector<std::
         out.push_back(std::move(e));
     }
     return out;
+}
+
+// The accepted findings of the file at `path`; each error (a file that cannot be read, a malformed line)
+// names the file.
+inline std::vector<Exception> readExceptionFile(const std::string& path, std::vector<std::string>& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back("the look exceptions cannot be read from " + path);
+        return {};
+    }
+    std::vector<std::string> lineErrors;
+    auto list = readExceptions(in, lineErrors);
+    for (const auto& e : lineErrors) errors.push_back(path + " " + e);
+    return list;
 }
 
 inline const Exception* acceptedBy(const std::vector<Exception>& list, const Finding& f) {

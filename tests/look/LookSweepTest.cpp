@@ -292,10 +292,9 @@ class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface
 
 TEST_P(LookSceneTest, LooksRightToAPlayer) {
     const Scene& scene = GetParam();
-    std::ifstream file(kExceptionFile);
     std::vector<std::string> errors;
-    const auto accepted = look::readExceptions(file, errors);
-    for (const auto& e : errors) ADD_FAILURE() << kExceptionFile << " " << e;
+    const auto accepted = look::readExceptionFile(kExceptionFile, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e;
 
     engine::GameObject* window = show(scene);
     if (!window) {
