@@ -112,7 +112,7 @@ TEST_F(TeamMatchScreens, TheModeChoiceShowsItsTabsAndTheFreeBattleCards) {
     const std::string team = w + "TeamPart/";
     EXPECT_EQ(textOf(team + "RankPart/RankName"), "Silver 1");
     EXPECT_EQ(textOf(team + "RankPart/NextRankName"), "Silver 2");
-    EXPECT_EQ(textOf(team + "StarItem/StarItemName"), "Silver 1");
+    EXPECT_EQ(textOf(team + "FirstTier/StarItemName"), "Silver 1");
     EXPECT_EQ(textOf(team + "RankModItems/item&0/rankcount"), "100");
     EXPECT_EQ(textOf(team + "RankModItems/item&6/rankcount"), "4000");
     // The room selector marks one row: the random battle first, then the row the player picks.
