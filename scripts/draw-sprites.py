@@ -195,6 +195,28 @@ def star(s):
     return [inside]
 
 
+def ring(size=44):
+    """The upgrade countdown's gauge: a white ring, tinted by its image and swept round by a radial fill."""
+    c = size / 2
+    return draw(size, size, [(lambda x, y: (c * 0.62) ** 2 <= (x - c) ** 2 + (y - c) ** 2 <= (c * 0.96) ** 2,
+                              (255, 255, 255, 255))])
+
+
+def level_pip(size=28):
+    """One level of a part's row of levels: a white chevron pointing up, tinted lit or unlit."""
+    s = size
+    return draw(s, s, [(thick_polyline([(s * 0.18, s * 0.74), (s * 0.5, s * 0.30), (s * 0.82, s * 0.74)], s * 0.2),
+                        (255, 255, 255, 255))])
+
+
+def selection_frame(size=108):
+    """The mark of the chosen slot: a gold rounded outline, open in the middle so the slot shows through."""
+    s = size
+    outer = rounded_box(1, 1, s - 1, s - 1, s * 0.12)
+    inner = rounded_box(5, 5, s - 5, s - 5, s * 0.09)
+    return draw(s, s, [(lambda x, y: outer(x, y) and not inner(x, y), (255, 217, 77, 255))])
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -203,8 +225,11 @@ PICTURES = {
     "icon_driver/icon_driver_5004.png": (128, 128, driver_portrait((80, 55, 95, 255), (160, 110, 190, 255))),
     "UI/Common/ui_check.png": (48, 48, check_mark),
     "UI/Common/ui_power_arc.png": (240, 120, power_arc),
+    "UI/Common/ui_ring.png": (44, 44, ring),
+    "UI/Common/ui_lv_pip.png": (28, 28, level_pip),
     "UI/Accessory/slot_ammo.png": (52, 52, empty_slot(cartridge)),
     "UI/Accessory/slot_super.png": (52, 52, empty_slot(star)),
+    "UI/Accessory/slot_selected.png": (108, 108, selection_frame),
     # Bastion: a heavy gun, short and thick with a muzzle brake, on a grey steel plate.
     "icon_item/icon_equip_2002.png": (48, 48, gun_icon((92, 104, 96, 255), (58, 66, 60, 255), 17, 8, 10, True)),
     # Ranger: a long thin gun on a sand plate.

@@ -95,7 +95,7 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         EquipPartLvSpeedRequest r;
         auto p = paramsOf(r);
         p->set_equipid(mine);
-        p->set_partid("9002");
+        p->set_partid("1001_2");
         if (num != 0) {
             p->set_itemno(itemno);
             p->set_itemnum(num);
@@ -176,26 +176,26 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
     };
     const auto none = [] {};
     const std::vector<Case> cases = {
-        {"part of another's tank", none, [&] { return partUp(theirs, "9001"); }, 4},
-        {"unknown part", none, [&] { return partUp(mine, "9003"); }, 2},
-        {"part level-up unpaid", [&] { user().set_dollar(10); }, [&] { return partUp(mine, "9001"); }, 3},
+        {"part of another's tank", none, [&] { return partUp(theirs, "1001_1"); }, 4},
+        {"unknown part", none, [&] { return partUp(mine, "2001_1"); }, 2},
+        {"part level-up unpaid", [&] { user().set_dollar(10); }, [&] { return partUp(mine, "1001_1"); }, 3},
         {"part at its cap", [&] { equip(me, "1001")->part().front()->set_lv(10); },
-         [&] { return partUp(mine, "9001"); }, 5},
+         [&] { return partUp(mine, "1001_1"); }, 5},
         {"part level-up below its player level",
          [&] {
              user().set_lv(1);
              equip(me, "1001")->part().front()->set_lv(2);
          },
-         [&] { return partUp(mine, "9001"); }, 5},
+         [&] { return partUp(mine, "1001_1"); }, 5},
         {"level-up of a part that is upgrading",
          [&] { equip(me, "1001")->part().front()->set_uptime(static_cast<std::int32_t>(now() + 500)); },
-         [&] { return partUp(mine, "9001"); }, 5},
+         [&] { return partUp(mine, "1001_1"); }, 5},
         {"level-up past the two upgrade slots (a finished part holds one)",
          [&] {
              equip(me, "2001")->part().front()->set_uptime(static_cast<std::int32_t>(now() + 500));
              equip(me, "1001")->part()[1]->set_uptime(0);
          },
-         [&] { return partUp(mine, "9001"); }, 5},
+         [&] { return partUp(mine, "1001_1"); }, 5},
         {"speed-up of an idle part", none, [&] { return partSpeed("", 0); }, 5},
         {"speed-up item count above 999",
          [&] { equip(me, "1001")->part()[1]->set_uptime(static_cast<std::int32_t>(now() + 500)); },
@@ -440,7 +440,7 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EquipPartLvUpRequest up;
     auto upParams = paramsOf(up);
     upParams->set_equipid(chassis);
-    upParams->set_partid("9002");
+    upParams->set_partid("1001_2");
     const auto levelled = ask<EquipPartLvUpResponse>(C::MSG_EQUIP_PART_LVUP, up);
     ASSERT_EQ(levelled->responseBase()->code(), 1);
     const auto& change = *levelled->responseBase()->change();
@@ -453,7 +453,7 @@ TEST_F(InventoryAnswersTest, UpgradesRewardsAndChestsChangeWholeRecordsAndSurviv
     EquipPartLvSpeedRequest speed;
     auto speedParams = paramsOf(speed);
     speedParams->set_equipid(chassis);
-    speedParams->set_partid("9002");
+    speedParams->set_partid("1001_2");
     EXPECT_EQ(codeOf<EquipPartLvSpeedResponse>(C::MSG_EQUIP_PART_LVSPEED, speed), 1);
     EXPECT_EQ(user().crystal(), crystals);
     EXPECT_EQ(equip(me, "1001")->part()[1]->uptime(), -1);  // the slot is free again
@@ -684,7 +684,7 @@ TEST_F(InventoryAnswersTest, DriversPowerAccessoriesSkinsAndStars) {
     EXPECT_EQ(user().dollar(), 1000);
     EXPECT_EQ(item("4001")->total(), 3);
 
-    // The whole piece levels by its first part's table; its speed-up is free at a free level (9001: 3).
+    // The whole piece levels by its first part's table; its speed-up is free at a free level (1001_1: 3).
     EquipLvUpRequest whole;
     paramsOf(whole)->set_equipid(tank);
     user().set_dollar(1000);

@@ -49,9 +49,9 @@ TEST_F(HelperCostsTest, SpeedUpPricesRoundUpTheDiscountedCostAsTheServerCharges)
     loadWithConfig({{"time.acceler.formula", R"({"[0,86400]": "10"})"}, {"time.acceler.upside", "100"}});
     const std::pair<float, std::int32_t> cases[] = {{100.0f, 10}, {75.0f, 8}, {30.0f, 4}};
     for (const auto& [percent, price] : cases) {
-        activities->equipSpeed["9001"] = percent;
+        activities->equipSpeed["1001_1"] = percent;
         activities->driverSpeed["5001"] = percent;
-        EXPECT_EQ(H::hlpGetEquipSpeedCost("9001", 600), price) << percent;
+        EXPECT_EQ(H::hlpGetEquipSpeedCost("1001_1", 600), price) << percent;
         EXPECT_EQ(H::hlpGetDriverSpeedCost("5001", 600), price) << percent;
     }
     EXPECT_EQ(H::hlpGetEquipSpeedCost("no-such-part", 600), 0);
@@ -60,10 +60,10 @@ TEST_F(HelperCostsTest, SpeedUpPricesRoundUpTheDiscountedCostAsTheServerCharges)
 
 TEST_F(HelperCostsTest, UpgradeCostsPastTheLastEntryCostWhatTheLastSays) {
     std::optional<std::string> type;
-    EXPECT_EQ(H::hlpGetEquipUpCost("9001", 0, type), 500);
+    EXPECT_EQ(H::hlpGetEquipUpCost("1001_1", 0, type), 500);
     EXPECT_EQ(type, "dollar");
-    EXPECT_EQ(H::hlpGetEquipUpCost("9001", 50, type), 20);
-    EXPECT_EQ(type, "dd");
+    EXPECT_EQ(H::hlpGetEquipUpCost("1001_1", 50, type), 20);
+    EXPECT_EQ(type, "crystal");
     EXPECT_EQ(H::hlpGetEquipUpCost("no-such-part", 1, type), 0);
     EXPECT_EQ(type, std::nullopt);
 

@@ -51,21 +51,21 @@ protected:
 };
 
 TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
-    // 1001 lists parts 9001 and 9002 and the scripts use both: a chassis's 0 + 10 + 10.
+    // 1001 lists parts 1001_1 and 1001_2 and the scripts use both: a chassis's 0 + 10 + 10.
     EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("ui_property_attack", "1001"), 20.0f);
     auto owned = equip("1001", 1);
     owned->set_star(1);
     EXPECT_FLOAT_EQ(H::hlpGetTankPropertyDefault("attack", *owned), 0.0f);  // no fitted parts
     EXPECT_THROW(H::hlpGetTankPropertyDefault("attack", "1999"), KeyNotFoundError);
 
-    EXPECT_EQ(H::hlpGetUseEquipPart("1001"), (std::vector<std::string>{"9001", "9002"}));
+    EXPECT_EQ(H::hlpGetUseEquipPart("1001"), (std::vector<std::string>{"1001_1", "1001_2"}));
     EXPECT_EQ(H::GetPropertyKeys("chassis").size(), 3u);
     EXPECT_EQ(H::hlpGetTankPropertyUnit("ui_property_speed"), "km/h");
     EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 180);  // (0 + 120) * 1.5
 }
 
 TEST_F(HelperTankTest, APiecesOwnFiguresAreItsRowsWithItsParts) {
-    // Turret 2001: attack 120 and its part 9003's 0 at level 1; interval 1500 ms and the part's 0.
+    // Turret 2001: attack 120 and its part 2001_1's 0 at level 1; interval 1500 ms and the part's 0.
     EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("2001", "3001", "attack"), 120.0f);
     EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("2001", "3001", "fireinterval"), 1500.0f);
     EXPECT_FLOAT_EQ(H::GetCoatingOnEquipLvupOverCount("1002", "", "speed"), 40.0f);  // km/h, undivided

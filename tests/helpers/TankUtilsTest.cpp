@@ -134,11 +134,11 @@ TEST_F(TankUtilsTest, PropertySumsCountAShortOrMissingListAsZeroWithOneWarning) 
         p->set_lv(lv);
         return p;
     };
-    const std::vector<std::shared_ptr<protocol::EquipPart>> parts{part("9001", 2), part("9002", 1)};
+    const std::vector<std::shared_ptr<protocol::EquipPart>> parts{part("1001_1", 2), part("1001_2", 1)};
     EXPECT_EQ(TankUtils::tkuGetattack("1001", 0, &parts), 0 + 20 + 10);  // a chassis has no attack
     EXPECT_EQ(TankUtils::tkuGetattack("2001", 0, nullptr), 120);
     engine::LogCapture log;
-    const std::vector<std::shared_ptr<protocol::EquipPart>> far{part("9001", 7)};
+    const std::vector<std::shared_ptr<protocol::EquipPart>> far{part("1001_1", 7)};
     EXPECT_EQ(TankUtils::tkuGetattack("1001", 3, &far), 0);
     EXPECT_EQ(log.count("counted as 0"), 1u);
 }

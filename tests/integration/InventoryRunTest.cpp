@@ -230,7 +230,7 @@ TEST_F(InventoryRunTest, APartLevelUpIsPaidSpedUpAndKeptOverARestart) {
         const auto chassis = s().eqcHandle.eqcGetEquip("1001");
         if (!chassis) return nullptr;
         for (const auto& p : chassis->part())
-            if (p->id() == "9002") return p;
+            if (p->id() == "1001_2") return p;
         return nullptr;
     };
     {
@@ -242,12 +242,12 @@ TEST_F(InventoryRunTest, APartLevelUpIsPaidSpedUpAndKeptOverARestart) {
         const std::string chassis = *s().eqcHandle.eqcGetEquip("1001")->id();
         const std::int64_t dollars = s().eccHandle.eccGetValue("dollar");
         const std::int64_t crystals = s().eccHandle.eccGetValue("crystal");
-        s().eqcHandle.eqphEquipPartLvUpRequest(chassis, "9002", 0);
+        s().eqcHandle.eqphEquipPartLvUpRequest(chassis, "1001_2", 0);
         ASSERT_TRUE(pumpUntil([&] { return part()->lv() == 2; })) << server.output();
         EXPECT_EQ(s().eccHandle.eccGetValue("dollar"), dollars - 500);  // the part row's first level
         EXPECT_GT(part()->uptime(), 0);
         // About a minute left, within the free time: finishing costs nothing and frees the slot.
-        s().eqcHandle.eqphEquipPartLvSpeedRequest(chassis, "9002", "", 0);
+        s().eqcHandle.eqphEquipPartLvSpeedRequest(chassis, "1001_2", "", 0);
         ASSERT_TRUE(pumpUntil([&] { return part()->uptime() == -1; })) << server.output();
         EXPECT_EQ(s().eccHandle.eccGetValue("crystal"), crystals);
         logOut();

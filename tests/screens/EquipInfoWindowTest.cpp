@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         EquipTest::SetUp();
         Services::current().provide<BattleService>(battle);
-        s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2002", 2, 1, -1, {{"9003", 1}}),
+        s().eqcLogin({piece("1002", 2, 1, -1, {{"1002_1", 1}}), piece("2002", 2, 1, -1, {{"2002_1", 1}}),
                       piece("3003", 1, 1, -1)});
         tries.clear();
         Messenger::AddListener(gameEventKey(GameEvents::EVT_EQP_TRY), onTry);

@@ -55,7 +55,7 @@ protected:
         addPlayers(false, 100002, 2);
         addPlayers(true, 100010, 2);
         const auto now = Player::current()->plyGetCurSeverTime() / 1000;
-        s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2002", 2, 1), piece("3006", 1, 0),
+        s().eqcLogin({piece("1002", 2, 1, -1, {{"1002_1", 1}}), piece("2002", 2, 1), piece("3006", 1, 0),
                       piece("3005", 1, 1, static_cast<int>(now + 3600))});
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "helpers/HelperUtils.h"
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(PartUpgradeTest, AtTheLimitTheLevelUpNamesTheLastUpgradingPartAndSendsNothing) {
-    s().eqcLogin({tank("1001", {{"9001", 500}}), tank("1005", {{"1005_1", 400}, {"1005_2", kIdle}}),
+    s().eqcLogin({tank("1001", {{"1001_1", 500}}), tank("1005", {{"1005_1", 400}, {"1005_2", kIdle}}),
                   tank("2005", {{"2005_1", kIdle}, {"2005_2", 300}})});
     const auto scan = PartUpgradeBlock::scanUpgrading(s().eqcHandle.eqcGetEquips(), 2);
     EXPECT_TRUE(scan.limitReached);
@@ -92,7 +93,7 @@ TEST_F(PartUpgradeTest, AtTheLimitTheLevelUpNamesTheLastUpgradingPartAndSendsNot
 }
 
 TEST_F(PartUpgradeTest, AFinishedPartHoldsAnUpgradeSlot) {
-    s().eqcLogin({tank("1001", {{"9001", 500}}), tank("2005", {{"2005_1", kIdle}, {"2005_2", kIdle}})});
+    s().eqcLogin({tank("1001", {{"1001_1", 500}}), tank("2005", {{"2005_1", kIdle}, {"2005_2", kIdle}})});
     s().eqcHandle.eqcGetEquip("2005")->part()[1]->set_uptime(0);
     EXPECT_TRUE(PartUpgradeBlock::scanUpgrading(s().eqcHandle.eqcGetEquips(), 2).limitReached);
     s().eqcHandle.eqcGetEquip("2005")->part()[1]->set_uptime(-1);
@@ -309,13 +310,13 @@ TEST_F(PartUpgradeTest, APartCellMarksWhetherItCanUpgradeIsUpgradingOrHasFinishe
     }
     // Two parts of other equipment in their slots take the last one: no idle part can start.
     s().eqcLogin(
-        {tank("1001", {{"9001", 500}}), tank("1005", {{"1005_1", 0}}), tank("2005", {{"2005_1", kIdle}})});
+        {tank("1001", {{"1001_1", 500}}), tank("1005", {{"1005_1", 0}}), tank("2005", {{"2005_1", kIdle}})});
     cell->itemRefresh(LevelPartItem::Row{"2005", s().eqcHandle.eqcGetEquipPart("e2005", "2005_1")});
     EXPECT_FALSE(cell->LvUpNotice->activeSelf());
 }
 
 TEST_F(PartUpgradeTest, TheWindowOpensOnTheNamedTankOrOnTheFirstForAnUnknownNumber) {
-    s().eqcLogin({tank("1002", {{"9001", kIdle}}), tank("2002", {{"9003", kIdle}}, 0),
+    s().eqcLogin({tank("1002", {{"1002_1", kIdle}}), tank("2002", {{"2002_1", kIdle}}, 0),
                   tank("1005", {{"1005_1", kIdle}}), tank("2005", {{"2005_1", kIdle}})});
     struct Case {
         std::string equipno, shown;
@@ -358,6 +359,46 @@ TEST(PartUpgradeKeys, APartChangesTheKeysOfItsKindAndIndex) {
     EXPECT_TRUE(PartPropertyComparison::keysOfPart("9001").empty());
     EXPECT_EQ(LevelPartItem::focusKey("2005", "2005_3"), "t_3");
     EXPECT_EQ(LevelPartItem::focusKey("1005", "1005_3"), "c_3");
+}
+
+// The gun of a new player's first tank as the dev server makes it (star 1, its part at level 1): the
+// window shows the part's figures, the price on the one state button there is, and that button works.
+TEST_F(PartUpgradeTest, ANewPlayersGunShowsItsFiguresItsPriceAndOneEnabledLevelUp) {
+    auto chassis = piece("1001", 1, 1, -1, {{"1001_1", 1}, {"1001_2", 1}});
+    auto gun = piece("2001", 1, 1, -1, {{"2001_1", 1}});
+    for (const auto& e : {chassis, gun})
+        for (const auto& p : e->part()) p->set_uptime(-1);
+    s().eqcLogin({chassis, gun});
+    const WindowParams params{{"equipno", std::string("2001")}};
+    auto* w = open<LevelUpWindow>(LevelUpWindow::kName, &params);
+    ASSERT_NE(w, nullptr);
+    auto& block = *w->upgradeBlock;
+    // Before the garage view has turned to the part no state shows.
+    for (auto* b :
+         {block.LvUpPartBtn.get(), block.LvUpIngBtn.get(), block.LvUpOverBtn.get(), block.MaxLvBtn.get()})
+        EXPECT_FALSE(b->activeSelf()) << b->name();
+    w->showpartinfo();
+    frame();
+    EXPECT_EQ(block.lvupLv->text(), "LV.1/10");
+    EXPECT_TRUE(block.LvUpPartBtn->activeSelf());
+    for (auto* b : {block.LvUpIngBtn.get(), block.LvUpOverBtn.get(), block.MaxLvBtn.get()})
+        EXPECT_FALSE(b->activeSelf()) << b->name();
+    EXPECT_TRUE(block.lvupButton->interactable());
+    EXPECT_EQ(block.lvupCoinLimitText->text(), "500");
+    EXPECT_FALSE(block.lvupButtonText->gameObject()->activeSelf());
+
+    const auto rows = w->comparison.rows(*s().eqcHandle.eqcGetEquipPart("e2001", "2001_1"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].propertyKey, "ui_property_atk");
+    EXPECT_EQ(rows[1].propertyKey, "ui_property_breakarmor");
+    for (const auto& row : rows) EXPECT_GT(row.changeVal, 0) << row.propertyKey;
+
+    block.ClickLvUpBtn();
+    ASSERT_EQ(sentOf(C::MSG_EQUIP_PART_LVUP), 1u);
+    EXPECT_EQ(bytes.last<protocol::EquipPartLvUpRequest>(static_cast<int>(C::MSG_EQUIP_PART_LVUP))
+                  ->params()
+                  ->partid(),
+              "2001_1");
 }
 
 TEST_F(PartUpgradeTest, ThePropertyRowsOfAPartAtItsCapShowNoChange) {

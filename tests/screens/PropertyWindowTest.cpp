@@ -18,7 +18,7 @@ class PropertyWindowTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        s().eqcLogin({piece("1002", 2, 1, -1, {{"9001", 1}}), piece("2005", 2, 1, -1, {{"9005", 1}}),
+        s().eqcLogin({piece("1002", 2, 1, -1, {{"1002_1", 1}}), piece("2005", 2, 1, -1, {{"9005", 1}}),
                       piece("3005", 1, 1, -1), piece("1005", 3, 0)});
     }
     PropertyWindow* window(const std::string& equipno) {

@@ -32,7 +32,7 @@ protected:
     // Chassis 1002, turret 2005 (two bullets a shot), coating 3005 that adds 4 % speed and nothing to the
     // fire rate.
     TankPropertyMaths worn() {
-        return TankPropertyMaths({piece("1002", 2, 1, -1, {{"9001", 1}}),
+        return TankPropertyMaths({piece("1002", 2, 1, -1, {{"1002_1", 1}}),
                                   piece("2005", 2, 1, -1, {{"9005", 1}}), piece("3005", 1, 1)});
     }
 };

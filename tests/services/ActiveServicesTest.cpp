@@ -300,10 +300,10 @@ TEST_F(ActiveTest, AnEquipmentDiscountReachesItsPartsAndADriverDiscountOnlyTable
     auto* discount = act().getActiveData<ActiveLvUpDisCount>("discount_lvup");
     ASSERT_TRUE(discount);
     discount->actPushActive(row, window(100, 0));
-    // Equipment 1001 is made of the parts 9001 and 9002.
-    for (const char* key : {"1001", "9001", "9002"})
+    // Equipment 1001 is made of the parts 1001_1 and 1001_2.
+    for (const char* key : {"1001", "1001_1", "1001_2"})
         EXPECT_EQ(discount->actGetEquipLvUpDisCount(key), 70) << key;
-    EXPECT_EQ(discount->actGetEquipLvUpDisCount("9003"), 100);
+    EXPECT_EQ(discount->actGetEquipLvUpDisCount("2001_1"), 100);
     EXPECT_EQ(discount->actGetEquipSpeedDisCount("1001"), 100);
     EXPECT_EQ(discount->actGetDriverLvUpDisCount("5001"), 60);
     EXPECT_EQ(discount->actGetDriverLvUpDisCount("5002"), 100);

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-// A guest owning chassis 1001 (star 1: parts 9001 and 9002 cap at level 10) whose scripts allow one
+// A guest owning chassis 1001 (star 1: parts 1001_1 and 1001_2 cap at level 10) whose scripts allow one
 // part level-up at a time; the marks of one button, watching `EquipNo`.
 class EquipNoticeTest : public HelperWorld {
 protected:
@@ -41,7 +41,7 @@ protected:
     void own(int lv1, int up1, int lv2 = 10, int up2 = 0) {
         auto e = equip("1001", 1);
         e->set_star(1);
-        for (auto [id, lv, up] : {std::tuple{"9001", lv1, up1}, std::tuple{"9002", lv2, up2}}) {
+        for (auto [id, lv, up] : {std::tuple{"1001_1", lv1, up1}, std::tuple{"1001_2", lv2, up2}}) {
             auto p = std::make_shared<protocol::EquipPart>();
             p->set_id(std::string(id));
             p->set_lv(lv);
@@ -78,7 +78,7 @@ TEST_F(EquipNoticeTest, MarksFollowThePartsLevelsAndLevelUpTimes) {
         const char* what;
         int lv1, up1, lv2, up2;
         std::string watched, expected;
-        std::int64_t dollars = 500;  // the level-1 upgrade of 9001 costs 500 dollars
+        std::int64_t dollars = 500;  // the level-1 upgrade of 1001_1 costs 500 dollars
     };
     const int t = now();
     for (const auto& c : std::vector<Case>{

@@ -75,6 +75,8 @@ void LevelPartItem::itemRefresh(const std::any& value) {
     if (!row || !row->second) return;
     if (auto* toggle = toggleBtn.get())
         if (!toggle->group()) toggle->setGroup(gameObject()->GetComponentInParent<engine::ui::ToggleGroup>());
+    // A pooled cell may come back with its names in the other style than its toggle.
+    toggleMethod(toggleBtn && toggleBtn->isOn());
     _curEquipNo = row->first;
     _curEquipPart = row->second;
     const auto part =

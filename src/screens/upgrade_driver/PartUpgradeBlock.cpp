@@ -258,6 +258,8 @@ void PartUpgradeBlock::showReady(const protocol::EquipPart& part, const std::str
         button->setInteractable(!levelLimited && amount >= 0);
     }
     setText(lvupButtonText, localized("ui_button_lvup"));
+    // The button carries its own label beside the price.
+    if (auto* t = lvupButtonText.get()) t->gameObject()->SetActive(false);
 }
 
 void PartUpgradeBlock::showFree() {
