@@ -200,11 +200,10 @@ void LegionMaxWindow::toggleLegion(int id) {
             refreshList1_0();
         } else {
             showLoading(true);
-            // A query whose answer, refusal or wait time has come is outstanding no more.
-            if (!service->isReq || !service->legionInfoAwaited(service->curlegionId)) {
-                service->isReq = true;
-                service->sevLegionInfoRequest(service->curlegionId, service->isLook);
-            }
+            // The service holds a query until its answer, refusal or wait time: asked again while it
+            // waits, it sends nothing.
+            service->isReq = true;
+            service->sevLegionInfoRequest(service->curlegionId, service->isLook);
         }
     } else if (id == 0) {
         showPane(Obj_createPanel, true);

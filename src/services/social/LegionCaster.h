@@ -110,8 +110,6 @@ public:
     void sevLegionSearchRequest(const std::string& id, std::int32_t page);
     void sevLegionJobChangeRequest(std::int64_t guid, std::int32_t jobtype);
     void sevLegionInfoRequest(std::int64_t id, bool isLook);
-    // Whether an information query for the legion still waits for its answer (held, not lapsed).
-    static bool legionInfoAwaited(std::int64_t id);
     void sevLegionSignChangeRequest(const std::string& sign);
     void sevLegionSuggestRequest();
     void sevLegionRankRequest(const std::string& type, std::int32_t term, std::int32_t place);

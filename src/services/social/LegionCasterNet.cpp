@@ -138,10 +138,6 @@ void LegionCaster::sevLegionJobChangeRequest(std::int64_t guid, std::int32_t job
     }
 }
 
-bool LegionCaster::legionInfoAwaited(std::int64_t id) {
-    return GameNet::IsRequestHeld(C::MSG_LEGION_INFO, std::to_string(id));
-}
-
 void LegionCaster::sevLegionInfoRequest(std::int64_t id, bool look) {
     if (!GameNet::TakeRequestHold(C::MSG_LEGION_INFO, std::to_string(id))) return;
     if (auto out = social::prepare<protocol::LegionInfoRequest>(
