@@ -157,8 +157,7 @@ BlackoutRun blackoutRun(const std::string& play, const std::string& links, int s
         ADD_FAILURE() << server.output();
         return run;
     }
-    LiveRun client("cd '" + home.str() + "' && " +
-                   gameCommand(home, server, TANKCLIENT_PATH, "--play '" + testPlay(play) + "'"));
+    LiveRun client(playCommand(home, server, testPlay(play)));
     // The step after the real start waits for the loss.
     if (client.waitFor("step 7: wait", 150)) {
         const std::string id = playerIdOf(client.output());

@@ -9,22 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "support/CommandRun.h"
-#include "support/DevServerProcess.h"
-#include "support/GameCommand.h"
-#include "support/TempDir.h"
+#include "PlayPair.h"
 
 namespace {
 
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
 }
 
 // The command's standard error alone: its standard output is dropped.

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "support/CommandRun.h"
-#include "support/DevServerProcess.h"
-#include "support/GameCommand.h"
-#include "support/TempDir.h"
+#include "PlayPair.h"
 
 namespace {
 
@@ -16,9 +13,7 @@ TEST(VisitRun, AVisitedSeedPlayerShowsItsAttackAndTanks) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
-    const std::string file = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/visit.json";
-    const CommandRun client = runCommand("cd '" + home.str() + "' && " +
-                                         gameCommand(home, server, TANKCLIENT_PATH, "--play '" + file + "'"));
+    const CommandRun client = runCommand(playCommand(home, server, "visit.json"));
     EXPECT_EQ(client.exitCode, 0) << client.output;
     ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
     EXPECT_GT(home.read("visit-osk.png").size(), 1000u);
