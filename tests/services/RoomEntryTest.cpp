@@ -234,5 +234,18 @@ TEST_F(RoomEntryTest, RoomInFinishedRepeatsUntilTheEndTimeAndStopsWithTheReset) 
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_IN_FINISH), 4u);
 }
 
+// A room that starts itself, without the room server's announcement (a local room), gives the player
+// five seconds before it counts as started.
+TEST_F(RoomEntryTest, ALocalRoomsStartCountsFiveSecondsLater) {
+    room().SetStart();
+    EXPECT_FALSE(room().isStart());
+    run(4.9);
+    EXPECT_FALSE(room().isStart());
+    run(0.2);
+    EXPECT_TRUE(room().isStart());
+    room().rmClean();
+    EXPECT_FALSE(room().isStart());
+}
+
 }  // namespace
 }  // namespace game
