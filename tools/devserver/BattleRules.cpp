@@ -123,7 +123,7 @@ BattleRules::BattleRules(const std::string& gameDataFile) {
     if (const auto* items = root.if_contains("item"); items && items->is_object())
         for (const auto& [key, value] : items->as_object()) {
             const json::value* buffs = value.is_object() ? value.as_object().if_contains("buffs") : nullptr;
-            const json::value list = buffs ? unwrapRow(*buffs) : json::value();
+            const json::value list = unwrapRow(buffs);
             auto& ids = itemBuffs_[std::string(key)];
             if (value.is_object())
                 itemCooldowns_[std::string(key)] = rowNumber(value.as_object().if_contains("cd"));

@@ -45,6 +45,11 @@ inline boost::json::value unwrapRow(const boost::json::value& v) {
     return ec ? v : parsed;
 }
 
+// The same for a field that may be missing: null when it is.
+inline boost::json::value unwrapRow(const boost::json::value* v) {
+    return v ? unwrapRow(*v) : boost::json::value();
+}
+
 // A number of a row, given as a number or as JSON text of one; `fallback` for anything else.
 inline double rowReal(const boost::json::value& v, double fallback = 0) {
     const boost::json::value u = unwrapRow(v);

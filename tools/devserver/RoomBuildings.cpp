@@ -48,7 +48,7 @@ std::string textOf(const json::object& o, const char* name) {
 // A list of texts, kept as a list or as JSON text of one; empty for anything else.
 std::vector<std::string> texts(const json::value* v) {
     std::vector<std::string> out;
-    const json::value list = v ? unwrapRow(*v) : json::value();
+    const json::value list = unwrapRow(v);
     if (list.is_array())
         for (const json::value& item : list.as_array())
             if (item.is_string()) out.emplace_back(item.as_string());
@@ -186,12 +186,12 @@ NpcRules::NpcRules(const std::string& gameDataFile, const std::string& layoutFil
     if (const json::object* rows = tableOf(root, "pvenpc"))
         for (const auto& [key, value] : *rows) {
             const json::value* equips = value.is_object() ? field(value.as_object(), "equips") : nullptr;
-            const json::value parts = equips ? unwrapRow(*equips) : json::value();
+            const json::value parts = unwrapRow(equips);
             if (!parts.is_object()) continue;
             // Each part lists [equipno, ...] entries; the tank wears the first of each at level 1.
             const auto first = [&](const char* part) {
                 const json::value* list = parts.as_object().if_contains(part);
-                const json::value entries = list ? unwrapRow(*list) : json::value();
+                const json::value entries = unwrapRow(list);
                 if (!entries.is_array() || entries.as_array().empty()) return std::string();
                 const json::value& entry = entries.as_array().front();
                 return entry.is_array() && !entry.as_array().empty() && entry.as_array().front().is_string()

@@ -187,7 +187,7 @@ std::vector<std::shared_ptr<Equip>> SocialServer::seedTanks(const SocialSeed& se
         e->set_star(static_cast<std::int32_t>(std::min<std::int64_t>(1 + seed.lv / 10, maxStar)));
         e->set_used(i + 2 >= pieces.size() ? 1 : 0);
         e->set_lefttime(-1);
-        const json::value parts = unwrapRow(field(row, "parts") ? *field(row, "parts") : json::value());
+        const json::value parts = unwrapRow(field(row, "parts"));
         if (parts.is_array())
             for (const auto& partno : parts.as_array()) {
                 if (!partno.is_string()) continue;
@@ -236,7 +236,7 @@ std::int32_t SocialServer::tankRating(const std::vector<std::shared_ptr<Equip>>&
     auto attackOf = [&](std::int64_t no) {
         const auto* row = data_.row("equip", std::to_string(no));
         const auto* list = row ? field(row, "attack") : nullptr;
-        const json::value values = list ? unwrapRow(*list) : json::value();
+        const json::value values = unwrapRow(list);
         return values.is_array() && !values.as_array().empty() ? rowReal(values.as_array()[0]) : 0.0;
     };
     std::int64_t total = 0;
