@@ -236,16 +236,18 @@ protected:
     // The window as a player finds it once it has opened; null when it does not open or closes at once.
     engine::GameObject* show(const Scene& scene) {
         engine::LogCapture log;
+        // A second and a half of the screen: openings, answers and fades come to rest.
+        const auto settle = [this] {
+            for (int i = 0; i < 30; ++i) frame(0.05);
+        };
         try {
             if (scene.open) {
-                scene.open([this] {
-                    for (int i = 0; i < 30; ++i) frame(0.05);
-                });
+                scene.open(settle);
             } else {
                 UIManager::ShowRequest request;
                 UIManager::UIMShowWindow(scene.window, nullptr, request);
             }
-            for (int i = 0; i < 30; ++i) frame(0.05);
+            settle();
         } catch (const std::exception&) {
         }
         return UIManager::UIMGetOpened(scene.window);
