@@ -14,9 +14,7 @@ void ContentTitleWindow::open(const WindowParams* params) {
         title = paramOr<std::string>(params, "title", title);
     }
     // Without an open state to end, the texts would never be written.
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void ContentTitleWindow::OpenAnimationFinished() {

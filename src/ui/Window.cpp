@@ -70,6 +70,10 @@ bool Window::canAnimateClose() const {
     return a && !AnimatNameOut.empty() && a->hasState(AnimatNameOut);
 }
 
+bool Window::opensAnimated() const {
+    return WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
+}
+
 void Window::toggleWindowMaskSpriteAlpha(bool show) {
     if (!WindowMask) return;
     glm::vec4 color = MaskColor;

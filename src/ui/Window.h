@@ -81,6 +81,9 @@ public:
     void closeAnimationFinished();
     // Whether a close with animation will end: the animator knows the close state.
     bool canAnimateClose() const;
+    // Whether the opening plays the open state, whose end calls OpenAnimationFinished: a window that
+    // fills itself there does so at once when this is false.
+    bool opensAnimated() const;
     // The dimming mask behind the window: its colour at `MaskColor`'s alpha, or see-through.
     void toggleWindowMaskSpriteAlpha(bool show);
 

@@ -40,7 +40,7 @@ void WinRewardWindow::open(const WindowParams* params) {
     listenGameEvent(true, GameEvents::EVT_BATTLE_UPDATE_WIN_REWARD, updated_);
     maxCount = static_cast<int>(prices(false).size());
     // Without an open state to end, the cards would never be dealt.
-    if (WindowTween == TweenType::NONE || !winAnimator || !winAnimator->hasState(AnimatNameIn)) UIRefresh();
+    if (!opensAnimated()) UIRefresh();
 }
 
 void WinRewardWindow::close(bool playTween) {

@@ -21,9 +21,7 @@ void ChatExampleWindow::open(const WindowParams* params) {
     content = paramOr<std::string>(params, "content", "");
     type = 0;
     sent_ = false;
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void ChatExampleWindow::UIrefresh() {

@@ -174,9 +174,7 @@ void ChatWindow::open(const WindowParams* params) {
     if (all || chatType == 99) setText(tabObj3Tx, Localization::Get("ui_title_legion"));
     if (chatType == 3) setText(tabObj4Tx, Localization::Get("ui_chat_title_team"));
     setSendLabel(Localization::Get("ui_button_send"));
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void ChatWindow::OpenAnimationFinished() {

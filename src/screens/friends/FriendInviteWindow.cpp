@@ -15,9 +15,7 @@ namespace game {
 void FriendInviteWindow::open(const WindowParams* params) {
     Window::open(params);
     // Without an opening animation the list is asked for at once.
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void FriendInviteWindow::OpenAnimationFinished() {

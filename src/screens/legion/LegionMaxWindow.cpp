@@ -127,9 +127,7 @@ void LegionMaxWindow::open(const WindowParams* params) {
     cl = configNumber("legion.active.donate");
     if (auto* row = lmi.get()) row->Init();
     // Without an opening state to end, the first tab would never be chosen.
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void LegionMaxWindow::OpenAnimationFinished() {

@@ -18,9 +18,7 @@ namespace game {
 
 void LegionScWindow::open(const WindowParams* params) {
     Window::open(params);
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void LegionScWindow::close(bool playTween) {

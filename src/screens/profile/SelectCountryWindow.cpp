@@ -28,9 +28,7 @@ void SelectCountryWindow::open(const WindowParams* params) {
     countryType.clear();
     readCountryChoice(areaList, countryList);
     scroolhigh = viewHeight(curscroll);
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void SelectCountryWindow::close(bool playTween) {

@@ -114,9 +114,7 @@ void VisitWindowBase::closeWindow() {
 void VisitMaxWindow::open(const WindowParams* params) {
     Window::open(params);
     // Without an open state whose end calls the fill, the screen would stay as its template is.
-    const bool animates =
-        WindowTween != TweenType::NONE && winAnimator && winAnimator->hasState(AnimatNameIn);
-    if (!animates) AniFinishedCall();
+    if (!opensAnimated()) AniFinishedCall();
 }
 
 void VisitMaxWindow::close(bool playTween) {

@@ -173,8 +173,7 @@ void ComptionRuleWindow::open(const WindowParams* params) {
     Window::open(params);
     contentKey = paramOr<std::string>(params, "content", contentKey);
     // Without an open state to end, the window would never be filled.
-    if (WindowTween == TweenType::NONE || !winAnimator || !winAnimator->hasState(AnimatNameIn))
-        OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void ComptionRuleWindow::OpenAnimationFinished() {

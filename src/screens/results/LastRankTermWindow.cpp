@@ -24,8 +24,7 @@ void LastRankTermWindow::open(const WindowParams* params) {
         defaultPlace = paramOr<std::int32_t>(params, "place", defaultPlace);
     }
     // Without an open state to end, the window would never be filled.
-    if (WindowTween == TweenType::NONE || !winAnimator || !winAnimator->hasState(AnimatNameIn))
-        OpenAnimationFinished();
+    if (!opensAnimated()) OpenAnimationFinished();
 }
 
 void LastRankTermWindow::close(bool playTween) {
