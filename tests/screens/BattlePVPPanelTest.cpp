@@ -6,7 +6,6 @@
 
 #include "base/Services.h"
 #include "battle/flow/cameras/CameraSmoothFollow.h"
-#include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "core/GameEventListeners.h"
 #include "core/ObjectCache.h"
@@ -34,6 +33,7 @@
 #include "ui/SliderSP.h"
 #include "ui/UIManager.h"
 
+#include "ProbeEntity.h"
 #include "ScreenWorld.h"
 
 using namespace game;
@@ -47,19 +47,6 @@ struct Controls : AbsentSettingsHost {
     bool simple = true;
     bool simpleOperate() override { return simple; }
     void setSimpleOperate(bool on) override { simple = on; }
-};
-
-// An entity of the battle of a given kind under a room id.
-class ProbeEntity : public Avatar {
-public:
-    void take(std::int64_t id, std::string kind) {
-        entityId_ = id;
-        kind_ = std::move(kind);
-    }
-    std::string chrGetType() const override { return kind_; }
-
-private:
-    std::string kind_;
 };
 
 // The battle panel from the sample template over a room with the player and one other member.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/tanks/entity/Avatar.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "core/TimerManager.h"
 #include "data/DataAccessor.h"
@@ -23,6 +22,7 @@
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomCaster.h"
 
+#include "ProbeEntity.h"
 #include "ScreenWorld.h"
 
 using namespace game;
@@ -30,13 +30,6 @@ using namespace game;
 namespace {
 
 constexpr std::int64_t kMe = 1001, kKiller = 1002;
-
-// The killer's tank in the battle, under its room id.
-class ProbeTank : public Avatar {
-public:
-    void takeId(std::int64_t id) { entityId_ = id; }
-    std::string chrGetType() const override { return "tank"; }
-};
 
 // The killed window over a "teamfight" room (respawn 5000 ms, revive 50 crystals) with the player and
 // its killer as members.
@@ -46,7 +39,7 @@ protected:
         ScreenWorld::SetUp();
         world->createObject("Timers")->AddComponent<TimerManager>();
         world->createObject("Entities")->AddComponent<EntityManager>();
-        world->createObject("KillerTank")->AddComponent<ProbeTank>()->takeId(kKiller);
+        world->createObject("KillerTank")->AddComponent<ProbeEntity>()->take(kKiller);  // the killer's tank
         Player::current()->user->set_id(kMe);
         ASSERT_NE(RoomCaster::instance, nullptr);
         RoomCaster::instance->setRoomno(std::string("teamfight"));
