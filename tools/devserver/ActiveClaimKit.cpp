@@ -105,6 +105,39 @@ bool countQuests(const InventoryData& data, game::protocol::Quest& quest,
     return changedAny;
 }
 
+void countSpending(const InventoryData& data, PlayerLedger& ledger) {
+    if (ledger.paid().empty()) return;
+    const json::object* rows = data.table("active");
+    if (!rows) return;
+    for (const auto& [id, row] : *rows) {
+        if (!row.is_object()) continue;
+        const json::object* o = &row.as_object();
+        if (rowText(o, "type") != "cost" || rowText(o, "targettype") != "total") continue;
+        const std::string no(id);
+        if (!data.activityRuns(no)) continue;
+        const json::value extr = parsed(field(o, "extr"));
+        std::vector<std::pair<std::string, std::int64_t>> gains;
+        for (const json::value& step :
+             listOf(extr.is_object() ? extr.as_object().if_contains("cost") : nullptr))
+            if (step.is_object())
+                for (const auto& pair : step.as_object()) {
+                    const std::string type(pair.key());
+                    const auto paid = ledger.paid().find(PlayerLedger::currencyKey(type));
+                    const bool counted = std::any_of(gains.begin(), gains.end(),
+                                                     [&](const auto& gain) { return gain.first == type; });
+                    if (paid != ledger.paid().end() && !counted) gains.emplace_back(type, paid->second);
+                }
+        if (gains.empty()) continue;
+        const auto record = activeOf(ledger, no);
+        json::object option = optionOf(*record);
+        json::object spent = memberObject(option, "cost");
+        for (const auto& [type, amount] : gains) spent[type] = number(spent.if_contains(type)) + amount;
+        option["cost"] = std::move(spent);
+        record->set_optioninfo(json::serialize(option));
+        changed(ledger, record);
+    }
+}
+
 const json::object* activityRow(const InventoryData& data, const std::string& id) {
     return data.row("active", id);
 }
@@ -112,6 +145,17 @@ const json::object* activityRow(const InventoryData& data, const std::string& id
 std::string rowText(const json::object* row, const char* key) {
     const json::value* v = field(row, key);
     return v ? textOf(*v) : std::string();
+}
+
+json::object optionOf(const Active& record) {
+    json::error_code error;
+    json::value value = json::parse(record.optioninfo(), error);
+    return !error && value.is_object() ? value.as_object() : json::object();
+}
+
+json::object memberObject(const json::object& o, const char* key) {
+    const json::value parsedValue = parsed(o.if_contains(key));
+    return parsedValue.is_object() ? parsedValue.as_object() : json::object();
 }
 
 json::value parsed(const json::value* value) {

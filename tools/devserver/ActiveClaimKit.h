@@ -38,10 +38,19 @@ QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const s
 bool countQuests(const InventoryData& data, game::protocol::Quest& quest,
                  const std::function<std::int32_t(const std::string& type)>& gain);
 
+// Counts what the request paid towards the spending activities that run now (rows of type "cost" and
+// target "total"): each currency a step of the row names adds its amount to the record's "cost", the
+// record into the change set.
+void countSpending(const InventoryData& data, PlayerLedger& ledger);
+
 const boost::json::object* activityRow(const InventoryData& data, const std::string& id);
 std::string rowText(const boost::json::object* row, const char* key);
 
 // A JSON member read from its own text when the data gives it as a string.
 boost::json::value parsed(const boost::json::value* value);
+// A record's option text as an object; an empty object when it holds none.
+boost::json::object optionOf(const game::protocol::Active& record);
+// An object member of `o`, also when given as text; an empty object when it holds none.
+boost::json::object memberObject(const boost::json::object& o, const char* key);
 
 }  // namespace devserver::activeclaims

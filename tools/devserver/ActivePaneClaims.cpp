@@ -1,5 +1,7 @@
 // The claims of the activity panes: the online-time wheel, the collected letters and the spending
-// steps. Each pays once per period from the rows of the game data and answers a repeat with 4.
+// steps. Each pays once per period from the rows of the game data and answers a repeat with 4. What
+// they count grows with the player: the time online from the login, the letters from the wheel and the
+// amounts spent from what the requests pay (countSpending).
 #include <algorithm>
 #include <charconv>
 #include <random>
@@ -49,18 +51,6 @@ std::vector<WheelLine> wheelLines(const InventoryData& data, const std::string& 
 std::string wonText(const std::string& id, const WheelLine& line) {
     return id + "_" + std::to_string(line.count) + "_" + std::to_string(line.star) + "_" +
            std::to_string(line.life);
-}
-
-// An object member of a record's option text; an empty object when the option holds none.
-json::object optionOf(const Active& record) {
-    json::error_code error;
-    json::value value = json::parse(record.optioninfo(), error);
-    return !error && value.is_object() ? value.as_object() : json::object();
-}
-
-json::object memberObject(const json::object& o, const char* key) {
-    const json::value parsedValue = parsed(o.if_contains(key));
-    return parsedValue.is_object() ? parsedValue.as_object() : json::object();
 }
 
 // The letter groups of the layout: letter id to the number of its occurrences, per group.
@@ -156,8 +146,10 @@ void ActiveServer::collect(DevServer& server, const Session& session, const Deco
             auto record = activeOf(ledger, id);
             json::object option = optionOf(*record);
             json::object held = memberObject(option, "collects");
-            // The first group whose every occurrence is held pays; its letters are used up.
+            // The first group whose every occurrence is held pays; its letters are used up. A group of no
+            // letters asks for nothing and pays nothing.
             for (const auto& group : letterGroups(data_)) {
+                if (group.empty()) continue;
                 const bool complete = std::all_of(group.begin(), group.end(), [&](const auto& letter) {
                     return number(held.if_contains(letter.first)) >= letter.second;
                 });

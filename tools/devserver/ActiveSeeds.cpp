@@ -119,13 +119,13 @@ void ActiveSeeds::seed(EnterGameResponse::Data& data, std::int64_t accountId) co
     add("goldfactory", 1,
         R"({"reward":["{\"dollar\":\"1000_0_0\"}","{\"dollar\":\"2000_0_0\"}","{\"dollar\":\"3000_0_0\"}"]})",
         0, "");
-    // 650 online seconds: the first of the wheel's turns is unlocked, the second counts down.
-    add("dayonline", 0, "r_turntable", 0, "650");
+    // No time online, no letter and nothing spent yet: the login's clock, the wheel's letter slot and the
+    // purchases add to them.
+    add("dayonline", 0, "r_turntable", 0, "0");
     add("facebookinvite", 0, "", 0, "");
     add("nightfight", 0, "", 0, "");
-    // A letter of each group and 150 crystals spent, so that a letter group and a spending step pay.
-    add("collectletters", 0, R"({"collects":{"10001":1,"10002":1}})", 0, "");
-    add("cost1", 0, R"({"cost":{"crystal":150},"rewards":[]})", 0, "");
+    add("collectletters", 0, "{}", 0, "");
+    add("cost1", 0, "{}", 0, "");
     auto quest = std::make_shared<Quest>();
     quest->set_id(accountId);
     std::string schedule;

@@ -11,7 +11,7 @@ namespace devserver {
 // The activity schedule the server runs from the activity rows of the game data, fixed when it starts:
 // most activities run for a month (the sign-in, login and daily ones have no bounds), "limit1" ends ten
 // minutes after the start and "battlebonus" starts a day later. With it, each new player's activity
-// records and quest progress (none but the level's).
+// records and quest progress: none but the level's and the first day of the daily gold.
 class ActiveSeeds {
 public:
     using Schedule = std::vector<std::shared_ptr<game::protocol::ClientActive>>;

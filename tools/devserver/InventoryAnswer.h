@@ -1,5 +1,6 @@
 #pragma once
 // Included by the inventory servers' .cpp files only.
+#include "ActiveClaimKit.h"
 #include "InventoryKit.h"
 #include "Replies.h"
 
@@ -15,7 +16,8 @@ struct InventoryContext {
 // Answers one request of the session's player. `body` gets the decoded request, the player's ledger and
 // the response (for a `data` part) and returns the code. The player's records are kept before it runs
 // and put back when it refuses (or fails, or the state cannot be saved), so a request refused part-way
-// leaves no partial change. On success the state is saved and the reply carries the ledger's change set.
+// leaves no partial change. On success what it paid counts towards the spending activities, the state is
+// saved and the reply carries the ledger's change set.
 template <class Request, class Response, class Body>
 void serve(const InventoryContext& ctx, DevServer& server, const Session& session, const DecodedFrame& frame,
            Body body) {
@@ -33,7 +35,10 @@ void serve(const InventoryContext& ctx, DevServer& server, const Session& sessio
     std::int32_t code = codes::kBadInput;
     try {
         code = body(*request, ledger, response);
-        if (code == codes::kOk) ctx.states.save(caller.account->id);
+        if (code == codes::kOk) {
+            activeclaims::countSpending(ctx.data, ledger);  // a purchase counts towards the spending steps
+            ctx.states.save(caller.account->id);
+        }
     } catch (...) {
         ctx.states.restore(std::move(kept));
         throw;

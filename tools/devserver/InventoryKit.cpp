@@ -301,8 +301,17 @@ bool PlayerLedger::canPay(const Cost& cost) const {
 bool PlayerLedger::pay(const Cost& cost) {
     if (!canPay(cost)) return false;
     for (const auto& [key, amount] : cost.amounts)
-        if (amount > 0) adjust(key, -amount);
+        if (amount > 0) {
+            adjust(key, -amount);
+            if (const std::string own = currencyKey(key); !own.empty()) paid_[own] += amount;
+        }
     return true;
+}
+
+std::string PlayerLedger::currencyKey(const std::string& key) {
+    if (key == "coin") return "dollar";
+    if (key == "dd") return "crystal";
+    return currency(key) ? key : std::string();
 }
 
 bool PlayerLedger::adjust(const std::string& key, std::int64_t delta) {

@@ -108,6 +108,11 @@ public:
     bool canPay(const Cost& cost) const;
     // Takes the cost; false, taking nothing, when the player holds too little or a key is unknown.
     bool pay(const Cost& cost);
+    // The currencies paid so far while this request is answered, by the currency's own key ("crystal"
+    // for "dd" too, "dollar" for "coin" too).
+    const std::map<std::string, std::int64_t>& paid() const { return paid_; }
+    // The own key of a currency; empty for an item number or an unknown key.
+    static std::string currencyKey(const std::string& key);
     // Adds `count` of a currency, an item, or (by number range) equipment, a skin or a driver; a
     // positive `life` makes equipment and skins timed from now, or on from the time still left.
     bool grant(const std::string& type, std::int64_t count, std::int64_t life, std::int64_t now);
@@ -130,6 +135,7 @@ private:
     std::shared_ptr<game::protocol::ChangeData> change_ = std::make_shared<game::protocol::ChangeData>();
     std::vector<const void*> listed_;
     std::shared_ptr<game::protocol::DeleteData> deleted_;
+    std::map<std::string, std::int64_t> paid_;
 };
 
 // A record of the player's own by id: the record, or the code why not (4 when another player holds it,
