@@ -205,7 +205,7 @@ public:
         Link& link = add(peer, true);
         link.host = host;
         link.port = port;
-        link.deadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kConnectWaitMs);
+        link.deadline = nowMs() + waitMs(kConnectWaitMs);
     }
 
     void close(long long netId, bool notify, enet_uint32 code = kCodeClosed) {
@@ -494,7 +494,7 @@ private:
     void onConnect(const ENetEvent& event, const Listener* listener) {
         if (Link* link = find(event.peer)) {  // our own attempt: wait for the remote end's type
             link->state = LinkState::AwaitingHello;
-            link->deadline = nowMs() + (timeoutMs.load() > 0 ? timeoutMs.load() : kHelloWaitMs);
+            link->deadline = nowMs() + waitMs(kHelloWaitMs);
             return;
         }
         if (!listener) return;
@@ -577,6 +577,12 @@ private:
                              : event.data == kCodeRepeat      ? "repeat"
                                                               : "closed";
         if (callbacks_.onDisconnect) callbacks_.onDisconnect(gone.netId, reason);
+    }
+
+    // How long a handshake step may take: the update time-out when one is set, else `fallback`.
+    long long waitMs(long long fallback) const {
+        const int ms = timeoutMs.load();
+        return ms > 0 ? ms : fallback;
     }
 
     void applyTimeout(ENetPeer* peer) {
