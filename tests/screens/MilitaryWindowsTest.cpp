@@ -10,19 +10,7 @@ namespace {
 
 class MilitaryTest : public GarageTest {
 protected:
-    template <class W>
-    W* open(const char* name, const WindowParams* params = nullptr) {
-        UIManager::ShowRequest request;
-        request.tweenType = TweenType::ZOOM;
-        UIManager::UIMShowWindow(name, params, request);
-        frame();
-        auto* go = UIManager::UIMGetOpened(name);
-        return go ? go->GetComponent<W>() : nullptr;
-    }
     MilitaryInforWindow* ranks(std::int64_t points) {
-        if (UIManager::UIMGetOpened("MilitaryInforWindow"))
-            UIManager::UIMCloseWindow("MilitaryInforWindow", false, false);
-        frame();
         const WindowParams params{{"militaryrank", points}};
         return open<MilitaryInforWindow>("MilitaryInforWindow", &params);
     }
