@@ -1,6 +1,7 @@
 #include <boost/json.hpp>
 
 #include "EnterGameSnapshot.h"
+#include "InventoryKit.h"
 #include "PlayerStates.h"
 #include "ServerFixture.h"
 #include "SocialSeeds.h"
@@ -457,6 +458,31 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
             if (e->used() == 1) used.push_back(e->equipno().value_or(""));
         ASSERT_EQ(used.size(), 2u) << c.seed;
         EXPECT_EQ(used[0], c.tankInUse) << c.seed;
+    }
+}
+
+// The seed players' military points name a rank of the military table that rises with their level:
+// the beginner stays at the first rank, the veterans stand above it.
+TEST(SocialSeedsTest, ASeedsMilitaryRankRisesWithItsLevel) {
+    const InventoryData data(DEVSERVER_GAME_DATA);
+    const boost::json::object* table = data.table("military");
+    ASSERT_TRUE(table);
+    const auto rankOf = [&](std::int64_t points) {
+        for (const auto& [id, row] : *table)
+            if (row.is_object() && points >= number(field(&row.as_object(), "min")) &&
+                points <= number(field(&row.as_object(), "max")))
+                return std::string(id);
+        return std::string();
+    };
+    std::vector<SocialSeed> seeds(kSocialSeeds.begin(), kSocialSeeds.end());
+    std::sort(seeds.begin(), seeds.end(), [](const auto& a, const auto& b) { return a.lv < b.lv; });
+    std::string previous;
+    for (const auto& seed : seeds) {
+        const std::string rank = rankOf(seed.militaryrank);
+        ASSERT_FALSE(rank.empty()) << seed.nickname;
+        EXPECT_GE(rank, previous) << seed.nickname;
+        if (seed.lv >= 10) EXPECT_GT(rank, table->begin()->key()) << seed.nickname;
+        previous = rank;
     }
 }
 
