@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "HudWorld.h"
+#include "ScreenLayer.h"
+#include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/battle_hud/DamageDirHelper.h"
 #include "screens/battle_hud/DamagePop.h"
@@ -36,6 +39,28 @@ TEST_F(BattleFeedbackTest, ADamageNumberIsWhiteUnlessCriticalAndARicochetIsRedAn
         EXPECT_EQ(pop->damageLabel->text(), c.text) << c.damage;
         EXPECT_EQ(pop->damageLabel->color(), c.colour) << c.damage;
         EXPECT_EQ(pop->damageLabel->transform()->localScale(), glm::vec3(c.scale)) << c.damage;
+    }
+}
+
+// A hit on a tank at the screen's edge keeps its whole number on the screen, a critical one's larger
+// number too.
+TEST_F(BattleFeedbackTest, ADamageNumberAtTheScreensEdgeStaysOnTheScreen) {
+    auto* eye = world->createObject("Main Camera");
+    eye->setTag(engine::Camera::MainCameraTag);
+    eye->AddComponent<engine::Camera>();
+    engine::ui::RectTransform* layer = screenLayer(*world);
+    auto* pop = world->createObject("DamagePop", layer)->AddComponent<DamagePop>();
+    pop->gameObject()->AddComponent<engine::ui::RectTransform>();
+    auto* label = world->createObject("Label", pop->transform())->AddComponent<engine::ui::Text>();
+    label->gameObject()->AddComponent<engine::ui::RectTransform>()->setSizeDelta({160, 40});
+    pop->damageLabel = label;
+    frame();
+    for (const bool critical : {false, true}) {
+        pop->dmpSetDamage({40, 30, 10}, 120, critical);  // past the upper right corner
+        const float half = 80.0f * (critical ? 1.5f : 1.0f);
+        EXPECT_NEAR(pop->transform()->localPosition().x, 640.0f - half, 1e-3) << critical;
+        EXPECT_NEAR(pop->transform()->localPosition().y, 360.0f - 20.0f * (critical ? 1.5f : 1.0f), 1e-3)
+            << critical;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
@@ -114,8 +115,12 @@ TEST_F(BattlePanelTemplateTest, TheCaptureWidgetHoldsItsNameBarsAndNumbers) {
 TEST_F(BattlePanelTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheToastIsLeftToTheUiRoot) {
     MessageNotice::instance()->isOpen = true;
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_UI_MESSAGE_POP), std::string("Saved."), false);
-    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("9999"),
-                         std::string("Cooling down."), false);
+    // A second press while the first notice shows takes the same notice again.
+    for (int press = 0; press < 2; ++press) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_ITM_CONSUME_ITEM_NOTICE), std::string("9999"),
+                             std::string("Cooling down."), false);
+        frame(0.02);
+    }
     engine::Transform* layer = root->transform()->Find("transNotice");
     ASSERT_TRUE(layer);
     std::vector<std::string> shown;
@@ -124,6 +129,10 @@ TEST_F(BattlePanelTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheTo
         if (!n || !child->gameObject()->activeSelf()) continue;
         ASSERT_TRUE(n->noticeTx);
         EXPECT_TRUE(inside(n->noticeTx.get(), n)) << "the copy's own label";
+        // Where its template stands: above the sight, clear of the numbers over the target.
+        const auto* placed = dynamic_cast<engine::ui::RectTransform*>(child);
+        ASSERT_TRUE(placed);
+        EXPECT_GT(placed->anchoredPosition().y, 100.0f);
         shown.push_back(n->noticeTx->text());
     }
     // The UI root's message container shows the toast on every screen; the battle layer does not repeat it.
@@ -214,6 +223,42 @@ TEST_F(BattlePanelTemplateTest, EveryNoticeLeavesTheLayerWhenItsClipEnds) {
     ASSERT_EQ(standing().size(), 1u);
     for (int i = 0; i < 150; ++i) frame(0.02);
     EXPECT_TRUE(standing().empty());
+}
+
+// A hit's number and a kill's reward stand on dark plates that fit their texts, and leave the screen
+// when their time is up: a burst of hits reuses them instead of piling numbers on one spot.
+TEST_F(BattlePanelTemplateTest, ADamageNumberAndAKillRewardStandOnPlatesAndLeave) {
+    MessageNotice::instance()->isOpen = true;
+    engine::Transform* rewards = root->transform()->Find("KillRewards");
+    ASSERT_TRUE(rewards);
+    const auto shown = [&](engine::Transform* parent, const char* name) -> engine::GameObject* {
+        for (engine::Transform* child : parent->children())
+            if (child->gameObject()->name().starts_with(name) && child->gameObject()->activeSelf())
+                return child->gameObject();
+        return nullptr;
+    };
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_DAMAGE_NOTICE), glm::vec3(0.0f), 120, true,
+                         false);
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_KILL_REWARD_NOTICE), glm::vec3(0.0f), 15,
+                         std::string("score"), rewards, false);
+    frame(0.02);
+    engine::GameObject* damage = shown(root->transform()->Find("transNotice"), "DamagePop");
+    engine::GameObject* reward = shown(rewards, "KillPopMsg");
+    ASSERT_TRUE(damage && reward);
+    for (const auto& [pop, path] : {std::pair{damage, "LabelBg"}, std::pair{reward, "Score/CountBg"}}) {
+        engine::Transform* plate = pop->transform()->Find(path);
+        ASSERT_TRUE(plate) << path;
+        const auto* text = plate->parent()->Find(path == std::string("LabelBg") ? "Label" : "Count");
+        ASSERT_TRUE(text) << path;
+        const auto* label = text->gameObject()->GetComponent<engine::ui::Text>();
+        const auto* box = dynamic_cast<engine::ui::RectTransform*>(plate);
+        EXPECT_TRUE(plate->gameObject()->GetComponent<engine::ui::Image>()->enabled()) << path;
+        EXPECT_GT(box->sizeDelta().x, label->preferredWidth()) << path;
+        EXPECT_EQ(plate->localScale(), text->localScale()) << path << ": a critical hit's number is larger";
+    }
+    for (int i = 0; i < 75; ++i) frame(0.02);
+    EXPECT_FALSE(damage->activeSelf());
+    EXPECT_FALSE(reward->activeSelf());
 }
 
 }  // namespace

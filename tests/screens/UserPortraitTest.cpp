@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ScreenLayer.h"
 #include "battle_tanks/BuffTestWorld.h"
 #include "core/CoreTypes.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -102,14 +102,7 @@ TEST_F(UserPortraitTest, APlateFollowsItsTanksProjectionThroughTheLayoutPass) {
     eye->setTag(engine::Camera::MainCameraTag);
     eye->transform()->setPosition({0, 3, -8});
     const engine::Camera* camera = eye->AddComponent<engine::Camera>();
-    auto* canvas = world->createObject("Canvas");
-    canvas->AddComponent<engine::ui::RectTransform>();
-    canvas->AddComponent<engine::ui::Canvas>();
-    auto* layer =
-        world->createObject("Layer", canvas->transform())->AddComponent<engine::ui::RectTransform>();
-    layer->setAnchorMin({0, 0});
-    layer->setAnchorMax({1, 1});
-    layer->setSizeDelta({0, 0});
+    engine::ui::RectTransform* layer = screenLayer(*world);
     TankAvatar* foe = tank(2001, 2);
     UserPortrait* p = plate(2001);
     p->transform()->SetParent(layer, false);

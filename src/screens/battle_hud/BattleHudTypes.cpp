@@ -15,6 +15,7 @@
 #include "screens/battle_hud/PVPKillMsgGroup.h"
 #include "screens/battle_hud/PVPPanelItem.h"
 #include "screens/battle_hud/PvpMessageItem.h"
+#include "screens/battle_hud/TextPlate.h"
 #include "screens/battle_hud/UIJoystick.h"
 #include "screens/battle_hud/UILock.h"
 #include "screens/battle_hud/UIScreenFollow3D.h"
@@ -41,6 +42,7 @@ void registerBattleHudTypes(engine::TypeRegistry& types) {
     types.add<PVPPanelItem>("PVPPanelItem");
     types.add<PvpMessageItem>("PvpMessageItem");
     types.add<DestroyTurImg>("DestroyTurImg");
+    types.add<TextPlate>("TextPlate");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "screens/battle_hud/DamagePop.h"
 
+#include <algorithm>
 #include <random>
 
 #include "core/DelayDestroy.h"
@@ -8,6 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -39,7 +41,19 @@ void DamagePop::dmpSetDamage(const glm::vec3& position, int damage, bool critica
     }
     static std::mt19937 spread{std::random_device{}()};
     std::uniform_real_distribution<float> across(-50, 50), up(0, 10);
-    own->setLocalPosition(own->localPosition() + glm::vec3(across(spread), up(spread), 0));
+    glm::vec3 at = own->localPosition() + glm::vec3(across(spread), up(spread), 0);
+    // A hit at the screen's edge keeps its whole number on the screen.
+    const auto* area = dynamic_cast<const engine::ui::RectTransform*>(own->parent());
+    const engine::ui::Text* label = damageLabel.get();
+    if (area && label && label->rectTransform()) {
+        const glm::vec2 half = area->rect().size() * 0.5f;
+        const glm::vec2 reach =
+            label->rectTransform()->sizeDelta() * glm::vec2(label->transform()->localScale()) * 0.5f;
+        const glm::vec2 room = glm::max(half - reach, glm::vec2(0.0f));
+        at.x = std::clamp(at.x, -room.x, room.x);
+        at.y = std::clamp(at.y, -room.y, room.y);
+    }
+    own->setLocalPosition(at);
     if (auto* animator = animatorObj.get()) animator->Play("DamagePop");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "helpers/HelperUtils.h"
 #include "screens/battle_hud/DamagePop.h"
 #include "screens/battle_hud/HudItems.h"
@@ -138,7 +139,14 @@ NoticeCache* MessageNotice::take(engine::GameObject* templateObj) {
     }
     auto* notice = pool->ocpNew<NoticeCache>(templateObj->name(), templateObj, noticeTrans.get(),
                                              templateObj->transform()->localPosition());
-    if (notice) notice->transform()->setLocalScale(glm::vec3(1.0f));
+    if (!notice) return nullptr;
+    notice->transform()->setLocalScale(glm::vec3(1.0f));
+    // A template that was never laid out (it stays hidden) has no local position yet: a notice stands
+    // where its template is placed, above the sight, not over the numbers of a hit.
+    using engine::ui::RectTransform;
+    if (auto* from = dynamic_cast<RectTransform*>(templateObj->transform()))
+        if (auto* to = dynamic_cast<RectTransform*>(notice->transform()))
+            to->setAnchoredPosition(from->anchoredPosition());
     return notice;
 }
 
