@@ -217,6 +217,36 @@ def selection_frame(size=108):
     return draw(s, s, [(lambda x, y: outer(x, y) and not inner(x, y), (255, 217, 77, 255))])
 
 
+def trend_icon(kind):
+    """A strength of the tank on a small coloured badge: attack a shell, armour a shield, speed a chevron pair."""
+    def paint(size=32):
+        s = size
+        c = s / 2
+        ground = {"attack": (196, 70, 52, 255), "armor": (60, 110, 190, 255), "speed": (58, 160, 84, 255)}[kind]
+        white = (250, 248, 240, 255)
+        layers = [(rounded_box(1, 1, s - 1, s - 1, s * 0.22), shade(ground, 0.7)),
+                  (rounded_box(2.5, 2.5, s - 2.5, s - 2.5, s * 0.19), ground)]
+        if kind == "attack":
+            layers += [(lambda x, y: (x - c) ** 2 + (y - s * 0.36) ** 2 <= (s * 0.13) ** 2 and y <= s * 0.36, white),
+                       (box(c - s * 0.13, s * 0.36, c + s * 0.13, s * 0.70), white),
+                       (box(c - s * 0.17, s * 0.72, c + s * 0.17, s * 0.80), white)]
+        elif kind == "armor":
+            top, bottom, half = s * 0.20, s * 0.82, s * 0.30
+
+            def shield(x, y):
+                if not (top <= y <= bottom):
+                    return False
+                if y <= s * 0.52:
+                    return abs(x - c) <= half
+                return abs(x - c) <= half * (bottom - y) / (bottom - s * 0.52)
+            layers += [(shield, white), (box(c - s * 0.04, s * 0.28, c + s * 0.04, s * 0.70), shade(ground, 0.85))]
+        else:
+            layers += [(thick_polyline([(s * 0.26, s * 0.24), (s * 0.48, c), (s * 0.26, s * 0.76)], s * 0.12), white),
+                       (thick_polyline([(s * 0.50, s * 0.24), (s * 0.72, c), (s * 0.50, s * 0.76)], s * 0.12), white)]
+        return draw(s, s, layers)
+    return paint
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -234,6 +264,10 @@ PICTURES = {
     "icon_item/icon_equip_2002.png": (48, 48, gun_icon((92, 104, 96, 255), (58, 66, 60, 255), 17, 8, 10, True)),
     # Ranger: a long thin gun on a sand plate.
     "icon_item/icon_equip_2005.png": (48, 48, gun_icon((150, 128, 78, 255), (96, 80, 46, 255), 27, 4, 7, False)),
+    # The strengths bars of the equipment window: attack, armour and speed.
+    "icon_item/ui_trend_attack.png": (32, 32, trend_icon("attack")),
+    "icon_item/ui_trend_armor.png": (32, 32, trend_icon("armor")),
+    "icon_item/ui_trend_speed.png": (32, 32, trend_icon("speed")),
 }
 
 if __name__ == "__main__":
