@@ -156,6 +156,12 @@ std::string HelperTimeTexts::hlpGetCountDownTimeStringMDHMS(int s, bool useOrigi
     return fill(useOriginal, "{0}", "ui_time_mod_format_s", {plain(s % 60)});
 }
 
+std::string HelperTimeTexts::hlpGetValidTimeString(int s) {
+    if (s >= Day)
+        return fill(false, "", s / Day == 1 ? "ui_time_format_d1" : "ui_time_format_d", {plain(s / Day)});
+    return fill(false, "", "ui_time_format_h", {plain(s / Hour)});
+}
+
 std::string HelperTimeTexts::hlpGetCountDownTimeStringBig(int s, bool useOriginal) {
     if (s >= Day) return fill(useOriginal, "{0}", "ui_time_format_d", {plain(s / Day)});
     if (s >= Hour) return fill(useOriginal, "{0}", "ui_time_format_h", {plain(s / Hour)});

@@ -27,7 +27,9 @@
 #include "screens/accessory_device/SkinWindow.h"
 #include "screens/accessory_device/SuperWeaponItem.h"
 #include "screens/accessory_device/SuperWeaponWindow.h"
+#include "screens/garage/EquipOverTimeItem.h"
 #include "screens/garage/EquipRenewInfoItem.h"
+#include "screens/shop/ShopItem.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -167,6 +169,8 @@ TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
 
 TEST(DeviceTextsTest, BadgesAndCountdownsReadAsTheCellsShowThem) {
     Localization::Set("en", Localization::Dictionary{{"ui_time_format_d", "{0} days"},
+                                                     {"ui_time_format_d1", "{0} day"},
+                                                     {"ui_forever", "Forever"},
                                                      {"ui_time_format_h", "{0} hours"},
                                                      {"ui_time_format_dh", "{0}d {1}h"},
                                                      {"ui_time_format_hm", "{0}h {1}m"},
@@ -178,8 +182,19 @@ TEST(DeviceTextsTest, BadgesAndCountdownsReadAsTheCellsShowThem) {
     EXPECT_EQ(DeviceItem::leftText(86401), "01d 00h 00m");
     EXPECT_EQ(DeviceWindowOther::superWeaponLeft(86400), "01d 00h");
     EXPECT_EQ(DeviceWindowOther::superWeaponLeft(86399), "24h 00m");
-    EXPECT_EQ(SuperWeaponItem::validityText(172799), "1 days");
-    EXPECT_EQ(SuperWeaponItem::validityText(3599), "0 hours");
+    // A super weapon's offer, a renewal option and a shop row read one length alike: one day in the
+    // singular, hours below a day.
+    const struct {
+        int seconds;
+        const char* text;
+    } lengths[] = {
+        {172799, "1 day"}, {86400, "1 day"}, {172800, "2 days"}, {86399, "23 hours"}, {3599, "0 hours"}};
+    for (const auto& l : lengths) {
+        EXPECT_EQ(SuperWeaponItem::validityText(l.seconds), l.text) << l.seconds;
+        EXPECT_EQ(EquipOverTimeItem::durationText(l.seconds, true), l.text) << l.seconds;
+        EXPECT_EQ(ShopItem::validityText(l.seconds, 1), l.text) << l.seconds;
+    }
+    EXPECT_EQ(EquipOverTimeItem::durationText(0, true), "Forever");
     EXPECT_EQ(SkinItem::exchangeCount(3, 80), 3);  // the ceiling of 2.4
     EXPECT_EQ(SkinItem::exchangeCount(5, 50), 3);
     Localization::Set("", Localization::Dictionary{});

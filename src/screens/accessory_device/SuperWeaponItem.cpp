@@ -60,9 +60,7 @@ void SuperWeaponItem::objDisable(engine::Transform* poolroot) {
 }
 
 std::string SuperWeaponItem::validityText(int seconds) {
-    return seconds >= 86400
-               ? formatComposite(Localization::Get("ui_time_format_d"), {std::to_string(seconds / 86400)})
-               : formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(seconds / 3600)});
+    return HelperTimeTexts::hlpGetValidTimeString(seconds);
 }
 
 std::string SuperWeaponItem::freeTrialLength() {

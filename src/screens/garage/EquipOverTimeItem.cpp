@@ -36,9 +36,7 @@ EquipOverTimeItem::EquipOverTimeItem() : money_([this](std::int64_t v) { MoneyUp
 
 std::string EquipOverTimeItem::durationText(int seconds, bool forever) {
     if (forever && seconds == 0) return Localization::Get("ui_forever");
-    return seconds > 86399
-               ? formatComposite(Localization::Get("ui_time_format_d"), {std::to_string(seconds / 86400)})
-               : formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(seconds / 3600)});
+    return HelperTimeTexts::hlpGetValidTimeString(seconds);
 }
 
 int EquipOverTimeItem::discountOff(const std::string& shopno) {

@@ -80,12 +80,7 @@ ShopItem::Goods ShopItem::goodsOf(const std::string& number) {
 
 std::string ShopItem::validityText(std::int32_t validTime, std::int32_t stack) {
     if (validTime < 1) return std::to_string(stack);
-    // One day reads in the singular.
-    if (validTime >= 86400)
-        return formatComposite(
-            Localization::Get(validTime / 86400 == 1 ? "ui_time_format_d1" : "ui_time_format_d"),
-            {std::to_string(validTime / 86400)});
-    return formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(validTime / 3600)});
+    return HelperTimeTexts::hlpGetValidTimeString(validTime);
 }
 
 void ShopItem::subscribe(bool add) {
