@@ -324,6 +324,7 @@ TEST_F(DeviceScreensTest, TheSkinWindowDrawsWholeForALevelFortyPlayer) {
         EXPECT_FLOAT_EQ(w->UserExp->value(), shortTable ? 0.0f : 0.5f);
         EXPECT_FALSE(cells<SkinItem>(w->itemPanel.get()).empty()) << shortTable;
         EXPECT_EQ(w->UserLvCount->text(), "<color=#8BD1FFFF>Lv.</color>40");
+        EXPECT_NE(w->UserLvImg.get(), nullptr) << "the card carries the military badge";
         UIManager::UIMCloseWindow(SkinWindow::kName, false, true);
         frame();
     }
