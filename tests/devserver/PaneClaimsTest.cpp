@@ -87,7 +87,7 @@ TEST_F(PaneClaimsTest, ACompleteLetterGroupPaysOnceAndUsesItsLetters) {
     claim.params()->set_id("nosuch");
     EXPECT_EQ(codeOf<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim), 2);
     claim.params()->set_id("collectletters");
-    // A new account holds no letter, and the layout's group of no letters pays nothing.
+    // A new account holds no letter: no group is complete.
     EXPECT_EQ(recordOf("collectletters")->optioninfo(), "{}");
     const std::int64_t crystal = state()->user()->crystal();
     EXPECT_EQ(codeOf<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim), 5);

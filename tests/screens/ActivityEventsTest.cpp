@@ -241,10 +241,16 @@ TEST_F(ActivityEventsTest, HeldLettersFillTheirOccurrencesInLayoutOrder) {
     for (int i = 0; i < root->childCount(); ++i)
         shown.push_back(root->GetChild(i)->gameObject()->GetComponent<LetterItem>()->img->enabled());
     EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
-    // The empty group is complete from the start: the claim button shows.
+    // No group is complete yet: no claim.
+    EXPECT_FALSE(page->IsBtnShow);
+    EXPECT_FALSE(active(page->getBtnObj));
+    EXPECT_EQ(marks, (std::vector<bool>{false}));
+    // The one-letter group complete: the claim button shows, and a second press sends nothing more.
+    act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10001":1,"10002":1}})")}, std::nullopt);
+    page->TapRefresh("collectletters", [&](bool on) { marks.push_back(on); });
     EXPECT_TRUE(page->IsBtnShow);
     EXPECT_TRUE(active(page->getBtnObj));
-    EXPECT_EQ(marks, (std::vector<bool>{true}));
+    EXPECT_EQ(marks, (std::vector<bool>{false, true}));
     page->GetBtn();
     page->GetBtn();
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_COLLECT_REWARD), 1u);
