@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "LookWorld.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "engine/Debug.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
@@ -181,6 +183,26 @@ std::vector<Scene> scenes() {
         {"FightModMaxWindow+events", "FightModMaxWindow",
          [](const auto&) {
              openWith("FightModMaxWindow", {{"mod", std::string("PVE")}});
+         }},
+        // The shop's top-up window as the crystal and coin "+" buttons open it, on their tabs.
+        {"RechargeWindow+crystals", "RechargeWindow",
+         [](const auto&) {
+             openWith("RechargeWindow", stringParams({{"tabKey", "dd"}}));
+         }},
+        {"RechargeWindow+coins", "RechargeWindow",
+         [](const auto&) {
+             openWith("RechargeWindow", stringParams({{"tabKey", "dollar"}}));
+         }},
+        // The garage's Upgrade button on the new player's tank: the garage's tank turns to the chosen part
+        // and says so, and the window then draws the part's upgrade block and figures.
+        {"LevelUpWindow+from the garage", "LevelUpWindow",
+         [](const auto& frames) {
+             UIManager::ShowRequest request;
+             request.winType = WindowType::WT_WINDOW;
+             request.tweenType = TweenType::ZOOM;
+             UIManager::UIMShowWindow("LevelUpWindow", nullptr, request);
+             frames();
+             Messenger::Broadcast(gameEventKey(GameEvents::EVT_FOUCE_TANK_PART_CHANGE_FINISH), false);
          }},
         // A friend's or a ranked player's profile: the full visit screen and its driver screen.
         {"VisitMaxWindow", "VisitMaxWindow", [](const auto& frames) { visitSeed("VisitMaxWindow", frames); }},
