@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,11 +16,15 @@
 #include "LookWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "lua/LuaManager.h"
+#include "lua/ManagerRegistry.h"
+#include "lua/PanelManager.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
@@ -128,6 +133,28 @@ void visitSeed(const std::string& name, const std::function<void()>& frames) {
     UIManager::UIMShowWindow(name, nullptr, request);
 }
 
+// The sample scripts over the sample data, for a window whose figures the scripts reckon (the part
+// upgrades' properties and attack rating); the scene's test stops them again (stopScripts).
+std::optional<std::string> scriptsSavedAssets;
+
+void startScripts() {
+    scriptsSavedAssets = engine::Application::streamingAssetsPath();
+    engine::Application::setStreamingAssetsPath(kLookSample);
+    auto* lua = engine::GameObject::Create("LuaGameManager")->AddComponent<LuaManager>();
+    ManagerRegistry::Add(std::string(LuaManager::kName), lua);
+    ManagerRegistry::Add(std::string(PanelManager::kName), lua->gameObject()->AddComponent<PanelManager>());
+    lua->startWithAssetBundles("{}");
+    lua->CallFunctionP("DataAccessor.ParserData", readSampleData());
+}
+
+void stopScripts() {
+    if (!scriptsSavedAssets) return;
+    ManagerRegistry::Remove(LuaManager::kName);
+    ManagerRegistry::Remove(PanelManager::kName);
+    engine::Application::setStreamingAssetsPath(*scriptsSavedAssets);
+    scriptsSavedAssets.reset();
+}
+
 // gtest prints a scene by its name.
 void PrintTo(const Scene& scene, std::ostream* out) {
     *out << scene.name;
@@ -197,6 +224,7 @@ std::vector<Scene> scenes() {
         // and says so, and the window then draws the part's upgrade block and figures.
         {"LevelUpWindow+from the garage", "LevelUpWindow",
          [](const auto& frames) {
+             startScripts();
              UIManager::ShowRequest request;
              request.winType = WindowType::WT_WINDOW;
              request.tweenType = TweenType::ZOOM;
@@ -312,7 +340,13 @@ std::string sceneTestName(std::string name) {
 
 // Each scene in a world of its own, as a player who has just logged in finds it: what one window
 // leaves behind (a list it asked for, a pooled row) never changes what the next one shows.
-class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface<Scene> {};
+class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface<Scene> {
+protected:
+    void TearDown() override {
+        stopScripts();
+        LookSweepTest::TearDown();
+    }
+};
 
 TEST_P(LookSceneTest, LooksRightToAPlayer) {
     const Scene& scene = GetParam();
