@@ -63,6 +63,8 @@ TEST_F(RechargeLogLineTest, AnExchangeAboveThePlainAmountShowsItsMultipleAndAnyO
         // Single precision, at most seven significant digits.
         {133, "add 10|133|1.33"},
         {100000001, "add 10|100000001|1000000"},
+        // From eight digits on the exponent form, with a capital E.
+        {5000000000, "add 10|5000000000|5E+07"},
         {100, "get 10|100|20"},
         {40, "get 10|40|20"},
         {0, "get 10|0|20"},

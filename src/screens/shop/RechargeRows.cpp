@@ -97,9 +97,10 @@ void RechargeLogItem::itemRefresh(const std::any& value) {
     const std::int32_t add = configInt("dollar.exchange.randomadd");
     if (*coins > get && get != 0) {
         const float times = static_cast<float>(*coins) / static_cast<float>(get);
+        // The float's general form: at most seven significant digits, 5E+07 from eight digits on.
         DesText->setText(formatComposite(Localization::Get("ui_exchange_add_des"),
                                          {std::to_string(cost), std::to_string(*coins),
-                                          fmt::format("{:.7g}", static_cast<double>(times))}));
+                                          fmt::format("{:.7G}", static_cast<double>(times))}));
     } else {
         DesText->setText(
             formatComposite(Localization::Get("ui_exchange_get_des"),
