@@ -269,12 +269,15 @@ TEST_F(GarageTest, ALegionPictureThatIsNoPlainAssetNameShowsTheDefaultIcon) {
     }
 }
 
-// A driver number without a row shows an empty seat, and says so once.
+// A driver number without a row shows an empty seat, and says so once. The warning is said once per
+// process, so each run of this test takes a number no other test (or earlier run) gave a seat.
 TEST_F(GarageTest, ASeatWhoseDriverHasNoRowShowsEmpty) {
+    static int run = 0;
+    const std::string driverNo = std::to_string(98700 + run++);
     me().set_lv(5);
     auto driver = std::make_shared<protocol::Driver>();
     driver->set_id("d1");
-    driver->set_driverno("9999");
+    driver->set_driverno(driverNo);
     driver->set_used(1);
     s().drcLogin({driver});
     engine::LogCapture log;
@@ -284,7 +287,7 @@ TEST_F(GarageTest, ASeatWhoseDriverHasNoRowShowsEmpty) {
     EXPECT_FALSE(panel->BottomDriverList[0]->enabled());
     EXPECT_FALSE(panel->BottomDriverLockList[0]->enabled());
     EXPECT_EQ(panel->BottomDriverBgList[0]->sprite(), panel->DefaultCentBg);
-    EXPECT_EQ(log.count("driver without a row: 9999"), 1u);
+    EXPECT_EQ(log.count("driver without a row: " + driverNo), 1u);
     EXPECT_TRUE(panel->BottomDriverLockList[3]->enabled());  // a seat above the player's level
 }
 
