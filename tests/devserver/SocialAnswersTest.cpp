@@ -9,6 +9,8 @@
 #include "protocol/account_items/platform.h"
 #include "protocol/account_items/profile.h"
 #include "protocol/account_items/reports.h"
+#include "protocol/legion/legion_records.h"
+#include "protocol/legion/legion_requests.h"
 #include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_friends.h"
@@ -458,6 +460,52 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
             if (e->used() == 1) used.push_back(e->equipno().value_or(""));
         ASSERT_EQ(used.size(), 2u) << c.seed;
         EXPECT_EQ(used[0], c.tankInUse) << c.seed;
+    }
+}
+
+// A visit carries the visited player's legion (its summary, without member lists) and membership: the
+// seed legions' leaders and members, a player who joined one, and nothing for a player in no legion.
+TEST_F(SocialAnswersTest, AVisitCarriesTheVisitedPlayersLegionAndMembership) {
+    const auto watch = [&](std::int64_t target) {
+        WatchUserRequest request;
+        request.set_params(std::make_shared<WatchUserRequest::Params>());
+        request.params()->set_target(target);
+        const auto reply = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
+        return reply ? reply->data() : nullptr;
+    };
+    const auto none = watch(other.id);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->legion());
+    EXPECT_FALSE(none->ulegion());
+
+    // The level and military points that joining asks for.
+    state(other)->user()->set_lv(12);
+    state(other)->user()->set_militaryrank(1500);
+    LegionJoinRequest join;
+    join.set_params(std::make_shared<LegionJoinRequest::Params>());
+    join.params()->set_id(7001);
+    other.request(L::Logic, C::MSG_LEGION_JOIN, join);
+    const auto joined = await<LegionJoinResponse>(other, C::MSG_LEGION_JOIN);
+    ASSERT_TRUE(joined && joined->responseBase());
+    ASSERT_EQ(joined->responseBase()->code(), 1);
+
+    struct Case {
+        std::int64_t player;
+        std::int64_t legion;
+        const char* name;
+        std::int32_t job;
+    };
+    for (const Case c : {Case{800004, 7002, "Red Dawn", 100}, Case{800002, 7001, "Iron Wolves", 100},
+                         Case{800001, 7001, "Iron Wolves", 8}, Case{800003, 7003, "North Star", 100},
+                         Case{other.id, 7001, "Iron Wolves", 0}}) {
+        const auto d = watch(c.player);
+        ASSERT_TRUE(d && d->legion() && d->ulegion()) << c.player;
+        EXPECT_EQ(d->legion()->id(), c.legion) << c.player;
+        EXPECT_EQ(d->legion()->name(), c.name) << c.player;
+        EXPECT_TRUE(d->legion()->member().empty()) << c.player;
+        EXPECT_EQ(d->ulegion()->id(), c.player);
+        EXPECT_EQ(d->ulegion()->legionid(), c.legion) << c.player;
+        if (c.player != other.id) EXPECT_EQ(d->ulegion()->job(), c.job) << c.player;
     }
 }
 

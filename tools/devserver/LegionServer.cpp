@@ -136,6 +136,20 @@ std::shared_ptr<Legion> LegionServer::legion(std::int64_t id) const {
     return found == legions_.end() ? nullptr : found->second;
 }
 
+LegionServer::Membership LegionServer::membershipOf(std::int64_t accountId) const {
+    const Seat seat = seatOf(accountId);
+    if (!seat.legion) return {};
+    const auto state = states_.get(accountId);
+    if (state && state->ulegion() && state->ulegion()->legionid() == seat.legion->id())
+        return {summary(*seat.legion), std::make_shared<Ulegion>(*state->ulegion())};
+    // A seed player has no state: its record is its member row's.
+    auto record = std::make_shared<Ulegion>();
+    record->set_id(accountId);
+    record->set_legionid(seat.legion->id());
+    record->set_job(seat.member->job());
+    return {summary(*seat.legion), record};
+}
+
 // ------------------------------------------------------------------ records
 
 LegionServer::Seat LegionServer::seatOf(std::int64_t accountId) const {

@@ -14,6 +14,7 @@ namespace game::protocol {
 class Legion;
 class LegionMember;
 class LegionEvent;
+class Ulegion;
 class ChangeData;
 }  // namespace game::protocol
 
@@ -34,6 +35,14 @@ public:
 
     // A legion by id; null for none.
     std::shared_ptr<game::protocol::Legion> legion(std::int64_t id) const;
+
+    // A player's legion as a visitor of the profile sees it: the legion's summary (no member, event or
+    // battle lists) and the player's membership record; nulls for a player in no legion.
+    struct Membership {
+        std::shared_ptr<game::protocol::Legion> legion;
+        std::shared_ptr<game::protocol::Ulegion> ulegion;
+    };
+    Membership membershipOf(std::int64_t accountId) const;
 
     // The operator's battle report between two legions: filed with both (the newest "legion.report.num"
     // kept) and pushed (6032) to the online members of both. False when either legion is unknown or

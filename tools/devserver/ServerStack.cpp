@@ -31,6 +31,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
     logins_.setLocks(options.loginLockSeconds, options.loginClock);
     logins_.install(server);
     inventory_.install(server);
+    social_.useLegions(legions_);
     social_.install(server);
     legions_.install(server);
     actives_.install(server);

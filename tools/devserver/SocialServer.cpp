@@ -9,6 +9,7 @@
 #include "ActiveClaimKit.h"
 #include "GameDataFile.h"
 #include "InventoryAnswer.h"
+#include "LegionServer.h"
 #include "ProfileRules.h"
 #include "RankBoards.h"
 #include "Replies.h"
@@ -24,6 +25,7 @@
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/change_sets.h"
 #include "protocol/codec/commands.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/social_activity/SocialRecordTexts.h"
 #include "protocol/social_activity/activity_reward_claims.h"
 #include "protocol/social_activity/social_chat.h"
@@ -568,6 +570,11 @@ void SocialServer::watchUser(DevServer& server, const Session& session, const De
             data->set_equipnum(static_cast<std::int32_t>(data->equip().size() / 2));
             data->set_totalfight(tankRating(data->equip()));
             data->set_skin("");
+            if (legions_) {
+                auto membership = legions_->membershipOf(request.params()->target());
+                if (membership.legion) data->set_legion(membership.legion);
+                if (membership.ulegion) data->set_ulegion(membership.ulegion);
+            }
             response.set_data(data);
             return kOk;
         });

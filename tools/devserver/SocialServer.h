@@ -22,6 +22,7 @@ namespace devserver {
 
 struct SocialSeed;
 class TeamServer;
+class LegionServer;
 
 // The logic server's social side: follows and applications, gifts, the player lookups, mail, the
 // notices and one-time rewards, VIP gifts, rankings, profile edits and chat. Each request is held to the
@@ -35,6 +36,8 @@ public:
     SocialServer(PlayerStates& states, const LoginServers& logins, const InventoryData& data,
                  const TeamServer& teams);
     void install(DevServer& server);
+    // The legions whose names and memberships the profile answers carry.
+    void useLegions(const LegionServer& legions) { legions_ = &legions; }
 
     // Another player's public fields only: no currencies, account name or invite code.
     static std::shared_ptr<game::protocol::User> publicUser(const game::protocol::User& user);
@@ -121,6 +124,7 @@ private:
     const LoginServers& logins_;
     const InventoryData& data_;
     const TeamServer& teams_;
+    const LegionServer* legions_ = nullptr;
     std::map<std::int64_t, std::set<std::int64_t>> seedFollows_;
     std::map<std::int64_t, std::set<std::int64_t>> seedApplications_;  // seed -> applicants
     // The welcome notice is posted when the server starts: a fresh server's notice is fresh, and any
