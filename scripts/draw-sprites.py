@@ -247,6 +247,29 @@ def trend_icon(kind):
     return paint
 
 
+def letter_slot(size=84):
+    """A letter not yet gathered: the card's place as a dashed cream outline on a dark, see-through ground,
+    with a question mark where the letter goes."""
+    s = size
+    cream = (250, 240, 215, 255)
+    outer = rounded_box(2, 2, s - 2, s - 2, s * 0.10)
+    inner = rounded_box(5, 5, s - 5, s - 5, s * 0.07)
+    dash = s / 7
+
+    def dashed(x, y):
+        if not (outer(x, y) and not inner(x, y)):
+            return False
+        along = x if min(y, s - y) < min(x, s - x) else y
+        return (along - s * 0.06) % dash < dash * 0.6
+    c = s / 2
+    arc = [(c + s * 0.13 * math.cos(a), s * 0.38 + s * 0.13 * math.sin(a))
+           for a in [math.pi * (1.0 + i / 8) for i in range(13)]]
+    hook = arc + [(c, s * 0.56), (c, s * 0.62)]
+    return draw(s, s, [(inner, (12, 28, 24, 140)), (dashed, cream),
+                       (thick_polyline(hook, s * 0.07), cream),
+                       (lambda x, y: (x - c) ** 2 + (y - s * 0.73) ** 2 <= (s * 0.045) ** 2, cream)])
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -257,6 +280,7 @@ PICTURES = {
     "UI/Common/ui_power_arc.png": (240, 120, power_arc),
     "UI/Common/ui_ring.png": (44, 44, ring),
     "UI/Common/ui_lv_pip.png": (28, 28, level_pip),
+    "UI/SignIn/letter_slot.png": (84, 84, letter_slot),
     "UI/Accessory/slot_ammo.png": (52, 52, empty_slot(cartridge)),
     "UI/Accessory/slot_super.png": (52, 52, empty_slot(star)),
     "UI/Accessory/slot_selected.png": (108, 108, selection_frame),

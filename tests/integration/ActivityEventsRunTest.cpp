@@ -59,10 +59,10 @@ PlayLogs playOnce(const TempDir& state, const TempDir& home, const std::string& 
 }
 
 // The activity screens of a new guest against the dev server: the turntable counts down to its first
-// turn (no time online yet, nothing to spin), the activity list and advert cards show, and the gift code
-// pays once by mail while its second try is refused. The account keeps no letter and no spending.
-// Later, as a veteran with 650 seconds online, one spin of the unlocked turn turns the wheel to the
-// server's reward.
+// turn (no time online yet, nothing to spin), the activity list and advert cards show, the gift code
+// pays once by mail while its second try is refused, and the Letters page shows its empty slots and no
+// claim. The account keeps no letter and no spending. Later, as a veteran with 650 seconds online, one
+// spin of the unlocked turn turns the wheel to the server's reward.
 TEST(ActivityEventsRun, ANewGuestsWheelCountsDownAVeteransSpinsOnceAndAGiftCodePaysOnce) {
     TempDir state, clientHome;
     const PlayLogs first = playOnce(state, clientHome, "activity-events.json");
@@ -85,7 +85,8 @@ TEST(ActivityEventsRun, ANewGuestsWheelCountsDownAVeteransSpinsOnceAndAGiftCodeP
         ASSERT_TRUE(record) << no;
         EXPECT_EQ(record->at("optioninfo"), json::value("{}")) << no;
     }
-    for (const char* png : {"turntable-open.png", "activities.png", "advert.png", "giftcode.png"})
+    for (const char* png :
+         {"turntable-open.png", "activities.png", "advert.png", "giftcode.png", "letters.png"})
         EXPECT_GT(clientHome.read(png).size(), 1000u) << png;
 
     // The same account after long play: 650 seconds online unlock the wheel's first turn.
