@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -402,7 +403,8 @@ private:
     }
 
     void lookAtPlace(const Shown& s) {
-        const Rect r = s.seen;
+        const Rect footprint = roundFootprint(*s.item).value_or(s.item->screen);
+        const Rect r = footprint.intersect(s.item->clip);
         if (r.empty()) return;
         // Anything as large as the screen is a backdrop: what lies past the edge was never meant to show.
         if (r.width >= screen_.width * 0.95f && r.height >= screen_.height * 0.95f) return;
@@ -411,7 +413,7 @@ private:
         const Rect& clip = s.item->clip;
         const bool masked = clip.x > screen_.x + 1 || clip.y > screen_.y + 1 ||
                             clip.xMax() < screen_.xMax() - 1 || clip.yMax() < screen_.yMax() - 1;
-        const Rect laid = masked ? r : s.item->screen;
+        const Rect laid = masked ? r : footprint;
         const float out = std::max({screen_.x - laid.x, laid.xMax() - screen_.xMax(), screen_.y - laid.y,
                                     laid.yMax() - screen_.yMax()});
         if (out > 2) {
@@ -419,28 +421,62 @@ private:
                 fmt::format("reaches {:.0f} px past the screen's {} edge", out, edgeName(laid, screen_)));
             return;
         }
-        if (outsideOf(s, frame_, framePath_, "the window's frame")) return;
+        if (outsideOf(s, r, frame_, framePath_, "the window's frame")) return;
         // A pop-up that a window holds (a template of its own, named as a window: a row's action bubble)
         // is framed by its plate: its own image, else the first image among its children.
         for (const engine::Transform* t = s.item->object->transform()->parent();
              t && t->gameObject() != &window_; t = t->parent()) {
             if (!t->gameObject()->name().ends_with("Window")) continue;
             if (const Shown* plate = plateOf(*t->gameObject()))
-                outsideOf(s, plate->seen, plate->path, "its pop-up's plate");
+                outsideOf(s, r, plate->seen, plate->path, "its pop-up's plate");
             break;
         }
     }
 
-    // A finding when `s` lies mostly beyond `frame`; false for the frame itself and what holds it.
-    bool outsideOf(const Shown& s, const Rect& frame, const std::string& framePath, const char* what) {
+    // A finding when `s`, seen at `r`, lies mostly beyond `frame`; false for the frame itself and what
+    // holds it.
+    bool outsideOf(const Shown& s, const Rect& r, const Rect& frame, const std::string& framePath,
+                   const char* what) {
         if (framePath.empty() || s.path == framePath || framePath.rfind(s.path + "/", 0) == 0) return false;
-        const Rect r = s.seen;
         const float outside = area(r) - area(r.intersect(frame));
         const float beyond =
             std::max({frame.x - r.x, r.xMax() - frame.xMax(), frame.y - r.y, r.yMax() - frame.yMax()});
         if (beyond <= 8 || outside <= 0.2f * area(r)) return false;
         add(s, "spill",
             fmt::format("lies {:.0f} px outside {} {} ({})", beyond, what, framePath, edgeName(r, frame)));
+        return true;
+    }
+
+    // A turned image whose picture is round (a wheel: nothing drawn outside the circle its square holds)
+    // reaches only as far as that circle, whatever its turn; the corners of its turned square are clear.
+    // Everything else is measured by its bounds on the screen, the bounds of the turned rectangle.
+    std::optional<Rect> roundFootprint(const DrawItem& item) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        const Rect& d = item.drawn;
+        if (!image || item.turn == 0 || image->sprite().empty() ||
+            image->type() != engine::ui::ImageType::Simple || std::abs(d.width - d.height) > 1)
+            return std::nullopt;
+        const auto [known, fresh] = roundSprites_.try_emplace(image->sprite(), false);
+        if (fresh) known->second = isRoundPicture(image->sprite());
+        if (!known->second) return std::nullopt;
+        const glm::vec2 c = d.center();
+        const float radius = d.width / 2;
+        return Rect{c.x - radius, c.y - radius, 2 * radius, 2 * radius};
+    }
+
+    // No pixel of the sprite outside the circle its rectangle holds shows (a small margin for the rim's
+    // smoothing).
+    bool isRoundPicture(const std::string& name) {
+        const auto sprite = engine::ui::SpriteLibrary::of(ui_.engine()).sprite(name);
+        if (!sprite || !sprite->texture || sprite->rect.empty()) return false;
+        const Bitmap& px = sprite->texture->pixels;
+        const Rect& r = sprite->rect;
+        const float cx = r.x + r.width / 2, cy = r.y + r.height / 2, radius = std::min(r.width, r.height) / 2;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()) && y < px.height; ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()) && x < px.width; ++x) {
+                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+                if (dx * dx + dy * dy > radius * radius * 1.04f && px.pixel(x, y).a > 16) return false;
+            }
         return true;
     }
 
@@ -597,6 +633,7 @@ private:
     Rect screen_, frame_;
     std::string framePath_;
     std::vector<Finding> findings_;
+    std::map<std::string, bool> roundSprites_;  // sprite name: its picture is round
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/Messenger.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -397,6 +398,36 @@ std::string paramName(const ::testing::TestParamInfo<Scene>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LookSceneTest, ::testing::ValuesIn(chosenScenes()), paramName);
+
+// The spill rule measures a turned round picture by its circle: the online wheel turned half a quarter
+// stays on the screen although the bounds of its turned square reach past the bottom edge; the same
+// square with a picture that fills its corners spills there.
+TEST_F(LookSweepTest, ATurnedWheelIsMeasuredByItsCircleAndATurnedSquareByItsCorners) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow("TurntableWindow", nullptr, request);
+    for (int i = 0; i < 30; ++i) frame(0.05);
+    auto* window = UIManager::UIMGetOpened("TurntableWindow");
+    ASSERT_NE(window, nullptr);
+    auto* wheel = window->transform()->Find("Frame/Wheel");
+    ASSERT_NE(wheel, nullptr);
+    const auto wheelSpills = [&] {
+        // A turn alone does not ask for a new layout.
+        engine::ui::UiSystem::current().markDirty();
+        frame();
+        std::vector<std::string> details;
+        for (const auto& f : look::lookAt(engine::ui::UiSystem::current(), *window, "TurntableWindow"))
+            if (f.kind == "spill" && f.path == "TurntableWindow/Frame/Wheel") details.push_back(f.detail);
+        return details;
+    };
+    wheel->setLocalEulerAngles({0, 0, 45});
+    EXPECT_TRUE(wheelSpills().empty());
+    auto* image = wheel->gameObject()->GetComponent<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    image->setSprite("UI/UnKnow");
+    const auto square = wheelSpills();
+    ASSERT_EQ(square.size(), 1u);
+    EXPECT_NE(square[0].find("bottom edge"), std::string::npos) << square[0];
+}
 
 }  // namespace
 }  // namespace game
