@@ -505,7 +505,9 @@ TEST_F(SocialAnswersTest, AVisitCarriesTheVisitedPlayersLegionAndMembership) {
         EXPECT_TRUE(d->legion()->member().empty()) << c.player;
         EXPECT_EQ(d->ulegion()->id(), c.player);
         EXPECT_EQ(d->ulegion()->legionid(), c.legion) << c.player;
-        if (c.player != other.id) EXPECT_EQ(d->ulegion()->job(), c.job) << c.player;
+        if (c.player != other.id) {
+            EXPECT_EQ(d->ulegion()->job(), c.job) << c.player;
+        }
     }
 }
 
@@ -529,7 +531,9 @@ TEST(SocialSeedsTest, ASeedsMilitaryRankRisesWithItsLevel) {
         const std::string rank = rankOf(seed.militaryrank);
         ASSERT_FALSE(rank.empty()) << seed.nickname;
         EXPECT_GE(rank, previous) << seed.nickname;
-        if (seed.lv >= 10) EXPECT_GT(rank, table->begin()->key()) << seed.nickname;
+        if (seed.lv >= 10) {
+            EXPECT_GT(rank, table->begin()->key()) << seed.nickname;
+        }
         previous = rank;
     }
 }

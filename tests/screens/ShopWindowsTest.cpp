@@ -196,10 +196,14 @@ TEST_F(ShopWindowsTest, TheShopOpensOnItsOffersAndTheRechargeWindowOnTheTabOfIts
         recharge->update(&tab);  // as the window manager refreshes the open window
         frame();
         EXPECT_EQ(recharge->curTipname, c.tab) << c.key;
-        if (!c.texts.empty()) EXPECT_EQ(rows(c.part), c.texts) << c.key;
+        if (!c.texts.empty()) {
+            EXPECT_EQ(rows(c.part), c.texts) << c.key;
+        }
         const bool noted = recharge->refreshBottomText->gameObject()->activeSelf();
         EXPECT_EQ(noted, c.note != nullptr) << c.key;
-        if (c.note) EXPECT_EQ(recharge->refreshBottomText->text(), Localization::Get(c.note)) << c.key;
+        if (c.note) {
+            EXPECT_EQ(recharge->refreshBottomText->text(), Localization::Get(c.note)) << c.key;
+        }
     }
     EXPECT_FALSE(rows("Name").empty());  // the goods of "CONSUME"
 }
