@@ -53,7 +53,8 @@ Message* messageFor(std::int32_t key, const ProtocolValue& value) {
     const auto* message = std::get_if<std::shared_ptr<Message>>(&value);
     if (!message) invalidCast(key, "an integer value");
     if (!*message) return nullptr;
-    if (typeid(**message) != messageType(key).type) invalidCast(key, typeid(**message).name());
+    const Message& object = **message;
+    if (typeid(object) != messageType(key).type) invalidCast(key, typeid(object).name());
     return message->get();
 }
 
@@ -62,8 +63,10 @@ Message* messageFor(std::int32_t key, const ProtocolValue& value) {
 std::optional<std::int32_t> numberFor(const ProtocolValue& value) {
     if (const auto* command = std::get_if<Commands>(&value)) return static_cast<std::int32_t>(*command);
     if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
-    if (const auto* message = std::get_if<std::shared_ptr<Message>>(&value); message && *message)
-        invalidCast(ProtocolSerializerTable::kCommandsKey, typeid(**message).name());
+    if (const auto* message = std::get_if<std::shared_ptr<Message>>(&value); message && *message) {
+        const Message& object = **message;
+        invalidCast(ProtocolSerializerTable::kCommandsKey, typeid(object).name());
+    }
     return std::nullopt;
 }
 
