@@ -42,6 +42,15 @@ protected:
         const auto reply = ask<Response>(cmd, request);
         return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
     }
+    // The answer's code to buying `num` of a shop row or a coin-exchange step.
+    int buyItem(const std::string& productid, int num) {
+        BuyItemRequest r;
+        auto p = std::make_shared<BuyItemRequest::Params>();
+        p->set_productid(productid);
+        p->set_num(num);
+        r.set_params(p);
+        return codeOf<BuyItemResponse>(C::MSG_ITEM_BUY, r);
+    }
     std::shared_ptr<Equip> equip(LoopbackPlayer& p, const std::string& equipno) {
         for (const auto& e : state(p)->equip())
             if (e->equipno() == equipno) return e;
@@ -113,13 +122,6 @@ TEST_F(InventoryAnswersTest, EachCommandRefusesWithItsCode) {
         p->set_type(type);
         p->set_num(num);
         return codeOf<PrizeResponse>(C::MSG_PRIZE_GET, r);
-    };
-    const auto buyItem = [&](const std::string& shopno, int num) {
-        BuyItemRequest r;
-        auto p = paramsOf(r);
-        p->set_productid(shopno);
-        p->set_num(num);
-        return codeOf<BuyItemResponse>(C::MSG_ITEM_BUY, r);
     };
     const auto buyDriver = [&](const std::string& driverno, int buytype) {
         BuyDriverRequest r;
@@ -412,25 +414,18 @@ TEST_F(InventoryAnswersTest, PurchasesChargeTheDiscountedPricesAndOffersStopAtTh
 }
 
 TEST_F(InventoryAnswersTest, AnExchangeStepTradesItsCrystalsForItsCoinsAndAShortBalanceIsRefused) {
-    const auto exchange = [&](const std::string& step, int num) {
-        BuyItemRequest r;
-        auto p = paramsOf(r);
-        p->set_productid(step);
-        p->set_num(num);
-        return codeOf<BuyItemResponse>(C::MSG_ITEM_BUY, r);
-    };
     user().set_crystal(120);
     user().set_dollar(0);
-    EXPECT_EQ(exchange("c1", 2), 1);  // 2 x 10 crystals for 2 x 1000 coins
+    EXPECT_EQ(buyItem("c1", 2), 1);  // 2 x 10 crystals for 2 x 1000 coins
     EXPECT_EQ(user().crystal(), 100);
     EXPECT_EQ(user().dollar(), 2000);
-    EXPECT_EQ(exchange("c2", 1), 1);
+    EXPECT_EQ(buyItem("c2", 1), 1);
     EXPECT_EQ(user().crystal(), 0);
     EXPECT_EQ(user().dollar(), 14000);
-    const int cannotPay = exchange("c1", 1);
+    const int cannotPay = buyItem("c1", 1);
     EXPECT_NE(cannotPay, 1);
-    EXPECT_EQ(exchange("c9", 1), exchange("nothing", 1));  // no such step: refused as no such goods
-    EXPECT_NE(exchange("c1", 0), 1);
+    EXPECT_EQ(buyItem("c9", 1), buyItem("nothing", 1));  // no such step: refused as no such goods
+    EXPECT_NE(buyItem("c1", 0), 1);
     EXPECT_EQ(user().dollar(), 14000);
 }
 
