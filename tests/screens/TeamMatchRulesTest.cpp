@@ -547,6 +547,36 @@ TEST_F(LobbyShelf, AStealthItemTakenOnTheShelfFillsASlotAndGivenBackThereClearsT
     EXPECT_FALSE(s().itmHandle.itmIsTokenFightItem("s4003"));
 }
 
+// A super weapon's offer reads its length as the shop rows do: one day in the singular, hours below a day.
+TEST_F(LobbyShelf, ASuperWeaponOfferReadsItsLengthInDaysOrHoursOneDayInTheSingular) {
+    Localization::Set("en", {{"ui_time_format_d", "{0} days"},
+                             {"ui_time_format_d1", "{0} day"},
+                             {"ui_time_format_h", "{0} hours"},
+                             {"equip_name_2600", "Air strike"}});
+    lobby->closeFriendPanel();
+    run(0.2);
+    formTeamItem2* row = shelfRow("s4003");
+    ASSERT_NE(row, nullptr);
+    // The sample's one-day offer of the air strike, then the same offer for other lengths.
+    const auto sample = DataAccessor::instance().shopGetData()->datGetShopInfo("s2600");
+    ASSERT_NE(sample, nullptr);
+    ASSERT_EQ(sample->shopPrices.front().validTime, 86400);
+    const struct {
+        int seconds;
+        const char* name;
+    } lengths[] = {{86400, "Air strike ( 1 day )"},
+                   {172799, "Air strike ( 1 day )"},
+                   {604800, "Air strike ( 7 days )"},
+                   {86399, "Air strike ( 23 hours )"},
+                   {3600, "Air strike ( 1 hours )"}};
+    for (const auto& l : lengths) {
+        auto offer = std::make_shared<ShopItemInfo>(*sample);
+        offer->shopPrices.front().validTime = l.seconds;
+        row->itemRefresh(std::any(formTeamItem2::ItemData{"SUPERWEAPON", offer}));
+        EXPECT_EQ(row->itemName->text(), l.name) << l.seconds;
+    }
+}
+
 TEST_F(LobbyShelf, TheTabsLightTheChosenKindUnderADarkLabel) {
     lobby->ToggleItemTab("SUPERWEAPON");
     EXPECT_EQ(lobby->weaponTx->color(), (glm::vec4{1, 1, 1, 1}));

@@ -99,11 +99,10 @@ void formTeamItem2::itemRefresh(const std::any& value) {
     } else {
         stateChange();
         const auto equip = accessor.eqpGetData()->eqpGetEquip(itemNo);
+        // Whole days from a day on (one day in the singular), else whole hours, as the shop rows read.
         const std::int32_t d = info.shopPrices.empty() ? 0 : info.shopPrices.front().validTime;
-        const std::string duration =
-            d > 86399 ? formatComposite(text("ui_time_format_d"), {std::to_string(d / 86400)})
-                      : formatComposite(text("ui_time_format_h"), {std::to_string(d / 3600)});
-        setText(itemName, fmt::format("{0} ( {1} )", text(equip ? equip->name : ""), duration));
+        setText(itemName, fmt::format("{0} ( {1} )", text(equip ? equip->name : ""),
+                                      HelperTimeTexts::hlpGetValidTimeString(d)));
         setText(itemDes, text(equip ? equip->desp : ""));
         if (equip) loadSprite(icon, "icon_item", equip->ckicon);
     }
