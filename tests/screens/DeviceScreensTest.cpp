@@ -2,10 +2,13 @@
 
 #include "EquipWorld.h"
 #include "base/Services.h"
+#include "core/GameEvents.h"
+#include "core/Messenger.h"
 #include "data/ActivityService.h"
 #include "data/DataShop.h"
 #include "data/DataSkin.h"
 #include "data/Localization.h"
+#include "engine/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -387,6 +390,30 @@ TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) 
     EXPECT_EQ(reused->eventString, "Buy");
     reused->ButtonEvent();
     EXPECT_EQ(sentOf(C::MSG_SKIN_USE), 1u);
+}
+
+// A skin whose shop row's fragment text does not read is listed with its price and no exchange; one line
+// names the row, however often the cell redraws.
+TEST_F(DeviceScreensTest, ASkinWithUnreadableFragmentsShowsItsPriceWithoutThem) {
+    activities->festival = {"s8011"};
+    for (const char* frag : {"4002:3", "[4002, 3]"}) {
+        boost::json::value data = boost::json::parse(readSampleData());
+        data.as_object()["shop"].as_object()["s8011"].as_object()["frag"] = frag;
+        DataAccessor::instance().loadDataText(boost::json::serialize(data));
+        engine::LogCapture log;
+        auto* w = open<SkinWindow>(SkinWindow::kName);
+        ASSERT_NE(w, nullptr) << frag;
+        SkinItem* cell = nullptr;
+        for (auto* c : cells<SkinItem>(w->itemPanel.get()))
+            if (c->skinID == "8011") cell = c;
+        ASSERT_NE(cell, nullptr) << frag;
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_SKIN_UPDATE), false);  // the cell redraws
+        EXPECT_EQ(cell->eventString, "Buy") << frag;
+        EXPECT_EQ(cell->conditionObj1Txt->text(), "300") << frag << ": the price, not the exchange count";
+        EXPECT_EQ(log.count("skin 8011: shop row s8011: no fragments shown"), 1u) << frag;
+        UIManager::UIMCloseWindow(SkinWindow::kName, false, true);
+        frame();
+    }
 }
 
 }  // namespace

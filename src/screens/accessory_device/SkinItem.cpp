@@ -21,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperUtils.h"
+#include "helpers/ShopFragments.h"
 #include "net/Player.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/skin.h"
@@ -76,6 +77,7 @@ void SkinItem::itemRefresh(const std::any& value) {
     skinInfoData = row->skinData;
     skinID = skinInfoData->skinID;
     shopInfoData = DataAccessor::instance().shopGetData()->getSkinItemInfo(skinID);
+    frag_ = shopInfoData ? shopFragmentsOf(*shopInfoData, "skin " + skinID) : decltype(frag_){};
     setText(itemNameTx, Localization::Get(skinInfoData->skinName));
     iconName = skinInfoData->iconName;
     loadIcon(itemIconImg, "icon_skin", iconName);
@@ -186,8 +188,7 @@ void SkinItem::ConditionOper() {
             showPriceIconTx(std::nullopt);
             return;
         }
-        const auto frag = data.shopGetData()->datGetFrag(row->shopno);
-        if (frag.empty()) {
+        if (frag_.empty()) {
             const int type = row->shopPrices.empty() ? 0 : row->shopPrices[0].priceType;
             const std::string shopno = row->shopno;
             const int validTime = row->shopPrices.empty() ? 0 : row->shopPrices[0].validTime;
@@ -217,7 +218,7 @@ void SkinItem::ConditionOper() {
         }
         std::string bundle = "icon_item";
         const int percent = HelperUtils::hlpGetDisCount(row->shopno);
-        for (const auto& [itemid, count] : frag) {
+        for (const auto& [itemid, count] : frag_) {
             std::optional<std::string> icon, des;
             HelperUtils::GetUnKnowIdResourceAndDes(itemid, count, count, bundle, icon, des);
             priceIconNameStr = icon;

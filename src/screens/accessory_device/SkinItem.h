@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -82,6 +84,8 @@ private:
     engine::Routine CountDown();
 
     engine::RoutineHandle countdown_;
+    // The shop row's exchange cost, read once per fill: an unreadable one is logged once and left empty.
+    std::vector<std::pair<std::string, std::int32_t>> frag_;
     Callback<> skinsChanged_;
     Callback<std::string> tried_;
 };

@@ -1,9 +1,7 @@
 #include "screens/upgrade_driver/DriverWindowData.h"
 
-#include <fmt/format.h>
 #include <boost/json.hpp>
 
-#include "base/Errors.h"
 #include "core/GameEvents.h"
 #include "core/HelperConversions.h"
 #include "core/Messenger.h"
@@ -11,8 +9,8 @@
 #include "data/DataConfig.h"
 #include "data/DataShop.h"
 #include "data/Localization.h"
-#include "engine/Debug.h"
 #include "helpers/HelperItems.h"
+#include "helpers/ShopFragments.h"
 #include "net/Player.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/user.h"
@@ -64,13 +62,7 @@ std::shared_ptr<ShopItemInfo> shopRowOf(const std::string& driverno) {
 }
 
 std::vector<std::pair<std::string, std::int32_t>> fragmentsOf(const ShopItemInfo& row) {
-    try {
-        return DataAccessor::instance().shopGetData()->datGetFrag(row.shopno);
-    } catch (const GameError& e) {
-        engine::Debug::LogWarning(
-            fmt::format("driver {}: shop row {}: no fragments shown: {}", row.itemNo, row.shopno, e.what()));
-        return {};
-    }
+    return shopFragmentsOf(row, "driver " + row.itemNo);
 }
 
 std::int32_t seatOf(const std::string& driverno) {
