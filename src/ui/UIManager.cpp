@@ -190,6 +190,7 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
             w->updateLua(request.luaParams);
         else
             w->update(params);
+        UIMUpdateCovered();
         if (request.openCallback) request.openCallback(w->gameObject());
         return;
     }
@@ -216,6 +217,7 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
                         w->openLua(request.luaParams);
                     else
                         w->open(hasParams ? &copy : nullptr);
+                    UIMUpdateCovered();
                     if (request.openCallback) request.openCallback(go);
                 });
     // A template that failed to load must not block later requests for it.
@@ -318,6 +320,7 @@ void UIManager::UIMCloseWindow(const std::string& windowName, bool playTween, bo
     const std::string objectName = w->gameObject()->name();
     m->closeStacked(windowName, w, playTween);
     if (!closeonly) m->reshow(level, objectName, true);
+    UIMUpdateCovered();
 }
 
 void UIManager::UIMCloseTopWindow(bool closeAll, bool playTween, bool closeonly) {
@@ -336,6 +339,7 @@ void UIManager::UIMCloseTopWindow(bool closeAll, bool playTween, bool closeonly)
         m->closeStacked(name, w, playTween);
     }
     if (!closeonly) m->reshow(level, objectName, false);
+    UIMUpdateCovered();
 }
 
 void UIManager::reshow(int closedLevel, const std::string& closedObjectName, bool byName) {
@@ -382,11 +386,12 @@ void UIManager::UIMCloseAllWindow(bool isFocusGameMenu) {
         const std::string name = m->windowStack.back();
         if (name.find("GameMenuWindow") != std::string::npos && m->windowStack.size() == 1 &&
             !isFocusGameMenu)
-            return;
+            break;
         m->windowStack.pop_back();
         if (Window* w = m->windowOf(name)) m->closeStacked(name, w, false);
         if (!name.empty()) m->uiOpendObj.erase(name);
     }
+    UIMUpdateCovered();
 }
 
 bool UIManager::triggerWindowCancel() {

@@ -15,7 +15,10 @@
 #include "engine/HostTypes.h"
 #include "engine/Screen.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "startup/CompositionRoot.h"
 #include "support/TempDir.h"
@@ -67,8 +70,15 @@ protected:
         auto* root = engine::GameObject::Create("UIRoot");
         auto* canvas = world->createObject("Canvas", root->transform());
         canvas->AddComponent<engine::ui::RectTransform>();
-        for (const char* n : {"WT_PANEL", "WT_WINDOW", "WT_TIP"})
-            world->createObject(n, canvas->transform())->AddComponent<engine::ui::RectTransform>();
+        canvas->AddComponent<engine::ui::Canvas>();
+        canvas->AddComponent<engine::ui::GraphicRaycaster>();
+        for (const char* n : {"WT_PANEL", "WT_WINDOW", "WT_TIP"}) {
+            auto* layer =
+                world->createObject(n, canvas->transform())->AddComponent<engine::ui::RectTransform>();
+            layer->setAnchorMin({0, 0});
+            layer->setAnchorMax({1, 1});
+            layer->setSizeDelta({0, 0});
+        }
         manager = root->AddComponent<UIManager>();
         manager->assetFolder = dir.str();
         manager->host = &host;
@@ -80,6 +90,32 @@ protected:
             << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform"}, )" << extra
             << R"({"type": "RecWindow", "fields": {"WindowLevel": )" << level
             << R"(, "AnimatNameOut": "out"}}]})";
+    }
+    // A screen-wide window of level `level` whose parts are the given children (JSON objects).
+    void drawnPrefab(const std::string& name, int level, const std::string& children,
+                     const std::string& extra = "") {
+        std::ofstream(dir.str() + "/Prefab/UI/Panel/" + name + ".json")
+            << R"({"name": ")" << name
+            << R"(", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+               "sizeDelta": [0, 0]}}, )"
+            << extra << R"({"type": "RecWindow", "fields": {"WindowLevel": )" << level
+            << R"(}}], "children": [)" << children << "]}";
+    }
+    // A part at (x, y) from the lower-left corner, w by h pixels, in a colour of alpha `a`.
+    static std::string part(const std::string& name, int x, int y, int w, int h, float a) {
+        return R"({"name": ")" + name +
+               R"(", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                "pivot": [0, 0], "anchoredPosition": [)" +
+               std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) +
+               ", " + std::to_string(h) + R"(]}}, {"type": "Image", "fields": {"color": [0.2, 0.3, 0.4, )" +
+               std::to_string(a) + "]}}]}";
+    }
+    // What a press at a screen point reaches: the window it falls in, or "".
+    static std::string pressed(glm::vec2 at) {
+        const auto hit = engine::ui::UiSystem::current().raycast(at);
+        for (auto* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject()->GetComponent<Window>()) return t->gameObject()->name();
+        return "";
     }
     Window* show(const std::string& name) {
         UIManager::UIMShowWindow(name, nullptr, {});
@@ -171,6 +207,74 @@ TEST_F(UIManagerTest, TheBackKeyClosesTheTopWindowOrAsksToQuitOnTheLoginFrame) {
     host.novice = true;
     UIManager::onBackKey();
     EXPECT_TRUE(manager->windowStack.empty());
+}
+
+TEST_F(UIManagerTest, AWindowWhoseOpaquePartsSpanTheScreenHidesWhatIsDrawnUnderItUntilItCloses) {
+    // A list screen, a popup over it, and windows that must not hide them: a dimming mask, a popup, a
+    // near-opaque wide frame (alpha 0.6), a frame covering half the screen.
+    drawnPrefab("List", 25, part("Frame", 20, 15, 1240, 690, 1));
+    drawnPrefab("Popup", 15, part("Frame", 440, 160, 400, 400, 1));
+    drawnPrefab("Dim", 30, part("Mask", 0, 0, 1280, 720, 0.6f) + ", " + part("Frame", 540, 260, 200, 200, 1));
+    drawnPrefab("Half", 25, part("Frame", 0, 0, 640, 720, 1));
+    // The visit: opaque bars along the four edges, its centre left open.
+    drawnPrefab("Open", 25,
+                part("Top", 20, 600, 1240, 105, 1) + ", " + part("Bottom", 20, 15, 1240, 105, 1) + ", " +
+                    part("Left", 20, 120, 300, 480, 1) + ", " + part("Right", 960, 120, 300, 480, 1));
+    Window* list = show("List");
+    Window* popup = show("Popup");
+    ASSERT_TRUE(list && popup);
+    for (const char* name : {"Dim", "Half"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(show(name));
+        EXPECT_FALSE(list->covered());
+        EXPECT_FALSE(popup->covered());
+        UIManager::UIMCloseWindow(name, false, false);
+        frame();
+    }
+    EXPECT_EQ(pressed({640, 360}), "Popup");
+
+    Window* open = show("Open");
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(list->covered());
+    EXPECT_TRUE(popup->covered());
+    EXPECT_FALSE(open->covered());
+    // Nothing of them shows in its open centre nor takes a press there.
+    EXPECT_EQ(pressed({640, 360}), "");
+    const auto shown = engine::ui::UiSystem::current().render({0, 0, 0, 1});
+    EXPECT_EQ(shown.pixel(640, 360), glm::u8vec4(0, 0, 0, 255));
+
+    // A popup opened over the open screen leaves it and what it covers as they are.
+    ASSERT_TRUE(show("Dim"));
+    EXPECT_TRUE(list->covered());
+    EXPECT_FALSE(open->covered());
+    UIManager::UIMCloseWindow("Dim", false, false);
+
+    UIManager::UIMCloseWindow("Open", true, false);
+    frame();
+    EXPECT_FALSE(list->covered());
+    EXPECT_FALSE(popup->covered());
+    EXPECT_EQ(pressed({640, 360}), "Popup");
+}
+
+TEST_F(UIManagerTest, ACoveredWindowGetsItsOwnFadeBackAndAWindowDrawnAboveTheCoverStays) {
+    drawnPrefab("Faded", 15, part("Frame", 440, 160, 400, 400, 1),
+                R"({"type": "CanvasGroup", "fields": {"alpha": 0.5}}, )");
+    drawnPrefab("Full", 25, part("Frame", 0, 0, 1280, 720, 1));
+    drawnPrefab("Tip", 15, part("Frame", 540, 260, 200, 200, 1));
+    Window* faded = show("Faded");
+    ASSERT_TRUE(faded);
+    UIManager::ShowRequest tip;
+    tip.winType = WindowType::WT_TIP;
+    UIManager::UIMShowWindow("Tip", nullptr, tip);
+    ASSERT_TRUE(show("Full"));
+    EXPECT_TRUE(faded->covered());
+    // The tip layer is drawn over the window layer: the full window is under the tip, whatever the stack.
+    EXPECT_FALSE(UIManager::UIMGetOpened("Tip")->GetComponent<Window>()->covered());
+    EXPECT_EQ(pressed({640, 360}), "Tip");
+
+    UIManager::UIMCloseAllWindow(true);
+    EXPECT_FALSE(faded->covered());
+    EXPECT_FLOAT_EQ(faded->GetComponent<engine::ui::CanvasGroup>()->alpha(), 0.5f);
 }
 
 }  // namespace
