@@ -30,9 +30,12 @@
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
+#include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_player_lookup.h"
+#include "screens/chat/ChatItem.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
+#include "services/ModuleServices.h"
 #include "services/social/SocialCaster.h"
 #include "ui/LookCheck.h"
 #include "ui/LookExceptions.h"
@@ -134,6 +137,42 @@ void visitSeed(const std::string& name, const std::function<void()>& frames) {
     UIManager::UIMShowWindow(name, nullptr, request);
 }
 
+// The world chat with a screenful of other players' lines, the menu of its highest or lowest line open.
+void openChatMenu(const std::function<void()>& frames, bool highest) {
+    auto* services = ModuleServices::current();
+    if (!services) return;
+    for (int i = 0; i < 8; ++i) {
+        auto line = std::make_shared<protocol::Chat>();
+        line->set_guid(4201 + i);
+        line->set_name("Pilot" + std::to_string(i + 1));
+        line->set_message("Line " + std::to_string(i + 1) + ": who is up for a team battle?");
+        line->set_type(100);
+        services->chatHandle.UpdateChatData(line);
+    }
+    openWith("ChatWindow", {{"type", 100}});
+    frames();
+    auto* go = UIManager::UIMGetOpened("ChatWindow");
+    if (!go) return;
+    // The lines a player sees: those in the list's viewport.
+    auto* viewport =
+        dynamic_cast<engine::ui::RectTransform*>(go->transform()->Find("Layout1/Scroll/Viewport"));
+    if (!viewport) return;
+    auto rows = go->GetComponentsInChildren<ChatItem>();
+    std::erase_if(rows, [shown = viewport->screenRect()](ChatItem* row) {
+        auto* rect = dynamic_cast<engine::ui::RectTransform*>(row->transform());
+        return !rect || !row->gameObject()->activeInHierarchy() ||
+               !shown.contains(rect->screenRect().center());
+    });
+    if (rows.empty()) return;
+    const auto byHeight = [](ChatItem* a, ChatItem* b) {
+        return a->transform()->position().y < b->transform()->position().y;
+    };
+    ChatItem* row = highest ? *std::max_element(rows.begin(), rows.end(), byHeight)
+                            : *std::min_element(rows.begin(), rows.end(), byHeight);
+    row->TriggerTranslate();
+    frames();
+}
+
 // The sample scripts over the sample data, for a window whose figures the scripts reckon (the part
 // upgrades' properties and attack rating); the scene's test stops them again (stopScripts).
 std::optional<std::string> scriptsSavedAssets;
@@ -187,6 +226,17 @@ std::vector<Scene> scenes() {
         {"GetItemWindow+experience card", "GetItemWindow",
          [](const auto&) {
              UIManager::UIMShowGetItemWindow({{"4101", 1, 0}}, Localization::Get("ui_getitem_title"));
+         }},
+        // One good of each kind a reward names: a currency, an item, equipment, a driver, a skin, a letter.
+        {"GetItemWindow+every kind", "GetItemWindow",
+         [](const auto&) {
+             UIManager::UIMShowGetItemWindow({{"crystal", 20, 0},
+                                              {"4002", 2, 0},
+                                              {"2600", 1, 86400},
+                                              {"5002", 1, 0},
+                                              {"8002", 1, -1},
+                                              {"10001", 1, 0}},
+                                             Localization::Get("ui_getitem_title"));
          }},
         // As the scripts open it from the property window: on the gun a new player drives.
         {"StarUpWindow", "StarUpWindow",
@@ -254,6 +304,10 @@ std::vector<Scene> scenes() {
              const auto rows = go->GetComponentsInChildren<FriendItem>();
              if (!rows.empty()) rows.back()->FunctionMethod();
          }},
+        // A line of the world chat pressed: its menu of translate, copy, report and duel. The lowest line's
+        // menu opens upwards, the highest's downwards, each beside its line.
+        {"ChatWindow+pop-up", "ChatWindow", [](const auto& frames) { openChatMenu(frames, false); }},
+        {"ChatWindow+pop-up top", "ChatWindow", [](const auto& frames) { openChatMenu(frames, true); }},
     };
 }
 

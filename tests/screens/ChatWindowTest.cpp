@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 #include "ChatFixture.h"
 #include "data/DataChatRule.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "helpers/HelperNotices.h"
@@ -156,6 +159,70 @@ TEST_F(ChatWindowTest, AReportWithoutAReasonSendsReasonZeroAndTheReasonsSortAsTe
     w->reportBtn();
     EXPECT_EQ(sentOf(protocol::Commands::MSG_CHAT_REPORT), 1u);
     EXPECT_NE(ChatCaster::reportTime, 0);
+}
+
+// A line's menus, its message menu and its player menu, stand where the line's anchors stand, for the
+// highest line shown and the lowest, inside the screen.
+TEST_F(ChatWindowTest, ALinesMenusStandBesideTheLineWhereverTheLineIs) {
+    for (int i = 0; i < 8; ++i) {
+        auto line = std::make_shared<protocol::Chat>();
+        line->set_guid(4201 + i);
+        line->set_name("Pilot" + std::to_string(i + 1));
+        line->set_message("hello");
+        line->set_type(100);
+        chatService()->UpdateChatData(line);
+    }
+    ChatWindow* w = chat(100);
+    ASSERT_NE(w, nullptr);
+    frame();
+    auto* viewport = dynamic_cast<engine::ui::RectTransform*>(
+        engine::ui::find("UIRoot/Canvas/WT_WINDOW/ChatWindow/Layout1/Scroll/Viewport")->transform());
+    ASSERT_NE(viewport, nullptr);
+    const engine::ui::Rect shown = viewport->screenRect();
+    std::vector<ChatItem*> rows;
+    for (auto* row : w->gameObject()->GetComponentsInChildren<ChatItem>()) {
+        auto* rect = dynamic_cast<engine::ui::RectTransform*>(row->transform());
+        if (rect && row->gameObject()->activeInHierarchy() && shown.contains(rect->screenRect().center()))
+            rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    const auto byHeight = [](ChatItem* a, ChatItem* b) {
+        return a->transform()->position().y < b->transform()->position().y;
+    };
+    const struct {
+        bool highest, playerMenu;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto& c : cases) {
+        ChatItem* row = c.highest ? *std::max_element(rows.begin(), rows.end(), byHeight)
+                                  : *std::min_element(rows.begin(), rows.end(), byHeight);
+        if (c.playerMenu)
+            row->WatchUser();
+        else
+            row->TriggerTranslate();
+        for (int i = 0; i < 3; ++i) frame();  // laid out again, as the screen goes on
+        ASSERT_TRUE(row->tb) << c.highest << c.playerMenu;
+        const auto anchor = (c.playerMenu ? row->watchRoot2 : row->translateRoot)->position();
+        const auto menu = row->tb->transform()->position();
+        EXPECT_NEAR(menu.x, anchor.x, 0.5f) << c.highest << c.playerMenu;
+        EXPECT_NEAR(menu.y, anchor.y, 0.5f) << c.highest << c.playerMenu;
+        // The menu opens towards the list's middle, so it stays inside the window: down from the highest
+        // line, up from the lowest.
+        const engine::ui::Rect panel = row->tb->panelTrans->screenRect();
+        const auto rootAt = dynamic_cast<engine::ui::RectTransform*>(
+                                (c.playerMenu ? row->watchRoot2 : row->translateRoot).get())
+                                ->screenRect()
+                                .center();
+        if (c.highest) {
+            EXPECT_LE(panel.yMax(), rootAt.y + 31) << c.highest << c.playerMenu;
+        } else {
+            EXPECT_GE(panel.y, rootAt.y - 31) << c.highest << c.playerMenu;
+        }
+        const engine::ui::Rect window =
+            dynamic_cast<engine::ui::RectTransform*>(w->transform()->Find("Frame"))->screenRect();
+        EXPECT_GE(panel.y, window.y) << c.highest << c.playerMenu;
+        EXPECT_LE(panel.yMax(), window.yMax()) << c.highest << c.playerMenu;
+        row->TranslateBarDisappear();
+    }
 }
 
 // The flow of a report from a line's menu up to the thanks, then the chat opened again: a tap on the

@@ -5,8 +5,8 @@
 #include "engine/Transform.h"
 #include "helpers/HelperGeneral.h"
 #include "screens/chat/PopMenu.h"
+#include "ui/RowPopup.h"
 #include "ui/UiTemplates.h"
-#include "ui/Window.h"
 
 namespace game {
 
@@ -46,9 +46,7 @@ PopMenu* ChatRowBase::takeMenu(engine::Transform* root) {
     if (tb) TranslateBarDisappear();
     auto* menu = pool->ocpNew<PopMenu>(templ->name(), templ, root, glm::vec3(0.0f));
     menu->gameObject()->setName("PopMenu");
-    // Lifted out of the list, whose mask would cut it, onto the window, where it stays beside the row.
-    if (auto* window = GetComponentInParent<Window>())
-        menu->transform()->SetParent(window->transform(), true);
+    liftOntoWindow(*this, *menu->transform(), *root);
     tb = menu;
     return menu;
 }

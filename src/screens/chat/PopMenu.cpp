@@ -28,6 +28,7 @@
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "ui/ItemPanel.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 
@@ -126,7 +127,8 @@ void PopMenu::PositionInit() {
     auto* panel = panelTrans.get();
     if (!panel) return;
     panel->setPivot(m_IsUp ? glm::vec2(0, 1) : glm::vec2(0, 0));
-    panel->setLocalPosition({0, m_IsUp ? 30.0f : -30.0f, 0});
+    // Placed so that the layout keeps it there: hanging down from above the row, or standing up from below.
+    placeLocal(*panel, {0, m_IsUp ? 30.0f : -30.0f, 0});
 }
 
 void PopMenu::CallBackMethodOper() {

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "screens/friends/FriendDataInfo.h"
@@ -14,9 +13,9 @@
 #include "services/ModuleServices.h"
 #include "ui/FunctionWindow.h"
 #include "ui/ItemPanel.h"
+#include "ui/RowPopup.h"
 #include "ui/UIRoot.h"
 #include "ui/UiTemplates.h"
-#include "ui/Window.h"
 #include "ui/WindowParams.h"
 
 namespace game {
@@ -69,14 +68,7 @@ void FriendRowBase::FunctionMethod() {
     auto* bubble = pool->ocpNew<FunctionWindow>(templ->name(), templ, anchor, glm::vec3(0.0f));
     if (!bubble) return;
     bubble->gameObject()->setName("FunctionWindow");
-    // Lifted out of the list, whose mask would cut it, onto the window, where it stays beside the row.
-    if (auto* window = GetComponentInParent<Window>()) {
-        bubble->transform()->SetParent(window->transform(), true);
-        // The layout places a rect by its anchored position: put it where the row's anchor stands.
-        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(bubble->transform()))
-            rect->setAnchoredPosition(
-                glm::vec2(window->transform()->InverseTransformPoint(anchor->position())));
-    }
+    liftOntoWindow(*this, *bubble->transform(), *anchor);
     function = bubble;
     FunctionItemInfo info;
     const UIRoot* root = UIRoot::instance();
