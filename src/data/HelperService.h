@@ -37,6 +37,10 @@ public:
     // when there is none; empty when even that is missing) to `done`, now or when it has loaded.
     virtual void loadFlag(const std::optional<std::string>& country,
                           std::function<void(const std::string&)> done) = 0;
+    // TankUtils::tkuGetSpriteHolderRes: hands the sprite name of `asset` in the icon bundle `bundle` to
+    // `done` once it has loaded (empty when it is missing); the bundle stays loaded.
+    virtual void loadSprite(const std::string& bundle, const std::string& asset,
+                            std::function<void(const std::string&)> done) = 0;
     // HelperUtils::GetVipIconSprite: the sprite name of the VIP badge of that level, empty when missing.
     virtual std::string vipIconSprite(std::int32_t vip) = 0;
 };

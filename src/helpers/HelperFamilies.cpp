@@ -31,6 +31,16 @@ void HelperFamilies::loadFlag(const std::optional<std::string>& country,
     });
 }
 
+void HelperFamilies::loadSprite(const std::string& bundle, const std::string& asset,
+                                std::function<void(const std::string&)> done) {
+    TankUtils::tkuGetSpriteHolderRes(
+        bundle, asset,
+        [done = std::move(done)](const TankUtils::SpritePtr& sprite) {
+            if (done) done(sprite ? sprite->name : std::string());
+        },
+        false);
+}
+
 std::string HelperFamilies::vipIconSprite(std::int32_t vip) {
     const auto sprite = HelperUtils::GetVipIconSprite(vip);
     return sprite ? sprite->name : std::string();

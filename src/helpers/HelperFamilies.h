@@ -14,6 +14,8 @@ public:
                      const std::optional<std::string>& title, bool isshowexp) override;
     void loadFlag(const std::optional<std::string>& country,
                   std::function<void(const std::string&)> done) override;
+    void loadSprite(const std::string& bundle, const std::string& asset,
+                    std::function<void(const std::string&)> done) override;
     std::string vipIconSprite(std::int32_t vip) override;
 };
 

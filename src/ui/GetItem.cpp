@@ -22,9 +22,14 @@ void GetItem::itemRefresh(const std::string& id, const GetItemsWindow::CountLeft
     if (!iconImg) return;
     iconImg->gameObject()->SetActive(false);
     if (d.sourcekey.empty() || !d.iconname || d.iconname->empty()) return;
-    // The icon bundles are folders of the sample's sprites: the picture is named by its bundle.
-    iconImg->setSprite(d.sourcekey + "/" + *d.iconname);
-    iconImg->gameObject()->SetActive(true);
+    // Fetched from its icon bundle as every item icon is; shown once it has arrived, if the row still
+    // has its image then.
+    Services::current().get<HelperService>().loadSprite(d.sourcekey, *d.iconname,
+                                                        [image = iconImg](const std::string& sprite) {
+                                                            if (!image || sprite.empty()) return;
+                                                            image->setSprite(sprite);
+                                                            image->gameObject()->SetActive(true);
+                                                        });
 }
 
 void GetItem::fillRows(engine::Transform* content, const std::string& templatePath,

@@ -134,6 +134,13 @@ struct Helpers : game::HelperService, Noted {
         auto it = flags.find(country.value_or(""));
         if (done) done(it == flags.end() ? std::string("UI/UnKnow") : it->second);
     }
+    // Icons by bundle and asset, answered at once as "bundle/asset"; the assets of `missingSprites` are none.
+    std::set<std::string> missingSprites;
+    void loadSprite(const std::string& bundle, const std::string& asset,
+                    std::function<void(const std::string&)> done) override {
+        note("loadSprite " + bundle + "/" + asset);
+        if (done) done(missingSprites.count(asset) ? std::string() : bundle + "/" + asset);
+    }
     std::string vipIconSprite(std::int32_t vip) override { return "vip_" + std::to_string(vip); }
 };
 

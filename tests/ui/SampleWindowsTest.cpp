@@ -1,5 +1,6 @@
 #include "SampleUi.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +102,14 @@ TEST_F(SampleWindowsTest, AReceivedItemShowsItsNameCountAndPicture) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->iconImg->sprite(), "icon_item/icon_item_4201");
     EXPECT_TRUE(item->iconImg->gameObject()->activeSelf());
+    EXPECT_EQ(std::count(helpers->calls.begin(), helpers->calls.end(), "loadSprite icon_item/icon_item_4201"),
+              1)
+        << "fetched from its bundle";
+
+    // A picture its bundle does not hold leaves the row without an icon rather than a missing sprite.
+    helpers->missingSprites = {"icon_item_4201"};
+    item->itemRefresh("4201", {1, 0});
+    EXPECT_FALSE(item->iconImg->gameObject()->activeSelf());
     Localization::Set("en", Localization::Dictionary{});
 }
 
