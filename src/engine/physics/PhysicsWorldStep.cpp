@@ -15,8 +15,9 @@ namespace engine {
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     // Kinematic moves first, in the order they were asked for, so the step sees the bodies where their
-    // FixedUpdate sent them. Each body is placed right after its move, while its object is at hand; the
-    // colliders that moved before are placed first, so the order of placements is the order of the moves.
+    // FixedUpdate sent them. The colliders that moved before are placed first; then every move is written
+    // to its transform, which queues its colliders in the order of the moves, and one pass places them
+    // all (a collider moved twice is placed once, where it ended).
     impl_->syncChanged();
     for (std::size_t i = 0; i < impl_->moves.size(); ++i) {
         Rigidbody* rb = impl_->moves[i].get();
@@ -27,9 +28,9 @@ void PhysicsWorld::step(float dt) {
         if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
         rb->movePosition_.reset();
         rb->moveRotation_.reset();
-        impl_->syncChanged();
     }
     impl_->moves.clear();
+    impl_->syncChanged();
     applyBodyInputs(dt);
     impl_->pairKinematicTriggers();
     impl_->world.stepSimulation(dt, 0, dt);
