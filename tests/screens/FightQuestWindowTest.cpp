@@ -18,6 +18,7 @@
 #include "services/ModuleServices.h"
 
 #include "ScreenWorld.h"
+#include "support/SampleBundles.h"
 
 using namespace game;
 
@@ -40,6 +41,7 @@ protected:
         auto* go = UIManager::UIMGetOpened(FightQuestWindow::kWindowName);
         return go ? go->GetComponent<FightQuestWindow>() : nullptr;
     }
+    SampleBundles bundles;
     FightQuestItem* row(FightQuestWindow* w, int i) {
         return w->fightquestitems->children()[i]->gameObject()->GetComponent<FightQuestItem>();
     }
@@ -71,9 +73,42 @@ TEST_F(FightQuestWindowTest, AFinishedQuestComesFirstWithItsClaimButtonAndACryst
     EXPECT_TRUE(first->GetRewardbtn->activeSelf());
     EXPECT_FALSE(first->SliderPart->activeSelf());
     EXPECT_EQ(first->Count->text(), "\u00d750");
-    EXPECT_EQ(first->iconImg->sprite(), "ui_jewe");
+    EXPECT_FALSE(first->iconImg->enabled()) << "the crystal waits for the item icons' bundle";
     // The row without an entry is hidden.
     EXPECT_FALSE(w->fightquestitems->children()[2]->gameObject()->activeSelf());
+}
+
+// A row's reward icon comes from the item icons' bundle, whatever the reward: a currency, an item or
+// equipment.
+TEST_F(FightQuestWindowTest, ARewardIconComesFromTheItemIconsBundle) {
+    const std::string sprites = std::string(GAME_SOURCE_DIR) + "/assets/sample/sprites/icon_item/";
+    engine::AssetBundle::Contents icons{"icon_item", "", {}, {}};
+    for (const char* icon : {"ui_jewe", "icon_item_4002", "icon_equip_2001"})
+        icons.assets.emplace_back(std::string(icon) + ".png", fileBytes(sprites + icon + ".png"));
+    bundles.load(
+        *world, [this] { frame(); }, icons);
+    const struct {
+        const char* type;
+        const char* sprite;
+    } rewards[] = {{"crystal", "icon_item/ui_jewe"},
+                   {"4002", "icon_item/icon_item_4002"},
+                   {"2001", "icon_item/icon_equip_2001"}};
+    quests(R"({"q_daily_fight":3})", "[]");
+    for (const auto& r : rewards) {
+        boost::json::object data = boost::json::parse(readSampleData()).as_object();
+        data["rewardbase"].as_object()["rb_crystal"].as_array()[0].as_object()["type"] = r.type;
+        DataAccessor::instance().loadDataText(boost::json::serialize(data));
+        FightQuestWindow* w = open();
+        ASSERT_NE(w, nullptr) << r.type;
+        FightQuestItem* first = row(w, 0);
+        ASSERT_EQ(first->questno, "q_daily_fight") << r.type;
+        frame();
+        EXPECT_EQ(first->iconImg->sprite(), r.sprite) << r.type;
+        EXPECT_TRUE(first->iconImg->enabled()) << r.type;
+        UIManager::UIMCloseWindow(FightQuestWindow::kWindowName, false, true);
+        frame();
+    }
+    DataAccessor::instance().loadDataText(readSampleData());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "helpers/HelperGeneral.h"
 #include "helpers/HelperItems.h"
+#include "screens/team_match/TeamMatchUi.h"
 #include "services/ModuleServices.h"
 #include "ui/UIManager.h"
 
@@ -98,9 +99,9 @@ void FightQuestItem::itemRefresh(const std::any& value) {
     if (rewardDatas.empty()) return;
     if (Count) Count->setText(fmt::format("\u00d7{0}", rewardDatas.front().count));
     if (!iconImg) return;
-    const std::string icon = rewardIcon(rewardDatas.front().type);
-    iconImg->setEnabled(!icon.empty());
-    if (!icon.empty()) iconImg->setSprite(icon);
+    // Fetched from the item icons' bundle and shown once it arrives.
+    iconImg->setEnabled(false);
+    team_match::loadSprite(iconImg, "icon_item", rewardIcon(rewardDatas.front().type));
 }
 
 void FightQuestItem::FinishQuest() {
