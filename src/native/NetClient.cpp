@@ -2,7 +2,8 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
-#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -32,7 +33,13 @@ constexpr enet_uint8 kReliableChannel = 0;
 constexpr enet_uint8 kUnreliableChannel = 1;
 // Disconnect codes: 0 is what ENet reports for a time-out.
 enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
+// A listener's connections; the connections this end dials (a client's login, logic and room servers
+// and the other clients it talks to directly) are far fewer, and ENet walks every slot of a host each
+// time it sends or serves it.
 constexpr std::size_t kMaxPeers = 256;
+constexpr std::size_t kMaxClientPeers = 64;
+// What each descriptor of the service thread's epoll set stands for; listener i is kFirstListenerTag + i.
+enum : std::uint32_t { kWakeTag = 0, kResendTag = 1, kClientTag = 2, kFirstListenerTag = 3 };
 // The longest the service thread sleeps with nothing due; ENet's own timers are looked up each time.
 constexpr enet_uint32 kMaxSleepMs = 1000;
 // While one host keeps the service thread busy, the others are still served this often.
@@ -55,6 +62,10 @@ long long nowMs() {
 template <class T>
 void putLe(std::vector<unsigned char>& out, T value) {
     for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+template <class T>
+void putLe(unsigned char* out, T value) {
+    for (std::size_t i = 0; i < sizeof(T); ++i) out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 template <class T>
 T getLe(const unsigned char* in) {
@@ -99,18 +110,21 @@ class NetService {
 public:
     explicit NetService(const NetCallbacks& callbacks) : callbacks_(callbacks) {}
     ~NetService() {
-        for (const int fd : {wake_[0], wake_[1], resendTimer_})
+        for (const int fd : {wake_, resendTimer_, poller_})
             if (fd >= 0) ::close(fd);
     }
 
     bool start() {
-        if (::pipe(wake_) != 0) return false;
-        for (const int fd : wake_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         resendTimer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-        if (resendTimer_ < 0) return false;
-        client_ = enet_host_create(nullptr, kMaxPeers, 2, 0, 0);
+        poller_ = ::epoll_create1(EPOLL_CLOEXEC);
+        if (wake_ < 0 || resendTimer_ < 0 || poller_ < 0) return false;
+        client_ = enet_host_create(nullptr, kMaxClientPeers, 2, 0, 0);
         if (!client_) return false;
         client_->intercept = interceptBlackout;
+        if (!watch(wake_, kWakeTag) || !watch(resendTimer_, kResendTag) ||
+            !watch(client_->socket, kClientTag))
+            return false;
         thread_ = std::thread([this] { run(); });
         return true;
     }
@@ -128,8 +142,8 @@ public:
     }
 
     void wake() {
-        const char byte = 1;
-        [[maybe_unused]] const auto written = ::write(wake_[1], &byte, 1);  // a full pipe is awake already
+        const std::uint64_t one = 1;  // a counter that cannot take more is awake already
+        [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
     }
 
     // Sends at once, without waking the service thread: from another thread while the service thread
@@ -227,16 +241,18 @@ public:
               bool reliable, bool timestamp) {
         const auto it = links_.find(netId);
         if (it == links_.end() || it->second.state != LinkState::Up) return;
-        std::vector<unsigned char> frame;
-        frame.reserve(kMessageHeader + 8 + size);
-        frame.push_back(kFrameMessage);
-        frame.push_back(timestamp ? kFlagTimestamp : 0);
-        putLe<std::int32_t>(frame, cmd);
-        putLe<std::int64_t>(frame, uid);
-        if (timestamp) putLe<std::int64_t>(frame, nowMs());
-        frame.insert(frame.end(), body, body + size);
+        // The frame is written straight into the packet's own bytes.
+        const std::size_t header = kMessageHeader + (timestamp ? 8 : 0);
         ENetPacket* packet =
-            enet_packet_create(frame.data(), frame.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+            enet_packet_create(nullptr, header + size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        if (!packet) return;
+        unsigned char* out = packet->data;
+        out[0] = kFrameMessage;
+        out[1] = timestamp ? kFlagTimestamp : 0;
+        putLe<std::int32_t>(out + 2, cmd);
+        putLe<std::int64_t>(out + 6, uid);
+        if (timestamp) putLe<std::int64_t>(out + kMessageHeader, nowMs());
+        if (size > 0) std::memcpy(out + header, body, size);
         if (enet_peer_send(it->second.peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
             enet_packet_destroy(packet);
     }
@@ -257,6 +273,10 @@ public:
             return -1;
         }
         server->intercept = interceptBlackout;
+        if (!watch(server->socket, kFirstListenerTag + static_cast<std::uint32_t>(listeners_.size()))) {
+            enet_host_destroy(server);
+            return -1;
+        }
         listeners_.push_back({server, peerType, host, bound.port});
         return bound.port;
     }
@@ -293,13 +313,20 @@ private:
 
     static int interceptBlackout(ENetHost* host, ENetEvent*) {
         NetService* self = tServing;
-        if (!self) return 0;
+        if (!self || self->blackouts_.empty()) return 0;
         const long long now = nowMs();
         for (const Blackout& b : self->blackouts_)
             if (b.host == host && now < b.until && b.remote.host == host->receivedAddress.host &&
                 b.remote.port == host->receivedAddress.port)
                 return 1;
         return 0;
+    }
+
+    bool watch(int fd, std::uint32_t tag) {
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.u32 = tag;
+        return ::epoll_ctl(poller_, EPOLL_CTL_ADD, fd, &event) == 0;
     }
 
     bool openSink() {
@@ -330,24 +357,18 @@ private:
         }
     }
 
-    // Sleeps until a socket or the wake-up pipe has something, or until the next of ENet's timers
-    // (resends, pings, time-outs) or a handshake's deadline falls due.
+    // Sleeps until a socket, the wake-up counter or the resend timer has something (one epoll set, kept
+    // from wait to wait), or until the next of ENet's timers (resends, pings, time-outs) or a handshake's
+    // deadline falls due.
     void run() {
         serviceThread_ = std::this_thread::get_id();
         tServing = this;
         std::unique_lock host(hostLock_);
+        std::vector<epoll_event> events;
+        std::vector<unsigned char> readable;  // by tag
         while (running_) {
-            ENetSocketSet readable;
-            ENET_SOCKETSET_EMPTY(readable);
-            ENetSocket highest = wake_[0];
-            const auto watch = [&](ENetSocket socket) {
-                ENET_SOCKETSET_ADD(readable, socket);
-                if (socket > highest) highest = socket;
-            };
-            watch(wake_[0]);
-            watch(resendTimer_);
-            watch(client_->socket);
-            for (const Listener& listener : listeners_) watch(listener.host->socket);
+            // Off the way from a wake-up to the callbacks: whatever resend is due, sleepMs finds it.
+            clearResendTimer();
             const enet_uint32 sleep = sleepMs();
             wakeAt_ = enet_time_get() + sleep;
             bool idle = false;
@@ -355,21 +376,25 @@ private:
                 std::lock_guard lock(mutex_);
                 idle = waiting_ = commands_.empty();
             }
+            events.resize(kFirstListenerTag + listeners_.size());
+            readable.assign(events.size(), 0);
             int ready = 0;  // with commands queued, straight on to them
             if (idle) {
                 host.unlock();  // senders on other threads use the hosts meanwhile
-                ready = enet_socketset_select(highest, &readable, nullptr, sleep);
+                ready = ::epoll_wait(poller_, events.data(), static_cast<int>(events.size()),
+                                     static_cast<int>(sleep));
                 host.lock();
             }
-            const auto isReadable = [&](ENetSocket socket) {
-                return ready < 0 || (ready > 0 && ENET_SOCKETSET_CHECK(readable, socket));
+            for (int i = 0; i < ready; ++i)
+                if (events[i].data.u32 < readable.size()) readable[events[i].data.u32] = 1;
+            // A listener opened by this round's commands was not waited for: the commands serve every host.
+            const auto isReadable = [&](std::uint32_t tag) {
+                return ready < 0 || (ready > 0 && tag < readable.size() && readable[tag] != 0);
             };
-            if (isReadable(wake_[0])) {
-                char drained[64];
-                while (::read(wake_[0], drained, sizeof drained) > 0) {
-                }
+            if (isReadable(kWakeTag)) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
             }
-            clearResendTimer();
             std::vector<std::function<void()>> work;
             {
                 std::lock_guard lock(mutex_);
@@ -381,12 +406,13 @@ private:
             // Every host on a timer (its own or the resend timer), at least every kIdleMs, and after
             // commands (they may have queued packets); in between only those with something to read.
             const enet_uint32 now = enet_time_get();
-            const bool all = ready <= 0 || isReadable(resendTimer_) || !work.empty() ||
+            const bool all = ready <= 0 || isReadable(kResendTag) || !work.empty() ||
                              ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
             if (all) allServed_ = now;
-            if (all || isReadable(client_->socket)) serviceHost(client_, nullptr);
-            for (const Listener& listener : listeners_)
-                if (all || isReadable(listener.host->socket)) serviceHost(listener.host, &listener);
+            if (all || isReadable(kClientTag)) serviceHost(client_, nullptr);
+            for (std::size_t i = 0; i < listeners_.size(); ++i)
+                if (all || isReadable(kFirstListenerTag + static_cast<std::uint32_t>(i)))
+                    serviceHost(listeners_[i].host, &listeners_[i]);
             updateRtt();
             dropSilentHandshakes();
             endBlackouts();
@@ -425,7 +451,7 @@ private:
     }
 
     // Sets the resend timer when the peer of `netId` has a resend due before the sleeping service thread
-    // means to look: a timer, not the wake-up pipe, since the acknowledgement mostly comes first.
+    // means to look: a timer, not the wake-up counter, since the acknowledgement mostly comes first.
     void wakeForResend(long long netId) {
         const auto it = links_.find(netId);
         if (it == links_.end()) return;
@@ -467,10 +493,14 @@ private:
         if (callbacks_.onStopNet) callbacks_.onStopNet(stopReason_);
     }
 
+    // One pass of ENet over the host (its sends, resends and time-outs, and up to 256 datagrams read),
+    // then every event that pass queued, without reading the socket again: whatever arrives meanwhile
+    // keeps the socket readable for the next wait, which then returns at once.
     void serviceHost(ENetHost* host, const Listener* listener) {
         serving_ = true;
         ENetEvent event;
-        while (enet_host_service(host, &event, 0) > 0) {
+        for (int got = enet_host_service(host, &event, 0); got > 0;
+             got = enet_host_check_events(host, &event)) {
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
                     onConnect(event, listener);
@@ -662,8 +692,9 @@ private:
     enet_uint32 wakeAt_ = 0;  // when the service thread means to look again (ENet time), under hostLock_
     bool serving_ = false;    // the service thread is inside serviceHost (its callbacks may send at once)
     bool waiting_ = false;    // the service thread waits for its sockets (or is about to), under mutex_
-    int wake_[2] = {-1, -1};
-    int resendTimer_ = -1;         // a timerfd the service thread watches with its sockets
+    int wake_ = -1;           // an eventfd: commands for the waiting service thread
+    int resendTimer_ = -1;    // a timerfd the service thread watches with its sockets
+    int poller_ = -1;         // the epoll set of both, the client socket and the listeners' sockets
     bool resendTimerSet_ = false;  // under hostLock_
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;

@@ -34,6 +34,8 @@ TEST(NetClientTest, WithoutAStartNothingRunsAndNothingCrashes) {
 }
 
 TEST(NetClientTest, ConnectingToItselfHearsTheAnnouncedTypeAndStopAnswersWithItsReason) {
+    g_announcedType = 0;  // what an earlier run of this test heard
+    g_stopReason = -1;
     ASSERT_GT(startNet(onUp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                        onStop, "", 0, 1),
               0);
@@ -95,6 +97,7 @@ void sendRaw(ENetPeer* peer, std::vector<unsigned char> frame) {
 // cut short) are dropped, each with a line naming its sender, and a flood of them costs a few lines only;
 // what follows them on the connection still arrives.
 TEST(NetClientTest, UnreadableFramesAreDroppedWithALineNamingTheSender) {
+    g_messages = 0;  // what an earlier run of this test counted
     ASSERT_EQ(enet_initialize(), 0);
     ASSERT_GT(startNet(nullptr, nullptr, onMessage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                        nullptr, nullptr, "", 0, 1),
@@ -248,6 +251,12 @@ void onOutageDown(long long, const char* reason) {
 // An outage of one connection: the other end hears nothing, reads the connection as silent, and its new
 // attempts fail within the wait time while the outage lasts; afterwards it connects again.
 TEST(NetClientTest, ABlackedOutConnectionFallsSilentAndAttemptsFailUntilItEnds) {
+    g_incoming = 0;  // what an earlier run of this test counted
+    g_outUps = g_outFails = 0;
+    {
+        std::lock_guard hold(g_reasonsLock);
+        g_reasons.clear();
+    }
     setUpdateTimeout(200);
     ASSERT_GT(startNet(onOutageUp, onOutageFail, nullptr, onOutageDown, nullptr, nullptr, nullptr, nullptr,
                        nullptr, nullptr, nullptr, "", 0, 1),
