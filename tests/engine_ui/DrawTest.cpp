@@ -293,3 +293,28 @@ TEST(PainterTest, ANewPainterShowsNothingOfThePreviousOne) {
         for (int x = 0; x < 8; ++x)
             ASSERT_EQ(second.pixel(x, y), glm::u8vec4(0, 0, 255, 255)) << x << "," << y;
 }
+
+// A row of opaque, translucent and clear pixels in every arrangement the copy out of the drawing
+// surface meets: blocks wholly opaque, blocks mixed, and a tail shorter than a block.
+TEST(PainterTest, OpaqueTranslucentAndClearPixelsComeBackAsDrawn) {
+    Bitmap out(11, 1);
+    {
+        Painter painter(out, {0, 0, 0, 0});
+        painter.fill({0, 0, 6, 1}, {1, 0, 0.2f, 1});
+        painter.fill({6, 0, 3, 1}, {0, 1, 0, 0.5f});
+        painter.finish();
+    }
+    for (int x = 0; x < 11; ++x) {
+        const glm::u8vec4 p = out.pixel(x, 0);
+        if (x < 6) {
+            EXPECT_EQ(p, glm::u8vec4(255, 0, 51, 255)) << "pixel " << x;
+        } else if (x < 9) {
+            EXPECT_EQ(p.a, 128) << "pixel " << x;
+            EXPECT_EQ(p.r, 0) << "pixel " << x;
+            EXPECT_NEAR(p.g, 255, 1) << "pixel " << x;
+            EXPECT_EQ(p.b, 0) << "pixel " << x;
+        } else {
+            EXPECT_EQ(p, glm::u8vec4(0, 0, 0, 0)) << "pixel " << x;
+        }
+    }
+}

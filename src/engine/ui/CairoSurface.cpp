@@ -1,8 +1,13 @@
 #include "engine/ui/CairoSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine::ui {
 
@@ -36,10 +41,48 @@ struct Unpremultiply {
     }
 };
 
+// Cairo's native-endian 0xAARRGGBB of an opaque pixel as the little-endian word of its bytes R, G, B, A.
+inline std::uint32_t opaqueRgba(std::uint32_t p) {
+    return ((p >> 16) & 0xffu) | (p & 0xff00ff00u) | ((p & 0xffu) << 16) | 0xff000000u;
+}
+
+void unpremultiplied(const Unpremultiply& un, std::uint32_t p, std::uint8_t* to) {
+    const std::uint32_t a = p >> 24;
+    const std::uint8_t* row = un.table[a];
+    to[0] = a == 255 ? static_cast<std::uint8_t>(p >> 16) : row[(p >> 16) & 0xff];
+    to[1] = a == 255 ? static_cast<std::uint8_t>(p >> 8) : row[(p >> 8) & 0xff];
+    to[2] = a == 255 ? static_cast<std::uint8_t>(p) : row[p & 0xff];
+    to[3] = static_cast<std::uint8_t>(a);
+}
+
+// One row of premultiplied pixels. Most of a screen is opaque: four opaque pixels at a time only move
+// their channels; the others go through the table.
+void convertRow(const Unpremultiply& un, const std::uint32_t* in, std::uint8_t* out, int width) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i redBlue = _mm_set1_epi32(0x00ff00ff);
+    for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, alphaBits), alphaBits)) != 0xffff) {
+            for (int k = 0; k < 4; ++k)
+                unpremultiplied(un, in[x + k], out + 4 * static_cast<std::ptrdiff_t>(x + k));
+            continue;
+        }
+        const __m128i rb = _mm_and_si128(p, redBlue);
+        const __m128i swapped = _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * static_cast<std::ptrdiff_t>(x)),
+                         _mm_or_si128(swapped, _mm_andnot_si128(redBlue, p)));
+    }
+#endif
+    for (; x < width; ++x) unpremultiplied(un, in[x], out + static_cast<std::ptrdiff_t>(x) * 4);
+}
+
 }  // namespace
 
 void fromCairo(cairo_surface_t* s, Bitmap& out) {
     static const Unpremultiply unpremultiply;
+    static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -49,24 +92,16 @@ void fromCairo(cairo_surface_t* s, Bitmap& out) {
     out.height = h;
     out.rgba.resize(static_cast<std::size_t>(w) * h * 4);  // every byte is written below
     std::uint8_t* dst = out.rgba.data();
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < h; ++y, dst += static_cast<std::ptrdiff_t>(w) * 4) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x, dst += 4) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t a = alpha ? p >> 24 : 255;
-            if (a == 255) {  // most of a screen: the channels as they are, without the table
-                dst[0] = static_cast<std::uint8_t>(p >> 16);
-                dst[1] = static_cast<std::uint8_t>(p >> 8);
-                dst[2] = static_cast<std::uint8_t>(p);
-                dst[3] = 255;
-                continue;
-            }
-            const std::uint8_t* un = unpremultiply.table[a];
-            dst[0] = un[(p >> 16) & 0xff];
-            dst[1] = un[(p >> 8) & 0xff];
-            dst[2] = un[p & 0xff];
-            dst[3] = static_cast<std::uint8_t>(a);
+        if (alpha) {
+            convertRow(unpremultiply, row, dst, w);
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {  // no alpha: opaque throughout
+            const std::uint32_t word = opaqueRgba(row[x]);
+            std::memcpy(dst + static_cast<std::ptrdiff_t>(x) * 4, &word, 4);
         }
     }
 }
