@@ -15,28 +15,19 @@ server="$build/tools/devserver/tank-devserver"
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-"$server" --login-port 0 --logic-port 0 --room-port 0 --room-size 2 --room-seconds 8 --new-guide 1 \
-  >"$work/server.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q "http=" "$work/server.log" && break; sleep 0.1; done
-http=$(grep -o "http=[0-9]*" "$work/server.log" | head -n 1 | cut -d= -f2)
-[ -n "$http" ] || { cat "$work/server.log"; exit 1; }
-
-for side in a b; do
-  mkdir -p "$work/$side"
-  (cd "$work/$side" && XDG_DATA_HOME="$work/$side/data" XDG_CACHE_HOME="$work/$side/cache" \
-    exec "$client" --play "$root/bench/battle-memory.json" --assets "$root/assets/sample" \
-    --update "http://127.0.0.1:$http" >"$work/$side/out.log" 2>&1) &
-  pids+=($!)
-done
+. "$root/scripts/battle-pair.sh"
+start_battle_server
+start_battle_client a "$root/bench/battle-memory.json"
+start_battle_client b "$root/bench/battle-memory.json"
 client_pid=${pids[1]}
 
-# The resident memory a second into each pause in the garage (the first before any battle), and the peak
-# so far.
+# The resident memory a second after the garage panel shows in each pause there (the first before any
+# battle), and the peak so far. The garage frame starts with the loading screen: the garage's level and
+# panel come about a second later.
 seen=0
 readings=()
 while kill -0 "$client_pid" 2>/dev/null; do
-  visits=$(grep -c "frame name=gf_garage" "$work/a/out.log" || true)
+  visits=$(grep -c "^tankclient: panel GaragePanel" "$work/a/out.log" || true)
   if [ "$visits" -gt "$seen" ]; then
     seen=$visits
     sleep 1

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache mold clang-format
+  cmake ninja-build g++ pkg-config ccache mold lld clang-format
   clang
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-json1.81-dev
