@@ -78,11 +78,10 @@ ours::Nest1 makeNest() {
     return n1;
 }
 
+// The whole payload in a string of its own, as the game's own encoding of a request does it.
 template <class T>
 std::string encodeOurs(const T& message) {
-    game::protocol::WireWriter writer;
-    Write(message, writer);
-    return writer.take();
+    return game::protocol::encodePayload(message);
 }
 
 // Registers the four runs of one case; the reference message is decoded from our bytes, so both sides

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "CodecTestSupport.h"
 #include "base/Errors.h"
 #include "protocol/account_items/chest_messages.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/codec/WireWriter.h"
 #include "protocol/codec/envelopes.h"
 #include "protocol/codec_test_messages.h"
 
@@ -214,4 +219,48 @@ TEST(WireCodec, KeywordFieldNamesAndFieldTables) {
     EXPECT_EQ(fields[4].typeName, "DeleteData");
     EXPECT_EQ(fields[5].label, FieldLabel::Repeated);
     EXPECT_EQ(OpenChestRequest::Params::kTypeName, "OpenChestRequest.Params");
+}
+
+// A whole payload starts in a buffer sized by the type's last one: payloads that grow past it, shrink far
+// below it and come back give the same bytes as a writer of its own, through the type table too.
+TEST(WireCodec, PayloadsOfChangingSizeGiveTheWritersBytes) {
+    for (const std::size_t size : {0u, 40u, 5000u, 3u, 100000u, 10u, 100000u}) {
+        Sample sample;
+        sample.set_i32(-1);
+        sample.set_s(std::string(size, 's'));
+        sample.ri32() = std::vector<std::int32_t>(size / 100, -7);
+        auto inner = std::make_shared<Sample::Inner>();
+        inner->set_a(static_cast<std::int32_t>(size));
+        sample.set_inner(inner);
+        EXPECT_EQ(game::protocol::encodePayload(sample), encode(sample)) << size;
+
+        OpenChestRequest request;
+        auto params = std::make_shared<OpenChestRequest::Params>();
+        params->set_id(std::string(size, 'i'));
+        request.set_params(params);
+        EXPECT_EQ(ProtocolSerializerTable::SerializeData(request), encode(request)) << size;
+    }
+}
+
+// Message objects come from blocks each thread keeps for reuse: objects decoded on one thread are read
+// and released on another, also after the first thread has ended, and a thread that ends with blocks at
+// hand gives them back.
+TEST(WireCodec, DecodedMessagesMoveBetweenThreads) {
+    Sample sample;
+    sample.set_s("shared");
+    auto inner = std::make_shared<Sample::Inner>();
+    inner->set_leaf(std::make_shared<sample::Leaf>());
+    inner->leaf()->set_name("leaf");
+    sample.set_inner(inner);
+    const std::string bytes = encode(sample);
+
+    std::vector<std::shared_ptr<Sample>> decoded;
+    std::thread([&] {
+        for (int i = 0; i < 50; ++i) decoded.push_back(decode<Sample>(bytes));
+        decoded.resize(40);  // these blocks stay with the thread when it ends
+    }).join();
+    for (const auto& message : decoded) EXPECT_EQ(message->inner()->leaf()->name(), "leaf");
+
+    std::thread([&] { decoded.clear(); }).join();
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(encode(*decode<Sample>(bytes)), bytes);
 }

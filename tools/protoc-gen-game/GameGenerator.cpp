@@ -175,28 +175,52 @@ void emitRoutines(std::ostringstream& c, const gp::Descriptor* d) {
     const std::vector<Field> fields = byNumber(fieldsOf(d));
     const std::string who = relativeName(d);
 
+    // The fields are written at a position held in a local. Room for a run of single numeric fields is
+    // made once before the run (at most kRunBytes, so a writer sized by a payload's last length and its
+    // spare room never grows for it); texts make their own room, sub-messages are written through the
+    // writer itself.
+    constexpr std::size_t kRunBytes = 64;
     c << "void Write(const " << cls << "& m, WireWriter& w) {\n";
-    for (const Field& f : fields) {
+    c << "    std::uint8_t* p = w.ensure(0);\n";
+    std::size_t room = 0;  // bytes made room for and not yet taken by the fields so far
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         const std::string m = "m." + f.member;
-        if (f.repeated) {
-            if (f.kind == Kind::Message) {
-                c << "    for (const auto& element : " << m
-                  << ") {\n        if (!element) wire::nullElement(\"" << who << "." << f.name
-                  << "\");\n        " << f.writeCall("*element") << "\n    }\n";
-            } else {
-                c << "    for (const auto& element : " << m << ") " << f.writeCall("element") << "\n";
+        if (f.scalar() && !f.repeated) {
+            if (f.maxBytes() > room) {
+                room = 0;
+                for (std::size_t j = i; j < fields.size() && fields[j].scalar() && !fields[j].repeated &&
+                                        room + fields[j].maxBytes() <= kRunBytes;
+                     ++j)
+                    room += fields[j].maxBytes();
+                c << "    p = w.ensure(p, " << room << ");\n";
             }
+            room -= f.maxBytes();
+            if (f.optional)
+                c << "    if (" << m << "specified_) " << f.putCall(m) << "\n";
+            else
+                c << "    " << f.putCall(m) << "\n";
+            continue;
+        }
+        room = 0;
+        if (f.repeated && f.kind == Kind::Message) {
+            c << "    w.commit(p);\n    for (const auto& element : " << m
+              << ") {\n        if (!element) wire::nullElement(\"" << who << "." << f.name
+              << "\");\n        wire::writeMessage(w, " << f.number << ", *element);\n    }\n"
+              << "    p = w.ensure(0);\n";
+        } else if (f.repeated && f.kind == Kind::String) {
+            c << "    for (const auto& element : " << m << ") " << f.putCall("element") << "\n";
+        } else if (f.repeated) {
+            c << "    for (const auto& element : " << m << ") {\n        p = w.ensure(p, " << f.maxBytes()
+              << ");\n        " << f.putCall("element") << "\n    }\n";
         } else if (f.kind == Kind::Message) {
-            c << "    if (" << m << ") " << f.writeCall("*" + m) << "\n";
-        } else if (f.kind == Kind::String) {
-            c << "    if (" << m << ") " << f.writeCall("*" + m) << "\n";
-        } else if (f.optional) {
-            c << "    if (" << m << "specified_) " << f.writeCall(m) << "\n";
+            c << "    if (" << m << ") {\n        w.commit(p);\n        wire::writeMessage(w, " << f.number
+              << ", *" << m << ");\n        p = w.ensure(0);\n    }\n";
         } else {
-            c << "    " << f.writeCall(m) << "\n";
+            c << "    if (" << m << ") " << f.putCall("*" + m) << "\n";
         }
     }
-    c << "    wire::writeUnknown(w, m);\n}\n\n";
+    c << "    w.commit(p);\n    wire::writeUnknown(w, m);\n}\n\n";
 
     // Each field's case reads the next tag itself and goes straight on to the case of the field an
     // encoder writes next (the same one again for a list, else the next by number) when that is what

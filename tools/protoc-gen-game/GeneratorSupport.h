@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -233,25 +235,44 @@ struct Field {
                 return "";
         }
     }
-    std::string writeCall(const std::string& value) const {
+    // The call that writes one value at the position `p` (room made beforehand for a number, by the
+    // call itself for a text), giving the position after it; none for a sub-message.
+    std::string putCall(const std::string& value) const {
         const std::string n = std::to_string(number);
         switch (kind) {
             case Kind::Int32:
-                return "wire::writeInt32(w, " + n + ", " + value + ");";
+                return "p = wire::putInt32(p, " + n + ", " + value + ");";
             case Kind::Int64:
-                return "wire::writeInt64(w, " + n + ", " + value + ");";
+                return "p = wire::putInt64(p, " + n + ", " + value + ");";
             case Kind::Float:
-                return "wire::writeFloat(w, " + n + ", " + value + ");";
+                return "p = wire::putFloat(p, " + n + ", " + value + ");";
             case Kind::Double:
-                return "wire::writeDouble(w, " + n + ", " + value + ");";
+                return "p = wire::putDouble(p, " + n + ", " + value + ");";
             case Kind::Enum:
-                return "wire::writeInt32(w, " + n + ", ::game::protocol::enumToWire(" + value + "));";
+                return "p = wire::putInt32(p, " + n + ", ::game::protocol::enumToWire(" + value + "));";
             case Kind::String:
-                return "wire::writeString(w, " + n + ", " + value + ");";
+                return "p = wire::putString(w, p, " + n + ", " + value + ");";
             case Kind::Message:
-                return "wire::writeMessage(w, " + n + ", " + value + ");";
+                return "";
         }
         return "";
+    }
+    // The most bytes one numeric value takes with its tag.
+    std::size_t maxBytes() const {
+        const std::uint32_t t = static_cast<std::uint32_t>(number) << 3;
+        const std::size_t tagBytes = t < (1u << 7)    ? 1
+                                     : t < (1u << 14) ? 2
+                                     : t < (1u << 21) ? 3
+                                     : t < (1u << 28) ? 4
+                                                      : 5;
+        switch (kind) {
+            case Kind::Float:
+                return tagBytes + 4;
+            case Kind::Double:
+                return tagBytes + 8;
+            default:
+                return tagBytes + 10;
+        }
     }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "protocol/codec/Message.h"
+#include "protocol/codec/MessagePool.h"
+#include "protocol/codec/WireWriter.h"
 
 namespace game::protocol {
 
@@ -18,16 +21,21 @@ struct MessageType {
     std::shared_ptr<Message> (*create)();
     void (*write)(const Message& message, WireWriter& writer);
     void (*read)(Message& message, WireReader& reader);
+    std::string (*encode)(const Message& message);  // the whole payload, by encodePayload
 };
 
 namespace detail {
 template <class T>
 std::shared_ptr<Message> newErased() {
-    return std::make_shared<T>();
+    return makePooled<T>();
 }
 template <class T>
 void writeErased(const Message& message, WireWriter& writer) {
     Write(static_cast<const T&>(message), writer);
+}
+template <class T>
+std::string encodeErased(const Message& message) {
+    return encodePayload(static_cast<const T&>(message));
 }
 template <class T>
 void readErased(Message& message, WireReader& reader) {
@@ -44,7 +52,8 @@ constexpr MessageType messageTypeOf() {
             T::kAccess,
             &detail::newErased<T>,
             &detail::writeErased<T>,
-            &detail::readErased<T>};
+            &detail::readErased<T>,
+            &detail::encodeErased<T>};
 }
 
 // Every message type of the protocol, sorted by name with letters folded to lower case.

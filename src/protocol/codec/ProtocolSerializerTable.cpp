@@ -122,9 +122,7 @@ ProtocolValue ProtocolSerializerTable::ReadCommandsRoot(const ProtocolValue& val
 std::string ProtocolSerializerTable::SerializeData(const Message& message) {
     const std::int32_t key = GetTypeKey(typeid(message));
     if (key < 0) throw ArgumentError(std::string("not a protocol message type: ") + typeid(message).name());
-    WireWriter writer;
-    messageType(key).write(message, writer);
-    return writer.take();
+    return messageType(key).encode(message);
 }
 
 std::shared_ptr<Message> ProtocolSerializerTable::deserializeRoot(const std::type_info& type,

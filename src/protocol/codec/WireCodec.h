@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "protocol/codec/Message.h"
+#include "protocol/codec/MessagePool.h"
 #include "protocol/codec/WireReader.h"
 #include "protocol/codec/WireWriter.h"
 
@@ -44,17 +45,20 @@ constexpr std::uint32_t wireTypeOf(std::uint32_t tag) {
 
 // ---- encoding ----
 
-inline void writeInt32(WireWriter& w, std::uint32_t number, std::int32_t value) {
-    w.commit(WireFormatLite::WriteInt32ToArray(static_cast<int>(number), value, w.ensure(15)));
+// Fields written at a position the caller holds, with room for them made beforehand (at most
+// `kMaxScalarField` bytes each); each returns the position after what it wrote.
+constexpr std::size_t kMaxScalarField = 15;  // a five-byte tag and a ten-byte varint
+inline std::uint8_t* putInt32(std::uint8_t* p, std::uint32_t number, std::int32_t value) {
+    return WireFormatLite::WriteInt32ToArray(static_cast<int>(number), value, p);
 }
-inline void writeInt64(WireWriter& w, std::uint32_t number, std::int64_t value) {
-    w.commit(WireFormatLite::WriteInt64ToArray(static_cast<int>(number), value, w.ensure(15)));
+inline std::uint8_t* putInt64(std::uint8_t* p, std::uint32_t number, std::int64_t value) {
+    return WireFormatLite::WriteInt64ToArray(static_cast<int>(number), value, p);
 }
-inline void writeFloat(WireWriter& w, std::uint32_t number, float value) {
-    w.commit(WireFormatLite::WriteFloatToArray(static_cast<int>(number), value, w.ensure(9)));
+inline std::uint8_t* putFloat(std::uint8_t* p, std::uint32_t number, float value) {
+    return WireFormatLite::WriteFloatToArray(static_cast<int>(number), value, p);
 }
-inline void writeDouble(WireWriter& w, std::uint32_t number, double value) {
-    w.commit(WireFormatLite::WriteDoubleToArray(static_cast<int>(number), value, w.ensure(13)));
+inline std::uint8_t* putDouble(std::uint8_t* p, std::uint32_t number, double value) {
+    return WireFormatLite::WriteDoubleToArray(static_cast<int>(number), value, p);
 }
 // Copies `size` bytes (at least the word's size, at most twice it) as two overlapping words.
 template <class Word>
@@ -65,11 +69,16 @@ inline void copyTwoWords(std::uint8_t* to, const char* from, std::size_t size) {
     std::memcpy(to, &head, sizeof(Word));
     std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
 }
+struct Bytes16 {
+    std::uint64_t low, high;
+};
 // Copies `size` bytes; short texts (most names and labels) are copied inline instead of by a call into
 // the library's memcpy.
 inline void copyBytes(std::uint8_t* to, const char* from, std::size_t size) {
-    if (size > 16) {
+    if (size > 32) {
         std::memcpy(to, from, size);
+    } else if (size > 16) {
+        copyTwoWords<Bytes16>(to, from, size);
     } else if (size >= 8) {
         copyTwoWords<std::uint64_t>(to, from, size);
     } else if (size >= 4) {
@@ -78,13 +87,19 @@ inline void copyBytes(std::uint8_t* to, const char* from, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i) to[i] = static_cast<std::uint8_t>(from[i]);
     }
 }
-inline void writeString(WireWriter& w, std::uint32_t number, const std::string& value) {
+// A string field makes its own room: the position goes on from where `ensure` leaves it.
+inline std::uint8_t* putString(WireWriter& w, std::uint8_t* p, std::uint32_t number,
+                               const std::string& value) {
     const std::size_t size = value.size();
     if (size > static_cast<std::size_t>(INT_MAX)) malformed("string field longer than 2 GiB");
-    std::uint8_t* p = CodedOutputStream::WriteTagToArray(tag(number, kDelimited), w.ensure(10 + size));
+    p = CodedOutputStream::WriteTagToArray(tag(number, kDelimited), w.ensure(p, 10 + size));
     p = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(size), p);
     copyBytes(p, value.data(), size);
-    w.commit(p + size);
+    return p + size;
+}
+
+inline void writeInt32(WireWriter& w, std::uint32_t number, std::int32_t value) {
+    w.commit(putInt32(w.ensure(kMaxScalarField), number, value));
 }
 inline void writeRaw(WireWriter& w, const std::string& bytes) {
     std::uint8_t* p = w.ensure(bytes.size());
@@ -133,10 +148,12 @@ inline void writeMessage(WireWriter& w, std::uint32_t number, const T& message) 
 }
 
 // ---- decoding ----
+// The small steps are always inlined: taken once or more per field, a call would cost about as much as
+// the step itself.
 
 // The next tag, or 0 where the message ends; two-byte tags (field numbers 16 to 2047) are read inline too,
 // and so is the end of a sub-message's block (the stream's own tag reader would leave for it).
-inline std::uint32_t readTag(CodedInputStream& in) {
+[[gnu::always_inline]] inline std::uint32_t readTag(CodedInputStream& in) {
     if (in.ExpectAtEnd()) return 0;
     return in.ReadTagWithCutoff(16383).first;
 }
@@ -150,7 +167,7 @@ inline void endOfMessage(CodedInputStream& in) {
 // A varint that ends inside the bytes in view is decoded here rather than by the stream's out-of-line
 // fallback, with the same result: at most ten bytes, bits past the 64th dropped. False when it does not
 // end within the view and ten bytes; the stream then reads it (and refuses one that runs on).
-inline bool readVarintInView(CodedInputStream& in, std::uint64_t& value) {
+[[gnu::always_inline]] inline bool readVarintInView(CodedInputStream& in, std::uint64_t& value) {
     const void* data;
     int inView;
     in.GetDirectBufferPointerInline(&data, &inView);
@@ -168,16 +185,16 @@ inline bool readVarintInView(CodedInputStream& in, std::uint64_t& value) {
     }
     return false;
 }
-inline std::uint64_t readVarint(CodedInputStream& in) {
+[[gnu::always_inline]] inline std::uint64_t readVarint(CodedInputStream& in) {
     std::uint64_t v;
     if (!readVarintInView(in, v) && !in.ReadVarint64(&v)) malformed("truncated varint");
     return v;
 }
 // The low 32 bits of the varint, as the stream's own 32-bit read gives them.
-inline std::int32_t readInt32(CodedInputStream& in) {
+[[gnu::always_inline]] inline std::int32_t readInt32(CodedInputStream& in) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(readVarint(in)));
 }
-inline std::int64_t readInt64(CodedInputStream& in) {
+[[gnu::always_inline]] inline std::int64_t readInt64(CodedInputStream& in) {
     return static_cast<std::int64_t>(readVarint(in));
 }
 inline float readFloat(CodedInputStream& in) {
@@ -190,7 +207,7 @@ inline double readDouble(CodedInputStream& in) {
     if (!in.ReadLittleEndian64(&v)) malformed("truncated 64-bit value");
     return std::bit_cast<double>(v);
 }
-inline int readLength(CodedInputStream& in) {
+[[gnu::always_inline]] inline int readLength(CodedInputStream& in) {
     std::uint64_t size;
     if (!readVarintInView(in, size)) {
         int length;
@@ -209,7 +226,7 @@ inline int readLength(CodedInputStream& in) {
     return length;
 }
 // The next `length` bytes when they are all in view, else null.
-inline const char* bytesInView(CodedInputStream& in, int length) {
+[[gnu::always_inline]] inline const char* bytesInView(CodedInputStream& in, int length) {
     const void* data;
     int inView;
     in.GetDirectBufferPointerInline(&data, &inView);
@@ -237,11 +254,11 @@ inline void readString(CodedInputStream& in, std::optional<std::string>& out) {
     }
 }
 
-// A message object for the decoder. Generated classes give every member its initial value, so the
-// zero fill of value-initialisation (most of the cost of a small message) is left out.
+// A message object for the decoder, in a pooled block. Generated classes give every member its initial
+// value, so the zero fill of value-initialisation (most of the cost of a small message) is left out.
 template <class T>
 inline std::shared_ptr<T> newMessage() {
-    return std::make_shared_for_overwrite<T>();
+    return makePooled<T>();
 }
 
 // A new last element of a repeated field; lists start with room for a few elements (at least 64
@@ -252,14 +269,16 @@ inline T& append(std::vector<T>& list) {
     return list.emplace_back();
 }
 
-// Reads a length-delimited sub-message with `readBody` between a pushed limit and a depth check.
+// Reads a length-delimited sub-message with `readBody` between a pushed limit and a depth check. (The
+// stream's depth steps are inline; its combined step with the limit's pop is a call of its own.)
 template <class ReadBody>
 inline void readNested(CodedInputStream& in, ReadBody&& readBody) {
     const int length = readLength(in);
-    const auto [limit, budget] = in.IncrementRecursionDepthAndPushLimit(length);
-    if (budget < 0) malformed("messages nested too deeply");
+    if (!in.IncrementRecursionDepth()) malformed("messages nested too deeply");
+    const CodedInputStream::Limit limit = in.PushLimit(length);
     readBody();
-    in.DecrementRecursionDepthAndPopLimit(limit);
+    in.PopLimit(limit);
+    in.DecrementRecursionDepth();
 }
 
 // A repeated numeric field: one value, or a packed block of values when it came length-delimited.
