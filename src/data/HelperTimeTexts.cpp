@@ -34,6 +34,11 @@ std::string fill(bool useOriginal, std::string_view builtIn, const char* key,
     return useOriginal ? formatComposite(builtIn, values) : formatComposite(localized(key), values);
 }
 
+// A count of whole days: "1 day" for one, the plural pattern for any other count.
+std::string wholeDays(int days) {
+    return formatComposite(localized(days == 1 ? "ui_time_format_d1" : "ui_time_format_d"), {plain(days)});
+}
+
 }  // namespace
 
 template <class Texts>
@@ -112,7 +117,7 @@ std::string HelperTimeTexts::hlpGetCountDownTimeStringDH(int s, bool useOriginal
 
 std::string HelperTimeTexts::hlpGetCountDownTimeStringD(int s, bool useOriginal) {
     const int hours = s / Hour + (s % Hour > 0 ? 1 : 0);
-    if (s % Day < 1) return formatComposite(localized("ui_time_format_d"), {plain(hours / 24)});
+    if (s % Day < 1) return wholeDays(hours / 24);
     return fill(useOriginal, "{0}:{1}", "ui_time_format_dh", {pad(hours / 24), pad(hours % 24)});
 }
 
@@ -157,8 +162,7 @@ std::string HelperTimeTexts::hlpGetCountDownTimeStringMDHMS(int s, bool useOrigi
 }
 
 std::string HelperTimeTexts::hlpGetValidTimeString(int s) {
-    if (s >= Day)
-        return fill(false, "", s / Day == 1 ? "ui_time_format_d1" : "ui_time_format_d", {plain(s / Day)});
+    if (s >= Day) return wholeDays(s / Day);
     return fill(false, "", "ui_time_format_h", {plain(s / Hour)});
 }
 

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         Localization::Set("en", Localization::Dictionary{
                                     {"ui_time_format_d", "{0}d"},
+                                    {"ui_time_format_d1", "{0} day"},
                                     {"ui_time_format_dh", "{0}d{1}h"},
                                     {"ui_time_format_h", "{0}h"},
                                     {"ui_time_format_m", "{0}m{1}s"},
@@ -81,7 +82,8 @@ TEST_F(HelperTimeTextsTest, BuiltInCountdowns) {
 
 TEST_F(HelperTimeTextsTest, LocalisedCountdowns) {
     using H = HelperTimeTexts;
-    EXPECT_EQ(H::hlpGetCountDownTimeStringD(86400, true), "1d");  // whole days: localised whatever is asked
+    EXPECT_EQ(H::hlpGetCountDownTimeStringD(86400, true),
+              "1 day");  // whole days: localised whatever is asked
     EXPECT_EQ(H::hlpGetCountDownTimeStringD(90000, false), "01d01h");
     EXPECT_EQ(H::hlpGetCountDownTimeStringHMS(3661, false), "ui_time_format_hms[01]");
     EXPECT_EQ(H::hlpGetCountDownTimeStringDHM(90060), "01d01h01m");
@@ -92,6 +94,23 @@ TEST_F(HelperTimeTextsTest, LocalisedCountdowns) {
     EXPECT_EQ(H::hlpGetPassTimeFormat(59), "00 min ago");
     EXPECT_EQ(H::hlpGetPassTimeFormat(31536000), "01 y ago");
     EXPECT_EQ(H::hlpGetPassTimeFormat(90000), "ui_day_pass[01]");
+}
+
+// The countdown of whole days and the offer length share one singular/plural choice.
+TEST_F(HelperTimeTextsTest, DayCountsInSingularAndPlural) {
+    using H = HelperTimeTexts;
+    const struct {
+        int seconds;
+        std::string countdown, valid;
+    } cases[] = {
+        {86400, "1 day", "1 day"},         {2 * 86400, "2d", "2d"}, {7 * 86400, "7d", "7d"},
+        {86399, "01d00h", "23h"},  // just under a day: the hours round up; the offer shows hours
+        {86400 + 3600, "01d01h", "1 day"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(H::hlpGetCountDownTimeStringD(c.seconds, false), c.countdown) << c.seconds;
+        EXPECT_EQ(H::hlpGetValidTimeString(c.seconds), c.valid) << c.seconds;
+    }
 }
 
 TEST_F(HelperTimeTextsTest, MaskedCountdown) {
