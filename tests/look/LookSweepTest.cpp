@@ -254,6 +254,22 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("FightModMaxWindow", {{"title", std::string("ui_title_freebattle")}});
          }},
+        // A held driver's training just sped up: the level-up glow round the skill's icon.
+        {"DriverMaxWindow+level-up effect", "DriverMaxWindow",
+         [](const auto& frames) {
+             auto held = std::make_shared<protocol::Driver>();
+             held->set_id("look-5001");
+             held->set_driverno("5001");
+             held->set_used(0);
+             held->set_lv(2);
+             held->set_lefttime(-1);
+             ModuleServices::current()->drcHandle.drcUpdate({held});
+             openWith("DriverMaxWindow", stringParams({{"driverno", "5001"}}));
+             frames();
+             auto* go = UIManager::UIMGetOpened("DriverMaxWindow");
+             if (auto* fx = go ? go->transform()->Find("Frame/OwnPart/Train/uilvupeffectObj") : nullptr)
+                 fx->gameObject()->SetActive(true);
+         }},
         {"FightModMaxWindow+team", "FightModMaxWindow",
          [](const auto&) {
              openWith("FightModMaxWindow", {{"mod", std::string("TEAM")}});

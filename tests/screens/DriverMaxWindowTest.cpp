@@ -273,6 +273,12 @@ TEST_F(DriverMaxWindowTest, TheCountdownAndItsPriceReadOneCeiling) {
     EXPECT_TRUE(w->uilvupeffectObj->activeSelf());
     EXPECT_TRUE(particles->isPlaying());
     EXPECT_EQ(sentOf(C::MSG_DRIVER_LVSPEED), 1u);
+    // The effect is a glow round the skill icon, drawn under it: a picture, not a square over the texts.
+    auto* effect = w->uilvupeffectObj->GetComponent<engine::ui::Image>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->sprite(), "UI/Result/lvup_glow");
+    EXPECT_LT(w->uilvupeffectObj->transform()->GetSiblingIndex(),
+              w->LvUpCurSkillIcon->transform()->GetSiblingIndex());
     const std::uint32_t timer = w->TimerId;
     ASSERT_NE(timer, 0u);
     ASSERT_NE(TimerManager::_ttmGetTimer(timer), nullptr);
