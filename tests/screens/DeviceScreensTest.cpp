@@ -10,6 +10,8 @@
 #include "data/Localization.h"
 #include "engine/Debug.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -351,6 +353,20 @@ TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) 
                  {"8008", "Legion", nullptr}, {"8009", "Achievement", nullptr}, {"8010", "active", nullptr},
                  {"8011", "Buy", "3"}};
     EXPECT_EQ(byId["8001"]->conditionObj1Txt->text(), Localization::Get("ui_equip_puton_button"));
+    // "Put on" has no icon beside it and sits at its button's centre; a price keeps its icon on the left.
+    const auto rectOf = [](engine::Transform* t) {
+        return dynamic_cast<engine::ui::RectTransform*>(t)->screenRect();
+    };
+    for (const char* id : {"8001", "8002"}) {
+        const auto label = rectOf(byId[id]->conditionObj1Txt->transform());
+        const auto button = rectOf(byId[id]->conditionObj1Txt->transform()->parent());
+        const bool withIcon = byId[id]->conditionObj1Img->gameObject()->activeSelf();
+        EXPECT_EQ(withIcon, std::string(id) == "8002") << id;
+        if (withIcon)
+            EXPECT_LT(rectOf(byId[id]->conditionObj1Img->transform()).xMax(), label.x + 1) << id;
+        else
+            EXPECT_NEAR(label.center().x, button.center().x, 1.0f) << id;
+    }
     for (const auto& c : cases) {
         ASSERT_TRUE(byId.count(c.id)) << c.id;
         EXPECT_EQ(byId[c.id]->eventString, c.state) << c.id;
