@@ -140,8 +140,14 @@ void UITop::onLevel() {
         const std::string id = military->MilitaryIdSelect(user.militaryrank());
         if (auto row = military->MilitaryGet(id)) {
             show(UserLvLabel, Localization::Get(row->militaryName));
-            if (auto* img = UserLvImg.get(); img && img->gameObject()->activeInHierarchy())
-                img->setSprite(row->militaryIcon);
+            if (auto* img = UserLvImg.get(); img && img->gameObject()->activeInHierarchy()) {
+                // The rank's picture lives in the military icon bundle; the strip may be gone by then.
+                engine::Ref<engine::ui::Image> target = UserLvImg;
+                Services::current().get<HelperService>().loadSprite(
+                    "icon_military", row->militaryIcon, [target](const std::string& sprite) {
+                        if (auto* shown = target.get(); shown && !sprite.empty()) shown->setSprite(sprite);
+                    });
+            }
         }
     }
     show(UserLvCount, fmt::format("LV.{0}", user.lv()));

@@ -205,6 +205,7 @@ TEST_F(TopBarTest, ThePlayersFlagVipBadgeAndExperienceFollowTheirEvents) {
     user->set_vip(3);
     user->set_lv(3);
     user->set_exp(250);
+    user->set_militaryrank(1500);
     Player::instance().user = user;
     auto part = [&](const char* name) { return world->createObject(name, top->transform()); };
     top->UserContry = part("UserContry")->AddComponent<engine::ui::Image>();
@@ -213,6 +214,7 @@ TEST_F(TopBarTest, ThePlayersFlagVipBadgeAndExperienceFollowTheirEvents) {
     top->UserExp = part("UserExp")->AddComponent<engine::ui::Slider>();
     top->UserExp->gameObject()->SetActive(false);
     top->UserLv2Count = part("UserLv2Count")->AddComponent<engine::ui::Text>();
+    top->UserLvImg = part("UserLvImg")->AddComponent<engine::ui::Image>();
     auto broadcast = [](GameEvents e) { Messenger::Broadcast(gameEventName(e), false); };
 
     broadcast(GameEvents::EVT_PLY_NICKNAME_UPDATE);
@@ -224,6 +226,8 @@ TEST_F(TopBarTest, ThePlayersFlagVipBadgeAndExperienceFollowTheirEvents) {
     EXPECT_TRUE(top->UserExp->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(top->UserExp->value(), 0.5f);
     EXPECT_EQ(top->UserLv2Count->text(), "4");
+    // The rank's picture comes from the military icon bundle, not a bare sprite name.
+    EXPECT_EQ(top->UserLvImg->sprite(), "icon_military/military_icon_20002");
 
     user->set_country(std::string("zz"));
     user->set_lv(60);
