@@ -1,14 +1,24 @@
 #include "engine/physics/Collider.h"
 
+#include <typeinfo>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
+// The first body on this object or above, as GetComponentInParent finds it. Rays, contacts and the
+// trigger callbacks ask this of colliders without a body (walls, buildings) many times a step: the
+// components are told apart by their exact type, which costs a fraction of a cast through the
+// hierarchy of each.
 Rigidbody* Collider::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>();
+    for (const Transform* t = transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject()->components())
+            if (c && typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+    return nullptr;
 }
 
 Bounds Collider::bounds() const {

@@ -592,8 +592,11 @@ struct PhysicsWorld::Impl {
     }
 
     // Before a query: only the entries that moved, changed layer or had a shape field set since their
-    // last sync go to Bullet.
+    // last sync go to Bullet. Most rays find nothing to bring: that test is made where they are cast.
     void syncChanged() {
+        if (!reshaped.empty() || !moved.empty()) syncPending();
+    }
+    void syncPending() {
         syncReshaped();
         while (!moved.empty()) {
             draining.swap(moved);

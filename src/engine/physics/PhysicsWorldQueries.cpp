@@ -83,8 +83,11 @@ bool rayAgainstEntry(const ColliderEntry& e, const RaySpan& ray, btScalar reach,
     return true;
 }
 
+// A box's own ray test misses a ray that starts inside it (the ray enters its last slab behind the
+// start), so only the other shapes are asked where the ray starts.
 bool rayWants(const ColliderEntry& e, const btVector3& from, int mask, QueryTriggerInteraction triggers) {
-    return passes(e, mask, triggers) && !startsInside(e, from);
+    if (!passes(e, mask, triggers)) return false;
+    return e.shape->getShapeType() == BOX_SHAPE_PROXYTYPE || !startsInside(e, from);
 }
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {

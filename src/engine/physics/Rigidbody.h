@@ -27,8 +27,9 @@ enum RigidbodyConstraints : int {
 
 // Makes the colliders of its object (and of children without a body of their own) move. A kinematic
 // body follows its transform or MovePosition; a dynamic one is moved by the world each fixed step.
-// Forces and velocity changes are kept here and handed to the world at the next step.
-class Rigidbody : public Component {
+// Forces and velocity changes are kept here and handed to the world at the next step. Final: a
+// collider finds its body by its exact type.
+class Rigidbody final : public Component {
 public:
     float mass = 1.0f;
     float drag = 0.0f;
