@@ -41,17 +41,30 @@ glm::quat Transform::fromEuler(const glm::vec3& degrees) {
 
 namespace {
 
-// The matrix of Ry * Rx * Rz (m[column][row]) and the sine of its X angle, clamped.
+// The entries of the matrix of Ry * Rx * Rz (m[column][row], as glm::mat3_cast makes them) that the
+// angles need, each worked out only when asked for, and the sine of the X angle, clamped. Near a
+// pitch of 90 degrees the inverse sine magnifies the rounding of a rotation within rounding of unit
+// length, so there it is scaled exactly.
 struct EulerMatrix {
-    glm::mat3 m;
+    glm::quat q;
     float sinX;
-    explicit EulerMatrix(const glm::quat& rotation)
-        : m(glm::mat3_cast(glm::normalize(rotation))), sinX(std::clamp(-m[2][1], -1.0f, 1.0f)) {}
+    explicit EulerMatrix(const glm::quat& rotation) : q(Transform::unitRotation(rotation)), sinX(-m21()) {
+        if (std::abs(sinX) > 0.99f) {
+            q = glm::normalize(rotation);
+            sinX = -m21();
+        }
+        sinX = std::clamp(sinX, -1.0f, 1.0f);
+    }
+    float m00() const { return 1.0f - 2.0f * (q.y * q.y + q.z * q.z); }
+    float m01() const { return 2.0f * (q.x * q.y + q.w * q.z); }
+    float m02() const { return 2.0f * (q.x * q.z - q.w * q.y); }
+    float m11() const { return 1.0f - 2.0f * (q.x * q.x + q.z * q.z); }
+    float m20() const { return 2.0f * (q.x * q.z + q.w * q.y); }
+    float m21() const { return 2.0f * (q.y * q.z - q.w * q.x); }
+    float m22() const { return 1.0f - 2.0f * (q.x * q.x + q.y * q.y); }
     bool gimbalLocked() const { return !(std::abs(sinX) < 1.0f - 1e-6f); }
     // Looking straight up or down, roll and yaw share one axis: it all goes in yaw.
-    float yawRadians() const {
-        return gimbalLocked() ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2]);
-    }
+    float yawRadians() const { return gimbalLocked() ? std::atan2(-m02(), m00()) : std::atan2(m20(), m22()); }
 };
 
 }  // namespace
@@ -59,7 +72,7 @@ struct EulerMatrix {
 glm::vec3 Transform::toEuler(const glm::quat& rotation) {
     const EulerMatrix e(rotation);
     const float x = std::asin(e.sinX), y = e.yawRadians();
-    const float z = e.gimbalLocked() ? 0.0f : std::atan2(e.m[0][1], e.m[1][1]);
+    const float z = e.gimbalLocked() ? 0.0f : std::atan2(e.m01(), e.m11());
     const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
     return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
 }
@@ -72,8 +85,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return toEuler(localRotation_);
 }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = fromEuler(degrees);
-    moved();
+    takeLocalRotation(fromEuler(degrees));
 }
 
 void Transform::moved() {
@@ -87,14 +99,25 @@ void Transform::moved() {
 void Transform::refreshWorld() const {
     if (!worldStale_) return;
     // Translation * rotation * scale, built at once: the rotation's columns scaled, the position last.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
-                          glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+    if (basisStale_) {
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        for (int i = 0; i < 3; ++i) basis_[i] = r[i] * localScale_[i];
+        basisStale_ = false;
+    }
+    const glm::vec3 &x = basis_[0], &y = basis_[1], &z = basis_[2];
     if (parent_) {
         parent_->refreshWorld();
-        localToWorld_ = parent_->localToWorld_ * local;
+        // Both matrices place without projecting (their last rows are 0, 0, 0, 1), so the product needs
+        // only the parent's first three columns for each axis, and its fourth for the position.
+        const glm::mat4& p = parent_->localToWorld_;
+        const auto turn = [&p](const glm::vec3& v) { return p[0] * v.x + p[1] * v.y + p[2] * v.z; };
+        localToWorld_[0] = turn(x);
+        localToWorld_[1] = turn(y);
+        localToWorld_[2] = turn(z);
+        localToWorld_[3] = turn(localPosition_) + p[3];
     } else {
-        localToWorld_ = local;
+        localToWorld_ = glm::mat4(glm::vec4(x, 0.0f), glm::vec4(y, 0.0f), glm::vec4(z, 0.0f),
+                                  glm::vec4(localPosition_, 1.0f));
     }
     worldStale_ = false;
 }
@@ -103,7 +126,7 @@ void Transform::refreshRotation() const {
     if (!rotationStale_) return;
     if (parent_) {
         parent_->refreshRotation();
-        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        worldRotation_ = unitRotation(parent_->worldRotation_ * localRotation_);
         lossyScale_ = parent_->lossyScale_ * localScale_;
     } else {
         worldRotation_ = localRotation_;
@@ -132,6 +155,7 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 
 void Transform::placeWorld(const glm::vec3& p) {
+    if (!parent_ && p == localPosition_) return;
     if (!parent_ && children_.empty() && !worldStale_) {
         // A lone root that only moves: its matrix takes the new place at once and its rotation and
         // scale stay as they were. The placement was read since the last change, so this one counts.
@@ -142,14 +166,16 @@ void Transform::placeWorld(const glm::vec3& p) {
         if (watcher_) watcher_->placementChanged(*this);
         return;
     }
-    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    const glm::vec3 local = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    if (local == localPosition_) return;
+    localPosition_ = local;
     moved();
 }
 
 void Transform::setRotation(const glm::quat& q) {
-    const glm::quat n = glm::normalize(q);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
-    moved();
+    const glm::quat n = unitRotation(q);
+    // The parent's rotation is a unit one, so its conjugate undoes it.
+    takeLocalRotation(parent_ ? unitRotation(glm::conjugate(parent_->rotation()) * n) : n);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -180,13 +206,21 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 direction = target - position();
-    if (glm::length(direction) < kEpsilon) return;
-    const glm::vec3 forward = glm::normalize(direction);
-    glm::vec3 up = worldUp;
+    const float distance = glm::length(direction);
+    if (distance < kEpsilon) return;
+    const glm::vec3 forward = direction / distance;
+    glm::vec3 right = glm::cross(worldUp, forward);
+    float across = glm::length(right);
     // An up along the view direction leaves the roll undefined; any other axis will do.
-    if (glm::length(glm::cross(forward, up)) < kEpsilon)
-        up = std::abs(forward.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
-    setRotation(glm::quatLookAtLH(forward, up));
+    if (across < kEpsilon) {
+        const glm::vec3 up = std::abs(forward.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+        right = glm::cross(up, forward);
+        across = glm::length(right);
+    }
+    // The axes made square by hand: an up within a fraction of a degree of the view gives a right axis
+    // too short for glm's look rotation, which then turns away from the target.
+    right /= across;
+    setRotation(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
 Transform* Transform::root() const {
@@ -226,6 +260,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             localScale_[i] =
                 std::abs(parentScale[i]) > kEpsilon ? worldScale[i] / parentScale[i] : worldScale[i];
+        basisStale_ = true;
     }
     gameObject()->refreshActive();
     hierarchyChanged();
@@ -272,6 +307,7 @@ void Transform::takeOver(Transform& old) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
+    basisStale_ = true;
     parent_ = old.parent_;
     watcher_ = std::exchange(old.watcher_, nullptr);
     children_ = std::move(old.children_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -29,31 +30,37 @@ protected:
 // is cached and worked out again only after a local change here or above, or a change of parent.
 class Transform : public Component {
 public:
+    // A write of the value already held changes nothing: the placement stays as it was seen, so
+    // physics and the caches below it are left alone.
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const glm::vec3& p) {
-        localPosition_ = p;
-        moved();
+        if (p != localPosition_) {
+            localPosition_ = p;
+            moved();
+        }
         positionSet();
     }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) {
-        localRotation_ = glm::normalize(q);
-        moved();
-    }
+    void setLocalRotation(const glm::quat& q) { takeLocalRotation(unitRotation(q)); }
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
+        basisStale_ = true;
         moved();
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
+    // A root's world placement is its local one: read without working out its matrix.
     glm::vec3 position() const {
+        if (!parent_) return localPosition_;
         if (worldStale_) refreshWorld();
         return glm::vec3(localToWorld_[3]);
     }
     void setPosition(const glm::vec3& p);
     glm::quat rotation() const {
+        if (!parent_) return localRotation_;
         if (rotationStale_) refreshRotation();
         return worldRotation_;
     }
@@ -62,6 +69,7 @@ public:
     float eulerYaw() const { return toEulerYaw(rotation()); }  // eulerAngles().y
     void setEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const {
+        if (!parent_) return localScale_;
         if (rotationStale_) refreshRotation();
         return lossyScale_;
     }
@@ -107,6 +115,33 @@ public:
     static glm::vec3 toEuler(const glm::quat& rotation);
     // The yaw alone, as toEuler(rotation).y.
     static float toEulerYaw(const glm::quat& rotation);
+    // Turns about the up axis alone, as Euler angles (0, yaw, 0) make them. The slerp of two of them by
+    // t is the turn by the first yaw plus t times yawDifference of the two (the shorter way round, past
+    // the end for t above 1): worked in degrees, it spares a slerp's inverse cosine and three sines.
+    static bool isYawOnly(const glm::quat& q) { return q.x == 0.0f && q.z == 0.0f; }
+    static glm::quat yawRotation(float degrees) { return fromEuler({0.0f, degrees, 0.0f}); }
+    // The turn from one yaw to another the shorter way round, in [-180, 180] degrees.
+    static float yawDifference(float fromDegrees, float toDegrees) {
+        float d = toDegrees - fromDegrees;
+        if (!(d >= -180.0f && d <= 180.0f)) {
+            // The whole turns taken off as fmod would (exactly: what is left needs fewer bits than d),
+            // without its cost; far beyond any angle a sample carries, and for what is not finite, fmod
+            // itself.
+            if (std::abs(d) < 1e6f)
+                d -= 360.0f *
+                     static_cast<float>(static_cast<int>(d * (1.0f / 360.0f) + (d < 0.0f ? -0.5f : 0.5f)));
+            else
+                d = std::fmod(d, 360.0f);
+        }
+        if (d > 180.0f) d -= 360.0f;
+        if (d < -180.0f) d += 360.0f;
+        return d;
+    }
+    // The rotation scaled to unit length; one within rounding of it is taken as it is.
+    static glm::quat unitRotation(const glm::quat& q) {
+        const float d = glm::dot(q, q);
+        return d > 1.0f - kUnitSlack && d < 1.0f + kUnitSlack ? q : glm::normalize(q);
+    }
 
     // Goes up on each change of the world placement (its own or an ancestor's move, a new parent) after
     // the placement or this count was last read, so physics and culling keep the count they saw and
@@ -133,8 +168,17 @@ private:
     std::vector<Transform*>& siblings() const;
     // Takes the placement and the place in the hierarchy of the transform this one replaces.
     void takeOver(Transform& old);
+    // How far a squared length may be from one for the rotation to count as unit: a few roundings, as a
+    // product of two unit rotations has.
+    static constexpr float kUnitSlack = 4e-7f;
     // The world placement of this subtree is out of date.
     void moved();
+    void takeLocalRotation(const glm::quat& unit) {
+        if (unit == localRotation_) return;
+        localRotation_ = unit;
+        basisStale_ = true;
+        moved();
+    }
     void placeWorld(const glm::vec3& p);
     // The world matrix, and apart from it the world rotation and scale (culling wants only the matrix).
     void refreshWorld() const;
@@ -149,6 +193,10 @@ private:
     // Out of date here implies out of date below, for the matrix and for the rotation alike, so marking a
     // subtree stops where both already are.
     mutable bool worldStale_ = true, inverseStale_ = true, rotationStale_ = true;
+    // The local axes (the rotation's columns, scaled), kept while the local rotation and scale stay: a
+    // child carried along by its parent works out only the product.
+    mutable bool basisStale_ = true;
+    mutable glm::vec3 basis_[3]{};
     mutable glm::mat4 localToWorld_{1.0f}, worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 lossyScale_{1.0f};

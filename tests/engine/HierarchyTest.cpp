@@ -114,6 +114,32 @@ TEST_F(EngineTest, ChangeCountMovesOnOnlyWhereTheWorldPlacementChanged) {
     const std::uint64_t parentSeen = parent->changeCount();
     bystander->setLocalPosition({0, 1, 0});
     EXPECT_EQ(parent->changeCount(), parentSeen);
+    // Writing the placement already held is no change, for physics to pick up or otherwise.
+    const std::uint64_t still = kid->changeCount();
+    bystander->setLocalPosition({0, 1, 0});
+    bystander->setRotation(bystander->rotation());
+    bystander->setLocalScale(bystander->localScale());
+    kid->setPosition(kid->position());
+    EXPECT_EQ(kid->changeCount(), still);
+}
+
+// The slerp of two turns about the up axis, worked in degrees, is glm's slerp of their rotations: the
+// shorter way round, past the end beyond 1.
+TEST(TransformEuler, YawSlerpInDegreesMatchesTheRotationsSlerp) {
+    struct Case {
+        float from, to, t;
+    };
+    const Case cases[] = {{10, 50, 0.25f},   {350, 20, 0.5f}, {20, 350, 0.5f},   {0, 179, 0.9f},
+                          {-30, 1000, 0.3f}, {90, 100, 1.5f}, {5000, -20, 0.1f}, {45, 45, 0.5f}};
+    for (const Case& k : cases) {
+        const glm::quat ours = Transform::yawRotation(k.from + Transform::yawDifference(k.from, k.to) * k.t);
+        const glm::quat glms = glm::slerp(Transform::yawRotation(k.from), Transform::yawRotation(k.to), k.t);
+        EXPECT_TRUE(Transform::isYawOnly(ours));
+        EXPECT_TRUE(near(ours * glm::vec3(0, 0, 1), glms * glm::vec3(0, 0, 1)))
+            << k.from << " to " << k.to << " by " << k.t;
+        const float d = Transform::yawDifference(k.from, k.to);
+        EXPECT_TRUE(d >= -180.0f && d <= 180.0f) << d;
+    }
 }
 
 TEST_F(EngineTest, EulerAnglesRoundTripWithinZeroTo360) {
@@ -164,6 +190,11 @@ TEST_F(EngineTest, LookAtAndRotate) {
     EXPECT_TRUE(near(t->up(), {0, 1, 0}));
     t->LookAt(glm::vec3(1, 5, 1));  // straight up: still a valid rotation
     EXPECT_TRUE(near(t->forward(), {0, 1, 0}));
+    // Within a fraction of a degree of straight down it still faces the target, its right axis level.
+    t->LookAt(glm::vec3(1.0001f, -10, 1.0001f));
+    EXPECT_TRUE(near(t->forward(), glm::normalize(glm::vec3(0.0001f, -10, 0.0001f))));
+    EXPECT_NEAR(t->right().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(Transform::toEulerYaw(t->rotation()), 45.0f, 1e-2f);
 
     t->setRotation(glm::quat(1, 0, 0, 0));
     t->Rotate({0, 90, 0});

@@ -111,22 +111,60 @@ float CameraSmoothFollow::decayedSpeed() {
     return curRotationSpeed;
 }
 
+const glm::quat& CameraSmoothFollow::yawTurn(float degrees) {
+    if (degrees != turnDegrees_) {
+        turnDegrees_ = degrees;
+        turn_ = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+    return turn_;
+}
+
+const glm::quat& CameraSmoothFollow::viewOffset() {
+    if (cameraRotateOffset != offsetDegrees_) {
+        offsetDegrees_ = cameraRotateOffset;
+        offset_ = engine::Transform::fromEuler(cameraRotateOffset);
+    }
+    return offset_;
+}
+
+glm::quat CameraSmoothFollow::bearingOf(const glm::vec3& toPoint, const engine::Transform& cam) {
+    const float level = toPoint.x * toPoint.x + toPoint.z * toPoint.z;
+    const float whole = level + toPoint.y * toPoint.y;
+    // A look at the point keeps its right axis level, so its yaw is the bearing of the point, down to
+    // a millionth off the vertical.
+    if (level > 1e-12f * whole) {
+        // The cosine and sine of half the bearing are in proportion to (h + z, x), and (for a bearing
+        // of the sign of x) to (x, h - z): each taken where it adds without cancelling.
+        const float x = toPoint.x, z = toPoint.z, h = std::sqrt(level);
+        if (z >= 0.0f) {
+            const float a = h + z, scale = 1.0f / std::sqrt(a * a + x * x);
+            return {a * scale, 0.0f, x * scale, 0.0f};
+        }
+        const float b = h - z, scale = std::copysign(1.0f / std::sqrt(x * x + b * b), x);
+        return {x * scale, 0.0f, b * scale, 0.0f};
+    }
+    // Straight above or below the point a look at it takes the world's forward as up: it faces the
+    // world's forward looking down and its back looking up.
+    if (whole >= 1e-12f)
+        return toPoint.y < 0.0f ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::quat(0.0f, 0.0f, 1.0f, 0.0f);
+    // On the point a look turns nothing: the yaw stays.
+    const float yaw = engine::Transform::toEulerYaw(cam.rotation());
+    return glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
 void CameraSmoothFollow::followStep(float dt) {
     engine::GameObject* point = CameraPoint.get();
     if (!hasInit || !point || previewTarget) return;
     engine::Transform& pt = *point->transform();
-    pt.setRotation(lastQuaternion);
 
     if (rotationSpeed != 0.0f) {
         float angle = decayedSpeed() * (bLeftRotate ? -1.0f : 1.0f) * dt;
         if (std::abs(angle) < kMinStepAngle) angle = 0.0f;
-        if (angle != 0.0f) {
-            // A turn about the world's up axis (as Rotate(0, angle, 0) in world space, without its Euler
-            // maths).
-            lastQuaternion = glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 1.0f, 0.0f)) * pt.rotation();
-            pt.setRotation(lastQuaternion);
-        }
+        // A turn about the world's up axis (as Rotate(0, angle, 0) in world space, without its Euler
+        // maths).
+        if (angle != 0.0f) lastQuaternion = engine::Transform::unitRotation(yawTurn(angle) * lastQuaternion);
     }
+    pt.setRotation(lastQuaternion);
 
     engine::Transform* cam = cameraTrans();
     if (!cam) return;
@@ -140,16 +178,9 @@ void CameraSmoothFollow::followStep(float dt) {
     }
     const float t = std::clamp(speed * dt, 0.0f, 1.0f);
     cam->setPosition(glm::mix(cam->position(), target, t));
-    // Only the yaw of a look at the point is kept; off the vertical it is the bearing of the point.
-    const glm::vec3 toPoint = pointPos - cam->position();
-    float yaw = 0.0f;
-    if (toPoint.x * toPoint.x + toPoint.z * toPoint.z > 1e-4f * glm::dot(toPoint, toPoint)) {
-        yaw = glm::degrees(std::atan2(toPoint.x, toPoint.z));
-    } else {
-        cam->LookAt(pointPos);
-        yaw = engine::Transform::toEulerYaw(cam->rotation());
-    }
-    cam->setEulerAngles(glm::vec3(cameraRotateOffset.x, yaw + cameraRotateOffset.y, cameraRotateOffset.z));
+    // Only the yaw of a look at the point is kept, then the view's own offset turns (Euler angles of the
+    // offset over the yaw: a turn about the up axis by the yaw first).
+    cam->setRotation(bearingOf(pointPos - cam->position(), *cam) * viewOffset());
 }
 
 void CameraSmoothFollow::placeBehindPoint() {

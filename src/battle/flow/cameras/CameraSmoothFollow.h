@@ -112,6 +112,12 @@ public:
 
 private:
     void readTuning();
+    // The turn about the world's up axis by `degrees`, kept while the angle stays.
+    const glm::quat& yawTurn(float degrees);
+    // The rotation of cameraRotateOffset, kept while the offset stays.
+    const glm::quat& viewOffset();
+    // The turn about the up axis by the yaw of a look along `toPoint` (from the camera to the point).
+    static glm::quat bearingOf(const glm::vec3& toPoint, const engine::Transform& cam);
     float decayedSpeed();
     void placeBehindPoint();
     // Where the camera stands to show a view point: the point itself, or outside the body it belongs to.
@@ -120,6 +126,10 @@ private:
     engine::Routine previewRoutine();
 
     engine::Ref<engine::Transform> cameraTrans_;
+    float turnDegrees_ = 0.0f;
+    glm::quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 offsetDegrees_{0.0f};
+    glm::quat offset_{1.0f, 0.0f, 0.0f, 0.0f};
     float normalHeight_ = 0.1f;  // the height the view returns to from the scope
 };
 

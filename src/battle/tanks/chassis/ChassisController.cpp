@@ -21,11 +21,6 @@ constexpr float kMinEnginePitch = 0.85f;
 constexpr int kGroundProbeEvery = 6;
 constexpr float kGroundProbeLength = 0.5f;
 
-void rotateAll(const std::vector<engine::Ref<engine::Transform>>& wheels, float degrees) {
-    for (const auto& w : wheels)
-        if (w) w->Rotate(glm::vec3(degrees, 0.0f, 0.0f), engine::Space::Self);
-}
-
 void collectRenderIds(const std::vector<engine::Ref<engine::GameObject>>& tracks,
                       std::vector<std::int64_t>& ids) {
     ids.clear();
@@ -80,6 +75,19 @@ void ChassisController::Start() {
     WheelPerimeter = WheelRadius * kPi * 2;
 }
 
+void ChassisController::rollWheels(const std::vector<engine::Ref<engine::Transform>>& wheels, float degrees) {
+    if (wheels.empty()) return;
+    // As Rotate((degrees, 0, 0), Space::Self) on each.
+    const float size = std::abs(degrees);
+    if (size != rollDegrees_) {
+        rollDegrees_ = size;
+        roll_ = engine::Transform::fromEuler(glm::vec3(size, 0.0f, 0.0f));
+    }
+    const glm::quat turn = degrees < 0 ? glm::conjugate(roll_) : roll_;
+    for (const auto& w : wheels)
+        if (w) w->setLocalRotation(w->localRotation() * turn);
+}
+
 void ChassisController::FixedUpdate() {
     ++FixedUpdateCounter;
 }
@@ -123,8 +131,8 @@ void ChassisController::TrackAndWheelUpdate(float h, float v, float tankSpeedMet
         LeftTrackOffset.y -= d;
         RightTrackOffset.y -= d;
         const float a = d / WheelPerimeter * 360.0f;
-        rotateAll(LeftWheels, -a);
-        rotateAll(RightWheels, a);
+        rollWheels(LeftWheels, -a);
+        rollWheels(RightWheels, a);
         pitch = tankSpeedMeterPerSecond == 0 ? kMinEnginePitch : std::abs(drive) * tankSpeedMeterPerSecond;
         front = drive < 0;
         behind = drive > 0;
@@ -133,8 +141,8 @@ void ChassisController::TrackAndWheelUpdate(float h, float v, float tankSpeedMet
         LeftTrackOffset.y -= d;
         RightTrackOffset.y += d;
         const float a = d / WheelPerimeter * -360.0f;
-        rotateAll(LeftWheels, a);
-        rotateAll(RightWheels, a);
+        rollWheels(LeftWheels, a);
+        rollWheels(RightWheels, a);
         pitch = h == 0 ? kMinEnginePitch : 1.0f;
     }
     if (tankRender) {

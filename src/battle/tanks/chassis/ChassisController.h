@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -133,6 +134,13 @@ protected:
 
 private:
     void showMoveParticle(bool show, bool front);
+    // Turns each wheel about its own axle by `degrees`.
+    void rollWheels(const std::vector<engine::Ref<engine::Transform>>& wheels, float degrees);
+
+    // The last roll's angle and rotation: a tank at a steady speed rolls its wheels by the same angle
+    // every step, and the other side's opposite roll is its conjugate.
+    float rollDegrees_ = 0;
+    glm::quat roll_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace game

@@ -50,17 +50,9 @@ double now() {
     return engine::Clock::main().time();
 }
 
-glm::quat yawRotation(float degrees) {
-    return engine::Transform::fromEuler({0, degrees, 0});
-}
-
 // The angle between two yaw-only rotations, in [0, 180].
 float yawAngle(float from, float to) {
-    float d = to - from;
-    if (!(d > -360.0f && d < 360.0f)) d = std::fmod(d, 360.0f);  // a nearer angle is its own remainder
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return std::abs(d);
+    return std::abs(engine::Transform::yawDifference(from, to));
 }
 
 bool finite(const TankAvatar::RoomMovePoint& p) {
@@ -349,16 +341,24 @@ void TankAvatar::tnkPhysicsStep() {
             const float rotateSpeed = roomTank ? roomTank->chassisrotation() : 0.0f;
             chassisControl->TrackAndWheelUpdate(0, v, speed, rotateSpeed, dt, glm::length(stepVector) == 0);
         }
-        const float yaw = trans->eulerYaw();
-        const float error = yawAngle(yaw, sample.chassisAngle);
+        const glm::quat rotation = trans->rotation();
+        const float yaw = rotation == turnedTo_ ? turnedYaw_ : engine::Transform::toEulerYaw(rotation);
+        const float turn = engine::Transform::yawDifference(yaw, sample.chassisAngle);
+        const float error = std::abs(turn);
         if (error > 0) {
-            if (error < kSnapYaw) {
-                const float t = std::abs(sample.chassisAngleDiff) / frequency / error * dt;
-                trans->setRotation(glm::slerp(trans->rotation(), yawRotation(sample.chassisAngle),
-                                              std::clamp(t, 0.0f, 1.0f)));
-            } else {
-                trans->setEulerAngles({0, sample.chassisAngle, 0});
-            }
+            const float t =
+                error < kSnapYaw
+                    ? std::clamp(std::abs(sample.chassisAngleDiff) / frequency / error * dt, 0.0f, 1.0f)
+                    : 1.0f;
+            // A tank on level ground turns about the up axis alone: the slerp of its yaws is worked in
+            // degrees.
+            if (t >= 1.0f)
+                turnTo(*trans, sample.chassisAngle);
+            else if (engine::Transform::isYawOnly(rotation))
+                turnTo(*trans, yaw + turn * t);
+            else
+                trans->setRotation(
+                    glm::slerp(rotation, engine::Transform::yawRotation(sample.chassisAngle), t));
         }
         trans->setPosition(next);
         if (turretControl)
@@ -368,6 +368,12 @@ void TankAvatar::tnkPhysicsStep() {
     lastUpdateTime = now();
 }
 
+void TankAvatar::turnTo(engine::Transform& trans, float yaw) {
+    turnedYaw_ = engine::Transform::yawDifference(0.0f, yaw);  // kept near 0, where degrees are finest
+    trans.setRotation(engine::Transform::yawRotation(turnedYaw_));
+    turnedTo_ = trans.rotation();
+}
+
 void TankAvatar::tkpResetPosition() {
     engine::Transform* trans = getTransform();
     if (!trans || !curMovePoint_) return;
@@ -375,7 +381,7 @@ void TankAvatar::tkpResetPosition() {
     trans->setPosition(sample.pos);
     const glm::vec3 euler = trans->eulerAngles();
     trans->setEulerAngles({euler.x, sample.chassisAngle, euler.z});
-    lastTurretRotation_ = yawRotation(sample.chassisAngle);
+    lastTurretRotation_ = engine::Transform::yawRotation(sample.chassisAngle);
     if (turretControl) turretControl->turretSync(0, sample.gunAngle, 0, true);
     tkResetPositionFinished();
 }

@@ -208,6 +208,13 @@ private:
     // Attaches the effect of every buff in `buffMaps`.
     void attachBuffParticles();
 
+    // Turns the tank to the yaw alone, and keeps the yaw of the rotation it made.
+    void turnTo(engine::Transform& trans, float yaw);
+
+    // The rotation the tank was last turned to and its yaw, so that a tank still so turned is not read
+    // back into degrees.
+    glm::quat turnedTo_{1.0f, 0.0f, 0.0f, 0.0f};
+    float turnedYaw_ = 0;
     bool frequencyWarned_ = false;
     bool listening_ = false;
     bool buffTriggerHeard_ = false;

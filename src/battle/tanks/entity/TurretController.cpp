@@ -191,9 +191,35 @@ void TurretController::turretSync(float turretAngle, float barrelAngle, float sy
         if (barrelTrans) barrelTrans->setLocalEulerAngles(glm::vec3(barrelAngle, 0.0f, 0.0f));
         return;
     }
-    // A received yaw of exactly 0 is a real aim straight ahead, so it is followed like any other.
-    curQuaternion_ = Transform::fromEuler(glm::vec3(0.0f, turretAngle, 0.0f));
+    // A received yaw of exactly 0 is a real aim straight ahead, so it is followed like any other. A
+    // sample's yaw holds for several steps: its rotation is made once.
+    if (turretAngle != syncedYaw_) {
+        syncedYaw_ = turretAngle;
+        syncedRotation_ = Transform::yawRotation(turretAngle);
+    }
+    curQuaternion_ = syncedRotation_;
     const glm::quat local = mTrans->localRotation();
+    // Equal as far as the cosine of half their angle tells them apart, as the slerp's angle would be.
+    if (!(std::abs(glm::dot(curQuaternion_, local)) < 1.0f)) return;
+    if (Transform::isYawOnly(local)) {
+        // Turned about its base alone, as the samples turn it: the slerp worked in degrees.
+        const float from = local == turnedTo_ ? turnedYaw_ : Transform::toEulerYaw(local);
+        const float turn = Transform::yawDifference(from, turretAngle);
+        const float angle = std::abs(turn);
+        if (angle >= kSnapAngle) {
+            mTrans->setLocalRotation(curQuaternion_);
+            turnedYaw_ = turretAngle;
+        } else if (angle > 0) {
+            // Kept near 0, where degrees are finest.
+            turnedYaw_ =
+                Transform::yawDifference(0.0f, from + turn * (syncRotateSpeed / angle * fixedStep()));
+            mTrans->setLocalRotation(Transform::yawRotation(turnedYaw_));
+        } else {
+            return;
+        }
+        turnedTo_ = mTrans->localRotation();
+        return;
+    }
     const float angle = angleBetween(curQuaternion_, local);
     if (!(angle > 0)) return;
     if (angle < kSnapAngle)

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,13 @@ public:
 
 private:
     void aimStep(float dt);
+    // The yaw of the last synced sample (none yet: not a number) and its rotation.
+    float syncedYaw_ = std::numeric_limits<float>::quiet_NaN();
+    glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // The local rotation the last sync turned to and its yaw, so that a turret still so turned is not
+    // read back into degrees.
+    glm::quat turnedTo_{1.0f, 0.0f, 0.0f, 0.0f};
+    float turnedYaw_ = 0;
     void updateBarrel(float angle, float dt);
 };
 
