@@ -270,6 +270,58 @@ def letter_slot(size=84):
                        (lambda x, y: (x - c) ** 2 + (y - s * 0.73) ** 2 <= (s * 0.045) ** 2, cream)])
 
 
+def skill_icon(kind):
+    """A driver skill on a round-cornered badge: gunnery a crosshair on red, stealth a closed eye on green."""
+    def paint(size=64):
+        s = size
+        c = s / 2
+        ground = {"gunnery": (176, 62, 48, 255), "stealth": (52, 120, 92, 255)}[kind]
+        white = (250, 248, 240, 255)
+        layers = [(rounded_box(1, 1, s - 1, s - 1, s * 0.2), shade(ground, 0.6)),
+                  (rounded_box(3.5, 3.5, s - 3.5, s - 3.5, s * 0.17), ground)]
+        if kind == "gunnery":
+            rim = lambda x, y: (s * 0.25) ** 2 <= (x - c) ** 2 + (y - c) ** 2 <= (s * 0.32) ** 2
+            gap = s * 0.10
+            layers += [(rim, white),
+                       (box(c - s * 0.035, s * 0.12, c + s * 0.035, c - gap), white),
+                       (box(c - s * 0.035, c + gap, c + s * 0.035, s * 0.88), white),
+                       (box(s * 0.12, c - s * 0.035, c - gap, c + s * 0.035), white),
+                       (box(c + gap, c - s * 0.035, s * 0.88, c + s * 0.035), white),
+                       (circle(c, c, s * 0.045), white)]
+        else:
+            lid = [(s * 0.18 + i * s * 0.64 / 12, c - s * 0.02 + s * 0.16 * math.sin(i * math.pi / 12)) for i in range(13)]
+            lashes = [thick_polyline([(x, y), (x + (x - c) * 0.12, y + s * 0.12)], s * 0.05)
+                      for x, y in (lid[3], lid[6], lid[9])]
+            layers += [(thick_polyline(lid, s * 0.07), white)] + [(lash, white) for lash in lashes]
+        return draw(s, s, layers)
+    return paint
+
+
+def seat_mark(kind):
+    """A mark in the corner of a crew seat: free a plus, can level up an up arrow, levelling up a clock,
+    level-up finished a tick, each white on a round coloured badge."""
+    def paint(size=24):
+        s = size
+        c = s / 2
+        ground = {"free": (46, 170, 72, 255), "lvup": (210, 50, 36, 255),
+                  "lvuping": (230, 160, 30, 255), "lvuped": (60, 130, 230, 255)}[kind]
+        white = (255, 255, 255, 255)
+        layers = [(circle(c, c, s * 0.49), shade(ground, 0.6)), (circle(c, c, s * 0.42), ground)]
+        w = s * 0.14
+        if kind == "free":
+            layers += [(box(c - w, s * 0.24, c + w, s * 0.76), white), (box(s * 0.24, c - w, s * 0.76, c + w), white)]
+        elif kind == "lvup":
+            layers += [(thick_polyline([(s * 0.28, s * 0.50), (c, s * 0.24), (s * 0.72, s * 0.50)], s * 0.14), white),
+                       (box(c - s * 0.07, s * 0.30, c + s * 0.07, s * 0.76), white)]
+        elif kind == "lvuping":
+            layers += [(thick_polyline([(c, s * 0.22), (c, c), (s * 0.72, c)], s * 0.12), white)]
+        else:
+            layers += [(thick_polyline([(s * 0.27, s * 0.52), (s * 0.44, s * 0.68), (s * 0.74, s * 0.32)], s * 0.14),
+                        white)]
+        return draw(s, s, layers)
+    return paint
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -292,6 +344,16 @@ PICTURES = {
     "icon_item/ui_trend_attack.png": (32, 32, trend_icon("attack")),
     "icon_item/ui_trend_armor.png": (32, 32, trend_icon("armor")),
     "icon_item/ui_trend_speed.png": (32, 32, trend_icon("speed")),
+    # The driver skills, as their skill rows and their buffs name them: gunnery (more damage) and stealth.
+    "icon_item/icon_dskill_201.png": (64, 64, skill_icon("gunnery")),
+    "icon_item/icon_dskill_202.png": (64, 64, skill_icon("stealth")),
+    "icon_item/icon_buff_201.png": (64, 64, skill_icon("gunnery")),
+    "icon_item/icon_buff_202.png": (64, 64, skill_icon("stealth")),
+    # The marks of the crew window's seat bar.
+    "UI/Garage/seat_mark_free.png": (24, 24, seat_mark("free")),
+    "UI/Garage/seat_mark_lvup.png": (24, 24, seat_mark("lvup")),
+    "UI/Garage/seat_mark_lvuping.png": (24, 24, seat_mark("lvuping")),
+    "UI/Garage/seat_mark_lvuped.png": (24, 24, seat_mark("lvuped")),
 }
 
 if __name__ == "__main__":
