@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "base/Services.h"
 #include "core/Callback.h"
 #include "core/GameEvents.h"
@@ -43,6 +45,20 @@ void show(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
 
 void show(const engine::Ref<engine::ui::Text>& label, std::int64_t value) {
     show(label, std::to_string(value));
+}
+
+// Fetches `name` from the icon bundle `bundle` and sets it on `image` (enabled) when it arrives, if the
+// image still exists then; `arrived` runs on the answer either way.
+void loadIcon(const engine::Ref<engine::ui::Image>& image, const std::string& bundle, const std::string& name,
+              std::function<void()> arrived) {
+    Services::current().get<HelperService>().loadSprite(
+        bundle, name, [image, arrived = std::move(arrived)](const std::string& sprite) {
+            if (auto* shown = image.get(); shown && !sprite.empty()) {
+                shown->setSprite(sprite);
+                shown->setEnabled(true);
+            }
+            arrived();
+        });
 }
 
 }  // namespace
@@ -140,14 +156,9 @@ void UITop::onLevel() {
         const std::string id = military->MilitaryIdSelect(user.militaryrank());
         if (auto row = military->MilitaryGet(id)) {
             show(UserLvLabel, Localization::Get(row->militaryName));
-            if (auto* img = UserLvImg.get(); img && img->gameObject()->activeInHierarchy()) {
-                // The rank's picture lives in the military icon bundle; the strip may be gone by then.
-                engine::Ref<engine::ui::Image> target = UserLvImg;
-                Services::current().get<HelperService>().loadSprite(
-                    "icon_military", row->militaryIcon, [target](const std::string& sprite) {
-                        if (auto* shown = target.get(); shown && !sprite.empty()) shown->setSprite(sprite);
-                    });
-            }
+            // The rank's picture lives in the military icon bundle.
+            if (auto* img = UserLvImg.get(); img && img->gameObject()->activeInHierarchy())
+                loadIcon(UserLvImg, "icon_military", row->militaryIcon, [] {});
         }
     }
     show(UserLvCount, fmt::format("LV.{0}", user.lv()));
@@ -238,27 +249,34 @@ void UITop::onCostNotice(std::int64_t change, std::string key, float delay) {
     } else {
         return;
     }
-    std::int64_t value = amountOf(key);
+    const std::int64_t value = amountOf(key);
     auto* pool = ObjectCachePool::instance();
     if (change == 0 || !anchor || !CostNotice || !pool) return;
     const char* icon = key == "dollar" ? "ui_coin" : key == "medal" ? "icon_4734" : "ui_jewe";
     ObjectCache* notice = pool->ocpNewDefault(CostNotice->name(), CostNotice.get(), anchor, glm::vec3(0.0f));
     notice->transform()->setLocalScale({1, 1, 1});
-    if (auto* img = notice->GetComponentInChildren<engine::ui::Image>()) {
-        img->setSprite(icon);
-        img->setEnabled(true);
-    }
-    if (auto* tx = notice->GetComponentInChildren<Text>()) tx->setText(costNoticeText(change));
-    auto* ani = notice->GetComponentInChildren<engine::Animator>();
-    if (delay == 0) {
-        if (ani) ani->Play("ScenceTopAnimat");
-        show(label, value);
-        return;
-    }
-    cndList.push_back({notice, change, key, label});
-    value = balanceBeforeQueued(value, key, cndList);
-    Invoke("InvokeShow", delay);
-    show(label, value);
+    engine::Ref<ObjectCache> cell(notice);
+    engine::Ref<UITop> self(this);
+    auto* img = notice->GetComponentInChildren<engine::ui::Image>();
+    if (img) img->setEnabled(false);  // a reused notice may still hold another currency's picture
+    // The currency's picture comes from the item icons' bundle, as every item icon does; the notice plays
+    // once it has arrived (a picture the bundle lacks leaves the notice without one).
+    loadIcon(engine::Ref<engine::ui::Image>(img), "icon_item", icon,
+             [self, cell, change, key, label, delay, value] {
+                 auto* top = self.get();
+                 auto* shown = cell.get();
+                 if (!top || !shown) return;
+                 if (auto* tx = shown->GetComponentInChildren<Text>()) tx->setText(costNoticeText(change));
+                 if (delay == 0) {
+                     if (auto* ani = shown->GetComponentInChildren<engine::Animator>())
+                         ani->Play("ScenceTopAnimat");
+                     show(label, value);
+                     return;
+                 }
+                 top->cndList.push_back({cell, change, key, label});
+                 top->Invoke("InvokeShow", delay);
+                 show(label, balanceBeforeQueued(value, key, top->cndList));
+             });
 }
 
 void UITop::InvokeShow() {

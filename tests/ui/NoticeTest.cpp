@@ -115,6 +115,7 @@ protected:
     void SetUp() override {
         ListWorld::SetUp();
         values = &fakes::standIn<UiPlayerValues, fakes::PlayerValues>(world->facility<Services>());
+        helpers = &fakes::standIn<HelperService, fakes::Helpers>(world->facility<Services>());
         auto* strip = world->createObject("Top");
         strip->SetActive(false);
         top = strip->AddComponent<UITop>();
@@ -152,7 +153,16 @@ protected:
             t.push_back(c->gameObject()->GetComponentInChildren<engine::ui::Text>()->text());
         return t;
     }
+    // The picture of the newest notice under `anchor`, empty when it shows none.
+    static std::string noticeIcon(engine::Transform* anchor) {
+        if (!anchor || anchor->childCount() == 0) return "(no notice)";
+        auto* img = anchor->GetChild(anchor->childCount() - 1)
+                        ->gameObject()
+                        ->GetComponentInChildren<engine::ui::Image>();
+        return img && img->enabled() ? img->sprite() : std::string();
+    }
     fakes::PlayerValues* values = nullptr;
+    fakes::Helpers* helpers = nullptr;
     UITop* top = nullptr;
 };
 
@@ -182,6 +192,22 @@ TEST_F(TopBarTest, ASignedNoticeOnlyForANonZeroChangeOfAKnownCurrency) {
     top->gameObject()->SetActive(false);
     top->gameObject()->SetActive(true);
     EXPECT_TRUE(noticeTexts().empty());
+}
+
+TEST_F(TopBarTest, EachCurrencysNoticeShowsItsPictureFromTheItemIconsBundle) {
+    top->EdalPartTrans = world->createObject("EdalPart", top->transform())->transform();
+    top->MedalText = world->createObject("MedalText", top->transform())->AddComponent<engine::ui::Text>();
+    change(5, "crystal", 0);
+    change(5, "dollar", 0);
+    change(5, "medal", 0);
+    EXPECT_EQ(noticeIcon(top->DDPartTrans.get()), "icon_item/ui_jewe");
+    EXPECT_EQ(noticeIcon(top->CoinPartTrans.get()), "icon_item/ui_coin");
+    EXPECT_EQ(noticeIcon(top->EdalPartTrans.get()), "icon_item/icon_4734");
+    // A picture the bundle lacks: the notice still counts, without a picture (nor another currency's).
+    helpers->missingSprites.insert("ui_coin");
+    change(7, "dollar", 0);
+    EXPECT_EQ(noticeIcon(top->CoinPartTrans.get()), "");
+    EXPECT_EQ(top->Coin->text(), "12");
 }
 
 TEST_F(TopBarTest, AMedalNoticeMovesTheMedalLabelAndLeavesTheItemCountAlone) {
