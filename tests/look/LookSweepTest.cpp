@@ -26,7 +26,9 @@
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "lua/PanelManager.h"
+#include "net/Player.h"
 #include "protocol/account_items/driver.h"
+#include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
@@ -269,6 +271,22 @@ std::vector<Scene> scenes() {
              auto* go = UIManager::UIMGetOpened("DriverMaxWindow");
              if (auto* fx = go ? go->transform()->Find("Frame/OwnPart/Train/uilvupeffectObj") : nullptr)
                  fx->gameObject()->SetActive(true);
+         }},
+        // The refit's super-weapon button with a super weapon held for a day, not worn: its cell offers to
+        // put it on.
+        {"SuperWeaponWindow+one held", "SuperWeaponWindow",
+         [](const auto&) {
+             const Player* player = Player::current();
+             auto held = std::make_shared<protocol::Equip>();
+             held->set_id("look-2600");
+             held->set_equipno("2600");
+             held->set_star(1);
+             held->set_used(0);
+             held->set_lefttime(static_cast<int>(player->plyGetCurSeverTime() / 1000) + 86400);
+             ModuleServices::current()->eqcHandle.eqcUpdate({held});
+             UIManager::ShowRequest request;
+             request.winType = WindowType::WT_WINDOW;
+             UIManager::UIMShowWindow("SuperWeaponWindow", nullptr, request);
          }},
         {"FightModMaxWindow+team", "FightModMaxWindow",
          [](const auto&) {

@@ -59,6 +59,26 @@ struct FakeActivities : ActivityService {
     TimeMap adEndTimes() override { return {}; }
 };
 
+// A cell's button label: at its button's centre when no icon stands beside it, right of the icon when one
+// does (`withIcon` says which the cell should show).
+void expectLabelPlaced(engine::ui::Text& label, engine::ui::Image& icon, bool withIcon,
+                       const std::string& what) {
+    const auto rectOf = [](engine::Transform* t) {
+        return dynamic_cast<engine::ui::RectTransform*>(t)->screenRect();
+    };
+    const auto text = rectOf(label.transform());
+    const auto button = rectOf(label.transform()->parent());
+    ASSERT_EQ(icon.gameObject()->activeSelf(), withIcon) << what;
+    if (withIcon) {
+        const auto picture = rectOf(icon.transform());
+        EXPECT_LT(picture.xMax(), text.x + 1) << what;
+        EXPECT_GE(picture.x, button.x - 1) << what;
+        EXPECT_LE(text.xMax(), button.xMax() + 1) << what;
+    } else {
+        EXPECT_NEAR(text.center().x, button.center().x, 1.0f) << what;
+    }
+}
+
 class DeviceScreensTest : public EquipTest {
 protected:
     void SetUp() override {
@@ -282,9 +302,11 @@ TEST_F(DeviceScreensTest, WithNoSuperWeaponEveryOfferIsAFreeTrialSentAtOnce) {
     ASSERT_NE(w, nullptr);
     auto shown = cells<SuperWeaponItem>(w->itemPanel.get());
     ASSERT_EQ(shown.size(), 2u);  // the rows without an equipment row are left out
+    frame();
     for (auto* cell : shown) {
         EXPECT_EQ(cell->eventString, "Buy");
         EXPECT_FALSE(cell->limitObj->activeSelf());
+        expectLabelPlaced(*cell->showTx, *cell->priceIconImg, false, "free trial " + cell->shopNo);
     }
     shown[1]->ButtonEvent();
     EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);  // no balance check for the trial
@@ -294,6 +316,9 @@ TEST_F(DeviceScreensTest, WithNoSuperWeaponEveryOfferIsAFreeTrialSentAtOnce) {
     EXPECT_TRUE(shown[0]->usefulObj->activeSelf());
     EXPECT_EQ(shown[1]->eventString, "Buy");  // now priced: 80 crystals
     EXPECT_EQ(shown[1]->showTx->text(), "80");
+    frame();
+    expectLabelPlaced(*shown[0]->showTx, *shown[0]->priceIconImg, false, "put on");
+    expectLabelPlaced(*shown[1]->showTx, *shown[1]->priceIconImg, true, "priced");
     shown[1]->ButtonEvent();
     EXPECT_EQ(sentOf(C::MSG_EQUIP_BUY), 1u);  // too few crystals
     shown[0]->ButtonEvent();
@@ -354,19 +379,9 @@ TEST_F(DeviceScreensTest, SkinCellsShowTheirConditionAndSendOnlyWhatTheyMayBuy) 
                  {"8011", "Buy", "3"}};
     EXPECT_EQ(byId["8001"]->conditionObj1Txt->text(), Localization::Get("ui_equip_puton_button"));
     // "Put on" has no icon beside it and sits at its button's centre; a price keeps its icon on the left.
-    const auto rectOf = [](engine::Transform* t) {
-        return dynamic_cast<engine::ui::RectTransform*>(t)->screenRect();
-    };
-    for (const char* id : {"8001", "8002"}) {
-        const auto label = rectOf(byId[id]->conditionObj1Txt->transform());
-        const auto button = rectOf(byId[id]->conditionObj1Txt->transform()->parent());
-        const bool withIcon = byId[id]->conditionObj1Img->gameObject()->activeSelf();
-        EXPECT_EQ(withIcon, std::string(id) == "8002") << id;
-        if (withIcon)
-            EXPECT_LT(rectOf(byId[id]->conditionObj1Img->transform()).xMax(), label.x + 1) << id;
-        else
-            EXPECT_NEAR(label.center().x, button.center().x, 1.0f) << id;
-    }
+    for (const char* id : {"8001", "8002"})
+        expectLabelPlaced(*byId[id]->conditionObj1Txt, *byId[id]->conditionObj1Img, std::string(id) == "8002",
+                          id);
     for (const auto& c : cases) {
         ASSERT_TRUE(byId.count(c.id)) << c.id;
         EXPECT_EQ(byId[c.id]->eventString, c.state) << c.id;
