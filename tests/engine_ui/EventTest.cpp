@@ -179,6 +179,50 @@ TEST_F(EventTest, AControlSeesEveryChangeOfTheGroupsAboveIt) {
     EXPECT_EQ(button->state(), SelectionState::Disabled);
 }
 
+// The tint follows by the next frame whatever changed the state without telling the control: a group
+// above it, a field written by a document or a script, a new target; a control switched off and on
+// again is shown at once.
+TEST_F(EventTest, AControlsTintFollowsChangesItIsNotToldOf) {
+    RectTransform* panel = rect(root, "Panel", {300, 300});
+    Image* look = image(panel, "Button", {100, 50}, {1, 1, 1, 1});
+    auto* button = look->gameObject()->AddComponent<Button>();
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    const auto write = [&](const char* name, auto value) {
+        const engine::FieldInfo* f = engine::TypeRegistry::global().find("Button")->findField(name);
+        ASSERT_NE(f, nullptr) << name;
+        *static_cast<decltype(value)*>(f->address(*button)) = value;
+        f->wrote(*button);
+    };
+    frame();
+    const float normal = look->tint().r;
+    group->setInteractable(false);
+    frame();
+    EXPECT_EQ(button->state(), SelectionState::Disabled);
+    EXPECT_LT(look->tint().a, 1.0f);
+    group->setInteractable(true);
+    frame();
+    EXPECT_EQ(button->state(), SelectionState::Normal);
+    EXPECT_EQ(look->tint().r, normal);
+
+    write("interactable", false);
+    frame();
+    EXPECT_EQ(button->state(), SelectionState::Disabled);
+    write("interactable", true);
+    write("normalColor", glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    frame();
+    EXPECT_NEAR(look->tint().r, 0.5f, 1e-6);
+
+    Image* other = image(panel, "Other", {100, 50}, {1, 1, 1, 1});
+    button->setTargetGraphic(other);
+    frame();
+    EXPECT_NEAR(other->tint().r, 0.5f, 1e-6);
+
+    group->setInteractable(false);
+    button->setEnabled(false);
+    button->setEnabled(true);
+    EXPECT_EQ(button->state(), SelectionState::Disabled);
+}
+
 TEST_F(EventTest, ButtonTintsShowTheStateAndEventTriggersRaiseTheirEntries) {
     auto* button = target->gameObject()->AddComponent<Button>();
     auto* trigger = target->gameObject()->AddComponent<EventTrigger>();

@@ -30,12 +30,17 @@ public:
     class InteractionCache {
     public:
         bool allows(const Component& c);
+        // Whether the last answer is kept (not below a plain transform).
+        bool kept() const { return groups_ != 0; }
 
     private:
         std::uint64_t groups_ = 0;  // the groups' change count of the answer; 0: none kept
         unsigned structure_ = 0;
         bool answer_ = true;
     };
+
+    // Counts the changes of any group that can change an answer.
+    static std::uint64_t changeCount() { return changes_.load(std::memory_order_relaxed); }
 
     static void describe(TypeBuilder<CanvasGroup>& t) {
         t.field("alpha", &CanvasGroup::alpha_)

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -20,9 +21,23 @@ void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
 
+void Selectable::OnEnable() {
+    UiSystem::of(gameObject()->engine()).listSelectable(*this);
+    refresh();
+}
+
 void Selectable::OnDisable() {
+    if (listedIn_) listedIn_->unlistSelectable(*this);
     pointerInside_ = pointerDown_ = false;
     refresh();
+}
+
+void Selectable::OnDestroy() {
+    if (listedIn_) listedIn_->unlistSelectable(*this);
+}
+
+void Selectable::lookChanged() {
+    if (listedIn_) listedIn_->selectablesChanged();
 }
 
 void Selectable::Select() {
@@ -84,19 +99,34 @@ void Selectable::refresh() {
 }
 
 void Selectable::describe(TypeBuilder<Selectable>& t) {
+    // Each field decides the look; a write is shown by the next frame.
+    const auto written = [](Selectable& s) { s.lookChanged(); };
     t.field("interactable", &Selectable::interactable_)
+        .onWrite(written)
         .field("transition", &Selectable::transition_)
+        .onWrite(written)
         .field("targetGraphic", &Selectable::targetGraphic_)
+        .onWrite(written)
         .field("normalColor", &Selectable::normalColor_)
+        .onWrite(written)
         .field("highlightedColor", &Selectable::highlightedColor_)
+        .onWrite(written)
         .field("pressedColor", &Selectable::pressedColor_)
+        .onWrite(written)
         .field("selectedColor", &Selectable::selectedColor_)
+        .onWrite(written)
         .field("disabledColor", &Selectable::disabledColor_)
+        .onWrite(written)
         .field("colorMultiplier", &Selectable::colorMultiplier_)
+        .onWrite(written)
         .field("highlightedSprite", &Selectable::highlightedSprite_)
+        .onWrite(written)
         .field("pressedSprite", &Selectable::pressedSprite_)
+        .onWrite(written)
         .field("selectedSprite", &Selectable::selectedSprite_)
-        .field("disabledSprite", &Selectable::disabledSprite_);
+        .onWrite(written)
+        .field("disabledSprite", &Selectable::disabledSprite_)
+        .onWrite(written);
 }
 
 }  // namespace engine::ui

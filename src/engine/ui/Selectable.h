@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "engine/Component.h"
@@ -10,12 +11,16 @@
 
 namespace engine::ui {
 
+class UiSystem;
+
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
 
 // A control the pointer can press: tracks hover, press and selection and shows its state on the
 // target graphic (a colour tint or another sprite). Not interactable, or under a canvas group that
-// is not, it is disabled.
+// is not, it is disabled. Canvas groups change without telling the controls below: while enabled, a
+// control is listed with its UI, which shows it again after a frame in which a group, the UI's
+// structure or a field written by a document or a script may have changed its state.
 class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
@@ -29,7 +34,10 @@ public:
     bool IsInteractable() const;
     SelectionState state() const { return state_; }
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
-    void setTargetGraphic(Graphic* g) { targetGraphic_ = g; }
+    void setTargetGraphic(Graphic* g) {
+        targetGraphic_ = g;
+        lookChanged();
+    }
     void Select();
 
     // The sprites a sprite-swap transition shows per state; empty: the image's own sprite.
@@ -56,13 +64,17 @@ public:
 
     static void describe(TypeBuilder<Selectable>& t);
 
+    // Shows the current state on the target graphic.
+    void refresh();
+    // Whether the groups' answer is kept until a group or the UI's structure changes; if not (below a
+    // plain transform), the UI shows this control again every frame.
+    bool keepsGroupsAnswer() const { return groups_.kept(); }
+
 protected:
     void Awake() override;
-    void OnEnable() override { refresh(); }
+    void OnEnable() override;
     void OnDisable() override;
-    // Canvas groups change without telling the controls below: the state is checked once a frame.
-    void LateUpdate() override { refresh(); }
-    void refresh();
+    void OnDestroy() override;
 
     bool interactable_ = true;
     int transition_ = 1;
@@ -78,6 +90,13 @@ protected:
     bool pointerInside_ = false, pointerDown_ = false, selected_ = false;
     SelectionState state_ = SelectionState::Normal;
     mutable CanvasGroup::InteractionCache groups_;
+
+private:
+    friend class UiSystem;
+    // Something refresh() reads changed without it being called: the UI shows every control again.
+    void lookChanged();
+    UiSystem* listedIn_ = nullptr;  // the UI that lists this control while it is enabled
+    std::size_t listIndex_ = 0;
 };
 
 }  // namespace engine::ui

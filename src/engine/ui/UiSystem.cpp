@@ -18,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -28,13 +29,54 @@ constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
 UiSystem::UiSystem(Engine& engine)
     : engine_(engine), events_(std::make_unique<EventSystem>(*this)), input_(std::make_unique<Input>()) {
     inputSystem_ = engine.addSystem(FramePhase::Input, [this] { events_->process(); });
-    // After LateUpdate, so what scripts and controls moved this frame is laid out before drawing.
+    // After LateUpdate, so what scripts and controls changed this frame is shown and laid out before
+    // drawing.
+    selectableSystem_ = engine.addSystem(FramePhase::PostLateUpdate, [this] { refreshSelectables(); });
     layoutSystem_ = engine.addSystem(FramePhase::PostLateUpdate, [this] { ensureLayout(); });
 }
 
 UiSystem::~UiSystem() {
+    for (Selectable* s : selectables_)
+        if (s) s->listedIn_ = nullptr;
     engine_.removeSystem(inputSystem_);
+    engine_.removeSystem(selectableSystem_);
     engine_.removeSystem(layoutSystem_);
+}
+
+void UiSystem::listSelectable(Selectable& s) {
+    if (s.listedIn_ == this) return;
+    if (s.listedIn_) s.listedIn_->unlistSelectable(s);
+    s.listedIn_ = this;
+    s.listIndex_ = selectables_.size();
+    selectables_.push_back(&s);
+    selectablesChanged_ = true;
+}
+
+void UiSystem::unlistSelectable(Selectable& s) {
+    if (s.listedIn_ != this) return;
+    selectables_[s.listIndex_] = nullptr;
+    s.listedIn_ = nullptr;
+    selectablesChanged_ = true;
+    std::erase(polling_, &s);
+}
+
+void UiSystem::refreshSelectables() {
+    const std::uint64_t groups = CanvasGroup::changeCount();
+    if (!selectablesChanged_ && groups == shownGroups_ && structure_ == shownStructure_) {
+        for (std::size_t i = 0; i < polling_.size(); ++i) polling_[i]->refresh();
+        return;
+    }
+    selectablesChanged_ = false;
+    shownGroups_ = groups;
+    shownStructure_ = structure_;
+    std::erase(selectables_, nullptr);
+    polling_.clear();
+    for (std::size_t i = 0; i < selectables_.size(); ++i) {
+        Selectable* s = selectables_[i];
+        s->listIndex_ = i;
+        s->refresh();
+        if (!s->keepsGroupsAnswer()) polling_.push_back(s);
+    }
 }
 
 void UiSystem::addCanvas(Canvas* canvas) {

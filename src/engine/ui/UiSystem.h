@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class Graphic;
 class Input;
 class Painter;
 class RectTransform;
+class Selectable;
 
 // One drawn or hit-testable element of the last layout pass, in drawing order.
 struct DrawItem {
@@ -71,6 +73,11 @@ public:
         dirty_ = true;
     }
     unsigned structureVersion() const { return structure_; }
+    // The enabled controls, shown again after a frame in which a canvas group, the structure or a
+    // control's own fields changed (and those below a plain transform every frame).
+    void listSelectable(Selectable& s);
+    void unlistSelectable(Selectable& s);
+    void selectablesChanged() { selectablesChanged_ = true; }
     // The toolkit's components on the object, as of the current structure.
     const UiParts& partsOf(RectTransform& rt);
     bool dirty() const { return dirty_; }
@@ -107,6 +114,7 @@ private:
     void layoutCanvas(Canvas& canvas);
     std::vector<RaycastResult> hits(glm::vec2 p, std::size_t most);
     void collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale);
+    void refreshSelectables();
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
@@ -119,7 +127,12 @@ private:
     unsigned screenVersion_ = 0;
     unsigned passes_ = 0;
     unsigned structure_ = 1;
-    Engine::SystemId inputSystem_ = 0, layoutSystem_ = 0;
+    Engine::SystemId inputSystem_ = 0, layoutSystem_ = 0, selectableSystem_ = 0;
+    std::vector<Selectable*> selectables_;  // by listing; null where one left since the last full pass
+    std::vector<Selectable*> polling_;      // those shown every frame, as of the last full pass
+    bool selectablesChanged_ = true;
+    std::uint64_t shownGroups_ = 0;
+    unsigned shownStructure_ = 0;
 };
 
 }  // namespace engine::ui
