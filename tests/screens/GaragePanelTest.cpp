@@ -2,10 +2,12 @@
 #include "GarageFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/Localization.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "lua/LuaManager.h"
@@ -18,6 +20,7 @@
 #include "screens/garage/GarageIcons.h"
 #include "screens/garage/GarageRules.h"
 #include "support/TempDir.h"
+#include "ui/UITop.h"
 
 namespace game {
 namespace {
@@ -47,6 +50,17 @@ TEST_F(GarageTest, TheHeaderShowsThePowerRowTheLevelAndTheBalancesOfThePlayer) {
     EXPECT_EQ(textOf(panel->DollorLabel), "20000");
     EXPECT_EQ(textOf(panel->UserLvCount), "Lv.1");
     EXPECT_EQ(textOf(panel->Nextlv), "2");
+    // The strip shows the military rank's badge between the score rank's and the rank's name, each clear
+    // of the next (the pictures come from their bundles, which this world does not serve).
+    auto* top = panel->GetComponentInChildren<UITop>();
+    ASSERT_TRUE(top && top->UserLvImg && top->UserLvLabel);
+    EXPECT_EQ(textOf(top->UserLvLabel), Localization::Get("military_20001"));
+    const auto rectOf = [](engine::Component* c) {
+        return dynamic_cast<engine::ui::RectTransform*>(c->transform())->screenRect();
+    };
+    EXPECT_LE(rectOf(panel->UserNameLabel.get()).xMax(), rectOf(panel->UserLvImg.get()).x);
+    EXPECT_LE(rectOf(panel->UserLvImg.get()).xMax(), rectOf(top->UserLvImg.get()).x);
+    EXPECT_LE(rectOf(top->UserLvImg.get()).xMax(), rectOf(top->UserLvLabel.get()).x);
     // Below the legion level the lock shows in place of the legion icon.
     EXPECT_GT(panel->locklegionlv, 1);
     EXPECT_TRUE(panel->LocklegionPart->activeSelf());
