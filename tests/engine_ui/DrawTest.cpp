@@ -158,6 +158,31 @@ TEST_F(DrawTest, SpritesAreReadFromPngFilesInTheSpriteFolders) {
     EXPECT_TRUE(near(at(shot, 720, 360), {255, 255, 0}));
 }
 
+// A name found nowhere is found once a folder holding it is added; setting the name an image holds
+// lays nothing out again, unless the library replaced that sprite meanwhile.
+TEST_F(DrawTest, AMissingSpriteIsFoundOnceItsFolderComesAndTheHeldNameIsNoChange) {
+    TempDir dir;
+    ASSERT_TRUE(Bitmap(8, 4).writePng(dir.str() + "/late.png"));
+    auto& library = SpriteLibrary::of(*world);
+    EXPECT_EQ(library.sprite("late"), nullptr);
+    EXPECT_EQ(library.sprite("late"), nullptr);
+    library.addFolder(dir.str());
+    ASSERT_NE(library.sprite("late"), nullptr);
+    EXPECT_EQ(library.sprite("late")->rect.size(), glm::vec2(8, 4));
+
+    Image* img = image(root, "Late", {100, 100}, {1, 1, 1, 1});
+    img->setSprite("late");
+    frame();
+    const unsigned passes = ui().layoutPasses();
+    img->setSprite("late");
+    frame();
+    EXPECT_EQ(ui().layoutPasses(), passes);
+    library.add(std::make_shared<Sprite>(Sprite{"late", library.texture("late"), {0, 0, 4, 4}, {}}));
+    img->setSprite("late");
+    frame();
+    EXPECT_EQ(ui().layoutPasses(), passes + 1);
+}
+
 TEST_F(DrawTest, TextPixelsLieInsideTheRectAtTheAlignment) {
     Text* t = text("Hello", {600, 100});
     auto white = [](glm::u8vec4 p) { return p.r > 128 && p.g > 128; };

@@ -29,7 +29,14 @@ void reportMissing(const Component& c, std::string& reported, const std::string&
 }
 
 void Image::setSprite(std::string name) {
+    if (!gameObject()) {
+        sprite_ = std::move(name);
+        return;
+    }
+    const unsigned replacements = SpriteLibrary::of(gameObject()->engine()).replacements();
+    if (name == sprite_ && replacements == replacementsSeen_) return;
     sprite_ = std::move(name);
+    replacementsSeen_ = replacements;
     markLayoutDirty(*this);
 }
 

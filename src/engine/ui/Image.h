@@ -23,6 +23,7 @@ public:
     static constexpr const char* kPointsProperty = "_Points";
 
     const std::string& sprite() const { return sprite_; }
+    // The name held again is no change, unless the library replaced a sprite meanwhile.
     void setSprite(std::string name);
     // Shown instead of the sprite while set (a control's pressed or disabled look).
     void setOverrideSprite(std::string name) { overrideSprite_ = std::move(name); }
@@ -66,6 +67,7 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     mutable std::string reportedMissing_;
+    unsigned replacementsSeen_ = 0;  // the library's replacements when the sprite was last set
 };
 
 // Shown where a sprite, texture or component is missing: magenta with a dark cross.

@@ -20,11 +20,17 @@ bool staysInside(const std::string& name) {
 }  // namespace
 
 void SpriteLibrary::add(std::shared_ptr<const Sprite> sprite) {
-    sprites_[sprite->name] = std::move(sprite);
+    missing_.clear();
+    auto& held = sprites_[sprite->name];
+    if (held && held != sprite) ++replacements_;
+    held = std::move(sprite);
 }
 
 void SpriteLibrary::addTexture(std::shared_ptr<const Texture> texture) {
-    textures_[texture->name] = std::move(texture);
+    missing_.clear();
+    auto& held = textures_[texture->name];
+    if (held && held != texture) ++replacements_;
+    held = std::move(texture);
 }
 
 std::shared_ptr<const Sprite> SpriteLibrary::addColour(const std::string& name, glm::vec4 colour) {
@@ -41,15 +47,17 @@ std::shared_ptr<const Sprite> SpriteLibrary::addColour(const std::string& name, 
 }
 
 void SpriteLibrary::addFolder(std::string folder) {
+    missing_.clear();
     folders_.push_back(std::move(folder));
 }
 
 void SpriteLibrary::addBundle(std::shared_ptr<const AssetBundle> bundle) {
+    missing_.clear();
     if (bundle) bundles_.insert(bundles_.begin(), std::move(bundle));
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::load(const std::string& name) {
-    if (!staysInside(name)) return nullptr;
+    if (missing_.contains(name) || !staysInside(name)) return nullptr;
     std::optional<Bitmap> bitmap;
     for (const auto& bundle : bundles_) {
         if (const auto bytes = bundle->LoadAsset(name + ".png")) bitmap = Bitmap::decodePng(*bytes);
@@ -59,7 +67,10 @@ std::shared_ptr<const Texture> SpriteLibrary::load(const std::string& name) {
         if (bitmap) break;
         bitmap = Bitmap::readPng(folder + "/" + name + ".png");
     }
-    if (!bitmap) return nullptr;
+    if (!bitmap) {
+        missing_.insert(name);
+        return nullptr;
+    }
     auto tex = std::make_shared<Texture>();
     tex->name = name;
     tex->pixels = std::move(*bitmap);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,7 +35,8 @@ struct Sprite {
 
 // The sprites and textures of one engine by name: added by code (the resource layer, tests, plain
 // colours) or read on first use as the asset "<name>.png" of a bundle added or the file
-// "<folder>/<name>.png" of a folder added.
+// "<folder>/<name>.png" of a folder added. A name found nowhere is not looked for again until a
+// sprite, texture, folder or bundle is added (an image without its sprite asks on every draw).
 class SpriteLibrary : public Facility {
 public:
     explicit SpriteLibrary(Engine&) {}
@@ -52,6 +54,8 @@ public:
     // (absolute, or with a ".." part) are never looked up on disk.
     std::shared_ptr<const Sprite> sprite(const std::string& name);
     std::shared_ptr<const Texture> texture(const std::string& name);
+    // Counts the sprites and textures replaced by another of the same name.
+    unsigned replacements() const { return replacements_; }
 
 private:
     std::shared_ptr<const Texture> load(const std::string& name);
@@ -60,6 +64,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
     std::vector<std::string> folders_;
     std::vector<std::shared_ptr<const AssetBundle>> bundles_;
+    std::unordered_set<std::string> missing_;
+    unsigned replacements_ = 0;
 };
 
 }  // namespace engine::ui
