@@ -36,7 +36,7 @@ bool CanvasGroup::InteractionCache::allows(const Component& c) {
     if (groups_ == groups && structure_ == structure) return answer_;
     answer_ = allowsInteraction(c);
     bool rects = true;
-    for (Transform* t = c.transform(); t && rects; t = t->parent()) rects = dynamic_cast<RectTransform*>(t);
+    for (Transform* t = c.transform(); t && rects; t = t->parent()) rects = asRect(t);
     groups_ = rects ? groups : 0;
     structure_ = structure;
     return answer_;

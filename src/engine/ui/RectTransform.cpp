@@ -94,15 +94,21 @@ void RectTransform::positionSet() {
     markLayoutDirty(*this);
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-    const glm::mat4 m = localToWorldMatrix();
+namespace {
+
+std::array<glm::vec3, 4> cornersOf(const Rect& r, const glm::mat4& m) {
     auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
-    return {at(rect_.x, rect_.y), at(rect_.x, rect_.yMax()), at(rect_.xMax(), rect_.yMax()),
-            at(rect_.xMax(), rect_.y)};
+    return {at(r.x, r.y), at(r.x, r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.y)};
 }
 
-Rect RectTransform::screenRect() const {
-    const auto c = GetWorldCorners();
+}  // namespace
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    return cornersOf(rect_, localToWorldMatrix());
+}
+
+Rect RectTransform::screenRect(const glm::mat4& localToWorld) const {
+    const auto c = cornersOf(rect_, localToWorld);
     glm::vec2 lo(c[0]), hi(c[0]);
     for (const auto& p : c) {
         lo = glm::min(lo, glm::vec2(p));

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -71,7 +72,9 @@ public:
     // Lower-left, upper-left, upper-right, lower-right, in world (screen pixel) space.
     std::array<glm::vec3, 4> GetWorldCorners() const;
     // The bounding box of the world corners.
-    Rect screenRect() const;
+    Rect screenRect() const { return screenRect(localToWorldMatrix()); }
+    // The same, given the local-to-world matrix.
+    Rect screenRect(const glm::mat4& localToWorld) const;
     // The parent rectangle the last layout pass placed this one in.
     Rect parentRect() const { return parentRect_; }
 
@@ -101,6 +104,14 @@ private:
     Ref<Transform> placedIn_;  // the parent whose rectangle parentRect_ is
     bool applying_ = false;    // the layout pass is moving this one
 };
+
+// The transform as a rect, or null for a plain one: by its registered type first, as the layout pass
+// asks it of every transform of the UI.
+inline RectTransform* asRect(Transform* t) {
+    if (!t) return nullptr;
+    if (t->type().type == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    return dynamic_cast<RectTransform*>(t);
+}
 
 // Marks the layout of the object's engine for a rebuild before the next use.
 void markLayoutDirty(const Component& anyInTree);

@@ -25,7 +25,7 @@ T* active(T* c) {
 std::vector<RectTransform*> layoutChildren(UiSystem& ui, const RectTransform& rt) {
     std::vector<RectTransform*> out;
     for (Transform* child : rt.children()) {
-        auto* c = dynamic_cast<RectTransform*>(child);
+        auto* c = asRect(child);
         if (!c || !c->gameObject()->activeInHierarchy()) continue;
         if (auto* le = active(ui.partsOf(*c).element); le && le->ignoreLayout) continue;
         out.push_back(c);
@@ -59,7 +59,7 @@ void placeChildren(UiSystem& ui, RectTransform& rt, unsigned pass) {
         group->arrange(rt.rect(), layoutChildren(ui, rt));
     }
     for (Transform* child : rt.children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) place(ui, *c, rt.rect(), pass);
+        if (auto* c = asRect(child)) place(ui, *c, rt.rect(), pass);
 }
 
 void place(UiSystem& ui, RectTransform& rt, const Rect& parent, unsigned pass) {

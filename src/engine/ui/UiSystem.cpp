@@ -148,7 +148,7 @@ const UiParts& UiSystem::partsOf(RectTransform& rt) {
 void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale) {
     GameObject& go = *t.gameObject();
     if (!go.activeInHierarchy()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&t);
+    auto* rt = asRect(&t);
     if (!rt) return;  // plain transforms hold no UI
     const UiParts& parts = partsOf(*rt);
     if (Canvas* c = parts.canvas; c && c->enabled() && (batch == kNoBatch || c->overrideSorting())) {
@@ -166,11 +166,11 @@ void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, 
         blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
     }
     if (batch != kNoBatch) {
-        const Rect screen = rt->screenRect();
-        // A turned rectangle (a spinning wheel's cells) is drawn turned, at its own size, not as its bounds.
         const glm::mat4 m = rt->localToWorldMatrix();
+        const Rect screen = rt->screenRect(m);
+        // A turned rectangle (a spinning wheel's cells) is drawn turned, at its own size, not as its bounds.
         const glm::vec2 axisX(m[0]), axisY(m[1]);
-        const float turn = std::atan2(axisX.y, axisX.x);
+        const float turn = axisX.y == 0 && axisX.x > 0 ? 0.0f : std::atan2(axisX.y, axisX.x);
         const glm::vec2 size = rt->rect().size() * glm::vec2(glm::length(axisX), glm::length(axisY));
         const Rect drawn{screen.center().x - size.x / 2, screen.center().y - size.y / 2, size.x, size.y};
         const float itemScale = rt->rect().width > 0 ? size.x / rt->rect().width : scale;

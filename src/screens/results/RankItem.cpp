@@ -87,14 +87,29 @@ void RankItem::itemRefresh(const std::any& value) {
     itemRefresh_Default(data->data.second);
 }
 
+const RankItem::Key& RankItem::key() const {
+    if (key_.of == itemType && !key_.type.empty()) return key_;
+    const auto parts = split(itemType, '_');
+    key_.of = itemType;
+    key_.type = parts.size() == 3 ? parts[0] : itemType;
+    key_.term = parts.size() == 3 ? parts[1] : "0";
+    key_.place = parts.size() == 3 ? parts[2] : "0";
+    key_.legion = HelperStanding::IsLegionRank(parts.front());
+    return key_;
+}
+
 void RankItem::itemRefresh_Default(const std::shared_ptr<protocol::Rank>& row) {
     rankData_ = row;
     if (auto* content = thisObj.get()) content->SetActive(true);
-    const auto key = split(itemType, '_');
-    const std::string type = key.size() == 3 ? key[0] : itemType;
-    const std::string term = key.size() == 3 ? key[1] : "0";
-    const std::string place = key.size() == 3 ? key[2] : "0";
-    objName = split(gameObject()->name(), '&');
+    const Key& parts = key();
+    const std::string& type = parts.type;
+    const std::string& term = parts.term;
+    const std::string& place = parts.place;
+    // A pooled row keeps its name ("item&<i>") from one refresh to the next.
+    if (const std::string& named = gameObject()->name(); named != namedAs_ || objName.empty()) {
+        objName = split(named, '&');
+        namedAs_ = named;
+    }
     idx = 1;
     if (objName.size() > 1) {
         std::int32_t at = 0;
@@ -167,9 +182,7 @@ void RankItem::Property22() {
 
 bool RankItem::IsShow() const {
     if (!rankData_) return false;
-    const auto key = split(itemType, '_');
-    if (HelperStanding::IsLegionRank(key.front()))
-        return rankData_->guid() == LegionCaster::GetHostLegionId();
+    if (key().legion) return rankData_->guid() == LegionCaster::GetHostLegionId();
     const Player* player = Player::current();
     return player && player->user && rankData_->guid() == player->user->id();
 }
@@ -217,7 +230,7 @@ void RankItem::checkRankPlayerRect() {
 void RankItem::svcWatchRanker() {
     HelperGeneral::hlpPlyButtonSound();
     if (!rankData_ || IsShow()) return;
-    if (HelperStanding::IsLegionRank(split(itemType, '_').front())) return;
+    if (key().legion) return;
     if (ModuleServices* services = ModuleServices::current())
         services->socHandle.sevWatchUserRequest(rankData_->guid(), rankData_->name().value_or(""), false,
                                                 true);

@@ -70,11 +70,22 @@ public:
     static void describe(engine::TypeBuilder<RankItem>& t);
 
 private:
+    // The ranking key's parts: "type_term_place", or a bare type (term and place "0").
+    struct Key {
+        std::string of;  // the itemType they were read from
+        std::string type, term = "0", place = "0";
+        bool legion = false;
+    };
+    const Key& key() const;
+
     void itemRefresh_Default(const std::shared_ptr<protocol::Rank>& row);
     void Property1Img(const std::string& type, std::int32_t value, const std::string& place);
     void Property2(const std::string& type, const std::string& place);
     void checkRankPlayerRect();
     void colourTexts(bool dark);
+
+    mutable Key key_;
+    std::string namedAs_;  // the object name objName was read from
 };
 
 }  // namespace game
