@@ -33,8 +33,9 @@ AdInfo::AdInfo(const JsonRow& row)
 void DataAd::jsdInit(std::string_view, const boost::json::object& jsd) {
     mathcidtoadid.clear();
     typeidmap.clear();
+    RowBlock<AdInfo> block(jsd.size());
     forEachRow("ad", jsd, [&](std::string_view key, const JsonRow& row) {
-        auto ad = std::make_shared<AdInfo>(row);
+        auto ad = block.add(row);
         std::string name(key);
         dataAds.put(name, ad);
         if (ad->type == 3) mathcidtoadid.put(ad->activeid, std::make_shared<std::string>(name));

@@ -5,8 +5,9 @@
 namespace game {
 
 void DataEquip::jsdInit(std::string_view, const boost::json::object& jsd) {
+    RowBlock<EquipInfo> block(jsd.size());
     forEachRow("equip", jsd, [&](std::string_view key, const JsonRow& row) {
-        auto equip = std::make_shared<EquipInfo>(row);
+        auto equip = block.add(row);
         dataEquips.put(std::string(key), equip);
         if (equip->tank_no.empty()) return;
         auto list = datacoating_tankno.find(equip->tank_no);

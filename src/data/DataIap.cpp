@@ -30,8 +30,9 @@ void DataIap::jsdInit(std::string_view key, const boost::json::object& jsd) {
     // The map is stored only once every row of it has been read.
     auto map = std::make_shared<IapMap>("product map");
     auto ids = std::make_shared<std::vector<std::string>>();
+    RowBlock<IapInfo> block(jsd.size());
     forEachRow(key, jsd, [&](std::string_view rowKey, const JsonRow& row) {
-        auto info = std::make_shared<IapInfo>(row);
+        auto info = block.add(row);
         ids->push_back(info->IapId);
         map->put(std::string(HelperConversions::hlpTrim(rowKey)), std::move(info));
     });

@@ -14,9 +14,9 @@ namespace json = boost::json;
 namespace game {
 
 void DataReward::jsdInit(std::string_view, const json::object& jsd) {
+    RowBlock<RewardInfo> block(jsd.size());
     forEachRow("reward", jsd, [&](std::string_view key, const JsonRow& row) {
-        rewardInfos_.put(std::string(key),
-                         std::make_shared<RewardInfo>(row.text("desp"), row.text("rewardbase")));
+        rewardInfos_.put(std::string(key), block.add(row.text("desp"), row.text("rewardbase")));
     });
 }
 

@@ -23,8 +23,9 @@ std::optional<std::string> nonEmpty(std::optional<std::string> text) {
 }  // namespace
 
 void DataRoom::jsdInit(std::string_view, const boost::json::object& jsd) {
+    RowBlock<RoomInfo> block(jsd.size());
     forEachRow("room", jsd, [&](std::string_view key, const JsonRow& row) {
-        auto room = std::make_shared<RoomInfo>(row);
+        auto room = block.add(row);
         dataRoom_.put(std::string(key), room);
         auto ids = typeToRoomIds.find(room->RoomType);
         if (!ids) {

@@ -29,55 +29,10 @@ void JsonRow::fail(std::string_view field, std::string_view problem) const {
         fmt::format("game data table '{}', row '{}', field '{}': {}", table_, key_, field, problem));
 }
 
-namespace {
-
-// Whether two texts of the same length `n` hold the same characters. Field names are short: whole
-// words are compared, the last one overlapping the one before, so that a name costs a compare or two
-// and no loop over its characters.
-bool sameChars(const char* a, const char* b, std::size_t n) {
-    auto word8 = [](const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    auto word4 = [](const char* p) {
-        std::uint32_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (word8(a + i) != word8(b + i)) return false;
-        return word8(a + n - 8) == word8(b + n - 8);
-    }
-    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
-    // 0 to 3 characters: the first, the middle and the last one cover them all.
-    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
-}
-
-bool sameKey(std::string_view key, std::string_view field) {
-    return key.size() == field.size() && sameChars(key.data(), field.data(), key.size());
-}
-
-}  // namespace
-
-// Rows mostly list their fields in the order the readers ask for them, so the members are tried from
-// the one after the last found, round to it again: a reader that keeps to the order finds each field at
-// the first try, one that skips or goes back a little a few tries later, and keys are unique, so a
-// match is the member. Comparing the lengths first makes a try cheaper than hashing the name for a
-// keyed lookup, which only a row of many members uses.
-const json::value* JsonRow::find(std::string_view field) const {
-    // The member after the last one found, first: with the fields read in order, that is every lookup.
-    if (next_ < size_) {
-        const auto& member = members_[next_];
-        if (sameKey(member.key(), field)) {
-            ++next_;
-            return &member.value();
-        }
-    }
-    return search(field);
-}
-
+// A member is tried by find first (the one after the last found); this search tries every member,
+// from that one on, round to it again: a reader that skips or goes back a little finds its field a few
+// tries later, and keys are unique, so a match is the member. Comparing the lengths first makes a try
+// cheaper than hashing the name for a keyed lookup, which only a row of many members uses.
 const json::value* JsonRow::search(std::string_view field) const {
     constexpr std::size_t kLinear = 64;
     if (size_ > kLinear) {
@@ -94,18 +49,15 @@ const json::value* JsonRow::search(std::string_view field) const {
     return nullptr;
 }
 
-const json::value& JsonRow::get(std::string_view field) const {
-    const json::value* v = find(field);
-    if (!v) fail(field, "required key is missing");
-    if (v->is_null()) fail(field, "required value is null");
-    return *v;
+void JsonRow::missing(std::string_view field, const json::value* v) const {
+    fail(field, v ? "required value is null" : "required key is missing");
 }
 
-std::string JsonRow::textForm(const json::value& v, bool trim) {
-    if (const auto* s = v.if_string()) {
-        std::string_view sv(*s);
-        return std::string(trim ? HelperConversions::hlpTrim(sv) : sv);
-    }
+std::string_view JsonRow::trimmed(std::string_view text) {
+    return HelperConversions::hlpTrim(text);
+}
+
+std::string JsonRow::nonTextForm(const json::value& v) {
     // Number, boolean and JSON texts carry no surrounding blanks.
     return HelperConversions::hlpTextForm(v);
 }
@@ -152,8 +104,7 @@ float JsonRow::strictFloatOf(std::string_view field, const json::value& v) const
     return *parsed;
 }
 
-std::int32_t JsonRow::lenientInt(std::string_view field) const {
-    const auto& v = get(field);
+std::int32_t JsonRow::lenientIntOf(std::string_view field, const json::value& v) const {
     if (v.is_int64()) {
         auto i = v.get_int64();
         return i >= INT32_MIN && i <= INT32_MAX ? static_cast<std::int32_t>(i) : 0;
@@ -161,14 +112,12 @@ std::int32_t JsonRow::lenientInt(std::string_view field) const {
     return HelperConversions::hlpObjectToInt(textOf(field, v, false));
 }
 
-std::int64_t JsonRow::lenientLong(std::string_view field) const {
-    const auto& v = get(field);
+std::int64_t JsonRow::lenientLongOf(std::string_view field, const json::value& v) const {
     if (v.is_int64()) return v.get_int64();
     return HelperConversions::hlpObjectToLong(textOf(field, v, false));
 }
 
-float JsonRow::lenientFloat(std::string_view field) const {
-    const auto& v = get(field);
+float JsonRow::lenientFloatOf(std::string_view field, const json::value& v) const {
     if (v.is_int64()) return static_cast<float>(v.get_int64());
     return HelperConversions::hlpObjectToFloat(textOf(field, v, false));
 }
@@ -213,14 +162,6 @@ std::vector<std::string> JsonRow::textListOf(std::string_view field, const json:
     return out;
 }
 
-void forEachRow(std::string_view table, const json::object& jsd,
-                const std::function<void(std::string_view key, const JsonRow& row)>& fn) {
-    for (const auto& member : jsd) {
-        std::string_view key = member.key();
-        fn(key, JsonRow(table, key, member.value()));
-    }
-}
-
 namespace {
 
 struct Keeping {
@@ -250,9 +191,7 @@ JsonValuePtr JsonRow::keepCopy(const json::value& v) {
     return std::make_shared<const json::value>(v, state.storage);
 }
 
-JsonValuePtr JsonRow::jsonList(std::string_view field) const {
-    const json::value& v = get(field);
-    if (v.is_array()) return keepCopy(v);
+JsonValuePtr JsonRow::listOfText(std::string_view field, const json::value& v) const {
     auto text = textOf(field, v);
     if (text.empty()) return nullptr;
     auto parsed = parse(field, text);
@@ -272,10 +211,6 @@ TextArray JsonRow::textArray(std::string_view field) const {
     for (const auto& e : list->get_array())
         if (e.is_null()) fail(field, "a null value has no text");
     return TextArray::ofArray(std::move(list));
-}
-
-JsonValuePtr JsonRow::keep(std::string_view field) const {
-    return keepCopy(get(field));
 }
 
 }  // namespace game
