@@ -1,18 +1,39 @@
 #include "core/InputUtils.h"
 
-#include <string_view>
+#include <cstdint>
 
 #include <glm/vec2.hpp>
 
 #include "core/ScriptBridge.h"
+#include "engine/Engine.h"
 #include "engine/InputAxes.h"
 
 namespace game {
 namespace {
 
-float readAxis(std::string_view axis, float& store, glm::length_t component) {
-    const bool keyCodeMove = ScriptBridge::callBool("GameSetting.IsUseKeyCodeMove", {}, false);
-    store = keyCodeMove ? 0.0f : engine::InputAxes::GetAxis(axis);
+// The scripts' key-move setting as the engine's frame saw it: asked once a frame, since the tank and
+// the camera read the axes in every fixed step and the setting has no change notice of its own. A
+// player who flips it sees the change from the next frame on.
+struct KeyCodeMoveSetting final : engine::Facility {
+    explicit KeyCodeMoveSetting(engine::Engine&) {}
+    std::int64_t frame = -1;
+    bool on = false;
+};
+
+bool keyCodeMove() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return false;  // no engine, no script machine to ask
+    KeyCodeMoveSetting& setting = engine->facility<KeyCodeMoveSetting>();
+    const std::int64_t frame = engine->clock().frameCount();
+    if (setting.frame != frame) {
+        setting.on = ScriptBridge::callBool("GameSetting.IsUseKeyCodeMove", {}, false);
+        setting.frame = frame;
+    }
+    return setting.on;
+}
+
+float readAxis(const engine::InputAxes::Axis& axis, float& store, glm::length_t component) {
+    store = keyCodeMove() ? 0.0f : axis.value();
     if (store == 0.0f && InputUtils::joystick) store = InputUtils::joystick->position()[component];
     return store;
 }
@@ -20,11 +41,13 @@ float readAxis(std::string_view axis, float& store, glm::length_t component) {
 }  // namespace
 
 float InputUtils::getHorizontal() {
-    return readAxis("Horizontal", horizontal, 0);
+    static const engine::InputAxes::Axis axis = engine::InputAxes::find("Horizontal");
+    return readAxis(axis, horizontal, 0);
 }
 
 float InputUtils::getVertical() {
-    return readAxis("Vertical", vertical, 1);
+    static const engine::InputAxes::Axis axis = engine::InputAxes::find("Vertical");
+    return readAxis(axis, vertical, 1);
 }
 
 }  // namespace game

@@ -13,12 +13,24 @@ struct NameHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// The map's values keep their addresses while it grows, and names are never taken out, so an Axis
+// handed out stays valid.
 std::unordered_map<std::string, float, NameHash, std::equal_to<>>& axes() {
     static std::unordered_map<std::string, float, NameHash, std::equal_to<>> values;
     return values;
 }
 
+float& slot(std::string_view name) {
+    auto it = axes().find(name);
+    if (it == axes().end()) it = axes().emplace(std::string(name), 0.0f).first;
+    return it->second;
+}
+
 }  // namespace
+
+InputAxes::Axis InputAxes::find(std::string_view name) {
+    return Axis(&slot(name));
+}
 
 float InputAxes::GetAxis(std::string_view name) {
     auto it = axes().find(name);
@@ -26,17 +38,11 @@ float InputAxes::GetAxis(std::string_view name) {
 }
 
 void InputAxes::setAxis(std::string_view name, float value) {
-    auto it = axes().find(name);
-    const float clamped = std::clamp(value, -1.0f, 1.0f);
-    if (it == axes().end()) {
-        axes().emplace(std::string(name), clamped);
-    } else {
-        it->second = clamped;
-    }
+    slot(name) = std::clamp(value, -1.0f, 1.0f);
 }
 
 void InputAxes::reset() {
-    axes().clear();
+    for (auto& [name, value] : axes()) value = 0.0f;
 }
 
 }  // namespace engine

@@ -53,8 +53,40 @@ TEST_F(InputUtilsTest, KeyCodeMoveIgnoresTheKeyboardAxes) {
     stick.at = {-0.5f, 0.0f};
     InputUtils::joystick = &stick;
     EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), -0.5f);
+    world.engine().step();
     keyCodeMove(false);
+    world.engine().step();
     EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), 1.0f);
+}
+
+// The setting is asked once a frame: a flip mid-battle holds for the rest of the frame's steps and
+// shows from the next frame on, both ways.
+TEST_F(InputUtilsTest, AFlippedKeyCodeMoveShowsFromTheNextFrame) {
+    engine::InputAxes::setAxis("Horizontal", 0.5f);
+    engine::InputAxes::setAxis("Vertical", -1.0f);
+    int asked = 0;
+    bool on = false;
+    scripts().answer = [&](std::string_view function, const ScriptValues&) {
+        ++asked;
+        return function == "GameSetting.IsUseKeyCodeMove" ? ScriptValues{on} : ScriptValues{};
+    };
+    for (const bool flipTo : {true, false}) {
+        world.engine().step();
+        EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), flipTo ? 0.5f : 0.0f);
+        on = flipTo;
+        EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), flipTo ? 0.5f : 0.0f) << "same frame";
+        EXPECT_FLOAT_EQ(InputUtils::getVertical(), flipTo ? -1.0f : 0.0f) << "same frame";
+        world.engine().step();
+        EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), flipTo ? 0.0f : 0.5f) << "next frame";
+        EXPECT_FLOAT_EQ(InputUtils::getVertical(), flipTo ? 0.0f : -1.0f) << "next frame";
+    }
+    EXPECT_EQ(asked, 4);  // once in each of the four frames that read the axes
+
+    engine::InputAxes::reset();  // an axis found before a reset reads the reset value
+    world.engine().step();
+    EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), 0.0f);
+    engine::InputAxes::setAxis("Horizontal", -0.25f);
+    EXPECT_FLOAT_EQ(InputUtils::getHorizontal(), -0.25f);
 }
 
 }  // namespace
