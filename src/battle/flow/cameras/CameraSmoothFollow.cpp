@@ -46,6 +46,28 @@ bool simpleOperate() {
     return Services::current().get<RoomFlow>().isSimpleOperate();
 }
 
+// Sets a world rotation: a root's is its local one, set without the parent's maths (and without the
+// value going through memory on its way in).
+void placeRotation(engine::Transform& t, const glm::quat& q) {
+    if (t.parent())
+        t.setRotation(q);
+    else
+        t.setLocalRotation(q);
+}
+
+// `yaw * q` for a turn about the up axis, (w, 0, y, 0): the product without the terms its zeros add
+// nothing to.
+glm::quat afterYaw(const glm::quat& yaw, const glm::quat& q) {
+    return {yaw.w * q.w - yaw.y * q.y, yaw.w * q.x + yaw.y * q.z, yaw.w * q.y + yaw.y * q.w,
+            yaw.w * q.z - yaw.y * q.x};
+}
+
+// The rotation's forward axis (q * (0, 0, 1)), worked out without the terms of the vector's zeros.
+glm::vec3 forwardOf(const glm::quat& q) {
+    return {(q.y * q.w + q.x * q.z) * 2.0f, (q.z * q.y - q.x * q.w) * 2.0f,
+            1.0f - (q.x * q.x + q.y * q.y) * 2.0f};
+}
+
 }  // namespace
 
 CameraSmoothFollow::CameraSmoothFollow() {
@@ -162,14 +184,15 @@ void CameraSmoothFollow::followStep(float dt) {
         if (std::abs(angle) < kMinStepAngle) angle = 0.0f;
         // A turn about the world's up axis (as Rotate(0, angle, 0) in world space, without its Euler
         // maths).
-        if (angle != 0.0f) lastQuaternion = engine::Transform::unitRotation(yawTurn(angle) * lastQuaternion);
+        if (angle != 0.0f)
+            lastQuaternion = engine::Transform::unitRotation(afterYaw(yawTurn(angle), lastQuaternion));
     }
-    pt.setRotation(lastQuaternion);
+    placeRotation(pt, lastQuaternion);
 
     engine::Transform* cam = cameraTrans();
     if (!cam) return;
     const glm::vec3 pointPos = pt.position();
-    const glm::vec3 forward = pt.forward();
+    const glm::vec3 forward = forwardOf(pt.rotation());
     glm::vec3 target = pointPos - forward * cameraDistance + glm::vec3(0.0f, cameraHeight, 0.0f);
     if (engine::Physics::Raycast(pointPos, -forward, tmpHit, std::max(kObstacleRayLength, cameraDistance),
                                  ClientConfig::LAYER_MASK_CAMERA)) {
@@ -180,7 +203,7 @@ void CameraSmoothFollow::followStep(float dt) {
     cam->setPosition(glm::mix(cam->position(), target, t));
     // Only the yaw of a look at the point is kept, then the view's own offset turns (Euler angles of the
     // offset over the yaw: a turn about the up axis by the yaw first).
-    cam->setRotation(bearingOf(pointPos - cam->position(), *cam) * viewOffset());
+    placeRotation(*cam, afterYaw(bearingOf(pointPos - cam->position(), *cam), viewOffset()));
 }
 
 void CameraSmoothFollow::placeBehindPoint() {
