@@ -16,13 +16,28 @@ namespace {
 
 TEST(EquipTrendTest, ATrendValueFillsItsShareOfTheBarAndBrokenTextDrawsNone) {
     const auto bars = EquipShowSliderPart::trendOf(
-        "1005", R"([{"icon":["icon_item","ui_trend_speed"],"value":55},{"icon":["icon_item"]}])");
+        "1005",
+        R"([{"icon":["icon_item","ui_trend_speed"],"value":55,"name":"ui_trend_speed"},{"icon":["icon_item"],"name":3}])");
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_FLOAT_EQ(bars[0].count / bars[0].maxcount, 0.55f);
     EXPECT_EQ(bars[0].icon_key, "ui_trend_speed");
+    EXPECT_EQ(bars[0].name, "ui_trend_speed");
     EXPECT_EQ(bars[1].icon_key, "");  // fewer than two icon entries: no icon
+    EXPECT_EQ(bars[1].name, "");      // a name that is no text: the bar stays unnamed
     EXPECT_FLOAT_EQ(bars[1].count, 0);
     EXPECT_TRUE(EquipShowSliderPart::trendOf("1005", "{not json").empty());
+}
+
+TEST_F(EquipTest, ATrendBarIsNamedByItsTextAndAnUnnamedOneShowsNoName) {
+    auto* cell = world->createObject("item&0")->AddComponent<EquipShowSliderPartItem>();
+    cell->label = world->createObject("Label", cell->transform())->AddComponent<engine::ui::Text>();
+    EquipShowSliderPartItem::equipshowinfo bar;
+    bar.name = "ui_trend_armor";
+    cell->itemRefresh(bar);
+    EXPECT_TRUE(cell->label->gameObject()->activeSelf());
+    EXPECT_EQ(cell->label->text(), Localization::Get("ui_trend_armor"));
+    cell->itemRefresh(EquipShowSliderPartItem::equipshowinfo{});
+    EXPECT_FALSE(cell->label->gameObject()->activeSelf());
 }
 
 TEST_F(EquipTest, ASecondSelectOfTheSameTankTriesNothingOnButIsStillAnnounced) {

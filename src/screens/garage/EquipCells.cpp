@@ -153,12 +153,18 @@ void EquipShowSliderPartItem::itemRefresh(const std::any& value) {
     if (!entry) return;
     curdata = *entry;
     loadIcon(icon, curdata.Icon_res, curdata.icon_key);
+    if (auto* name = label.get()) {
+        name->gameObject()->SetActive(!curdata.name.empty());
+        name->setText(curdata.name.empty() ? std::string() : Localization::Get(curdata.name));
+    }
     if (auto* bar = sliderfg.get())
         bar->setFillAmount(curdata.maxcount > 0 ? curdata.count / curdata.maxcount : 0);
 }
 
 void EquipShowSliderPartItem::describe(engine::TypeBuilder<EquipShowSliderPartItem>& t) {
-    t.field("icon", &EquipShowSliderPartItem::icon).field("sliderfg", &EquipShowSliderPartItem::sliderfg);
+    t.field("icon", &EquipShowSliderPartItem::icon)
+        .field("sliderfg", &EquipShowSliderPartItem::sliderfg)
+        .field("label", &EquipShowSliderPartItem::label);
 }
 
 EquipShowSliderPart::EquipShowSliderPart() : tried_([this] { RefreshUpdate(); }) {}
@@ -192,6 +198,8 @@ std::vector<EquipShowSliderPartItem::equipshowinfo> EquipShowSliderPart::trendOf
             bar.icon_key = HelperUtils::hlpTextForm(icon->as_array()[1]);
         }
         if (const auto* v = o->if_contains("value")) bar.count = HelperUtils::hlpObjectToFloat(*v);
+        if (const auto* name = o->if_contains("name"); name && name->is_string())
+            bar.name = std::string(name->as_string());
         bars.push_back(bar);
     }
     return bars;

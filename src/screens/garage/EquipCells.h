@@ -47,9 +47,11 @@ public:
     struct equipshowinfo {
         std::string Icon_res, icon_key;
         float count = 0, maxcount = 100;
+        std::string name;  // language key of what the bar measures; empty leaves the bar unnamed
     };
 
     engine::Ref<engine::ui::Image> icon, sliderfg;
+    engine::Ref<engine::ui::Text> label;
     equipshowinfo curdata;
 
     void objEnable() override;
