@@ -211,6 +211,7 @@ std::vector<Scene> scenes() {
         // The equipment's Refit button: the tank's parts, ammunition and super weapons.
         {"DeviceWindowOther+refit", "DeviceWindowOther", [](const auto&) { openRefit("accessory"); }},
         {"DeviceWindowOther+level up", "DeviceWindowOther", [](const auto&) { openRefit("lvup"); }},
+        {"DeviceWindowOther+coatings", "DeviceWindowOther", [](const auto&) { openRefit("coating"); }},
         // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
         {"DeviceWindow+item 4003", "DeviceWindow",
          [](const auto&) {
