@@ -165,6 +165,17 @@ TEST_F(RankPanelTest, ThePinnedStripFollowsTheLockingRowOnly) {
     panel->setSelfObjEnable(true, nullptr, false, true);  // the own row left the view
     EXPECT_TRUE(strip->activeSelf());
     EXPECT_TRUE(panel->otherCan);
+
+    // The other rows ask every fixed step: once a frame does it, and any other request in between
+    // (a new ranking hides the strip, the own row locks it) makes the next ask count again.
+    panel->askStripShown(nullptr, 7);
+    panel->setSelfObjEnable(false, nullptr, false, true);
+    EXPECT_FALSE(strip->activeSelf());
+    panel->askStripShown(nullptr, 7);
+    EXPECT_TRUE(strip->activeSelf());
+    panel->setSelfObjEnable(false, nullptr, true, false);
+    panel->askStripShown(nullptr, 7);
+    EXPECT_FALSE(strip->activeSelf());
 }
 
 TEST_F(RankPanelTest, ADoubleClickOnFollowSendsOneApplication) {

@@ -5,6 +5,7 @@
 
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
+#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -74,6 +75,7 @@ void RankItem::itemRefresh(const std::any& value) {
     const auto* data = std::any_cast<RankItemData>(&value);
     if (!data) return;
     lastPosition = {0, 0, 0};
+    clock_ = &gameObject()->engine().clock();
     scrollRectTrans = data->trans;
     rankPanel = data->rankPanel;
     itemType = data->type;
@@ -206,7 +208,7 @@ void RankItem::FixedUpdate() {
     const Player* player = Player::current();
     engine::Transform* list = scrollRectTrans;
     if (!rankData_ || !player || !player->user || !IsShow()) {
-        panel->setSelfObjEnable(true, list, false, false);
+        panel->askStripShown(list, clock_ ? clock_->frameCount() : -1);
         return;
     }
     const glm::vec3 at = transform()->position();

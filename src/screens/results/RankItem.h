@@ -14,6 +14,7 @@
 #include "ui/IPanelItem.h"
 
 namespace engine {
+class Clock;
 class GameObject;
 namespace ui {
 class Image;
@@ -85,7 +86,8 @@ private:
     void colourTexts(bool dark);
 
     mutable Key key_;
-    std::string namedAs_;  // the object name objName was read from
+    const engine::Clock* clock_ = nullptr;  // of the row's engine: the own-row checks count its frames
+    std::string namedAs_;                   // the object name objName was read from
 };
 
 }  // namespace game

@@ -107,6 +107,14 @@ public:
     // Shows or hides the pinned own-row strip; a locked strip follows only the locking row until it
     // unlocks it (see RankItem).
     void setSelfObjEnable(bool show, engine::Transform* parent, bool lock, bool unlock) override;
+    // What each row not the player's asks every fixed step: the strip shown in `parent` unless locked.
+    // Done once in a frame, it holds for the frame's other rows until anything else is asked.
+    void askStripShown(engine::Transform* parent, std::int64_t frame) {
+        if (stripAskedAt_ == frame && stripAskedIn_ == parent) return;
+        setSelfObjEnable(true, parent, false, false);
+        stripAskedAt_ = frame;
+        stripAskedIn_ = parent;
+    }
     // Whether the shown ranking lists its legions in the legion pane.
     bool showsLegionPane() const { return rankType == "legionweek"; }
     void SelfProperty2State(bool enable);
@@ -140,6 +148,8 @@ private:
     engine::RoutineHandle countdown_;
     std::string pending_;
     bool listening_ = false;
+    std::int64_t stripAskedAt_ = -1;  // the frame of the last askStripShown, -1 once anything else came
+    engine::Transform* stripAskedIn_ = nullptr;
 };
 
 }  // namespace game

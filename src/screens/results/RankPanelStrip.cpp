@@ -222,6 +222,7 @@ void RankPanel::SelfProperty22() {
 }
 
 void RankPanel::setSelfObjEnable(bool show_, engine::Transform* parent, bool lock, bool unlock) {
+    stripAskedAt_ = -1;
     auto* strip = selfObj.get();
     if (!strip) return;
     if (parent && strip->transform()->parent() != parent) strip->transform()->SetParent(parent, true);
