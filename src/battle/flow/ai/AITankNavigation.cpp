@@ -174,7 +174,9 @@ void AITankPlayer::animateTracks(float dt) {
     const engine::Transform* trans = getTransform();
     if (!agent || !trans || !chassisControl || !roomTank) return;
     const glm::vec3 velocity = agent->velocity();
-    const float v = glm::dot(trans->forward(), velocity) > 0 ? 1.0f : -1.0f;
+    // Standing still the dot product is 0 whatever the heading: the heading is not read.
+    const bool still = velocity == glm::vec3(0.0f);
+    const float v = !still && glm::dot(trans->forward(), velocity) > 0 ? 1.0f : -1.0f;
     chassisControl->TrackAndWheelUpdate(0, v, roomTank->speed(), roomTank->chassisrotation(), dt,
                                         glm::length(velocity) <= 0.01f);
 }

@@ -112,7 +112,7 @@ void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNe
     const protocol::TankPose pose{at.x,
                                   at.y,
                                   at.z,
-                                  trans->eulerAngles().y,
+                                  trans->eulerYaw(),
                                   HelperGeneral::hlpRemedyAngle(turret->getTurretAngle(false, true)),
                                   HelperGeneral::hlpRemedyAngle(turret->getBarrelAngle(false))};
     if (!gate.changed(pose)) return;
