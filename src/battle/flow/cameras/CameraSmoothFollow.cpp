@@ -149,12 +149,31 @@ const glm::quat& CameraSmoothFollow::viewOffset() {
     return offset_;
 }
 
-glm::quat CameraSmoothFollow::bearingOf(const glm::vec3& toPoint, const engine::Transform& cam) {
+namespace {
+
+// The bearing where a look at the point is near the vertical or on it (see bearingOf).
+[[gnu::noinline]] glm::quat steepBearing(const glm::vec3& toPoint, float whole,
+                                         const engine::Transform& cam) {
+    // Straight above or below the point a look at it takes the world's forward as up: it faces the
+    // world's forward looking down and its back looking up.
+    if (whole >= 1e-12f)
+        return toPoint.y < 0.0f ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::quat(0.0f, 0.0f, 1.0f, 0.0f);
+    // On the point a look turns nothing: the yaw stays.
+    const float yaw = engine::Transform::toEulerYaw(cam.rotation());
+    return glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+}  // namespace
+
+// Kept inline in the follow step, whose end waits on these square roots (and they on the camera's new
+// place); the steep cases are out of its way.
+[[gnu::always_inline]] inline glm::quat CameraSmoothFollow::bearingOf(const glm::vec3& toPoint,
+                                                                      const engine::Transform& cam) {
     const float level = toPoint.x * toPoint.x + toPoint.z * toPoint.z;
     const float whole = level + toPoint.y * toPoint.y;
     // A look at the point keeps its right axis level, so its yaw is the bearing of the point, down to
     // a millionth off the vertical.
-    if (level > 1e-12f * whole) {
+    if (level > 1e-12f * whole) [[likely]] {
         // The cosine and sine of half the bearing are in proportion to (h + z, x), and (for a bearing
         // of the sign of x) to (x, h - z): each taken where it adds without cancelling.
         const float x = toPoint.x, z = toPoint.z, h = std::sqrt(level);
@@ -165,13 +184,7 @@ glm::quat CameraSmoothFollow::bearingOf(const glm::vec3& toPoint, const engine::
         const float b = h - z, scale = std::copysign(1.0f / std::sqrt(x * x + b * b), x);
         return {x * scale, 0.0f, b * scale, 0.0f};
     }
-    // Straight above or below the point a look at it takes the world's forward as up: it faces the
-    // world's forward looking down and its back looking up.
-    if (whole >= 1e-12f)
-        return toPoint.y < 0.0f ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::quat(0.0f, 0.0f, 1.0f, 0.0f);
-    // On the point a look turns nothing: the yaw stays.
-    const float yaw = engine::Transform::toEulerYaw(cam.rotation());
-    return glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+    return steepBearing(toPoint, whole, cam);
 }
 
 void CameraSmoothFollow::followStep(float dt) {
