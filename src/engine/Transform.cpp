@@ -135,11 +135,6 @@ void Transform::refreshRotation() const {
     rotationStale_ = false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    refreshWorld();
-    return localToWorld_;
-}
-
 glm::mat4 Transform::worldToLocalMatrix() const {
     refreshWorld();
     if (inverseStale_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -78,7 +79,12 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return worldMatrix(); }
+    // The same, without a copy: valid until the placement here or above next changes.
+    const glm::mat4& worldMatrix() const {
+        if (worldStale_) refreshWorld();
+        return localToWorld_;
+    }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -151,6 +157,12 @@ public:
         return changeCount_;
     }
 
+    // Where a move of this transform reads and writes, for a caller that fetches them into the cache
+    // ahead of a batch of moves.
+    std::array<const void*, 3> placementParts() const {
+        return {&localPosition_, &watcher_, &localToWorld_[3]};
+    }
+
     // One watcher per transform, or none; whoever sets it clears it before it goes away.
     PlacementWatcher* placementWatcher() const { return watcher_; }
     void setPlacementWatcher(PlacementWatcher* watcher) { watcher_ = watcher; }
@@ -184,24 +196,26 @@ private:
     void refreshWorld() const;
     void refreshRotation() const;
 
+    // What a move of a root reads and writes comes first, side by side: its local placement, the
+    // flags, the count and the watcher; then the matrix whose position it also writes.
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-
     // Out of date here implies out of date below, for the matrix and for the rotation alike, so marking a
     // subtree stops where both already are.
     mutable bool worldStale_ = true, inverseStale_ = true, rotationStale_ = true;
     // The local axes (the rotation's columns, scaled), kept while the local rotation and scale stay: a
     // child carried along by its parent works out only the product.
     mutable bool basisStale_ = true;
-    mutable glm::vec3 basis_[3]{};
-    mutable glm::mat4 localToWorld_{1.0f}, worldToLocal_{1.0f};
-    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 lossyScale_{1.0f};
     std::uint64_t changeCount_ = 0;
     PlacementWatcher* watcher_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::vec3 basis_[3]{};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace engine

@@ -93,7 +93,13 @@ void PhysicsWorld::bodyChanged(Rigidbody& body) {
 }
 
 void PhysicsWorld::queueMove(Rigidbody& body) {
-    impl_->moves.emplace_back(&body);
+    const Transform* t = body.transform();
+    const auto* entry = static_cast<const ColliderEntry*>(t->placementWatcher());
+    const auto placement = t->placementParts();
+    const char* lines = entry ? reinterpret_cast<const char*>(entry) : nullptr;
+    impl_->moves.push_back({Ref<Rigidbody>(&body),
+                            {&body, &body.movePosition_, placement[0], placement[1], placement[2], lines,
+                             lines ? lines + 64 : nullptr, lines ? lines + 128 : nullptr}});
 }
 
 void PhysicsWorld::shapeChanged(const Collider& collider) {

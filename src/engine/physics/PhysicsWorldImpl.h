@@ -8,6 +8,7 @@
 #endif
 
 #include <array>
+#include <bit>
 
 #include <algorithm>
 #include <cmath>
@@ -78,33 +79,38 @@ using namespace physics_detail;
 // transform's watcher slot through `nextOnObject`. A kinematic trigger (a trigger on a body that is not
 // dynamic: a shell in flight) stays out of Bullet's world, which would pair it in its broadphase and
 // visit it in each of its passes: the step finds its touches in the query trees.
-struct ColliderEntry final : PlacementWatcher {
+struct alignas(64) ColliderEntry final : PlacementWatcher {
+    // The fields a step reads of a shell in flight (its placement, its boxes, its leaf, its touches)
+    // come first, in the entry's first two cache lines; what is read on a change follows.
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's, for the placement without a call
-    ColliderShape kind = ColliderShape::Box;
-    bool reshaped = false;  // a shape field was set since the last sync
-    bool queued = false;    // on the list of moved entries
-    ColliderEntry* nextOnObject = nullptr;
-    btDbvtNode* leaf = nullptr;  // in the query tree of its layer while in the world
-    int leafTree = 0;
-    std::array<float, 8> params{};  // the shape's fields when it was made
-    PhysicsWorld::Impl* impl = nullptr;
-    Rigidbody* rigidbody = nullptr;  // attached body, if any
+    Transform* transform = nullptr;    // the object's, as its last placement change named it
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
-    btRigidBody* body = nullptr;  // set when this collider is a dynamic body's shape
-    glm::vec3 center{0.0f};
-    glm::vec3 scale{1.0f};
+    btDbvtNode* leaf = nullptr;  // in the query tree of its layer while in the world
+    btDbvtVolume leafBox;        // the leaf's box, kept here so that a move reads no tree node
+    btVector3 lo, hi;  // a kinematic trigger's shape box with Bullet's slack, as its proxy would have it
+    glm::vec3 writtenPosition{0.0f};
+    int leafTree = 0;
+    glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool inWorld = false;
     bool kinematicTrigger = false;  // in the world outside Bullet's; `lo` and `hi` are its box
+    bool reshaped = false;          // a shape field was set since the last sync
+    bool queued = false;            // on the list of moved entries
+    bool trigger = false;           // isTrigger as the collision flags last took it
     bool poseWarned = false;
-    bool trigger = false;  // isTrigger as the collision flags last took it
-    btVector3 lo, hi;      // a kinematic trigger's shape box with Bullet's slack, as its proxy would have it
+    ColliderShape kind = ColliderShape::Box;
+    btScalar radius = 0;             // a sphere's, scaled, as its shape gives it
+    btRigidBody* body = nullptr;     // set when this collider is a dynamic body's shape
+    Rigidbody* rigidbody = nullptr;  // attached body, if any
     // A kinematic trigger's: the entries whose leaves met its leaf since either last changed.
     std::vector<ColliderEntry*> near;
-    glm::vec3 writtenPosition{0.0f};
-    glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};
+    ColliderEntry* nextOnObject = nullptr;
+    PhysicsWorld::Impl* impl = nullptr;
+    std::array<float, 8> params{};  // the shape's fields when it was made
 
     void placementChanged(Transform&) override;
 };
@@ -177,13 +183,21 @@ struct PhysicsWorld::Impl {
     std::vector<RaycastHit> scratch;
     std::vector<ColliderEntry*> reshaped;         // entries whose shape fields were set
     std::vector<ColliderEntry*> moved, draining;  // entries whose transform moved or object changed layer
-    std::vector<Ref<Rigidbody>> moves;            // bodies given a MovePosition or MoveRotation
+    // A body given a MovePosition or MoveRotation, with the places its move at the step reads: by then
+    // the objects its script touched have long left the cache, so the step fetches them a few moves
+    // ahead. Only addresses: none is read through unless the body is still alive.
+    struct QueuedMove {
+        Ref<Rigidbody> body;
+        std::array<const void*, 8> parts{};
+    };
+    std::vector<QueuedMove> moves;
     std::vector<ColliderEntry*> kinematicTriggers;
     // The shapes' own boxes by layer, for rays: a ray walks only the trees of the layers its mask takes,
     // so that a big floor or the shells of another layer cost it nothing. Tree n holds layer n's
     // colliders in Bullet's world, tree 32 + n its kinematic triggers.
     std::array<btDbvt, 64> layerTrees;
     std::uint64_t filledLayers = 0;  // bit n: tree n has leaves
+    std::uint64_t grownTrees = 0;    // bit n: tree n took new leaves since it was last rebuilt
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -242,12 +256,12 @@ struct PhysicsWorld::Impl {
         if (ta != SPHERE_SHAPE_PROXYTYPE && tb != SPHERE_SHAPE_PROXYTYPE) return -1;
         const ColliderEntry& sphere = ta == SPHERE_SHAPE_PROXYTYPE ? a : b;
         const ColliderEntry& other = &sphere == &a ? b : a;
-        const btScalar radius = static_cast<const btSphereShape&>(*sphere.shape).getRadius();
+        const btScalar radius = sphere.radius;
         const btVector3& at = sphere.object->getWorldTransform().getOrigin();
         const btTransform& xf = other.object->getWorldTransform();
         switch (other.shape->getShapeType()) {
             case SPHERE_SHAPE_PROXYTYPE: {
-                const btScalar reach = radius + static_cast<const btSphereShape&>(*other.shape).getRadius();
+                const btScalar reach = radius + other.radius;
                 return (at - xf.getOrigin()).length2() <= reach * reach;
             }
             case BOX_SHAPE_PROXYTYPE: {
@@ -267,8 +281,8 @@ struct PhysicsWorld::Impl {
 
     // The shape's box at `xf`, as Bullet's getAabb gives it; a sphere's without the call.
     static void shapeBox(const ColliderEntry& e, const btTransform& xf, btVector3& lo, btVector3& hi) {
-        if (e.shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return e.shape->getAabb(xf, lo, hi);
-        const btScalar r = static_cast<const btSphereShape&>(*e.shape).getRadius();
+        if (e.kind != ColliderShape::Sphere) return e.shape->getAabb(xf, lo, hi);
+        const btScalar r = e.radius;
         lo = xf.getOrigin() - btVector3(r, r, r);
         hi = xf.getOrigin() + btVector3(r, r, r);
     }
@@ -285,6 +299,15 @@ struct PhysicsWorld::Impl {
         shapeBox(e, e.object->getWorldTransform(), lo, hi);
         lo -= slack();
         hi += slack();
+    }
+
+    static void prefetch(const QueuedMove& m) {
+        for (const void* p : m.parts) __builtin_prefetch(p);
+    }
+    // What placing a moved entry reads beyond the entry: its collider and its Bullet placement.
+    static void prefetchPlacement(const ColliderEntry& e) {
+        __builtin_prefetch(&e.collider->isTrigger);
+        __builtin_prefetch(&e.object->getWorldTransform().getOrigin());
     }
 
     void queue(ColliderEntry& e) {
@@ -311,7 +334,7 @@ struct PhysicsWorld::Impl {
     void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove) {
         btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
         const int tree = treeOf(e);
-        if (e.leaf && e.leafTree == tree && e.leaf->volume.Contain(box)) return;  // most moves
+        if (e.leaf && e.leafTree == tree && e.leafBox.Contain(box)) return;  // most moves
         changeLeaf(e, box, tree, lastMove);
     }
     // A new leaf, one in the tree of its new layer, or one that has grown to hold the shape again.
@@ -321,10 +344,21 @@ struct PhysicsWorld::Impl {
             e.leaf = layerTrees[static_cast<std::size_t>(tree)].insert(box, &e);
             e.leafTree = tree;
             filledLayers |= std::uint64_t{1} << tree;
+            if (tree < 32) grownTrees |= std::uint64_t{1} << tree;
         } else {
             layerTrees[static_cast<std::size_t>(tree)].update(e.leaf, box, reachAhead(lastMove), 0);
         }
+        e.leafBox = e.leaf->volume;
         if (!kinematicTriggers.empty()) meetKinematicTriggers(e);
+    }
+    // A tree grown one leaf at a time (a level loading, tanks entering) walks far more nodes than one
+    // built over all its leaves at once: the trees that took new leaves since the last step are built
+    // again, splitting their leaves top-down. The leaves stay as they are. The kinematic triggers'
+    // trees, which take a leaf for each shell fired, keep growing as they do.
+    void rebuildGrownTrees() {
+        constexpr int kSplitDownTo = 8;  // leaves below which Bullet pairs them bottom-up
+        for (; grownTrees != 0; grownTrees &= grownTrees - 1)
+            layerTrees[static_cast<std::size_t>(std::countr_zero(grownTrees))].optimizeTopDown(kSplitDownTo);
     }
     void dropLeaf(ColliderEntry& e) {
         if (!e.leaf) return;
@@ -463,7 +497,7 @@ struct PhysicsWorld::Impl {
 
     // The collider's world placement; false when it is not finite.
     static bool pose(const ColliderEntry& e, Pose& out) {
-        const Transform* t = e.gameObject->transform();
+        const Transform* t = e.transform;
         out.position = t->position();
         out.rotation = t->rotation();
         const glm::vec3 lossy = t->lossyScale();
@@ -485,6 +519,11 @@ struct PhysicsWorld::Impl {
             s[(up + 1) % 3] = s[(up + 2) % 3] = radial;
         }
         e.shape->setLocalScaling(bt(s));
+        takeRadius(e);
+    }
+    static void takeRadius(ColliderEntry& e) {
+        if (e.kind == ColliderShape::Sphere)
+            e.radius = static_cast<const btSphereShape&>(*e.shape).getRadius();
     }
 
     void flags(ColliderEntry& e) {
@@ -503,7 +542,7 @@ struct PhysicsWorld::Impl {
     // False when the placement needs the whole of place().
     bool placeMoved(ColliderEntry& e) {
         if (e.body || !e.inWorld || e.reshaped || e.collider->isTrigger != e.trigger) return false;
-        const Transform* t = e.gameObject->transform();
+        const Transform* t = e.transform;
         const glm::vec3 position = t->position();
         if (!finite(position) || t->rotation() != e.writtenRotation || glm::abs(t->lossyScale()) != e.scale)
             return false;
@@ -580,7 +619,7 @@ struct PhysicsWorld::Impl {
         // A new layer alone leaves the placement as it was.
         if (e.leaf && e.leafTree != treeOf(e)) refreshLeaf(e);
         // Reading the transform brings its world placement up to date, so its next move tells the entry.
-        e.gameObject->transform()->changeCount();
+        e.transform->changeCount();
         e.reshaped = false;
     }
 
@@ -596,11 +635,23 @@ struct PhysicsWorld::Impl {
     void syncChanged() {
         if (!reshaped.empty() || !moved.empty()) syncPending();
     }
+    // Places the colliders of `t` that its last change queued, at the end of the list of moved ones.
+    void placeQueued(const Transform& t) {
+        while (!moved.empty() && moved.back()->transform == &t) {
+            ColliderEntry* e = moved.back();
+            moved.pop_back();
+            e->queued = false;
+            sync(*e);
+        }
+    }
     void syncPending() {
         syncReshaped();
         while (!moved.empty()) {
             draining.swap(moved);
-            for (ColliderEntry* e : draining) {
+            constexpr std::size_t kAhead = 2;
+            for (std::size_t i = 0; i < draining.size(); ++i) {
+                if (i + kAhead < draining.size()) prefetchPlacement(*draining[i + kAhead]);
+                ColliderEntry* e = draining[i];
                 e->queued = false;
                 sync(*e);
             }
@@ -645,6 +696,7 @@ struct PhysicsWorld::Impl {
             e.shape.reset();
             return;
         }
+        takeRadius(e);
         Rigidbody* rb = e.rigidbody;
         if (rb && rb->isDynamic() && rb->gameObject() == c.gameObject()) {
             btVector3 inertia(0, 0, 0);
@@ -668,6 +720,7 @@ struct PhysicsWorld::Impl {
         e->impl = this;
         e->collider = &c;
         e->gameObject = c.gameObject();
+        e->transform = e->gameObject->transform();
         e->kind = c.shapeKind();
         e->rigidbody = c.attachedRigidbody();
         if (e->rigidbody && !e->rigidbody->isActiveAndEnabled()) e->rigidbody = nullptr;
@@ -697,8 +750,11 @@ struct PhysicsWorld::Impl {
     }
 };
 
-inline void ColliderEntry::placementChanged(Transform&) {
-    for (ColliderEntry* e = this; e; e = e->nextOnObject) impl->queue(*e);
+inline void ColliderEntry::placementChanged(Transform& t) {
+    for (ColliderEntry* e = this; e; e = e->nextOnObject) {
+        e->transform = &t;
+        impl->queue(*e);
+    }
 }
 
 }  // namespace engine

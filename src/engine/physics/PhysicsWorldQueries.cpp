@@ -514,7 +514,7 @@ void PhysicsWorld::Impl::meetKinematicTriggers(ColliderEntry& e) {
     const auto list = [](ColliderEntry& t, ColliderEntry& other) {
         if (std::find(t.near.begin(), t.near.end(), &other) == t.near.end()) t.near.push_back(&other);
     };
-    const btDbvtVolume& v = e.leaf->volume;
+    const btDbvtVolume& v = e.leafBox;
     if (!e.kinematicTrigger) {
         boxLeaves(*this, kKinematicTrees, v.Mins(), v.Maxs(), [&](ColliderEntry& t) { list(t, e); });
         return;
@@ -540,18 +540,22 @@ void PhysicsWorld::Impl::pairKinematicTriggers() {
     }
     for (ColliderEntry* t : kinematicTriggers) {
         if (!t->collider->isActiveAndEnabled()) continue;
-        const btDbvtVolume& leaf = t->leaf->volume;
+        const btDbvtVolume& leaf = t->leafBox;
         for (std::size_t i = 0; i < t->near.size();) {
             ColliderEntry& other = *t->near[i];
             // One whose leaf has parted from this one's is listed again when either leaf changes.
-            if (!Intersect(leaf, other.leaf->volume)) {
+            if (!Intersect(leaf, other.leafBox)) {
                 t->near[i] = t->near.back();
                 t->near.pop_back();
                 continue;
             }
             ++i;
-            // Two kinematic triggers list each other; the first of them pairs them.
-            if ((other.kinematicTrigger && std::less<>{}(&other, t)) || !counts(*t, other)) continue;
+            // Two kinematic triggers list each other; the first of them pairs them, and only when
+            // their own boxes meet: shapes whose boxes part cannot touch.
+            if (other.kinematicTrigger &&
+                (std::less<>{}(&other, t) || !TestAabbAgainstAabb2(t->lo, t->hi, other.lo, other.hi)))
+                continue;
+            if (!counts(*t, other)) continue;
             int touch = touching(*t, other);
             if (touch < 0) touch = touchingByBullet(world, *t, other);
             if (touch) touches.emplace_back(t, &other);

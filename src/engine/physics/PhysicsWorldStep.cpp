@@ -17,20 +17,27 @@ void PhysicsWorld::step(float dt) {
     // Kinematic moves first, in the order they were asked for, so the step sees the bodies where their
     // FixedUpdate sent them. The colliders that moved before are placed first; then every move is written
     // to its transform, which queues its colliders in the order of the moves, and one pass places them
-    // all (a collider moved twice is placed once, where it ended).
+    // all (a collider moved twice is placed once, where it ended). The colliders of a lone root object (a
+    // shell in flight), which no other move can carry along, are placed at once, while what their move
+    // touched is still at hand.
     impl_->syncChanged();
+    constexpr std::size_t kAhead = 3;
     for (std::size_t i = 0; i < impl_->moves.size(); ++i) {
-        Rigidbody* rb = impl_->moves[i].get();
+        if (i + kAhead < impl_->moves.size()) Impl::prefetch(impl_->moves[i + kAhead]);
+        Rigidbody* rb = impl_->moves[i].body.get();
         if (!rb) continue;
         rb->moveQueued_ = false;
         if (!rb->isActiveAndEnabled()) continue;  // kept until the body is on again
-        if (rb->movePosition_) rb->transform()->setPosition(*rb->movePosition_);
-        if (rb->moveRotation_) rb->transform()->setRotation(*rb->moveRotation_);
+        Transform* t = rb->transform();
+        if (rb->movePosition_) t->setPosition(*rb->movePosition_);
+        if (rb->moveRotation_) t->setRotation(*rb->moveRotation_);
         rb->movePosition_.reset();
         rb->moveRotation_.reset();
+        if (!t->parent() && t->children().empty()) impl_->placeQueued(*t);
     }
     impl_->moves.clear();
     impl_->syncChanged();
+    impl_->rebuildGrownTrees();
     applyBodyInputs(dt);
     impl_->pairKinematicTriggers();
     impl_->world.stepSimulation(dt, 0, dt);

@@ -48,7 +48,7 @@ std::shared_ptr<Material> Renderer::material() {
 }
 
 Bounds Renderer::worldBounds(const Bounds& local) const {
-    const glm::mat4 m = transform()->localToWorldMatrix();
+    const glm::mat4& m = transform()->worldMatrix();
     const glm::vec3 c(m * glm::vec4(local.center, 1.0f));
     // The axes' sizes without a branch each: a turning object's axes change sign in no pattern to predict.
     const auto size = [](const glm::vec4& axis) {
@@ -64,11 +64,12 @@ Bounds Renderer::bounds() const {
 }
 
 Bounds MeshRenderer::bounds() const {
-    if (!filter_ && !filterSought_) {
+    const MeshFilter* filter = filter_.get();
+    if (!filter && !filterSought_) {
         filter_ = GetComponent<MeshFilter>();
         filterSought_ = true;
+        filter = filter_.get();
     }
-    const MeshFilter* filter = filter_.get();
     if (!filter || !filter->sharedMesh) return Renderer::bounds();
     return worldBounds(filter->sharedMesh->bounds);
 }

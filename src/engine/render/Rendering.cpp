@@ -2,7 +2,11 @@
 #include "engine/render/ViewMarker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -80,12 +84,18 @@ struct Frustum {
         for (int k = 0; k < 2; ++k) {
             const Lanes reach = ax[k] * e.x + ay[k] * e.y + az[k] * e.z;
             const Lanes side = nx[k] * c.x + ny[k] * c.y + nz[k] * c.z + w[k] + reach;
+#if defined(__SSE__)
+            if (_mm_movemask_ps(_mm_cmplt_ps(side, _mm_setzero_ps())) != 0) return false;
+#else
             const auto behind = side < 0.0f;
             if (behind[0] | behind[1] | behind[2] | behind[3]) return false;
+#endif
         }
         return true;
     }
-    bool sees(int layer, const Bounds& b) const { return masks(layer) && meets(b); }
+    bool sees(int layer, const Bounds& b) const {
+        return masks(layer) && meets(b);
+    }
 };
 
 }  // namespace
@@ -99,13 +109,21 @@ void Rendering::cull() {
     std::vector<Frustum> frusta;
     frusta.reserve(cameras_.size());
     for (const Camera* c : cameras_) frusta.emplace_back(*c);
+    // The first camera whose mask lets each layer through (none: the frusta's end).
+    std::array<std::size_t, 32> firstMasking;
+    for (int layer = 0; layer < 32; ++layer)
+        firstMasking[static_cast<std::size_t>(layer)] = static_cast<std::size_t>(
+            std::find_if(frusta.begin(), frusta.end(), [layer](const Frustum& f) { return f.masks(layer); }) -
+            frusta.begin());
     std::vector<Ref<Renderer>> changed;
     for (Renderer* r : renderers_) {
         // Bounds only for a renderer some camera's mask lets through.
         bool seen = false;
         const int layer = r->gameObject()->layer();
         const auto masked =
-            std::find_if(frusta.begin(), frusta.end(), [layer](const Frustum& f) { return f.masks(layer); });
+            layer >= 0 && layer <= 31
+                ? frusta.begin() + static_cast<std::ptrdiff_t>(firstMasking[static_cast<std::size_t>(layer)])
+                : frusta.end();
         if (masked != frusta.end()) {
             const Bounds b = r->bounds();
             for (auto f = masked; f != frusta.end() && !seen; ++f) seen = f->sees(layer, b);
