@@ -83,6 +83,7 @@ struct RankingList {
         content->setPivot({0, 1});
         panel = content->gameObject()->AddComponent<game::ItemPanel>();
         panel->cellHeight = kCell;
+        panel->setPivot(game::ItemPanel::Pivot::Vertical);  // rows top to bottom, so the list scrolls
         scroll->setContent(content);
         scroll->setViewport(viewport);
         auto* strip = child(canvas, "Pinned");
