@@ -1,6 +1,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/flow/FrameHost.h"
 #include "battle/tanks/TankBattleEntities.h"
@@ -391,6 +393,33 @@ TEST_F(TankAvatarTest, RemoteTanksAreMadeAndLookedUp) {
     EXPECT_EQ(entities.tankEntityOf(*child), 7);
     EXPECT_EQ(entities.lastPosition(7), tank->transform()->position());
     EXPECT_FALSE(entities.lastPosition(12345));
+}
+
+// Tanks of several kinds (more than the kinds isEnemy keeps at once) and an avatar that is no tank,
+// asked in turns: the answer follows each avatar's own team and kind every time.
+template <int Kind>
+struct KindTank : TankAvatar {
+    KindTank(std::int64_t id, std::int64_t team) {
+        entityId_ = id;
+        teamId_ = team;
+    }
+};
+struct Bystander : Avatar {};
+
+TEST(TankAvatarEnemy, EachAvatarIsJudgedByItsOwnKindAndTeamWhateverWasAskedBefore) {
+    KindTank<0> self(1, 1);
+    KindTank<0> mate(2, 1);
+    KindTank<1> foe1(3, 2);
+    KindTank<2> foe2(4, 2);
+    KindTank<3> mate3(5, 1);
+    KindTank<4> foe4(6, 3);
+    KindTank<5> sameId(1, 2);
+    Bystander bystander;
+    const std::vector<std::pair<const Avatar*, bool>> cases = {
+        {&mate, false},   {&foe1, true},       {&foe2, true},  {&mate3, false}, {&foe4, true},
+        {&sameId, false}, {&bystander, false}, {&self, false}, {nullptr, false}};
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [avatar, enemy] : cases) EXPECT_EQ(self.isEnemy(avatar), enemy) << round;
 }
 
 }  // namespace

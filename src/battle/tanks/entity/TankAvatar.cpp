@@ -1,8 +1,10 @@
 #include "battle/tanks/entity/TankAvatar.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <typeinfo>
 
 #include <glm/geometric.hpp>
 
@@ -142,6 +144,28 @@ std::int64_t TankAvatar::tnkGetUserId() const {
     return roomTank ? roomTank->id() : 0;
 }
 
+namespace {
+
+// The avatar as a tank, or null. Whether a type is a tank is kept for the last few exact types seen
+// on this thread, so the walk through the type tree runs once per type instead of on every check.
+const TankAvatar* tankOf(const Avatar* avatar) {
+    struct Kind {
+        const std::type_info* type = nullptr;
+        bool isTank = false;
+    };
+    thread_local std::array<Kind, 4> kinds;
+    thread_local std::size_t next = 0;
+    const std::type_info* type = &typeid(*avatar);
+    for (const Kind& kind : kinds)
+        if (kind.type == type) return kind.isTank ? static_cast<const TankAvatar*>(avatar) : nullptr;
+    const auto* tank = dynamic_cast<const TankAvatar*>(avatar);
+    kinds[next] = {type, tank != nullptr};
+    next = (next + 1) % kinds.size();
+    return tank;
+}
+
+}  // namespace
+
 bool TankAvatar::isEnemy(const Avatar* avatar) const {
     if (!avatar) return false;
     if (avatar->chrGetType() == "npc") {
@@ -153,7 +177,7 @@ bool TankAvatar::isEnemy(const Avatar* avatar) const {
         if (team == teamId_) return false;
         return building->controlby() != entityId_;
     }
-    const auto* tank = dynamic_cast<const TankAvatar*>(avatar);
+    const TankAvatar* tank = tankOf(avatar);
     if (!tank) return false;  // no other kind of avatar fights
     if (tank->teamId_ == teamId_) return false;
     return tank->entityId() != entityId_;

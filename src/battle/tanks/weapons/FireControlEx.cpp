@@ -407,8 +407,14 @@ float FireControlEx::fireLockDistance(engine::Transform* target) const {
 
 void FireControlEx::fireLockUpdate() {
     if (!lockHandle) return;
+    // The caster reads the aim only on the steps it searches (at most every lockCheckRate seconds):
+    // the barrel's forward is worked out only for those.
     if (m_TurretControl)
-        lockHandle->lkcUpdate(owner, m_TurretControl->turretGetFireForward(), false);
+        lockHandle->lkcUpdate(owner,
+                              lockHandle->nextLockTime_ > engine::Clock::main().time()
+                                  ? glm::vec3(0.0f)
+                                  : m_TurretControl->turretGetFireForward(),
+                              false);
     else
         lockHandle->lkcUpdate(owner, glm::vec3(0.0f), true);
 }
