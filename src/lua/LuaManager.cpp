@@ -331,6 +331,12 @@ void LuaManager::LuaGC() {
     if (allocator_) allocator_->trim();
 }
 
+void LuaManager::OnLevelWasLoaded(std::string_view) {
+    // The scene left behind was the scripts' garbage too: collected before the new one builds its own,
+    // so each scene starts its collection cycles from what is live.
+    LuaGC();
+}
+
 void LuaManager::Close() {
     if (auto* looper = loop_.get()) engine::Object::Destroy(looper);
     loop_.reset();
