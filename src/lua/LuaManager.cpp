@@ -9,7 +9,6 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "lua/LuaAllocator.h"
 #include "lua/LuaBindings.h"
 #include "lua/LuaLoader.h"
 #include "lua/LuaLooper.h"
@@ -73,12 +72,8 @@ void LuaManager::InitStart(const std::vector<std::string>& bundleNames) {
     loader_ = std::make_unique<LuaLoader>(engine::Application::streamingAssetsPath());
     handle_ = std::make_shared<LuaStateHandle>();
     weakHandle_ = handle_;
-    // The state's own small-block allocator from its first script object on; the few blocks the
-    // library made before it are malloc's and go back there.
-    allocator_ = std::make_unique<LuaAllocator>();
     handle_->L = luaL_newstate();
     lua_State* L = handle_->L;
-    lua_setallocf(L, LuaAllocator::alloc, allocator_.get());
     luaL_openlibs(L);
     openModules();
     installLoader();
@@ -324,17 +319,7 @@ void LuaManager::startWithAssetBundles(const std::vector<std::string>& bundleNam
 }
 
 void LuaManager::LuaGC() {
-    lua_State* L = state();
-    if (!L) return;
-    lua_gc(L, LUA_GCCOLLECT, 0);
-    // The pages the collection emptied go back to the system.
-    if (allocator_) allocator_->trim();
-}
-
-void LuaManager::OnLevelWasLoaded(std::string_view) {
-    // The scene left behind was the scripts' garbage too: collected before the new one builds its own,
-    // so each scene starts its collection cycles from what is live.
-    LuaGC();
+    if (lua_State* L = state()) lua_gc(L, LUA_GCCOLLECT, 0);
 }
 
 void LuaManager::Close() {
@@ -345,7 +330,6 @@ void LuaManager::Close() {
         handle_->L = nullptr;  // references released from here on leave the closing state alone
         lua_close(L);
     }
-    allocator_.reset();
     loader_.reset();
 }
 

@@ -15,7 +15,6 @@ struct lua_State;
 
 namespace game {
 
-class LuaAllocator;
 class LuaLoader;
 class LuaLooper;
 
@@ -85,8 +84,7 @@ public:
     void startWithAssetBundles(const std::vector<std::string>& bundleNames,
                                const std::string& platformConfig);
 
-    // A full garbage collection, when the state exists; the pages it emptied go back to the system. Also
-    // run when a level has loaded.
+    // A full garbage collection, when the state exists.
     void LuaGC();
     // Destroys the looper and the state; nothing restarts the bridge afterwards.
     void Close();
@@ -107,7 +105,6 @@ public:
     // Calls the function that is on top of the stack; `what` names it in the logs.
     std::optional<LuaValues> callTop(std::string_view what, const LuaValues& args, int results);
 
-    void OnLevelWasLoaded(std::string_view levelName) override;
     void OnDestroy() override;
 
     // A result converted to T (bool, a number type or text; other types give their default). A result of
@@ -144,7 +141,6 @@ private:
     std::shared_ptr<LuaStateHandle> handle_;
     std::weak_ptr<LuaStateHandle> weakHandle_;
     std::unique_ptr<LuaLoader> loader_;
-    std::unique_ptr<LuaAllocator> allocator_;  // outlives the state it serves
     engine::Ref<LuaLooper> loop_;
 };
 
