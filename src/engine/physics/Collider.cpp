@@ -16,8 +16,11 @@ namespace engine {
 // hierarchy of each.
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (c && typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+        for (const auto& c : t->gameObject()->components()) {
+            if (!c) continue;
+            const Component& component = *c;
+            if (typeid(component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+        }
     return nullptr;
 }
 
