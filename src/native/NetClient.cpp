@@ -4,7 +4,6 @@
 #include <enet/time.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -122,7 +121,7 @@ public:
         if (wake_ < 0 || resendTimer_ < 0 || poller_ < 0) return false;
         client_ = enet_host_create(nullptr, kMaxClientPeers, 2, 0, 0);
         if (!client_) return false;
-        client_->intercept = intercept;
+        client_->intercept = interceptBlackout;
         if (!watch(wake_, kWakeTag) || !watch(resendTimer_, kResendTag) ||
             !watch(client_->socket, kClientTag))
             return false;
@@ -273,7 +272,7 @@ public:
             enet_host_destroy(server);
             return -1;
         }
-        server->intercept = intercept;
+        server->intercept = interceptBlackout;
         if (!watch(server->socket, kFirstListenerTag + static_cast<std::uint32_t>(listeners_.size()))) {
             enet_host_destroy(server);
             return -1;
@@ -312,32 +311,15 @@ private:
         long long until;     // ms
     };
 
-    // Every datagram a host reads passes here first (on the service thread). One from a connection that
-    // is blacked out is dropped. The last one waiting on the socket ends ENet's pass once ENet has taken
-    // it in: ENet would send the acknowledgements of what it read before it hands the messages over, in
-    // a datagram of their own; this way the messages reach their callbacks first and the acknowledgements
-    // leave afterwards, together with the replies the callbacks sent (a callback that takes long holds
-    // them back as long). The pass ends as if the socket had failed (its descriptor is put aside until
-    // serviceHost gives it back), which ENet leaves without sending anything.
-    static int intercept(ENetHost* host, ENetEvent*) {
+    static int interceptBlackout(ENetHost* host, ENetEvent*) {
         NetService* self = tServing;
-        if (!self) return 0;
-        if (!self->blackouts_.empty() && self->blackedOut(host)) return 1;
-        int waiting = 0;
-        if (::ioctl(host->socket, FIONREAD, &waiting) == 0 && waiting == 0) {
-            self->setAside_ = host->socket;
-            host->socket = ENET_SOCKET_NULL;
-        }
-        return 0;
-    }
-
-    bool blackedOut(const ENetHost* host) const {
+        if (!self || self->blackouts_.empty()) return 0;
         const long long now = nowMs();
-        for (const Blackout& b : blackouts_)
+        for (const Blackout& b : self->blackouts_)
             if (b.host == host && now < b.until && b.remote.host == host->receivedAddress.host &&
                 b.remote.port == host->receivedAddress.port)
-                return true;
-        return false;
+                return 1;
+        return 0;
     }
 
     bool watch(int fd, std::uint32_t tag) {
@@ -385,6 +367,8 @@ private:
         std::vector<epoll_event> events;
         std::vector<unsigned char> readable;  // by tag
         while (running_) {
+            // Off the way from a wake-up to the callbacks: whatever resend is due, sleepMs finds it.
+            clearResendTimer();
             const enet_uint32 sleep = sleepMs();
             wakeAt_ = enet_time_get() + sleep;
             bool idle = false;
@@ -410,10 +394,6 @@ private:
             if (isReadable(kWakeTag)) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
-            }
-            if (isReadable(kResendTag)) {
-                std::uint64_t count = 0;
-                if (::read(resendTimer_, &count, sizeof count) == sizeof count) resendTimerSet_ = false;
             }
             std::vector<std::function<void()>> work;
             {
@@ -471,25 +451,28 @@ private:
     }
 
     // Sets the resend timer when the peer of `netId` has a resend due before the sleeping service thread
-    // means to look: a timer, not the wake-up counter, since the acknowledgement mostly comes first. A
-    // timer already set to go off first stays as it is, and a timer no longer needed is left to go off:
-    // that costs the service thread one look at its hosts where clearing and setting it again would cost a
-    // call on every send and every wake-up.
+    // means to look: a timer, not the wake-up counter, since the acknowledgement mostly comes first.
     void wakeForResend(long long netId) {
         const auto it = links_.find(netId);
         if (it == links_.end()) return;
         const ENetPeer* peer = it->second.peer;
         if (enet_list_empty(&peer->sentReliableCommands) || !ENET_TIME_LESS(peer->nextTimeout, wakeAt_))
             return;
-        if (resendTimerSet_ && !ENET_TIME_LESS(peer->nextTimeout, resendAt_)) return;
+        wakeAt_ = peer->nextTimeout;
         const enet_uint32 now = enet_time_get();
-        const enet_uint32 ms = ENET_TIME_LESS(now, peer->nextTimeout) ? peer->nextTimeout - now : 0;
+        const enet_uint32 ms = ENET_TIME_LESS(now, wakeAt_) ? wakeAt_ - now : 0;
         itimerspec due{};
         due.it_value.tv_sec = ms / 1000;
         due.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000 + 1;  // zero would disarm it
-        if (::timerfd_settime(resendTimer_, 0, &due, nullptr) != 0) return;
-        resendTimerSet_ = true;
-        resendAt_ = peer->nextTimeout;
+        if (::timerfd_settime(resendTimer_, 0, &due, nullptr) == 0) resendTimerSet_ = true;
+    }
+
+    // The service thread looks at every peer's resends itself once it is awake.
+    void clearResendTimer() {
+        if (!resendTimerSet_) return;
+        resendTimerSet_ = false;
+        const itimerspec off{};
+        ::timerfd_settime(resendTimer_, 0, &off, nullptr);
     }
 
     void shutdown() {
@@ -512,40 +495,29 @@ private:
 
     // One pass of ENet over the host (its sends, resends and time-outs, and up to 256 datagrams read),
     // then every event that pass queued, without reading the socket again: whatever arrives meanwhile
-    // keeps the socket readable for the next wait, which then returns at once. The flush sends what the
-    // callbacks left and the acknowledgements of what was read; a close by the remote end is reported
-    // once its acknowledgement has left.
+    // keeps the socket readable for the next wait, which then returns at once.
     void serviceHost(ENetHost* host, const Listener* listener) {
         serving_ = true;
         ENetEvent event;
-        int got = enet_host_service(host, &event, 0);
-        if (setAside_ != ENET_SOCKET_NULL) {  // the pass ended at the last datagram waiting
-            host->socket = setAside_;
-            setAside_ = ENET_SOCKET_NULL;
-            if (got < 0) got = enet_host_check_events(host, &event);
+        for (int got = enet_host_service(host, &event, 0); got > 0;
+             got = enet_host_check_events(host, &event)) {
+            switch (event.type) {
+                case ENET_EVENT_TYPE_CONNECT:
+                    onConnect(event, listener);
+                    break;
+                case ENET_EVENT_TYPE_RECEIVE:
+                    onReceive(event);
+                    enet_packet_destroy(event.packet);
+                    break;
+                case ENET_EVENT_TYPE_DISCONNECT:
+                    onDisconnect(event);
+                    break;
+                case ENET_EVENT_TYPE_NONE:
+                    break;
+            }
         }
-        do {
-            for (; got > 0; got = enet_host_check_events(host, &event)) dispatch(event, listener);
-            enet_host_flush(host);
-        } while ((got = enet_host_check_events(host, &event)) > 0);
         serving_ = false;
-    }
-
-    void dispatch(ENetEvent& event, const Listener* listener) {
-        switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT:
-                onConnect(event, listener);
-                break;
-            case ENET_EVENT_TYPE_RECEIVE:
-                onReceive(event);
-                enet_packet_destroy(event.packet);
-                break;
-            case ENET_EVENT_TYPE_DISCONNECT:
-                onDisconnect(event);
-                break;
-            case ENET_EVENT_TYPE_NONE:
-                break;
-        }
+        enet_host_flush(host);
     }
 
     // An incoming connection reports the remote address as private and the listening address as public.
@@ -723,8 +695,7 @@ private:
     int wake_ = -1;           // an eventfd: commands for the waiting service thread
     int resendTimer_ = -1;    // a timerfd the service thread watches with its sockets
     int poller_ = -1;         // the epoll set of both, the client socket and the listeners' sockets
-    bool resendTimerSet_ = false;  // set and not yet gone off, under hostLock_
-    enet_uint32 resendAt_ = 0;     // when it goes off (ENet time), under hostLock_
+    bool resendTimerSet_ = false;  // under hostLock_
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
     long long rttAt_ = 0;  // ms: the last update of rtt_
@@ -734,8 +705,6 @@ private:
     std::set<long long> dialled_;
     std::vector<Blackout> blackouts_;  // service thread only
     ENetSocket sink_ = ENET_SOCKET_NULL;
-    ENetSocket setAside_ =
-        ENET_SOCKET_NULL;  // a served host's socket while its pass ends, service thread only
     ENetAddress sinkAddress_{};
     static inline thread_local NetService* tServing = nullptr;
 };

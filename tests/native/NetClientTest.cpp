@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -90,14 +89,6 @@ void onMessage(long long, long long, int cmd, const unsigned char*, int, long lo
     if (cmd == 7) ++g_messages;
 }
 
-// A plain ENet end's connection attempt to the library's listener on loopback `port`.
-ENetPeer* dialRaw(ENetHost* raw, int port) {
-    ENetAddress address{};
-    enet_address_set_host(&address, "127.0.0.1");
-    address.port = static_cast<enet_uint16>(port);
-    return enet_host_connect(raw, &address, 2, 0);
-}
-
 void sendRaw(ENetPeer* peer, std::vector<unsigned char> frame) {
     enet_peer_send(peer, 0, enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE));
 }
@@ -115,7 +106,10 @@ TEST(NetClientTest, UnreadableFramesAreDroppedWithALineNamingTheSender) {
     ASSERT_GT(port, 0);
     ENetHost* raw = enet_host_create(nullptr, 1, 2, 0, 0);
     ASSERT_NE(raw, nullptr);
-    ENetPeer* peer = dialRaw(raw, port);
+    ENetAddress address{};
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    ENetPeer* peer = enet_host_connect(raw, &address, 2, 0);
     ENetEvent event;
     bool connected = false;
     ASSERT_TRUE(pumpUntil([&] { return connected; }, loopbackDeadline(),
@@ -289,135 +283,6 @@ TEST(NetClientTest, ABlackedOutConnectionFallsSilentAndAttemptsFailUntilItEnds) 
     EXPECT_TRUE(pumpUntil([] { return g_outUps == 2; }, loopbackDeadline(), sleep));
     shutdownNet(0);
     setUpdateTimeout(0);
-}
-
-}  // namespace
-
-namespace {
-
-// What the plain ENet end read, datagram by datagram: whether each acknowledged its message and whether
-// it carried a reliable message.
-struct Datagram {
-    bool acknowledges = false;
-    bool carries = false;
-};
-std::vector<Datagram> g_datagrams;  // the plain end's thread only
-enet_uint16 g_messageNumber = 0;    // the message's reliable sequence number on channel 0
-std::atomic<int> g_answered{0};
-std::mutex g_goneLock;
-std::string g_goneReason;
-
-template <class T>
-T readAt(const enet_uint8* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-int readDatagram(ENetHost* host, ENetEvent*) {
-    const enet_uint8* at = host->receivedData;
-    const enet_uint8* end = at + host->receivedDataLength;
-    if (host->receivedDataLength < 2) return 0;
-    const auto peerId = ENET_NET_TO_HOST_16(readAt<enet_uint16>(at));
-    at += (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : 2;
-    Datagram datagram;
-    while (at + sizeof(ENetProtocolCommandHeader) <= end) {
-        const auto header = readAt<ENetProtocolCommandHeader>(at);
-        switch (header.command & ENET_PROTOCOL_COMMAND_MASK) {
-            case ENET_PROTOCOL_COMMAND_ACKNOWLEDGE: {
-                const auto ack = readAt<ENetProtocolAcknowledge>(at);
-                if (header.channelID == 0 &&
-                    ENET_NET_TO_HOST_16(ack.receivedReliableSequenceNumber) == g_messageNumber)
-                    datagram.acknowledges = true;
-                at += sizeof(ENetProtocolAcknowledge);
-                break;
-            }
-            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
-                datagram.carries = true;
-                at += sizeof(ENetProtocolSendReliable) +
-                      ENET_NET_TO_HOST_16(readAt<ENetProtocolSendReliable>(at).dataLength);
-                break;
-            default:
-                at = end;  // nothing else matters here
-        }
-    }
-    g_datagrams.push_back(datagram);
-    return 0;
-}
-
-void onAsked(long long from, long long, int cmd, const unsigned char*, int, long long, long long) {
-    if (cmd != 7) return;
-    sendMsg(from, 0, 8, nullptr, 0, 1, 0, 0);
-    ++g_answered;
-}
-void onGone(long long, const char* reason) {
-    std::lock_guard lock(g_goneLock);
-    g_goneReason = reason;
-}
-
-// A message's acknowledgement leaves after its callback, in one datagram with the reply the callback
-// sent, not in one of its own ahead of it; a close by the other end is still reported.
-TEST(NetClientTest, AReplyFromACallbackCarriesTheAcknowledgementOfItsMessage) {
-    g_answered = 0;  // what an earlier run of this test counted
-    {
-        std::lock_guard lock(g_goneLock);
-        g_goneReason.clear();
-    }
-    ASSERT_EQ(enet_initialize(), 0);
-    ASSERT_GT(startNet(nullptr, nullptr, onAsked, onGone, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, "", 0, 1),
-              0);
-    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_LOGIC);
-    ASSERT_GT(port, 0);
-    ENetHost* raw = enet_host_create(nullptr, 1, 2, 0, 0);
-    ASSERT_NE(raw, nullptr);
-    ENetPeer* peer = dialRaw(raw, port);
-    ENetEvent event;
-    bool hello = false;  // the library's announcement of its type, after the handshake
-    ASSERT_TRUE(pumpUntil([&] { return hello; }, loopbackDeadline(),
-                          [&] {
-                              if (enet_host_service(raw, &event, 2) > 0 &&
-                                  event.type == ENET_EVENT_TYPE_RECEIVE) {
-                                  hello = event.packet->dataLength > 0 && event.packet->data[0] == 1;
-                                  enet_packet_destroy(event.packet);
-                              }
-                          }));
-
-    g_datagrams.clear();
-    raw->intercept = readDatagram;
-    std::vector<unsigned char> message{0, 0, 7, 0, 0, 0};
-    message.resize(14);
-    sendRaw(peer, message);
-    g_messageNumber = peer->channels[0].outgoingReliableSequenceNumber;
-    enet_host_flush(raw);
-    bool replied = false;
-    const bool answered =
-        pumpUntil([&] { return replied; }, loopbackDeadline(),
-                  [&] {
-                      if (enet_host_service(raw, &event, 2) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
-                          replied = event.packet->dataLength >= 6 && event.packet->data[2] == 8;
-                          enet_packet_destroy(event.packet);
-                      }
-                  });
-    raw->intercept = nullptr;
-    enet_peer_disconnect(peer, 1);  // the library's code for a plain close
-    const bool closed = pumpUntil(
-        [] {
-            std::lock_guard lock(g_goneLock);
-            return !g_goneReason.empty();
-        },
-        loopbackDeadline(), [&] { enet_host_service(raw, &event, 2); });
-    shutdownNet(0);
-    enet_host_destroy(raw);
-
-    ASSERT_TRUE(answered);
-    EXPECT_EQ(g_answered, 1);
-    const auto both = [](const Datagram& d) { return d.acknowledges && d.carries; };
-    const auto ackAlone = [](const Datagram& d) { return d.acknowledges && !d.carries; };
-    EXPECT_TRUE(std::any_of(g_datagrams.begin(), g_datagrams.end(), both));
-    EXPECT_FALSE(std::any_of(g_datagrams.begin(), g_datagrams.end(), ackAlone));
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(g_goneReason, "closed");
 }
 
 }  // namespace
