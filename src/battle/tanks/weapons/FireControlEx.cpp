@@ -410,11 +410,9 @@ void FireControlEx::fireLockUpdate() {
     // The caster reads the aim only on the steps it searches (at most every lockCheckRate seconds):
     // the barrel's forward is worked out only for those.
     if (m_TurretControl)
-        lockHandle->lkcUpdate(owner,
-                              lockHandle->nextLockTime_ > engine::Clock::main().time()
-                                  ? glm::vec3(0.0f)
-                                  : m_TurretControl->turretGetFireForward(),
-                              false);
+        lockHandle->lkcUpdate(
+            owner, lockHandle->searchesNow() ? m_TurretControl->turretGetFireForward() : glm::vec3(0.0f),
+            false);
     else
         lockHandle->lkcUpdate(owner, glm::vec3(0.0f), true);
 }

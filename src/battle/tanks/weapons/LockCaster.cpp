@@ -137,9 +137,8 @@ void LockCaster::lkcUpdate(Avatar* owner, glm::vec3 look, bool useLockRoot) {
         lockedEntitys.clear();
         return;
     }
-    const double now = engine::Clock::main().time();
-    if (nextLockTime_ > now) return;
-    nextLockTime_ = now + lockCheckRate;
+    if (!searchesNow()) return;
+    nextLockTime_ = engine::Clock::main().time() + lockCheckRate;
     const RoomCaster* room = RoomCaster::instance;
     if (!room || !room->isInRoom()) {
         lockedEntitys.clear();

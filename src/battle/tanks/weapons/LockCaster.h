@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "battle/tanks/entity/LockData.h"
+#include "engine/Clock.h"
 
 namespace engine {
 class Transform;
@@ -28,6 +29,8 @@ public:
     int lockMaxCount = 1;
     float lockAngle_ = 0;
     double nextLockTime_ = 0;
+    // Whether an update now looks for targets (at most every lockCheckRate seconds).
+    bool searchesNow() const { return nextLockTime_ <= engine::Clock::main().time(); }
     float lockCheckRate = 0.2f;
     float lockOffset_ = 0;
     bool isGuidance_ = false;
