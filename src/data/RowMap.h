@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,7 +102,37 @@ private:
         std::uint32_t hash = 0;
     };
 
-    static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    // Row keys are short: whole words are mixed in, the last one overlapping the one before, so that a
+    // key costs a multiply or two and no loop over its characters.
+    static std::size_t hashOf(std::string_view key) {
+        const char* p = key.data();
+        const std::size_t n = key.size();
+        std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h ^ load<std::uint64_t>(p + i));
+            h = mix(h ^ load<std::uint64_t>(p + n - 8));
+        } else if (n >= 4) {
+            h = mix(h ^ (load<std::uint32_t>(p) | static_cast<std::uint64_t>(load<std::uint32_t>(p + n - 4))
+                                                      << 32));
+        } else if (n > 0) {
+            // 1 to 3 characters: the first, the middle and the last one cover them all.
+            h = mix(h ^ (static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+                         static_cast<unsigned char>(p[n - 1]) << 16));
+        }
+        return static_cast<std::size_t>(h);
+    }
+    template <class W>
+    static W load(const char* p) {
+        W w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    // Both halves of the full product: every bit of `x` reaches the low bits the index uses.
+    static std::uint64_t mix(std::uint64_t x) {
+        const unsigned __int128 product =
+            static_cast<unsigned __int128>(x ^ 0xA0761D6478BD642Full) * 0xE7037ED1A0B428DBull;
+        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+    }
 
     // The slot that holds `key`, or the empty slot where it would go.
     std::size_t probe(std::string_view key, std::size_t hash) const {
