@@ -24,10 +24,16 @@ void PhysicsWorld::step(float dt) {
     constexpr std::size_t kAhead = 3;
     for (std::size_t i = 0; i < impl_->moves.size(); ++i) {
         if (i + kAhead < impl_->moves.size()) Impl::prefetch(impl_->moves[i + kAhead]);
-        Rigidbody* rb = impl_->moves[i].body.get();
+        const Impl::QueuedMove& m = impl_->moves[i];
+        Rigidbody* rb = m.body.get();
         if (!rb) continue;
         rb->moveQueued_ = false;
         if (!rb->isActiveAndEnabled()) continue;  // kept until the body is on again
+        if (m.entry && rb->movePosition_ && !rb->moveRotation_ &&
+            impl_->moveAlone(*m.entry, *rb->movePosition_)) {
+            rb->movePosition_.reset();
+            continue;
+        }
         Transform* t = rb->transform();
         if (rb->movePosition_) t->setPosition(*rb->movePosition_);
         if (rb->moveRotation_) t->setRotation(*rb->moveRotation_);
@@ -46,8 +52,7 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::applyBodyInputs(float dt) {
-    for (auto& e : impl_->entries) {
-        if (!e->body || !e->inWorld) continue;
+    for (ColliderEntry* e : impl_->bodies) {
         Rigidbody& rb = *e->rigidbody;
         btRigidBody& body = *e->body;
         // The mass may be set after the body was made (a body added before its mass was assigned).
@@ -82,8 +87,7 @@ void PhysicsWorld::applyBodyInputs(float dt) {
 }
 
 void PhysicsWorld::readBackBodies(float dt) {
-    for (auto& e : impl_->entries) {
-        if (!e->body || !e->inWorld) continue;
+    for (ColliderEntry* e : impl_->bodies) {
         const btTransform& xf = e->body->getWorldTransform();
         const glm::quat r = gl(xf.getRotation());
         Transform* t = e->collider->transform();
