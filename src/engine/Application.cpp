@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -33,7 +34,9 @@ const std::string& Application::persistentDataPath() {
     return folders().persistent;
 }
 void Application::setPersistentDataPath(std::string path) {
+    if (path == folders().persistent) return;
     folders().persistent = std::move(path);
+    PlayerPrefs::persistentFolderChanged();
 }
 const std::string& Application::temporaryCachePath() {
     return folders().cache;

@@ -12,6 +12,11 @@
 #include "engine/FileText.h"
 
 namespace engine {
+
+struct PlayerPrefs::Counter {
+    static void up() { ++PlayerPrefs::changes_; }
+};
+
 namespace {
 
 namespace json = boost::json;
@@ -24,7 +29,6 @@ struct Store {
     bool loaded = false;
     bool dirty = false;
     double unsavedSince = -1;  // when SaveWhenDue first saw the changes; -1: not yet
-    std::uint64_t changes = 0;
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -78,7 +82,8 @@ Store& store() {
     s.loadedDir = dir;
     s.loadedFrom = path;
     s.dirty = false;
-    ++s.changes;
+    // No count of its own: the first load comes before any value is read, and a later one only after the
+    // folder changed, which Application counted.
     s.values.clear();
     const auto text = readFileText(path);
     if (!text) return s;  // no preferences yet
@@ -100,7 +105,7 @@ void set(std::string_view key, Value value) {
     else
         it->second = std::move(value);
     s.dirty = true;
-    ++s.changes;
+    PlayerPrefs::Counter::up();
 }
 
 template <class T>
@@ -149,18 +154,14 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     if (it == s.values.end()) return;
     s.values.erase(it);
     s.dirty = true;
-    ++s.changes;
+    PlayerPrefs::Counter::up();
 }
 
 void PlayerPrefs::DeleteAll() {
     Store& s = store();
     s.values.clear();
     s.dirty = true;
-    ++s.changes;
-}
-
-std::uint64_t PlayerPrefs::changeCount() {
-    return store().changes;
+    PlayerPrefs::Counter::up();
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {

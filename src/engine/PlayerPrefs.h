@@ -22,9 +22,13 @@ public:
     static void DeleteAll();
     // Returns false (and logs) when the file could not be written; the values stay unsaved.
     static bool Save();
-    // Goes up with every value set or deleted and every load of the file: a value read while it stays
-    // the same is still the stored one.
-    static std::uint64_t changeCount();
+    // Goes up with every value set or deleted and every change of the persistent data folder (whose file
+    // the next access loads): a value read while it stays the same is still the stored one. A plain
+    // read, for callers that check it every frame.
+    static std::uint64_t changeCount() { return changes_; }
+    // Told by Application when the persistent data folder changes: the values are those of the new
+    // folder's file from now on, loaded at the next access.
+    static void persistentFolderChanged() { ++changes_; }
     // Whether a value was set or deleted since the last save.
     static bool HasUnsavedChanges();
     // Called each frame at `now` (seconds): saves the changes once half a second has passed since a
@@ -32,6 +36,11 @@ public:
     static void SaveWhenDue(double now);
 
     static std::string filePath();
+
+    struct Counter;  // the store's access to the change count
+
+private:
+    static inline std::uint64_t changes_ = 1;  // never 0, so a cache starting from 0 reads at first
 };
 
 }  // namespace engine

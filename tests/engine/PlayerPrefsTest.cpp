@@ -54,7 +54,7 @@ TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossASave) {
     EXPECT_FALSE(PlayerPrefs::HasKey("level"));
 }
 
-TEST_F(PrefsTest, TheChangeCountMovesWithEveryChangeAndEveryLoad) {
+TEST_F(PrefsTest, TheChangeCountMovesWithEveryChangeAndEveryNewFolder) {
     std::uint64_t last = PlayerPrefs::changeCount();
     auto moved = [&] {
         const std::uint64_t now = PlayerPrefs::changeCount();
@@ -78,6 +78,15 @@ TEST_F(PrefsTest, TheChangeCountMovesWithEveryChangeAndEveryLoad) {
     reload();
     EXPECT_TRUE(moved());
     PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(moved());
+    // Another folder, before anything is read from it: the next read is of another file.
+    Application::setPersistentDataPath(other.str());
+    EXPECT_TRUE(moved());
+    Application::setPersistentDataPath(other.str());
+    EXPECT_FALSE(moved());
+    PlayerPrefs::HasKey("a");  // its load: counted with the folder
+    EXPECT_FALSE(moved());
+    Application::setPersistentDataPath(dir.str());
     EXPECT_TRUE(moved());
 }
 
