@@ -182,7 +182,7 @@ void AITankPlayer::animateTracks(float dt) {
 }
 
 void AITankPlayer::syncMovement() {
-    ai_tank::reportMove(*this, moveGate_, netHandle_.get());
+    ai_tank::reportMove(*this, moveGate_, netHandle_.get(), movePose_);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "battle/flow/ai/AITankPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "battle/flow/FSMCaster.h"
 #include "battle/flow/FrameHost.h"
 #include "battle/flow/ai/AITankShared.h"
+#include "battle/flow/ai/PoseReading.h"
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
@@ -101,25 +103,49 @@ std::string objectPath(const engine::Component& component) {
     return path;
 }
 
-void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNet* net) {
+const protocol::TankPose& PoseReading::read(const engine::Transform& tank, TurretController& turret) {
+    const std::array<const engine::Transform*, 3> from = {&tank, turret.mTrans, turret.barrelTrans.get()};
+    bool same = read_;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::uint64_t count = from[i] ? from[i]->changeCount() : 0;
+        same = same && sources_[i].at == from[i] && sources_[i].count == count;
+        sources_[i] = {from[i], count};
+    }
+    if (same) return pose_;
+    matchesReport = false;
+    const glm::vec3 at = tank.position();
+    pose_ = {at.x,
+             at.y,
+             at.z,
+             tank.eulerYaw(),
+             HelperGeneral::hlpRemedyAngle(turret.getTurretAngle(false, true)),
+             HelperGeneral::hlpRemedyAngle(turret.getBarrelAngle(false))};
+    read_ = true;
+    return pose_;
+}
+
+void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNet* net,
+                PoseReading& reading) {
     const engine::Transform* trans = tank.getTransform();
     TurretController* turret = tank.turretControl.get();
     if (!trans || !turret) return;
-    const std::int64_t now = HelperConversions::hlpGetMilliseconds();
-    // Marked moved already and no report due yet: whatever the pose, nothing would change.
-    if (tank.moved && gate.waiting(now)) return;
-    const glm::vec3 at = trans->position();
-    const protocol::TankPose pose{at.x,
-                                  at.y,
-                                  at.z,
-                                  trans->eulerYaw(),
-                                  HelperGeneral::hlpRemedyAngle(turret->getTurretAngle(false, true)),
-                                  HelperGeneral::hlpRemedyAngle(turret->getBarrelAngle(false))};
-    if (!gate.changed(pose)) return;
+    // Marked moved already and no report due yet: whatever the pose, nothing would change. The clock is
+    // read only where the gate needs it.
+    const bool markedMoved = tank.moved;
+    std::int64_t now = markedMoved ? HelperConversions::hlpGetMilliseconds() : 0;
+    if (markedMoved && gate.waiting(now)) return;
+    const protocol::TankPose& pose = reading.read(*trans, *turret);
+    if (reading.matchesReport) return;  // the same pose as when the gate last found no change
+    if (!gate.changed(pose)) {
+        reading.matchesReport = true;
+        return;
+    }
     tank.moved = true;  // kept until a report goes out
+    if (!markedMoved) now = HelperConversions::hlpGetMilliseconds();
     if (!gate.due(pose, now)) return;
     if (net) net->sevRoomMoveRequest(tank);
     gate.reported(pose, now);
+    reading.matchesReport = true;
 }
 
 }  // namespace ai_tank

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "battle/flow/ICFSM.h"
+#include "battle/flow/ai/PoseReading.h"
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TankPlayerNet.h"
@@ -168,6 +169,7 @@ private:
     engine::Routine resetFinished();
 
     protocol::MoveReportFilter moveGate_{kMoveIntervalMs, true};
+    ai_tank::PoseReading movePose_;
     bool listening_ = false;
     bool tutorialTriggers_ = false;
     std::set<std::string> unknownConditions_;  // each warned about once

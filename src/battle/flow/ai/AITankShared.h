@@ -19,6 +19,8 @@ class TankPlayerNet;
 
 namespace game::ai_tank {
 
+class PoseReading;
+
 // The clocks the computer tanks read: the real-time clock (seconds since start-up, unscaled) and the
 // game clock (scaled, the fixed step's inside one).
 double realNow();
@@ -31,7 +33,8 @@ std::int32_t localPlayerLevel();
 // The component's object path from the scene root, for level-data warnings.
 std::string objectPath(const engine::Component& component);
 // The driven tank's movement report: the pose (position, chassis yaw, turret and gun angles) through the
-// gate, `moved` kept set until a report goes out. Nothing without a transform or turret.
-void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNet* net);
+// gate, `moved` kept set until a report goes out. Nothing without a transform or turret. `pose` keeps
+// the last pose read for this tank.
+void reportMove(TankAvatar& tank, protocol::MoveReportFilter& gate, TankPlayerNet* net, PoseReading& pose);
 
 }  // namespace game::ai_tank

@@ -1,9 +1,12 @@
 // The computer tank's targets: the search, the line of sight, the fire decision and the protection of
 // new players.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <typeinfo>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -15,6 +18,7 @@
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
+#include "battle/tanks/weapons/LockCaster.h"
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "engine/Clock.h"
@@ -45,6 +49,31 @@ constexpr float kHaltInFrontDistance = 3.0f;
 Avatar* avatarOf(std::int64_t id) {
     EntityManager* registry = EntityManager::instance();
     return registry ? dynamic_cast<Avatar*>(registry->getEntity(id)) : nullptr;
+}
+
+// The nearest avatar on the object or above it, as GetComponentInParent finds it. Whether a component
+// type is an avatar is kept for the last few exact types seen on this thread, so the type tree is walked
+// once per type instead of for every component on every sight test.
+Avatar* avatarAbove(const engine::GameObject& object) {
+    struct Kind {
+        const std::type_info* type = nullptr;
+        bool isAvatar = false;
+    };
+    thread_local std::array<Kind, 8> kinds;
+    thread_local std::size_t next = 0;
+    const auto isAvatar = [](engine::Component& c) {
+        const std::type_info* type = &typeid(c);
+        for (const Kind& kind : kinds)
+            if (kind.type == type) return kind.isAvatar;
+        const bool avatar = dynamic_cast<Avatar*>(&c) != nullptr;
+        kinds[next] = {type, avatar};
+        next = (next + 1) % kinds.size();
+        return avatar;
+    };
+    for (const engine::Transform* at = object.transform(); at; at = at->parent())
+        for (const auto& c : at->gameObject()->components())
+            if (c && isAvatar(*c)) return dynamic_cast<Avatar*>(c.get());
+    return nullptr;
 }
 
 bool isMember(std::int64_t id) {
@@ -98,7 +127,11 @@ void AITankPlayer::aiSearchTarget(bool lockedOnly) {
         if (!passed) passed = r <= giveUpPercent();
         return *passed;
     };
-    tmpLockDatas = fireHandle ? fireHandle->getLocks() : std::vector<LockData>{};
+    // The weapon's locks, copied into the kept list without a new one on every step.
+    if (const LockCaster* caster = fireHandle ? fireHandle->lockHandle.get() : nullptr)
+        tmpLockDatas.assign(caster->lockedEntitys.begin(), caster->lockedEntitys.end());
+    else
+        tmpLockDatas.clear();
 
     Avatar* candidate = nullptr;
     engine::Transform* aim = nullptr;
@@ -195,16 +228,26 @@ bool AITankPlayer::canSeeTarget() {
         return result(false);
     }
     if (!(glm::length(direction) > 0)) return result(false);
-    // The tank's own colliders are passed through: the ray starts on its turret.
+    // The tank's own colliders are passed through: the ray starts on its turret. The nearest hit is the
+    // answer unless it is the tank's own; only then are all hits walked for the nearest that is not.
+    const glm::vec3 unit = glm::normalize(direction);
+    const float reach = fireHandle->m_fireData.bulletMaxDistance;
+    constexpr int kMask = engine::Physics::DefaultRaycastLayers;
+    constexpr auto kTriggers = engine::QueryTriggerInteraction::Ignore;
+    const auto blocks = [this](const engine::RaycastHit& h) {
+        return h.collider && !h.collider->transform()->IsChildOf(transform());
+    };
+    engine::RaycastHit nearest;
+    std::vector<engine::RaycastHit> hits;
     const engine::RaycastHit* hit = nullptr;
-    const auto hits = engine::Physics::RaycastAll(
-        from, glm::normalize(direction), fireHandle->m_fireData.bulletMaxDistance,
-        engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore);
-    for (const auto& h : hits) {
-        if (!h.collider) continue;
-        if (h.collider->transform()->IsChildOf(transform())) continue;
-        hit = &h;
-        break;
+    if (engine::Physics::Raycast(from, unit, nearest, reach, kMask, kTriggers)) {
+        if (blocks(nearest)) {
+            hit = &nearest;
+        } else {
+            hits = engine::Physics::RaycastAll(from, unit, reach, kMask, kTriggers);
+            const auto first = std::find_if(hits.begin(), hits.end(), blocks);
+            if (first != hits.end()) hit = &*first;
+        }
     }
     if (!hit) {
         aiMoveResume();
@@ -212,7 +255,7 @@ bool AITankPlayer::canSeeTarget() {
     }
     if (showSeeTrack) engine::Debug::Log("sight ray hit at " + std::to_string(hit->distance));
     bool seen = false;
-    if (Avatar* seenAvatar = hit->collider->gameObject()->GetComponentInParent<Avatar>()) {
+    if (Avatar* seenAvatar = avatarAbove(*hit->collider->gameObject())) {
         const std::string type = seenAvatar->chrGetType();
         if (type == "tank" || type == "aitank")
             seen = curTargetAvt && canLockByPlayer(seenAvatar, false) &&

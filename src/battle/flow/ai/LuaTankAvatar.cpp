@@ -304,7 +304,7 @@ void LuaTankAvatar::steerAgent(engine::Transform& trans, float dt) {
 }
 
 void LuaTankAvatar::reportMove() {
-    ai_tank::reportMove(*this, moveGate_, netHandle_.get());
+    ai_tank::reportMove(*this, moveGate_, netHandle_.get(), movePose_);
 }
 
 // ---- line of sight

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "battle/flow/ai/PoseReading.h"
 #include "battle/tanks/entity/TankAvatar.h"
 #include "battle/tanks/entity/TankPlayerNet.h"
 #include "engine/Ref.h"
@@ -94,6 +95,7 @@ private:
 
     float speedAdapterRotateAngle_ = 20;
     protocol::MoveReportFilter moveGate_{kMoveIntervalMs, true};
+    ai_tank::PoseReading movePose_;
     engine::RoutineHandle resetRoutine_;
 };
 
