@@ -136,6 +136,39 @@ TEST_F(NavigationTest, AgentsSteerRoundAnObstacleAtTheQualitySetAfterTheyJoined)
     }
 }
 
+// Agents standing without a path are left out of the crowd's own work while nothing can reach them; a
+// walker that comes into touch still pushes them aside, and they walk again when sent.
+TEST_F(NavigationTest, StandingAgentsStayPutUntilTouchedAndWalkAgainWhenSent) {
+    loadLevel();
+    const auto standing = [&](glm::vec3 at) {
+        auto* agent = agentAt(at)->AddComponent<NavMeshAgent>();
+        agent->radius = 0.5f;
+        return agent;
+    };
+    NavMeshAgent* inTheWay = standing({0, 0, 0});
+    NavMeshAgent* aside = standing({0, 0, 6});
+    for (int i = 0; i < 10; ++i) frame();
+    const glm::vec3 wayAt = inTheWay->transform()->position(), asideAt = aside->transform()->position();
+    auto* walker = agentAt({-6, 0, 0})->AddComponent<NavMeshAgent>();
+    walker->speed = 4;
+    walker->radius = 0.25f;
+    walker->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;  // straight at it
+    ASSERT_TRUE(walker->SetDestination({6, 0, 0}));
+    float pushed = 0;
+    for (int i = 0; i < 200; ++i) {
+        frame();
+        pushed = std::max(pushed, glm::distance(inTheWay->transform()->position(), wayAt));
+        EXPECT_EQ(aside->transform()->position(), asideAt);
+    }
+    EXPECT_GT(pushed, 0.05f);
+    const float gap = glm::distance(walker->transform()->position(), inTheWay->transform()->position());
+    EXPECT_GE(gap, 0.5f);  // never left standing inside the other
+
+    ASSERT_TRUE(aside->SetDestination({0, 0, 12}));
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_LT(glm::distance(aside->transform()->position(), glm::vec3(0, 0, 12)), 0.5f);
+}
+
 TEST_F(NavigationTest, MissingOrRefusedNavmeshLeavesInvalidPathsAndOneWarningPerAgent) {
     LogCapture log;
     GameObject* surface = GameObject::Create("NavMesh");

@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -53,6 +54,40 @@ dtCrowdAgentParams crowdParams(const NavMeshAgent& agent) {
     return params;
 }
 
+// An agent's state at the start of a crowd step, as far as the step's work on a resting agent reads it.
+struct RestState {
+    bool resting = false;  // walking, no move target, no velocity, no avoidance or separation
+    dtPolyRef poly = 0;
+    float at[3] = {0, 0, 0};
+    float radius = 0, height = 0, range = 0;
+
+    static RestState of(const dtCrowdAgent& ag) {
+        RestState r;
+        const auto zero = [](const float* v) { return v[0] == 0.0f && v[1] == 0.0f && v[2] == 0.0f; };
+        const auto equal = [](const float* a, const float* b) {
+            return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+        };
+        const dtPathCorridor& c = ag.corridor;
+        r.resting = ag.state == DT_CROWDAGENT_STATE_WALKING && ag.targetState == DT_CROWDAGENT_TARGET_NONE &&
+                    zero(ag.vel) && zero(ag.dvel) && zero(ag.nvel) &&
+                    !(ag.params.updateFlags & (DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION)) &&
+                    c.getPathCount() == 1 && equal(c.getPos(), ag.npos);
+        if (!r.resting) return r;
+        r.poly = c.getFirstPoly();
+        r.at[0] = ag.npos[0];
+        r.at[1] = ag.npos[1];
+        r.at[2] = ag.npos[2];
+        r.radius = ag.params.radius;
+        r.height = ag.params.height;
+        r.range = ag.params.collisionQueryRange;
+        return r;
+    }
+    bool same(const RestState& o) const {
+        return resting && o.resting && poly == o.poly && at[0] == o.at[0] && at[1] == o.at[1] &&
+               at[2] == o.at[2] && radius == o.radius && height == o.height && range == o.range;
+    }
+};
+
 }  // namespace
 
 struct Navigation::Impl {
@@ -63,6 +98,22 @@ struct Navigation::Impl {
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
     unsigned steps = 0;
+    // By crowd slot: the state a full step left unchanged (its agent is settled), and this step's start.
+    RestState settled[kMaxAgents], entry[kMaxAgents];
+    // This step's crowd members: where they stand, how far they may travel before the move along the
+    // surface, and how far one push may carry them.
+    struct Member {
+        int index = -1;
+        float x = 0, z = 0, radius = 0, travel = 0, push = 0;
+        bool candidate = false, touched = false;
+    };
+    struct Pair {
+        std::size_t a, b;
+        float distance, touch;
+    };
+    std::vector<Member> members;
+    std::vector<Pair> pairs;
+    std::vector<int> skipped;
     dtPolyRef path[kMaxPathPolys];
     float straight[kMaxPathPolys * 3];
 
@@ -197,6 +248,7 @@ void Navigation::join(NavMeshAgent& agent) {
     glm::vec3 on;
     if (!impl_->nearest(p, kExtents, ref, on)) return;
     agent.crowdIndex_ = impl_->crowd->addAgent(&on.x, &params);
+    if (agent.crowdIndex_ >= 0) impl_->settled[agent.crowdIndex_] = {};
     agent.written_ = agent.transform()->position();
     if (agent.crowdIndex_ >= 0 && agent.hasPath_) setDestination(agent, agent.destination_);
 }
@@ -212,7 +264,9 @@ void Navigation::join(NavMeshObstacle& obstacle) {
     const glm::vec3 p = t->TransformPoint(obstacle.center);
     dtPolyRef ref = 0;
     glm::vec3 on;
-    if (impl_->nearest(p, kExtents, ref, on)) obstacle.crowdIndex_ = impl_->crowd->addAgent(&on.x, &params);
+    if (!impl_->nearest(p, kExtents, ref, on)) return;
+    obstacle.crowdIndex_ = impl_->crowd->addAgent(&on.x, &params);
+    if (obstacle.crowdIndex_ >= 0) impl_->settled[obstacle.crowdIndex_] = {};
 }
 
 bool Navigation::setDestination(NavMeshAgent& agent, const glm::vec3& target) {
@@ -238,6 +292,86 @@ bool Navigation::warp(NavMeshAgent& agent, const glm::vec3& position) {
     agent.transform()->setPosition(position);
     join(agent);
     return agent.crowdIndex_ >= 0;
+}
+
+// A settled agent (no move target, still, and left as it was by the last full step) is a fixed point of
+// the crowd's step: its path check, neighbour query, integration and move along the surface would find
+// everything as it is, and only a collision push could move it. Pushes come from members in touch:
+// each member's travel is bounded by its integration (its speed grown by a step of acceleration, none
+// for a resting one) and, for every one of the crowd's four collision rounds in which it may touch
+// another, a push; a settled agent that can touch no one in any round is marked invalid for the step's
+// length, so the crowd skips its own work on it while the others still see it in its place, as a
+// neighbour, an obstacle and in the proximity grid.
+void Navigation::leaveRestingOut(float dt) {
+    Impl& I = *impl_;
+    I.skipped.clear();
+    I.members.clear();
+    dtCrowd& crowd = *I.crowd;
+    bool any = false;
+    float largestRadius = 0;
+    const auto take = [&](int index) {
+        if (index < 0) return;
+        const dtCrowdAgent& ag = *crowd.getAgent(index);
+        I.entry[index] = RestState::of(ag);
+        Impl::Member m;
+        m.index = index;
+        m.candidate = I.entry[index].same(I.settled[index]);
+        any = any || m.candidate;
+        I.members.push_back(m);
+    };
+    for (const NavMeshAgent* a : I.agents) take(a->crowdIndex_);
+    for (const NavMeshObstacle* o : I.obstacles) take(o->crowdIndex_);
+    if (!any) return;
+    const auto length = [](const float* v) { return std::sqrt(dtVdot(v, v)); };
+    for (Impl::Member& m : I.members) {
+        const dtCrowdAgent& ag = *crowd.getAgent(m.index);
+        if (ag.state == DT_CROWDAGENT_STATE_OFFMESH || ag.targetState == DT_CROWDAGENT_TARGET_VELOCITY)
+            return;  // moved by the crowd in ways not bounded here
+        m.x = ag.npos[0];
+        m.z = ag.npos[2];
+        m.radius = ag.params.radius;
+        largestRadius = std::max(largestRadius, m.radius);
+        if (!I.entry[m.index].resting && ag.state == DT_CROWDAGENT_STATE_WALKING)
+            m.travel = (length(ag.vel) + ag.params.maxAcceleration * dt) * dt;
+        m.push = 0.01f * std::max(ag.params.maxSpeed, length(ag.dvel));
+    }
+    const std::size_t n = I.members.size();
+    float farthest = 0;
+    for (Impl::Member& m : I.members) {
+        m.push = std::max(m.push, 0.35f * (m.radius + largestRadius));
+        farthest = std::max(farthest, m.travel + 4 * m.push);
+    }
+    // The pairs near enough to touch at all, with their distance and touching distance.
+    I.pairs.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Impl::Member &a = I.members[i], &b = I.members[j];
+            const float dx = a.x - b.x, dz = a.z - b.z, touch = a.radius + b.radius;
+            const float reach = touch + 2 * farthest;
+            const float d2 = dx * dx + dz * dz;
+            if (d2 <= reach * reach) I.pairs.push_back({i, j, std::sqrt(d2), touch});
+        }
+    for (int round = 0; round < 4 && !I.pairs.empty(); ++round) {
+        bool touching = false;
+        for (const Impl::Pair& p : I.pairs) {
+            Impl::Member &a = I.members[p.a], &b = I.members[p.b];
+            if (p.distance <= p.touch + a.travel + b.travel + 1e-3f) {
+                a.touched = b.touched = touching = true;
+            }
+        }
+        if (!touching) break;
+        for (Impl::Member& m : I.members)
+            if (m.touched) {
+                m.travel += m.push;
+                m.touched = false;
+                m.candidate = false;
+            }
+    }
+    for (const Impl::Member& m : I.members) {
+        if (!m.candidate) continue;
+        crowd.getEditableAgent(m.index)->state = DT_CROWDAGENT_STATE_INVALID;
+        I.skipped.push_back(m.index);
+    }
 }
 
 void Navigation::step(float dt) {
@@ -272,11 +406,19 @@ void Navigation::step(float dt) {
         dtCrowdAgent* ag = I.crowd->getEditableAgent(o->crowdIndex_);
         if (finite(at)) std::memcpy(ag->npos, &at.x, sizeof(float) * 3);
     }
+    leaveRestingOut(dt);
     I.crowd->update(dt, nullptr);
     ++I.steps;
+    for (const int index : I.skipped) I.crowd->getEditableAgent(index)->state = DT_CROWDAGENT_STATE_WALKING;
     for (NavMeshAgent* a : I.agents) {
         if (a->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = I.crowd->getEditableAgent(a->crowdIndex_);
+        // A full step that left a resting agent as it found it settles it; any other undoes that.
+        if (std::find(I.skipped.begin(), I.skipped.end(), a->crowdIndex_) == I.skipped.end()) {
+            const RestState& before = I.entry[a->crowdIndex_];
+            const RestState after = RestState::of(*ag);
+            I.settled[a->crowdIndex_] = before.same(after) ? after : RestState{};
+        }
         const glm::vec3 pos(ag->npos[0], ag->npos[1], ag->npos[2]);
         float remaining = 0;
         glm::vec3 from = pos;

@@ -47,6 +47,7 @@ private:
     void join(NavMeshAgent& agent);
     void join(NavMeshObstacle& obstacle);
     void leave(int& crowdIndex);
+    void leaveRestingOut(float dt);
 
     Engine& engine_;
     Engine::SystemId system_ = 0;
