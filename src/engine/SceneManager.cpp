@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <vector>
 
@@ -67,7 +70,16 @@ struct SceneState : Facility {
         for (auto& ref : live)
             if (Component* c = ref.get())
                 Engine::guarded(*c, "OnLevelWasLoaded", [c, this] { c->OnLevelWasLoaded(loaded); });
+        releaseFreePages();
         if (load.operation) load.operation->done = true;
+    }
+
+    // The level left behind freed most of what it held, scattered through the heap: the pages left wholly
+    // free go back to the system, so the memory a level keeps does not ratchet up with every level before.
+    static void releaseFreePages() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
 
     Engine& engine;

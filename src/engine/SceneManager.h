@@ -10,7 +10,8 @@ namespace engine {
 // Levels by name: "<scene folder>/<name>.json" (by default the "scenes" folder of the shipped files). Loading
 // builds the new level first (a bad document throws EngineError and leaves the current level as it is), then
 // destroys the previous level's objects except those kept with DontDestroyOnLoad, activates the new ones and
-// calls OnLevelWasLoaded on every live component. State is per engine.
+// calls OnLevelWasLoaded on every live component; then the heap's wholly free pages go back to the system.
+// State is per engine.
 class SceneManager {
 public:
     static void setSceneFolder(std::string folder);

@@ -322,6 +322,12 @@ void LuaManager::LuaGC() {
     if (lua_State* L = state()) lua_gc(L, LUA_GCCOLLECT, 0);
 }
 
+void LuaManager::OnLevelWasLoaded(std::string_view) {
+    // The level left behind is the scripts' garbage too: collected now, behind the loading screen, so
+    // the next level starts from what is live instead of from the heap's peak of every level before.
+    LuaGC();
+}
+
 void LuaManager::Close() {
     if (auto* looper = loop_.get()) engine::Object::Destroy(looper);
     loop_.reset();

@@ -84,7 +84,7 @@ public:
     void startWithAssetBundles(const std::vector<std::string>& bundleNames,
                                const std::string& platformConfig);
 
-    // A full garbage collection, when the state exists.
+    // A full garbage collection, when the state exists. Also run when a level has loaded.
     void LuaGC();
     // Destroys the looper and the state; nothing restarts the bridge afterwards.
     void Close();
@@ -105,6 +105,7 @@ public:
     // Calls the function that is on top of the stack; `what` names it in the logs.
     std::optional<LuaValues> callTop(std::string_view what, const LuaValues& args, int results);
 
+    void OnLevelWasLoaded(std::string_view levelName) override;
     void OnDestroy() override;
 
     // A result converted to T (bool, a number type or text; other types give their default). A result of

@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "engine/Debug.h"
+#include "engine/SceneManager.h"
 #include "lua/LuaFixture.h"
 #include "lua/LuaLoader.h"
 #include "lua/LuaManager.h"
@@ -178,6 +179,19 @@ TEST_F(Manager, LooperFiresFrameEventsAndRunsRoutines) {
     EXPECT_TRUE(log.contains("listener fails"));
     lua->Close();
     frame(0.02);  // the looper went with the state
+}
+
+TEST_F(Manager, ALevelLoadCollectsTheScriptsGarbage) {
+    engine::Object::DontDestroyOnLoad(lua->gameObject());
+    assets.write("scenes/Empty.json", R"({"objects": []})");
+    engine::SceneManager::setSceneFolder((assets.path() / "scenes").string());
+    // Only the explicit collections run; the weak table shows whether its table is still there.
+    start("collectgarbage('stop'); Probe = setmetatable({}, { __mode = 'v' }); Probe[1] = {}");
+    frame(0.02);
+    EXPECT_TRUE(eval<bool>("Probe[1] ~= nil"));
+    engine::SceneManager::LoadScene("Empty");
+    EXPECT_TRUE(eval<bool>("Probe[1] == nil"));
+    EXPECT_TRUE(lua->running());
 }
 
 TEST_F(Manager, ReferencesOutliveCallsAndReadReleasedAfterClose) {
