@@ -97,8 +97,18 @@ struct Link {
     int dropLines = 0, dropsUnsaid = 0;
 };
 
+// When the peers of one host next need the service thread (ENet time), kept from one wait to the next:
+// ENet changes a host's peers only inside calls on that host, so it is worked out again only once the
+// host has been served or sent on since.
+struct HostDue {
+    bool stale = true;
+    bool any = false;  // some peer needs it at `at`
+    enet_uint32 at = 0;
+};
+
 struct Listener {
     ENetHost* host = nullptr;
+    HostDue due;
     int peerType = 0;
     std::string address;
     int port = 0;
@@ -253,6 +263,7 @@ public:
         putLe<std::int64_t>(out + 6, uid);
         if (timestamp) putLe<std::int64_t>(out + kMessageHeader, nowMs());
         if (size > 0) std::memcpy(out + header, body, size);
+        touch(it->second.peer->host);
         if (enet_peer_send(it->second.peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
             enet_packet_destroy(packet);
     }
@@ -277,7 +288,7 @@ public:
             enet_host_destroy(server);
             return -1;
         }
-        listeners_.push_back({server, peerType, host, bound.port});
+        listeners_.push_back({server, {}, peerType, host, bound.port});
         return bound.port;
     }
 
@@ -344,8 +355,7 @@ private:
     }
 
     // A connection whose silence is over talks to its real address again, if it is still there.
-    void endBlackouts() {
-        const long long now = nowMs();
+    void endBlackouts(long long now) {
         for (auto it = blackouts_.begin(); it != blackouts_.end();) {
             if (now < it->until) {
                 ++it;
@@ -367,10 +377,9 @@ private:
         std::vector<epoll_event> events;
         std::vector<unsigned char> readable;  // by tag
         while (running_) {
-            // Off the way from a wake-up to the callbacks: whatever resend is due, sleepMs finds it.
-            clearResendTimer();
-            const enet_uint32 sleep = sleepMs();
-            wakeAt_ = enet_time_get() + sleep;
+            enet_uint32 now = enet_time_get();
+            const enet_uint32 sleep = sleepMs(now);
+            wakeAt_ = now + sleep;
             bool idle = false;
             {
                 std::lock_guard lock(mutex_);
@@ -395,6 +404,10 @@ private:
                 std::uint64_t count = 0;
                 [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
             }
+            if (isReadable(kResendTag)) {  // gone off: the hosts are served below
+                std::uint64_t count = 0;
+                if (::read(resendTimer_, &count, sizeof count) == sizeof count) resendTimerSet_ = false;
+            }
             std::vector<std::function<void()>> work;
             {
                 std::lock_guard lock(mutex_);
@@ -405,7 +418,7 @@ private:
             if (!running_) break;
             // Every host on a timer (its own or the resend timer), at least every kIdleMs, and after
             // commands (they may have queued packets); in between only those with something to read.
-            const enet_uint32 now = enet_time_get();
+            now = enet_time_get();
             const bool all = ready <= 0 || isReadable(kResendTag) || !work.empty() ||
                              ENET_TIME_DIFFERENCE(now, allServed_) >= kIdleMs;
             if (all) allServed_ = now;
@@ -413,66 +426,89 @@ private:
             for (std::size_t i = 0; i < listeners_.size(); ++i)
                 if (all || isReadable(kFirstListenerTag + static_cast<std::uint32_t>(i)))
                     serviceHost(listeners_[i].host, &listeners_[i]);
-            updateRtt();
-            dropSilentHandshakes();
-            endBlackouts();
+            const long long wallNow = nowMs();
+            updateRtt(wallNow);
+            dropSilentHandshakes(wallNow);
+            if (!blackouts_.empty()) endBlackouts(wallNow);
         }
         shutdown();
     }
 
     // How long nothing needs the service thread: until the earliest resend or time-out check of a peer
     // with reliable data unacknowledged, keep-alive ping of a quiet peer, or handshake deadline.
-    enet_uint32 sleepMs() const {
-        const enet_uint32 now = enet_time_get();
+    enet_uint32 sleepMs(enet_uint32 now) {
         enet_uint32 sleep = kMaxSleepMs;
-        const auto due = [&](enet_uint32 at) {
-            sleep = std::min(sleep, ENET_TIME_LESS(now, at) ? at - now : 0);
+        const auto due = [&](ENetHost* host, HostDue& next) {
+            if (next.stale) next = dueOf(host, now);
+            if (next.any) sleep = std::min(sleep, ENET_TIME_LESS(now, next.at) ? next.at - now : 0);
         };
-        const auto scan = [&](const ENetHost* host) {
-            for (const ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
-                if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->state == ENET_PEER_STATE_ZOMBIE)
-                    continue;
-                if (!enet_list_empty(&peer->sentReliableCommands))
-                    due(peer->nextTimeout);
-                else if (!enet_list_empty(&peer->outgoingCommands))
-                    due(now + 1);  // held back by ENet: tried again shortly
-                else if (peer->state == ENET_PEER_STATE_CONNECTED)
-                    due(peer->lastReceiveTime + peer->pingInterval);
-            }
-        };
-        scan(client_);
-        for (const Listener& listener : listeners_) scan(listener.host);
-        const long long wallNow = nowMs();
-        for (const long long id : dialled_)
-            if (const Link& link = links_.at(id); handshaking(link))
-                sleep = static_cast<enet_uint32>(
-                    std::clamp<long long>(link.deadline + 1 - wallNow, 0, static_cast<long long>(sleep)));
+        due(client_, clientDue_);
+        for (Listener& listener : listeners_) due(listener.host, listener.due);
+        long long wallNow = -1;  // looked up only with a handshake under way
+        for (const long long id : dialled_) {
+            const Link& link = links_.at(id);
+            if (!handshaking(link)) continue;
+            if (wallNow < 0) wallNow = nowMs();
+            sleep = static_cast<enet_uint32>(
+                std::clamp<long long>(link.deadline + 1 - wallNow, 0, static_cast<long long>(sleep)));
+        }
         return sleep;
     }
 
+    static HostDue dueOf(const ENetHost* host, enet_uint32 now) {
+        HostDue next;
+        next.stale = false;
+        const auto due = [&](enet_uint32 at) {
+            if (!next.any || ENET_TIME_LESS(at, next.at)) next.at = at;
+            next.any = true;
+        };
+        for (const ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->state == ENET_PEER_STATE_ZOMBIE)
+                continue;
+            if (!enet_list_empty(&peer->sentReliableCommands))
+                due(peer->nextTimeout);
+            else if (!enet_list_empty(&peer->outgoingCommands))
+                due(now + 1);  // held back by ENet: tried again shortly
+            else if (peer->state == ENET_PEER_STATE_CONNECTED)
+                due(peer->lastReceiveTime + peer->pingInterval);
+        }
+        return next;
+    }
+
+    // Whatever ENet was asked to do on `host` may have changed when its peers need the service thread.
+    void touch(const ENetHost* host) {
+        if (host == client_) {
+            clientDue_.stale = true;
+            return;
+        }
+        for (Listener& listener : listeners_)
+            if (listener.host == host) listener.due.stale = true;
+    }
+
     // Sets the resend timer when the peer of `netId` has a resend due before the sleeping service thread
-    // means to look: a timer, not the wake-up counter, since the acknowledgement mostly comes first.
+    // means to look: a timer, not the wake-up counter, since the acknowledgement mostly comes first. A
+    // timer that goes off by then already is left as it is, and one no longer needed is left to go off
+    // (the service thread then looks at its hosts once): clearing and setting it again would cost a call
+    // on nearly every send and every wake-up.
     void wakeForResend(long long netId) {
         const auto it = links_.find(netId);
         if (it == links_.end()) return;
         const ENetPeer* peer = it->second.peer;
         if (enet_list_empty(&peer->sentReliableCommands) || !ENET_TIME_LESS(peer->nextTimeout, wakeAt_))
             return;
+        if (resendTimerSet_ && !ENET_TIME_LESS(peer->nextTimeout, resendAt_)) {
+            wakeAt_ = resendAt_;
+            return;
+        }
         wakeAt_ = peer->nextTimeout;
         const enet_uint32 now = enet_time_get();
         const enet_uint32 ms = ENET_TIME_LESS(now, wakeAt_) ? wakeAt_ - now : 0;
         itimerspec due{};
         due.it_value.tv_sec = ms / 1000;
         due.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000 + 1;  // zero would disarm it
-        if (::timerfd_settime(resendTimer_, 0, &due, nullptr) == 0) resendTimerSet_ = true;
-    }
-
-    // The service thread looks at every peer's resends itself once it is awake.
-    void clearResendTimer() {
-        if (!resendTimerSet_) return;
-        resendTimerSet_ = false;
-        const itimerspec off{};
-        ::timerfd_settime(resendTimer_, 0, &off, nullptr);
+        if (::timerfd_settime(resendTimer_, 0, &due, nullptr) != 0) return;
+        resendTimerSet_ = true;
+        resendAt_ = wakeAt_;
     }
 
     void shutdown() {
@@ -495,15 +531,20 @@ private:
 
     // One pass of ENet over the host (its sends, resends and time-outs, and up to 256 datagrams read),
     // then every event that pass queued, without reading the socket again: whatever arrives meanwhile
-    // keeps the socket readable for the next wait, which then returns at once.
+    // keeps the socket readable for the next wait, which then returns at once. A pass that hands over
+    // messages only has sent everything before it returns them (what the callbacks send leaves at once);
+    // a connection that comes up (its hello) or goes, or a failing pass, may leave something to flush.
     void serviceHost(ENetHost* host, const Listener* listener) {
         serving_ = true;
+        touch(host);
+        bool flush = false;
         ENetEvent event;
-        for (int got = enet_host_service(host, &event, 0); got > 0;
-             got = enet_host_check_events(host, &event)) {
+        int got = enet_host_service(host, &event, 0);
+        for (; got > 0; got = enet_host_check_events(host, &event)) {
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
                     onConnect(event, listener);
+                    flush = true;
                     break;
                 case ENET_EVENT_TYPE_RECEIVE:
                     onReceive(event);
@@ -511,13 +552,14 @@ private:
                     break;
                 case ENET_EVENT_TYPE_DISCONNECT:
                     onDisconnect(event);
+                    flush = true;
                     break;
                 case ENET_EVENT_TYPE_NONE:
                     break;
             }
         }
         serving_ = false;
-        enet_host_flush(host);
+        if (flush || got < 0) enet_host_flush(host);
     }
 
     // An incoming connection reports the remote address as private and the listening address as public.
@@ -649,8 +691,7 @@ private:
                (link.state == LinkState::Connecting || link.state == LinkState::AwaitingHello);
     }
 
-    void dropSilentHandshakes() {
-        const long long now = nowMs();
+    void dropSilentHandshakes(long long now) {
         std::vector<Link> failed;
         for (const long long id : dialled_)
             if (const Link& link = links_.at(id); handshaking(link) && now > link.deadline)
@@ -658,6 +699,7 @@ private:
         for (Link& link : failed) {
             ENetPeer* peer = link.peer;
             forget(links_.at(link.netId));
+            touch(peer->host);
             enet_peer_reset(peer);
             if (callbacks_.onConnectionFail) callbacks_.onConnectionFail(link.host.c_str(), link.port);
         }
@@ -665,8 +707,7 @@ private:
 
     // Every link's round trip, for ping(): a pass over all of them, so at most every kRttEveryMs, and at
     // once when a link has come up.
-    void updateRtt() {
-        const long long now = nowMs();
+    void updateRtt(long long now) {
         if (!rttDue_ && now - rttAt_ < kRttEveryMs) return;
         rttDue_ = false;
         rttAt_ = now;
@@ -677,6 +718,7 @@ private:
 
     NetCallbacks callbacks_;
     ENetHost* client_ = nullptr;
+    HostDue clientDue_;
     std::vector<Listener> listeners_;
     std::map<long long, Link> links_;
     long long nextNetId_ = 1;
@@ -695,7 +737,8 @@ private:
     int wake_ = -1;           // an eventfd: commands for the waiting service thread
     int resendTimer_ = -1;    // a timerfd the service thread watches with its sockets
     int poller_ = -1;         // the epoll set of both, the client socket and the listeners' sockets
-    bool resendTimerSet_ = false;  // under hostLock_
+    bool resendTimerSet_ = false;  // set and not yet gone off, under hostLock_
+    enet_uint32 resendAt_ = 0;     // when it goes off (ENet time), under hostLock_
     std::vector<std::function<void()>> commands_;
     std::map<long long, int> rtt_;
     long long rttAt_ = 0;  // ms: the last update of rtt_

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -174,21 +175,28 @@ void onHeard(long long from, long long, int cmd, const unsigned char*, int, long
     if (cmd == 1000) sendMsg(from, 0, 2000, nullptr, 0, 1, 0, 0);
 }
 
+// Starts the library with a connection to itself and waits for both of its ends: the id of the end that
+// carries every message, or 0 (and the library stopped again) when it does not come up.
+long long startLinkToItself() {
+    g_ups = 0;
+    g_heard.clear();
+    if (startNet(onLinkUp, nullptr, onHeard, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 nullptr, "", 0, 1) <= 0)
+        return 0;
+    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_LOGIC);
+    if (port > 0) connectTo("127.0.0.1", port);
+    if (port > 0 && pumpUntil([] { return g_ups == 2; }, loopbackDeadline(),
+                              [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }))
+        return g_link;
+    shutdownNet(0);
+    return 0;
+}
+
 // Sends from the caller's thread while the library's own thread serves its sockets, queued commands and
 // a reply sent from inside a callback all reach the other end, each sender's in the order it sent them.
 TEST(NetClientTest, SendsFromAnyThreadArriveInTheOrderEachThreadSentThem) {
-    g_ups = 0;
-    g_heard.clear();
-    ASSERT_GT(startNet(onLinkUp, nullptr, onHeard, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, "", 0, 1),
-              0);
-    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_LOGIC);
-    ASSERT_GT(port, 0);
-    connectTo("127.0.0.1", port);
-    // Both ends of the connection up: one of them carries every message.
-    ASSERT_TRUE(pumpUntil([] { return g_ups == 2; }, loopbackDeadline(),
-                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }));
-    const long long link = g_link;
+    const long long link = startLinkToItself();
+    ASSERT_GT(link, 0);
     constexpr int kSent = 300;
     std::thread other([link] {
         for (int i = 0; i < kSent; ++i) sendMsg(link, 0, 1000 + i, nullptr, 0, 1, 0, 0);
@@ -223,6 +231,38 @@ TEST(NetClientTest, SendsFromAnyThreadArriveInTheOrderEachThreadSentThem) {
         EXPECT_EQ(fromMain[i], i);
         EXPECT_EQ(fromOther[i], i);
     }
+}
+
+double processorMs() {
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+// Reliable sends from the caller's thread while the library's thread sleeps set its resend timer; once
+// they are acknowledged, that timer goes off unneeded or not at all, and the idle library sleeps again
+// instead of spinning on a descriptor left ready.
+TEST(NetClientTest, AfterSendsThatSetItsResendTimerTheIdleLibrarySleeps) {
+    const long long link = startLinkToItself();
+    ASSERT_GT(link, 0);
+    constexpr std::size_t kSent = 20;
+    for (std::size_t i = 0; i < kSent; ++i) {
+        sendMsg(link, 0, 7000 + static_cast<int>(i), nullptr, 0, 1, 0, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));  // its thread back asleep meanwhile
+    }
+    const bool all = pumpUntil(
+        [] {
+            std::lock_guard lock(g_heardLock);
+            return g_heard.size() >= kSent;
+        },
+        loopbackDeadline(), [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the last resends' time has come
+    const double before = processorMs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const double used = processorMs() - before;
+    shutdownNet(0);
+    ASSERT_TRUE(all);
+    EXPECT_LT(used, 200.0) << "ms of processor time in 400 ms with nothing to do";
 }
 
 }  // namespace
