@@ -193,12 +193,19 @@ void BM_ComputerTanksChase(benchmark::State& state) {
             }
             runSteps(*w.engine, 25, nullptr);  // the agents join the crowd, the first paths are planned
             const std::int32_t shotsBefore = game::FireControlEx::bulletTickId();
+            // Recording the remote side's samples is the benchmark's own work: it is left out of the
+            // computer tanks' time.
+            double recordSeconds = 0;
             aiSeconds = runSteps(*w.engine, kSteps, [&](int s) {
                 if (s % 5 != 0) return;
+                const auto begin = std::chrono::steady_clock::now();
                 std::vector<std::shared_ptr<TankAvatar::RoomMovePoint>> row;
                 for (AITankPlayer* t : tanks) row.push_back(sampleOf(*t, s * 20));
                 samples.push_back(std::move(row));
+                recordSeconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             });
+            aiSeconds -= recordSeconds;
             // What the chase did: the shots, and how far the tanks got on average from where they began.
             state.counters["shots"] = game::FireControlEx::bulletTickId() - shotsBefore;
             double travelled = 0;
