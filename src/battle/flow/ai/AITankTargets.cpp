@@ -1,11 +1,9 @@
 // The computer tank's targets: the search, the line of sight, the fire decision and the protection of
 // new players.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <typeinfo>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -24,6 +22,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/KindCache.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -51,28 +50,12 @@ Avatar* avatarOf(std::int64_t id) {
     return registry ? dynamic_cast<Avatar*>(registry->getEntity(id)) : nullptr;
 }
 
-// The nearest avatar on the object or above it, as GetComponentInParent finds it. Whether a component
-// type is an avatar is kept for the last few exact types seen on this thread, so the type tree is walked
-// once per type instead of for every component on every sight test.
+// The nearest avatar on the object or above it, as GetComponentInParent finds it, with the component
+// types' answers kept: a sight test meets the same few types on every step.
 Avatar* avatarAbove(const engine::GameObject& object) {
-    struct Kind {
-        const std::type_info* type = nullptr;
-        bool isAvatar = false;
-    };
-    thread_local std::array<Kind, 8> kinds;
-    thread_local std::size_t next = 0;
-    const auto isAvatar = [](engine::Component& c) {
-        const std::type_info* type = &typeid(c);
-        for (const Kind& kind : kinds)
-            if (kind.type == type) return kind.isAvatar;
-        const bool avatar = dynamic_cast<Avatar*>(&c) != nullptr;
-        kinds[next] = {type, avatar};
-        next = (next + 1) % kinds.size();
-        return avatar;
-    };
     for (const engine::Transform* at = object.transform(); at; at = at->parent())
         for (const auto& c : at->gameObject()->components())
-            if (c && isAvatar(*c)) return dynamic_cast<Avatar*>(c.get());
+            if (Avatar* avatar = c ? engine::kindCast<Avatar, 8>(*c) : nullptr) return avatar;
     return nullptr;
 }
 

@@ -1,10 +1,8 @@
 #include "battle/tanks/entity/TankAvatar.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <set>
-#include <typeinfo>
 
 #include <glm/geometric.hpp>
 
@@ -27,6 +25,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/KindCache.h"
 #include "engine/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Material.h"
@@ -146,22 +145,9 @@ std::int64_t TankAvatar::tnkGetUserId() const {
 
 namespace {
 
-// The avatar as a tank, or null. Whether a type is a tank is kept for the last few exact types seen
-// on this thread, so the walk through the type tree runs once per type instead of on every check.
+// The avatar as a tank, or null: tanks of a handful of kinds are asked about again and again.
 const TankAvatar* tankOf(const Avatar* avatar) {
-    struct Kind {
-        const std::type_info* type = nullptr;
-        bool isTank = false;
-    };
-    thread_local std::array<Kind, 4> kinds;
-    thread_local std::size_t next = 0;
-    const std::type_info* type = &typeid(*avatar);
-    for (const Kind& kind : kinds)
-        if (kind.type == type) return kind.isTank ? static_cast<const TankAvatar*>(avatar) : nullptr;
-    const auto* tank = dynamic_cast<const TankAvatar*>(avatar);
-    kinds[next] = {type, tank != nullptr};
-    next = (next + 1) % kinds.size();
-    return tank;
+    return engine::kindCast<const TankAvatar, 4>(*avatar);
 }
 
 }  // namespace
