@@ -11,7 +11,7 @@ namespace engine {
 class Rigidbody;
 struct ColliderEntry;
 
-enum class ColliderShape : std::uint8_t { Box, Sphere, Capsule, Mesh };
+enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 
 // A shape in the physics world while it is enabled on an active object. Its layer is its object's at
 // the time of each step or query.

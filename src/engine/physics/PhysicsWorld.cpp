@@ -94,19 +94,12 @@ void PhysicsWorld::bodyChanged(Rigidbody& body) {
 
 void PhysicsWorld::queueMove(Rigidbody& body) {
     const Transform* t = body.transform();
-    auto* entry = static_cast<ColliderEntry*>(t->placementWatcher());
+    const auto* entry = static_cast<const ColliderEntry*>(t->placementWatcher());
     const auto placement = t->placementParts();
-    Impl::QueuedMove& m = impl_->moves.emplace_back();
-    m.body = Ref<Rigidbody>(&body);
-    m.entry = entry;
-    m.parts = {&body, &body.movePosition_, placement[0], placement[1], placement[2]};
-    if (!entry) return;
-    const char* lines = reinterpret_cast<const char*>(entry);
-    m.parts[5] = lines;
-    m.parts[6] = lines + 64;
-    m.parts[7] = lines + 128;
-    m.parts[8] = &entry->collider->isTrigger;
-    if (entry->object) m.parts[9] = &entry->object->getWorldTransform().getOrigin();
+    const char* lines = entry ? reinterpret_cast<const char*>(entry) : nullptr;
+    impl_->moves.push_back({Ref<Rigidbody>(&body),
+                            {&body, &body.movePosition_, placement[0], placement[1], placement[2], lines,
+                             lines ? lines + 64 : nullptr, lines ? lines + 128 : nullptr}});
 }
 
 void PhysicsWorld::shapeChanged(const Collider& collider) {

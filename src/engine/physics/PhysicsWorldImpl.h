@@ -80,43 +80,37 @@ using namespace physics_detail;
 // dynamic: a shell in flight) stays out of Bullet's world, which would pair it in its broadphase and
 // visit it in each of its passes: the step finds its touches in the query trees.
 struct alignas(64) ColliderEntry final : PlacementWatcher {
-    // What a step reads and writes of a shell in flight lies in the entry's first three cache lines:
-    // the objects its placement reaches (line 0), its boxes (line 1), its placement and flags (line 2).
-    // What is read on a change, a contact or a ray follows.
+    // The fields a step reads of a shell in flight (its placement, its boxes, its leaf, its touches)
+    // come first, in the entry's first two cache lines; what is read on a change follows.
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's, for the placement without a call
     Transform* transform = nullptr;    // the object's, as its last placement change named it
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btDbvtNode* leaf = nullptr;  // in the query tree of its layer while in the world
-    ColliderEntry* nextOnObject = nullptr;
-    PhysicsWorld::Impl* impl = nullptr;
-
-    btDbvtVolume leafBox;  // the leaf's box, kept here so that a move reads no tree node
-    btVector3 lo, hi;  // the shape's box with Bullet's slack, as its proxy would have it, while it has a leaf
-
+    btDbvtVolume leafBox;        // the leaf's box, kept here so that a move reads no tree node
+    btVector3 lo, hi;  // a kinematic trigger's shape box with Bullet's slack, as its proxy would have it
     glm::vec3 writtenPosition{0.0f};
     int leafTree = 0;
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 scale{1.0f};
-    btScalar radius = 0;          // a sphere's, scaled, as its shape gives it
-    btRigidBody* body = nullptr;  // set when this collider is a dynamic body's shape
     bool inWorld = false;
     bool kinematicTrigger = false;  // in the world outside Bullet's; `lo` and `hi` are its box
     bool reshaped = false;          // a shape field was set since the last sync
     bool queued = false;            // on the list of moved entries
     bool trigger = false;           // isTrigger as the collision flags last took it
-    bool offCenter = false;         // `center` is not the object's origin
     bool poseWarned = false;
     ColliderShape kind = ColliderShape::Box;
-
-    std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btCollisionShape> shape;
+    btScalar radius = 0;             // a sphere's, scaled, as its shape gives it
+    btRigidBody* body = nullptr;     // set when this collider is a dynamic body's shape
     Rigidbody* rigidbody = nullptr;  // attached body, if any
     // A kinematic trigger's: the entries whose leaves met its leaf since either last changed.
     std::vector<ColliderEntry*> near;
     glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};
+    ColliderEntry* nextOnObject = nullptr;
+    PhysicsWorld::Impl* impl = nullptr;
     std::array<float, 8> params{};  // the shape's fields when it was made
-    std::uint64_t serial = 0;       // the order entries were made in
 
     void placementChanged(Transform&) override;
 };
@@ -191,20 +185,13 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> moved, draining;  // entries whose transform moved or object changed layer
     // A body given a MovePosition or MoveRotation, with the places its move at the step reads: by then
     // the objects its script touched have long left the cache, so the step fetches them a few moves
-    // ahead. Only addresses: none is read through unless the body is still alive. `entry` is the
-    // collider its object's transform told of its changes when the move was asked for, cleared if that
-    // collider leaves.
+    // ahead. Only addresses: none is read through unless the body is still alive.
     struct QueuedMove {
         Ref<Rigidbody> body;
-        ColliderEntry* entry = nullptr;
-        std::array<const void*, 10> parts{};
+        std::array<const void*, 8> parts{};
     };
     std::vector<QueuedMove> moves;
     std::vector<ColliderEntry*> kinematicTriggers;
-    // The dynamic bodies in Bullet's world, in the order their entries were made: the passes that hand
-    // the bodies their inputs and read them back walk these alone.
-    std::vector<ColliderEntry*> bodies;
-    std::uint64_t serials = 0;
     // The shapes' own boxes by layer, for rays: a ray walks only the trees of the layers its mask takes,
     // so that a big floor or the shells of another layer cost it nothing. Tree n holds layer n's
     // colliders in Bullet's world, tree 32 + n its kinematic triggers.
@@ -264,20 +251,20 @@ struct PhysicsWorld::Impl {
     // Whether two spheres or a sphere and a box touch at their placements in Bullet (1) or not (0),
     // or -1 for other shapes. Bullet's box is its box inside the margin, rounded by the margin, and its
     // sphere a point rounded by the radius; touching counts.
-    // A sphere collider's shape is Bullet's sphere and a box collider's its box.
     static int touching(const ColliderEntry& a, const ColliderEntry& b) {
-        if (a.kind != ColliderShape::Sphere && b.kind != ColliderShape::Sphere) return -1;
-        const ColliderEntry& sphere = a.kind == ColliderShape::Sphere ? a : b;
+        const int ta = a.shape->getShapeType(), tb = b.shape->getShapeType();
+        if (ta != SPHERE_SHAPE_PROXYTYPE && tb != SPHERE_SHAPE_PROXYTYPE) return -1;
+        const ColliderEntry& sphere = ta == SPHERE_SHAPE_PROXYTYPE ? a : b;
         const ColliderEntry& other = &sphere == &a ? b : a;
         const btScalar radius = sphere.radius;
         const btVector3& at = sphere.object->getWorldTransform().getOrigin();
         const btTransform& xf = other.object->getWorldTransform();
-        switch (other.kind) {
-            case ColliderShape::Sphere: {
+        switch (other.shape->getShapeType()) {
+            case SPHERE_SHAPE_PROXYTYPE: {
                 const btScalar reach = radius + other.radius;
                 return (at - xf.getOrigin()).length2() <= reach * reach;
             }
-            case ColliderShape::Box: {
+            case BOX_SHAPE_PROXYTYPE: {
                 const auto& box = static_cast<const btBoxShape&>(*other.shape);
                 const btVector3 local = (at - xf.getOrigin()) * xf.getBasis();
                 const btVector3& half = box.getHalfExtentsWithoutMargin();
@@ -302,6 +289,16 @@ struct PhysicsWorld::Impl {
     // The shape's own box in the broadphase, as Bullet makes it: widened by the contact threshold.
     static btVector3 slack() {
         return {gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold};
+    }
+    static void exactBox(const ColliderEntry& e, btVector3& lo, btVector3& hi) {
+        if (e.kinematicTrigger) {
+            lo = e.lo;
+            hi = e.hi;
+            return;
+        }
+        shapeBox(e, e.object->getWorldTransform(), lo, hi);
+        lo -= slack();
+        hi += slack();
     }
 
     static void prefetch(const QueuedMove& m) {
@@ -333,15 +330,10 @@ struct PhysicsWorld::Impl {
         shapeBox(e, e.object->getWorldTransform(), lo, hi);
         refreshLeaf(e, lo, hi, lastMove);
     }
-    // The same with the shape's box at its placement in Bullet, in tree `tree`.
+    // The same with the shape's box at its placement in Bullet.
     void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove) {
-        refreshLeaf(e, lo, hi, lastMove, treeOf(e));
-    }
-    void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove,
-                     int tree) {
-        e.lo = lo - slack();
-        e.hi = hi + slack();
         btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        const int tree = treeOf(e);
         if (e.leaf && e.leafTree == tree && e.leafBox.Contain(box)) return;  // most moves
         changeLeaf(e, box, tree, lastMove);
     }
@@ -394,11 +386,6 @@ struct PhysicsWorld::Impl {
         }
         if (e.body) {
             world.addRigidBody(e.body, 1, -1);
-            bodies.insert(std::upper_bound(bodies.begin(), bodies.end(), &e,
-                                           [](const ColliderEntry* a, const ColliderEntry* b) {
-                                               return a->serial < b->serial;
-                                           }),
-                          &e);
         } else {
             e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
             world.addCollisionObject(e.object.get(), 1, -1);
@@ -410,7 +397,6 @@ struct PhysicsWorld::Impl {
             std::erase(kinematicTriggers, &e);
         else if (e.inWorld)
             world.removeCollisionObject(e.object.get());
-        if (e.inWorld && e.body) std::erase(bodies, &e);
         e.inWorld = false;
         dropLeaf(e);
     }
@@ -563,34 +549,14 @@ struct PhysicsWorld::Impl {
         if (position == e.writtenPosition) return true;
         btTransform& xf = e.object->getWorldTransform();
         const btVector3 origin =
-            bt(e.offCenter ? position + e.writtenRotation * (e.center * t->lossyScale()) : position);
+            bt(e.center == glm::vec3(0.0f) ? position
+                                           : position + e.writtenRotation * (e.center * t->lossyScale()));
         xf.setOrigin(origin);
         // Only Bullet's world reads the other placement; a kinematic trigger takes it when it goes in.
         if (!e.kinematicTrigger) e.object->getInterpolationWorldTransform().setOrigin(origin);
         const glm::vec3 step = position - e.writtenPosition;
         e.writtenPosition = position;
         placeBoxes(e, xf, step);
-        return true;
-    }
-
-    // A shell in flight moved to `p`: a kinematic trigger, the one collider of a lone root object, whose
-    // placement (and layer, shape fields and isTrigger) stayed as it was placed. Its transform and its
-    // placement in the world are written together, without the round through the transform's watcher
-    // and the list of moved entries; the leaf stays in its tree. False, with nothing done, for any other
-    // move.
-    bool moveAlone(ColliderEntry& e, const glm::vec3& p) {
-        if (!e.kinematicTrigger || e.queued || e.reshaped || e.nextOnObject || !finite(p)) return false;
-        Transform& t = *e.transform;
-        if (t.placementWatcher() != &e || e.collider->isTrigger != e.trigger) return false;
-        if (!t.placeLoneRootUnwatched(p)) return false;
-        if (p == e.writtenPosition) return true;
-        btTransform& xf = e.object->getWorldTransform();
-        xf.setOrigin(bt(e.offCenter ? p + e.writtenRotation * (e.center * t.lossyScale()) : p));
-        const glm::vec3 step = p - e.writtenPosition;
-        e.writtenPosition = p;
-        btVector3 lo, hi;
-        shapeBox(e, xf, lo, hi);
-        refreshLeaf(e, lo, hi, step, e.leafTree);
         return true;
     }
 
@@ -634,12 +600,17 @@ struct PhysicsWorld::Impl {
         placeBoxes(e, at.xf, step);
     }
 
-    // A shape without a body at `xf`, moved by `step`: its broadphase box (a kinematic trigger's is its
-    // own) and its query-tree leaf follow.
+    // A shape without a body at `xf`, moved by `step`: its broadphase box (a kinematic trigger's own)
+    // and its query-tree leaf follow.
     void placeBoxes(ColliderEntry& e, const btTransform& xf, const glm::vec3& step) {
         btVector3 lo, hi;
         shapeBox(e, xf, lo, hi);
-        if (!e.kinematicTrigger) world.updateSingleAabb(e.object.get());
+        if (e.kinematicTrigger) {
+            e.lo = lo - slack();
+            e.hi = hi + slack();
+        } else {
+            world.updateSingleAabb(e.object.get());
+        }
         refreshLeaf(e, lo, hi, step);
     }
 
@@ -725,7 +696,6 @@ struct PhysicsWorld::Impl {
             e.shape.reset();
             return;
         }
-        e.offCenter = e.center != glm::vec3(0.0f);
         takeRadius(e);
         Rigidbody* rb = e.rigidbody;
         if (rb && rb->isDynamic() && rb->gameObject() == c.gameObject()) {
@@ -748,7 +718,6 @@ struct PhysicsWorld::Impl {
     ColliderEntry* build(Collider& c) {
         auto e = std::make_unique<ColliderEntry>();
         e->impl = this;
-        e->serial = serials++;
         e->collider = &c;
         e->gameObject = c.gameObject();
         e->transform = e->gameObject->transform();
@@ -777,8 +746,6 @@ struct PhysicsWorld::Impl {
         }
         std::erase(reshaped, e);
         std::erase(moved, e);
-        for (QueuedMove& m : moves)
-            if (m.entry == e) m.entry = nullptr;
         std::erase_if(entries, [e](const auto& p) { return p.get() == e; });
     }
 };

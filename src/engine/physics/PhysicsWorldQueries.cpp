@@ -490,9 +490,12 @@ bool PhysicsWorld::raycastOne(const Collider& collider, const glm::vec3& origin,
 
 namespace {
 
-// Whether the kinematic trigger `t` and `other`, whose boxes meet, touch by Bullet's test of the pair: a
-// contact at no distance or deeper counts, as the step reads the contacts of the pairs in its world.
+// Whether the kinematic trigger `t` and `other` touch, by Bullet's test of the pair: a contact at no
+// distance or deeper counts, as the step reads the contacts of the pairs in its world.
 bool touchingByBullet(btCollisionWorld& world, const ColliderEntry& t, const ColliderEntry& other) {
+    btVector3 lo, hi;
+    PhysicsWorld::Impl::exactBox(other, lo, hi);
+    if (!TestAabbAgainstAabb2(t.lo, t.hi, lo, hi)) return false;
     struct Touch : btCollisionWorld::ContactResultCallback {
         bool touching = false;
         btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper*, int, int,
@@ -547,10 +550,11 @@ void PhysicsWorld::Impl::pairKinematicTriggers() {
                 continue;
             }
             ++i;
-            // Two kinematic triggers list each other; the first of them pairs them.
-            if (other.kinematicTrigger && std::less<>{}(&other, t)) continue;
-            // Shapes whose own boxes part cannot touch: most of what a shell's leaf meets on its way.
-            if (!TestAabbAgainstAabb2(t->lo, t->hi, other.lo, other.hi)) continue;
+            // Two kinematic triggers list each other; the first of them pairs them, and only when
+            // their own boxes meet: shapes whose boxes part cannot touch.
+            if (other.kinematicTrigger &&
+                (std::less<>{}(&other, t) || !TestAabbAgainstAabb2(t->lo, t->hi, other.lo, other.hi)))
+                continue;
             if (!counts(*t, other)) continue;
             int touch = touching(*t, other);
             if (touch < 0) touch = touchingByBullet(world, *t, other);

@@ -24,16 +24,10 @@ void PhysicsWorld::step(float dt) {
     constexpr std::size_t kAhead = 3;
     for (std::size_t i = 0; i < impl_->moves.size(); ++i) {
         if (i + kAhead < impl_->moves.size()) Impl::prefetch(impl_->moves[i + kAhead]);
-        const Impl::QueuedMove& m = impl_->moves[i];
-        Rigidbody* rb = m.body.get();
+        Rigidbody* rb = impl_->moves[i].body.get();
         if (!rb) continue;
         rb->moveQueued_ = false;
         if (!rb->isActiveAndEnabled()) continue;  // kept until the body is on again
-        if (m.entry && rb->movePosition_ && !rb->moveRotation_ &&
-            impl_->moveAlone(*m.entry, *rb->movePosition_)) {
-            rb->movePosition_.reset();
-            continue;
-        }
         Transform* t = rb->transform();
         if (rb->movePosition_) t->setPosition(*rb->movePosition_);
         if (rb->moveRotation_) t->setRotation(*rb->moveRotation_);
@@ -52,7 +46,8 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::applyBodyInputs(float dt) {
-    for (ColliderEntry* e : impl_->bodies) {
+    for (auto& e : impl_->entries) {
+        if (!e->body || !e->inWorld) continue;
         Rigidbody& rb = *e->rigidbody;
         btRigidBody& body = *e->body;
         // The mass may be set after the body was made (a body added before its mass was assigned).
@@ -87,7 +82,8 @@ void PhysicsWorld::applyBodyInputs(float dt) {
 }
 
 void PhysicsWorld::readBackBodies(float dt) {
-    for (ColliderEntry* e : impl_->bodies) {
+    for (auto& e : impl_->entries) {
+        if (!e->body || !e->inWorld) continue;
         const btTransform& xf = e->body->getWorldTransform();
         const glm::quat r = gl(xf.getRotation());
         Transform* t = e->collider->transform();
