@@ -34,10 +34,13 @@ constexpr enet_uint8 kUnreliableChannel = 1;
 // Disconnect codes: 0 is what ENet reports for a time-out.
 enum : enet_uint32 { kCodeSilence = 0, kCodeClosed = 1, kCodeRepeat = 2 };
 // A listener's connections; the connections this end dials (a client's login, logic and room servers
-// and the other clients it talks to directly) are far fewer, and ENet walks every slot of a host each
-// time it sends or serves it.
+// and the other clients it talks to directly) are far fewer.
 constexpr std::size_t kMaxPeers = 256;
 constexpr std::size_t kMaxClientPeers = 64;
+// ENet walks every slot of a host, used or not, each time it sends or serves it (and so does dueOf): a
+// host shows ENet this many of its slots at first and twice as many whenever a new connection would find
+// none of them free (see openSlot).
+constexpr std::size_t kFirstSlots = 8;
 // What each descriptor of the service thread's epoll set stands for; listener i is kFirstListenerTag + i.
 enum : std::uint32_t { kWakeTag = 0, kResendTag = 1, kClientTag = 2, kFirstListenerTag = 3 };
 // The longest the service thread sleeps with nothing due; ENet's own timers are looked up each time.
@@ -53,6 +56,33 @@ constexpr long long kConnectWaitMs = 8000;
 // A frame the library cannot read is dropped with a line naming its sender; a flood of them prints at most
 // this many lines a second per connection, and the next line counts the ones left unsaid.
 constexpr int kDropLinesPerSecond = 10;
+
+// Makes sure ENet finds a free slot among those of `host` it is shown, showing it more of the `capacity`
+// slots enet_host_create set up when none is free. ENet takes a slot only for a connection it dials or
+// one that a connect request opens, and it never looks past peerCount: the slots beyond stay as
+// enet_host_create left them until they are shown.
+void openSlot(ENetHost* host, std::size_t capacity) {
+    for (const ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer)
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED) return;
+    host->peerCount = std::min(capacity, host->peerCount * 2);
+}
+
+// A host of `capacity` slots that shows ENet kFirstSlots of them.
+ENetHost* createHost(const ENetAddress* address, std::size_t capacity) {
+    ENetHost* host = enet_host_create(address, capacity, 2, 0, 0);
+    if (host) host->peerCount = std::min(capacity, kFirstSlots);
+    return host;
+}
+
+// A datagram that no connection sent yet: a connect request, which takes a free slot.
+bool opensConnection(const ENetHost* host) {
+    if (host->receivedDataLength < sizeof(enet_uint16)) return false;
+    const auto* bytes = static_cast<const unsigned char*>(host->receivedData);
+    const unsigned peerId =
+        static_cast<unsigned>(bytes[0] << 8 | bytes[1]) &
+        ~static_cast<unsigned>(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    return peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
 
 long long nowMs() {
     using namespace std::chrono;
@@ -129,9 +159,9 @@ public:
         resendTimer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         poller_ = ::epoll_create1(EPOLL_CLOEXEC);
         if (wake_ < 0 || resendTimer_ < 0 || poller_ < 0) return false;
-        client_ = enet_host_create(nullptr, kMaxClientPeers, 2, 0, 0);
+        client_ = createHost(nullptr, kMaxClientPeers);
         if (!client_) return false;
-        client_->intercept = interceptBlackout;
+        client_->intercept = intercept;
         if (!watch(wake_, kWakeTag) || !watch(resendTimer_, kResendTag) ||
             !watch(client_->socket, kClientTag))
             return false;
@@ -219,6 +249,7 @@ public:
         ENetPeer* peer = nullptr;
         if (port > 0 && port <= 65535 && enet_address_set_host(&address, host.c_str()) == 0) {
             address.port = static_cast<enet_uint16>(port);
+            openSlot(client_, kMaxClientPeers);
             peer = enet_host_connect(client_, &address, 2, NET_PEER_TYPE_CLIENT);
         }
         if (!peer) {
@@ -276,14 +307,14 @@ public:
         ENetAddress address{};
         if (port < 0 || port > 65535 || enet_address_set_host(&address, host.c_str()) != 0) return -1;
         address.port = static_cast<enet_uint16>(port);
-        ENetHost* server = enet_host_create(&address, kMaxPeers, 2, 0, 0);
+        ENetHost* server = createHost(&address, kMaxPeers);
         if (!server) return -1;
         ENetAddress bound{};
         if (enet_socket_get_address(server->socket, &bound) != 0) {
             enet_host_destroy(server);
             return -1;
         }
-        server->intercept = interceptBlackout;
+        server->intercept = intercept;
         if (!watch(server->socket, kFirstListenerTag + static_cast<std::uint32_t>(listeners_.size()))) {
             enet_host_destroy(server);
             return -1;
@@ -322,15 +353,24 @@ private:
         long long until;     // ms
     };
 
-    static int interceptBlackout(ENetHost* host, ENetEvent*) {
+    // Every datagram a host reads passes here first (on the service thread): one from a connection that is
+    // blacked out is dropped, and a connect request finds a free slot among those shown to ENet.
+    static int intercept(ENetHost* host, ENetEvent*) {
         NetService* self = tServing;
-        if (!self || self->blackouts_.empty()) return 0;
+        if (!self) return 0;
+        if (self->blackedOut(host)) return 1;
+        if (opensConnection(host)) openSlot(host, host == self->client_ ? kMaxClientPeers : kMaxPeers);
+        return 0;
+    }
+
+    bool blackedOut(const ENetHost* host) const {
+        if (blackouts_.empty()) return false;
         const long long now = nowMs();
-        for (const Blackout& b : self->blackouts_)
+        for (const Blackout& b : blackouts_)
             if (b.host == host && now < b.until && b.remote.host == host->receivedAddress.host &&
                 b.remote.port == host->receivedAddress.port)
-                return 1;
-        return 0;
+                return true;
+        return false;
     }
 
     bool watch(int fd, std::uint32_t tag) {

@@ -26,6 +26,15 @@ void onUp(int type, long long, long long, const char*, int, const char*, int) {
     g_announcedType = type;
 }
 
+// Starts the library with `up` and `message` as its only callbacks and a room listener on a free port:
+// that port, or 0 when either does not start.
+int startWithRoomListener(NetOnNewConnection up, NetOnMessage message) {
+    if (enet_initialize() != 0 || startNet(up, nullptr, message, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, "", 0, 1) <= 0)
+        return 0;
+    return std::max(listenOn("127.0.0.1", 0, NET_PEER_TYPE_ROOM), 0);
+}
+
 TEST(NetClientTest, WithoutAStartNothingRunsAndNothingCrashes) {
     EXPECT_EQ(getAveragePing(1), -1);
     EXPECT_EQ(listenOn("127.0.0.1", 0, NET_PEER_TYPE_LOGIC), -1);
@@ -99,11 +108,7 @@ void sendRaw(ENetPeer* peer, std::vector<unsigned char> frame) {
 // what follows them on the connection still arrives.
 TEST(NetClientTest, UnreadableFramesAreDroppedWithALineNamingTheSender) {
     g_messages = 0;  // what an earlier run of this test counted
-    ASSERT_EQ(enet_initialize(), 0);
-    ASSERT_GT(startNet(nullptr, nullptr, onMessage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, nullptr, "", 0, 1),
-              0);
-    const int port = listenOn("127.0.0.1", 0, NET_PEER_TYPE_ROOM);
+    const int port = startWithRoomListener(nullptr, onMessage);
     ASSERT_GT(port, 0);
     ENetHost* raw = enet_host_create(nullptr, 1, 2, 0, 0);
     ASSERT_NE(raw, nullptr);
@@ -323,6 +328,60 @@ TEST(NetClientTest, ABlackedOutConnectionFallsSilentAndAttemptsFailUntilItEnds) 
     EXPECT_TRUE(pumpUntil([] { return g_outUps == 2; }, loopbackDeadline(), sleep));
     shutdownNet(0);
     setUpdateTimeout(0);
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<int> g_rawUps{0}, g_dialledUps{0}, g_dialsHeard{0};
+void onSlotUp(int type, long long, long long, const char*, int, const char*, int) {
+    if (type == 0)
+        ++g_rawUps;  // a plain ENet client, which announces nothing
+    else if (type == NET_PEER_TYPE_CLIENT)
+        ++g_dialsHeard;
+    else
+        ++g_dialledUps;
+}
+
+// A listener takes many more connections at once than the few slots it starts with, and so does the
+// library's own dialling host: every one of them comes up.
+TEST(NetClientTest, ManyConnectionsAtOnceAllComeUpOnAListenerAndOnTheDiallingSide) {
+    g_rawUps = g_dialledUps = g_dialsHeard = 0;  // what an earlier run of this test counted
+    const int port = startWithRoomListener(onSlotUp, nullptr);
+    ASSERT_GT(port, 0);
+    constexpr int kRaw = 40, kDialled = 20;
+    std::vector<ENetHost*> raw;
+    ENetAddress address{};
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    for (int i = 0; i < kRaw; ++i) {
+        raw.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+        ASSERT_NE(raw.back(), nullptr);
+        ASSERT_NE(enet_host_connect(raw.back(), &address, 2, 0), nullptr);
+    }
+    for (int i = 0; i < kDialled; ++i) {
+        const int other = listenOn("127.0.0.1", 0, NET_PEER_TYPE_LOGIC);
+        ASSERT_GT(other, 0);
+        connectTo("127.0.0.1", other);
+    }
+    int connected = 0;
+    const bool all = pumpUntil(
+        [&] { return connected == kRaw && g_rawUps == kRaw && g_dialledUps == kDialled; }, loopbackDeadline(),
+        [&] {
+            ENetEvent event;
+            for (ENetHost* host : raw)
+                while (enet_host_service(host, &event, 0) > 0) {
+                    if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected;
+                    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    shutdownNet(0);
+    for (ENetHost* host : raw) enet_host_destroy(host);
+    EXPECT_TRUE(all) << connected << " plain clients connected, " << g_rawUps << " heard, " << g_dialledUps
+                     << " dialled up";
+    EXPECT_EQ(g_dialsHeard, kDialled);
 }
 
 }  // namespace
