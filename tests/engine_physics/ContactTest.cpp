@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -180,6 +183,78 @@ TEST_F(ContactTest, DynamicBodyFallsOntoTheGroundAndTouchesIt) {
     steps(5);
     EXPECT_GT(ball->GetComponent<Rigidbody>()->velocity().y, 5.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"0 ball CollisionExit ground"}));
+}
+
+// A shell (a kinematic sphere trigger on a lone object) moved onto a tank that itself moved, turned or was
+// carried since the last step meets it in that step, however the tank got there; where the tank was
+// is empty. The tank is a long box, so a turn alone brings it under the shell.
+TEST_F(ContactTest, AShellMovedOntoATankThatMovedMeetsItInThatStep) {
+    Object::DestroyImmediate(shell);
+    Object::DestroyImmediate(wall);
+    struct Case {
+        const char* name;
+        bool dynamic, child;  // a dynamic body; the box on a child of the body's object
+        std::function<void(GameObject& tank)> change;
+        glm::vec3 onto;
+        bool meets;
+    };
+    const auto to = [](glm::vec3 p) { return [p](GameObject& tank) { tank.transform()->setPosition(p); }; };
+    const Case cases[] = {
+        {"moved far by its transform", false, false, to({20, 0, 0}), {21.5f, 0, 0}, true},
+        {"moved a little, within the box it had", false, false, to({0.3f, 0, 0}), {2.2f, 0, 0}, true},
+        {"turned",
+         false,
+         false,
+         [](GameObject& tank) {
+             tank.transform()->setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+         },
+         {0, 0, 1.5f},
+         true},
+        {"carried by its object", false, true, to({20, 0, 0}), {21.5f, 0, 0}, true},
+        {"moved by its body's move after the shell's",
+         false,
+         false,
+         [](GameObject& tank) {
+             tank.GetComponent<Rigidbody>()->MovePosition({20, 0, 0});
+         },
+         {21.5f, 0, 0},
+         true},
+        {"a dynamic body moved by its transform", true, false, to({20, 0, 0}), {21.5f, 0, 0}, true},
+        {"moved away", false, false, to({20, 0, 0}), {1.5f, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* tank = GameObject::Create("tank");
+        GameObject* hull = tank;
+        if (c.child) {
+            hull = GameObject::Create("hull");
+            hull->transform()->SetParent(tank->transform(), false);
+        }
+        hull->AddComponent<BoxCollider>()->setSize({4, 0.2f, 0.2f});
+        auto* body = tank->AddComponent<Rigidbody>();
+        body->setIsKinematic(!c.dynamic);
+        body->useGravity = false;
+        GameObject* ball = GameObject::Create("shell");
+        ball->setLayer(2);
+        ball->transform()->setPosition({0, 0, 10});
+        auto* sphere = ball->AddComponent<SphereCollider>();
+        sphere->setRadius(0.1f);
+        sphere->isTrigger = true;
+        auto* flight = ball->AddComponent<Rigidbody>();
+        flight->setIsKinematic(true);
+        auto* log = ball->AddComponent<ContactLog>();
+        log->journal = &journal;
+        log->step = &step;
+        steps(3);
+        EXPECT_TRUE(journal.empty()) << c.name;
+        flight->MovePosition(c.onto);
+        c.change(*tank);
+        steps(1);
+        const std::string enter = "0 shell TriggerEnter " + hull->name();
+        EXPECT_EQ(std::find(journal.begin(), journal.end(), enter) != journal.end(), c.meets) << c.name;
+        journal.clear();
+        Object::DestroyImmediate(ball);
+        Object::DestroyImmediate(tank);
+    }
 }
 
 // A collider whose isTrigger changes while it touches ends the old kind of contact and begins the new.

@@ -100,6 +100,73 @@ TEST_F(SyncTest, RaysFollowEveryColliderOfAnObjectAndItsLayer) {
     EXPECT_THAT(hits(1 << 2), ElementsAre(at(4.5f)));
 }
 
+// A shell (a kinematic sphere trigger on a lone object) is moved by MovePosition and changed before the
+// step makes the move: whatever the change, the step leaves the shell where the move sent it, with its
+// shape as the change left it, and the old spot empty.
+TEST_F(SyncTest, AShellChangedBeforeTheStepMovesWhereItsMoveSentIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& shell, SphereCollider& ball)> change;
+        float top;  // the height of the top of the shell a ray from above finds, or 0 for none
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, SphereCollider&) {}, 0.5f},
+        {"its radius grows", [](GameObject&, SphereCollider& ball) { ball.setRadius(1.0f); }, 1.0f},
+        {"its centre is raised",
+         [](GameObject&, SphereCollider& ball) {
+             ball.setCenter({0, 1, 0});
+         },
+         1.5f},
+        {"its object takes another layer", [](GameObject& shell, SphereCollider&) { shell.setLayer(0); },
+         0.5f},
+        {"it is turned and grown",
+         [](GameObject& shell, SphereCollider&) {
+             shell.transform()->setRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1)));
+             shell.transform()->setLocalScale(glm::vec3(2.0f));
+         },
+         1.0f},
+        {"its object takes a child",
+         [](GameObject& shell, SphereCollider&) {
+             GameObject::Create("fin")->transform()->SetParent(shell.transform(), false);
+         },
+         0.5f},
+        {"its object takes a second collider",
+         [](GameObject& shell, SphereCollider&) { shell.AddComponent<SphereCollider>()->setRadius(0.25f); },
+         0.5f},
+        {"it turns solid", [](GameObject&, SphereCollider& ball) { ball.isTrigger = false; }, 0.5f},
+        {"its collider goes", [](GameObject&, SphereCollider& ball) { Object::DestroyImmediate(&ball); },
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        GameObject* shell = GameObject::Create("shell");
+        shell->setLayer(2);
+        auto* ball = shell->AddComponent<SphereCollider>();
+        ball->isTrigger = true;
+        auto* body = shell->AddComponent<Rigidbody>();
+        body->setIsKinematic(true);
+        for (int i = 0; i < 3; ++i) frame();
+        const std::uint64_t count = shell->transform()->changeCount();
+        body->MovePosition({3, 0, 0});
+        c.change(*shell, *ball);
+        frame();
+        EXPECT_EQ(shell->transform()->position(), glm::vec3(3, 0, 0)) << c.name;
+        EXPECT_GT(shell->transform()->changeCount(), count) << c.name;
+        RaycastHit hit;
+        const auto down = [&hit](float x) {
+            return Physics::Raycast({x, 5, 0}, {0, -1, 0}, hit, 10.0f, -1, QueryTriggerInteraction::Collide);
+        };
+        EXPECT_FALSE(down(0)) << c.name;
+        if (c.top == 0) {
+            EXPECT_FALSE(down(3)) << c.name;
+        } else {
+            ASSERT_TRUE(down(3)) << c.name;
+            EXPECT_NEAR(hit.point.y, c.top, 1e-3f) << c.name;
+            EXPECT_EQ(hit.collider->gameObject(), shell) << c.name;
+        }
+        Object::DestroyImmediate(shell);
+    }
+}
+
 // A body the step moves is found where the step left it.
 TEST_F(SyncTest, RaysFindAFallingBodyWhereTheStepPutIt) {
     auto* ball = GameObject::Create("ball")->AddComponent<SphereCollider>();
