@@ -163,21 +163,6 @@ public:
         return {&localPosition_, &watcher_, &localToWorld_[3]};
     }
 
-    // For the watcher itself, which places what it watches along with the move: moves a lone root (no
-    // parent, no children) whose placement was read since its last change as setPosition does, without
-    // telling the watcher. False, with nothing done, for any other transform.
-    bool placeLoneRootUnwatched(const glm::vec3& p) {
-        if (parent_ || !children_.empty() || worldStale_) return false;
-        if (p != localPosition_) {
-            localPosition_ = p;
-            localToWorld_[3] = glm::vec4(p, 1.0f);
-            inverseStale_ = true;
-            ++changeCount_;
-        }
-        positionSet();
-        return true;
-    }
-
     // One watcher per transform, or none; whoever sets it clears it before it goes away.
     PlacementWatcher* placementWatcher() const { return watcher_; }
     void setPlacementWatcher(PlacementWatcher* watcher) { watcher_ = watcher; }

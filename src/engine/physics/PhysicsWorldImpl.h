@@ -330,12 +330,10 @@ struct PhysicsWorld::Impl {
         shapeBox(e, e.object->getWorldTransform(), lo, hi);
         refreshLeaf(e, lo, hi, lastMove);
     }
-    // The same with the shape's box at its placement in Bullet, in the tree of layer `tree` (its
-    // object's unless the caller knows the layer stayed).
-    void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove,
-                     int tree = -1) {
+    // The same with the shape's box at its placement in Bullet.
+    void refreshLeaf(ColliderEntry& e, const btVector3& lo, const btVector3& hi, const glm::vec3& lastMove) {
         btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-        if (tree < 0) tree = treeOf(e);
+        const int tree = treeOf(e);
         if (e.leaf && e.leafTree == tree && e.leafBox.Contain(box)) return;  // most moves
         changeLeaf(e, box, tree, lastMove);
     }
@@ -550,42 +548,15 @@ struct PhysicsWorld::Impl {
             return false;
         if (position == e.writtenPosition) return true;
         btTransform& xf = e.object->getWorldTransform();
-        const btVector3 origin = shapeOrigin(e, *t, position);
+        const btVector3 origin =
+            bt(e.center == glm::vec3(0.0f) ? position
+                                           : position + e.writtenRotation * (e.center * t->lossyScale()));
         xf.setOrigin(origin);
         // Only Bullet's world reads the other placement; a kinematic trigger takes it when it goes in.
         if (!e.kinematicTrigger) e.object->getInterpolationWorldTransform().setOrigin(origin);
         const glm::vec3 step = position - e.writtenPosition;
         e.writtenPosition = position;
         placeBoxes(e, xf, step);
-        return true;
-    }
-
-    // Where the shape of an entry whose rotation and scale stayed as placed lies with its object at
-    // `position`.
-    static btVector3 shapeOrigin(const ColliderEntry& e, const Transform& t, const glm::vec3& position) {
-        return bt(e.center == glm::vec3(0.0f) ? position
-                                              : position + e.writtenRotation * (e.center * t.lossyScale()));
-    }
-
-    // A body's move to `p` when its transform's one collider is a kinematic trigger (a shell in flight)
-    // on a lone root object, placed since the transform's last change and not queued since, so that its
-    // rotation, scale, layer, shape fields and isTrigger are as placed: the transform and the placement
-    // in the world are written together, without the round through the transform's watcher and the
-    // list of moved entries, where the step would place it at once all the same. False, with nothing
-    // done, for any other move.
-    bool moveAlone(Transform& t, const glm::vec3& p) {
-        auto* e = static_cast<ColliderEntry*>(t.placementWatcher());
-        if (!e || e->impl != this || !e->kinematicTrigger || !e->inWorld || !e->leaf || e->queued ||
-            e->reshaped || e->nextOnObject || e->transform != &t || !finite(p) ||
-            e->collider->isTrigger != e->trigger)
-            return false;
-        if (!t.placeLoneRootUnwatched(p)) return false;
-        if (p == e->writtenPosition) return true;
-        btTransform& xf = e->object->getWorldTransform();
-        xf.setOrigin(shapeOrigin(*e, t, p));
-        const glm::vec3 step = p - e->writtenPosition;
-        e->writtenPosition = p;
-        placeBoxes(*e, xf, step, e->leafTree);
         return true;
     }
 
@@ -630,8 +601,8 @@ struct PhysicsWorld::Impl {
     }
 
     // A shape without a body at `xf`, moved by `step`: its broadphase box (a kinematic trigger's own)
-    // and its query-tree leaf (in `tree` when given) follow.
-    void placeBoxes(ColliderEntry& e, const btTransform& xf, const glm::vec3& step, int tree = -1) {
+    // and its query-tree leaf follow.
+    void placeBoxes(ColliderEntry& e, const btTransform& xf, const glm::vec3& step) {
         btVector3 lo, hi;
         shapeBox(e, xf, lo, hi);
         if (e.kinematicTrigger) {
@@ -640,7 +611,7 @@ struct PhysicsWorld::Impl {
         } else {
             world.updateSingleAabb(e.object.get());
         }
-        refreshLeaf(e, lo, hi, step, tree);
+        refreshLeaf(e, lo, hi, step);
     }
 
     void sync(ColliderEntry& e) {

@@ -19,7 +19,7 @@ void PhysicsWorld::step(float dt) {
     // to its transform, which queues its colliders in the order of the moves, and one pass places them
     // all (a collider moved twice is placed once, where it ended). The colliders of a lone root object (a
     // shell in flight), which no other move can carry along, are placed at once, while what their move
-    // touched is still at hand; a shell's one collider with its transform in one go.
+    // touched is still at hand.
     impl_->syncChanged();
     constexpr std::size_t kAhead = 3;
     for (std::size_t i = 0; i < impl_->moves.size(); ++i) {
@@ -29,10 +29,6 @@ void PhysicsWorld::step(float dt) {
         rb->moveQueued_ = false;
         if (!rb->isActiveAndEnabled()) continue;  // kept until the body is on again
         Transform* t = rb->transform();
-        if (rb->movePosition_ && !rb->moveRotation_ && impl_->moveAlone(*t, *rb->movePosition_)) {
-            rb->movePosition_.reset();
-            continue;
-        }
         if (rb->movePosition_) t->setPosition(*rb->movePosition_);
         if (rb->moveRotation_) t->setRotation(*rb->moveRotation_);
         rb->movePosition_.reset();
