@@ -10,6 +10,7 @@
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
 #include "support/GameCommand.h"
+#include "support/RefusingPort.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -160,10 +161,9 @@ TEST(DiagnosisRun, AnUnusableFolderEndsTheRunWithOneLineNamingIt) {
 
 TEST(DiagnosisRun, AnUnreachableServerIsNamedOnTheStandardError) {
     TempDir home;
-    // The dev server's login port takes no TCP connection: no version server answers there.
-    DevServerProcess server(DEVSERVER_PATH, {});
-    ASSERT_TRUE(server.started()) << server.output();
-    const std::string address = "127.0.0.1:" + std::to_string(server.login);
+    const RefusingPort refusing;
+    ASSERT_GT(refusing.port(), 0);
+    const std::string address = "127.0.0.1:" + std::to_string(refusing.port());
     const SplitRun run = runClient(home, "--assets '" + sampleAssets() + "' --update http://" + address);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_EQ(lines(run.errors), 1u) << run.errors;

@@ -9,6 +9,7 @@
 
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
+#include "support/RefusingPort.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -121,11 +122,10 @@ TEST_F(LoginRunTest, TheSampleLevelLoadsFromTheDownloadedBundles) {
 }
 
 TEST_F(LoginRunTest, AVersionServerThatDoesNotAnswerEndsTheRunAtItsStage) {
-    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str(), "--new-guide", "1"});
-    ASSERT_TRUE(server.started()) << server.output();
-    // The login port takes no TCP connection.
+    const RefusingPort refusing;
+    ASSERT_GT(refusing.port(), 0);
     const CommandRun run =
-        runCommand(clientCommand(home, "http://127.0.0.1:" + std::to_string(server.login)));
+        runCommand(clientCommand(home, "http://127.0.0.1:" + std::to_string(refusing.port())));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: loader stage 2_2WAIT_CHECK_URL_FAILURE")) << run.output;
     EXPECT_TRUE(has(run.output, "tankclient: windows: InformWindow \"The version check failed. Retry?\""))
