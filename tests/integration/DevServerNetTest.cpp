@@ -147,7 +147,7 @@ TEST_F(DevServerNetTest, FrameThatDoesNotDecodeIsRefusedAndTheConnectionKept) {
 TEST_F(DevServerNetTest, SilentDisconnectThenFailedAttemptsStopTheNetworkWithReasonFour) {
     connectLogic();
     SharedLog log;
-    server.kill();
+    const HeldServerPorts gone = server.killAndHold();
     ASSERT_TRUE(pumpUntil([this] { return !stops.reasons.empty(); }));
     EXPECT_EQ(stops.reasons, std::vector<int>{4});
     EXPECT_EQ(log.count("NetEventHandlerDisconnect logic:127.0.0.1,port:" + std::to_string(server.logic) +

@@ -10,7 +10,7 @@
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
 #include "support/GameCommand.h"
-#include "support/RefusingPort.h"
+#include "support/HeldPort.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -161,7 +161,7 @@ TEST(DiagnosisRun, AnUnusableFolderEndsTheRunWithOneLineNamingIt) {
 
 TEST(DiagnosisRun, AnUnreachableServerIsNamedOnTheStandardError) {
     TempDir home;
-    const RefusingPort refusing;
+    const HeldPort refusing(SOCK_STREAM);
     ASSERT_GT(refusing.port(), 0);
     const std::string address = "127.0.0.1:" + std::to_string(refusing.port());
     const SplitRun run = runClient(home, "--assets '" + sampleAssets() + "' --update http://" + address);

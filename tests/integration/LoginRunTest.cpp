@@ -9,7 +9,7 @@
 
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
-#include "support/RefusingPort.h"
+#include "support/HeldPort.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST_F(LoginRunTest, TheSampleLevelLoadsFromTheDownloadedBundles) {
 }
 
 TEST_F(LoginRunTest, AVersionServerThatDoesNotAnswerEndsTheRunAtItsStage) {
-    const RefusingPort refusing;
+    const HeldPort refusing(SOCK_STREAM);
     ASSERT_GT(refusing.port(), 0);
     const CommandRun run =
         runCommand(clientCommand(home, "http://127.0.0.1:" + std::to_string(refusing.port())));

@@ -63,7 +63,7 @@ TEST(RunFailureRun, AMisspelledWindowNameFailsItsStep) {
 // Waits until the first player, in the game, sends its first request after the
 // entry, then kills the server: its clients are left to find out for
 // themselves.
-void killOnceInTheGame(DevServerProcess& server) {
+HeldServerPorts killOnceInTheGame(DevServerProcess& server) {
     const auto inTheGame = [&server] {
         const std::string& out = server.output();
         const std::size_t entered = out.find("enter game ");
@@ -72,7 +72,7 @@ void killOnceInTheGame(DevServerProcess& server) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!inTheGame() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    server.kill();
+    return server.killAndHold();
 }
 
 // A server lost under --seconds fails the run, whether the client's reconnect
@@ -87,7 +87,7 @@ TEST(RunFailureRun, ARunThatLosesItsServerExitsNonZero) {
         std::thread client([&] {
             run = runCommand(errorsOnly(gameCommand(home, server, TANKCLIENT_PATH, "--seconds 150")));
         });
-        killOnceInTheGame(server);
+        const HeldServerPorts gone = killOnceInTheGame(server);
         client.join();
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_TRUE(has(run.output, "tankclient: network stopped: reason 4 (lost)")) << run.output;
@@ -107,7 +107,7 @@ TEST(RunFailureRun, ARunThatLosesItsServerExitsNonZero) {
             run = runCommand(errorsOnly(
                 gameCommand(home, server, TANKCLIENT_PATH, "--seconds 150 --play '" + file + "'")));
         });
-        killOnceInTheGame(server);
+        const HeldServerPorts gone = killOnceInTheGame(server);
         client.join();
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_TRUE(has(run.output, "tankclient: the run ends with the logic server lost")) << run.output;

@@ -11,6 +11,14 @@
 #include <thread>
 #include <vector>
 
+#include "HeldPort.h"
+
+// The UDP ports of a server that is gone, held by the test: its clients' dials there meet silence, as
+// they would with nothing there, and no other test's server can take the ports meanwhile.
+struct HeldServerPorts {
+    HeldPort login, logic, room;
+};
+
 // tank-devserver run as a child process on free loopback ports, its output collected.
 class DevServerProcess {
 public:
@@ -79,6 +87,11 @@ public:
     }
     // Gone at once, without a word to its clients.
     void kill() { end(SIGKILL); }
+    // Gone the same way, its ports held until the value returned ends.
+    HeldServerPorts killAndHold() {
+        kill();
+        return {HeldPort(SOCK_DGRAM, login), HeldPort(SOCK_DGRAM, logic), HeldPort(SOCK_DGRAM, room)};
+    }
     // Stopped for `time`, as a stalled server is, then running on: what came meanwhile waits for it.
     void stall(std::chrono::milliseconds time) {
         if (pid_ <= 0) return;
