@@ -101,6 +101,10 @@ void UiSystem::ensureLayout() {
 void UiSystem::rebuild() {
     ++passes_;
     screenVersion_ = Screen::version();
+    for (CanvasBatch& b : batches_) {
+        b.items.clear();
+        spareItems_.emplace_back(b.canvas, std::move(b.items));
+    }
     batches_.clear();
     const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const std::vector<Canvas*> canvases = canvases_;
@@ -109,11 +113,22 @@ void UiSystem::rebuild() {
         layoutCanvas(*c);
         collect(*c->transform(), kNoBatch, screen, 1.0f, true, c->scaleFactor());
     }
+    spareItems_.clear();  // those of canvases not drawn now
     std::stable_sort(batches_.begin(), batches_.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
     // Placing children marks the layout dirty again; this pass has placed them all.
     dirty_ = false;
+}
+
+std::vector<DrawItem> UiSystem::takeSpareItems(const Canvas* canvas) {
+    for (auto& [owner, items] : spareItems_) {
+        if (owner == canvas) {
+            owner = nullptr;
+            return std::move(items);
+        }
+    }
+    return {};
 }
 
 const UiParts& UiSystem::partsOf(RectTransform& rt) {
@@ -158,6 +173,7 @@ void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, 
         b.order = c->sortingOrder();
         auto* raycaster = go.GetComponent<GraphicRaycaster>();
         b.raycast = raycaster && raycaster->enabled();
+        b.items = takeSpareItems(c);
         batches_.push_back(std::move(b));
         batch = batches_.size() - 1;
     }

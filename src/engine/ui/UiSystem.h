@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -114,11 +115,15 @@ private:
     void layoutCanvas(Canvas& canvas);
     std::vector<RaycastResult> hits(glm::vec2 p, std::size_t most);
     void collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale);
+    std::vector<DrawItem> takeSpareItems(const Canvas* canvas);
     void refreshSelectables();
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
     std::vector<CanvasBatch> batches_;
+    // The last pass's item lists, emptied, by canvas, for that canvas's batch in the next pass: a list
+    // of a few thousand items grown again from nothing on every pass takes fresh pages each time.
+    std::vector<std::pair<const Canvas*, std::vector<DrawItem>>> spareItems_;
     std::vector<std::string> sortingLayers_{"Default", "UI"};
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Input> input_;
