@@ -4,8 +4,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -15,6 +17,13 @@ inline double threadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The middle one of an odd number of samples.
+inline double median(std::vector<double> samples) {
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
 }
 
 // Processor seconds per call of `work`: the median of seven batches of `calls`, so that one slow batch
@@ -27,8 +36,7 @@ double secondsPerCall(Work&& work, int calls) {
         for (int i = 0; i < calls; ++i) work();
         batches.push_back((threadSeconds() - start) / calls);
     }
-    std::nth_element(batches.begin(), batches.begin() + 3, batches.end());
-    return batches[3];
+    return median(std::move(batches));
 }
 
 // A counter of the benchmark's processor time per iteration over a reference measured in the same run.

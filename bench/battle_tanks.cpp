@@ -256,13 +256,12 @@ void measureAgainstBare(benchmark::State& state, Level::Kind kind, double goal =
         ratios.push_back(level.step(300) / bare);
         bares.push_back(bare);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + 3, ratios.end());
-    std::nth_element(bares.begin(), bares.begin() + 3, bares.end());
     Level level(kind);
     for (auto _ : state) level.step(1);
-    state.counters["bare_step_us"] = bares[3] * 1e6;
-    state.counters["ratio_to_bare"] = ratios[3];
-    if (goal > 0) bench::Goals(state).atMost("ratio_to_bare", ratios[3], goal);
+    const double ratio = bench::median(ratios);
+    state.counters["bare_step_us"] = bench::median(bares) * 1e6;
+    state.counters["ratio_to_bare"] = ratio;
+    if (goal > 0) bench::Goals(state).atMost("ratio_to_bare", ratio, goal);
 }
 
 // One physics step with 10 remote tanks following samples (interpolation, tracks and turret sync),

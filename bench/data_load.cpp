@@ -123,9 +123,7 @@ double loadOverParse(const std::string& text) {
         parseOnce(text);
         parses.push_back(bench::threadSeconds() - start);
     }
-    std::nth_element(loads.begin(), loads.begin() + 3, loads.end());
-    std::nth_element(parses.begin(), parses.begin() + 3, parses.end());
-    return loads[3] / parses[3];
+    return bench::median(loads) / bench::median(parses);
 }
 
 // The load against the bare parse of the same text: each iteration parses once outside the timing and

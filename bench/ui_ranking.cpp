@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BenchRatio.h"
 #include "base/Services.h"
@@ -150,8 +151,9 @@ void setUp() {
 }
 
 // A ranking of 1,000 rows filled and scrolled through, as a ratio to the same with plain text rows. Both
-// sides are timed alike: the median of single passes, each side after its rows were made once (a pass
-// over the rows of the other kind makes them all anew).
+// sides are timed alike and interleaved, so that a machine that slows down or speeds up between them
+// moves both: seven rounds of a pass of each kind, each timed after a first pass that made its rows
+// (a pass over the rows of the other kind makes them all anew); the medians of the rounds count.
 void BM_RankingFillAndScroll(benchmark::State& state) {
     setUp();
     RankingList list;
@@ -165,13 +167,23 @@ void BM_RankingFillAndScroll(benchmark::State& state) {
         list.fill(ranks, game::RankPanel::kRowCell);
         list.scrollThrough(true);
     };
-    const double reference = bench::secondsPerCall(plainPass, 1);
-    const double ranking = bench::secondsPerCall(rankPass, 1);
+    const auto secondsOfSecondPass = [](const auto& pass) {
+        pass();
+        const double start = bench::threadSeconds();
+        pass();
+        return bench::threadSeconds() - start;
+    };
+    std::vector<double> references, ratios;
+    for (int round = 0; round < 7; ++round) {
+        references.push_back(secondsOfSecondPass(plainPass));
+        ratios.push_back(secondsOfSecondPass(rankPass) / references.back());
+    }
+    const double reference = bench::median(references);
     for (auto _ : state) rankPass();
     bench::reportRatio(state, "x_plain_rows", reference);
     state.counters["plain_rows_ms"] = reference * 1e3;
     state.counters["cells"] = static_cast<double>(list.panel->itemList.size());
-    bench::Goals(state).atMost("x_plain_rows", ranking / reference, 20);
+    bench::Goals(state).atMost("x_plain_rows", bench::median(ratios), 20);
 }
 
 }  // namespace
