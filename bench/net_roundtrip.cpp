@@ -41,7 +41,10 @@ const std::string& echoBytes() {
 std::mutex g_lock;
 std::condition_variable g_changed;
 long long g_peer = 0;
-int g_replies = 0;
+// Raised by the library's thread for each reply. The bench watches it rather than sleeping on a
+// condition: a second wake-up, of the bench's own thread, is neither in the echo's round trip nor in the
+// client's, whose frame loop takes its messages from a queue.
+std::atomic<int> g_replies{0};
 
 void onUp(int, long long, long long netId, const char*, int, const char*, int) {
     std::lock_guard lock(g_lock);
@@ -49,15 +52,25 @@ void onUp(int, long long, long long netId, const char*, int, const char*, int) {
     g_changed.notify_all();
 }
 void onReply(long long, long long, int, const unsigned char*, int, long long, long long) {
-    std::lock_guard lock(g_lock);
-    ++g_replies;
-    g_changed.notify_all();
+    g_replies.fetch_add(1, std::memory_order_release);
 }
 
 template <class P>
 bool waitFor(P predicate) {
     std::unique_lock lock(g_lock);
     return g_changed.wait_for(lock, std::chrono::seconds(5), predicate);
+}
+
+// Whether a reply beyond the first `before` came within five seconds.
+bool replyAfter(int before) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int spins = 0; g_replies.load(std::memory_order_acquire) <= before; ++spins) {
+        if (spins % 1024 == 0 && std::chrono::steady_clock::now() > deadline) return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();  // leaves the core's other thread its share while this one watches
+#endif
+    }
+    return true;
 }
 
 // ENet's own echo on loopback: a server thread sends back each packet it gets; `round` does one round
@@ -152,11 +165,11 @@ void BM_DevServerRoundTrip(benchmark::State& state) {
     std::int64_t echoes = 0;
     auto batchStart = Clock::now();
     for (auto _ : state) {
-        const int before = g_replies;
+        const int before = g_replies.load(std::memory_order_acquire);
         sendMsg(g_peer, 0, static_cast<int>(Commands::MSG_ITEM_BUY),
                 reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 1, 0,
                 0);
-        if (!waitFor([before] { return g_replies > before; })) state.SkipWithError("no reply");
+        if (!replyAfter(before)) state.SkipWithError("no reply");
         if (++sent % kBatch != 0) continue;
         ours += secondsSince(batchStart);
         state.PauseTiming();
