@@ -5,16 +5,23 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/check-layers.sh"
 
+# How many compiles, and how many test runs, go at once: the cores, fewer where the memory available
+# would not hold them (a compile takes up to about 768 MB, a sanitizer test run about 1.5 GB); JOBS sets
+# both.
+build_jobs=$("$root/scripts/jobs.sh" 768)
+test_jobs=$("$root/scripts/jobs.sh" 1536)
+echo "test: $build_jobs compiles and $test_jobs test runs at once"
+
 build="$root/build/asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$build_jobs"
 
 # A smaller quarantine of freed memory (64 MB, not 256) keeps each sanitizer process well under a GB:
 # the integration runs start many clients at once.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "$test_jobs" --timeout 600
 
 # Each test program once more as a whole, in shuffled order: no test may lean on another's leftovers.
 # The programs run side by side (as CTest runs their tests); each one's output is shown when it fails.
@@ -36,8 +43,8 @@ for program in "$build"/tests/test_*; do
         "$program" --gtest_shuffle --gtest_brief=1 >"$logs/$run.log" 2>&1 || status=$?
       echo "$status" >"$logs/$run.rc"
     ) &
-    # At most as many runs at once as there are cores.
-    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+    # At most as many runs at once as the first pass ran tests.
+    while [ "$(jobs -rp | wc -l)" -ge "$test_jobs" ]; do wait -n || true; done
   done
 done
 wait

@@ -33,8 +33,9 @@ protected:
     }
     void matchBoth() {
         for (LoopbackPlayer* p : {&a, &b}) {
-            const std::string team = createTeam(*p, "teamfight")->data()->teamid();
-            ready(*p, team);
+            const auto created = createTeam(*p, "teamfight");
+            ASSERT_TRUE(created && created->data()) << "no team for player " << p->id;
+            ready(*p, created->data()->teamid());
             ASSERT_TRUE(await<PrepareTeamBroadcast>(*p, C::MSG_ROOM_TEAM_PREPARE_BROADCAST));
             ASSERT_EQ(match(*p), 1);
         }
@@ -44,7 +45,8 @@ protected:
     }
     std::shared_ptr<RoomInResponse> enter(LoopbackPlayer& p) {
         p.connect(L::Room, ports->room);
-        EXPECT_TRUE(until([&] { return p.up(L::Room); }));
+        if (!until([&] { return p.up(L::Room); }))
+            throw WaitFailed("no room connection for player " + std::to_string(p.id));
         auto entered = roomIn(p, roomId);
         // The clock sync is asked for once the member is in.
         EXPECT_TRUE(await<RoomReSyncTime>(p, C::MSG_ROOM_RESYNC_TIME));

@@ -55,13 +55,15 @@ protected:
             for (LoopbackPlayer* p : players) p->service();
         });
     }
-    // The next message under `cmd`, decoded; null (and a failure) when none comes.
+    // The next message under `cmd`, decoded (null when it does not decode); the test stops with
+    // `WaitFailed` when none comes.
     template <class Message>
     std::shared_ptr<Message> await(LoopbackPlayer& p, C cmd) {
         std::optional<std::string> bytes;
-        EXPECT_TRUE(until([&] { return (bytes = p.take(cmd)).has_value(); }))
-            << "no " << game::protocol::enumName(cmd) << " for player " << p.id;
-        return bytes ? game::protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
+        if (!until([&] { return (bytes = p.take(cmd)).has_value(); }))
+            throw WaitFailed("no " + std::string(game::protocol::enumName(cmd)) + " for player " +
+                             std::to_string(p.id));
+        return game::protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes);
     }
     // The code of the logic server's reply to `p`'s request; 0 when no reply came.
     template <class Response, class Request>

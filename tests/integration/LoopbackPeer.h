@@ -35,9 +35,10 @@ public:
     template <class Message>
     std::shared_ptr<Message> await(C cmd, int seconds = 60) {
         std::optional<std::string> bytes;
-        EXPECT_TRUE(pump([&] { return (bytes = player.take(cmd)).has_value(); }, seconds))
-            << "no " << static_cast<int>(cmd);
-        return bytes ? protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
+        if (!pump([&] { return (bytes = player.take(cmd)).has_value(); }, seconds))
+            throw WaitFailed("no " + std::to_string(static_cast<int>(cmd)) + " within " +
+                             std::to_string(seconds) + " s");
+        return protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes);
     }
     template <class Response, class Request>
     std::shared_ptr<Response> ask(C cmd, Request& request) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 
 // The real-time limit of a loopback wait: long enough for a loaded machine, short enough that a hang
 // fails the test instead of the run.
@@ -19,3 +20,10 @@ inline bool pumpUntil(const std::function<bool()>& done, std::chrono::steady_clo
     }
     return true;
 }
+
+// A fixture's wait that never saw its answer. Thrown rather than returned as nothing, so that the test
+// stops there with the message (the test framework reports it as the failure) instead of going on and
+// failing later on a missing reply, or crashing on it.
+struct WaitFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
