@@ -3,13 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/AnimatorController.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/EngineError.h"
 #include "engine/GameObject.h"
 
 namespace engine {
 
+void Animator::takeController() const {
+    if (controllerTaken_ || controller.empty()) return;
+    controllerTaken_ = true;
+    try {
+        for (const auto& s : AnimatorController::load(controller)->states()) {
+            // Each animator its own copy: code may add events to a clip it plays.
+            states_.push_back({s.name, std::make_shared<AnimationClip>(*s.clip), s.layer});
+            if (layers_.size() <= static_cast<std::size_t>(s.layer)) layers_.resize(s.layer + 1);
+        }
+    } catch (const EngineError& e) {
+        Debug::LogError("animator controller " + controller + ": " + e.what());
+    }
+}
+
 void Animator::sync() const {
+    takeController();
     const std::size_t n = std::min(stateNames.size(), stateLengths.size());
     for (; synced_ < n; ++synced_) {
         const std::size_t i = synced_;
@@ -103,6 +120,8 @@ void Animator::Play(const std::string& name, int layerIndex, float normalizedTim
     l.time = normalizedTime * length;
     l.ended = false;
     noState_.clear();
+    // What the state sets holds from now, not from the next frame.
+    applyCurves(states_[i], l.time);
 }
 
 void Animator::CrossFade(const std::string& name, float seconds) {
@@ -250,6 +269,7 @@ bool Animator::conditionsHold(const Transition& t) {
 void Animator::startTransition(Layer& l, int to, float duration) {
     if (duration <= 0) {
         l.current = to, l.next = -1, l.time = 0, l.ended = false;
+        applyCurves(states_[to], 0);
         return;
     }
     l.next = to, l.nextTime = 0, l.fade = 0, l.fadeLength = duration;
@@ -265,12 +285,24 @@ void Animator::fireEvents(const State& s, float from, float to) {
                                       SendMessageOptions::DontRequireReceiver);
 }
 
+void Animator::applyCurves(const State& state, float time) {
+    if (!state.clip) return;
+    for (const AnimationCurve& curve : state.clip->curves())
+        if (!curve.apply(*gameObject(), time) && !warnedCurve_) {
+            warnedCurve_ = true;
+            Debug::LogWarning("animator of " + gameObject()->name() + ": state " + state.name + " sets " +
+                              AnimationCurve::nameOf(curve.property) + " of \"" + curve.path +
+                              "\", which has none");
+        }
+}
+
 void Animator::advance(int index, float dt, std::vector<std::string>& ended) {
     Layer& l = layers_[index];
     if (l.current < 0) return;
     const State s = states_[l.current];
     const float length = s.clip ? s.clip->length : 0;
     const float before = l.time;
+    const bool wasEnded = l.ended;
     l.time += dt;
     if (s.clip && s.clip->loop && length > 0) {
         // Each pass over the clip calls its events; a long frame calls each at most once per pass.
@@ -288,11 +320,15 @@ void Animator::advance(int index, float dt, std::vector<std::string>& ended) {
             ended.push_back(s.name);
         }
     }
+    // A state that has ended no longer holds its values: the object's code may change them.
+    const bool loops = s.clip && s.clip->loop;
+    if (!wasEnded || loops) applyCurves(s, loops ? l.time : std::min(l.time, length));
     if (l.next >= 0) {
         l.nextTime += dt;
         l.fade += dt;
         if (l.fade >= l.fadeLength) {
             l.current = l.next, l.time = l.nextTime, l.next = -1, l.ended = false;
+            applyCurves(states_[l.current], l.time);
         }
         return;
     }

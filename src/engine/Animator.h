@@ -13,8 +13,9 @@ namespace engine {
 
 // A state machine of named states, each playing a clip, on one or more layers. Parameters (int, float,
 // bool, trigger) drive the transitions; a clip's events call methods on the object as its time passes
-// them; a state that does not loop ends once, telling the end listeners its name. A state that is not
-// declared has no clip and never ends.
+// them, and its curves set their properties from the moment it plays until it ends (a looping state
+// keeps setting them); a state that does not loop ends once, telling the end listeners its name. A
+// state that is not declared has no clip and never ends.
 class Animator : public Component {
 public:
     enum class ParameterType { Int, Float, Bool, Trigger };
@@ -41,6 +42,9 @@ public:
         bool valid() const { return !name.empty(); }
     };
 
+    // The controller document whose states come first (see AnimatorController); the lists below add
+    // states or replace one of the same name.
+    std::string controller;
     std::vector<std::string> stateNames;      // from scene data, paired with stateLengths
     std::vector<float> stateLengths;          // seconds
     std::vector<int> stateLoops;              // non-zero: the state's clip loops
@@ -94,7 +98,8 @@ public:
     void Update() override;
 
     static void describe(TypeBuilder<Animator>& t) {
-        t.field("stateNames", &Animator::stateNames)
+        t.field("controller", &Animator::controller)
+            .field("stateNames", &Animator::stateNames)
             .field("stateLengths", &Animator::stateLengths)
             .field("stateLoops", &Animator::stateLoops)
             .field("stateLayers", &Animator::stateLayers)
@@ -134,6 +139,10 @@ private:
     StateInfo info(int state, float time) const;
     void advance(int layerIndex, float dt, std::vector<std::string>& ended);
     void fireEvents(const State& state, float from, float to);
+    // Sets the state's curves to their values at `time` (seconds into the state).
+    void applyCurves(const State& state, float time);
+    // The controller's states, once.
+    void takeController() const;
     void sendEndEvent(const std::string& state);
     bool conditionsHold(const Transition& t);
     void startTransition(Layer& l, int to, float duration);
@@ -141,6 +150,8 @@ private:
     mutable std::vector<State> states_;
     mutable std::vector<Layer> layers_;
     mutable std::size_t synced_ = 0;
+    mutable bool controllerTaken_ = false;
+    bool warnedCurve_ = false;
     std::size_t parametersSynced_ = 0;
     std::vector<Transition> transitions_;
     std::map<std::string, Parameter> parameters_;
