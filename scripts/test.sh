@@ -29,12 +29,25 @@ ctest --output-on-failure --parallel "$test_jobs" --timeout 600
 # program runs as eight shards, each shuffled.
 logs=$(mktemp -d)
 runs=()
+# An integration shard runs two or three sanitizer processes at a time (clients, dev server, room-bot):
+# it takes two of the slots, as its tests do in the first pass.
+declare -A slots_of=()
+used_slots() {
+  local used=0 pid
+  for pid in $(jobs -rp); do used=$((used + ${slots_of[$pid]:-1})); done
+  echo "$used"
+}
 for program in "$build"/tests/test_*; do
   [ -x "$program" ] && [ -f "$program" ] || continue
   name=$(basename "$program")
   shards=1
-  [ "$name" = test_integration ] && shards=8
+  slots=1
+  [ "$name" = test_integration ] && shards=8 && slots=2
   for ((shard = 0; shard < shards; shard++)); do
+    # At most as many slots taken at once as the first pass had; a run always starts when none is going.
+    while [ "$(jobs -rp | wc -l)" -gt 0 ] && [ $(($(used_slots) + slots)) -gt "$test_jobs" ]; do
+      wait -n || true
+    done
     run="$name.$shard"
     runs+=("$run")
     (
@@ -43,8 +56,7 @@ for program in "$build"/tests/test_*; do
         "$program" --gtest_shuffle --gtest_brief=1 >"$logs/$run.log" 2>&1 || status=$?
       echo "$status" >"$logs/$run.rc"
     ) &
-    # At most as many runs at once as the first pass ran tests.
-    while [ "$(jobs -rp | wc -l)" -ge "$test_jobs" ]; do wait -n || true; done
+    slots_of[$!]=$slots
   done
 done
 wait
