@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "net/Player.h"
+#include "net/PlayerModules.h"
 #include "protocol/account_items/user.h"
 #include "protocol/room/room_reward.h"
 #include "protocol/room/room_snapshot.h"
@@ -343,10 +344,27 @@ Cell* rowFromTemplate(const char* name, const char* objectName = "item&0") {
     return cell;
 }
 
+// Module services that keep the friend applications sent.
+struct ApplyingModules : PlayerModules {
+    explicit ApplyingModules(std::vector<std::int64_t>& to) : applied(to) {}
+    void sevFriendApplyRequest(std::int64_t guid) override { applied.push_back(guid); }
+    std::vector<std::int64_t>& applied;
+};
+struct ApplyingModulesFactory : PlayerModulesFactory {
+    explicit ApplyingModulesFactory(std::vector<std::int64_t>& to) : applied(to) {}
+    std::unique_ptr<PlayerModules> create() override { return std::make_unique<ApplyingModules>(applied); }
+    std::vector<std::int64_t>& applied;
+};
+
 // The ranked row: the own row light with black texts, a member of the other team in the enemy colours,
 // an empty place invisible; the same member again keeps what was drawn; the add-friend image only once
-// the room is over and never to a computer member, whose control is switched off without sending.
+// the room is over, also to a computer member, whose press switches the control off without applying.
 TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriendshipAfterTheBattle) {
+    std::vector<std::int64_t> applied;
+    const auto user = Player::instance().user;
+    Player::instance().plyLogout();
+    Services::current().provide<PlayerModulesFactory>(std::make_shared<ApplyingModulesFactory>(applied));
+    Player::instance().user = user;
     openRoom();
     RoomCaster& room = services().room;
     auto* cell = rowFromTemplate<FightingResultRankCommon3>("FightingResultRankCommon3");
@@ -370,12 +388,20 @@ TEST_F(ResultWindowTest, ARankedRowColoursByTeamHidesAnEmptyPlaceAndOffersFriend
     cell->groupMark->setColor({0, 1, 0, 1});
     cell->itemRefresh(FightingResultItemData(1, enemy, false, false, false, false));
     EXPECT_EQ(cell->groupMark->color(), glm::vec4(0, 1, 0, 1));  // the same member: not redrawn
-    // A computer tank is offered no friendship, and a press takes no application.
+    // A computer tank's add-friend image shows too; its press only switches the control off.
     enemy->set_controlby(1);
     cell->FocusUpdate();
-    EXPECT_FALSE(cell->focusImg->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->focusImg->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->focusBtn->interactable());
     cell->FocusBtn();
     EXPECT_FALSE(cell->focusBtn->interactable());
+    EXPECT_TRUE(applied.empty());
+    cell->FocusUpdate();
+    EXPECT_FALSE(cell->focusBtn->interactable());  // left as the press set it
+    enemy->set_controlby(0);
+    cell->FocusUpdate();
+    cell->FocusBtn();
+    EXPECT_EQ(applied, std::vector<std::int64_t>{2002});
 
     RoomCaster::roomState = RoomCaster::RoomState::IN;
     cell->FocusUpdate();

@@ -84,12 +84,15 @@ void FightingResultRankCell::warnKillblood(const protocol::RoomUser& member) {
 void FightingResultRankCell::FocusUpdate() {
     if (!userInfo || !focusImg) return;
     Player* player = Player::current();
-    // A computer tank (driven by some client) is offered no friendship at all.
     const bool hide = RoomCaster::isValidRoomState() || !player || lastUserId == results::myId() ||
-                      userInfo->controlby() != 0 || player->modules().isFocusedFriend(lastUserId);
+                      player->modules().isFocusedFriend(lastUserId);
     focusImg->gameObject()->SetActive(!hide);
     if (hide || !focusBtn) return;
-    focusBtn->setInteractable(!player->modules().ApplyFriendListContains(lastUserId));
+    // A computer tank's control keeps its state: a press switches it off without applying.
+    if (player->modules().ApplyFriendListContains(lastUserId))
+        focusBtn->setInteractable(false);
+    else if (userInfo->controlby() == 0)
+        focusBtn->setInteractable(true);
 }
 
 void FightingResultRankCell::FocusBtn() {
