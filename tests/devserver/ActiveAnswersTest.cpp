@@ -50,10 +50,11 @@ TEST_F(ActiveAnswersTest, TheScheduleRunsEndsSoonAndStartsLater) {
     EXPECT_GT(byId["battlebonus"]->start(), now);
     EXPECT_EQ(byId["monthsign"]->endtime(), 0);
     // The enter-game data holds the same schedule, the activity records and the quests: a new player
-    // has won nothing yet, and the level quests count the level.
+    // has won nothing yet, an achievement chain shows its first step, and the level quests count the level.
     EXPECT_EQ(state(me)->activecfgs().size(), reply->data()->activecfgs().size());
     ASSERT_TRUE(state(me)->quest());
     EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_first_win\":0"), std::string::npos);
+    EXPECT_EQ(text(state(me)->quest()->schedule()).find("q_ten_wins"), std::string::npos);
     EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_daily_fight\":0"), std::string::npos);
     EXPECT_NE(text(state(me)->quest()->schedule()).find("\"q_lv3\":5"), std::string::npos);
 }

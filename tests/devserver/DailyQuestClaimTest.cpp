@@ -46,5 +46,18 @@ TEST_F(DailyQuestClaimTest, AFinishedDailyQuestPaysOnceAndEveryOtherClaimIsRefus
     }
 }
 
+// An achievement chain opens one step at a time: claiming the first victory opens the ten victories with
+// the one win so far, which is then short of its target; a step already listed is not opened again.
+TEST_F(DailyQuestClaimTest, ClaimingAnAchievementStepOpensTheNextWithTheCountSoFar) {
+    auto quest = stack->states().get(me.id)->quest();
+    quest->set_schedule(R"({"q_first_win":1})");
+    EXPECT_EQ(claim("q_first_win"), 1);
+    EXPECT_EQ(text(quest->schedule()), R"({"q_first_win":1,"q_ten_wins":1})");
+    EXPECT_EQ(claim("q_ten_wins"), 5);
+    quest->set_schedule(R"({"q_first_win":1,"q_ten_wins":10,"q_hundred_wins":40})");
+    EXPECT_EQ(claim("q_ten_wins"), 1);
+    EXPECT_NE(text(quest->schedule()).find("\"q_hundred_wins\":40"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -115,7 +115,8 @@ TEST(EndOfBattleRun, ABossRoomRanksTheDamageAndTenKillsShowTheStreakNotice) {
 // A new guest's quest and achievement windows offer nothing to claim; after a won battle against a
 // computer tank the quest window lists the won battle's quest first with its claim button and the
 // battles and kills counted; one claim (of two clicks) is paid once and the row moves to the end as
-// claimed. The achievement window then shows the first victory to claim and the star total.
+// claimed. The achievement window then shows the first victory to claim and the star total; its claim
+// puts the ten victories in its place with the one win counted and the first star lit.
 TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--room-size", "1", "--room-bots", "1",
                                              "--robot-health", "1", "--room-seconds", "10"});
@@ -126,9 +127,10 @@ TEST(EndOfBattleRun, TheQuestWindowClaimsAFinishedQuestOnce) {
     EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
     expectPng(home, "quests.png", run.output);
     expectPng(home, "achievements.png", run.output);
-    EXPECT_EQ(count(run.output, "actionId = MSG_QUEST_GET_REWARD,"), 1u) << run.output;
+    expectPng(home, "achievements-next.png", run.output);
+    EXPECT_EQ(count(run.output, "actionId = MSG_QUEST_GET_REWARD,"), 2u) << run.output;
     const std::string& log = server.output();
-    EXPECT_EQ(count(log, "MSG_QUEST_GET_REWARD (1100)"), 1u) << log;
+    EXPECT_EQ(count(log, "MSG_QUEST_GET_REWARD (1100)"), 2u) << log;
 }
 
 }  // namespace

@@ -47,6 +47,28 @@ bool pay(const InventoryData& data, PlayerLedger& ledger, const std::string& rew
     return true;
 }
 
+namespace {
+
+// A chain's next step opens once the step before it is claimed, with the count reached so far.
+void openNextStep(const InventoryData& data, game::protocol::Quest& quest, const json::object* row,
+                  const std::string& questNo, std::int64_t done,
+                  const std::vector<game::protocol::SocialRecordTexts::Progress>& progress,
+                  const std::vector<std::string>& completed) {
+    const auto next = listOf(field(row, "nextid"));
+    if (next.empty()) return;
+    const std::string nextNo = textOf(next.front());
+    const bool known =
+        std::any_of(progress.begin(), progress.end(), [&](const auto& p) { return p.questNo == nextNo; }) ||
+        std::find(completed.begin(), completed.end(), nextNo) != completed.end();
+    if (nextNo == questNo || known || !data.row("quest", nextNo)) return;
+    json::object schedule;
+    for (const auto& p : progress) schedule[p.questNo] = p.count;
+    schedule[nextNo] = done;
+    quest.set_schedule(json::serialize(schedule));
+}
+
+}  // namespace
+
 QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const std::string& questNo,
                         bool reached) {
     using game::protocol::SocialRecordTexts;
@@ -72,6 +94,7 @@ QuestFinish finishQuest(const InventoryData& data, PlayerLedger& ledger, const s
     std::string list;
     for (const auto& no : completed) list += (list.empty() ? "\"" : ",\"") + no + "\"";
     quest->set_completed("[" + list + "]");
+    openNextStep(data, *quest, row, questNo, done, progress, completed);
     // A finished daily quest counts towards the quests of all the day's quests.
     if (rowText(row, "showtype") == "daily")
         countQuests(data, *quest, [](const std::string& type) { return type == "dailyfinish" ? 1 : 0; });

@@ -130,9 +130,9 @@ void ActiveSeeds::seed(EnterGameResponse::Data& data, std::int64_t accountId) co
     quest->set_id(accountId);
     std::string schedule;
     // A new player has fought no battle yet: only the level quests count what the player has (level 5).
+    // A chain of achievements starts at its first step; claiming a step opens the next.
     for (const auto& [questNo, progress] : {std::pair{"q_victory_chest", 0},
                                             {"q_first_win", 0},
-                                            {"q_ten_wins", 0},
                                             {"q_lv3", 5},
                                             {"q_lv5", 5},
                                             {"q_daily_fight", 0},
