@@ -34,9 +34,8 @@ std::string fill(bool useOriginal, std::string_view builtIn, const char* key,
     return useOriginal ? formatComposite(builtIn, values) : formatComposite(localized(key), values);
 }
 
-// A count of whole days: "1 day" for one, the plural pattern for any other count.
 std::string wholeDays(int days) {
-    return formatComposite(localized(days == 1 ? "ui_time_format_d1" : "ui_time_format_d"), {plain(days)});
+    return formatComposite(localized("ui_time_format_d"), {plain(days)});
 }
 
 }  // namespace

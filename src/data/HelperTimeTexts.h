@@ -42,7 +42,7 @@ struct HelperTimeTexts {
                                                        std::string_view timeFormat, bool zeroValid,
                                                        int validFormatMaxCount);
     static std::string hlpGetPassTimeFormat(int seconds);
-    // How long an offer lasts: whole days from a day on ("1 day", "7 days"), else whole hours.
+    // How long an offer lasts: whole days from a day on, else whole hours.
     static std::string hlpGetValidTimeString(int seconds);
 
     static std::int64_t hlpGetSeconds();  // the millisecond clock in whole seconds

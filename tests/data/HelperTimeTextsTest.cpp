@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         Localization::Set("en", Localization::Dictionary{
                                     {"ui_time_format_d", "{0}d"},
-                                    {"ui_time_format_d1", "{0} day"},
                                     {"ui_time_format_dh", "{0}d{1}h"},
                                     {"ui_time_format_h", "{0}h"},
                                     {"ui_time_format_m", "{0}m{1}s"},
@@ -82,8 +81,7 @@ TEST_F(HelperTimeTextsTest, BuiltInCountdowns) {
 
 TEST_F(HelperTimeTextsTest, LocalisedCountdowns) {
     using H = HelperTimeTexts;
-    EXPECT_EQ(H::hlpGetCountDownTimeStringD(86400, true),
-              "1 day");  // whole days: localised whatever is asked
+    EXPECT_EQ(H::hlpGetCountDownTimeStringD(86400, true), "1d");  // whole days: localised whatever is asked
     EXPECT_EQ(H::hlpGetCountDownTimeStringD(90000, false), "01d01h");
     EXPECT_EQ(H::hlpGetCountDownTimeStringHMS(3661, false), "ui_time_format_hms[01]");
     EXPECT_EQ(H::hlpGetCountDownTimeStringDHM(90060), "01d01h01m");
@@ -96,20 +94,24 @@ TEST_F(HelperTimeTextsTest, LocalisedCountdowns) {
     EXPECT_EQ(H::hlpGetPassTimeFormat(90000), "ui_day_pass[01]");
 }
 
-// The countdown of whole days and the offer length share one singular/plural choice.
-TEST_F(HelperTimeTextsTest, DayCountsInSingularAndPlural) {
+// One day and many read the one day pattern, in the countdown, the offer length and the mask alike.
+TEST_F(HelperTimeTextsTest, DayCountsReadOnePattern) {
     using H = HelperTimeTexts;
     const struct {
         int seconds;
-        std::string countdown, valid;
+        std::string countdown, valid, masked;
     } cases[] = {
-        {86400, "1 day", "1 day"},         {2 * 86400, "2d", "2d"}, {7 * 86400, "7d", "7d"},
-        {86399, "01d00h", "23h"},  // just under a day: the hours round up; the offer shows hours
-        {86400 + 3600, "01d01h", "1 day"},
+        {86400, "1d", "1d", "1d"},
+        {2 * 86400, "2d", "2d", "2d"},
+        {86399, "01d00h", "23h", "23h3599s"},  // just under a day: the countdown's hours round up
+        {82800, "00d23h", "23h", "23h"},
+        {86400 + 3600, "01d01h", "1d", "1d1h"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(H::hlpGetCountDownTimeStringD(c.seconds, false), c.countdown) << c.seconds;
         EXPECT_EQ(H::hlpGetValidTimeString(c.seconds), c.valid) << c.seconds;
+        EXPECT_EQ(H::hlpGetCountDownTimeFormatString(c.seconds, false, "%d%h", false, 2), c.masked)
+            << c.seconds;
     }
 }
 

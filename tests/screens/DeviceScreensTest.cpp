@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTypes.h"
+#include "helpers/HelperUtils.h"
 #include "protocol/account_items/equip_messages.h"
 #include "protocol/account_items/item.h"
 #include "protocol/account_items/skin.h"
@@ -171,6 +172,20 @@ TEST_F(DeviceScreensTest, ARefilledCoatingCellCountsTheNewCoatingsTime) {
     Localization::Set("", Localization::Dictionary{});
 }
 
+// A consumable's cell reads its description filled with the item's buff value, as the buff sheet does.
+TEST_F(DeviceScreensTest, AConsumablesCellFillsItsDescriptionsValue) {
+    Localization::Set("en", Localization::Dictionary{{"item_desp_4003", "Hidden for {0} s."}});
+    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
+                                             "/assets/sample/Prefab/UI/Panel/DeviceItem.json");
+    auto* cell = go ? go->GetComponent<DeviceItem>() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    cell->itemRefresh(DeviceItem::Entry{0, DataAccessor::instance().shopGetData()->datGetShopInfo("s4003")});
+    EXPECT_EQ(cell->equipNameLabel->text(), HelperUtils::hlpGetItemDesc("4003"));
+    EXPECT_EQ(cell->equipNameLabel->text().find("{0}"), std::string::npos);
+    EXPECT_NE(cell->equipNameLabel->text(), "Hidden for 0 s.");
+    Localization::Set("", Localization::Dictionary{});
+}
+
 TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
     const std::vector<std::pair<std::string, bool>> listed = {
         {"3005", false}, {"3006", true}, {"3007", false}};
@@ -193,8 +208,7 @@ TEST(DeviceCoatingSelectionTest, ARequestedCoatingWinsWhereverItIsListed) {
 }
 
 TEST(DeviceTextsTest, BadgesAndCountdownsReadAsTheCellsShowThem) {
-    Localization::Set("en", Localization::Dictionary{{"ui_time_format_d", "{0} days"},
-                                                     {"ui_time_format_d1", "{0} day"},
+    Localization::Set("en", Localization::Dictionary{{"ui_time_format_d", "{0} d"},
                                                      {"ui_forever", "Forever"},
                                                      {"ui_time_format_h", "{0} hours"},
                                                      {"ui_time_format_dh", "{0}d {1}h"},
@@ -207,13 +221,12 @@ TEST(DeviceTextsTest, BadgesAndCountdownsReadAsTheCellsShowThem) {
     EXPECT_EQ(DeviceItem::leftText(86401), "01d 00h 00m");
     EXPECT_EQ(DeviceWindowOther::superWeaponLeft(86400), "01d 00h");
     EXPECT_EQ(DeviceWindowOther::superWeaponLeft(86399), "24h 00m");
-    // A super weapon's offer, a renewal option and a shop row read one length alike: one day in the
-    // singular, hours below a day.
+    // A super weapon's offer, a renewal option and a shop row read one length alike: whole days from a
+    // day on, hours below a day.
     const struct {
         int seconds;
         const char* text;
-    } lengths[] = {
-        {172799, "1 day"}, {86400, "1 day"}, {172800, "2 days"}, {86399, "23 hours"}, {3599, "0 hours"}};
+    } lengths[] = {{172799, "1 d"}, {86400, "1 d"}, {172800, "2 d"}, {86399, "23 hours"}, {3599, "0 hours"}};
     for (const auto& l : lengths) {
         EXPECT_EQ(SuperWeaponItem::validityText(l.seconds), l.text) << l.seconds;
         EXPECT_EQ(EquipOverTimeItem::durationText(l.seconds, true), l.text) << l.seconds;

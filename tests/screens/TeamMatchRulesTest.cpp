@@ -547,10 +547,9 @@ TEST_F(LobbyShelf, AStealthItemTakenOnTheShelfFillsASlotAndGivenBackThereClearsT
     EXPECT_FALSE(s().itmHandle.itmIsTokenFightItem("s4003"));
 }
 
-// A super weapon's offer reads its length as the shop rows do: one day in the singular, hours below a day.
-TEST_F(LobbyShelf, ASuperWeaponOfferReadsItsLengthInDaysOrHoursOneDayInTheSingular) {
-    Localization::Set("en", {{"ui_time_format_d", "{0} days"},
-                             {"ui_time_format_d1", "{0} day"},
+// A super weapon's offer reads its length as the shop rows do: whole days from a day on, hours below a day.
+TEST_F(LobbyShelf, ASuperWeaponOfferReadsItsLengthInDaysOrHours) {
+    Localization::Set("en", {{"ui_time_format_d", "{0} d"},
                              {"ui_time_format_h", "{0} hours"},
                              {"equip_name_2600", "Air strike"}});
     lobby->closeFriendPanel();
@@ -564,9 +563,9 @@ TEST_F(LobbyShelf, ASuperWeaponOfferReadsItsLengthInDaysOrHoursOneDayInTheSingul
     const struct {
         int seconds;
         const char* name;
-    } lengths[] = {{86400, "Air strike ( 1 day )"},
-                   {172799, "Air strike ( 1 day )"},
-                   {604800, "Air strike ( 7 days )"},
+    } lengths[] = {{86400, "Air strike ( 1 d )"},
+                   {172799, "Air strike ( 1 d )"},
+                   {604800, "Air strike ( 7 d )"},
                    {86399, "Air strike ( 23 hours )"},
                    {3600, "Air strike ( 1 hours )"}};
     for (const auto& l : lengths) {

@@ -133,7 +133,8 @@ void DeviceItem::itemRefresh(const std::any& value) {
     const std::string type = HelperUtils::hlpGetItemType(*itemNo);
     setText(equipNamesuffixLabel, "");
     if (type == "itm_type_in_consume" || type == "itm_type_user_consume" || type == "itm_type_out_consume") {
-        setText(equipNameLabel, Localization::Get(data.itmGetData()->datGetItemDesc(*itemNo)));
+        // The description's "{0}" is the item's buff value, as in every item text.
+        setText(equipNameLabel, HelperUtils::hlpGetItemDesc(*itemNo));
         if (!same) {
             loadIcon(equipIconImg, "icon_item", data.itmGetData()->datGetItemIcon(*itemNo).value_or(""));
             show(isEquipIconImg, false);
