@@ -93,7 +93,7 @@ TEST_F(PaneClaimsTest, ACompleteLetterGroupPaysOnceAndUsesItsLetters) {
     EXPECT_EQ(codeOf<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim), 5);
     EXPECT_EQ(state()->user()->crystal(), crystal);
     // A veteran's letters (the wheel's letter slot is drawn by chance): one of each group.
-    recordOf("collectletters")->set_optioninfo(R"({"collects":{"10001":1,"10002":1}})");
+    recordOf("collectletters")->set_optioninfo(R"({"collects":{"10011":1,"10012":1}})");
     const auto paid = ask<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim);
     ASSERT_TRUE(paid && paid->responseBase());
     EXPECT_EQ(paid->responseBase()->code(), 1);
@@ -101,7 +101,7 @@ TEST_F(PaneClaimsTest, ACompleteLetterGroupPaysOnceAndUsesItsLetters) {
     EXPECT_EQ(paid->responseBase()->change()->active().size(), 1u);
     EXPECT_GT(state()->user()->crystal(), crystal);
     // The one-letter group is used up; the letter of the two-letter group stays.
-    EXPECT_EQ(recordOf("collectletters")->optioninfo(), R"({"collects":{"10001":1}})");
+    EXPECT_EQ(recordOf("collectletters")->optioninfo(), R"({"collects":{"10011":1}})");
     EXPECT_EQ(codeOf<GetCollectRewardResponse>(C::MSG_ACTIVE_GET_COLLECT_REWARD, claim), 4);
 }
 

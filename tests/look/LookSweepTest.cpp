@@ -238,7 +238,7 @@ std::vector<Scene> scenes() {
                                               {"2600", 1, 86400},
                                               {"5002", 1, 0},
                                               {"8002", 1, -1},
-                                              {"10001", 1, 0}},
+                                              {"10011", 1, 0}},
                                              Localization::Get("ui_getitem_title"));
          }},
         // As the scripts open it from the property window: on the gun a new player drives.

@@ -15,6 +15,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "helpers/HelperRewards.h"
 #include "net/Player.h"
 #include "protocol/codec/commands.h"
 #include "protocol/room/room_type_list.h"
@@ -38,6 +39,7 @@
 #include "screens/activity/VictoryChest.h"
 #include "services/room_team/RoomTeam.h"
 #include "ui/ContentTitleWindow.h"
+#include "ui/GetItem.h"
 #include "ui/ItemPanel.h"
 
 namespace game {
@@ -132,43 +134,69 @@ TEST_F(ActivityEventsTest, TheWheelStopsOnTheSlotThatBringsTheWonEntryUnderThePo
     EXPECT_EQ(won.left, -1);
 }
 
-TEST_F(ActivityEventsTest, ASpinSendsOnceAndTurnsToTheServersReward) {
+TEST_F(ActivityEventsTest, AWheelHiddenAtOpeningShowsItsRewardsFromTheAnswerUntilTheNextTurnIsReady) {
     TurntableWindow* w = wheel(0, "650");
     ASSERT_TRUE(w);
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (const auto& slot : w->rewardobjs) out.push_back(active(slot));
+        return out;
+    };
+    const std::vector<bool> none(8, false), all(8, true);
     EXPECT_EQ(textOf(w->Des), "2/2");
     ASSERT_TRUE(active(w->CanPlayBtn));
-    // The slots show their rewards from the opening on.
-    for (const auto& slot : w->rewardobjs) EXPECT_TRUE(active(slot));
-    EXPECT_FALSE(textOf(w->rewardcount[1]).empty());
+    EXPECT_EQ(shown(), none) << "a wheel hidden at opening";
     w->GetReward();
     w->GetReward();
     EXPECT_EQ(sentOf(C::MSG_ACTIVE_GET_DAYONLINE_REWARD), 1u);
     EXPECT_FALSE(w->iscanclose);
-    EXPECT_EQ(textOf(w->Des), "2/2") << "no answer yet";
-    for (const auto& slot : w->rewardobjs) EXPECT_TRUE(active(slot));
-    // Entry 1 of the eight (20 crystals) stops on slot 8 and lights its own slot; the answer's record
-    // counts the spin while the wheel turns.
+    EXPECT_EQ(shown(), none);
+    // Entry 1 of the eight (20 crystals) stops on slot 8 and lights its own slot. The answer's record
+    // has taken the spin, but the count says so only once the popup shows.
     act().ActiveUpdate({record("dayonline", 1, "r_turntable", "650")}, std::nullopt);
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_ONLINE_REWARD), std::string("crystal_20_0_-1"),
                          false);
-    EXPECT_EQ(textOf(w->Des), "1/2");
+    EXPECT_EQ(shown(), all);
+    EXPECT_FALSE(textOf(w->rewardcount[1]).empty());
+    EXPECT_EQ(textOf(w->Des), "2/2");
     EXPECT_EQ(w->stopidx, 8);
-    EXPECT_TRUE(active(w->rewardobjs[1]));
     w->stopcallback();
     EXPECT_TRUE(w->rewardyellow[1]->enabled());
+    EXPECT_EQ(textOf(w->Des), "2/2");
     wait(0.6);
     EXPECT_TRUE(UIManager::UIMGetOpened("GetItemWindow"));
     EXPECT_TRUE(w->iscanclose);
+    EXPECT_EQ(textOf(w->Des), "1/2");
+    // The next turn counts down (to 1800 s online) with the rewards still on the wheel; they go once it
+    // is ready.
+    EXPECT_TRUE(active(w->limittimepart));
+    EXPECT_EQ(shown(), all);
+    act().ActiveUpdate({record("dayonline", 1, "r_turntable", "1800")}, std::nullopt);
+    wait(1.1);
+    EXPECT_TRUE(active(w->CanPlayBtn));
+    EXPECT_EQ(shown(), none);
 }
 
 TEST_F(ActivityEventsTest, ALetterLandsOnTheCollectSlotAndAnUnknownRewardOnNone) {
     TurntableWindow* w = wheel(0, "650");
     ASSERT_TRUE(w);
     w->GetReward();
-    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_ONLINE_REWARD), std::string("10001_1_0_-1"),
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_ONLINE_REWARD), std::string("10011_1_0_-1"),
                          false);
     EXPECT_EQ(w->stopidx, 2);  // the "collect" entry is the last of the eight
-    EXPECT_EQ(w->itemno, "10001");
+    EXPECT_EQ(w->itemno, "10011");
+    // The popup shows the letter itself, by the letters' picture, and no item of the same number.
+    w->stopcallback();
+    wait(0.6);
+    auto* popup = UIManager::UIMGetOpened("GetItemWindow");
+    ASSERT_TRUE(popup);
+    const auto rows = popup->GetComponentsInChildren<GetItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(textOf(rows[0]->itemNameCount), "\u00d71");
+    const RewardDescription shown = HelperRewards::describe(w->itemno, 1, 0);
+    EXPECT_EQ(shown.sourcekey, "icon_collect");
+    EXPECT_EQ(shown.iconname, std::optional<std::string>("letter_t"));
+    UIManager::UIMCloseWindow("GetItemWindow", false, false);
 
     UIManager::UIMCloseWindow(TurntableWindow::kName, false, false);
     frame();
@@ -230,13 +258,13 @@ TEST_F(ActivityEventsTest, AnItemRowShowsItsCountAtOnceOnWhiteAndADriverRowWaits
 }
 
 TEST_F(ActivityEventsTest, HeldLettersFillTheirOccurrencesInLayoutOrder) {
-    act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10001":1}})")}, std::nullopt);
+    act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10011":1}})")}, std::nullopt);
     auto* page = pane<ChristmasWindow>("ChristmasPart");
     ASSERT_TRUE(page);
     std::vector<bool> marks;
     page->TapRefresh("collectletters", [&](bool on) { marks.push_back(on); });
     auto* root = page->lettersRoot.get();
-    ASSERT_EQ(root->childCount(), 3);  // 10001 twice, 10002 once
+    ASSERT_EQ(root->childCount(), 3);  // 10011 twice, 10012 once
     std::vector<bool> shown;
     for (int i = 0; i < root->childCount(); ++i)
         shown.push_back(root->GetChild(i)->gameObject()->GetComponent<LetterItem>()->img->enabled());
@@ -246,7 +274,7 @@ TEST_F(ActivityEventsTest, HeldLettersFillTheirOccurrencesInLayoutOrder) {
     EXPECT_FALSE(active(page->getBtnObj));
     EXPECT_EQ(marks, (std::vector<bool>{false}));
     // The one-letter group complete: the claim button shows, and a second press sends nothing more.
-    act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10001":1,"10002":1}})")}, std::nullopt);
+    act().ActiveUpdate({record("collectletters", 0, R"({"collects":{"10011":1,"10012":1}})")}, std::nullopt);
     page->TapRefresh("collectletters", [&](bool on) { marks.push_back(on); });
     EXPECT_TRUE(page->IsBtnShow);
     EXPECT_TRUE(active(page->getBtnObj));
@@ -438,17 +466,9 @@ TEST_F(ActivityEventsTest, TheStackedCardsLeaveOneByOneAndTheLastClosesTheWindow
     ASSERT_TRUE(w);
     frame();
     ASSERT_EQ(w->heldCards().size(), 3u);
-    // Only the top card is drawn; dismissing it uncovers the next.
-    const auto shown = [&] {
-        std::vector<bool> out;
-        for (auto* card : w->heldCards()) out.push_back(card->activeSelf());
-        return out;
-    };
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
     w->ReturnBtn();
     frame();
     EXPECT_EQ(w->heldCards().size(), 2u);
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
     w->ReturnBtn();
     frame();
     EXPECT_EQ(w->heldCards().size(), 1u);
@@ -458,6 +478,38 @@ TEST_F(ActivityEventsTest, TheStackedCardsLeaveOneByOneAndTheLastClosesTheWindow
     EXPECT_FALSE(UIManager::UIMIsOpened(ShowADActiveWindow::kName));
     EXPECT_FALSE(Player::canShowAdActive);
     Player::canShowAdActive = true;
+}
+
+// Every stacked card is live: the countdown of a card below the top runs on, and when that card comes
+// on top it shows its time and hides its group once the advert has ended.
+TEST_F(ActivityEventsTest, AStackedAdvertCardsCountdownRunsWhenItComesOnTop) {
+    Localization::Set("en", Localization::Dictionary{{"ui_time_mod_format_s", "{0} s"}});
+    const std::int64_t now = Player::current()->plyGetCurSeverTime();
+    act().curADEndTimeMap["shopsale"] = now + 4500;
+    std::vector<AdActiveStruct::ShowADActiveIconInfo> entries{{"newbag", 1, {}}, {"shopsale", 2, {}}};
+    const WindowParams params{{"ADActiveinfos", entries}, {"RefreshCount", std::int32_t{2}}};
+    auto* w = open<ShowADActiveWindow>(ShowADActiveWindow::kName, &params);
+    ASSERT_TRUE(w);
+    frame();
+    ASSERT_EQ(w->heldCards().size(), 2u);
+    for (auto* card : w->heldCards()) EXPECT_TRUE(card->activeInHierarchy());
+    auto* below = w->heldCards()[1]->GetComponent<ShowADActiveIconItemNew>();
+    ASSERT_TRUE(below->Timepart);
+    EXPECT_TRUE(below->Timepart->activeSelf());
+    const std::string before = textOf(below->TimeCount);
+    wait(2);
+    w->ReturnBtn();
+    frame();
+    ASSERT_EQ(w->heldCards().size(), 1u);
+    EXPECT_EQ(w->heldCards()[0], below->gameObject());
+    EXPECT_NE(textOf(below->TimeCount), before) << "its countdown ran below the top";
+    wait(3.5);
+    EXPECT_FALSE(below->Timepart->activeSelf()) << "the advert has ended";
+    act().curADEndTimeMap.erase("shopsale");
+    UIManager::UIMCloseWindow(ShowADActiveWindow::kName, false, false);
+    frame(1);
+    Player::canShowAdActive = true;
+    Localization::Set("", Localization::Dictionary{});
 }
 
 TEST_F(ActivityEventsTest, AClickedCardActsAndLeavesTheStackButStaysInThePagedList) {

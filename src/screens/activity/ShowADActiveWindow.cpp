@@ -46,18 +46,6 @@ void ShowADActiveWindow::UIRefresh() {
         if (!go->activeSelf()) go->SetActive(true);
         if (auto* card = go->GetComponent<ShowADActiveIconItemNew>()) card->itemRefresh(Icondatas[i]);
     }
-    showTop();
-}
-
-void ShowADActiveWindow::showTop() {
-    const auto held = heldCards();
-    for (std::size_t i = 0; i < held.size(); ++i)
-        if (held[i]->activeSelf() != (i == 0)) held[i]->SetActive(i == 0);
-}
-
-void ShowADActiveWindow::Update() {
-    const auto held = heldCards();
-    if (!held.empty() && !held.front()->activeSelf()) showTop();
 }
 
 void ShowADActiveWindow::ChangeShowHigh() {
@@ -75,7 +63,6 @@ void ShowADActiveWindow::ReturnBtn() {
         if (auto* pool = ObjectCachePool::instance())
             pool->Store(engine::Ref<ObjectCache>(held.front()->GetComponent<ShowADActiveIconItemNew>()),
                         false);
-        showTop();
         return;
     }
     UIManager::UIMCloseWindow(gameObject()->name(), true, false);

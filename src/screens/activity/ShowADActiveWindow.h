@@ -28,14 +28,8 @@ public:
     void ReturnBtn();
     // The cards the stack holds, top first.
     std::vector<engine::GameObject*> heldCards() const;
-    // A card that leaves the stack (dismissed here, or acted on by its own button) uncovers the next.
-    void Update() override;
 
     static void describe(engine::TypeBuilder<ShowADActiveWindow>& t);
-
-private:
-    // Only the top card is drawn: the ones below it wait unseen, not shining through it.
-    void showTop();
 };
 
 }  // namespace game

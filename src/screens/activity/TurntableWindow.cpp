@@ -88,8 +88,6 @@ void TurntableWindow::uiRefresh() {
     setActive(ErrorObj, false);
     hidreward();
     onlinerewardtimes = DataAccessor::instance().activeGetData()->getDayOnlineRewardtime();
-    // The wheel shows what it can give from the start, not only once a spin has been answered.
-    IconRefresh();
     BtnDesRefresh();
 }
 
@@ -136,13 +134,6 @@ void TurntableWindow::BtnDesRefresh() {
         setActive(CanPlayBtn, false);
         setActive(limittimepart, false);
     }
-    showCount();
-}
-
-void TurntableWindow::showCount() {
-    const ActiveCaster* active = activity();
-    const auto total = static_cast<std::int32_t>(onlinerewardtimes.size());
-    const std::int32_t n = active ? active->HasGetOnlineCount() : 0;
     setText(Des, fmt::format("{0}/{1}", std::max(total - n, 0), total));
 }
 
@@ -199,8 +190,6 @@ void TurntableWindow::OnlineRewardBack(const std::string& data) {
     stop(wait_);
     stop(check_);
     rewarddata = data;
-    // The answer has taken a spin: the count says so while the wheel turns.
-    showCount();
     IconRefresh();
     RewardBack(data);
 }
@@ -299,7 +288,7 @@ void TurntableWindow::HidYellow(engine::GameObject*) {
 }
 
 void TurntableWindow::hidreward() {
-    // Only the highlights go: the slots keep their rewards, so the wheel never stands empty.
+    for (const auto& o : rewardobjs) setActive(o, false);
     HidYellow(nullptr);
 }
 

@@ -67,8 +67,6 @@ public:
     void HidYellow(engine::GameObject* popup);
     void uiRefresh();
     void BtnDesRefresh();
-    // "{0}/{1}": the spins left today of the spins a day.
-    void showCount();
     void IconRefresh();
     void RewardBack(const std::string& rewardinfo);
     void stopcallback();
