@@ -181,31 +181,25 @@ TEST_F(ShopWindowsTest, TheShopOpensOnItsOffersAndTheRechargeWindowOnTheTabOfIts
         return texts;
     };
     // Each key, as the currency buttons and the tab headers pass it, shows its tab's rows; a key of no
-    // tab shows the goods.
+    // tab is recorded and leaves the list and its note as they were.
     struct Case {
         const char* key;
-        const char* tab;
         const char* part;
         std::vector<std::string> texts;
         const char* note;
     };
-    for (const Case& c : {Case{"dd", "dd", "Count", {"330", "60"}, "ui_recharge_dd_des"},
-                          Case{"dollar", "dollar", "Coins", {"1000", "12000"}, "ui_recharge_dollar_des"},
-                          Case{"crown", "CONSUME", "Name", {}, nullptr}}) {
+    for (const Case& c : {Case{"dd", "Count", {"330", "60"}, "ui_recharge_dd_des"},
+                          Case{"dollar", "Coins", {"1000", "12000"}, "ui_recharge_dollar_des"},
+                          Case{"crown", "Coins", {"1000", "12000"}, "ui_recharge_dollar_des"}}) {
         const WindowParams tab{{"tabKey", std::string(c.key)}};
         recharge->update(&tab);  // as the window manager refreshes the open window
         frame();
-        EXPECT_EQ(recharge->curTipname, c.tab) << c.key;
-        if (!c.texts.empty()) {
-            EXPECT_EQ(rows(c.part), c.texts) << c.key;
-        }
-        const bool noted = recharge->refreshBottomText->gameObject()->activeSelf();
-        EXPECT_EQ(noted, c.note != nullptr) << c.key;
-        if (c.note) {
-            EXPECT_EQ(recharge->refreshBottomText->text(), Localization::Get(c.note)) << c.key;
-        }
+        EXPECT_EQ(recharge->curTipname, c.key);
+        EXPECT_EQ(rows(c.part), c.texts) << c.key;
+        EXPECT_TRUE(recharge->refreshBottomText->gameObject()->activeSelf()) << c.key;
+        EXPECT_EQ(recharge->refreshBottomText->text(), Localization::Get(c.note)) << c.key;
     }
-    EXPECT_FALSE(rows("Name").empty());  // the goods of "CONSUME"
+    EXPECT_TRUE(rows("Name").empty()) << "the unknown key showed no goods";
 }
 
 TEST_F(ShopWindowsTest, AnExchangeRowBuysItsStepForItsCrystalsOnce) {

@@ -47,15 +47,13 @@ void RechargeWindow::update(const WindowParams* params) {
 }
 
 // "tip" names a tab; the currency buttons pass "tabKey" for the same: "dd" for crystals, "dollar" for
-// coins. A key that names no tab of this window shows the goods rather than an empty window.
+// coins. A key that names no tab of this window scrolls the list to its start and leaves it as it was.
 void RechargeWindow::switchTo(const WindowParams* params) {
     auto tab = shoplists::paramText(params, "tip");
     if (!tab) tab = shoplists::paramText(params, "tabKey");
     if (!tab) return;
-    if (*tab != kCrystalTab && *tab != kCoinTab && *tab != "LIMIT" && *tab != "CONSUME") {
-        logOnce("recharge window: no shop tab '" + *tab + "', showing CONSUME");
-        tab = "CONSUME";
-    }
+    if (*tab != kCrystalTab && *tab != kCoinTab && *tab != "LIMIT" && *tab != "CONSUME")
+        logOnce("recharge window: no shop tab '" + *tab + "'");
     ChangeTip(*tab);
 }
 
