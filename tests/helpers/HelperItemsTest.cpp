@@ -3,7 +3,9 @@
 #include "base/Errors.h"
 #include "data/DataActive.h"
 #include "data/DataShop.h"
+#include "engine/Debug.h"
 #include "engine/ui/Text.h"
+#include "helpers/ShopFragments.h"
 
 namespace game {
 namespace {
@@ -131,6 +133,30 @@ TEST_F(HelperItemsTest, TheSampleNamesTheRechargeRewardEquipmentAndTheHiddenQues
     EXPECT_EQ(DataAccessor::instance().activeGetData()->getActRechargeRewardEquipNos(),
               std::vector<std::string>{"3001"});
     EXPECT_EQ(H::hlpGetHidQuest(), std::vector<std::string>{"q_daily_all"});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A fragment text that is no JSON is told of once for its row, however often the goods redraw, and
+// again once the table is loaded anew.
+TEST_F(HelperItemsTest, UnreadableFragmentsAreLoggedOnceForEachRowOfTheLoadedTable) {
+    const auto load = [] {
+        loadWithConfig({}, [](boost::json::object& data) {
+            data["shop"].as_object()["s5001"].as_object()["frag"] = "10001:5";
+        });
+    };
+    load();
+    engine::LogCapture log;
+    const auto row = *DataAccessor::instance().shopGetData()->datGetShopInfo("s5001");
+    for (int draw = 0; draw < 3; ++draw) EXPECT_TRUE(shopFragmentsOf(row, "driver 5001").empty());
+    EXPECT_EQ(log.count("driver 5001: shop row s5001: no fragments shown"), 1u);
+    load();
+    EXPECT_TRUE(shopFragmentsOf(row, "driver 5001").empty());
+    EXPECT_EQ(log.count("shop row s5001: no fragments shown"), 2u);
 }
 
 }  // namespace
