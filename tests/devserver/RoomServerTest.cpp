@@ -381,6 +381,8 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
     EXPECT_EQ(entry.killer()->kill(), 1);
     EXPECT_EQ(entry.killed()->id(), b.id);
     EXPECT_EQ(entry.killed()->killed(), 1);
+    EXPECT_EQ(entry.killer()->maxkilling(), 1);  // the best streak of kills without a death
+    EXPECT_EQ(entry.killed()->maxkilling(), 0);
     EXPECT_EQ(entry.killerscore(), 1);
     EXPECT_EQ(entry.equipno(), "2001");
 

@@ -98,6 +98,7 @@ void BattleRoom::seat(std::int64_t id, std::int64_t side, std::shared_ptr<RoomUs
     user->set_teamid(side);
     user->set_kill(0);
     user->set_killed(0);
+    user->set_maxkilling(0);
     m.user = std::move(user);
     auto tank = std::make_shared<RoomTank>();
     tank->set_id(id);

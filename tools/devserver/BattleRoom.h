@@ -65,6 +65,7 @@ public:
         std::int64_t firedAt = -1;  // room time of the last kept volley; -1 before the first
         std::int64_t diedAt = -1;   // while destroyed
         std::int32_t kills = 0, deaths = 0, harm = 0;
+        std::int32_t streak = 0;  // kills since the last death
         bool entered = false;
         bool left = false;
         bool robot = false;  // a computer tank, driven by the member its user names in `controlby`

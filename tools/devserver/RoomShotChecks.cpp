@@ -196,10 +196,12 @@ void BattleRoom::charge(std::int64_t targetId, const Attacker& by, std::int32_t 
     if (health > 0) return;
     target->diedAt = now;
     target->user->set_killed(++target->deaths);
+    target->streak = 0;
     if (!outcome.killed) outcome.killed = std::make_shared<RoomKilledBroadcast>();
     auto kill = std::make_shared<RoomKilledBroadcast::KilledParam>();
     if (by.tank) {
         by.tank->user->set_kill(++by.tank->kills);
+        by.tank->user->set_maxkilling(std::max(by.tank->user->maxkilling(), ++by.tank->streak));
         (by.side == 1 ? scoreRed_ : scoreBlue_) += 1;
         kill->set_killer(std::make_shared<RoomUser>(*by.tank->user));
         kill->set_killerscore(1);
