@@ -143,13 +143,13 @@ TEST_F(RoomBuildingsTest, TheRoomCarriesTheLayoutsBuildingsAndTanksWearTheBossDo
 
 // A room with a boss ranks its members by the damage they dealt: every charged shot, at the boss or at
 // a tank, adds to the shooter's `killblood`, which everyone hears as a member update of that field
-// alone; the kill's records carry it too.
+// alone, beside the health of the tanks it struck; the kill's records carry it too.
 TEST_F(RoomBuildingsTest, EachShotInABossRoomSendsTheShootersDamageDealt) {
     start();
-    const auto dealt = [&](LoopbackPlayer& shooter, std::int32_t total) {
+    const auto dealt = [&](LoopbackPlayer& shooter, std::int32_t total, std::size_t tanksStruck) {
         for (LoopbackPlayer* p : {&a, &b}) {
             const auto update = await<RoomMoveBroadcast>(*p, C::MSG_ROOM_MOVE_BROADCAST);
-            ASSERT_TRUE(update && update->users().size() == 1 && update->tanks().empty());
+            ASSERT_TRUE(update && update->users().size() == 1 && update->tanks().size() == tanksStruck);
             const RoomUser& user = *update->users()[0];
             EXPECT_EQ(user.id(), shooter.id);
             EXPECT_EQ(user.killblood(), total);
@@ -157,11 +157,11 @@ TEST_F(RoomBuildingsTest, EachShotInABossRoomSendsTheShootersDamageDealt) {
         }
     };
     hit(a, fire(a, a.id), {-100});
-    dealt(a, 120);
+    dealt(a, 120, 0);
     hit(a, fire(a, a.id), {-100, b.id});
-    dealt(a, 360);
+    dealt(a, 360, 1);
     hit(b, fire(b, b.id), {a.id});
-    dealt(b, 120);
+    dealt(b, 120, 1);
     // A shot that charges nothing deals nothing.
     hit(b, fire(b, b.id), {});
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});

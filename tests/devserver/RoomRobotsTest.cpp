@@ -83,20 +83,20 @@ TEST_F(RoomRobotsTest, RobotsFillTheSmallerSidesAndOnlyTheirDriverMovesAndFiresF
     EXPECT_TRUE(stack->rooms().room(roomId)->over);
 }
 
-TEST_F(RoomRobotsTest, ADestroyedRobotComesBackOnItsDriversRebirthAndTheResultsListItsDriver) {
+TEST_F(RoomRobotsTest, ADestroyedRobotComesBackAtItsRespawnTimeAndTheResultsListItsDriver) {
     start();
     for (int i = 0; i < 13; ++i) hit(b, fire(b, b.id), {r1});
     const auto killed = await<RoomKilledBroadcast>(a, C::MSG_ROOM_KILLED);
     ASSERT_TRUE(killed && killed->killeds().size() == 1);
     EXPECT_EQ(killed->killeds()[0]->killed()->id(), r1);
 
+    // A revive request is the player's own: its driver's buys nothing for the robot, and nothing
+    // comes back before the time.
     now += 4999;
-    reborn(a);  // too early
+    reborn(a);
+    ASSERT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));
     expectNone(b, L::Room, {C::MSG_ROOM_BORN});
     now += 1;
-    reborn(b);  // not b's robot
-    expectNone(a, L::Room, {C::MSG_ROOM_BORN});
-    reborn(a);
     const auto born = await<RoomBornBroadcast>(b, C::MSG_ROOM_BORN);
     ASSERT_TRUE(born && born->tank().size() == 1);
     EXPECT_EQ(born->tank()[0]->id(), r1);
@@ -134,7 +134,6 @@ TEST_F(WeakRobotsTest, OneHitKillsAWeakRobotAndItIsRebornAsWeak) {
     ASSERT_TRUE(killed && killed->killeds().size() == 1);
     EXPECT_EQ(killed->killeds()[0]->killed()->id(), r1);
     now += 5000;
-    reborn(a);
     const auto born = await<RoomBornBroadcast>(b, C::MSG_ROOM_BORN);
     ASSERT_TRUE(born && born->tank().size() == 1);
     EXPECT_EQ(born->tank()[0]->curHealthpoint(), 1);

@@ -392,8 +392,8 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
     b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
     expectNone(b, L::Room, {C::MSG_ROOM_BORN});
     EXPECT_EQ(stateOfB.crystal(), 49);
+    // At its time the room brings the tank back by itself.
     now += 5000;
-    b.send(L::Room, C::MSG_ROOM_REBORN, RoomRebornRequest{});
     for (LoopbackPlayer* p : {&a, &b}) {
         const auto born = await<RoomBornBroadcast>(*p, C::MSG_ROOM_BORN);
         ASSERT_TRUE(born && born->tank().size() == 1);
@@ -404,14 +404,22 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
     }
 }
 
-// Without a boss the room ranks nobody's damage: no member update follows the hits, and the records
-// carry none.
-TEST_F(RoomServerTest, ARoomWithoutABossSendsNoDamageDealt) {
+// Each hit is followed by the struck tank's record with its health after it (and no other field);
+// without a boss the room ranks nobody's damage: no member update, and the records carry none.
+TEST_F(RoomServerTest, AHitSendsTheStruckTanksHealthAndNoDamageDealtWithoutABoss) {
     start();
+    hit(a, fire(a, a.id), {b.id});
+    const auto health = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
+    ASSERT_TRUE(health && health->tanks().size() == 1);
+    EXPECT_TRUE(health->users().empty());
+    const RoomTank& struck = *health->tanks()[0];
+    EXPECT_EQ(struck.id(), b.id);
+    EXPECT_EQ(struck.curHealthpoint(), 1380);
+    EXPECT_FALSE(struck.healthpointSpecified());
+    EXPECT_TRUE(struck.movePoint().empty());
     const auto killed = kill(a, b);
     ASSERT_TRUE(killed && killed->killeds().size() == 1 && killed->killeds()[0]->killer());
     EXPECT_FALSE(killed->killeds()[0]->killer()->killbloodSpecified());
-    expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
 }
 
 TEST_F(RoomServerTest, AReviveBeforeTheRespawnTimeIsPaidOnceInCrystals) {

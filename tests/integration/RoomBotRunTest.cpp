@@ -24,7 +24,7 @@ std::string sampleScript(const std::string& name) {
 
 // Two players match into one team-battle room and fight it out against the server's rules: A moves, is
 // corrected for a jump, fires, has a shot as B refused and hits B thirteen times; B sees A's moves and shots
-// and dies, and is reborn once its 5 s have passed; the room ends by its clock with both rewarded. Each bot
+// and dies, and the room brings it back once its 5 s have passed; the room ends by its clock with both rewarded. Each bot
 // checks its own side (its script) and exits 0 when every step held.
 TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
     // The bots' guests have played the tutorial: they start in the garage.
@@ -44,7 +44,7 @@ TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
     EXPECT_TRUE(has(a.output, "frame name=gf_battleTeamFree")) << a.output;
     EXPECT_TRUE(has(a.output, "message cmd=MSG_ROOM_EXCEPTION code=3")) << a.output;
     EXPECT_TRUE(has(b.output, "hp=1380")) << b.output;
-    EXPECT_TRUE(has(b.output, "step 22: reborn")) << b.output;
+    EXPECT_TRUE(has(b.output, "step 21: wait born")) << b.output;
     const std::string log = server.output();
     EXPECT_TRUE(has(log, "over: 1 to 0") || has(log, "over: 0 to 1"))
         << log;  // A's side is the first to match

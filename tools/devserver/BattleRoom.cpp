@@ -193,20 +193,27 @@ bool BattleRoom::waitsForReborn(const Member& sender, std::int64_t now) const {
     return sender.tank->curHealthpoint() <= 0 && sender.diedAt >= 0 && now - sender.diedAt < row_.rebornMs;
 }
 
-std::vector<std::shared_ptr<RoomTank>> BattleRoom::reborn(const Member& sender, std::int64_t now, bool paid) {
+std::shared_ptr<RoomTank> BattleRoom::rise(Member& m, std::int64_t now) {
+    spawn(m, now);
+    m.diedAt = -1;
+    m.tank->set_curHealthpoint(static_cast<std::int32_t>(m.tank->healthpoint()));
+    auto tank = std::make_shared<RoomTank>(*m.tank);
+    tank->movePoint() = {movePoint(m, now)};
+    return tank;
+}
+
+std::vector<std::shared_ptr<RoomTank>> BattleRoom::rebornDue(std::int64_t now) {
     std::vector<std::shared_ptr<RoomTank>> born;
-    for (auto& [id, m] : members_) {
-        if ((id != sender.id && !drivenBy(sender, id)) || m.tank->curHealthpoint() > 0 || m.diedAt < 0 ||
-            (!paid && now - m.diedAt < row_.rebornMs))
-            continue;
-        spawn(m, now);
-        m.diedAt = -1;
-        m.tank->set_curHealthpoint(static_cast<std::int32_t>(m.tank->healthpoint()));
-        auto tank = std::make_shared<RoomTank>(*m.tank);
-        tank->movePoint() = {movePoint(m, now)};
-        born.push_back(tank);
-    }
+    for (auto& [id, m] : members_)
+        if (!m.left && m.tank->curHealthpoint() <= 0 && m.diedAt >= 0 && now - m.diedAt >= row_.rebornMs)
+            born.push_back(rise(m, now));
     return born;
+}
+
+std::shared_ptr<RoomTank> BattleRoom::reborn(Member& sender, std::int64_t now, bool paid) {
+    if (sender.tank->curHealthpoint() > 0 || sender.diedAt < 0 || (!paid && waitsForReborn(sender, now)))
+        return nullptr;
+    return rise(sender, now);
 }
 
 bool BattleRoom::killLimitReached() const {

@@ -101,11 +101,14 @@ public:
         std::shared_ptr<game::protocol::RoomKilledBroadcast> killed;  // null: nobody died
         // The buildings struck, with their health after it; null when none was.
         std::shared_ptr<game::protocol::RoomBuildingUpdateBroadcast> buildings;
-        // In a boss room, the shooter's damage dealt so far (`killblood`); null elsewhere or when the
-        // shot charged nothing.
+        // The struck tanks' records with their health after it (the plates over them follow a tank's
+        // record), and in a boss room the shooter's damage dealt so far (`killblood`); null when the shot
+        // charged nothing of either.
         std::shared_ptr<game::protocol::RoomMoveBroadcast> damage;
         // Adds a target's entry to the hit broadcast of the report's shot.
         void add(const HitReport& report, std::int64_t target, std::int32_t harm, std::int32_t health);
+        // Adds a struck tank's health to the records that follow the hit.
+        void health(std::int64_t tank, std::int32_t health);
     };
     // Who deals a charge: a tank or a building, and the side it stands on.
     struct Attacker {
@@ -181,11 +184,12 @@ public:
     // and no more than its "oncebullet"; empty when it can.
     std::string volleyFault(const std::vector<std::shared_ptr<game::protocol::RoomBullet>>& bullets,
                             std::int64_t shooterId, const std::string& equipno, int lv) const;
-    // The destroyed tanks the sender drives (its own and its computer tanks) back at a spawn point with
-    // full health, each once its respawn time has passed; empty when none is due.
-    // The sender's dead tanks whose respawn time has passed (or every dead one when `paid`), born again.
-    std::vector<std::shared_ptr<game::protocol::RoomTank>> reborn(const Member& sender, std::int64_t now,
-                                                                  bool paid = false);
+    // Every destroyed tank whose respawn time has passed by `now` (players' and computer tanks' alike),
+    // back at a spawn point with full health; empty when none is due.
+    std::vector<std::shared_ptr<game::protocol::RoomTank>> rebornDue(std::int64_t now);
+    // The sender's own destroyed tank born again now, `paid` before its respawn time; null while it
+    // lives, or before its time unpaid.
+    std::shared_ptr<game::protocol::RoomTank> reborn(Member& sender, std::int64_t now, bool paid);
     // Whether the sender's own tank is dead and still waiting for its respawn time.
     bool waitsForReborn(const Member& sender, std::int64_t now) const;
 
@@ -234,6 +238,8 @@ public:
 private:
     // Puts a member at the next spawn point of its side.
     void spawn(Member& m, std::int64_t now);
+    // A destroyed member at a spawn point with full health: its record for the born broadcast.
+    std::shared_ptr<game::protocol::RoomTank> rise(Member& m, std::int64_t now);
     // The tank record as a broadcast carries it: without the move points of its seat.
     std::shared_ptr<game::protocol::RoomTank> record(const Member& m) const;
     void carryTemporaryWeapon(Member& m, const std::string& equipno);

@@ -496,16 +496,23 @@ void RoomServer::reborn(DevServer& server, const Session& session, const Decoded
     const auto who = bound(session, frame);
     if (!who) return;
     const std::int64_t now = now_();
-    // Before the respawn time the revive is bought at the "reborn.cost" price ([kind, item, cost]; kind
-    // 2 is crystals), or taken from the member's free VIP revives.
+    // The room brings every tank back at its respawn time; the request buys the player's own revive
+    // before it, at the "reborn.cost" price ([kind, item, cost]; kind 2 is crystals), or takes one of the
+    // member's free VIP revives.
     const bool early = who->room->waitsForReborn(*who->member, now);
     // A refusal is answered with the room's exception code: the client's tank stays as it is.
     if (early && !payRevive(server, *who)) return refuse(server, session, *who, "revive (not payable)");
-    const auto tanks = who->room->reborn(*who->member, now, early);
-    if (tanks.empty()) return refuse(server, session, *who, "reborn (alive or too early)");
+    const auto tank = who->room->reborn(*who->member, now, early);
+    if (!tank) return refuse(server, session, *who, "reborn (alive)");
+    sendBorn(server, *who->room, {tank});
+}
+
+void RoomServer::sendBorn(DevServer& server, const BattleRoom& room,
+                          const std::vector<std::shared_ptr<RoomTank>>& tanks) {
+    if (tanks.empty()) return;
     RoomBornBroadcast born;
     born.tank() = tanks;
-    sendToRoom(server, *who->room, Commands::MSG_ROOM_BORN, bytes(born));
+    sendToRoom(server, room, Commands::MSG_ROOM_BORN, bytes(born));
 }
 
 bool RoomServer::payRevive(DevServer& server, const Bound& who) {
@@ -572,6 +579,7 @@ void RoomServer::tick(DevServer& server) {
         } else if (room->endtime != 0 && now >= room->endtime) {
             end(server, *room);
         }
+        if (room->endtime != 0 && !room->over) sendBorn(server, *room, room->rebornDue(now));
         if (room->endtime != 0 && !room->over) tickPickups(server, *room, now);
         if (room->buildings && !room->over) tickBuildings(server, *room, now);
     }

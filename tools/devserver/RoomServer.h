@@ -147,6 +147,9 @@ private:
     // A refused item or weapon use: the code with the sender's tank.
     void refuseItem(DevServer& server, const Session& session, const Bound& who, const std::string& why);
     void reborn(DevServer& server, const Session& session, const DecodedFrame& frame);
+    // The born broadcast of tanks back in the battle, to everyone; nothing for none.
+    void sendBorn(DevServer& server, const BattleRoom& room,
+                  const std::vector<std::shared_ptr<game::protocol::RoomTank>>& tanks);
     // A fire or hit the sender may not make: 2021 with its own tank.
     void refuse(DevServer& server, const Session& session, const Bound& who, const std::string& what);
     void refused(DevServer& server, const Session& session, const DecodedFrame& frame);

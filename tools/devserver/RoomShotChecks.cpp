@@ -134,7 +134,7 @@ BattleRoom::HitOutcome BattleRoom::hit(const Member& sender, const HitReport& re
         auto dealt = std::make_shared<RoomUser>();
         dealt->set_id(shooter->id);
         dealt->set_killblood(shooter->user->killblood());
-        outcome.damage = std::make_shared<RoomMoveBroadcast>();
+        if (!outcome.damage) outcome.damage = std::make_shared<RoomMoveBroadcast>();
         outcome.damage->users().push_back(dealt);
     }
     // A report that charges nothing for a repeat or a destroyed tank is refused, not dropped unseen.
@@ -155,6 +155,15 @@ void BattleRoom::HitOutcome::add(const HitReport& report, std::int64_t target, s
     param->set_harm(harm);
     param->set_targethp(health);
     hit->hitBroadcasts().push_back(param);
+}
+
+void BattleRoom::HitOutcome::health(std::int64_t tank, std::int32_t health) {
+    if (!damage) damage = std::make_shared<RoomMoveBroadcast>();
+    // Only the field that changed, as a move broadcast carries a tank's record.
+    auto record = std::make_shared<RoomTank>();
+    record->set_id(tank);
+    record->set_curHealthpoint(health);
+    damage->tanks().push_back(record);
 }
 
 void BattleRoom::charge(std::int64_t targetId, const Attacker& by, std::int32_t attack,
@@ -193,6 +202,7 @@ void BattleRoom::charge(std::int64_t targetId, const Attacker& by, std::int32_t 
     target->tank->set_curHealthpoint(health);
     credit();
     outcome.add(report, targetId, attack, health);
+    outcome.health(targetId, health);
     if (health > 0) return;
     target->diedAt = now;
     target->user->set_killed(++target->deaths);
