@@ -84,6 +84,15 @@ def check_mark(size=48):
     ])
 
 
+def check_box(size=48):
+    """A toggle that is off: the empty box the tick of `check_mark` fills, a light rim round a dark well."""
+    s = size
+    return draw(s, s, [
+        (rounded_box(2, 2, s - 2, s - 2, s * 0.18), (190, 200, 215, 255)),
+        (rounded_box(5, 5, s - 5, s - 5, s * 0.14), (24, 30, 40, 255)),
+    ])
+
+
 def box(x0, y0, x1, y1):
     return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
@@ -329,6 +338,7 @@ PICTURES = {
     "icon_driver/icon_driver_5003.png": (128, 128, driver_portrait((40, 80, 45, 255), (80, 160, 90, 255))),
     "icon_driver/icon_driver_5004.png": (128, 128, driver_portrait((80, 55, 95, 255), (160, 110, 190, 255))),
     "UI/Common/ui_check.png": (48, 48, check_mark),
+    "UI/Common/ui_check_off.png": (48, 48, check_box),
     "UI/Common/ui_power_arc.png": (240, 120, power_arc),
     "UI/Common/ui_ring.png": (44, 44, ring),
     "UI/Common/ui_lv_pip.png": (28, 28, level_pip),
