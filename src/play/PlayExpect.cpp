@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "net/GameNet.h"
 #include "play/PlayCapture.h"
@@ -73,6 +74,10 @@ void objectState(const std::string& name, const PlayTanks::Tank* tank, PlayEvent
         now.fields.emplace_back("text", field->text());
     if (const auto* selectable = go->GetComponent<engine::ui::Selectable>())
         now.fields.emplace_back("interactable", selectable->IsInteractable());
+    if (const auto* slider = go->GetComponent<engine::ui::Slider>())
+        now.fields.emplace_back("fill", double{slider->value()});
+    // A UI object at a zero scale is not drawn.
+    now.fields.emplace_back("scale", double{go->transform()->localScale().x});
     const glm::vec3 at = go->transform()->position();
     const float yaw = go->transform()->eulerAngles().y;
     now.fields.emplace_back("x", double{at.x});

@@ -78,7 +78,7 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
     if (a == "fire-button") return pressFireButton(step.down);
     if (a == "aim") {
         // As a drag on the battle screen would, until that screen exists: the follow camera turns to
-        // face the tank, and the turret follows the camera.
+        // face the tank (or, `away`, to turn its back to it), and the turret follows the camera.
         EntityManager* registry = EntityManager::instance();
         const Entity* target = registry ? registry->getEntity(idOf(step.aim)) : nullptr;
         CameraSmoothFollow* follow = CameraSmoothFollow::instance;
@@ -87,7 +87,8 @@ std::optional<bool> PlayRunner::runInput(const PlayStep& step) {
             return false;
         }
         const glm::vec3 along =
-            target->transform()->position() - follow->CameraPoint->transform()->position();
+            (target->transform()->position() - follow->CameraPoint->transform()->position()) *
+            (step.away ? -1.0f : 1.0f);
         follow->lastQuaternion =
             engine::Transform::fromEuler({0, glm::degrees(std::atan2(along.x, along.z)), 0});
         return true;

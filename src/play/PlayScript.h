@@ -66,6 +66,7 @@ struct PlayStep {
     std::string shot;                  // "forge-hit": the shot id, "{self}" and "{enemy}" standing for ids
     std::vector<Match> matches;        // "wait" for an event, "expect"
     bool only = false;                 // "wait": another event of that kind first fails the step
+    bool away = false;                 // "aim": the camera turns its back to the tank
     std::optional<double> within;      // seconds for this step
     std::uint64_t seed = 0;            // "seed": the engine's random numbers start anew from it
     bool quit = false;                 // "leave": by the room's leave request, as the battle's quit does

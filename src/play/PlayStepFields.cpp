@@ -102,7 +102,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"take-pic", {}},
         {"app-pause", {"paused"}},
         {"platform-login", {}},
-        {"aim", {"tank"}},
+        {"aim", {"tank", "away"}},
         {"seed", {"value"}},
         {"open-window", {"name", "params"}},
         {"open-part", {"name"}},
@@ -261,6 +261,10 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
         step.text = textIn(o, "room", where, true);
     } else if (step.action == "aim") {
         step.aim = tankIn(textIn(o, "tank", where, true), where);
+        if (const json::value* away = o.if_contains("away")) {
+            if (!away->is_bool()) throw PlayScriptError(where + ": \"away\" takes true or false");
+            step.away = away->as_bool();
+        }
     } else if (step.action == "seed") {
         step.seed = wholeIn(o, "value", std::numeric_limits<std::uint64_t>::max(), where);
     } else if (step.action == "room-in") {

@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/CommandRun.h"
 #include "support/DevServerProcess.h"
@@ -95,21 +96,78 @@ TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
     EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
 
+// A play file of one player against the computer tanks of a dev server started with `options`, run
+// to its end; the server's log once it has.
+struct AloneRun {
+    TempDir home;
+    CommandRun run;
+    std::string serverLog;
+};
+void playAlone(const std::vector<std::string>& options, const std::string& file, AloneRun& alone) {
+    DevServerProcess server(DEVSERVER_PATH, options);
+    ASSERT_TRUE(server.started()) << server.output();
+    alone.run = runCommand(playCommand(alone.home, server, file));
+    alone.serverLog = server.output();
+    EXPECT_EQ(alone.run.exitCode, 0) << alone.run.output;
+    EXPECT_TRUE(has(alone.run.output, "tankclient: play passed")) << alone.run.output;
+}
+
 // The boss room against one weak robot (one hit kills it), as a player meets it: a shot at the boss
 // puts the damage rows up in order, the boss's spell shows the hit arrow, ten kills of the robot (each
-// reborn by its driver's rebirth request) show the ten-kill notice, and the board opens. The server
+// back at its respawn time) show the ten-kill notice, and the board opens. The server
 // sends the damage dealt after each charged shot.
 TEST(EndOfBattleRun, ABossRoomRanksTheDamageAndTenKillsShowTheStreakNotice) {
-    DevServerProcess server(DEVSERVER_PATH, {"--room-size", "1", "--room-bots", "1", "--robot-health", "1",
-                                             "--room-seconds", "200", "--new-guide", "1"});
-    ASSERT_TRUE(server.started()) << server.output();
-    TempDir home;
-    const CommandRun run = runCommand(playCommand(home, server, "bossfight.json"));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(has(run.output, "tankclient: play passed")) << run.output;
+    AloneRun alone;
+    playAlone({"--room-size", "1", "--room-bots", "1", "--robot-health", "1", "--room-seconds", "200",
+               "--new-guide", "1"},
+              "bossfight.json", alone);
     for (const char* shot : {"boss-arrow.png", "boss-tenkill.png", "boss-board.png"})
-        expectPng(home, shot, run.output);
-    EXPECT_TRUE(has(server.output(), "spell sk1 of -100 cast at 2 tanks")) << server.output();
+        expectPng(alone.home, shot, alone.run.output);
+    EXPECT_TRUE(has(alone.serverLog, "spell sk1 of -100 cast at 2 tanks")) << alone.serverLog;
+}
+
+// The seconds from each kill of `id` the play printed to that tank's next birth.
+std::vector<double> deadTimes(const std::string& output, const std::string& id) {
+    const std::regex event(R"(\[([0-9.]+)\] (kill killer=\d+ killed=|born id=))" + id + R"(\b)");
+    std::vector<double> times;
+    double killedAt = -1;
+    for (std::sregex_iterator it(output.begin(), output.end(), event), end; it != end; ++it) {
+        const double at = std::stod((*it)[1]);
+        if ((*it)[2].str()[0] == 'k') {
+            killedAt = at;
+        } else if (killedAt >= 0) {
+            times.push_back(at - killedAt);
+            killedAt = -1;
+        }
+    }
+    return times;
+}
+
+// A free-for-all against one computer tank, as a player meets it: the computer tank's plate falls with
+// its health and is not drawn while the camera turns its back to it; killed, the computer tank comes
+// back at the room's respawn time (5 s) and so does the player, killed by it, with no revive asked or
+// paid, and the computer tank is there to fight until the end.
+TEST(EndOfBattleRun, AFreeForAllAgainstAComputerTankKeepsAnEnemyToTheEnd) {
+    AloneRun alone;
+    playAlone({"--new-guide", "1", "--room-size", "1", "--room-bots", "1", "--robot-health", "600",
+               "--room-seconds", "100"},
+              "ffa-robot.json", alone);
+    const std::string& output = alone.run.output;
+    for (const char* shot : {"ffa-robot-plate.png", "ffa-robot-behind.png", "ffa-robot-kill.png",
+                             "ffa-robot-killed.png", "ffa-robot-back.png"})
+        expectPng(alone.home, shot, output);
+    std::smatch self, robot;
+    ASSERT_TRUE(std::regex_search(output, self, std::regex(R"(as guest\d+ \(id (\d+),)"))) << output;
+    ASSERT_TRUE(std::regex_search(output, robot, std::regex(R"(kill killer=(\d+) killed=)" + self[1].str())))
+        << output;
+    for (const std::string& id : {self[1].str(), robot[1].str()}) {
+        const std::vector<double> dead = deadTimes(output, id);
+        ASSERT_FALSE(dead.empty()) << id << "\n" << output;
+        // The respawn time, and what a loaded machine adds to pass the news on.
+        for (const double seconds : dead) EXPECT_LE(seconds, 7.5) << id << "\n" << output;
+    }
+    EXPECT_EQ(count(output, "actionId = MSG_ROOM_REBORN,"), 0u) << output;
+    EXPECT_EQ(count(alone.serverLog, "revive of "), 0u) << alone.serverLog;
 }
 
 // A new guest's quest and achievement windows offer nothing to claim; after a won battle against a

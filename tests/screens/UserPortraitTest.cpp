@@ -122,6 +122,35 @@ TEST_F(UserPortraitTest, APlateFollowsItsTanksProjectionThroughTheLayoutPass) {
     }
 }
 
+// A plate is drawn only while its tank lies in front of the camera, whichever way the own turret faces:
+// a tank behind the camera is neither mirrored onto the screen nor pinned to its bottom edge.
+TEST_F(UserPortraitTest, APlateIsNotDrawnWhileItsTankIsBehindTheCamera) {
+    auto* eye = world->createObject("Main Camera");
+    eye->setTag(engine::Camera::MainCameraTag);
+    eye->transform()->setPosition({0, 3, -8});
+    eye->AddComponent<engine::Camera>();
+    TankAvatar* foe = tank(2001, 2);
+    UserPortrait* p = plate(2001);
+    p->transform()->SetParent(screenLayer(*world), false);
+    p->screenSize = {1280, 720};
+    p->halfScreen = p->screenSize / 2.0f;
+    p->uptInit(2001, own->transform(), "Foe", "", 2, 1);
+    struct Case {
+        float turretYaw;
+        glm::vec3 foe;
+        bool drawn;
+    };
+    for (const Case c :
+         {Case{0, {0, 0, 20}, true}, Case{0, {0, 0, -20}, false}, Case{180, {0, 0, -20}, false},
+          Case{180, {0, 0, 20}, true}, Case{0, {2, 0, 12}, true}}) {
+        own->transform()->setRotation(glm::quat(glm::radians(glm::vec3(0, c.turretYaw, 0))));
+        foe->transform()->setPosition(c.foe);
+        frame();
+        EXPECT_EQ(p->transform()->localScale(), glm::vec3(c.drawn ? 1.0f : 0.0f))
+            << c.turretYaw << " " << c.foe.z;
+    }
+}
+
 // Markup typed into a name or a legion's name shows on the plate as typed, and in the kill feed as text.
 TEST_F(UserPortraitTest, MarkupInANameShowsAsTextOnThePlateAndInTheKillFeed) {
     const std::vector<std::string> names{"<b>Ace</b>", "<color=#f00>x</color>"};

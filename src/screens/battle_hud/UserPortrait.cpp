@@ -206,6 +206,13 @@ void UserPortrait::Update() {
     place(true);
 }
 
+void UserPortrait::draw(engine::ui::RectTransform* rect, bool on) {
+    if (on == drawn_) return;
+    drawn_ = on;
+    if (!on) drawnScale_ = rect->localScale();
+    rect->setLocalScale(on ? drawnScale_ : glm::vec3(0.0f));
+}
+
 void UserPortrait::place(bool ease) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(transform());
     EntityManager* entities = EntityManager::instance();
@@ -220,6 +227,11 @@ void UserPortrait::place(bool ease) {
     const float left = half.x - halfScreen.x, right = halfScreen.x - half.x;
     const float top = halfScreen.y - half.y, bottom = half.y - halfScreen.y;
     const glm::vec3 h = target->getHpPoint();
+    const engine::Camera* camera = engine::Camera::main();
+    // A tank behind the camera has no place on the screen: its plate is not drawn, rather than put where
+    // the projection mirrors it or pinned over the own gauges at the bottom edge.
+    draw(rect, !camera || camera->WorldToViewportPoint(h).z > 0);
+    if (!drawn_) return;
     const glm::vec3 turret = playerTrans->position();
     const glm::vec3 d{h.x - turret.x, 0, h.z - turret.z};
     const auto& seen = AreaViewHelper::userInViews();
@@ -235,7 +247,7 @@ void UserPortrait::place(bool ease) {
         std::min(1.0f, moveSpeed * static_cast<float>(engine::Engine::current().clock().deltaTime()));
     if (ahead) {
         const float y0 = rect->localPosition().y;
-        if (const engine::Camera* camera = engine::Camera::main()) {
+        if (camera) {
             glm::vec3 screen = camera->WorldToScreenPoint(h);
             screen.z = rect->position().z;
             rect->setPosition(screen);
