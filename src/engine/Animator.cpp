@@ -39,6 +39,9 @@ void Animator::sync() const {
         auto it = std::find_if(states_.begin(), states_.end(),
                                [&](const State& s) { return s.name == stateNames[i]; });
         if (it != states_.end()) {
+            // A list retimes a controller's state: what the state sets stays.
+            if (it->clip)
+                for (const AnimationCurve& curve : it->clip->curves()) clip->AddCurve(curve);
             it->clip = clip;
             continue;
         }

@@ -43,7 +43,7 @@ public:
     };
 
     // The controller document whose states come first (see AnimatorController); the lists below add
-    // states or replace one of the same name.
+    // states or give one of the same name its length, loop and events, keeping its curves.
     std::string controller;
     std::vector<std::string> stateNames;      // from scene data, paired with stateLengths
     std::vector<float> stateLengths;          // seconds

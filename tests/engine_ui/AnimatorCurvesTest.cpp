@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/Animator.h"
@@ -67,6 +68,26 @@ TEST_F(AnimatorCurvesTest, AControllerStateSetsTheCanvasGroupFromItsPlayUntilItE
     frame();
     EXPECT_TRUE(near(at(screenshot(), 640, 360), {255, 0, 0}));
     EXPECT_EQ(ui().raycast({640, 360}).gameObject, panel->gameObject());
+}
+
+TEST_F(AnimatorCurvesTest, AStateItsListsRetimeKeepsWhatTheControllerStateSets) {
+    assets.write("animators/fade.json", kFade);
+    Canvas* c = canvas();
+    Image* panel = image(c, "Panel", {400, 400}, {1, 0, 0, 1});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    auto* animator = panel->gameObject()->AddComponent<engine::Animator>();
+    animator->controller = "fade";
+    animator->stateNames = {"Hid"};
+    animator->stateLengths = {0.5f};
+    std::vector<std::string> ended;
+    animator->onStateEnd([&](const std::string& s) { ended.push_back(s); });
+    animator->Play("Hid");
+    frame(0.3);
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FLOAT_EQ(group->alpha(), 0) << "the fade keeps its own keys";
+    EXPECT_TRUE(ended.empty());
+    frame(0.3);
+    EXPECT_EQ(ended, std::vector<std::string>{"Hid"});
 }
 
 TEST_F(AnimatorCurvesTest, ABadOrMissingControllerIsNamedAndLeavesTheAnimatorWithoutItsStates) {
