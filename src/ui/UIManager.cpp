@@ -190,7 +190,6 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
             w->updateLua(request.luaParams);
         else
             w->update(params);
-        UIMUpdateCovered();
         if (request.openCallback) request.openCallback(w->gameObject());
         return;
     }
@@ -217,7 +216,6 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
                         w->openLua(request.luaParams);
                     else
                         w->open(hasParams ? &copy : nullptr);
-                    UIMUpdateCovered();
                     if (request.openCallback) request.openCallback(go);
                 });
     // A template that failed to load must not block later requests for it.
@@ -320,7 +318,6 @@ void UIManager::UIMCloseWindow(const std::string& windowName, bool playTween, bo
     const std::string objectName = w->gameObject()->name();
     m->closeStacked(windowName, w, playTween);
     if (!closeonly) m->reshow(level, objectName, true);
-    UIMUpdateCovered();
 }
 
 void UIManager::UIMCloseTopWindow(bool closeAll, bool playTween, bool closeonly) {
@@ -339,7 +336,6 @@ void UIManager::UIMCloseTopWindow(bool closeAll, bool playTween, bool closeonly)
         m->closeStacked(name, w, playTween);
     }
     if (!closeonly) m->reshow(level, objectName, false);
-    UIMUpdateCovered();
 }
 
 void UIManager::reshow(int closedLevel, const std::string& closedObjectName, bool byName) {
@@ -391,7 +387,6 @@ void UIManager::UIMCloseAllWindow(bool isFocusGameMenu) {
         if (Window* w = m->windowOf(name)) m->closeStacked(name, w, false);
         if (!name.empty()) m->uiOpendObj.erase(name);
     }
-    UIMUpdateCovered();
 }
 
 bool UIManager::triggerWindowCancel() {

@@ -137,16 +137,10 @@ public:
     static engine::GameObject* UIAddUI(engine::GameObject* uiObject, WindowType windowType);
     // The templates worth loading ahead, for the scripts.
     static std::vector<std::string> getPrepareRes();
-    // What a full-screen window covers is not drawn: the stacked windows and the panel drawn before
-    // the top-most window whose opaque parts span the screen; what it no longer covers is drawn again.
-    // Runs after every open and close of a window or panel.
-    static void UIMUpdateCovered();
 
     static void describe(engine::TypeBuilder<UIManager>& t) {}
 
 private:
-    std::vector<engine::Ref<Window>> covered_;
-
     Window* windowOf(const std::string& name) const;
     Window* panelWindow() const;
     engine::GameObject* getTopOpend();

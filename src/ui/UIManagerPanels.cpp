@@ -27,7 +27,6 @@ void UIManager::UIMShowPanel(const std::string& panelName, const WindowParams* p
             w->openLua(luaParams);
         else
             w->open(params);
-        UIMUpdateCovered();
         if (openCallback) openCallback(go);
     });
 }

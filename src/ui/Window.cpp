@@ -6,7 +6,6 @@
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -137,28 +136,6 @@ void Window::destroy() {
 
 void Window::layoutGroupsEnable(engine::GameObject* go, bool enable) {
     for (auto* group : go->GetComponentsInChildren<engine::ui::LayoutGroup>(true)) group->setEnabled(enable);
-}
-
-void Window::setCovered(bool covered) {
-    if (covered == covered_) return;
-    covered_ = covered;
-    if (!coverGroup_) {
-        coverGroup_ = gameObject()->GetComponent<engine::ui::CanvasGroup>();
-        if (!coverGroup_) coverGroup_ = gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    }
-    engine::ui::CanvasGroup& group = *coverGroup_;
-    if (covered) {
-        uncoveredAlpha_ = group.alpha();
-        uncoveredInteractable_ = group.interactable();
-        uncoveredBlocks_ = group.blocksRaycasts();
-        group.setAlpha(0);
-        group.setInteractable(false);
-        group.setBlocksRaycasts(false);
-    } else {
-        group.setAlpha(uncoveredAlpha_);
-        group.setInteractable(uncoveredInteractable_);
-        group.setBlocksRaycasts(uncoveredBlocks_);
-    }
 }
 
 void Window::describe(engine::TypeBuilder<Window>& t) {

@@ -14,7 +14,6 @@ namespace engine {
 class Animator;
 class GameObject;
 namespace ui {
-class CanvasGroup;
 class Image;
 }  // namespace ui
 }  // namespace engine
@@ -91,11 +90,6 @@ public:
     // Switches every layout group on the object and below it on or off.
     static void layoutGroupsEnable(engine::GameObject* go, bool enable);
 
-    // While a full-screen window lies over it the window is not drawn and takes no press; it stays
-    // open and its hooks run as before. Given back as it was when uncovered.
-    void setCovered(bool covered);
-    bool covered() const { return covered_; }
-
     static void describe(engine::TypeBuilder<Window>& t);
 
 protected:
@@ -107,11 +101,6 @@ protected:
 private:
     std::string windowName_;
     bool listening_ = false;
-    bool covered_ = false;
-    // The group that fades the window out while covered, and what it held before.
-    engine::Ref<engine::ui::CanvasGroup> coverGroup_;
-    float uncoveredAlpha_ = 1;
-    bool uncoveredInteractable_ = true, uncoveredBlocks_ = true;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include "base/Services.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -82,6 +83,7 @@ protected:
         manager = root->AddComponent<UIManager>();
         manager->assetFolder = dir.str();
         manager->host = &host;
+        shippedAssets = engine::Application::streamingAssetsPath();
         std::filesystem::create_directories(dir.str() + "/Prefab/UI/Panel");
         calls.clear();
     }
@@ -93,14 +95,18 @@ protected:
     }
     // A screen-wide window of level `level` whose parts are the given children (JSON objects).
     void drawnPrefab(const std::string& name, int level, const std::string& children,
-                     const std::string& extra = "") {
+                     const std::string& extra = "", const std::string& type = "RecWindow") {
         std::ofstream(dir.str() + "/Prefab/UI/Panel/" + name + ".json")
             << R"({"name": ")" << name
             << R"(", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                "sizeDelta": [0, 0]}}, )"
-            << extra << R"({"type": "RecWindow", "fields": {"WindowLevel": )" << level
-            << R"(}}], "children": [)" << children << "]}";
+            << extra << R"({"type": ")" << type << R"(", "fields": {"WindowLevel": )" << level
+            << R"(, "AnimatNameIn": "WindowIn", "AnimatNameHid": "WindowHid"}}], "children": [)" << children
+            << "]}";
     }
+    // The hide and entry states of the sample's window templates.
+    static constexpr const char* kHideStates =
+        R"({"type": "CanvasGroup"}, {"type": "Animator", "fields": {"controller": "window"}}, )";
     // A part at (x, y) from the lower-left corner, w by h pixels, in a colour of alpha `a`.
     static std::string part(const std::string& name, int x, int y, int w, int h, float a) {
         return R"({"name": ")" + name +
@@ -123,7 +129,13 @@ protected:
         return go ? go->GetComponent<Window>() : nullptr;
     }
 
+    void TearDown() override {
+        engine::Application::setStreamingAssetsPath(shippedAssets);
+        UiWorld::TearDown();
+    }
+
     TempDir dir;
+    std::string shippedAssets;
     FakeHost host;
     UIManager* manager = nullptr;
 };
@@ -209,72 +221,55 @@ TEST_F(UIManagerTest, TheBackKeyClosesTheTopWindowOrAsksToQuitOnTheLoginFrame) {
     EXPECT_TRUE(manager->windowStack.empty());
 }
 
-TEST_F(UIManagerTest, AWindowWhoseOpaquePartsSpanTheScreenHidesWhatIsDrawnUnderItUntilItCloses) {
-    // A list screen, a popup over it, and windows that must not hide them: a dimming mask, a popup, a
-    // near-opaque wide frame (alpha 0.6), a frame covering half the screen.
-    drawnPrefab("List", 25, part("Frame", 20, 15, 1240, 690, 1));
-    drawnPrefab("Popup", 15, part("Frame", 440, 160, 400, 400, 1));
-    drawnPrefab("Dim", 30, part("Mask", 0, 0, 1280, 720, 0.6f) + ", " + part("Frame", 540, 260, 200, 200, 1));
-    drawnPrefab("Half", 25, part("Frame", 0, 0, 640, 720, 1));
-    // The visit: opaque bars along the four edges, its centre left open.
+TEST_F(UIManagerTest, WindowsUnderAWindowOfTheirLevelOrHigherHideByTheirHideStateUntilItCloses) {
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    // The sample's window states on a full-screen list (a MaxWindow), a plain popup over it and a
+    // screen whose centre is left open (the visit); a lower-level popup over the screen hides nothing.
+    drawnPrefab("List", 25, part("Frame", 20, 15, 1240, 690, 1), kHideStates, "MaxWindow");
+    drawnPrefab("Popup", 15, part("Frame", 440, 160, 400, 400, 1), kHideStates, "Window");
     drawnPrefab("Open", 25,
                 part("Top", 20, 600, 1240, 105, 1) + ", " + part("Bottom", 20, 15, 1240, 105, 1) + ", " +
-                    part("Left", 20, 120, 300, 480, 1) + ", " + part("Right", 960, 120, 300, 480, 1));
-    Window* list = show("List");
-    Window* popup = show("Popup");
-    ASSERT_TRUE(list && popup);
-    for (const char* name : {"Dim", "Half"}) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(show(name));
-        EXPECT_FALSE(list->covered());
-        EXPECT_FALSE(popup->covered());
-        UIManager::UIMCloseWindow(name, false, false);
-        frame();
-    }
+                    part("Left", 20, 120, 300, 480, 1) + ", " + part("Right", 960, 120, 300, 480, 1),
+                kHideStates, "MaxWindow");
+    drawnPrefab("Tip", 10, part("Frame", 540, 260, 200, 200, 1), kHideStates, "Window");
+    ASSERT_TRUE(show("List") && show("Popup"));
     EXPECT_EQ(pressed({640, 360}), "Popup");
+    EXPECT_EQ(pressed({100, 100}), "List");
 
-    Window* open = show("Open");
-    ASSERT_TRUE(open);
-    EXPECT_TRUE(list->covered());
-    EXPECT_TRUE(popup->covered());
-    EXPECT_FALSE(open->covered());
-    // Nothing of them shows in its open centre nor takes a press there.
+    ASSERT_TRUE(show("Open"));
+    // Nothing of them shows in its open centre nor takes a press there or under its frame.
     EXPECT_EQ(pressed({640, 360}), "");
-    const auto shown = engine::ui::UiSystem::current().render({0, 0, 0, 1});
-    EXPECT_EQ(shown.pixel(640, 360), glm::u8vec4(0, 0, 0, 255));
+    EXPECT_EQ(pressed({100, 360}), "Open");
+    EXPECT_EQ(engine::ui::UiSystem::current().render({0, 0, 0, 1}).pixel(640, 360),
+              glm::u8vec4(0, 0, 0, 255));
+    ASSERT_TRUE(show("Tip"));
+    EXPECT_EQ(pressed({640, 360}), "Tip");
+    EXPECT_EQ(pressed({100, 360}), "Open") << "a MaxWindow stays under a lower window";
+    UIManager::UIMCloseWindow("Tip", false, false);
 
-    // A popup opened over the open screen leaves it and what it covers as they are.
-    ASSERT_TRUE(show("Dim"));
-    EXPECT_TRUE(list->covered());
-    EXPECT_FALSE(open->covered());
-    UIManager::UIMCloseWindow("Dim", false, false);
-
-    UIManager::UIMCloseWindow("Open", true, false);
+    UIManager::UIMCloseWindow("Open", false, false);
     frame();
-    EXPECT_FALSE(list->covered());
-    EXPECT_FALSE(popup->covered());
     EXPECT_EQ(pressed({640, 360}), "Popup");
+    EXPECT_EQ(pressed({100, 100}), "List");
+    EXPECT_NE(engine::ui::UiSystem::current().render({0, 0, 0, 1}).pixel(640, 360),
+              glm::u8vec4(0, 0, 0, 255));
 }
 
-TEST_F(UIManagerTest, ACoveredWindowGetsItsOwnFadeBackAndAWindowDrawnAboveTheCoverStays) {
-    drawnPrefab("Faded", 15, part("Frame", 440, 160, 400, 400, 1),
-                R"({"type": "CanvasGroup", "fields": {"alpha": 0.5}}, )");
-    drawnPrefab("Full", 25, part("Frame", 0, 0, 1280, 720, 1));
-    drawnPrefab("Tip", 15, part("Frame", 540, 260, 200, 200, 1));
-    Window* faded = show("Faded");
-    ASSERT_TRUE(faded);
-    UIManager::ShowRequest tip;
-    tip.winType = WindowType::WT_TIP;
-    UIManager::UIMShowWindow("Tip", nullptr, tip);
+TEST_F(UIManagerTest, APanelUnderWindowsKeepsTheCanvasGroupValuesItSetsMeanwhile) {
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    drawnPrefab("HudPanel", 1, part("Frame", 0, 0, 1280, 720, 1), kHideStates, "Window");
+    drawnPrefab("Full", 25, part("Frame", 0, 0, 1280, 720, 1), kHideStates, "MaxWindow");
+    UIManager::UIMShowPanel("HudPanel", nullptr);
+    auto* group = UIManager::UIMGetOpened("HudPanel")->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
     ASSERT_TRUE(show("Full"));
-    EXPECT_TRUE(faded->covered());
-    // The tip layer is drawn over the window layer: the full window is under the tip, whatever the stack.
-    EXPECT_FALSE(UIManager::UIMGetOpened("Tip")->GetComponent<Window>()->covered());
-    EXPECT_EQ(pressed({640, 360}), "Tip");
-
-    UIManager::UIMCloseAllWindow(true);
-    EXPECT_FALSE(faded->covered());
-    EXPECT_FLOAT_EQ(faded->GetComponent<engine::ui::CanvasGroup>()->alpha(), 0.5f);
+    // The panel locks itself while the window is over it (the battle panel's fire lock does so).
+    group->setAlpha(0.5f);
+    group->setInteractable(false);
+    UIManager::UIMCloseWindow("Full", false, false);
+    frame();
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_FALSE(group->interactable());
 }
 
 }  // namespace
