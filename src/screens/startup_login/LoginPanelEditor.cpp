@@ -31,11 +31,14 @@
 #include "screens/startup_login/LoginSteps.h"
 #include "services/social/SocialManager.h"
 #include "ui/SliderSP.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
 
 using Events = StatisticsManager::StatisticsEvents;
+
+constexpr const char* kInformWindow = "InformWindow";
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -300,7 +303,14 @@ engine::Routine LoginPanelEditor::connectAndLogin() {
         login().focusLoginUserName.clear();
         login().focusLoginPasswold.clear();
         accountChosen_ = false;
-        OnPopMsgAndQuitGame(refusalMessage());
+        const std::string message = refusalMessage();
+        // The login service has shown the server's reason already: once the player has closed it, the
+        // same text is not shown again, and the account part comes back at once.
+        if (message == login().refusalText && !UIManager::UIMIsOpened(kInformWindow)) {
+            DelayStart();
+            co_return;
+        }
+        OnPopMsgAndQuitGame(message);
         co_return;
     }
     co_await LoginSteps::enterGame(
