@@ -204,6 +204,14 @@ def star(s):
     return [inside]
 
 
+def achievement_none(size=48):
+    """An achievement not earned yet: a dim medal with the outline of its star, until its own icon shows."""
+    s = size
+    c = s / 2
+    return draw(s, s, [(circle(c, c, s * 0.47), (112, 120, 136, 255)), (circle(c, c, s * 0.40), (50, 56, 68, 255))] +
+                [(shape, (92, 100, 116, 255)) for shape in star(s)])
+
+
 def ring(size=44):
     """The upgrade countdown's gauge: a white ring, tinted by its image and swept round by a radial fill."""
     c = size / 2
@@ -339,6 +347,7 @@ PICTURES = {
     "icon_driver/icon_driver_5004.png": (128, 128, driver_portrait((80, 55, 95, 255), (160, 110, 190, 255))),
     "UI/Common/ui_check.png": (48, 48, check_mark),
     "UI/Common/ui_check_off.png": (48, 48, check_box),
+    "UI/Icon/icon_achieve/icon_achieve_none.png": (48, 48, achievement_none),
     "UI/Common/ui_power_arc.png": (240, 120, power_arc),
     "UI/Common/ui_ring.png": (44, 44, ring),
     "UI/Common/ui_lv_pip.png": (28, 28, level_pip),
