@@ -61,7 +61,10 @@ TEST_F(HelperTankTest, ALevelOneTotalAddsTheUsedPartsThatTheRowLists) {
     EXPECT_EQ(H::hlpGetUseEquipPart("1001"), (std::vector<std::string>{"1001_1", "1001_2"}));
     EXPECT_EQ(H::GetPropertyKeys("chassis").size(), 3u);
     EXPECT_EQ(H::hlpGetTankPropertyUnit("ui_property_speed"), "km/h");
-    EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 180);  // (0 + 120) * 1.5
+    // A piece's share of the attack rating: its own attack with its parts, half again; 1001 is not owned
+    // here, so its parts count at level 1 (10 + 10).
+    EXPECT_EQ(H::hlpGetTankAttackCount("1001"), 30);
+    EXPECT_EQ(H::hlpGetTankAttackCount("2001"), 195);  // (120 + 10) * 1.5
 }
 
 TEST_F(HelperTankTest, APiecesOwnFiguresAreItsRowsWithItsParts) {

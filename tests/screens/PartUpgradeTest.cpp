@@ -63,6 +63,15 @@ protected:
         if (w) w->showpartinfo();  // the garage view has turned to the part
         return w;
     }
+    LevelUpPartInfoPart* pane() {
+        auto* go = engine::ui::instantiatePrefab(
+            std::string(GAME_SOURCE_DIR) + "/assets/sample/Prefab/UI/Panel/" + "LevelUpPartInfoPart.json");
+        return go ? go->GetComponent<LevelUpPartInfoPart>() : nullptr;
+    }
+    void choose(const std::string& equipno, const std::string& part) {
+        Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQUIP_PART_LV_SELECT), equipno,
+                             s().eqcHandle.eqcGetEquipPart("e" + equipno, part), false, false);
+    }
     std::string inform() {
         frame();
         auto* go = UIManager::UIMGetOpened("InformWindow");
@@ -171,19 +180,23 @@ TEST_F(PartUpgradeTest, ARunningUpgradeMountsTheSpeedUpViewOnceAndGivesItBack) {
     EXPECT_FALSE(mounted->activeSelf());
 }
 
-TEST_F(PartUpgradeTest, TheLevelUpChecksItsOwnCurrencyAndSendsOnceWhilePending) {
+// The level-up window shows no cost: its level-up is checked against coins, whatever the part is paid in.
+TEST_F(PartUpgradeTest, TheWindowShowsNoCostChecksCoinsAndSendsOnceWhilePending) {
     wearTank();
-    me().set_dollar(400);  // 2005_1 costs 500 dollars
+    s().eccHandle.eccUpdate("dollar", 400, false, 0);  // 2005_1 costs 500 dollars
     auto* w = levelUp();
     ASSERT_NE(w, nullptr);
     auto& block = *w->upgradeBlock;
-    EXPECT_EQ(block.usetype, "dollar");
-    EXPECT_EQ(block.needUsemoneyCount, 500);
+    EXPECT_EQ(block.needUseCoinCount, 500);
+    EXPECT_EQ(block.lvupCoinLimitText.get(), nullptr);
+    EXPECT_EQ(block.lvupmoneyicon.get(), nullptr);
+    EXPECT_EQ(w->gameObject()->transform()->Find("Info/Block/ReadyBtn/Cost"), nullptr);
     block.ClickLvUpBtn();
     EXPECT_EQ(inform(), Localization::Get(std::string_view("ui_coin_less")));
     EXPECT_EQ(sentOf(C::MSG_EQUIP_PART_LVUP), 0u);
+    UIManager::UIMCloseWindow("InformWindow", false, true);
 
-    me().set_dollar(500);  // exactly enough
+    s().eccHandle.eccUpdate("dollar", 500, false, 0);  // exactly enough
     w->showpartinfo();
     block.ClickLvUpBtn();
     block.ClickLvUpBtn();
@@ -192,6 +205,12 @@ TEST_F(PartUpgradeTest, TheLevelUpChecksItsOwnCurrencyAndSendsOnceWhilePending) 
     EXPECT_EQ(sent->params()->equipid(), "e2005");
     EXPECT_EQ(sent->params()->partid(), "2005_1");
     EXPECT_EQ(sent->params()->onlyuse(), 0);
+
+    // A part paid in crystals is still checked against coins in the window.
+    me().set_crystal(5);  // 2005_2 costs 10 crystals
+    block.refreshLvupPart(s().eqcHandle.eqcGetEquipPart("e2005", "2005_2"));
+    EXPECT_EQ(block.needUseCoinCount, 10);
+    EXPECT_FALSE(block.usetype);
 }
 
 // The info pane of the device window's level-up tab: it draws on the part list's choice alone, and its
@@ -199,19 +218,15 @@ TEST_F(PartUpgradeTest, TheLevelUpChecksItsOwnCurrencyAndSendsOnceWhilePending) 
 TEST_F(PartUpgradeTest, TheInfoPaneDrawsTheChosenPartAndChecksItsCoins) {
     wearTank();
     me().set_dollar(400);
-    auto* go = engine::ui::instantiatePrefab(std::string(GAME_SOURCE_DIR) +
-                                             "/assets/sample/Prefab/UI/Panel/" + "LevelUpPartInfoPart.json");
-    ASSERT_NE(go, nullptr);
-    auto* pane = go->GetComponent<LevelUpPartInfoPart>();
-    ASSERT_NE(pane, nullptr);
-    auto& block = *pane->upgradeBlock;
+    auto* info = pane();
+    ASSERT_NE(info, nullptr);
+    auto& block = *info->upgradeBlock;
     EXPECT_FALSE(block.curequippartId);  // nothing before a choice
-    Messenger::Broadcast(gameEventKey(GameEvents::EVT_EQUIP_PART_LV_SELECT), std::string("2005"),
-                         s().eqcHandle.eqcGetEquipPart("e2005", "2005_1"), false, false);
+    choose("2005", "2005_1");
     EXPECT_EQ(block.curequippartId, "2005_1");
     EXPECT_EQ(block.lvupCoinLimitText->text(), "500");
     EXPECT_EQ(block.lvupLv->text(), "LV.1/40");
-    EXPECT_FALSE(pane->comparison.coatingno);  // no coating mapped: the rows are not drawn
+    EXPECT_FALSE(info->comparison.coatingno);  // no coating mapped: the rows are not drawn
     block.ClickLvUpBtn();
     EXPECT_EQ(inform(), Localization::Get(std::string_view("ui_coin_less")));
     UIManager::UIMCloseWindow("InformWindow", false, true);
@@ -222,14 +237,14 @@ TEST_F(PartUpgradeTest, TheInfoPaneDrawsTheChosenPartAndChecksItsCoins) {
     EXPECT_EQ(sentOf(C::MSG_EQUIP_PART_LVUP), 1u);
 }
 
-TEST_F(PartUpgradeTest, ACrystalOrItemCostIsCheckedInItsOwnKind) {
+TEST_F(PartUpgradeTest, ThePanesCrystalCostIsCheckedInItsOwnKind) {
     wearTank();
-    auto* w = levelUp();
-    ASSERT_NE(w, nullptr);
-    auto& block = *w->upgradeBlock;
-    const auto part = [&](const std::string& id) { return s().eqcHandle.eqcGetEquipPart("e2005", id); };
+    auto* info = pane();
+    ASSERT_NE(info, nullptr);
+    auto& block = *info->upgradeBlock;
     me().set_crystal(5);  // 2005_2 costs 10 crystals
-    block.refreshLvupPart(part("2005_2"));
+    choose("2005", "2005_2");
+    EXPECT_EQ(block.lvupCoinLimitText->text(), "10");
     EXPECT_EQ(block.usetype, "crystal");
     EXPECT_TRUE(block.ismoneylimit);
     block.ClickLvUpBtn();
@@ -362,8 +377,8 @@ TEST(PartUpgradeKeys, APartChangesTheKeysOfItsKindAndIndex) {
 }
 
 // The gun of a new player's first tank as the dev server makes it (star 1, its part at level 1): the
-// window shows the part's figures, the price on the one state button there is, and that button works.
-TEST_F(PartUpgradeTest, ANewPlayersGunShowsItsFiguresItsPriceAndOneEnabledLevelUp) {
+// window shows the part's figures and the one state button there is, and that button works.
+TEST_F(PartUpgradeTest, ANewPlayersGunShowsItsFiguresAndOneEnabledLevelUp) {
     auto chassis = piece("1001", 1, 1, -1, {{"1001_1", 1}, {"1001_2", 1}});
     auto gun = piece("2001", 1, 1, -1, {{"2001_1", 1}});
     for (const auto& e : {chassis, gun})
@@ -384,7 +399,6 @@ TEST_F(PartUpgradeTest, ANewPlayersGunShowsItsFiguresItsPriceAndOneEnabledLevelU
     for (auto* b : {block.LvUpIngBtn.get(), block.LvUpOverBtn.get(), block.MaxLvBtn.get()})
         EXPECT_FALSE(b->activeSelf()) << b->name();
     EXPECT_TRUE(block.lvupButton->interactable());
-    EXPECT_EQ(block.lvupCoinLimitText->text(), "500");
     EXPECT_FALSE(block.lvupButtonText->gameObject()->activeSelf());
 
     const auto rows = w->comparison.rows(*s().eqcHandle.eqcGetEquipPart("e2001", "2001_1"));
@@ -399,6 +413,14 @@ TEST_F(PartUpgradeTest, ANewPlayersGunShowsItsFiguresItsPriceAndOneEnabledLevelU
                   ->params()
                   ->partid(),
               "2001_1");
+
+    // The attack rating counts the gun's attack with its parts at their levels: the server's answer of
+    // the gun's part at level 2 raises it by that level's attack (10, half again).
+    EXPECT_EQ(w->fightcount, 225);  // ((120 + 10) + (0 + 10 + 10)) * 1.5
+    auto levelled = piece("2001", 1, 1, -1, {{"2001_1", 2}});
+    levelled->part().front()->set_uptime(-1);
+    s().eqcUpdate({levelled});
+    EXPECT_EQ(w->fightcount, 240);
 }
 
 TEST_F(PartUpgradeTest, ThePropertyRowsOfAPartAtItsCapShowNoChange) {

@@ -238,6 +238,23 @@ void PartUpgradeBlock::showReady(const protocol::EquipPart& part, const std::str
                   std::min<std::int32_t>(part.lv() - 1, static_cast<std::int32_t>(row->lvupex.size()) - 1),
                   type)
             : -1;  // no cost row: no price and no level-up
+    if (windowVariant) {
+        needUseCoinCount = amount;
+    } else {
+        showCost(type, amount);
+        needUsemoneyCount = amount;
+    }
+    setText(lvuplimitName, name);
+    if (auto* button = lvupButton.get()) {
+        button->gameObject()->SetActive(!levelLimited);
+        button->setInteractable(!levelLimited && amount >= 0);
+    }
+    setText(lvupButtonText, localized("ui_button_lvup"));
+    // The button carries its own label beside the price.
+    if (auto* t = lvupButtonText.get()) t->gameObject()->SetActive(false);
+}
+
+void PartUpgradeBlock::showCost(const std::optional<std::string>& type, std::int64_t amount) {
     usetype = type;
     ismoneylimit = type && HelperUtils::hlpItemLimit(*type, amount, limitinfo);
     setText(lvupCoinLimitText, amount >= 0 ? std::to_string(amount) : std::string());
@@ -251,15 +268,6 @@ void PartUpgradeBlock::showReady(const protocol::EquipPart& part, const std::str
         }
         if (!sprite.empty()) loadIcon(lvupmoneyicon, bundle, sprite);
     }
-    needUsemoneyCount = amount;
-    setText(lvuplimitName, name);
-    if (auto* button = lvupButton.get()) {
-        button->gameObject()->SetActive(!levelLimited);
-        button->setInteractable(!levelLimited && amount >= 0);
-    }
-    setText(lvupButtonText, localized("ui_button_lvup"));
-    // The button carries its own label beside the price.
-    if (auto* t = lvupButtonText.get()) t->gameObject()->SetActive(false);
 }
 
 void PartUpgradeBlock::showFree() {
@@ -361,7 +369,14 @@ void PartUpgradeBlock::ClickLvUpBtn() {
         UIManager::UIMShowWindow("OtherEquipLvUpingWindow", &params, request);
         return;
     }
-    if (needUsemoneyCount < 0 || pending()) return;
+    if (pending()) return;
+    if (windowVariant) {
+        if (needUseCoinCount >= 0)
+            HelperUtils::hlpBuyCoinLimit(
+                needUseCoinCount, [this] { sendLevelUp(); }, isTur, nullptr, nullptr);
+        return;
+    }
+    if (needUsemoneyCount < 0) return;
     if (!usetype) {
         HelperUtils::hlpBuyCoinLimit(
             needUsemoneyCount, [this] { sendLevelUp(); }, isTur, nullptr, nullptr);

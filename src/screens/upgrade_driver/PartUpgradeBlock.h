@@ -66,7 +66,8 @@ public:
     std::function<void(int lv, int maxLv)> levelIcons;  // the window's row of level icons
 
     std::optional<std::string> equipPartId, curequippartId, curLvUpingequippartId;
-    std::int64_t needUsemoneyCount = -1;
+    std::int64_t needUseCoinCount = -1;   // window: checked against coins, not shown
+    std::int64_t needUsemoneyCount = -1;  // pane: shown with its currency and checked by it
     std::optional<std::string> usetype;
     HelperItems::itemlimitinfo limitinfo;
     bool ismoneylimit = false;
@@ -103,6 +104,8 @@ public:
 private:
     void showState(engine::GameObject* shown);
     void showReady(const protocol::EquipPart& part, const std::string& levelName);
+    // The pane's cost with its currency icon, and whether the player holds it.
+    void showCost(const std::optional<std::string>& type, std::int64_t amount);
     void showSpeedPrice(const protocol::EquipPart& part, bool withFreeLevel);
     void showFree();
     // Mounts the speed-up view under `luaRootPoint` (once) and hands it the running part.
