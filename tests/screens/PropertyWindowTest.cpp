@@ -5,11 +5,15 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "protocol/codec/commands.h"
+#include "screens/garage/EquipInfoWindow.h"
 #include "screens/garage/GaragePropertyLineData.h"
 #include "screens/garage/PropertyWindow.h"
 #include "screens/upgrade_driver/LevelUpWindow.h"
 #include "screens/upgrade_driver/StarUpWindow.h"
 #include "ui/ItemPanel.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -85,6 +89,29 @@ TEST_F(PropertyWindowTest, StepsAsideWhileAnUpgradeWindowIsOpen) {
     }
     raise(GameEvents::EVT_WINDOW_NAME_OPEN, "ShopMaxWindow");
     EXPECT_EQ(w->lastAnimationKey, "WindowOut");
+}
+
+// Opened by name without a piece, the comparing windows draw no figures: no lines, no lit stars, no price.
+TEST_F(PropertyWindowTest, WithoutAPieceTheWindowsShowNoFigures) {
+    auto* property = open<PropertyWindow>(PropertyWindow::kName);
+    ASSERT_NE(property, nullptr);
+    EXPECT_TRUE(!property->itempanel->itemDatas || property->itempanel->itemDatas->empty());
+    property->Moreproperty();
+    EXPECT_TRUE(!property->itempanel->itemDatas || property->itempanel->itemDatas->empty());
+
+    auto* info = open<EquipInfoWindow>(EquipInfoWindow::kName);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->EquipPart->activeSelf());
+
+    auto* star = open<StarUpWindow>(StarUpWindow::kName);
+    ASSERT_NE(star, nullptr);
+    for (const auto* row : {&star->equipMaxStarIcons, &star->equipStarIconsLst, &star->equipStarIconsNxt})
+        for (const auto& icon : *row) EXPECT_TRUE(icon->sprite().ends_with("_off")) << icon->sprite();
+    EXPECT_EQ(star->MoneyCoutText->text(), "");
+    star->StarUpButton();
+    frame();
+    EXPECT_EQ(UIManager::UIMGetOpened("InformWindow"), nullptr);
+    EXPECT_EQ(sentOf(protocol::Commands::MSG_EQUIP_STARUP), 0u);
 }
 
 }  // namespace

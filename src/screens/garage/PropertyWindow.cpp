@@ -8,6 +8,8 @@
 #include "core/GameEvents.h"
 #include "core/Logger.h"
 #include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataEquip.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -128,6 +130,9 @@ void PropertyWindow::equipUpdate() {
 
 void PropertyWindow::refreshEquip() {
     const TankPropertyMaths maths(CurEquips_);
+    // Without a viewed piece or a whole worn tank there is nothing to compare: the list keeps what it
+    // showed rather than a sheet of zeros that would read as a tank's figures.
+    if (!maths.complete() || !DataAccessor::instance().eqpGetData()->eqpGetEquip(curEquipNo)) return;
     auto lines = std::make_shared<PanelData>();
     for (const auto& key : *propertyCurMaps) lines->push_back(maths.line(key, curEquipNo, curEquip_));
     if (lines->empty()) return;

@@ -88,11 +88,21 @@ void StarUpWindow::open(const WindowParams* params) {
                        ? DataAccessor::instance().eqpGetData()->eqpGetEquip(curEquip->equipno().value_or(""))
                        : nullptr;
     maxStar = curEquipInfo ? TankPropertyMaths::maxStar(*curEquipInfo) : 0;
+    if (!curEquipInfo) return showNoEquip();
     starComeOut(lit(maxStar), maxStar, equipMaxStarIcons);
     _refreshStarCountUI();
     _refreshNeedItemUI();
     _refreshButtonUI();
     refreshPropertys();
+}
+
+void StarUpWindow::showNoEquip() {
+    // Opened without a piece: unlit stars, no price and no rows, and a button that sends nothing.
+    for (auto* row : {&equipMaxStarIcons, &equipStarIconsLst, &equipStarIconsNxt}) starComeOut(0, 0, *row);
+    itemDatas.clear();
+    LimitStatupMsg.clear();
+    setText(MoneyCoutText, "");
+    if (auto* image = MoneyIcon.get()) image->setEnabled(false);
 }
 
 void StarUpWindow::close(bool) {
@@ -111,8 +121,9 @@ void StarUpWindow::_refreshStarCountUI() {
 void StarUpWindow::_refreshNeedItemUI() {
     itemDatas.clear();
     LimitStatupMsg.clear();
+    if (!curEquipInfo) return;
     const int s = star();
-    if (s >= maxStar || !curEquipInfo) {
+    if (s >= maxStar) {
         LimitStatupMsg = Localization::Get(std::string_view("ui_starup_limitmsg_max"));
         return;
     }

@@ -76,6 +76,7 @@ private:
     void _refreshStarCountUI();
     void _refreshNeedItemUI();
     void _refreshButtonUI();
+    void showNoEquip();
     void refreshPropertys();
     std::pair<std::string, std::int64_t> price() const;
     int star() const;
