@@ -43,6 +43,41 @@ std::int64_t onlineSeconds(const json::object& record) {
     return extra && extra->is_string() ? std::stoll(std::string(extra->as_string())) : 0;
 }
 
+// The line of `text` that holds `part`, from `part` on, and where that line ends; empty when none.
+std::pair<std::string, std::size_t> lineFrom(const std::string& text, const std::string& part,
+                                             std::size_t from = 0) {
+    const auto at = text.find(part, from);
+    if (at == std::string::npos) return {{}, std::string::npos};
+    const auto end = text.find('\n', at);
+    return {text.substr(at, end == std::string::npos ? end : end - at), end};
+}
+
+// The first field of a reward text "id_count_star_life" and its count.
+std::pair<std::string, std::int64_t> rewardOf(const std::string& text) {
+    const auto a = text.find('_');
+    if (a == std::string::npos) return {text, 0};
+    const auto b = text.find('_', a + 1);
+    return {text.substr(0, a), std::stoll(text.substr(a + 1, b == std::string::npos ? b : b - a - 1))};
+}
+
+// What the account holds of a reward type: a balance, an item's total or a letter's count.
+std::int64_t heldOf(json::object& inventory, const std::string& type, const std::string& id) {
+    if (type == "collect") {
+        const json::object* letters = activeOf(inventory, "collectletters");
+        if (!letters) return 0;
+        const json::value option = json::parse(letters->at("optioninfo").as_string());
+        const json::value* held = option.as_object().if_contains("collects");
+        const json::value* n = held ? held->as_object().if_contains(id) : nullptr;
+        return n ? n->to_number<std::int64_t>() : 0;
+    }
+    if (const json::value* balance = inventory.if_contains(type); balance && balance->is_number())
+        return balance->to_number<std::int64_t>();
+    const json::value* items = inventory.if_contains("items");
+    const json::value* item = items && items->is_object() ? items->as_object().if_contains(type) : nullptr;
+    if (!item) return 0;
+    return item->is_object() ? item->at("total").to_number<std::int64_t>() : item->to_number<std::int64_t>();
+}
+
 // One run of the play file against a dev server on `state`: the server's log and the client's output.
 struct PlayLogs {
     std::string server, client;
@@ -101,7 +136,36 @@ TEST(ActivityEventsRun, ANewGuestsWheelCountsDownAVeteransSpinsOnceAndAGiftCodeP
     ASSERT_TRUE(spun);
     EXPECT_EQ(spun->at("rewardnum").to_number<std::int64_t>(), 1);
     EXPECT_GE(onlineSeconds(*spun), 650);
-    for (const char* png : {"turntable-ready.png", "turntable.png"})
+    // The slot the wheel rests on, the popup and what the account gained are one reward: a currency or
+    // item slot pays that reward; the letters' slot ("collect") pays the letter the popup shows.
+    // "turntable: rests on slot 8: crystal_20_0_-1, won crystal_20_0_-1", then the popup's row as the
+    // next expect of an object saw it.
+    const std::string rests = "turntable: rests on slot ";
+    const auto [rest, restEnd] = lineFrom(veteran.client, rests);
+    const auto colon = rest.find(": ", rests.size()), won = rest.find(", won ");
+    ASSERT_TRUE(colon != std::string::npos && won != std::string::npos) << veteran.client;
+    const auto [slotType, slotCount] = rewardOf(rest.substr(colon + 2, won - colon - 2));
+    const auto [wonId, wonCount] = rewardOf(rest.substr(won + 6));
+    const std::string held = lineFrom(veteran.client, " found=true", restEnd).first;
+    const auto textAt = held.find(" text="), textEnd = held.find(" x=");
+    ASSERT_TRUE(textAt != std::string::npos && textEnd != std::string::npos) << veteran.client;
+    const std::string popup = held.substr(textAt + 6, textEnd - textAt - 6);
+    ASSERT_FALSE(slotType.empty()) << veteran.client;
+    EXPECT_EQ(slotCount, wonCount) << veteran.client;
+    if (slotType == "collect") {
+        EXPECT_TRUE(wonId == "10011" || wonId == "10012") << wonId;
+        EXPECT_EQ(popup, "\u00d7" + std::to_string(wonCount)) << "the letter itself, no item of its number";
+    } else {
+        EXPECT_EQ(wonId, slotType);
+        EXPECT_NE(popup.find(std::to_string(wonCount)), std::string::npos) << popup;
+    }
+    const std::int64_t gained = heldOf(kept, slotType, wonId) - heldOf(inventory, slotType, wonId);
+    if (slotType == "exp")
+        EXPECT_TRUE(gained == wonCount || kept["lv"] != inventory["lv"]) << gained;
+    else
+        EXPECT_EQ(gained, wonCount) << slotType << " " << wonId;
+    for (const char* png :
+         {"turntable-ready.png", "turntable-spinning.png", "turntable-won.png", "turntable.png"})
         EXPECT_GT(clientHome.read(png).size(), 1000u) << png;
 }
 

@@ -258,9 +258,16 @@ void TurntableWindow::RewardBack(const std::string& rewardinfo) {
 
 void TurntableWindow::stopcallback() {
     const auto n = static_cast<std::int32_t>(rewardyellow.size());
-    if (n > 0 && stopidx > 0)
-        if (auto* img = rewardyellow[static_cast<std::size_t>((n - stopidx + 1) % n)].get())
-            img->setEnabled(true);
+    if (n > 0 && stopidx > 0) {
+        const auto won = static_cast<std::size_t>((n - stopidx + 1) % n);
+        if (auto* img = rewardyellow[won].get()) img->setEnabled(true);
+        // What the player sees the wheel land on, beside what the server paid.
+        if (won < rewards.size())
+            engine::Debug::Log(fmt::format(
+                "turntable: rests on slot {0}: {1}, won {2}", stopidx,
+                rewardText(rewards[won].type, rewards[won].count, rewards[won].star, rewards[won].lift),
+                rewarddata));
+    }
     stop(showinfo_);
     if (gameObject()->activeInHierarchy()) showinfo_ = StartCoroutine(showinfo());
 }
