@@ -439,10 +439,11 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
         std::int32_t tanks, attack, termlv;
         std::size_t drivers;
         const char* tankInUse;
+        const char* paintInUse;  // its turret's own paint
     };
-    for (const Case c : {Case{800004, 3, 1080, 7, 4, "1005"},    // Osk, level 30 VIP 5
-                         Case{800002, 2, 720, 5, 3, "1002"},     // Ketil, level 20 VIP 3
-                         Case{800003, 1, 360, 4, 1, "1001"}}) {  // Runa, level 8
+    for (const Case c : {Case{800004, 3, 1080, 7, 4, "1005", "3006"},    // Osk, level 30 VIP 5
+                         Case{800002, 2, 720, 5, 3, "1002", "3003"},     // Ketil, level 20 VIP 3
+                         Case{800003, 1, 360, 4, 1, "1001", "3001"}}) {  // Runa, level 8
         WatchUserRequest request;
         request.set_params(std::make_shared<WatchUserRequest::Params>());
         request.params()->set_target(c.seed);
@@ -458,8 +459,9 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
         std::vector<std::string> used;
         for (const auto& e : d.equip())
             if (e->used() == 1) used.push_back(e->equipno().value_or(""));
-        ASSERT_EQ(used.size(), 2u) << c.seed;
+        ASSERT_EQ(used.size(), 3u) << c.seed;
         EXPECT_EQ(used[0], c.tankInUse) << c.seed;
+        EXPECT_EQ(used[2], c.paintInUse) << c.seed;
     }
 }
 

@@ -8,9 +8,9 @@ namespace {
 
 // A visit of two seed players from the rankings against the dev server: the visit screen shows each
 // one's attack rating and tank count from the 104 reply (Osk, level 30, three tanks; Ketil, level 20,
-// two), the legion each one is in (Osk's Red Dawn, Ketil's Iron Wolves), the garage tank wearing Osk's worn
-// chassis and gun in its open centre until it closes, and its Drivers button opens Osk's driver screen with
-// a driver in each of the four slots.
+// two), the legion each one is in (Osk's Red Dawn, Ketil's Iron Wolves), the garage tank wearing the
+// visited player's worn chassis, gun and paint in its open centre, and one's own again once it closes,
+// and its Drivers button opens Osk's driver screen with a driver in each of the four slots.
 TEST(VisitRun, AVisitedSeedPlayerShowsItsAttackAndTanks) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();

@@ -202,6 +202,24 @@ std::vector<std::shared_ptr<Equip>> SocialServer::seedTanks(const SocialSeed& se
             }
         equips.push_back(e);
     }
+    // The tank it sits in wears its turret's own paint, as a visit dresses the garage tank in it.
+    for (const auto& e : equips) {
+        if (e->used() != 1 || EquipRules::kindOf(*e->equipno()) != EquipKind::Turret) continue;
+        const auto* turret = data_.row("equip", *e->equipno());
+        const json::value* paintNo = turret ? field(turret, "tank_no") : nullptr;
+        if (!paintNo || !paintNo->is_string() || !data_.row("equip", std::string(paintNo->as_string())))
+            break;
+        auto paint = std::make_shared<Equip>();
+        paint->set_id(std::to_string(seed.id) + "00" + std::to_string(equips.size() + 1));
+        paint->set_guid(seed.id);
+        paint->set_equipno(std::string(paintNo->as_string()));
+        paint->set_lv(1);
+        paint->set_star(1);
+        paint->set_used(1);
+        paint->set_lefttime(-1);
+        equips.push_back(paint);
+        break;
+    }
     return equips;
 }
 
