@@ -95,7 +95,7 @@ TEST_F(BattleFeedbackTest, ALockBeyondTheReachShowsItsDistanceInRedWithTheOutOfR
     lock->lockDistance = world->createObject("Distance", lock->transform())->AddComponent<engine::ui::Text>();
     // Without an own tank the reach is 999: within it the locked look.
     lock->OnLock(12, false);
-    EXPECT_EQ(lock->lockDistance->text(), "12 m") << "in the unit of the reach it is compared with";
+    EXPECT_EQ(lock->lockDistance->text(), "120 M") << "world units shown as tens of metres";
     EXPECT_EQ(lock->lockDistance->color(), glm::vec4(0, 1, 0, 1));
     EXPECT_TRUE(lock->lockedImgs[0]->gameObject()->activeSelf());
     EXPECT_FALSE(lock->attackImgs->gameObject()->activeSelf());

@@ -1,5 +1,6 @@
 #include "screens/battle_hud/UILock.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
@@ -69,8 +70,8 @@ void UILock::OnLock(int distance, bool) {
     const int reach = ownReach();
     const bool beyond = distance > reach;
     if (auto* label = lockDistance.get()) {
-        // In the unit of the tables' ranges, so that it compares with the gun's reach as shown.
-        label->setText(std::to_string(distance) + " m");
+        // World units read as tens of metres on the marker.
+        label->setText(fmt::format("{0} M", distance * 10));
         label->setColor(beyond ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
     }
     show(attackImgs, beyond);
