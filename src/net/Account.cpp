@@ -62,8 +62,10 @@ void Account::accLogicConnected() {
         return;
     }
     Player* player = Player::current();
-    if (player && player->user && Services::current().get<GameFlow>().currentFrameName() != "gf_login")
+    if (player && player->user && Services::current().get<GameFlow>().currentFrameName() != "gf_login") {
+        player->roomTeam().logicReconnected();
         player->sevReconnectUserDataRequest();
+    }
 }
 
 void Account::accPlatformLogin(bool checkBind) {

@@ -19,6 +19,8 @@ public:
     virtual void rmLogout() {}
     virtual void gameLogin() {}
     virtual void gameLogout() {}
+    // The logic server connection came up again within the same session.
+    virtual void logicReconnected() {}
 
     // The room service's novice-step report (the step as the scripts give it, a reward flag).
     virtual void sevNewFinishRequest(double /*idx*/, std::int32_t /*reward*/) {}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RoomTeamFixture.h"
 #include "data/UiService.h"
 #include "protocol/room/room_battle_win_reward.h"
@@ -241,6 +243,38 @@ TEST_F(TeamTest, InvitesAreHeldPerInvitedPlayerAndEachAnswerFreesItsOwn) {
     inject(kLogic, C::MSG_ROOM_TEAM_INVITE, ok);
     EXPECT_EQ(invited, (std::vector<std::int64_t>{2001, 2002}));
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_FOUCE_SEND_INVITE_PLAYER), onInvited);
+}
+
+// An invite sent before a reconnect or a logout is never answered after it: the first answer on the new
+// connection names the invite sent on it.
+TEST_F(TeamTest, TheFirstInviteAnswerAfterAReconnectOrALoginNamesAnInviteSentAfterIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> breaks = {
+        {"logic reconnect",
+         [&] {
+             bringUp(net->logicServer, 2, kLogic);
+             Player::current()->roomTeam().logicReconnected();
+         }},
+        {"logout and login",
+         [&] {
+             Player::current()->roomTeam().gameLogout();
+             Player::current()->roomTeam().gameLogin();
+         }},
+    };
+    for (const auto& [name, cut] : breaks) {
+        formTeam();
+        std::vector<std::int64_t> invited;
+        Callback<std::int64_t> onInvited{[&](std::int64_t id) { invited.push_back(id); }};
+        Messenger::AddListener(gameEventKey(GameEvents::EVT_FOUCE_SEND_INVITE_PLAYER), onInvited);
+        team().sevInviteTeamRequest(2001);
+        cut();
+        team().sevInviteTeamRequest(2002);
+        protocol::InviteTeamResponse ok;
+        ok.set_responseBase(base(C::MSG_ROOM_TEAM_INVITE, 1));
+        inject(kLogic, C::MSG_ROOM_TEAM_INVITE, ok);
+        EXPECT_EQ(invited, (std::vector<std::int64_t>{2002})) << name;
+        Messenger::RemoveListener(gameEventKey(GameEvents::EVT_FOUCE_SEND_INVITE_PLAYER), onInvited);
+        GameNet::ReleaseAllRequestHolds();
+    }
 }
 
 // A refused ready leaves the server's state, and the lobby hears it to put its button back.

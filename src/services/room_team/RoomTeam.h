@@ -23,6 +23,7 @@ public:
     void rmLogout() override { room.rmLogout(); }
     void gameLogin() override { team.gameLogin(); }
     void gameLogout() override { team.gameLogout(); }
+    void logicReconnected() override { team.logicReconnected(); }
     void sevNewFinishRequest(double idx, std::int32_t reward) override {
         room.sevNewFinishRequest(idx, reward);
     }

@@ -65,12 +65,14 @@ bool TeamCaster::teamGetIsInQueue(std::int64_t id) const {
 }
 
 void TeamCaster::gameLogin() {
+    invitesAwaited_.clear();
     IsNeedCheckTeamExist = true;
     matchStartTime = 0;
     sStopWaitDistributeInfo();
 }
 
 void TeamCaster::gameLogout() {
+    invitesAwaited_.clear();
     sStopWaitDistributeInfo();
     teamClean(false);
 }

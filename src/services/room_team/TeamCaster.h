@@ -54,6 +54,8 @@ public:
     // ---- lifecycle
     void gameLogin();
     void gameLogout();
+    // Invites sent on a lost connection are never answered on the new one.
+    void logicReconnected() { invitesAwaited_.clear(); }
     void teamClean(bool isinroom);
     void teamLeave(bool closeUI);
     void TeamExist();
