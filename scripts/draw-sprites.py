@@ -288,11 +288,13 @@ def letter_slot(size=84):
 
 
 def skill_icon(kind):
-    """A driver skill on a round-cornered badge: gunnery a crosshair on red, stealth a closed eye on green."""
+    """A driver skill on a round-cornered badge: gunnery a crosshair on red, stealth a closed eye on green,
+    driving a steering wheel on blue, loading a shell on amber."""
     def paint(size=64):
         s = size
         c = s / 2
-        ground = {"gunnery": (176, 62, 48, 255), "stealth": (52, 120, 92, 255)}[kind]
+        ground = {"gunnery": (176, 62, 48, 255), "stealth": (52, 120, 92, 255), "driving": (52, 96, 170, 255),
+                  "loading": (190, 130, 40, 255)}[kind]
         white = (250, 248, 240, 255)
         layers = [(rounded_box(1, 1, s - 1, s - 1, s * 0.2), shade(ground, 0.6)),
                   (rounded_box(3.5, 3.5, s - 3.5, s - 3.5, s * 0.17), ground)]
@@ -305,6 +307,15 @@ def skill_icon(kind):
                        (box(s * 0.12, c - s * 0.035, c - gap, c + s * 0.035), white),
                        (box(c + gap, c - s * 0.035, s * 0.88, c + s * 0.035), white),
                        (circle(c, c, s * 0.045), white)]
+        elif kind == "driving":
+            rim = lambda x, y: (s * 0.24) ** 2 <= (x - c) ** 2 + (y - c) ** 2 <= (s * 0.32) ** 2
+            layers += [(rim, white), (circle(c, c, s * 0.08), white),
+                       (thick_polyline([(c - s * 0.27, c + s * 0.02), (c + s * 0.27, c + s * 0.02)], s * 0.07), white),
+                       (thick_polyline([(c, c), (c, c + s * 0.28)], s * 0.07), white)]
+        elif kind == "loading":
+            layers += [(rounded_box(c - s * 0.11, s * 0.36, c + s * 0.11, s * 0.82, s * 0.03), white),
+                       (ellipse(c, s * 0.36, s * 0.11, s * 0.2), white),
+                       (box(c - s * 0.15, s * 0.74, c + s * 0.15, s * 0.82), shade(ground, 0.6))]
         else:
             lid = [(s * 0.18 + i * s * 0.64 / 12, c - s * 0.02 + s * 0.16 * math.sin(i * math.pi / 12)) for i in range(13)]
             lashes = [thick_polyline([(x, y), (x + (x - c) * 0.12, y + s * 0.12)], s * 0.05)
@@ -363,11 +374,16 @@ PICTURES = {
     "icon_item/ui_trend_attack.png": (32, 32, trend_icon("attack")),
     "icon_item/ui_trend_armor.png": (32, 32, trend_icon("armor")),
     "icon_item/ui_trend_speed.png": (32, 32, trend_icon("speed")),
-    # The driver skills, as their skill rows and their buffs name them: gunnery (more damage) and stealth.
+    # The driver skills, as their skill rows and their buffs name them: gunnery (more damage), stealth,
+    # driving (speed) and loading (fire rate).
     "icon_item/icon_dskill_201.png": (64, 64, skill_icon("gunnery")),
     "icon_item/icon_dskill_202.png": (64, 64, skill_icon("stealth")),
     "icon_item/icon_buff_201.png": (64, 64, skill_icon("gunnery")),
     "icon_item/icon_buff_202.png": (64, 64, skill_icon("stealth")),
+    "icon_item/icon_dskill_204.png": (64, 64, skill_icon("driving")),
+    "icon_item/icon_dskill_203.png": (64, 64, skill_icon("loading")),
+    "icon_item/icon_buff_204.png": (64, 64, skill_icon("driving")),
+    "icon_item/icon_buff_203.png": (64, 64, skill_icon("loading")),
     # The marks of the crew window's seat bar.
     "UI/Garage/seat_mark_free.png": (24, 24, seat_mark("free")),
     "UI/Garage/seat_mark_lvup.png": (24, 24, seat_mark("lvup")),

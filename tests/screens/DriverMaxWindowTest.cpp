@@ -1,7 +1,13 @@
+#include <map>
+#include <set>
+
 #include "EquipWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "core/TimerManager.h"
+#include "data/DataAccessor.h"
+#include "data/DataBuff.h"
+#include "data/DataDriver.h"
 #include "data/DataShop.h"
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
@@ -65,6 +71,23 @@ TEST(DriverSecondsLeftTest, AStartedSecondCountsWhole) {
 }
 
 // "driver.userlv.limit" [1, 10, 20, 30] and "driver.viplv.limit" [0, 0, 2, 5].
+// Each crew group (gunnery, driving, loading) has skills of its own: a skill is never filed under two
+// groups, and a driver not yet hired shows the skill of his group.
+TEST_F(DriverMaxWindowTest, EachSkillBelongsToOneCrewGroup) {
+    const auto& data = DataAccessor::instance();
+    std::map<std::string, std::set<std::string>> groups;  // first skill -> the groups that list it
+    for (const auto& [no, row] : data.driverGetData()->rows())
+        if (row->driverSkillKey && !row->driverSkillKey->empty())
+            groups[row->driverSkillKey->front()].insert(row->driverType);
+    ASSERT_GE(groups.size(), 3u);
+    for (const auto& [skill, types] : groups) EXPECT_EQ(types.size(), 1u) << "skill " << skill;
+    auto* w = windowOn("5002");  // a driver, not hired
+    ASSERT_NE(w, nullptr);
+    const auto buff = data.bufGetData()->buffGetShared("204");
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(w->GetCurSkillName->text(), Localization::Get(buff->itemNameKey));
+}
+
 TEST_F(DriverMaxWindowTest, SeatsOpenByLevelOrAboveTheirVipLevel) {
     struct Case {
         int lv, vip;
