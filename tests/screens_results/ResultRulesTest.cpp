@@ -183,10 +183,10 @@ TEST_F(ResultRules, TheSampleConfiguresNoShareHost) {
 // A granted collectable letter matches a "collect" cell of the same count, and the granted reward keeps
 // its own type.
 TEST_F(ResultRules, AGrantedLetterMatchesACollectCellWithoutBeingRenamed) {
-    const WinRewardData granted{"10001", 2};
+    const WinRewardData granted{"10011", 2};
     EXPECT_TRUE(WinGetItem::isEqual({"collect", 2}, granted));
     EXPECT_FALSE(WinGetItem::isEqual({"collect", 3}, granted));
-    EXPECT_EQ(granted.kind, "10001");
+    EXPECT_EQ(granted.kind, "10011");
     EXPECT_TRUE(WinGetItem::isEqual({"crystal", 5}, {"crystal", 5}));
 }
 
