@@ -115,6 +115,10 @@ void Window::justShowNow() {
     if (state == WindowState::HIDE) {
         state = WindowState::OPEN;
         if (!isPanel()) playAnimation(AnimatNameIn);
+    } else if (!isPanel() && !AnimatNameHid.empty() && lastAnimationKey == AnimatNameHid) {
+        // A window that hides while staying open (a full-screen one) and is brought back to the top of
+        // the stack would stay hidden there.
+        playAnimation(AnimatNameIn);
     }
     resetDefaultSelected();
 }

@@ -253,6 +253,14 @@ TEST_F(UIManagerTest, WindowsUnderAWindowOfTheirLevelOrHigherHideByTheirHideStat
     EXPECT_EQ(pressed({100, 100}), "List");
     EXPECT_NE(engine::ui::UiSystem::current().render({0, 0, 0, 1}).pixel(640, 360),
               glm::u8vec4(0, 0, 0, 255));
+
+    // A hidden full-screen window brought back to the top shows there; the one now under it hides.
+    ASSERT_TRUE(show("Open"));
+    UIManager::ShowRequest refresh;
+    refresh.updateIfExist = 1;
+    UIManager::UIMShowWindow("List", nullptr, refresh);
+    EXPECT_EQ(pressed({640, 360}), "List");
+    EXPECT_EQ(pressed({100, 360}), "List");
 }
 
 TEST_F(UIManagerTest, APanelUnderWindowsKeepsTheCanvasGroupValuesItSetsMeanwhile) {
