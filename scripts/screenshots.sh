@@ -4,8 +4,10 @@
 # keeps their folders, and writes one small PNG per screen family into docs/screens/.
 # Builds the test tree (build/asan, as scripts/test.sh does) when it is missing. GALLERY_FROM=DIR takes
 # the screenshots from the folders a test run kept there instead (GAME_TEST_KEEP=1 TMPDIR=DIR). Needs
-# ImageMagick, which it installs when missing. Not part of CI. Fails when a picture is missing, when two
-# families get the same picture, or when a picture shows a look finding outside the look exceptions.
+# ImageMagick, which it installs when missing. Fails when a picture is missing, when two families get the
+# same picture, when a picture shows a look finding outside the look exceptions, or when an exception line
+# for the play runs' pictures matches nothing; otherwise it writes docs/screens/gallery.txt, which CI
+# holds the committed pictures to (scripts/check-gallery.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -19,39 +21,8 @@ if [ -z "${GALLERY_FROM:-}" ]; then
   cmake --build "$build" --parallel "$(nproc)" --target test_integration tankclient tank-devserver
 fi
 
-# family | screenshot file a run takes | the run that takes it
-shots=(
-  "login|login-account.png|LoginScreenRun.*"
-  "loading|loading.png|GarageRun.*"
-  "garage|garage-panel.png|GarageRun.*"
-  "settings|settings.png|LoginScreenRun.*"
-  "modes|team-modes.png|TeamLobbyRun.*"
-  "lobby|team-lobby.png|TeamLobbyRun.*"
-  "battle-hud|battle-hud-kill.png|BattleHudRun.*"
-  "boss-battle|boss-tenkill.png|EndOfBattleRun.*"
-  "pause|pause.png|EndOfBattleRun.*"
-  "killed|bekill.png|EndOfBattleRun.*"
-  "results|result-page.png|ResultsRun.*"
-  "record|record-page.png|ResultsRun.*"
-  "ranking|rankings.png|RankingsRun.*"
-  "shop|shop-consume.png|ShopRun.*"
-  "shop-offers|shop-limit.png|ShopRun.*"
-  "vip|vip.png|ShopRun.*"
-  "equipment|first-hour-equipment.png|FirstHourRun.*"
-  "upgrade|levelup-window.png|PartUpgradeRun.*"
-  "drivers|driver-window.png|DriverRun.*"
-  "accessories|accessory-tab.png|AccessoryRun.*"
-  "devices|devices-coating.png|DevicesRun.*"
-  "chat|chat.png|ChatRun.*"
-  "profile|profile.png|ProfileRun.*"
-  "friends|friends.png|FriendsMailRun.*"
-  "mail|mail-system.png|FriendsMailRun.*"
-  "legion|legion-form.png|SocialWindowsRun.*"
-  "sign-in|signin-calendar.png|SignInRun.*"
-  "turntable|turntable.png|ActivityEventsRun.*"
-  "quests|quests.png|EndOfBattleRun.*"
-  "tutorial|tutorial-dialogue.png|PlayRun.*"
-)
+# family | screenshot file a run takes | the run that takes it | the code it shows (scripts/gallery-shots.txt)
+mapfile -t shots < <(grep -v '^#' "$root/scripts/gallery-shots.txt" | grep .)
 filter=$(printf '%s\n' "${shots[@]}" | cut -d'|' -f3 | sort -u | paste -sd:)
 
 if [ -n "${GALLERY_FROM:-}" ]; then
@@ -72,8 +43,9 @@ out="${GALLERY_OUT:-$root/docs/screens}"
 mkdir -p "$out"
 missing=0
 declare -A taken=()
+manifest=()
 for entry in "${shots[@]}"; do
-  IFS='|' read -r family file _ <<<"$entry"
+  IFS='|' read -r family file _ _ <<<"$entry"
   # The newest of that name that a run took (not a picture of the game's own assets).
   found=$( (find "$work" -name "$file" -type f -not -path '*/sprites/*' -not -path '*/bundles/*' \
     -not -path '*/data/*' -not -path '*/cache/*' -printf '%T@ %p\n' 2>/dev/null || true) |
@@ -100,6 +72,31 @@ for entry in "${shots[@]}"; do
   fi
   # Half size, 64 colours: small enough to commit, clear enough to read.
   convert "$found" -resize 50% -colors 64 -strip "PNG8:$out/$family.png"
+  # The manifest scripts/check-gallery.sh holds the committed pictures to: each picture's digest and
+  # the findings its screen showed outside the exceptions.
+  open=0
+  [ -f "$found.look.txt" ] && open=$(grep -v 'accepted \[' "$found.look.txt" | grep -c . || true)
+  manifest+=("$family $(md5sum <"$out/$family.png" | cut -d' ' -f1) $open")
   echo "screenshots: $family <- $file"
 done
+# An exception for many pictures ('*' in the picture's name) that no picture of the runs used was
+# mended: it goes. Each screenshot step reports those naming its own picture.
+while IFS= read -r entry; do
+  n=${entry%%:*}
+  pattern=$(cut -d'|' -f1 <<<"${entry#*:}" | sed 's/ *$//')
+  picture=${pattern##*@}
+  case "$picture" in *'*'*) ;; *) continue ;; esac
+  # Only pictures these runs took can tell.
+  if ! find "$work" -name "$picture.look.txt" -print -quit 2>/dev/null | grep -q .; then continue; fi
+  if ! find "$work" -name '*.look.txt' -exec grep -l "(line $n)\$" {} + 2>/dev/null | grep -q .; then
+    echo "screenshots: line $n of tests/look/look-exceptions.txt matches nothing on any picture: ${entry#*:}" >&2
+    missing=1
+  fi
+done < <(grep -n '^[^#]*@' "$root/tests/look/look-exceptions.txt" || true)
+if [ "$missing" -eq 0 ]; then
+  {
+    echo "# Written by scripts/screenshots.sh: family, the picture's MD5, look findings outside the exceptions."
+    printf '%s\n' "${manifest[@]}"
+  } >"$out/gallery.txt"
+fi
 exit "$missing"

@@ -22,11 +22,22 @@ std::vector<std::string> lookAtShownScreen(const std::string& screenshot, std::v
         f.window += "@" + shot;
         std::string line = "look: " + f.window + "  " + f.kind + "  " + f.path + "  " + f.detail;
         if (const auto* e = look::acceptedBy(accepted, f)) {
-            line += "  accepted [" + e->reason + "]";
+            line += "  accepted [" + e->reason + "] (line " + std::to_string(e->line) + ")";
         } else if (std::getenv("GAME_LOOK_FAIL")) {
             open.push_back(f.window + " " + f.kind + " " + f.path);
         }
         lines.push_back(std::move(line));
+    }
+    // An entry for this picture by its name that matches nothing on it was mended, or names the wrong
+    // window or path: it goes, as the sweep's own do. An entry for many pictures ("*") is judged over all
+    // of them by scripts/screenshots.sh.
+    for (const auto& e : accepted) {
+        const auto at = e.window.rfind('@');
+        if (e.used || at == std::string::npos || e.window.substr(at + 1) != shot) continue;
+        lines.push_back("look: line " + std::to_string(e.line) +
+                        " of the look exceptions matches nothing on " + shot +
+                        " any more (delete it): " + e.window + " | " + e.kind + " | " + e.path);
+        if (std::getenv("GAME_LOOK_FAIL")) open.push_back("stale exception line " + std::to_string(e.line));
     }
     std::ofstream beside(screenshot + ".look.txt");
     for (const auto& line : lines) beside << line << "\n";

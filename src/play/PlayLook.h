@@ -6,7 +6,8 @@ namespace game {
 
 // The look check of a screenshot: the windows the screen shows now looked at as the look sweep looks
 // at them. Returns a line per finding ("look: Window@picture kind path detail", with "accepted" and the
-// reason when the list accepts it); the list is the file GAME_LOOK_EXCEPTIONS names (the look sweep's).
+// reason and its line when the list accepts it, and a line for each entry naming this picture that
+// matches nothing on it); the list is the file GAME_LOOK_EXCEPTIONS names (the look sweep's).
 // With GAME_LOOK_FAIL set too, `open` gets each finding the list does not accept, and the step fails on
 // them; without it the run goes on and the lines tell (scripts/screenshots.sh judges its pictures by
 // them). A list that cannot be read, or has a line without a reason, counts as an open finding. The

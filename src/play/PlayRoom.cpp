@@ -213,6 +213,13 @@ std::optional<bool> PlayRunner::runRoom(const PlayStep& step, double now, bool f
         s->room.sevRoomInFinishedRequest();
         return true;
     }
+    // A player acts in an online room once its client counts the room as started, as the controls do:
+    // the room server takes nothing from it before that.
+    static constexpr std::string_view kActs[] = {"move", "cheat",  "drive",    "fire",
+                                                 "hit",  "volley", "forge-hit"};
+    if (std::find(std::begin(kActs), std::end(kActs), a) != std::end(kActs) &&
+        GameNet::instance()->isRoomServerConnect() && !s->room.isStart())
+        return false;
     PlayTanks::Tank* own = tanks_.tank(selfId());
     if (a == "move" || (a == "cheat" && step.jump != 0)) {
         if (!own) {

@@ -18,6 +18,7 @@
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -104,8 +105,9 @@ bool namesPicture(const std::string& name) {
     return (hasWord(name, picture) || inside) && !hasWord(name, plate);
 }
 
-bool drawsSomething(const DrawItem& item) {
-    if (!item.visible || item.clip.empty() || !item.clip.overlaps(item.screen)) return false;
+bool drawsSomething(const DrawItem& item, bool clipped = true) {
+    if (!item.visible || item.clip.empty()) return false;
+    if (clipped && !item.clip.overlaps(item.screen)) return false;
     if (!item.graphic) return true;
     const auto* g = item.graphic;
     if (!g->isActiveAndEnabled() || g->cull() || item.alpha <= 0) return false;
@@ -170,6 +172,11 @@ Rect bounds(const std::vector<Ink>& ink) {
     return Rect::fromMinMax(lo, hi);
 }
 
+std::string trimmedText(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
 float area(const Rect& r) {
     return r.empty() ? 0.0f : r.width * r.height;
 }
@@ -180,6 +187,8 @@ public:
         : ui_(ui), window_(window), name_(std::move(name)) {}
 
     std::vector<Finding> run() {
+        screen_ = {0, 0, static_cast<float>(engine::Screen::width()),
+                   static_cast<float>(engine::Screen::height())};
         collect();
         if (shown_.empty()) return {};
         draw();
@@ -200,6 +209,7 @@ public:
         }
         overlaps();
         repeats();
+        emptyPlaces();
         return std::move(findings_);
     }
 
@@ -208,19 +218,27 @@ private:
         findings_.push_back({name_, s.path, std::move(kind), std::move(detail)});
     }
 
-    void collect() {
+    // An object's path from the window's object down, as findings name it.
+    std::string pathOf(const engine::GameObject& go) const {
         const std::string prefix = [&] {
             const auto* parent = window_.transform()->parent();
             return parent ? engine::ui::objectPath(*parent->gameObject()) + "/" : std::string();
         }();
+        std::string path = engine::ui::objectPath(go);
+        return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+    }
+
+    void collect() {
         std::size_t order = 0;
         for (const auto& batch : ui_.batches())
             for (const auto& item : batch.items) {
                 ++order;
-                if (!isUnder(item.object, window_) || !drawsSomething(item)) continue;
-                std::string path = engine::ui::objectPath(*item.object);
-                if (path.rfind(prefix, 0) == 0) path = path.substr(prefix.size());
-                shown_.push_back({&item, order, std::move(path), item.screen.intersect(item.clip)});
+                if (!isUnder(item.object, window_) || !drawsSomething(item, false)) continue;
+                // Cut away by a mask of the window (a row scrolled out of its list) is no fault; wholly
+                // past the screen is (the screen is the clip of what no mask holds).
+                if (!item.clip.overlaps(item.screen) && (isMasked(item.clip) || item.screen.empty()))
+                    continue;
+                shown_.push_back({&item, order, pathOf(*item.object), item.screen.intersect(item.clip)});
             }
     }
 
@@ -255,13 +273,16 @@ private:
     void lookAtImage(const Shown& s, const Image& image) {
         const std::string& sprite = image.sprite();
         if (!sprite.empty()) {
-            if (!engine::ui::SpriteLibrary::of(ui_.engine()).sprite(sprite))
+            if (!engine::ui::SpriteLibrary::of(ui_.engine()).sprite(sprite)) {
                 add(s, "missing-picture", "sprite '" + sprite + "' is not in the sample");
-            return;
+                return;
+            }
+            // A sprite of one colour draws what no sprite draws, and is judged as such.
+            if (!isPlainSprite(sprite)) return;
         }
-        // Without a sprite an image is one colour. That is how the templates draw backgrounds, plates,
-        // bars and buttons, which carry texts or pictures of their own: a one-colour panel is no fault. It
-        // is a plain square where the template meant a picture:
+        // Without a sprite (or with a plain one) an image is one colour. That is how the templates draw
+        // backgrounds, plates, bars and buttons, which carry texts or pictures of their own: a one-colour
+        // panel is no fault. It is a plain square where the template meant a picture:
         //  - the image is named as one (icon, flag, star, portrait, thumb, reward, ...; never a bg, frame,
         //    mask, bar or button), which is how the templates name the images their code fills from data;
         //  - it is a small square tile that nothing covers (isBareTile), which a player can only read as a
@@ -278,14 +299,40 @@ private:
         const bool bare = isBareTile(s);
         // A plate named as a picture that carries its picture (an image with a sprite over a fifth of it:
         // the default head on a portrait's plate) is that picture's frame.
-        const auto sprited = [](const Shown& o) {
+        const auto sprited = [this](const Shown& o) {
             const auto* over = dynamic_cast<const Image*>(o.item->graphic);
-            return over && !over->sprite().empty();
+            return over && !over->sprite().empty() && !isPlainSprite(over->sprite());
         };
         if (!bare && named && drawnOver(s, sprited) > 0.2f * area(s.item->screen)) return;
         if (named || bare)
             add(s, "plain-square",
-                "drawn as a plain " + colourName(image.color()) + " square without a picture");
+                "drawn as a plain " + colourName(image.color()) + " square without a picture" +
+                    (sprite.empty() ? "" : " (its sprite '" + sprite + "' is one colour)"));
+    }
+
+    // The sprite fills its rectangle (its rim's smoothing and rounded corners aside) with one colour: a
+    // plain square, whatever file it comes from. A shape cut out of one colour (a star, a lock, a dot)
+    // is a picture.
+    bool isPlainSprite(const std::string& name) {
+        const auto [known, fresh] = plainSprites_.try_emplace(name, false);
+        if (!fresh) return known->second;
+        const auto sprite = engine::ui::SpriteLibrary::of(ui_.engine()).sprite(name);
+        if (!sprite || !sprite->texture || sprite->rect.empty()) return false;
+        const Bitmap& px = sprite->texture->pixels;
+        const Rect& r = sprite->rect;
+        std::optional<glm::ivec3> first;
+        long shown = 0, all = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()) && y < px.height; ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()) && x < px.width; ++x) {
+                ++all;
+                const auto p = px.pixel(x, y);
+                if (p.a < 128) continue;
+                ++shown;
+                const glm::ivec3 c(p.r, p.g, p.b);
+                if (!first) first = c;
+                if (glm::any(glm::greaterThan(glm::abs(c - *first), glm::ivec3(6)))) return false;
+            }
+        return known->second = all > 0 && shown >= 0.9 * all;
     }
 
     // The area of `s` that elements drawn after it cover, of those `counts` takes.
@@ -358,42 +405,60 @@ private:
     }
 
     void raw(const Shown& s, const std::string& t) {
+        // The placeholders of the language texts ({0}) and those a format leaves unfilled: named ones
+        // ({name}, {{name}}, ${name}, #name#) and printf's (%s, %d, %1$s, %.2f, %@; never "20% off").
         static const std::regex placeholder(
-            R"((\{\d+\})|(\bui_[A-Za-z0-9_]+\b)|(\bnil\b)|(\bNaN\b)|(\bnan\b)|(-2147483648)|(\binf\b))");
+            R"((\{\{?\s*[A-Za-z0-9_.]*\s*\}\}?)|(\$\{[A-Za-z0-9_]+\})|(#[A-Za-z_][A-Za-z0-9_]*#))"
+            R"(|(%(\d+\$)?[-+0#]?\d*(\.\d+)?(l|ll|h|z)?([sdifuxXeEgGc](?![A-Za-z])|@)))"
+            R"(|(\bui_[A-Za-z0-9_]+\b)|(\bnil\b)|(\bNaN\b)|(\bnan\b)|(-2147483648)|(\binf\b))");
         std::smatch m;
         if (std::regex_search(t, m, placeholder)) {
             add(s, "raw-text", "'" + shortText(t) + "' shows '" + m.str() + "'");
             return;
         }
-        if (t.find(' ') == std::string::npos && t.find('_') != std::string::npos &&
-            game::Localization::Find(t))
-            add(s, "raw-text", "shows the language key '" + t + "'");
+        // A text that is a key of the language table, whatever its prefix, shows the key in place of its
+        // text (a text whose key is itself reads as it should).
+        const std::string key = trimmedText(t);
+        if (const std::string* text = game::Localization::Find(key); text && *text != key)
+            add(s, "raw-text", "shows the language key '" + key + "'");
     }
 
     // The median contrast of the letters' colour against the pixels behind them, as drawn.
     void contrastOf(const Shown& s, const Text& text) {
         const float groups = s.item->alpha;
         std::vector<double> ratios;
-        bool changed = false;
-        double expected = 0;
-        for (const auto& ink : inkOf(text, *s.item)) {
-            const Rect r = ink.box.intersect(screen_);
-            const float a = ink.colour.a * groups;
+        int letters = 0;
+        std::vector<const Ink*> hidden;
+        const auto ink = inkOf(text, *s.item);
+        for (const auto& letter : ink) {
+            const Rect r = letter.box.intersect(screen_);
+            const float a = letter.colour.a * groups;
             if (r.empty() || a <= 0.05f) continue;
+            bool changed = false;
+            double expected = 0;
+            const std::size_t before = ratios.size();
             for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.yMax()); y += 2)
                 for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.xMax()); x += 2) {
                     const glm::vec3 bg = at(behind_, x, y);
-                    const glm::vec3 fg = glm::mix(bg, glm::vec3(ink.colour), std::min(a, 1.0f));
+                    const glm::vec3 fg = glm::mix(bg, glm::vec3(letter.colour), std::min(a, 1.0f));
                     const double c = contrast(fg, bg);
                     ratios.push_back(c);
                     expected = std::max(expected, c);
                     if (glm::any(glm::greaterThan(glm::abs(at(picture_, x, y) - bg), glm::vec3(0.02f))))
                         changed = true;
                 }
+            if (ratios.size() == before) continue;
+            ++letters;
+            // A letter that changes no pixel although it differs from what is behind lies under something
+            // drawn after it.
+            if (!changed && expected > 1.5) {
+                hidden.push_back(&letter);
+                ratios.resize(before);
+            }
         }
+        if (letters == 0) return;
+        if (!hidden.empty()) hiddenUnder(s, text, hidden, letters);
         if (ratios.empty()) return;
-        // Letters that change no pixel although they differ from what is behind lie under something else.
-        if (!changed && expected > 1.5) return;
         std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
         const double median = ratios[ratios.size() / 2];
         if (median < 3.0)
@@ -402,18 +467,48 @@ private:
                             shortText(text.text()), colourName(text.color()), median));
     }
 
+    // Letters of a text that a picture or plate of the window drawn after it covers, whichever of the two
+    // the template puts first: a player does not read them. What another window lays over this one is the
+    // screen's stacking, not this window's fault.
+    void hiddenUnder(const Shown& s, const Text& text, const std::vector<const Ink*>& hidden, int letters) {
+        const Shown* cover = nullptr;
+        int covered = 0;
+        for (const auto& o : shown_) {
+            if (o.order <= s.order || !dynamic_cast<const Image*>(o.item->graphic) &&
+                                          !dynamic_cast<const engine::ui::RawImage*>(o.item->graphic))
+                continue;
+            int n = 0;
+            for (const Ink* letter : hidden)
+                n += area(letter->box.intersect(o.seen)) > 0.4f * area(letter->box);
+            if (n > covered) cover = &o, covered = n;
+        }
+        // A letter or two under a corner is a cut, not a hidden text.
+        if (!cover || covered * 4 < letters) return;
+        add(s, "hidden",
+            fmt::format("{} of the {} letters of '{}' lie under {}, drawn after it", covered, letters,
+                        shortText(text.text()), cover->path));
+    }
+
+    // A clip narrower than the screen: a mask of the window (a scrolled list) cuts what it holds on purpose.
+    bool isMasked(const Rect& clip) const {
+        return clip.x > screen_.x + 1 || clip.y > screen_.y + 1 || clip.xMax() < screen_.xMax() - 1 ||
+               clip.yMax() < screen_.yMax() - 1;
+    }
+
     void lookAtPlace(const Shown& s) {
         const Rect footprint = roundFootprint(*s.item).value_or(s.item->screen);
         const Rect r = footprint.intersect(s.item->clip);
-        if (r.empty()) return;
+        if (r.empty()) {
+            if (!isMasked(s.item->clip) && !footprint.empty())
+                add(s, "spill",
+                    fmt::format("lies wholly past the screen's {} edge", edgeName(footprint, screen_)));
+            return;
+        }
         // Anything as large as the screen is a backdrop: what lies past the edge was never meant to show.
         if (r.width >= screen_.width * 0.95f && r.height >= screen_.height * 0.95f) return;
         // Past the screen's edge: the root canvas's clip is the screen, so what it cuts off is measured on
         // the element as laid out; a mask of the window (a scrolled list) cuts it on purpose.
-        const Rect& clip = s.item->clip;
-        const bool masked = clip.x > screen_.x + 1 || clip.y > screen_.y + 1 ||
-                            clip.xMax() < screen_.xMax() - 1 || clip.yMax() < screen_.yMax() - 1;
-        const Rect laid = masked ? r : footprint;
+        const Rect laid = isMasked(s.item->clip) ? r : footprint;
         const float out = std::max({screen_.x - laid.x, laid.xMax() - screen_.xMax(), screen_.y - laid.y,
                                     laid.yMax() - screen_.yMax()});
         if (out > 2) {
@@ -565,6 +660,64 @@ private:
         }
     }
 
+    // What a player reads or recognises in a place: a text with letters or figures, or a picture (an image
+    // with a sprite that is not one plain colour, or a texture).
+    bool tellsSomething(const Shown& o) {
+        if (const auto* t = dynamic_cast<const Text*>(o.item->graphic))
+            return std::any_of(t->text().begin(), t->text().end(),
+                               [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
+        if (const auto* image = dynamic_cast<const Image*>(o.item->graphic))
+            return !image->sprite().empty() && !isPlainSprite(image->sprite());
+        return dynamic_cast<const engine::ui::RawImage*>(o.item->graphic) != nullptr;
+    }
+
+    // Places that stay empty where a player expects content: a list that shows no row (and no word saying
+    // why), and a box over a third of the window with nothing in it. A window is drawn from its data: an
+    // empty list or box means the data did not reach it, or the window was shown before its answer.
+    void emptyPlaces() {
+        const float windowArea = area(frame_.intersect(screen_));
+        std::vector<Rect> lists;
+        for (const auto* scroll : window_.GetComponentsInChildren<engine::ui::ScrollRect>()) {
+            if (!scroll->isActiveAndEnabled()) continue;
+            const auto* place = scroll->viewport()
+                                    ? scroll->viewport()
+                                    : dynamic_cast<const engine::ui::RectTransform*>(scroll->transform());
+            if (!place) continue;
+            const Rect r = place->screenRect().intersect(screen_);
+            if (area(r) < 0.02f * area(screen_)) continue;
+            lists.push_back(r);
+            // Its rows, a word saying why there are none, or another pane standing in its place.
+            if (std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                    return area(o.seen.intersect(r)) >= 0.5f * area(o.seen) && tellsSomething(o);
+                }))
+                continue;
+            findings_.push_back(
+                {name_, pathOf(*scroll->gameObject()), "empty",
+                 fmt::format("the list shows no row in its {:.0f}x{:.0f} place", r.width, r.height)});
+        }
+        for (const auto& s : shown_) {
+            const auto* image = dynamic_cast<const Image*>(s.item->graphic);
+            if (!image || (!image->sprite().empty() && !isPlainSprite(image->sprite())) ||
+                s.path == framePath_)
+                continue;
+            const Rect& r = s.seen;
+            if (area(r) < 0.3f * windowArea ||
+                (r.width >= 0.95f * screen_.width && r.height >= 0.95f * screen_.height))
+                continue;
+            // A list's place is judged as a list.
+            if (std::any_of(lists.begin(), lists.end(),
+                            [&](const Rect& l) { return area(l.intersect(r)) > 0.5f * area(r); }))
+                continue;
+            float told = 0;
+            for (const auto& o : shown_)
+                if (o.order > s.order && tellsSomething(o)) told += area(o.seen.intersect(r));
+            if (told < 0.02f * area(r))
+                add(s, "empty",
+                    fmt::format("a {:.0f}x{:.0f} box, {:.0f}% of the window, with nothing drawn in it",
+                                r.width, r.height, 100 * area(r) / windowArea));
+        }
+    }
+
     // Rows of one list (siblings made from one template: the same name up to digits) with one title.
     void repeats() {
         std::map<std::pair<const engine::Transform*, std::string>, std::vector<const engine::Transform*>>
@@ -634,6 +787,7 @@ private:
     std::string framePath_;
     std::vector<Finding> findings_;
     std::map<std::string, bool> roundSprites_;  // sprite name: its picture is round
+    std::map<std::string, bool> plainSprites_;  // sprite name: its picture is one colour
 };
 
 }  // namespace

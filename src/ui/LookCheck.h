@@ -15,7 +15,8 @@ namespace game::look {
 struct Finding {
     std::string window;
     std::string path;  // from the window's object down
-    std::string kind;  // missing-picture, plain-square, cut-text, overlap, contrast, raw-text, spill, repeat
+    std::string kind;  // missing-picture, plain-square, cut-text, overlap, hidden, contrast, raw-text, spill,
+                       // repeat, empty
     std::string detail;
 };
 

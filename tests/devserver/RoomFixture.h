@@ -71,6 +71,7 @@ protected:
         now += 3000;
         for (LoopbackPlayer* p : {&a, &b})
             ASSERT_TRUE(await<RoomRealStartBroadcast>(*p, C::MSG_ROOM_REAL_START_BROADCAST));
+        now += BattleRoom::kStartHoldMs;  // past the clients' hold
         a.inbox.clear();
         b.inbox.clear();
     }

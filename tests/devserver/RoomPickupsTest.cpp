@@ -42,7 +42,7 @@ TEST_F(RoomPickupsTest, TheFirstPickupDropsAtTheStartAndTheFirstTankInReachTakes
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));
     expectNone(b, L::Room, {C::MSG_ROOM_TRIGGER_OVER, C::MSG_ROOM_EXCEPTION});
 
-    now += 1000;
+    now += BattleRoom::kStartHoldMs;  // past the clients' hold
     move(a, -4, -5);  // within 8 units
     ASSERT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     take(a, "pickup1", a.id);

@@ -88,11 +88,11 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
     for (LoopbackPlayer* p : {&a, &b}) {
         const auto started = await<RoomRealStartBroadcast>(*p, C::MSG_ROOM_REAL_START_BROADCAST);
         ASSERT_TRUE(started);
-        EXPECT_EQ(started->endtime(), now + 8000);
+        EXPECT_EQ(started->endtime(), now + roomSeconds * 1000);
     }
     const auto again = info(a);
     ASSERT_TRUE(again && again->room());
-    EXPECT_EQ(again->room()->endtime(), now + 8000);
+    EXPECT_EQ(again->room()->endtime(), now + roomSeconds * 1000);
 
     // A room connection from an address without a player gets the clock demand and nothing else.
     LoopbackPlayer stranger;
@@ -186,7 +186,7 @@ TEST_F(RoomServerTest, RepeatedEntriesGetTheRoomAsItStandsAndStrangersGetNothing
     expectNone(stranger, L::Room, {C::MSG_ROOM_REAL_START_BROADCAST});
 
     // The result of another room, and one asked where nobody logged in, even once the room is over.
-    now += 8000;
+    now += roomSeconds * 1000;
     ASSERT_TRUE(await<RoomOverBroadcast>(a, C::MSG_ROOM_OVER));
     RoomOverResultRequest result;
     result.set_roomid("room-of-others");
@@ -265,8 +265,9 @@ TEST_F(RoomServerTest, TheMoveCheckBoundsTwoSecondsOfReportsSoAHitchIsTakenAndAJ
     EXPECT_TRUE(accepted(2000, 4));
 }
 
-// The countdown: no move, volley or hit is taken before the real start. A report where the tank stands
-// (within 2 units: settling on the ground) is dropped, one that drove is corrected.
+// The countdown: no move, volley or hit is taken before the real start and the clients' hold after it.
+// Before the real start a report where the tank stands (within 2 units: settling on the ground) is
+// dropped, one that drove is corrected.
 TEST_F(RoomServerTest, TheCountdownTakesNoMoveVolleyOrHit) {
     ASSERT_TRUE(enter(a));
     ASSERT_TRUE(enter(b));
@@ -286,8 +287,19 @@ TEST_F(RoomServerTest, TheCountdownTakesNoMoveVolleyOrHit) {
 
     now += 1900;
     ASSERT_TRUE(await<RoomRealStartBroadcast>(b, C::MSG_ROOM_REAL_START_BROADCAST));
+    a.inbox.clear();
+    // The clients hold their tanks for five seconds after it, while their start count runs: a hit is
+    // still refused, and a move the tank could have driven is dropped, not corrected.
     now += 100;
+    hit(a, fire(a, a.id), {b.id});
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION)) << i;
     move(a, -29, -5);
+    expectNone(a, L::Room, {C::MSG_ROOM_MOVE});
+    expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST, C::MSG_ROOM_FIRE, C::MSG_ROOM_HIT});
+    EXPECT_EQ(stack->rooms().room(roomId)->member(b.id)->tank->curHealthpoint(), 1500);
+
+    now += BattleRoom::kStartHoldMs - 100;
+    move(a, -28, -5);
     EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     hit(a, fire(a, a.id), {b.id});
     EXPECT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));

@@ -240,7 +240,7 @@ TEST_F(RoomChecksTest, EachSideStartsFacingTheOtherAndACorrectionCarriesTheLastA
     ASSERT_TRUE(enter(b));
     now += 3000;
     ASSERT_TRUE(await<RoomRealStartBroadcast>(a, C::MSG_ROOM_REAL_START_BROADCAST));
-    now += 100;
+    now += BattleRoom::kStartHoldMs;
     RoomMoveRequest report;
     report.set_x(-29);
     report.set_y(0.5f);

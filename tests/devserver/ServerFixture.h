@@ -153,7 +153,7 @@ protected:
     int roomBots = 0;
     std::int32_t robotHealth = 0;
     std::string buildings;
-    std::int64_t roomSeconds = 8;
+    std::int64_t roomSeconds = 13;  // 8 s of play after the clients' 5 s hold
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<DevServer> server;
     std::optional<Ports> ports;

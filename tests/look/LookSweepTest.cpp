@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LookScenes.h"
 #include "LookWorld.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -21,12 +22,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "lua/PanelManager.h"
 #include "net/Player.h"
+#include "play/PlayLook.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
 #include "protocol/account_items/user.h"
@@ -39,6 +43,9 @@
 #include "screens/friends/FriendWindow.h"
 #include "services/ModuleServices.h"
 #include "services/social/SocialCaster.h"
+#include "support/OpenedWindows.h"
+#include "support/TempDir.h"
+#include "ui/ItemPanel.h"
 #include "ui/LookCheck.h"
 #include "ui/LookExceptions.h"
 #include "ui/UIManager.h"
@@ -56,11 +63,14 @@ namespace {
 const std::string kLookSample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
 const std::string kExceptionFile = std::string(GAME_SOURCE_DIR) + "/tests/look/look-exceptions.txt";
 
-// The templates that open as windows and panels of their own. Rows ("...Item"), panes ("...Part") and the
-// other pieces are made by the windows that hold them and filled from their data there: drawn alone, they
-// show the template's placeholders, which no player sees. They are judged inside those windows.
+// The templates that open as windows and panels of their own: each that the code, a data row, a script
+// or a play file opens, whatever its name, and every "...Window" or "...Panel". Rows ("...Item"), panes
+// ("...Part") and the other pieces are made by the windows that hold them and filled from their data
+// there: drawn alone, they show the template's placeholders, which no player sees. They are judged inside
+// those windows.
 bool isWindow(const std::string& name) {
-    return name.ends_with("Window") || name.ends_with("Panel");
+    static const std::set<std::string> opened = test::openedTemplates(kLookSample);
+    return name.ends_with("Window") || name.ends_with("Panel") || opened.contains(name);
 }
 
 // One look: a window opened as a player finds it. `open` opens it and brings it to the state looked at;
@@ -69,6 +79,7 @@ struct Scene {
     std::string name;    // as the report and the exception file name it
     std::string window;  // the window looked at
     std::function<void(const std::function<void()>& frames)> open;  // `frames` runs the screen a while
+    int legionJob = 1;                                              // the player's place in a legion
 };
 
 WindowParams stringParams(std::initializer_list<std::pair<const char*, const char*>> list) {
@@ -197,6 +208,16 @@ void stopScripts() {
     scriptsSavedAssets.reset();
 }
 
+// The scripts, told of the player's activities as the enter-game answer tells them (the shop's offers and
+// the figures of equipment are theirs to reckon).
+void startScriptsWithActivities() {
+    startScripts();
+    auto* services = ModuleServices::current();
+    if (!services || !LookWorld::enterData) return;
+    services->activeHandle.onInitActive(LookWorld::enterData->activecfgs());
+    services->activeHandle.onUpdateActive(LookWorld::enterData->active());
+}
+
 // gtest prints a scene by its name.
 void PrintTo(const Scene& scene, std::ostream* out) {
     *out << scene.name;
@@ -207,7 +228,11 @@ void PrintTo(const Scene& scene, std::ostream* out) {
 std::vector<Scene> scenes() {
     return {
         // As the garage's Equipment button opens it.
-        {"DeviceWindow+from the garage", "DeviceWindow", [](const auto&) { openDevicesFromTheGarage(); }},
+        {"DeviceWindow+from the garage", "DeviceWindow",
+         [](const auto&) {
+             startScriptsWithActivities();
+             openDevicesFromTheGarage();
+         }},
         // The equipment's Refit button: the tank's parts, ammunition and super weapons.
         {"DeviceWindowOther+refit", "DeviceWindowOther", [](const auto&) { openRefit("accessory"); }},
         {"DeviceWindowOther+level up", "DeviceWindowOther", [](const auto&) { openRefit("lvup"); }},
@@ -215,6 +240,7 @@ std::vector<Scene> scenes() {
         // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
         {"DeviceWindow+item 4003", "DeviceWindow",
          [](const auto&) {
+             startScriptsWithActivities();
              openWith("DeviceWindow", stringParams({{"IsItem", "true"}, {"ItemNo", "4003"}}));
          }},
         {"DeviceWindowOther+item 4003", "DeviceWindowOther",
@@ -226,7 +252,7 @@ std::vector<Scene> scenes() {
              openWith("BuffInforWindow", stringParams({{"ItemNo", "4003"}}));
          }},
         // What a purchase of an experience card shows.
-        {"GetItemWindow+experience card", "GetItemWindow",
+        {"GetItemWindow", "GetItemWindow",
          [](const auto&) {
              UIManager::UIMShowGetItemWindow({{"4101", 1, 0}}, Localization::Get("ui_getitem_title"));
          }},
@@ -244,6 +270,7 @@ std::vector<Scene> scenes() {
         // As the scripts open it from the property window: on the gun a new player drives.
         {"StarUpWindow", "StarUpWindow",
          [](const auto&) {
+             startScriptsWithActivities();
              openWith("StarUpWindow", stringParams({{"equipno", "2001"}}));
          }},
         // The stand-alone advert as its opener names it: the activity it shows and the sign-in tab it
@@ -298,7 +325,7 @@ std::vector<Scene> scenes() {
              openWith("FightModMaxWindow", {{"mod", std::string("PVE")}});
          }},
         // The shop's top-up window as the crystal and coin "+" buttons open it, on their tabs.
-        {"RechargeWindow+crystals", "RechargeWindow",
+        {"RechargeWindow", "RechargeWindow",
          [](const auto&) {
              openWith("RechargeWindow", stringParams({{"tabKey", "dd"}}));
          }},
@@ -324,6 +351,15 @@ std::vector<Scene> scenes() {
          [](const auto& frames) { visitSeed("VisitDriverWindow", frames); }},
         {"OtherUserInfoWindow", "OtherUserInfoWindow",
          [](const auto& frames) { visitSeed("OtherUserInfoWindow", frames); }},
+        // The friends as the online states' answer leaves them.
+        {"FriendWindow", "FriendWindow",
+         [](const auto& frames) {
+             UIManager::ShowRequest request;
+             UIManager::UIMShowWindow("FriendWindow", nullptr, request);
+             frames();
+             if (auto* go = UIManager::UIMGetOpened("FriendWindow"))
+                 if (auto* w = go->GetComponent<FriendWindow>()) w->RefreshGameFriend(false);
+         }},
         // A friend's row pressed: its pop-up of private chat, profile and remove.
         {"FriendWindow+pop-up", "FriendWindow",
          [](const auto& frames) {
@@ -343,6 +379,51 @@ std::vector<Scene> scenes() {
         // menu opens upwards, the highest's downwards, each beside its line.
         {"ChatWindow+pop-up", "ChatWindow", [](const auto& frames) { openChatMenu(frames, false); }},
         {"ChatWindow+pop-up top", "ChatWindow", [](const auto& frames) { openChatMenu(frames, true); }},
+        // The battle's end: the result page, and the record page it leads to.
+        {"FightingResultWindow", "FightingResultWindow",
+         [](const auto& frames) { look_scenes::openResults(frames, false); }},
+        {"FightingResultWindow+record", "FightingResultWindow",
+         [](const auto& frames) { look_scenes::openResults(frames, true); }},
+        // The equipment windows as the scripts open them: on the gun a new player drives.
+        {"PropertyWindow", "PropertyWindow",
+         [](const auto&) {
+             startScriptsWithActivities();
+             openWith("PropertyWindow", stringParams({{"EquipNo", "2001"}}));
+         }},
+        {"EquipInfoWindow", "EquipInfoWindow",
+         [](const auto&) {
+             startScriptsWithActivities();
+             openWith("EquipInfoWindow", stringParams({{"equipno", "2001"}}));
+         }},
+        // The legion window of a player in no legion (its suggested legions), of one who has just applied
+        // to one, and of a legion's leader; a member's is the window's own scene.
+        {"LegionMaxWindow+none", "LegionMaxWindow",
+         [](const auto& frames) { look_scenes::openLegionSearch(frames, false); }, 0},
+        {"LegionMaxWindow+applicant", "LegionMaxWindow",
+         [](const auto& frames) { look_scenes::openLegionSearch(frames, true); }, 0},
+        {"LegionMaxWindow", "LegionMaxWindow",
+         [](const auto&) {
+             openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
+         }},
+        {"LegionMaxWindow+leader", "LegionMaxWindow",
+         [](const auto&) {
+             openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
+         },
+         100},
+        {"ShowSysNoticeContent", "ShowSysNoticeContent",
+         [](const auto&) { look_scenes::openWelcomeNotice(); }},
+        {"RankMaxWindow", "RankMaxWindow",
+         [](const auto& frames) { look_scenes::openRankings(frames, kLookSample); }},
+        // Each tab of the shop with its rows.
+        {"ShopPanel", "ShopPanel",
+         [](const auto&) {
+             startScriptsWithActivities();
+             openWith("ShopPanel", stringParams({{"shoptype", "LIMIT"}}));
+         }},
+        {"ShopPanel+supplies", "ShopPanel",
+         [](const auto&) {
+             openWith("ShopPanel", stringParams({{"shoptype", "CONSUME"}}));
+         }},
     };
 }
 
@@ -432,8 +513,11 @@ std::string sceneTestName(std::string name) {
 // leaves behind (a list it asked for, a pooled row) never changes what the next one shows.
 class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface<Scene> {
 protected:
+    LookSceneTest() { legionJob = GetParam().legionJob; }
     void TearDown() override {
         stopScripts();
+        // The room's state is the process's: the next scene's player is in no battle.
+        RoomCaster::roomState = RoomCaster::RoomState::NONE;
         LookSweepTest::TearDown();
     }
 };
@@ -516,6 +600,99 @@ TEST_F(LookSweepTest, ATurnedWheelIsMeasuredByItsCircleAndATurnedSquareByItsCorn
     const auto square = wheelSpills();
     ASSERT_EQ(square.size(), 1u);
     EXPECT_NE(square[0].find("bottom edge"), std::string::npos) << square[0];
+}
+
+// Flaws put by hand into the shop's supplies tab, one at a time, each found as its kind wherever it
+// stands: a picture of one plain colour from a sprite, an element wholly past the screen, placeholders a
+// format left and a language key without the usual prefix, a text under a plate drawn after it, and a list
+// that draws no row.
+TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
+    using engine::ui::RectTransform;
+    const std::string row = "ShopPanel/List/Viewport/Content/item&0";
+    struct Case {
+        const char* flaw;
+        std::string kind, path;
+        std::function<void(engine::Transform& row, engine::GameObject& window)> spoil;
+    };
+    const auto text = [](engine::Transform& at, const char* path, const char* t) {
+        at.Find(path)->gameObject()->GetComponent<engine::ui::Text>()->setText(t);
+    };
+    const std::vector<Case> cases{
+        {"a sprite of one colour where an icon belongs", "plain-square", row + "/Icon",
+         [this](engine::Transform& r, engine::GameObject&) {
+             engine::ui::SpriteLibrary::of(*world).addColour("look-plain", {0.3f, 0.5f, 0.8f, 1});
+             r.Find("Icon")->gameObject()->GetComponent<engine::ui::Image>()->setSprite("look-plain");
+         }},
+        {"an element wholly past the screen's right edge", "spill",
+         "ShopPanel/Frame/UserInfo/UserInfoPart/ChestKeyPart/Icon",
+         [](engine::Transform&, engine::GameObject& w) {
+             auto* info = dynamic_cast<RectTransform*>(w.transform()->Find("Frame/UserInfo"));
+             info->setAnchoredPosition(info->anchoredPosition() + glm::vec2(4000, 0));
+         }},
+        {"a printf placeholder", "raw-text", row + "/Name",
+         [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", "Repair kit x%d"); }},
+        {"a named placeholder", "raw-text", row + "/Name",
+         [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", "{count} left"); }},
+        {"a language key of any prefix", "raw-text", row + "/Des",
+         [&](engine::Transform& r, engine::GameObject&) { text(r, "Des", "notice_title_welcome"); }},
+        {"a plate drawn over a text", "hidden", row + "/Name",
+         [this](engine::Transform& r, engine::GameObject&) {
+             auto* cover = world->createObject("Cover", &r)->AddComponent<RectTransform>();
+             cover->setAnchorMin({0, 0});
+             cover->setAnchorMax({1, 1});
+             cover->setOffsetMin({0, 0});
+             cover->setOffsetMax({0, 0});
+             cover->gameObject()->AddComponent<engine::ui::Image>()->setColor({0.2f, 0.2f, 0.25f, 1});
+         }},
+        {"a list without its rows", "empty", "ShopPanel/List",
+         [](engine::Transform&, engine::GameObject& w) {
+             if (auto* panel = w.GetComponentInChildren<ItemPanel>()) panel->itmClean();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flaw);
+        closeAll();
+        openWith("ShopPanel", stringParams({{"shoptype", "CONSUME"}}));
+        for (int i = 0; i < 30; ++i) frame(0.05);
+        auto* window = UIManager::UIMGetOpened("ShopPanel");
+        ASSERT_NE(window, nullptr);
+        const auto before = look::lookAt(engine::ui::UiSystem::current(), *window, "ShopPanel");
+        const auto found = [&](const std::vector<look::Finding>& list) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const look::Finding& f) { return f.kind == c.kind && f.path == c.path; });
+        };
+        EXPECT_FALSE(found(before));
+        auto* first = window->transform()->Find("List/Viewport/Content/item&0");
+        ASSERT_NE(first, nullptr);
+        c.spoil(*first, *window);
+        engine::ui::UiSystem::current().markDirty();
+        frame();
+        const auto after = look::lookAt(engine::ui::UiSystem::current(), *window, "ShopPanel");
+        EXPECT_TRUE(found(after)) << "no " << c.kind << " at " << c.path;
+    }
+}
+
+// A play run's exception for one picture that matches nothing on it is reported, and fails the step
+// under GAME_LOOK_FAIL, as the sweep's own stale entries fail it; one for another picture is not judged.
+TEST_F(LookSweepTest, APlayRunsExceptionThatMatchesNothingOnItsPictureIsReported) {
+    TempDir dir;
+    const std::string list = (dir.path() / "exceptions.txt").string();
+    std::ofstream(list) << "ShopPanel@shop.png | spill | ShopPanel/Gone | a pane that is no more\n"
+                           "ShopPanel@other.png | spill | ShopPanel/Gone | another picture's\n";
+    setenv("GAME_LOOK_EXCEPTIONS", list.c_str(), 1);
+    setenv("GAME_LOOK_FAIL", "1", 1);
+    openWith("ShopPanel", stringParams({{"shoptype", "CONSUME"}}));
+    for (int i = 0; i < 30; ++i) frame(0.05);
+    std::vector<std::string> open;
+    const auto lines = lookAtShownScreen((dir.path() / "shop.png").string(), open);
+    unsetenv("GAME_LOOK_EXCEPTIONS");
+    unsetenv("GAME_LOOK_FAIL");
+    std::erase_if(open, [](const std::string& o) { return o.rfind("stale", 0) != 0; });
+    EXPECT_EQ(open, std::vector<std::string>{"stale exception line 1"});
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("matches nothing") != std::string::npos; }),
+        1);
 }
 
 }  // namespace

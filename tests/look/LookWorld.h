@@ -10,6 +10,7 @@
 #include "EnterGameSnapshot.h"
 #include "LegionSeeds.h"
 #include "SocialSeeds.h"
+#include "core/ClientConfig.h"
 #include "engine/ui/Sprite.h"
 #include "net/Account.h"
 #include "protocol/legion/legion_records.h"
@@ -23,12 +24,19 @@
 namespace game {
 
 // The garage of a player as the dev server makes a new one (money, items, tanks with parts, drivers,
-// skins, mail, quests, activities), a member of the dev server's first legion, with the seed players as
-// friends, and every picture of the sample where the client finds it: the built-in sprites and the
-// sample's picture bundles, loaded as the loader would.
+// skins, mail, quests, activities), a member of the dev server's first legion (or its leader, or of none),
+// with the seed players as friends, and every picture of the sample where the client finds it: the built-in
+// sprites and the sample's picture bundles, loaded as the loader would.
 class LookWorld : public SocialScreenTest {
+public:
+    // The enter-game answer the player logged in with, for the scenes that tell the scripts of it.
+    static inline std::shared_ptr<protocol::EnterGameResponse::Data> enterData;
+
 protected:
     static constexpr std::int64_t kLegion = 7001;
+    // The player's place in the legion: 0 none, 1 a member, 100 (ClientConfig::LEGION_JOB_LEGIONHOST) its
+    // leader.
+    int legionJob = 1;
 
     void SetUp() override {
         SocialScreenTest::SetUp();
@@ -41,8 +49,9 @@ protected:
         account.name = account.nickname = "guest100001";
         const devserver::EnterGameSnapshot snapshot(sample + "/data/data.json", 1);
         auto data = snapshot.data(account);
-        data->ulegion()->set_legionid(kLegion);
-        data->ulegion()->set_job(1);
+        enterData = data;
+        data->ulegion()->set_legionid(legionJob == 0 ? 0 : kLegion);
+        data->ulegion()->set_job(legionJob);
         Account::instance().accLogin(*data);
         frame();
         // The lists as the friends' answers leave them: the windows show them without asking again.
@@ -60,7 +69,7 @@ protected:
             if (seed.id != 800003) social().curFocusFriendsId->push_back(std::to_string(seed.id));
         }
         social().curAccetpFriendsId.push_back("800003");
-        legionInfo();
+        if (legionJob != 0) legionInfo();
     }
 
     void TearDown() override {
@@ -86,6 +95,19 @@ protected:
     void legionInfo() {
         auto legions = devserver::seedLegions(static_cast<std::int32_t>(1767225600));
         auto record = legions.at(kLegion);
+        // The player stands in its legion's member list, in its place; a leader's legion has no other.
+        for (const auto& member : record->member())
+            if (legionJob == ClientConfig::LEGION_JOB_LEGIONHOST && member->job() == legionJob)
+                member->set_job(ClientConfig::LEGION_JOB_ADJUTANT);
+        auto me = std::make_shared<protocol::LegionMember>();
+        me->set_id(100001);
+        me->set_nickname("guest100001");
+        me->set_job(legionJob);
+        me->set_lv(1);
+        me->set_country("de");
+        me->set_state(1);
+        me->set_weekdonate(20);
+        record->member().push_back(me);
         protocol::LegionInfoResponse response;
         response.set_responseBase(base(protocol::Commands::MSG_LEGION_INFO, 1));
         response.set_data(std::make_shared<protocol::LegionInfoResponse::Data>());

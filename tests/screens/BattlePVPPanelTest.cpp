@@ -195,32 +195,43 @@ TEST_F(BattlePVPPanelTest, TheClockShowsNothingOnItsFirstTick) {
     room().isRebackRoom = false;
 }
 
-// The count runs down to the start the room's clock announces: "1" in the last second before it, and
-// "Go!" in the frame the real start arrives, with the controls free again; the rule text follows, and
-// the banner goes three seconds after the start.
-TEST_F(BattlePVPPanelTest, TheCountEndsWithGoAtTheRealStart) {
+// Before the real start the banner waits; from the real start it counts 3, 2, 1 a second apart, shows
+// "Go!" with the controls free at the fourth second and the rule text at the fifth, when the room counts
+// as started, and goes at the seventh.
+TEST_F(BattlePVPPanelTest, TheCountRunsFromTheRealStartAndTheRoomStartsAfterIt) {
     room().roomStartTime = room().rmGetCurSevRmTime();  // the room-in: the start is due 3 s later
     room().roomEndTime = 0;
     BattlePVPPanel* panel = open();
     ASSERT_NE(panel, nullptr);
     const auto count = [&] { return panel->reducetime->text(); };
+    const auto seconds = [&](double s) {
+        for (int i = 0; i < static_cast<int>(s / 0.05 + 0.5); ++i) frame(0.05);
+    };
     frame(0.05);
-    EXPECT_EQ(count(), "3");
+    EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battlepvp_wait_des");
     EXPECT_TRUE(panel->reducetimepart->activeSelf());
     EXPECT_FALSE(panel->canvasgroup->blocksRaycasts());
-    for (int i = 0; i < 22; ++i) frame(0.05);  // 1.15 s after the room-in
-    EXPECT_EQ(count(), "2");
-    for (int i = 0; i < 20; ++i) frame(0.05);
-    EXPECT_EQ(count(), "1");
+    seconds(3);
+    // What the real-start broadcast does.
     room().roomEndTime = room().rmGetCurSevRmTime() + 60'000;
+    room().SetStart();
     room().isreadyResponse = true;
     Messenger::Broadcast(gameEventKey(GameEvents::EVT_BATTLE_REAL_START), false);
+    EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battle_will_start");
     EXPECT_EQ(count(), "");
+    EXPECT_FALSE(panel->canvasgroup->blocksRaycasts());
+    const std::vector<std::pair<double, std::string>> steps = {{1.1, "3"}, {1, "2"}, {1, "1"}, {1, ""}};
+    for (const auto& [wait, shown] : steps) {
+        seconds(wait);
+        EXPECT_EQ(count(), shown);
+        EXPECT_FALSE(room().isStart());
+    }
     EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battle_start");
     EXPECT_TRUE(panel->canvasgroup->blocksRaycasts());
-    for (int i = 0; i < 22; ++i) frame(0.05);
+    seconds(1);
+    EXPECT_TRUE(room().isStart()) << "five seconds after the real start";
     EXPECT_EQ(panel->ReduceTimeDes->text(), "ui_battle_TEAM_BATLE");
-    for (int i = 0; i < 40; ++i) frame(0.05);
+    seconds(2);
     EXPECT_FALSE(panel->reducetimepart->activeSelf());
 }
 

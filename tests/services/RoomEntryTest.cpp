@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <glm/vec3.hpp>
 #include "RoomTeamFixture.h"
 #include "core/HelperConversions.h"
@@ -224,27 +226,44 @@ TEST_F(RoomEntryTest, RoomInFinishedRepeatsUntilTheEndTimeAndStopsWithTheReset) 
 
     room().rmDistribute("r2", "scene_desert", "teamfight", 7);
     room().sevRoomInFinishedRequest();
-    EXPECT_FALSE(room().isStart());
     protocol::RoomRealStartBroadcast started;
     started.set_endtime(99000);
     inject(kRoom, C::MSG_ROOM_REAL_START_BROADCAST, started);
-    // The battle runs from the real start on: "Go!" shows with it and the server takes hits at once.
-    EXPECT_TRUE(room().isStart());
     run(10.0);
     EXPECT_EQ(peer.sentCount(C::MSG_ROOM_IN_FINISH), 4u);
 }
 
-// A room that starts itself, without the room server's announcement (a local room), gives the player
-// five seconds before it counts as started.
-TEST_F(RoomEntryTest, ALocalRoomsStartCountsFiveSecondsLater) {
+// The room counts as started five seconds after its start flag, the room server's real start or a
+// local room's own, while the start count runs; a player coming back into a running room whose end time
+// is known plays at once.
+TEST_F(RoomEntryTest, TheRoomCountsAsStartedFiveSecondsAfterItsStartFlag) {
+    const std::vector<std::pair<const char*, std::function<void()>>> starts = {
+        {"real start",
+         [&] {
+             protocol::RoomRealStartBroadcast started;
+             started.set_endtime(99000);
+             inject(kRoom, C::MSG_ROOM_REAL_START_BROADCAST, started);
+         }},
+        {"local room", [&] { room().SetStart(); }},
+    };
+    for (const auto& [name, start] : starts) {
+        room().rmDistribute("r1", "scene_desert", "teamfight", 7);
+        EXPECT_FALSE(room().isStart()) << name;
+        start();
+        EXPECT_FALSE(room().isStart()) << name;
+        run(4.9);
+        EXPECT_FALSE(room().isStart()) << name;
+        run(0.2);
+        EXPECT_TRUE(room().isStart()) << name;
+        room().rmClean();
+        EXPECT_FALSE(room().isStart()) << name;
+        bringRoomUp();
+    }
+    room().isRebackRoom = true;
+    room().roomEndTime = 99000;
     room().SetStart();
-    EXPECT_FALSE(room().isStart());
-    run(4.9);
-    EXPECT_FALSE(room().isStart());
-    run(0.2);
-    EXPECT_TRUE(room().isStart());
-    room().rmClean();
-    EXPECT_FALSE(room().isStart());
+    EXPECT_TRUE(room().isStart()) << "back into a running room";
+    room().isRebackRoom = false;
 }
 
 }  // namespace

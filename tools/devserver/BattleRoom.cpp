@@ -81,6 +81,7 @@ void BattleRoom::spawn(Member& m, std::int64_t now) {
 
 void BattleRoom::begin(std::int64_t now, std::int64_t end) {
     endtime = end;
+    holdEnd = now + kStartHoldMs;
     // Nobody could move in the countdown: the move check measures from the start.
     for (auto& [id, m] : members_) settle(m, now);
 }
@@ -167,7 +168,9 @@ BattleRoom::MoveOutcome BattleRoom::move(Member& tank, const RoomMoveRequest& re
     const double allowed = tank.tank->speed() * seconds * kMoveSlack + kMoveMargin;
     const double dx = x - from.x, dy = y - from.y, dz = z - from.z;
     const bool within = std::isfinite(dx + dy + dz) && std::sqrt(dx * dx + dy * dy + dz * dz) <= allowed;
-    if (!started() && within) return {MoveOutcome::Dropped, "before the real start", nullptr};
+    // A tank driven off with "Go!", a second before its client's hold ends, is not pulled back.
+    if (held(now) && within)
+        return {MoveOutcome::Dropped, started() ? "in the start hold" : "before the real start", nullptr};
     if (!started() || !within) {
         auto back = std::make_shared<RoomMoveResponse>();
         back->set_x(tank.x);

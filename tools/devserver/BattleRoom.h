@@ -140,6 +140,7 @@ public:
     std::shared_ptr<game::protocol::Room> snapshot() const;
     std::int64_t starttime = 0;  // the first room-in; 0 before
     std::int64_t endtime = 0;    // 0 until the battle really starts
+    std::int64_t holdEnd = 0;    // the end of the clients' hold after the real start
     bool over = false;
     std::shared_ptr<RoomCaptures> captures;    // the capture points of a capture battle, else null
     std::shared_ptr<RoomBuildings> buildings;  // the buildings of a scene that has them, else null
@@ -150,8 +151,12 @@ public:
 
     // The real start at `now`, the battle ending at `end`; every tank stands where it stood.
     void begin(std::int64_t now, std::int64_t end);
-    // Whether the countdown is over: before it the room takes no move, volley or hit.
+    // Whether the countdown is over.
     bool started() const { return endtime != 0; }
+    // Whether the room takes no move, volley or hit yet: before the real start and for the five seconds
+    // after it in which the clients hold their tanks while their start count runs.
+    bool held(std::int64_t now) const { return !started() || now < holdEnd; }
+    static constexpr std::int64_t kStartHoldMs = 5000;
     // The member stands where it is as of `now`: the move check measures from here (entry, spawn, start).
     void settle(Member& m, std::int64_t now);
     // What a move report comes to: taken (the member's new position is then kept), refused with `why`
@@ -163,10 +168,10 @@ public:
         std::string why;
         std::shared_ptr<game::protocol::RoomMoveResponse> back;
     };
-    // A move report of `tank`. Refused before the real start, and when it lies farther from where the
-    // tank stood at the start of its last two seconds of reports (the newest accepted position at least
-    // two seconds old, else the oldest since) than its speed times that time (two seconds at most) times
-    // 1.5, plus 2 units.
+    // A move report of `tank`. Refused before the real start, not taken in the hold after it, and
+    // refused when it lies farther from where the tank stood at the start of its last two seconds of
+    // reports (the newest accepted position at least two seconds old, else the oldest since) than its
+    // speed times that time (two seconds at most) times 1.5, plus 2 units.
     MoveOutcome move(Member& tank, const game::protocol::RoomMoveRequest& report, std::int64_t now);
     // Keeps the shots of a fire of a live tank the sender drives, each "{fireid}_{n}_{equipno}" of the
     // tank's turret and no more than its "oncebullet", no sooner after its last volley than the turret's

@@ -530,13 +530,23 @@ bool RoomBuildings::strike(const BattleRoom& room, std::int64_t id, const Battle
     return true;
 }
 
+namespace {
+
+// Why a room takes no building's volley or move from its members yet.
+const char* driveRefusal(const BattleRoom& room) {
+    return !room.buildings  ? "the room has no buildings"
+           : room.started() ? "in the start hold"
+                            : "before the real start";
+}
+
+}  // namespace
+
 void RoomServer::buildingFire(DevServer& server, const Session& session, const DecodedFrame& frame) {
     const auto request = decode<RoomBuildingFireRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->buildings || !who->room->started()) {
-        logLine("building fire of " + std::to_string(who->account) + " refused: " +
-                (who->room->buildings ? "before the real start" : "the room has no buildings"));
+    if (!who->room->buildings || who->room->held(now_())) {
+        logLine("building fire of " + std::to_string(who->account) + " refused: " + driveRefusal(*who->room));
         return;
     }
     const auto outcome = who->room->buildings->fire(*who->room, *who->member, *request);
@@ -565,9 +575,8 @@ void RoomServer::buildingMove(DevServer& server, const Session& session, const D
     const auto request = decode<RoomBuildingMoveRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->buildings || !who->room->started()) {
-        logLine("building move of " + std::to_string(who->account) + " refused: " +
-                (who->room->buildings ? "before the real start" : "the room has no buildings"));
+    if (!who->room->buildings || who->room->held(now_())) {
+        logLine("building move of " + std::to_string(who->account) + " refused: " + driveRefusal(*who->room));
         return;
     }
     const auto moved = who->room->buildings->move(*who->member, *request);

@@ -29,12 +29,12 @@ struct BuildingPlace {
     std::int32_t fireKeepTime = 0, maxbullet = 0;
 };
 
-// Something that happens in a room a while after its real start: a bomber flies in at a tank of
+// Something that happens in a room a while after its clients' start hold: a bomber flies in at a tank of
 // `targetSide`, driven by a player of the other side, `distance` from it and `height` above it; or the
 // boss `caster` casts the spell `skillid` at every live tank.
 struct BuildingEvent {
     enum Kind { Bomber, Spell } kind = Bomber;
-    std::int64_t at = 0;  // ms after the real start
+    std::int64_t at = 0;  // ms after the hold
     BuildingPlace bomber;
     std::int64_t targetSide = 0;
     float distance = 0, height = 0;
@@ -110,8 +110,8 @@ public:
     // The side a building stands on: its controller's, 0 for none; nullopt for an unknown id.
     std::optional<std::int64_t> sideOf(const BattleRoom& room, std::int64_t id) const;
 
-    // The events run from the real start.
-    void started(std::int64_t now) { startedAt_ = now; }
+    // The events run from `from`: the end of the clients' hold after the real start.
+    void started(std::int64_t from) { startedAt_ = from; }
     Happened tick(BattleRoom& room, std::int64_t now);
 
     FireOutcome fire(BattleRoom& room, const BattleRoom::Member& sender,

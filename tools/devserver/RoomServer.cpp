@@ -575,7 +575,8 @@ void RoomServer::tick(DevServer& server) {
             started.set_endtime(room->endtime);
             logLine("room " + id + " starts, ends at " + std::to_string(room->endtime));
             sendToRoom(server, *room, Commands::MSG_ROOM_REAL_START_BROADCAST, bytes(started));
-            if (room->buildings) room->buildings->started(now);
+            // Nothing strikes while the clients hold their tanks.
+            if (room->buildings) room->buildings->started(room->holdEnd);
         } else if (room->endtime != 0 && now >= room->endtime) {
             end(server, *room);
         }

@@ -164,17 +164,6 @@ void BattlePVPPanel::stopBattleTimer() {
     timerid = 0;
 }
 
-namespace {
-
-// Milliseconds until the real start the room's clock announces; 0 or less once it is due.
-std::int64_t msToRealStart(const RoomCaster& room) {
-    const auto config = DataAccessor::instance().configGetData();
-    const std::int64_t ready = config ? config->dtcGetRoomReadyStartTime() : 0;
-    return room.roomStartTime + ready - room.rmGetCurSevRmTime();
-}
-
-}  // namespace
-
 void BattlePVPPanel::RefreshReduceTimePart() {
     setText(reducetime, "");
     if (waitRoutine_) StopCoroutine(waitRoutine_);
@@ -189,13 +178,11 @@ void BattlePVPPanel::RefreshReduceTimePart() {
             return;
         }
         room->isreadyResponse = false;
-        // The count ran down to this moment before it: "Go!" shows with the start itself.
+        setText(ReduceTimeDes, Localization::Get(std::string_view("ui_battle_will_start")));
+        show(reducetimepart, true);
+        if (canvasgroup) canvasgroup->setBlocksRaycasts(false);
         if (threeRoutine_) StopCoroutine(threeRoutine_);
         threeRoutine_ = {};
-        if (canvasgroup) canvasgroup->setBlocksRaycasts(true);
-        HelperGeneral::playUISound("room_timer", std::string("sound_battle"));
-        setText(ReduceTimeDes, Localization::Get(std::string_view("ui_battle_start")));
-        show(reducetimepart, true);
         if (active) threeRoutine_ = StartCoroutine(reducethreesecond());
         return;
     }
@@ -207,23 +194,9 @@ void BattlePVPPanel::RefreshReduceTimePart() {
 }
 
 engine::Routine BattlePVPPanel::reducewaittime() {
-    // The last three seconds before the announced start count down, one sound a second, so that the
-    // count ends where the room starts; a room that starts late keeps asking for its state.
-    std::int64_t shown = 0;
-    while (RoomCaster::instance && RoomCaster::instance->roomEndTime == 0) {
-        const std::int64_t left = msToRealStart(*RoomCaster::instance);
-        if (left <= 0) break;
-        const std::int64_t second = (left + 999) / 1000;
-        if (second <= 3 && second != shown) {
-            shown = second;
-            HelperGeneral::playUISound("room_timer", std::string("sound_battle"));
-            setText(ReduceTimeDes, Localization::Get(std::string_view("ui_battle_will_start")));
-            setText(reducetime, std::to_string(second));
-            show(reducetimepart, true);
-            if (canvasgroup) canvasgroup->setBlocksRaycasts(false);
-        }
-        co_await engine::NextFrame{};
-    }
+    while (RoomCaster::instance && RoomCaster::instance->getReadyTime() > 0)
+        co_await engine::WaitForSeconds{1};
+    // A room that starts late keeps asking for its state.
     while (RoomCaster::instance && RoomCaster::instance->roomEndTime == 0) {
         co_await engine::WaitForSeconds{5};
         if (RoomCaster::instance && RoomCaster::instance->roomEndTime == 0)
@@ -232,6 +205,19 @@ engine::Routine BattlePVPPanel::reducewaittime() {
 }
 
 engine::Routine BattlePVPPanel::reducethreesecond() {
+    // One step a second from the real start: 3, 2, 1, "Go!" with the controls free, the rule text, gone;
+    // the room counts as started a second after "Go!".
+    setText(reducetime, "");
+    for (const char* count : {"3", "2", "1"}) {
+        co_await engine::WaitForSeconds{1};
+        HelperGeneral::playUISound("room_timer", std::string("sound_battle"));
+        setText(reducetime, count);
+    }
+    co_await engine::WaitForSeconds{1};
+    setText(reducetime, "");
+    if (canvasgroup) canvasgroup->setBlocksRaycasts(true);
+    HelperGeneral::playUISound("room_timer", std::string("sound_battle"));
+    setText(ReduceTimeDes, Localization::Get(std::string_view("ui_battle_start")));
     co_await engine::WaitForSeconds{1};
     setText(ReduceTimeDes, Localization::Get(std::string_view(fmt::format("ui_battle_{0}", roomBattleType))));
     co_await engine::WaitForSeconds{2};

@@ -227,8 +227,6 @@ public:
     std::int64_t roomStartTime = 0, roomEndTime = 0;
     bool _isStart = false;
     float roomReadyBroadcastTime = 0;
-    // The room server announced the real start (not a local room's own start).
-    bool realStartAnnounced = false;
     bool isreadyResponse = false;
     float roomInTimeout = 0;
     std::shared_ptr<Timer> roomInFinishedRequestHandle;

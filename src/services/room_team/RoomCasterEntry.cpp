@@ -56,11 +56,7 @@ bool RoomCaster::isValidRoomState() {
 
 bool RoomCaster::isStart() const {
     if (isRebackRoom && roomEndTime != 0) return _isStart;
-    // The battle screen counts the last seconds down before the real start the room server announces
-    // and shows "Go!" with it, when the server already takes hits: the clock, fire and the computer
-    // tanks start with it, not a count's length later. A room started without that announcement (a
-    // local room) still gives the player five seconds first.
-    if (realStartAnnounced) return _isStart;
+    // The battle screen counts three seconds down from the start flag; the battle runs once it is over.
     return _isStart && gameClock() - roomReadyBroadcastTime > 5.0f;
 }
 
@@ -279,7 +275,6 @@ void RoomCaster::sevRoomRealStartBroadcast(const std::optional<Bytes>& data) {
     const auto message = decodeBody<protocol::RoomRealStartBroadcast>(data);
     roomEndTime = message->endtime();
     SetStart();
-    realStartAnnounced = true;
     isreadyResponse = true;
     broadcast(GameEvents::EVT_BATTLE_REAL_START, false);
 }
@@ -361,7 +356,6 @@ void RoomCaster::rmClean() {
     // The room-in finished repeat belongs to the room being left.
     stopInFinishRepeat();
     _isStart = false;
-    realStartAnnounced = false;
     isreadyResponse = false;
     roomInTimeout = 0;
     roomno_.reset();

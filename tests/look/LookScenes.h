@@ -1,0 +1,181 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "InventoryKit.h"
+#include "LegionSeeds.h"
+#include "RankBoards.h"
+#include "SocialSeeds.h"
+#include "engine/GameObject.h"
+#include "net/Player.h"
+#include "protocol/account_items/user.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/legion/legion_requests.h"
+#include "protocol/room/room_reward.h"
+#include "protocol/room/room_user.h"
+#include "protocol/social_activity/social_notice.h"
+#include "protocol/social_activity/social_ranking.h"
+#include "screens/legion/LegionItem.h"
+#include "screens/results/FightingResultWindow.h"
+#include "screens/results/RankPanel.h"
+#include "services/room_team/RoomTeam.h"
+#include "services/social/LegionCaster.h"
+#include "services/social/SocialCaster.h"
+#include "ui/UIManager.h"
+#include "ui/WindowParams.h"
+
+// Windows opened with the data their openers hand them, and after the answers they wait for.
+namespace game::look_scenes {
+
+constexpr std::int64_t kSeedTime = 1767225600;
+
+inline std::shared_ptr<protocol::ResponseBase> answered(protocol::Commands cmd) {
+    auto base = std::make_shared<protocol::ResponseBase>();
+    base->set_act(cmd);
+    base->set_code(1);
+    base->set_time(kSeedTime * 1000 + 123);
+    return base;
+}
+
+// A finished team battle of three against three on the desert, won 3 to 1, as the room leaves it for the
+// result window: every member with a name, a tank's figures and, for the player, the battle's rewards.
+inline void finishBattle() {
+    Player* player = Player::current();
+    RoomTeam* services = player ? RoomTeam::of(player) : nullptr;
+    if (!services) return;
+    RoomCaster& room = services->room;
+    room.setRoomno("teamfight");
+    room.roomId = "look-room";
+    room.sceneId = "scene_desert";
+    room.usScore = 3;
+    room.themScore = 1;
+    RoomCaster::roomState = RoomCaster::RoomState::OVER;
+    const std::int64_t me = player->user ? player->user->id() : 0;
+    const char* names[] = {"", "Hawk", "Ridge", "Viper", "Stone", "Ember"};
+    for (int i = 0; i < 6; ++i) {
+        auto u = std::make_shared<protocol::RoomUser>();
+        u->set_id(i == 0 ? me : 4300 + i);
+        u->set_name(i == 0 ? std::string("guest100001") : std::string(names[i]));
+        u->set_teamid(i < 3 ? 1 : 2);
+        u->set_lv(4 + i);
+        u->set_kill(3 - i % 3);
+        u->set_assist(1 + i % 2);
+        u->set_killed(i % 3);
+        u->set_harm(2400 - 300 * i);
+        u->set_hitrate(62 + i);
+        u->set_critical(2);
+        u->set_score(900 - 100 * i);
+        u->set_contribute(0.4f - 0.05f * i);
+        u->set_country("de");
+        if (i == 0) {
+            auto reward = std::make_shared<protocol::RoomReward>();
+            reward->set_guid(me);
+            reward->set_tdollar(1000);
+            reward->set_texp(180);
+            reward->set_tscore(12);
+            u->set_reward(reward);
+        }
+        room.users.set(u->id(), u);
+    }
+}
+
+// The result window as the battle's end opens it, on its result page or its record page.
+inline void openResults(const std::function<void()>& frames, bool record) {
+    finishBattle();
+    const Player* player = Player::current();
+    const std::string me = player && player->user ? std::to_string(player->user->id()) : "0";
+    const WindowParams params{{"curExp", std::string("40")},
+                              {"mvpId", me},
+                              {"lv", std::string("4")},
+                              {"teamscore", std::string("12")},
+                              {"upRank", std::string("0")}};
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(FightingResultWindow::kWindowName, &params, request);
+    frames();
+    if (!record) return;
+    auto* go = UIManager::UIMGetOpened(FightingResultWindow::kWindowName);
+    if (auto* window = go ? go->GetComponent<FightingResultWindow>() : nullptr) window->ToggleTab("Page1");
+}
+
+// The legion window as a player without a legion finds it: the suggested legions of the dev server's
+// answer; `apply` then presses the first one's join button, which waits for the legion's answer.
+inline void openLegionSearch(const std::function<void()>& frames, bool apply) {
+    UIManager::ShowRequest request;
+    const WindowParams params{{"toggleId", std::string("1")}};
+    UIManager::UIMShowWindow("LegionMaxWindow", &params, request);
+    frames();
+    protocol::LegionSuggestResponse reply;
+    reply.set_responseBase(answered(protocol::Commands::MSG_LEGION_SUGGEST));
+    reply.set_data(std::make_shared<protocol::LegionSuggestResponse::Data>());
+    for (const auto& [id, legion] : devserver::seedLegions(static_cast<std::int32_t>(kSeedTime)))
+        if (legion && legion->jointype() != 0) reply.data()->legion().push_back(legion);
+    const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
+    LegionCaster::sevLegionSuggestResponse(Bytes(body.begin(), body.end()));
+    frames();
+    if (!apply) return;
+    // A player of the level a legion takes.
+    if (Player* player = Player::current(); player && player->user) player->user->set_lv(20);
+    auto* go = UIManager::UIMGetOpened("LegionMaxWindow");
+    const auto rows = go ? go->GetComponentsInChildren<LegionItem>() : std::vector<LegionItem*>{};
+    if (!rows.empty()) rows.front()->reqAddLegion();
+}
+
+// The dev server's welcome notice, its reward not yet taken, as the notice list's answer gives it and its
+// row (or the garage, for an important one) opens it.
+inline void openWelcomeNotice() {
+    auto notice = std::make_shared<protocol::GmNotice>();
+    notice->set_id(1);
+    notice->set_title("notice_title_welcome");
+    notice->set_content(
+        R"json([["Welcome, commander!","Your tank is fuelled and the front awaits.","Log in every day for more."],)json"
+        R"json(["Starter gifts","(((dollar*20*0)))","Take them below before they expire."]])json");
+    notice->set_time(static_cast<std::int32_t>(kSeedTime - 3600));
+    notice->set_rewards(R"({"dollar":"20_0_0"})");
+    notice->set_hasdone(0);
+    const WindowParams params{{"GmNotice", notice}};
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow("ShowSysNoticeContent", &params, request);
+}
+
+// The rankings as their button opens them, after the dev server's answer to the board they ask for: its
+// seed players and the player, on the dev server's own boards.
+inline void openRankings(const std::function<void()>& frames, const std::string& sample) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(RankPanel::kName, nullptr, request);
+    frames();
+    auto* go = UIManager::UIMGetOpened(RankPanel::kName);
+    auto* panel = go ? go->GetComponent<RankPanel>() : nullptr;
+    Player* player = Player::current();
+    if (!panel || !player || !player->user) return;
+    protocol::ScoreRankRequest asked;
+    auto params = std::make_shared<protocol::ScoreRankRequest::Params>();
+    params->set_type(panel->rankType);
+    params->set_term(panel->rankTerm);
+    params->set_place(panel->rankPlace);
+    params->set_page(panel->defaultpage);
+    asked.set_params(params);
+    std::vector<std::shared_ptr<protocol::User>> world{player->user}, followed{player->user};
+    for (const auto& seed : devserver::kSocialSeeds) {
+        auto u = std::make_shared<protocol::User>();
+        u->set_id(seed.id);
+        u->set_nickname(seed.nickname);
+        u->set_country(seed.country);
+        u->set_lv(seed.lv);
+        u->set_vip(seed.vip);
+        u->set_militaryrank(seed.militaryrank);
+        u->set_termscore(400 * seed.lv);
+        u->set_fight(1000 + 90 * seed.lv);
+        world.push_back(u);
+        if (seed.acceptsAtOnce) followed.push_back(u);
+    }
+    static const devserver::InventoryData data(sample + "/data/data.json");
+    protocol::ScoreRankResponse reply;
+    reply.set_responseBase(answered(protocol::Commands::MSG_GET_RANK_SCORE_LIST));
+    reply.responseBase()->set_code(
+        devserver::RankBoards(data).answer(asked, player->user->id(), world, followed, reply));
+    const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
+    SocialCaster::sevScoreRankResponse(Bytes(body.begin(), body.end()));
+}
+
+}  // namespace game::look_scenes
