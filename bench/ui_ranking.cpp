@@ -183,7 +183,7 @@ void BM_RankingFillAndScroll(benchmark::State& state) {
     bench::reportRatio(state, "x_plain_rows", reference);
     state.counters["plain_rows_ms"] = reference * 1e3;
     state.counters["cells"] = static_cast<double>(list.panel->itemList.size());
-    bench::Goals(state).atMost("x_plain_rows", bench::median(ratios), 20);
+    bench::Goals(state).atMost("x_plain_rows", bench::median(ratios), 5);
 }
 
 }  // namespace

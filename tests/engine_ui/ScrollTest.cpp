@@ -120,6 +120,61 @@ TEST_F(ScrollTest, ElasticListsSpringBackAndClampedOnesStopAtTheEdge) {
     EXPECT_EQ(ui().raycast({640, 270}).gameObject, row(99)->gameObject());
 }
 
+// Each drawn element of the last pass: its object and where it is drawn, hit and clipped.
+struct Drawn {
+    engine::GameObject* object;
+    Rect screen, drawn, clip;
+};
+
+std::vector<Drawn> drawList(UiSystem& ui) {
+    std::vector<Drawn> out;
+    for (const CanvasBatch& b : ui.batches())
+        for (const DrawItem& item : b.items) out.push_back({item.object, item.screen, item.drawn, item.clip});
+    return out;
+}
+
+void expectSameRect(const Rect& a, const Rect& b, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, 1e-3) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-3) << what;
+    EXPECT_NEAR(a.width, b.width, 1e-3) << what;
+    EXPECT_NEAR(a.height, b.height, 1e-3) << what;
+}
+
+// A scroll step moves the drawn rows with the content, as a new layout pass would place them; a row
+// that clips what it holds makes the step lay out again.
+TEST_F(ScrollTest, AScrollStepMovesTheDrawnRowsAsALayoutPassWouldPlaceThem) {
+    for (const bool maskInRow : {false, true}) {
+        SCOPED_TRACE(maskInRow ? "a row holds a mask" : "plain rows");
+        if (maskInRow) {
+            row(3)->gameObject()->AddComponent<RectMask2D>();
+            image(row(3), "Inner", {500, 20}, {0, 1, 0, 1});
+            frame();
+        }
+        const unsigned passes = ui().layoutPasses();
+        for (const float position : {0.75f, 0.5f, 0.25f}) {
+            scroll->setVerticalNormalizedPosition(position);
+            frame();
+        }
+        EXPECT_EQ(ui().layoutPasses() - passes, maskInRow ? 3u : 0u);
+        const std::vector<Drawn> moved = drawList(ui());
+        ui().rebuild();
+        const std::vector<Drawn> placed = drawList(ui());
+        ASSERT_EQ(moved.size(), placed.size());
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            const std::string what = moved[i].object->name();
+            EXPECT_EQ(moved[i].object, placed[i].object);
+            expectSameRect(moved[i].screen, placed[i].screen, what);
+            expectSameRect(moved[i].drawn, placed[i].drawn, what);
+            expectSameRect(moved[i].clip, placed[i].clip, what);
+        }
+        // 2850 of 3800 units scrolled: the viewport (y 460 down to 260) shows rows 71 to 76, row 75
+        // from y 310 down to 270.
+        EXPECT_EQ(ui().raycast({640, 300}).gameObject, row(75)->gameObject());
+        EXPECT_TRUE(click("Canvas/List/Viewport/Content/Row75"));
+        EXPECT_FALSE(click("Canvas/List/Viewport/Content/Row80"));
+    }
+}
+
 TEST_F(ScrollTest, AScrollbarFollowsTheListAndMovesIt) {
     Canvas* c = engine::GameObject::Find("Canvas")->GetComponent<Canvas>();
     RectTransform* track = rect(c, "Track", {20, 200}, {170, 0});

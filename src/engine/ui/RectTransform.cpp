@@ -36,6 +36,16 @@ void RectTransform::setAnchoredPosition(glm::vec2 v) {
     markLayoutDirty(*this);
 }
 
+void RectTransform::moveAnchoredPosition(glm::vec2 v) {
+    if (v == anchoredPosition_) return;
+    // Not placed in this parent yet: the layout pass places it.
+    if (!gameObject() || !placedIn_ || placedIn_ != parent()) return setAnchoredPosition(v);
+    const glm::vec2 before(worldMatrix()[3]);
+    anchoredPosition_ = v;
+    applyParentRect(parentRect_);
+    UiSystem::of(gameObject()->engine()).moved(*this, glm::vec2(worldMatrix()[3]) - before);
+}
+
 void RectTransform::setOffsetMin(glm::vec2 v) {
     const glm::vec2 offset = v - offsetMin();
     sizeDelta_ -= offset;

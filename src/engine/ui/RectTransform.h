@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <typeinfo>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     void setSizeDelta(glm::vec2 v);
     glm::vec2 anchoredPosition() const { return anchoredPosition_; }
     void setAnchoredPosition(glm::vec2 v);
+    // The same as a move alone (a scroll step): placed at once in the parent's rectangle of the last
+    // layout pass, and what lies inside, laid out as it was, is drawn and hit where it moved to without
+    // another pass.
+    void moveAnchoredPosition(glm::vec2 v);
     // Edges relative to the anchors: lower-left and upper-right.
     glm::vec2 offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
     void setOffsetMin(glm::vec2 v);
@@ -86,6 +91,15 @@ public:
     LayoutSizes measured;
     unsigned measuredPass = 0;
     UiParts parts;
+    // Used by the layout pass: where the elements of this subtree lie in the draw list of a pass.
+    struct DrawSpan {
+        unsigned pass = 0;
+        const Canvas* canvas = nullptr;  // whose batch holds them
+        std::size_t begin = 0, end = 0;
+        // Neither a mask nor a canvas sorting on its own inside: the span moves as one.
+        bool movable = false;
+    };
+    DrawSpan drawSpan;
 
     static void describe(TypeBuilder<RectTransform>& t);
 

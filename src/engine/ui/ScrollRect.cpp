@@ -75,7 +75,7 @@ void ScrollRect::setContentPosition(glm::vec2 p) {
     if (!horizontal) p.x = now.x;
     if (!vertical) p.y = now.y;
     if (p == now) return;
-    content->setAnchoredPosition(p);
+    content->moveAnchoredPosition(p);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
@@ -175,7 +175,7 @@ void ScrollRect::normalizedAxis(int axis, float value) {
     const float wantedMin = b.view.min()[axis] - value * room;
     glm::vec2 p = content_->anchoredPosition();
     p[axis] += (wantedMin - b.content.min()[axis]) / b.scale;
-    content_->setAnchoredPosition(p);
+    content_->moveAnchoredPosition(p);
     velocity_[axis] = 0;
 }
 

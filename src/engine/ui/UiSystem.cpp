@@ -101,6 +101,7 @@ void UiSystem::ensureLayout() {
 void UiSystem::rebuild() {
     ++passes_;
     screenVersion_ = Screen::version();
+    spanMoves_.clear();
     for (CanvasBatch& b : batches_) {
         b.items.clear();
         spareItems_.emplace_back(b.canvas, std::move(b.items));
@@ -160,11 +161,12 @@ const UiParts& UiSystem::partsOf(RectTransform& rt) {
     return p;
 }
 
-void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale) {
+bool UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale) {
     GameObject& go = *t.gameObject();
-    if (!go.activeInHierarchy()) return;
+    if (!go.activeInHierarchy()) return false;
     auto* rt = asRect(&t);
-    if (!rt) return;  // plain transforms hold no UI
+    if (!rt) return false;  // plain transforms hold no UI
+    const std::size_t batchesBefore = batches_.size();
     const UiParts& parts = partsOf(*rt);
     if (Canvas* c = parts.canvas; c && c->enabled() && (batch == kNoBatch || c->overrideSorting())) {
         CanvasBatch b;
@@ -181,6 +183,8 @@ void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, 
         alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
         blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
     }
+    const bool masks = (parts.mask && parts.mask->enabled()) || (parts.rectMask && parts.rectMask->enabled());
+    RectTransform::DrawSpan span;
     if (batch != kNoBatch) {
         const glm::mat4 m = rt->localToWorldMatrix();
         const Rect screen = rt->screenRect(m);
@@ -192,19 +196,65 @@ void UiSystem::collect(Transform& t, std::size_t batch, Rect clip, float alpha, 
         const float itemScale = rt->rect().width > 0 ? size.x / rt->rect().width : scale;
         const bool hideGraphic = parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic;
         auto& items = batches_[batch].items;
+        span.canvas = batches_[batch].canvas;
+        span.begin = items.size();
         for (Graphic* g : parts.graphics)
             if (g->enabled())
                 items.push_back({&go, g, screen, drawn, turn, clip, itemScale, alpha, blocks, !hideGraphic});
         if (parts.missing)
             items.push_back({&go, nullptr, screen, drawn, turn, clip, itemScale, alpha, false, true});
-        if ((parts.mask && parts.mask->enabled()) || (parts.rectMask && parts.rectMask->enabled()))
-            clip = clip.intersect(screen);
+        if (masks) clip = clip.intersect(screen);
     }
-    for (Transform* child : t.children()) collect(*child, batch, clip, alpha, blocks, scale);
+    bool fixedInside = masks || batches_.size() != batchesBefore;
+    for (Transform* child : t.children())
+        fixedInside = collect(*child, batch, clip, alpha, blocks, scale) || fixedInside;
+    if (batch != kNoBatch) {
+        span.pass = passes_;
+        span.end = batches_[batch].items.size();
+        span.movable = !fixedInside;
+    }
+    rt->drawSpan = span;
+    return fixedInside;
+}
+
+void UiSystem::moved(RectTransform& rt, glm::vec2 delta) {
+    if (dirty_) return;  // the coming pass places everything
+    const RectTransform::DrawSpan& span = rt.drawSpan;
+    auto* parent = asRect(rt.parent());
+    LayoutGroup* group = parent ? partsOf(*parent).layoutGroup : nullptr;
+    if (span.pass != passes_ || !span.movable || (group && group->isActiveAndEnabled())) {
+        dirty_ = true;
+        return;
+    }
+    if (span.begin == span.end) return;
+    for (SpanMove& move : spanMoves_) {
+        if (move.canvas == span.canvas && move.begin == span.begin && move.end == span.end) {
+            move.delta += delta;
+            return;
+        }
+    }
+    spanMoves_.push_back({span.canvas, span.begin, span.end, delta});
+}
+
+void UiSystem::settle() {
+    ensureLayout();
+    for (const SpanMove& move : spanMoves_) {
+        auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                  [&](const CanvasBatch& b) { return b.canvas == move.canvas; });
+        if (batch == batches_.end() || move.end > batch->items.size()) continue;
+        for (std::size_t i = move.begin; i < move.end; ++i) {
+            DrawItem& item = batch->items[i];
+            item.screen.x += move.delta.x;
+            item.screen.y += move.delta.y;
+            item.drawn.x += move.delta.x;
+            item.drawn.y += move.delta.y;
+        }
+    }
+    spanMoves_.clear();
 }
 
 const std::vector<CanvasBatch>& UiSystem::batches() {
-    ensureLayout();
+    settle();
     return batches_;
 }
 
@@ -220,7 +270,7 @@ RaycastResult UiSystem::raycast(glm::vec2 p) {
 std::vector<RaycastResult> UiSystem::hits(glm::vec2 p, std::size_t most) {
     std::vector<RaycastResult> out;
     if (!raycastEnabled_) return out;
-    ensureLayout();
+    settle();
     for (auto b = batches_.rbegin(); b != batches_.rend() && out.size() < most; ++b) {
         if (!b->raycast) continue;
         for (auto it = b->items.rbegin(); it != b->items.rend() && out.size() < most; ++it) {
@@ -252,7 +302,7 @@ Bitmap UiSystem::renderOver(Bitmap base) {
 }
 
 void UiSystem::drawCanvases(Painter& painter) {
-    ensureLayout();
+    settle();
     for (const CanvasBatch& b : batches_) {
         for (const DrawItem& item : b.items) {
             if (!item.visible || item.clip.empty() || !item.clip.overlaps(item.screen)) continue;

@@ -82,6 +82,11 @@ public:
     // The toolkit's components on the object, as of the current structure.
     const UiParts& partsOf(RectTransform& rt);
     bool dirty() const { return dirty_; }
+    // A rectangle moved by `delta` screen pixels alone, already placed (see
+    // RectTransform::moveAnchoredPosition): its drawn elements move with it when the draw list is next
+    // read, unless the last pass did not draw them as one span or a layout group places it; then the
+    // next use lays out again.
+    void moved(RectTransform& rt, glm::vec2 delta);
     // Lays out every canvas now when something changed or the screen did.
     void ensureLayout();
     // Lays out every canvas now.
@@ -114,8 +119,11 @@ private:
     void drawCanvases(Painter& painter);
     void layoutCanvas(Canvas& canvas);
     std::vector<RaycastResult> hits(glm::vec2 p, std::size_t most);
-    void collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale);
+    // Returns whether the subtree holds a mask or a canvas that sorts on its own.
+    bool collect(Transform& t, std::size_t batch, Rect clip, float alpha, bool blocks, float scale);
     std::vector<DrawItem> takeSpareItems(const Canvas* canvas);
+    // Lays out when something changed, then moves the elements of the spans that moved since.
+    void settle();
     void refreshSelectables();
 
     Engine& engine_;
@@ -124,6 +132,14 @@ private:
     // The last pass's item lists, emptied, by canvas, for that canvas's batch in the next pass: a list
     // of a few thousand items grown again from nothing on every pass takes fresh pages each time.
     std::vector<std::pair<const Canvas*, std::vector<DrawItem>>> spareItems_;
+    // Spans of the draw list moved since the last pass and not yet shifted: steps of a scroll between
+    // two reads of the list are one shift of its elements.
+    struct SpanMove {
+        const Canvas* canvas;
+        std::size_t begin, end;
+        glm::vec2 delta;
+    };
+    std::vector<SpanMove> spanMoves_;
     std::vector<std::string> sortingLayers_{"Default", "UI"};
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Input> input_;
