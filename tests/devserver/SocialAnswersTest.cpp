@@ -432,7 +432,8 @@ TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothi
 
 // A visit of a seed player shows its tanks, their attack rating, the drivers of its open slots and
 // its season tier by the score table: Osk's 3000 points lie in row 10007 (3000 to 3999). Every tank of
-// the sample has 120 attack (its turret's), so each of its two pieces rates 180.
+// the sample has 120 attack (its turret's), so each of its two pieces rates 180, but the Bastion gun's
+// tank (1002) with 150 rates 225 a piece.
 TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsPoints) {
     struct Case {
         std::int64_t seed;
@@ -441,8 +442,8 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
         const char* tankInUse;
         const char* paintInUse;  // its turret's own paint
     };
-    for (const Case c : {Case{800004, 3, 1080, 7, 4, "1005", "3006"},    // Osk, level 30 VIP 5
-                         Case{800002, 2, 720, 5, 3, "1002", "3003"},     // Ketil, level 20 VIP 3
+    for (const Case c : {Case{800004, 3, 1170, 7, 4, "1005", "3006"},    // Osk, level 30 VIP 5
+                         Case{800002, 2, 810, 5, 3, "1002", "3003"},     // Ketil, level 20 VIP 3
                          Case{800003, 1, 360, 4, 1, "1001", "3001"}}) {  // Runa, level 8
         WatchUserRequest request;
         request.set_params(std::make_shared<WatchUserRequest::Params>());
