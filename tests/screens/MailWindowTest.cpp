@@ -181,6 +181,18 @@ TEST_F(MailTest, AnUnclaimedFriendMailOpensTheFriendBox) {
     ASSERT_NE(row<FriendMailItem>(w->friendmailitemPanel, 0), nullptr);
 }
 
+// A mail stamped ahead of the server time the client keeps reads as just sent, not as a negative age.
+TEST_F(MailTest, AMailStampedAheadOfTheServerTimeReadsAsJustSent) {
+    addMail("f1", 2, "", -33 * 60);
+    SocialCaster::SocFriendMailState = SocialCaster::UnReadMail;
+    MessageOrMailWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* r = row<FriendMailItem>(w->friendmailitemPanel, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->mailPassTimeLabel->text(),
+              fillPlaceholders(Localization::Get(std::string_view("ui_min_pass")), {"00"}));
+}
+
 TEST_F(MailTest, AnEmptyBoxShowsTheCountTheEmptyPictureAndCannotBeTidied) {
     MessageOrMailWindow* w = open();
     ASSERT_NE(w, nullptr);

@@ -1,5 +1,8 @@
 #include "screens/mail/MailItem.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/HelperTimeTexts.h"
 #include "data/Localization.h"
 #include "engine/Debug.h"
@@ -46,7 +49,10 @@ std::string senderText(const protocol::Mail& m) {
 std::int32_t secondsSince(std::int64_t serverSeconds) {
     const Player* player = Player::current();
     const std::int64_t nowMs = player ? player->plyGetCurSeverTime() : 0;
-    return static_cast<std::int32_t>((nowMs - serverSeconds * 1000) / 1000);
+    // A stamp ahead of the server time the client keeps (a reply that moved that time back, hosts whose
+    // clocks differ) was made just now: an age is never below zero.
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>((nowMs - serverSeconds * 1000) / 1000, 0,
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace mail

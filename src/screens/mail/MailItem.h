@@ -39,7 +39,7 @@ inline bool hasAttachment(const std::string& extr) {
 std::string titleText(const std::vector<std::string>& title);
 // Who sent a mail: the sender's name (markup escaped), or the system's name for a sender id of 0.
 std::string senderText(const protocol::Mail& m);
-// Whole seconds since a server time in seconds.
+// Whole seconds since a server time in seconds; none for a time still ahead.
 std::int32_t secondsSince(std::int64_t serverSeconds);
 }  // namespace mail
 
