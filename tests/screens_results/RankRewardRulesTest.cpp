@@ -3,6 +3,9 @@
 #include <boost/json.hpp>
 
 #include "RankFixture.h"
+#include "core/HelperConversions.h"
+#include "data/DataAccessor.h"
+#include "data/DataConfig.h"
 #include "data/DataEquip.h"
 #include "data/DataReward.h"
 #include "data/DataScore.h"
@@ -141,15 +144,47 @@ TEST_F(RankRewardRulesTest, RuleWindowWithoutTableOrWithABrokenOne) {
     EXPECT_TRUE(rewardTexts(*window).empty());
 }
 
+// The rules button opens the rules of the shown ranking; a ranking without rules of its own (the
+// level and the weekly kills) shows no rules button and opens no other ranking's table.
 TEST_F(RankRewardRulesTest, RankingPanelButtonsOpenTheRuleWindowOfItsRanking) {
     auto* panel = openWindow<RankPanel>(RankPanel::kName);
     ASSERT_NE(panel, nullptr);
-    panel->ToggleType("legionweek", false);
-    panel->openRuleWindow();
-    frame();
-    auto* go = UIManager::UIMGetOpened(ComptionRuleWindow::kName);
-    ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->GetComponent<ComptionRuleWindow>()->contentKey, "week");
+    ASSERT_NE(panel->ruleBtnObj.get(), nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"legionweek", "week"},
+                                                         {"termscore", "term"},
+                                                         {"termactive", "active"},
+                                                         {"weekkillrecord", ""},
+                                                         {"level", ""}};
+    for (const auto& [type, content] : cases) {
+        SCOPED_TRACE(type);
+        panel->ToggleType(type, false);
+        EXPECT_EQ(panel->ruleBtnObj->activeSelf(), *content != 0);
+        panel->openRuleWindow();
+        frame();
+        auto* go = UIManager::UIMGetOpened(ComptionRuleWindow::kName);
+        if (*content == 0) {
+            EXPECT_EQ(go, nullptr);
+            continue;
+        }
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetComponent<ComptionRuleWindow>()->contentKey, content);
+        go->GetComponent<ComptionRuleWindow>()->CloseRuleWindow();
+        frame();
+    }
+}
+
+// The term rules promise each place the crystals the ranking's rows show for it.
+TEST_F(RankRewardRulesTest, TheTermRulesPromiseThePlacesTheCrystalsOfTheirRows) {
+    const auto config = DataAccessor::instance().configGetData();
+    const auto rules = config->dtcGetTermReward();
+    ASSERT_FALSE(rules.empty());
+    for (const auto& row : rules) {
+        const std::int32_t first = HelperConversions::hlpObjectToInt(comption::member(row, "start"));
+        const std::string shown = config->dtcGetRankBaseRewardData(std::string_view("termscore"), first);
+        EXPECT_EQ(comption::termReward(shown).crystal,
+                  comption::termReward(comption::member(row, "reward")).crystal)
+            << "place " << first;
+    }
 }
 
 TEST_F(RankRewardRulesTest, GradeRowsPairRewardEntriesWithGradesFromTheSecond) {

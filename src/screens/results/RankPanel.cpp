@@ -149,6 +149,7 @@ void RankPanel::RefreashLeftRankList() {
 void RankPanel::ToggleType(std::string type, bool update) {
     setActive(legionrankrule, false);
     rankType = std::move(type);
+    setActive(ruleBtnObj, !ruleKey(rankType).empty());
     if (IsLegionRank(rankType)) {
         if (rankPlace == 2) _TogglePlace(0, false);
         setActive(legionrankrule, true);
@@ -327,9 +328,18 @@ void RankPanel::openLastTermRankWindow() {
     UIManager::UIMShowWindow("LastRankTermWindow", &params, zoomed());
 }
 
+std::string RankPanel::ruleKey(const std::string& type) {
+    if (type == "termscore") return "term";
+    if (type == "legionweek") return "week";
+    if (type == "termactive") return "active";
+    return {};
+}
+
 void RankPanel::openRuleWindow() {
     HelperGeneral::hlpPlyButtonSound();
-    const WindowParams params{{"content", std::string(IsLegionRank(rankType) ? "week" : "term")}};
+    const std::string key = ruleKey(rankType);
+    if (key.empty()) return;
+    const WindowParams params{{"content", key}};
     UIManager::UIMShowWindow("ComptionRuleWindow", &params, zoomed());
 }
 
@@ -368,6 +378,7 @@ void RankPanel::describe(engine::TypeBuilder<RankPanel>& t) {
         .field("des1ObjTx", &RankPanel::des1ObjTx)
         .field("des2Obj", &RankPanel::des2Obj)
         .field("legionrankrule", &RankPanel::legionrankrule)
+        .field("ruleBtnObj", &RankPanel::ruleBtnObj)
         .field("resLoadingObj", &RankPanel::resLoadingObj)
         .field("timepart", &RankPanel::timepart)
         .field("timetext", &RankPanel::timetext)

@@ -63,6 +63,8 @@ public:
     std::vector<engine::Ref<RankInItem2>> rankInItems;
     engine::Ref<engine::ui::Text> des1_1Tx, property1Tx, property2Tx, des3name, timetext;
     engine::Ref<engine::GameObject> des1Obj, des1ObjTx, des2Obj, legionrankrule, resLoadingObj, timepart;
+    // The reward rules button, shown while the ranking has rules.
+    engine::Ref<engine::GameObject> ruleBtnObj;
     std::vector<engine::Ref<engine::GameObject>> togfg, togbg;
     std::vector<engine::Ref<engine::ui::Text>> togTx;
     // The weekly legion ranking shows its legions in a pane of its own, in place of the player rows.
@@ -100,8 +102,11 @@ public:
     void GetLegionRule();
     void openLegionWindow();
     void openLastTermRankWindow();
-    // The reward rules of the shown ranking: the legion table for the legion rankings, else the term's.
+    // The reward rules of the shown ranking, for a ranking that has rules of its own.
     void openRuleWindow();
+    // The rules window's content of a ranking type: "term" for the term score, "week" and "active" for
+    // the legion rankings; empty for a type without reward rules.
+    static std::string ruleKey(const std::string& type);
     void returnButton();
     void scrollStop(bool enable);
     // Shows or hides the pinned own-row strip; a locked strip follows only the locking row until it
