@@ -24,14 +24,16 @@ struct Opened {
 // Each match of `re` that starts at one of `needles` (not inside a longer word): a regular expression run
 // over every source file whole takes the sanitizer build tens of seconds.
 inline void collect(std::map<std::string, std::set<std::string>>& into, const std::string& text,
-                    const std::regex& re, const std::string& where, std::initializer_list<std::string_view> needles) {
+                    const std::regex& re, const std::string& where,
+                    std::initializer_list<std::string_view> needles) {
     const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (const std::string_view needle : needles)
         for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
             if (at > 0 && word(needle.front()) && word(text[at - 1])) continue;
             const std::string part = text.substr(at, 240);
             std::smatch m;
-            if (std::regex_search(part, m, re, std::regex_constants::match_continuous)) into[m[1].str()].insert(where);
+            if (std::regex_search(part, m, re, std::regex_constants::match_continuous))
+                into[m[1].str()].insert(where);
         }
 }
 
@@ -45,7 +47,8 @@ inline void fromSources(Opened& opened) {
         collect(opened.byManager, file.text, manager, file.path,
                 {"openWindow", "UIMShowWindow", "openOnWindowLayer", "showWindow", "showPanel", "openSub",
                  "showAccessoryWindow"});
-        collect(opened.byScripts, file.text, scripts, file.path, {"openLuaWindow(", "\"LuaUIManager.Open\","});
+        collect(opened.byScripts, file.text, scripts, file.path,
+                {"openLuaWindow(", "\"LuaUIManager.Open\","});
         // A window's own name, under which it opens and closes itself.
         if (file.path.rfind("src/screens/", 0) == 0 || file.path.rfind("src/ui/", 0) == 0)
             collect(opened.byManager, file.text, ownName, file.path, {"kName"});
