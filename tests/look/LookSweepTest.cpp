@@ -80,6 +80,7 @@ struct Scene {
     std::string window;  // the window looked at
     std::function<void(const std::function<void()>& frames)> open;  // `frames` runs the screen a while
     int legionJob = 1;                                              // the player's place in a legion
+    bool questsPlayed = false;                                      // quests with the progress of battles
 };
 
 WindowParams stringParams(std::initializer_list<std::pair<const char*, const char*>> list) {
@@ -412,6 +413,13 @@ std::vector<Scene> scenes() {
          100},
         {"ShowSysNoticeContent", "ShowSysNoticeContent",
          [](const auto&) { look_scenes::openWelcomeNotice(); }},
+        // The quests a few battles in, as the quest button opens them.
+        {"QuestMaxWindow+after battles", "QuestMaxWindow",
+         [](const auto&) {
+             UIManager::ShowRequest request;
+             UIManager::UIMShowWindow("QuestMaxWindow", nullptr, request);
+         },
+         1, true},
         {"RankMaxWindow", "RankMaxWindow",
          [](const auto& frames) { look_scenes::openRankings(frames, kLookSample); }},
         // Each tab of the shop with its rows.
@@ -513,7 +521,10 @@ std::string sceneTestName(std::string name) {
 // leaves behind (a list it asked for, a pooled row) never changes what the next one shows.
 class LookSceneTest : public LookSweepTest, public ::testing::WithParamInterface<Scene> {
 protected:
-    LookSceneTest() { legionJob = GetParam().legionJob; }
+    LookSceneTest() {
+        legionJob = GetParam().legionJob;
+        questsPlayed = GetParam().questsPlayed;
+    }
     void TearDown() override {
         stopScripts();
         // The room's state is the process's: the next scene's player is in no battle.

@@ -37,6 +37,8 @@ protected:
     // The player's place in the legion: 0 none, 1 a member, 100 (ClientConfig::LEGION_JOB_LEGIONHOST) its
     // leader.
     int legionJob = 1;
+    // The quests as a few battles leave them, not as a new player's.
+    bool questsPlayed = false;
 
     void SetUp() override {
         SocialScreenTest::SetUp();
@@ -49,6 +51,10 @@ protected:
         account.name = account.nickname = "guest100001";
         const devserver::EnterGameSnapshot snapshot(sample + "/data/data.json", 1);
         auto data = snapshot.data(account);
+        // A few battles in: the daily quests and the first win part done, the victory chest earned.
+        if (questsPlayed && data->quest())
+            data->quest()->set_schedule(R"({"q_victory_chest":1,"q_first_win":1,"q_lv3":5,"q_lv5":5,)"
+                                        R"("q_daily_fight":2,"q_daily_kill":4,"q_daily_all":1})");
         enterData = data;
         data->ulegion()->set_legionid(legionJob == 0 ? 0 : kLegion);
         data->ulegion()->set_job(legionJob);
