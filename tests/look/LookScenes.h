@@ -14,12 +14,15 @@
 #include "protocol/legion/legion_requests.h"
 #include "protocol/room/room_reward.h"
 #include "protocol/room/room_user.h"
+#include "protocol/social_activity/activity_events.h"
 #include "protocol/social_activity/social_notice.h"
 #include "protocol/social_activity/social_ranking.h"
+#include "screens/activity/TurntableWindow.h"
 #include "screens/legion/LegionItem.h"
 #include "screens/results/FightingResultWindow.h"
 #include "screens/results/RankPanel.h"
 #include "services/room_team/RoomTeam.h"
+#include "services/social/ActiveCaster.h"
 #include "services/social/LegionCaster.h"
 #include "services/social/SocialCaster.h"
 #include "ui/UIManager.h"
@@ -176,6 +179,26 @@ inline void openRankings(const std::function<void()>& frames, const std::string&
         devserver::RankBoards(data).answer(asked, player->user->id(), world, followed, reply));
     const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
     SocialCaster::sevScoreRankResponse(Bytes(body.begin(), body.end()));
+}
+
+// The online wheel after a spin: its button pressed, then the dev server's answer (the wheel's coin line,
+// as its reward table holds it) through the activity's handler, and the wheel turned to rest on it.
+inline void spinWheel(const std::function<void()>& frames) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow("TurntableWindow", nullptr, request);
+    frames();
+    auto* go = UIManager::UIMGetOpened("TurntableWindow");
+    auto* wheel = go ? go->GetComponent<TurntableWindow>() : nullptr;
+    if (!wheel) return;
+    wheel->GetReward();
+    protocol::GetDayOnlineRewardResponse reply;
+    reply.set_responseBase(answered(protocol::Commands::MSG_ACTIVE_GET_DAYONLINE_REWARD));
+    reply.set_data(std::make_shared<protocol::GetDayOnlineRewardResponse::Data>());
+    reply.data()->reward().push_back("dollar_1000_0_0");
+    const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
+    ActiveCaster::actGetDayOnlineRewardResponse(Bytes(body.begin(), body.end()));
+    // The wheel turns for a few seconds before it shows what it stopped on.
+    for (int i = 0; i < 4; ++i) frames();
 }
 
 }  // namespace game::look_scenes

@@ -413,6 +413,8 @@ std::vector<Scene> scenes() {
          100},
         {"ShowSysNoticeContent", "ShowSysNoticeContent",
          [](const auto&) { look_scenes::openWelcomeNotice(); }},
+        {"TurntableWindow+after a spin", "TurntableWindow",
+         [](const auto& frames) { look_scenes::spinWheel(frames); }},
         // The quests a few battles in, as the quest button opens them.
         {"QuestMaxWindow+after battles", "QuestMaxWindow",
          [](const auto&) {
