@@ -33,8 +33,9 @@ json::object inventoryOf(const TempDir& state) {
     return firstAccount(root)["inventory"].as_object();
 }
 
-// The legion form from its create button: a name, the country chosen area first in the picker that
-// the country button opens, the creation, and the legion rules from the information pane. A second
+// The legion list of a player without a legion, then the legion form from its create button: a name,
+// the country chosen area first in the picker that the country button opens, the creation, the level
+// details and the legion rules from the information pane. A second
 // player finds the legion on the server with the country chosen.
 TEST(SocialWindowsRun, ALegionCreatedWithAChosenCountryHoldsItOnTheServer) {
     TempDir state, home;
@@ -44,7 +45,8 @@ TEST(SocialWindowsRun, ALegionCreatedWithAChosenCountryHoldsItOnTheServer) {
     ASSERT_TRUE(server.started()) << server.output();
     const CommandRun run = runCommand(playCommand(home, server, "legion-create.json"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* png : {"legion-country.png", "legion-form.png", "legion-rules.png"})
+    for (const char* png : {"legion-list.png", "legion-form-empty.png", "legion-country.png",
+                            "legion-form.png", "legion-levels.png", "legion-rules.png"})
         EXPECT_GT(home.read(png).size(), 1000u) << png;
     EXPECT_EQ(count(server.output(), "MSG_LEGION_CREATE (6000)"), 1u) << server.output();
     EXPECT_EQ(inventoryOf(state).at("dollar").to_number<std::int64_t>(), 5000 - 500);
