@@ -26,8 +26,8 @@ TEST(FriendsMailRun, GiftMailClaimAndNoticeRewardArePaidOnceByTheServer) {
     TempDir home;
     const CommandRun run = runCommand(playCommand(home, server, "friends-mail.json"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* png : {"friends.png", "friends-gifted.png", "mail-system.png", "mail-content.png",
-                            "notice.png", "friends-max.png"})
+    for (const char* png : {"friends.png", "friends-gifted.png", "mail-friends.png", "mail-system.png",
+                            "mail-content.png", "notice.png", "friends-max.png"})
         EXPECT_GT(home.read(png).size(), 1000u) << png;
     const std::string& log = server.output();
     EXPECT_EQ(count(log, "MSG_FRIEND_GIFT (715)"), 1u) << log;

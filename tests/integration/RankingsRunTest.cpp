@@ -42,6 +42,8 @@ TEST(RankingsRun, ThePanelShowsTheServersRankingAndTheCardFollowsASeedPlayerOnce
     EXPECT_EQ(count(client.output, "actionId = MSG_GET_RANK_SCORE_LIST"), 2u) << client.output;
     const std::string png = home.read("rankings.png");
     ASSERT_GT(png.size(), 1000u);
+    for (const char* window : {"rank-rules.png", "rank-rewards.png"})
+        EXPECT_GT(home.read(window).size(), 1000u) << window;
     ASSERT_TRUE(server.control("applications 800004"));
     std::string log;
     for (int i = 0; i < 50 && log.find("control ok applications") == std::string::npos; ++i) {
