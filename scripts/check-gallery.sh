@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The committed gallery (docs/screens/) is what scripts/screenshots.sh makes: a picture for each family
 # of scripts/gallery-shots.txt, the one its manifest (docs/screens/gallery.txt) names by digest and found
-# free of look findings, no two alike, and none older than the code and templates it shows (by their
-# last commits). Cheap enough for every CI run: it reads git and the pictures, and runs nothing.
+# free of look findings, no two alike, and none older than the code and templates it shows (the
+# manifest's last commit against theirs). Cheap enough for every CI run: it reads git and the pictures, and runs nothing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -24,6 +24,9 @@ changed() {
   fi
 }
 
+# The manifest is written anew by every run of the script: a picture that matches it was made (or made
+# again, alike) when the manifest last changed.
+made_at=$(changed "$manifest")
 declare -A seen=()
 while IFS='|' read -r family _ _ code; do
   picture=$screens/$family.png
@@ -41,7 +44,7 @@ while IFS='|' read -r family _ _ code; do
     complain "$family's screen showed $open look finding(s) outside tests/look/look-exceptions.txt"
   fi
   # shellcheck disable=SC2086 # the code field is a list of paths
-  if [ -n "$code" ] && [ "$(changed $code)" -gt "$(changed "$picture")" ]; then
+  if [ -n "$code" ] && [ "$(changed $code)" -gt "$made_at" ]; then
     complain "$picture is older than the code it shows ($code): run scripts/screenshots.sh"
   fi
 done < <(grep -v '^#' scripts/gallery-shots.txt | grep .)

@@ -6,8 +6,8 @@
 # the screenshots from the folders a test run kept there instead (GAME_TEST_KEEP=1 TMPDIR=DIR). Needs
 # ImageMagick, which it installs when missing. Fails when a picture is missing, when two families get the
 # same picture, when a picture shows a look finding outside the look exceptions, or when an exception line
-# for the play runs' pictures matches nothing; otherwise it writes docs/screens/gallery.txt, which CI
-# holds the committed pictures to (scripts/check-gallery.sh).
+# for the play runs' pictures matches nothing. It writes docs/screens/gallery.txt, which CI holds the
+# committed pictures to (scripts/check-gallery.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -81,22 +81,29 @@ for entry in "${shots[@]}"; do
 done
 # An exception for many pictures ('*' in the picture's name) that no picture of the runs used was
 # mended: it goes. Each screenshot step reports those naming its own picture.
+exceptions="$root/tests/look/look-exceptions.txt"
 while IFS= read -r entry; do
   n=${entry%%:*}
   pattern=$(cut -d'|' -f1 <<<"${entry#*:}" | sed 's/ *$//')
   picture=${pattern##*@}
   case "$picture" in *'*'*) ;; *) continue ;; esac
-  # Only pictures these runs took can tell.
-  if ! find "$work" -name "$picture.look.txt" -print -quit 2>/dev/null | grep -q .; then continue; fi
-  if ! find "$work" -name '*.look.txt' -exec grep -l "(line $n)\$" {} + 2>/dev/null | grep -q .; then
+  window=${pattern%@*}
+  case "$window" in *'*'*) continue ;; esac
+  # Only pictures these runs took, looked at with the list as it stands, on which that window showed
+  # findings, can tell.
+  if ! find "$work" -name "$picture.look.txt" -newer "$exceptions" -exec grep -l "^look: $window@" {} + \
+    2>/dev/null | grep -q .; then
+    continue
+  fi
+  if ! find "$work" -name '*.look.txt' -newer "$exceptions" -exec grep -l "(line $n)\$" {} + 2>/dev/null |
+    grep -q .; then
     echo "screenshots: line $n of tests/look/look-exceptions.txt matches nothing on any picture: ${entry#*:}" >&2
     missing=1
   fi
-done < <(grep -n '^[^#]*@' "$root/tests/look/look-exceptions.txt" || true)
-if [ "$missing" -eq 0 ]; then
-  {
-    echo "# Written by scripts/screenshots.sh: family, the picture's MD5, look findings outside the exceptions."
-    printf '%s\n' "${manifest[@]}"
-  } >"$out/gallery.txt"
-fi
+done < <(grep -n '^[^#]*@' "$exceptions" || true)
+# Written whatever the outcome: a family whose picture is missing or shows findings fails the check.
+{
+  echo "# Written by scripts/screenshots.sh: family, the picture's MD5, look findings outside the exceptions."
+  printf '%s\n' "${manifest[@]}"
+} >"$out/gallery.txt"
 exit "$missing"
