@@ -170,6 +170,10 @@ TEST_F(RoomChecksTest, AWreckIsNeitherStruckAgainNorMoved) {
     expectRefused(a, "a new shot at the wreck");
     expectNone(b, L::Room, {C::MSG_ROOM_HIT});
 
+    // The health record that followed the killing hit is in; the wreck's own move then goes to nobody.
+    barrier(a, L::Room);
+    while (a.take(C::MSG_ROOM_MOVE_BROADCAST)) {
+    }
     const float x = stack->rooms().room(roomId)->member(b.id)->x;
     now += 100;
     move(b, x - 1, 0);

@@ -47,9 +47,10 @@ protected:
     template <class Message>
     std::shared_ptr<Message> await(LoopbackPlayer& p, C cmd) {
         std::optional<std::string> bytes;
-        EXPECT_TRUE(pump([&] { return (bytes = p.take(cmd)).has_value(); }))
-            << "no " << static_cast<int>(cmd);
-        return bytes ? protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
+        if (!pump([&] { return (bytes = p.take(cmd)).has_value(); }))
+            throw WaitFailed("no " + std::to_string(static_cast<int>(cmd)) + " for player " +
+                             std::to_string(p.id));
+        return protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes);
     }
     // The reply's code to a request of `p` on the logic server.
     template <class Response, class Request>
@@ -217,6 +218,10 @@ TEST_F(DevServerClaimsTest, TheRoomRefusesAWrecksMoveAVolleyTooSoonAndARepeatedH
     }
     for (LoopbackPlayer* p : {&a, &b})
         ASSERT_TRUE(await<protocol::RoomRealStartBroadcast>(*p, C::MSG_ROOM_REAL_START_BROADCAST));
+    // The room takes no volley while the clients hold their tanks after the start (on the server's own
+    // clock, which this test cannot move).
+    const auto holdEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(5300);
+    ASSERT_TRUE(pump([&] { return std::chrono::steady_clock::now() >= holdEnd; }));
 
     const auto volley = [&](int n) {
         protocol::RoomFireRequest fire;
@@ -252,7 +257,13 @@ TEST_F(DevServerClaimsTest, TheRoomRefusesAWrecksMoveAVolleyTooSoonAndARepeatedH
     ASSERT_TRUE(await<protocol::RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION)) << server.output();
     EXPECT_TRUE(logged(server, "tank " + std::to_string(b.id) + " struck already")) << server.output();
 
-    // The wreck's move goes to nobody.
+    // The wreck's move goes to nobody (once the health records that followed the hits are in).
+    protocol::RoomSyncTimeRequest sync;
+    sync.set_clienttime(1);
+    a.send(L::Room, C::MSG_ROOM_SYNC_TIME, sync);
+    ASSERT_TRUE(await<protocol::RoomSyncTimeResponse>(a, C::MSG_ROOM_SYNC_TIME));
+    while (a.take(C::MSG_ROOM_MOVE_BROADCAST)) {
+    }
     protocol::RoomMoveRequest move;
     move.set_x(0);
     move.set_y(0);
@@ -260,8 +271,6 @@ TEST_F(DevServerClaimsTest, TheRoomRefusesAWrecksMoveAVolleyTooSoonAndARepeatedH
     b.send(L::Room, C::MSG_ROOM_MOVE, move);
     EXPECT_TRUE(logged(server, "move of tank " + std::to_string(b.id) + " refused: destroyed"))
         << server.output();
-    protocol::RoomSyncTimeRequest sync;
-    sync.set_clienttime(1);
     a.send(L::Room, C::MSG_ROOM_SYNC_TIME, sync);
     ASSERT_TRUE(await<protocol::RoomSyncTimeResponse>(a, C::MSG_ROOM_SYNC_TIME));
     EXPECT_FALSE(a.has(C::MSG_ROOM_MOVE_BROADCAST));
