@@ -419,8 +419,15 @@ private:
         // A text that is a key of the language table, whatever its prefix, shows the key in place of its
         // text (a text whose key is itself reads as it should).
         const std::string key = trimmedText(t);
-        if (const std::string* text = game::Localization::Find(key); text && *text != key)
+        if (const std::string* text = game::Localization::Find(key); text && *text != key) {
             add(s, "raw-text", "shows the language key '" + key + "'");
+            return;
+        }
+        // A key the table lacks is shown as it stands ("item_name_4009"): three or more lowercase words
+        // joined by underscores are no text a player is meant to read.
+        static const std::regex keyShape(R"(^[a-z][a-z0-9]*(_[a-z0-9]+){2,}$)");
+        if (std::regex_match(key, keyShape))
+            add(s, "raw-text", "shows '" + key + "', a language key the texts lack");
     }
 
     // The median contrast of the letters' colour against the pixels behind them, as drawn.

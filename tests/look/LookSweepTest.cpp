@@ -648,6 +648,8 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
          [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", "{count} left"); }},
         {"a language key of any prefix", "raw-text", row + "/Des",
          [&](engine::Transform& r, engine::GameObject&) { text(r, "Des", "notice_title_welcome"); }},
+        {"a language key the texts lack", "raw-text", row + "/Name",
+         [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", "item_name_4999"); }},
         {"a plate drawn over a text", "hidden", row + "/Name",
          [this](engine::Transform& r, engine::GameObject&) {
              auto* cover = world->createObject("Cover", &r)->AddComponent<RectTransform>();
