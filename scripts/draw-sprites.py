@@ -384,6 +384,9 @@ PICTURES = {
     "icon_item/icon_dskill_203.png": (64, 64, skill_icon("loading")),
     "icon_item/icon_buff_204.png": (64, 64, skill_icon("driving")),
     "icon_item/icon_buff_203.png": (64, 64, skill_icon("loading")),
+    # The buff slots of the battle screen take the same two from the buff icons' own folder.
+    "icon_buff/icon_buff_204.png": (64, 64, skill_icon("driving")),
+    "icon_buff/icon_buff_203.png": (64, 64, skill_icon("loading")),
     # The marks of the crew window's seat bar.
     "UI/Garage/seat_mark_free.png": (24, 24, seat_mark("free")),
     "UI/Garage/seat_mark_lvup.png": (24, 24, seat_mark("lvup")),
