@@ -124,9 +124,8 @@ inline void openLegionSearch(const std::function<void()>& frames, bool apply) {
     if (!rows.empty()) rows.front()->reqAddLegion();
 }
 
-// The dev server's welcome notice, its reward not yet taken, as the notice list's answer gives it and its
-// row (or the garage, for an important one) opens it.
-inline void openWelcomeNotice() {
+// The dev server's welcome notice, its reward not yet taken.
+inline std::shared_ptr<protocol::GmNotice> welcomeNotice() {
     auto notice = std::make_shared<protocol::GmNotice>();
     notice->set_id(1);
     notice->set_title("notice_title_welcome");
@@ -136,27 +135,42 @@ inline void openWelcomeNotice() {
     notice->set_time(static_cast<std::int32_t>(kSeedTime - 3600));
     notice->set_rewards(R"({"dollar":"20_0_0"})");
     notice->set_hasdone(0);
-    const WindowParams params{{"GmNotice", notice}};
+    return notice;
+}
+
+// The welcome notice as the notice list's row (or the garage, for an important one) opens it.
+inline void openWelcomeNotice() {
+    const WindowParams params{{"GmNotice", welcomeNotice()}};
     UIManager::ShowRequest request;
     UIManager::UIMShowWindow("ShowSysNoticeContent", &params, request);
 }
 
-// The rankings as their button opens them, after the dev server's answer to the board they ask for: its
-// seed players and the player, on the dev server's own boards.
-inline void openRankings(const std::function<void()>& frames, const std::string& sample) {
+// The sign-in hub's notice pane: it asks for the notices as its tab shows it, and the dev server's list
+// answers.
+inline void openNoticeList(const std::function<void()>& frames) {
     UIManager::ShowRequest request;
-    UIManager::UIMShowWindow(RankPanel::kName, nullptr, request);
+    UIManager::UIMShowWindow("NoticeMailWindow", nullptr, request);
     frames();
-    auto* go = UIManager::UIMGetOpened(RankPanel::kName);
-    auto* panel = go ? go->GetComponent<RankPanel>() : nullptr;
+    protocol::GetGmNoticeListResponse reply;
+    reply.set_responseBase(answered(protocol::Commands::MSG_PLATFORM_NOTICE_GET));
+    reply.set_data(std::make_shared<protocol::GetGmNoticeListResponse::Data>());
+    reply.data()->notice().push_back(welcomeNotice());
+    const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
+    SocialCaster::sevGetGmNoticeListResponse(Bytes(body.begin(), body.end()));
+}
+
+// The dev server's answer to a ranking's board (`term` 0 the running week, 1 the last one as it closed):
+// its seed players and the player, through the client's handler.
+inline void answerRanks(const std::string& sample, const std::string& type, std::int32_t term,
+                        std::int32_t place, std::int32_t page) {
     Player* player = Player::current();
-    if (!panel || !player || !player->user) return;
+    if (!player || !player->user) return;
     protocol::ScoreRankRequest asked;
     auto params = std::make_shared<protocol::ScoreRankRequest::Params>();
-    params->set_type(panel->rankType);
-    params->set_term(panel->rankTerm);
-    params->set_place(panel->rankPlace);
-    params->set_page(panel->defaultpage);
+    params->set_type(type);
+    params->set_term(term);
+    params->set_place(place);
+    params->set_page(page);
     asked.set_params(params);
     std::vector<std::shared_ptr<protocol::User>> world{player->user}, followed{player->user};
     for (const auto& seed : devserver::kSocialSeeds) {
@@ -168,6 +182,7 @@ inline void openRankings(const std::function<void()>& frames, const std::string&
         u->set_vip(seed.vip);
         u->set_militaryrank(seed.militaryrank);
         u->set_termscore(400 * seed.lv);
+        u->set_record(9 * seed.lv);
         u->set_fight(1000 + 90 * seed.lv);
         world.push_back(u);
         if (seed.acceptsAtOnce) followed.push_back(u);
@@ -179,6 +194,33 @@ inline void openRankings(const std::function<void()>& frames, const std::string&
         devserver::RankBoards(data).answer(asked, player->user->id(), world, followed, reply));
     const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
     SocialCaster::sevScoreRankResponse(Bytes(body.begin(), body.end()));
+}
+
+// The rankings as their button opens them, after the dev server's answer to the board they ask for.
+inline void openRankings(const std::function<void()>& frames, const std::string& sample) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow(RankPanel::kName, nullptr, request);
+    frames();
+    auto* go = UIManager::UIMGetOpened(RankPanel::kName);
+    if (auto* panel = go ? go->GetComponent<RankPanel>() : nullptr)
+        answerRanks(sample, panel->rankType, panel->rankTerm, panel->rankPlace, panel->defaultpage);
+}
+
+// The last term's final list as the ranking panel's button opens it: the board the login asked for.
+inline void openLastTerm(const std::string& sample) {
+    answerRanks(sample, "termscore", 1, 0, 1);
+    const WindowParams params{{"type", std::string("termscore")}, {"place", std::int32_t{0}}};
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow("LastRankTermWindow", &params, request);
+}
+
+// The weekly kill ranking: the window asks for the running week's board as it opens, and the answer fills
+// it.
+inline void openWeeklyKills(const std::function<void()>& frames, const std::string& sample) {
+    UIManager::ShowRequest request;
+    UIManager::UIMShowWindow("RankedWindow", nullptr, request);
+    frames();
+    answerRanks(sample, "weekkillrecord", 0, 0, 1);
 }
 
 // The online wheel after a spin: its button pressed, then the dev server's answer (the wheel's coin line,

@@ -434,6 +434,33 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("ShopPanel", stringParams({{"shoptype", "CONSUME"}}));
          }},
+        // The ranking panel's rules, last term and weekly kill buttons, on the weekly term ranking it opens
+        // on.
+        {"ComptionRuleWindow", "ComptionRuleWindow",
+         [](const auto&) {
+             openWith("ComptionRuleWindow", stringParams({{"content", "term"}}));
+         }},
+        {"LastRankTermWindow", "LastRankTermWindow",
+         [](const auto&) { look_scenes::openLastTerm(kLookSample); }},
+        {"RankedWindow", "RankedWindow",
+         [](const auto& frames) { look_scenes::openWeeklyKills(frames, kLookSample); }},
+        // The legion ranking's rules button.
+        {"ContentTitleWindow", "ContentTitleWindow",
+         [](const auto&) {
+             openWith("ContentTitleWindow",
+                      {{"content", Localization::Get(std::string_view("ui_rank_des_legionweek"))},
+                       {"title", Localization::Get(std::string_view("ui_rank_title_legionweek"))}});
+         }},
+        // A letter without attachment as its row opens it: the dev server's season news.
+        {"MailContentWindow", "MailContentWindow",
+         [](const auto&) {
+             if (!LookWorld::enterData) return;
+             for (const auto& mail : LookWorld::enterData->mail())
+                 if (mail && mail->extr().value_or("").empty())
+                     openWith("MailContentWindow", {{"Mail", mail}});
+         }},
+        {"NoticeMailWindow", "NoticeMailWindow",
+         [](const auto& frames) { look_scenes::openNoticeList(frames); }},
     };
 }
 
