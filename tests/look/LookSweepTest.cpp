@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LookAccessories.h"
 #include "LookScenes.h"
 #include "LookWorld.h"
 #include "core/GameEvents.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -459,6 +461,11 @@ std::vector<Scene> scenes() {
                  if (mail && mail->extr().value_or("").empty())
                      openWith("MailContentWindow", {{"Mail", mail}});
          }},
+        // A bag's accessory: the sight's level-up with the others to feed it, and the bag's recycling.
+        {"AccessoryLevelUpMaxWindow", "AccessoryLevelUpMaxWindow",
+         [](const auto&) { look_scenes::openAccessoryWindow("AccessoryLevelUpMaxWindow", "a6001"); }},
+        {"AccessorySaleMaxWindow", "AccessorySaleMaxWindow",
+         [](const auto&) { look_scenes::openAccessoryWindow("AccessorySaleMaxWindow", ""); }},
         {"NoticeMailWindow", "NoticeMailWindow",
          [](const auto& frames) { look_scenes::openNoticeList(frames); }},
     };
@@ -653,9 +660,16 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
         const char* flaw;
         std::string kind, path;
         std::function<void(engine::Transform& row, engine::GameObject& window)> spoil;
+        std::string window = "ShopPanel";
+        std::string rowAt = "List/Viewport/Content/item&0";
     };
     const auto text = [](engine::Transform& at, const char* path, const char* t) {
         at.Find(path)->gameObject()->GetComponent<engine::ui::Text>()->setText(t);
+    };
+    // A new player's first quest: its bar empty beside "0/N". The bar and its count are set apart.
+    const std::string quest = "QuestMaxWindow/Frame/QuestTab/List/Content/item&0/Progress";
+    const auto questBar = [](engine::Transform& r, float fill) {
+        r.Find("Progress/Slider")->gameObject()->GetComponent<engine::ui::Slider>()->setNormalizedValue(fill);
     };
     const std::vector<Case> cases{
         {"a sprite of one colour where an icon belongs", "plain-square", row + "/Icon",
@@ -690,26 +704,43 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
          [](engine::Transform&, engine::GameObject& w) {
              if (auto* panel = w.GetComponentInChildren<ItemPanel>()) panel->itmClean();
          }},
+        {"a bar left empty beside a count above 0", "empty", quest + "/Slider",
+         [&](engine::Transform& r, engine::GameObject&) { text(r, "Progress/Count", "3/5"); },
+         "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
+        {"a count zeroed beside a filled bar", "empty", quest + "/Count",
+         [&](engine::Transform& r, engine::GameObject&) { questBar(r, 0.6f); }, "QuestMaxWindow",
+         "Frame/QuestTab/List/Content/item&0"},
+        {"a count left blank beside a filled bar", "empty", quest + "/Count",
+         [&](engine::Transform& r, engine::GameObject&) {
+             questBar(r, 0.6f);
+             text(r, "Progress/Count", "");
+         },
+         "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flaw);
         closeAll();
-        openWith("ShopPanel", stringParams({{"shoptype", "CONSUME"}}));
+        if (c.window == "ShopPanel") {
+            openWith("ShopPanel", stringParams({{"shoptype", "CONSUME"}}));
+        } else {
+            UIManager::ShowRequest request;
+            UIManager::UIMShowWindow(c.window, nullptr, request);
+        }
         for (int i = 0; i < 30; ++i) frame(0.05);
-        auto* window = UIManager::UIMGetOpened("ShopPanel");
+        auto* window = UIManager::UIMGetOpened(c.window);
         ASSERT_NE(window, nullptr);
-        const auto before = look::lookAt(engine::ui::UiSystem::current(), *window, "ShopPanel");
+        const auto before = look::lookAt(engine::ui::UiSystem::current(), *window, c.window);
         const auto found = [&](const std::vector<look::Finding>& list) {
             return std::any_of(list.begin(), list.end(),
                                [&](const look::Finding& f) { return f.kind == c.kind && f.path == c.path; });
         };
         EXPECT_FALSE(found(before));
-        auto* first = window->transform()->Find("List/Viewport/Content/item&0");
+        auto* first = window->transform()->Find(c.rowAt);
         ASSERT_NE(first, nullptr);
         c.spoil(*first, *window);
         engine::ui::UiSystem::current().markDirty();
         frame();
-        const auto after = look::lookAt(engine::ui::UiSystem::current(), *window, "ShopPanel");
+        const auto after = look::lookAt(engine::ui::UiSystem::current(), *window, c.window);
         EXPECT_TRUE(found(after)) << "no " << c.kind << " at " << c.path;
     }
 }
