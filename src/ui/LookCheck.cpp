@@ -19,10 +19,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/SliderSP.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
 
@@ -210,6 +212,7 @@ public:
         overlaps();
         repeats();
         emptyPlaces();
+        barsAgainstFigures();
         return std::move(findings_);
     }
 
@@ -722,6 +725,101 @@ private:
                 add(s, "empty",
                     fmt::format("a {:.0f}x{:.0f} box, {:.0f}% of the window, with nothing drawn in it",
                                 r.width, r.height, 100 * area(r) / windowArea));
+        }
+    }
+
+    // A bar: a fill cut straight (a filled image) or a slider, with how full it is drawn.
+    struct Bar {
+        const engine::GameObject* object;
+        std::string path;
+        float fill;
+        Rect seen;
+    };
+
+    std::vector<Bar> bars() const {
+        std::vector<Bar> out;
+        for (const auto& s : shown_)
+            if (const auto* image = dynamic_cast<const Image*>(s.item->graphic);
+                image && image->type() == engine::ui::ImageType::Filled &&
+                (image->fillMethod() == engine::ui::FillMethod::Horizontal ||
+                 image->fillMethod() == engine::ui::FillMethod::Vertical))
+                out.push_back({s.item->object, s.path, image->fillAmount(), s.seen});
+        for (const auto* slider : window_.GetComponentsInChildren<engine::ui::Slider>())
+            if (const auto* rt = dynamic_cast<const engine::ui::RectTransform*>(slider->transform());
+                rt && slider->isActiveAndEnabled() && !isClimbing(*slider))
+                out.push_back({slider->gameObject(), pathOf(*slider->gameObject()), slider->normalizedValue(),
+                               rt->screenRect()});
+        return out;
+    }
+
+    // A bar easing towards its goal shows its value only once it is there.
+    static bool isClimbing(const engine::ui::Slider& slider) {
+        if (const auto* run = dynamic_cast<const UISliderRun*>(&slider)) return !run->isstop;
+        if (const auto* sp = dynamic_cast<const SliderSP*>(&slider)) return !sp->valueList.empty();
+        return false;
+    }
+
+    // A figure a bar stands for: a count out of a whole ("3/10", "Exp 120/300") or a share ("45%"); its
+    // part is what the bar fills.
+    static std::optional<double> partOf(const std::string& text) {
+        static const std::regex tags("<[^>]*>");
+        static const std::regex outOf(R"((^|[^\d.])(\d+(\.\d+)?)\s*/\s*\d+(\.\d+)?([^\d.]|$))");
+        static const std::regex share(R"((^|[^\d.])(\d+(\.\d+)?)\s*%)");
+        const std::string plain = std::regex_replace(text, tags, "");
+        std::smatch m;
+        if (std::regex_search(plain, m, outOf) || std::regex_search(plain, m, share))
+            return std::stod(m.str(2));
+        return std::nullopt;
+    }
+
+    static bool touches(const Rect& label, const Rect& bar) {
+        const float reach = std::max(8.0f, std::min(bar.width, bar.height));
+        return label.overlaps(
+            Rect{bar.x - reach, bar.y - reach, bar.width + 2 * reach, bar.height + 2 * reach});
+    }
+
+    // A bar and the figure beside it tell one value: an empty bar beside a figure above 0 is a bar the
+    // data did not reach, a figure of 0 (or a blank label in its place) beside a filled bar a figure it
+    // did not reach. The figure is the only one the bar's row (its parent, or the part holding both, up
+    // to three steps up) shows; a row with several figures does not say which is the bar's. A blank label
+    // is the bar's when it touches the bar (within the bar's height): a title further off is another's.
+    void barsAgainstFigures() {
+        for (const Bar& bar : bars()) {
+            const Shown* figure = nullptr;
+            const Shown* blank = nullptr;
+            std::optional<double> part;
+            const engine::Transform* row = bar.object->transform()->parent();
+            for (int step = 0; step < 3 && row && !figure && row->gameObject() != &window_;
+                 ++step, row = row->parent()) {
+                int figures = 0;
+                for (const auto& s : shown_) {
+                    const auto* t = dynamic_cast<const Text*>(s.item->graphic);
+                    if (!t || !isUnder(s.item->object, *row->gameObject())) continue;
+                    if (const auto p = partOf(t->text()); p && ++figures == 1) figure = &s, part = p;
+                    if (step == 0 && !blank && trimmedText(t->text()).empty() && touches(s.seen, bar.seen))
+                        blank = &s;
+                }
+                if (figures > 1) {
+                    figure = nullptr;
+                    break;
+                }
+            }
+            if (!figure) {
+                if (blank && bar.fill >= 0.05f)
+                    add(*blank, "empty",
+                        fmt::format("a blank label beside a bar filled to {:.0f}% ({})", 100 * bar.fill,
+                                    bar.path));
+                continue;
+            }
+            const std::string& t = dynamic_cast<const Text*>(figure->item->graphic)->text();
+            if (bar.fill <= 0.001f && *part > 0)
+                findings_.push_back(
+                    {name_, bar.path, "empty",
+                     "the bar is empty beside '" + shortText(t) + "' (" + figure->path + ")"});
+            else if (bar.fill >= 0.05f && *part == 0)
+                add(*figure, "empty",
+                    fmt::format("'{}' reads 0 beside a bar filled to {:.0f}% ({})", shortText(t),
+                                100 * bar.fill, bar.path));
         }
     }
 
