@@ -35,6 +35,7 @@
 #include "play/PlayLook.h"
 #include "protocol/account_items/driver.h"
 #include "protocol/account_items/equip.h"
+#include "protocol/account_items/item.h"
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
@@ -108,6 +109,38 @@ void openRefit(const char* tab) {
 void openDevicesFromTheGarage() {
     openWith("DeviceWindow",
              {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
+}
+
+// A super weapon bought for a day, not worn.
+void holdSuperWeaponForADay() {
+    const Player* player = Player::current();
+    auto held = std::make_shared<protocol::Equip>();
+    held->set_id("look-2600");
+    held->set_equipno("2600");
+    held->set_star(1);
+    held->set_used(0);
+    held->set_lefttime(static_cast<int>(player->plyGetCurSeverTime() / 1000) + 86400);
+    ModuleServices::current()->eqcHandle.eqcUpdate({held});
+}
+
+// Experience cards of each kind, as an account's saved inventory holds them (a new player has none), and
+// the level-up window's button that chooses among them for the player's first driver.
+void chooseExperienceCards() {
+    auto* services = ModuleServices::current();
+    if (!services) return;
+    std::vector<std::shared_ptr<protocol::Item>> cards;
+    for (int no = 4300; no <= 4303; ++no) {
+        auto card = std::make_shared<protocol::Item>();
+        card->set_id("look-" + std::to_string(no));
+        card->set_itemno(std::to_string(no));
+        card->set_total(no - 4297);
+        card->set_lv(1);
+        cards.push_back(card);
+    }
+    services->itmHandle.itmUpdate(cards);
+    const auto drivers = services->drcHandle.drcGetDrivers();
+    openWith("DriverChoseExpMaxWindow",
+             {{"CurDriver", drivers.empty() ? std::shared_ptr<protocol::Driver>() : drivers.front()}});
 }
 
 // A seed player's profile as the dev server's watch answer gives it (the level-30 seed with a driver in
@@ -307,14 +340,7 @@ std::vector<Scene> scenes() {
         // put it on.
         {"SuperWeaponWindow+one held", "SuperWeaponWindow",
          [](const auto&) {
-             const Player* player = Player::current();
-             auto held = std::make_shared<protocol::Equip>();
-             held->set_id("look-2600");
-             held->set_equipno("2600");
-             held->set_star(1);
-             held->set_used(0);
-             held->set_lefttime(static_cast<int>(player->plyGetCurSeverTime() / 1000) + 86400);
-             ModuleServices::current()->eqcHandle.eqcUpdate({held});
+             holdSuperWeaponForADay();
              UIManager::ShowRequest request;
              request.winType = WindowType::WT_WINDOW;
              UIManager::UIMShowWindow("SuperWeaponWindow", nullptr, request);
@@ -466,6 +492,19 @@ std::vector<Scene> scenes() {
          [](const auto&) { look_scenes::openAccessoryWindow("AccessoryLevelUpMaxWindow", "a6001"); }},
         {"AccessorySaleMaxWindow", "AccessorySaleMaxWindow",
          [](const auto&) { look_scenes::openAccessoryWindow("AccessorySaleMaxWindow", ""); }},
+        // The renewal of a super weapon bought for a day, as its info's "more time" button opens it.
+        {"DeviceRenewWindow", "DeviceRenewWindow",
+         [](const auto&) {
+             holdSuperWeaponForADay();
+             openWith("DeviceRenewWindow", {{"equipno", std::string("s2600")}, {"equipown", true}});
+         }},
+        // The body list, as the upgrade window's offer of a new tank opens it.
+        {"DeviceWindow", "DeviceWindow",
+         [](const auto&) {
+             startScriptsWithActivities();
+             openWith("DeviceWindow", {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_chassis")}});
+         }},
+        {"DriverChoseExpMaxWindow", "DriverChoseExpMaxWindow", [](const auto&) { chooseExperienceCards(); }},
         {"NoticeMailWindow", "NoticeMailWindow",
          [](const auto& frames) { look_scenes::openNoticeList(frames); }},
     };
