@@ -16,6 +16,7 @@
 #include "LookAccessories.h"
 #include "LookScenes.h"
 #include "LookWorld.h"
+#include "RoomSchedule.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "engine/Application.h"
@@ -39,12 +40,14 @@
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
+#include "protocol/room/room_type_list.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_player_lookup.h"
 #include "screens/chat/ChatItem.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
 #include "services/ModuleServices.h"
+#include "services/room_team/RoomTeam.h"
 #include "services/social/SocialCaster.h"
 #include "support/OpenedWindows.h"
 #include "support/TempDir.h"
@@ -184,6 +187,26 @@ void visitSeed(const std::string& name, const std::function<void()>& frames) {
     frames();
     UIManager::ShowRequest request;
     UIManager::UIMShowWindow(name, nullptr, request);
+}
+
+// The dev server's answer to the room-type list: the sample's timed rooms in their windows of the day.
+void answerRoomTypes() {
+    RoomTeam* team = RoomTeam::of(Player::current());
+    if (!team) return;
+    const devserver::RoomSchedule schedule(kLookSample + "/data/data.json",
+                                           [] { return look_scenes::kSeedTime * 1000; });
+    protocol::RoomTypeListResponse reply;
+    reply.set_responseBase(look_scenes::answered(protocol::Commands::MSG_ROOM_TYPE_LIST));
+    reply.set_data(std::make_shared<protocol::RoomTypeListResponse::Data>());
+    for (const auto& window : schedule.today()) {
+        auto type = std::make_shared<protocol::RoomType>();
+        type->set_id(window.id);
+        type->set_start(window.start);
+        type->set_end(window.end);
+        reply.data()->roomtype().push_back(type);
+    }
+    const std::string body = protocol::ProtocolSerializerTable::SerializeData(reply);
+    team->room.sevRoomTypeListResponse(Bytes(body.begin(), body.end()));
 }
 
 // The world chat with a screenful of other players' lines, the menu of its highest or lowest line open.
@@ -349,9 +372,12 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("FightModMaxWindow", {{"mod", std::string("TEAM")}});
          }},
+        // The events tab after the dev server's list of the day's timed rooms.
         {"FightModMaxWindow+events", "FightModMaxWindow",
-         [](const auto&) {
+         [](const auto& frames) {
              openWith("FightModMaxWindow", {{"mod", std::string("PVE")}});
+             frames();
+             answerRoomTypes();
          }},
         // The shop's top-up window as the crystal and coin "+" buttons open it, on their tabs.
         {"RechargeWindow", "RechargeWindow",
