@@ -122,7 +122,9 @@ TEST_F(DeviceScreensTest, TheBodyListShowsOwnedLastingTurretsInShopOrderThenTheA
     fill = DeviceBodyPart::bodiesOf("2002", false);
     EXPECT_EQ(numbers(fill), (V{"2001", "2002"}));
     EXPECT_EQ(fill.selected, 1);
-    EXPECT_EQ(DeviceBodyPart::bodiesOf("2005", true).selected, -1);  // not owned
+    // A number the list does not hold (a body not owned, another kind of item) chooses the worn body.
+    for (const char* requested : {"2005", "4003"})
+        EXPECT_EQ(DeviceBodyPart::bodiesOf(requested, true).selected, 0);
 
     s().eqcHandle.eqcLogout();
     s().eqcLogin({piece("2600", 1, 1)});  // only a temporary turret
