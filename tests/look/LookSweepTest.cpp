@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LookAccessories.h"
+#include "LookNetwork.h"
 #include "LookScenes.h"
 #include "LookWorld.h"
 #include "RoomSchedule.h"
@@ -531,6 +532,8 @@ std::vector<Scene> scenes() {
              openWith("DeviceWindow", {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_chassis")}});
          }},
         {"DriverChoseExpMaxWindow", "DriverChoseExpMaxWindow", [](const auto&) { chooseExperienceCards(); }},
+        // The friends window's invite button, once the player is logged in to the social network.
+        {"FriendInviteWindow", "FriendInviteWindow", [](const auto&) { look_scenes::openNetworkInvites(); }},
         {"NoticeMailWindow", "NoticeMailWindow",
          [](const auto& frames) { look_scenes::openNoticeList(frames); }},
     };
