@@ -213,6 +213,7 @@ public:
         repeats();
         emptyPlaces();
         barsAgainstFigures();
+        blanksAmongRows();
         return std::move(findings_);
     }
 
@@ -820,6 +821,67 @@ private:
                 add(*figure, "empty",
                     fmt::format("'{}' reads 0 beside a bar filled to {:.0f}% ({})", shortText(t),
                                 100 * bar.fill, bar.path));
+        }
+    }
+
+    static std::string withoutDigits(std::string name) {
+        std::erase_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        return name;
+    }
+
+    // A label's place among the rows of a list: the list, the row (the nearest part beside others made
+    // from its template: the same name up to digits) and the path from the row's template down.
+    struct RowPlace {
+        const engine::Transform* list;
+        const engine::GameObject* row;
+        std::string label;
+    };
+
+    std::optional<RowPlace> rowOf(const engine::GameObject& go) const {
+        std::string below;
+        for (const engine::Transform* t = go.transform(); t && t->gameObject() != &window_; t = t->parent()) {
+            if (const engine::Transform* list = t->parent(); list && t != go.transform()) {
+                const std::string key = withoutDigits(t->gameObject()->name());
+                const auto same = std::count_if(list->children().begin(), list->children().end(),
+                                                [&](const engine::Transform* c) {
+                                                    return withoutDigits(c->gameObject()->name()) == key;
+                                                });
+                if (same >= 3) return RowPlace{list, t->gameObject(), key + "/" + below};
+            }
+            below = below.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + below;
+        }
+        return std::nullopt;
+    }
+
+    // A label left blank in one row of a list while the other rows made from its template show a text in
+    // it: the row's data did not reach the label. A row that draws nothing but its blank texts is a slot
+    // the window leaves unused, which a player does not see.
+    void blanksAmongRows() {
+        std::map<std::pair<const engine::Transform*, std::string>, std::vector<const Shown*>> labels;
+        for (const auto& s : shown_) {
+            if (!dynamic_cast<const Text*>(s.item->graphic)) continue;
+            const auto place = rowOf(*s.item->object);
+            if (!place || std::none_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                    return !dynamic_cast<const Text*>(o.item->graphic) &&
+                           isUnder(o.item->object, *place->row);
+                }))
+                continue;
+            labels[{place->list, place->label}].push_back(&s);
+        }
+        for (const auto& [where, list] : labels) {
+            std::vector<const Shown*> blank;
+            const Shown* told = nullptr;
+            for (const Shown* s : list)
+                if (trimmedText(dynamic_cast<const Text*>(s->item->graphic)->text()).empty())
+                    blank.push_back(s);
+                else
+                    told = s;
+            if (!told || list.size() < 3 || blank.size() * 2 >= list.size()) continue;
+            for (const Shown* s : blank)
+                add(*s, "empty",
+                    fmt::format("a blank label where {} of the {} rows beside it show a text ('{}')",
+                                list.size() - blank.size(), list.size(),
+                                shortText(dynamic_cast<const Text*>(told->item->graphic)->text())));
         }
     }
 

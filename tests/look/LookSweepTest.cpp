@@ -772,6 +772,8 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
          [](engine::Transform&, engine::GameObject& w) {
              if (auto* panel = w.GetComponentInChildren<ItemPanel>()) panel->itmClean();
          }},
+        {"a label left blank in one row of a list", "empty", row + "/Name",
+         [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", ""); }},
         {"a bar left empty beside a count above 0", "empty", quest + "/Slider",
          [&](engine::Transform& r, engine::GameObject&) { text(r, "Progress/Count", "3/5"); },
          "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
