@@ -86,7 +86,7 @@ struct Scene {
     std::string name;    // as the report and the exception file name it
     std::string window;  // the window looked at
     std::function<void(const std::function<void()>& frames)> open;  // `frames` runs the screen a while
-    int legionJob = 1;                                              // the player's place in a legion
+    int legionJob = ClientConfig::LEGION_JOB_PEOPLE;                // the player's place in a legion
     bool questsPlayed = false;                                      // quests with the progress of battles
 };
 
@@ -454,9 +454,9 @@ std::vector<Scene> scenes() {
         // The legion window of a player in no legion (its suggested legions), of one who has just applied
         // to one, and of a legion's leader; a member's is the window's own scene.
         {"LegionMaxWindow+none", "LegionMaxWindow",
-         [](const auto& frames) { look_scenes::openLegionSearch(frames, false); }, 0},
+         [](const auto& frames) { look_scenes::openLegionSearch(frames, false); }, LookWorld::kNoLegion},
         {"LegionMaxWindow+applicant", "LegionMaxWindow",
-         [](const auto& frames) { look_scenes::openLegionSearch(frames, true); }, 0},
+         [](const auto& frames) { look_scenes::openLegionSearch(frames, true); }, LookWorld::kNoLegion},
         {"LegionMaxWindow", "LegionMaxWindow",
          [](const auto&) {
              openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
@@ -465,7 +465,7 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
          },
-         100},
+         ClientConfig::LEGION_JOB_LEGIONHOST},
         {"ShowSysNoticeContent", "ShowSysNoticeContent",
          [](const auto&) { look_scenes::openWelcomeNotice(); }},
         {"TurntableWindow+after a spin", "TurntableWindow",

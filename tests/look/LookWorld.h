@@ -31,12 +31,14 @@ class LookWorld : public SocialScreenTest {
 public:
     // The enter-game answer the player logged in with, for the scenes that tell the scripts of it.
     static inline std::shared_ptr<protocol::EnterGameResponse::Data> enterData;
+    // The player's place in no legion (else its job there).
+    static constexpr int kNoLegion = -1;
 
 protected:
     static constexpr std::int64_t kLegion = 7001;
-    // The player's place in the legion: 0 none, 1 a member, 100 (ClientConfig::LEGION_JOB_LEGIONHOST) its
-    // leader.
-    int legionJob = 1;
+    // The player's place in the legion: kNoLegion, or its job there (ClientConfig::LEGION_JOB_PEOPLE, a
+    // plain member, up to LEGION_JOB_LEGIONHOST, its leader).
+    int legionJob = ClientConfig::LEGION_JOB_PEOPLE;
     // The quests as a few battles leave them, not as a new player's.
     bool questsPlayed = false;
 
@@ -56,8 +58,8 @@ protected:
             data->quest()->set_schedule(R"({"q_victory_chest":1,"q_first_win":1,"q_lv3":5,"q_lv5":5,)"
                                         R"("q_daily_fight":2,"q_daily_kill":4,"q_daily_all":1})");
         enterData = data;
-        data->ulegion()->set_legionid(legionJob == 0 ? 0 : kLegion);
-        data->ulegion()->set_job(legionJob);
+        data->ulegion()->set_legionid(legionJob == kNoLegion ? 0 : kLegion);
+        data->ulegion()->set_job(legionJob == kNoLegion ? ClientConfig::LEGION_JOB_PEOPLE : legionJob);
         Account::instance().accLogin(*data);
         frame();
         // The lists as the friends' answers leave them: the windows show them without asking again.
@@ -75,7 +77,7 @@ protected:
             if (seed.id != 800003) social().curFocusFriendsId->push_back(std::to_string(seed.id));
         }
         social().curAccetpFriendsId.push_back("800003");
-        if (legionJob != 0) legionInfo();
+        if (legionJob != kNoLegion) legionInfo();
     }
 
     void TearDown() override {
