@@ -43,7 +43,7 @@ TEST_F(RoomPickupsTest, TheFirstPickupDropsAtTheStartAndTheFirstTankInReachTakes
     expectNone(b, L::Room, {C::MSG_ROOM_TRIGGER_OVER, C::MSG_ROOM_EXCEPTION});
 
     now += BattleRoom::kStartHoldMs;  // past the clients' hold
-    move(a, -4, -5);  // within 8 units
+    move(a, -4, -5);                  // within 8 units
     ASSERT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     take(a, "pickup1", a.id);
     const auto answer = await<RoomTriggerResponse>(a, C::MSG_ROOM_TRIGGER);

@@ -24,8 +24,8 @@ std::string sampleScript(const std::string& name) {
 
 // Two players match into one team-battle room and fight it out against the server's rules: A moves, is
 // corrected for a jump, fires, has a shot as B refused and hits B thirteen times; B sees A's moves and shots
-// and dies, and the room brings it back once its 5 s have passed; the room ends by its clock with both rewarded. Each bot
-// checks its own side (its script) and exits 0 when every step held.
+// and dies, and the room brings it back once its 5 s have passed; the room ends by its clock with both
+// rewarded. Each bot checks its own side (its script) and exits 0 when every step held.
 TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
     // The bots' guests have played the tutorial: they start in the garage.
     DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "35", "--new-guide", "1"});

@@ -90,8 +90,7 @@ TEST_F(ShopWindowsTest, DiscountedPricesAndValidityTexts) {
         return formatComposite(Localization::Get("ui_time_format_h"), {std::to_string(n)});
     };
     const auto days = [](int n) {
-        return formatComposite(Localization::Get("ui_time_format_d"),
-                               {std::to_string(n)});
+        return formatComposite(Localization::Get("ui_time_format_d"), {std::to_string(n)});
     };
     EXPECT_EQ(ShopItem::validityText(0, 3), "3");
     EXPECT_EQ(ShopItem::validityText(3599, 1), hours(0));
