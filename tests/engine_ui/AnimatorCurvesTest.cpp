@@ -24,6 +24,14 @@ protected:
         UiTest::TearDown();
     }
 
+    // A red panel with a canvas group, animated by the fade controller below.
+    struct FadingPanel {
+        Image* panel;
+        CanvasGroup* group;
+        engine::Animator* animator;
+    };
+    FadingPanel fadingPanel();
+
     TempDir assets;
     std::string saved;
 };
@@ -38,13 +46,17 @@ constexpr const char* kFade = R"({"states": [
     {"path": "", "type": "CanvasGroup", "property": "alpha", "keys": [[0, 1]]},
     {"path": "", "type": "CanvasGroup", "property": "blocksRaycasts", "keys": [[0, 1]]}]}]})";
 
-TEST_F(AnimatorCurvesTest, AControllerStateSetsTheCanvasGroupFromItsPlayUntilItEnds) {
+AnimatorCurvesTest::FadingPanel AnimatorCurvesTest::fadingPanel() {
     assets.write("animators/fade.json", kFade);
-    Canvas* c = canvas();
-    Image* panel = image(c, "Panel", {400, 400}, {1, 0, 0, 1});
+    Image* panel = image(canvas(), "Panel", {400, 400}, {1, 0, 0, 1});
     auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
     auto* animator = panel->gameObject()->AddComponent<engine::Animator>();
     animator->controller = "fade";
+    return {panel, group, animator};
+}
+
+TEST_F(AnimatorCurvesTest, AControllerStateSetsTheCanvasGroupFromItsPlayUntilItEnds) {
+    auto [panel, group, animator] = fadingPanel();
     frame();
     ASSERT_TRUE(animator->hasState("Hid"));
     EXPECT_EQ(ui().raycast({640, 360}).gameObject, panel->gameObject());
@@ -71,12 +83,7 @@ TEST_F(AnimatorCurvesTest, AControllerStateSetsTheCanvasGroupFromItsPlayUntilItE
 }
 
 TEST_F(AnimatorCurvesTest, AStateItsListsRetimeKeepsWhatTheControllerStateSets) {
-    assets.write("animators/fade.json", kFade);
-    Canvas* c = canvas();
-    Image* panel = image(c, "Panel", {400, 400}, {1, 0, 0, 1});
-    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
-    auto* animator = panel->gameObject()->AddComponent<engine::Animator>();
-    animator->controller = "fade";
+    auto [panel, group, animator] = fadingPanel();
     animator->stateNames = {"Hid"};
     animator->stateLengths = {0.5f};
     std::vector<std::string> ended;
