@@ -37,7 +37,9 @@ TEST(TankRun, TheGarageShowsTheWornTankAfterTheLogin) {
     EXPECT_EQ(run.output.find(shown), run.output.rfind(shown)) << run.output;
 }
 
-// The client and a room-bot B, each playing its sample play file in one team-fight room.
+// The client and a room-bot B, each playing its sample play file in one team-fight room. The tank runs
+// take thirteen hits a fire interval apart, a death and a rebirth after the start's hold: about forty
+// seconds of the room on a loaded machine, so their rooms run sixty.
 struct PairRun {
     CommandRun client, bot;
 };
@@ -67,7 +69,7 @@ PairRun playPair(const std::string& clientFile, const std::string& botFile, cons
 // room put it; after the room's end no tank model is left, and back in the garage the registry holds
 // only the garage tank.
 TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
-    const PairRun run = playPair("tanks.json", "tanks-bot.json", "45");
+    const PairRun run = playPair("tanks.json", "tanks-bot.json", "60");
     EXPECT_TRUE(has(run.client.output, "tankclient: frame gf_garage")) << run.client.output;
 }
 
@@ -76,7 +78,7 @@ TEST(TankRun, ARemoteTankMovesDiesIsRebornAndGoesWithTheBattle) {
 // fog, A's marker sprite on the screen at its map point; B's marker hidden at its death and shown again
 // by the view update after its birth; no marker left after the room's end.
 TEST(TankRun, TheMinimapFollowsBothTanksAndThePickUpAndShowsWhatTheTeamSees) {
-    playPair("minimap.json", "tanks-bot.json", "45");
+    playPair("minimap.json", "tanks-bot.json", "60");
 }
 
 // B fires three volleys at the client C. C plays each through B's tank: a shell flies, strikes and goes
