@@ -213,7 +213,8 @@ public:
         repeats();
         emptyPlaces();
         barsAgainstFigures();
-        blanksAmongRows();
+        emptyRows();
+        captionsWithoutValues();
         return std::move(findings_);
     }
 
@@ -485,8 +486,8 @@ private:
         const Shown* cover = nullptr;
         int covered = 0;
         for (const auto& o : shown_) {
-            if (o.order <= s.order || !dynamic_cast<const Image*>(o.item->graphic) &&
-                                          !dynamic_cast<const engine::ui::RawImage*>(o.item->graphic))
+            if (o.order <= s.order || (!dynamic_cast<const Image*>(o.item->graphic) &&
+                                       !dynamic_cast<const engine::ui::RawImage*>(o.item->graphic)))
                 continue;
             int n = 0;
             for (const Ink* letter : hidden)
@@ -706,6 +707,7 @@ private:
                 {name_, pathOf(*scroll->gameObject()), "empty",
                  fmt::format("the list shows no row in its {:.0f}x{:.0f} place", r.width, r.height)});
         }
+        bareSheet();
         for (const auto& s : shown_) {
             const auto* image = dynamic_cast<const Image*>(s.item->graphic);
             if (!image || (!image->sprite().empty() && !isPlainSprite(image->sprite())) ||
@@ -727,6 +729,39 @@ private:
                     fmt::format("a {:.0f}x{:.0f} box, {:.0f}% of the window, with nothing drawn in it",
                                 r.width, r.height, 100 * area(r) / windowArea));
         }
+    }
+
+    // A sheet that shows next to nothing: the window's frame, or the opaque plate of a full-screen
+    // window, holding no more than a title and a button (two things a player reads, their letters and
+    // pictures over less than a twentieth of it). Its data reached none of it; a message under a title
+    // is something.
+    void bareSheet() {
+        Rect sheet = frame_;
+        if (framePath_.empty()) {
+            const bool plated = std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                const auto* image = dynamic_cast<const Image*>(o.item->graphic);
+                return image && image->sprite().empty() && image->color().a >= 0.95f &&
+                       area(o.seen) >= 0.95f * area(screen_);
+            });
+            if (!plated) return;
+        }
+        sheet = sheet.intersect(screen_);
+        float told = 0;
+        int things = 0;
+        for (const auto& o : shown_) {
+            if (!tellsSomething(o)) continue;
+            // A text tells over its letters, not over the box it may fill.
+            const auto* text = dynamic_cast<const Text*>(o.item->graphic);
+            const Rect place = (text ? bounds(inkOf(*text, *o.item)) : o.seen).intersect(sheet);
+            if (area(place) <= 0) continue;
+            ++things;
+            told += area(place);
+        }
+        if (things <= 2 && told < 0.05f * area(sheet))
+            findings_.push_back({name_, framePath_.empty() ? window_.name() : framePath_, "empty",
+                                 fmt::format("the {:.0f}x{:.0f} sheet shows {} thing(s) a player reads, over "
+                                             "{:.1f}% of it",
+                                             sheet.width, sheet.height, things, 100 * told / area(sheet))});
     }
 
     // A bar: a fill cut straight (a filled image) or a slider, with how full it is drawn.
@@ -829,15 +864,16 @@ private:
         return name;
     }
 
-    // A label's place among the rows of a list: the list, the row (the nearest part beside others made
-    // from its template: the same name up to digits) and the path from the row's template down.
+    // A label's place among the rows of a list: the list, the row (the nearest part beside at least
+    // `minimumRows` - 1 others made from its template: the same name up to digits) and the path from the
+    // row's template down.
     struct RowPlace {
         const engine::Transform* list;
         const engine::GameObject* row;
         std::string label;
     };
 
-    std::optional<RowPlace> rowOf(const engine::GameObject& go) const {
+    std::optional<RowPlace> rowOf(const engine::GameObject& go, long minimumRows) const {
         std::string below;
         for (const engine::Transform* t = go.transform(); t && t->gameObject() != &window_; t = t->parent()) {
             if (const engine::Transform* list = t->parent(); list && t != go.transform()) {
@@ -846,42 +882,125 @@ private:
                                                 [&](const engine::Transform* c) {
                                                     return withoutDigits(c->gameObject()->name()) == key;
                                                 });
-                if (same >= 3) return RowPlace{list, t->gameObject(), key + "/" + below};
+                if (same >= minimumRows) return RowPlace{list, t->gameObject(), key + "/" + below};
             }
             below = below.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + below;
         }
         return std::nullopt;
     }
 
-    // A label left blank in one row of a list while the other rows made from its template show a text in
-    // it: the row's data did not reach the label. A row that draws nothing but its blank texts is a slot
-    // the window leaves unused, which a player does not see.
-    void blanksAmongRows() {
-        std::map<std::pair<const engine::Transform*, std::string>, std::vector<const Shown*>> labels;
+    static const std::string& textOf(const Shown& s) {
+        return dynamic_cast<const Text*>(s.item->graphic)->text();
+    }
+
+    // A figure that tells nothing: every digit of it a 0 ("0", "+0%", "0/0", "Lv.0", "00:00"), with at
+    // most a short unit beside it.
+    static bool readsZero(const std::string& text) {
+        static const std::regex tags("<[^>]*>");
+        int zeros = 0, letters = 0;
+        for (const unsigned char c : std::regex_replace(text, tags, "")) {
+            if (c == '0')
+                ++zeros;
+            else if (std::isdigit(c))
+                return false;
+            else if (std::isalpha(c) || c >= 0x80)
+                ++letters;
+        }
+        return zeros > 0 && letters <= 3;
+    }
+
+    // The labels of the rows of the window's lists (rows that draw a picture or plate besides their
+    // texts: a row of nothing but blank texts is a slot the window leaves unused, which a player does not
+    // see), by the row and by the label's place in the rows' template.
+    struct RowLabels {
+        std::map<const engine::GameObject*, std::vector<const Shown*>> byRow;
+        std::map<std::pair<const engine::Transform*, std::string>, std::vector<const Shown*>> byPlace;
+    };
+
+    RowLabels rowLabels() const {
+        RowLabels out;
+        const auto drawsBesideTexts = [&](const engine::GameObject& row) {
+            return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, row);
+            });
+        };
         for (const auto& s : shown_) {
             if (!dynamic_cast<const Text*>(s.item->graphic)) continue;
-            const auto place = rowOf(*s.item->object);
-            if (!place || std::none_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
-                    return !dynamic_cast<const Text*>(o.item->graphic) &&
-                           isUnder(o.item->object, *place->row);
-                }))
-                continue;
-            labels[{place->list, place->label}].push_back(&s);
+            // A row stands beside one other at least; a place in the rows is compared over three.
+            if (const auto row = rowOf(*s.item->object, 2); row && drawsBesideTexts(*row->row))
+                out.byRow[row->row].push_back(&s);
+            if (const auto place = rowOf(*s.item->object, 3); place && drawsBesideTexts(*place->row))
+                out.byPlace[{place->list, place->label}].push_back(&s);
         }
-        for (const auto& [where, list] : labels) {
+        return out;
+    }
+
+    // Rows whose labels the data did not reach:
+    //  - a label left blank in one row while most rows made from its template show a text in it;
+    //  - a row whose every label is blank or reads 0: a row is drawn for an entry of the data, which has
+    //    a name or a figure;
+    //  - a label that reads 0 in every one of three or more rows, while the rows show texts elsewhere.
+    void emptyRows() {
+        const RowLabels rows = rowLabels();
+        for (const auto& [where, list] : rows.byPlace) {
             std::vector<const Shown*> blank;
             const Shown* told = nullptr;
             for (const Shown* s : list)
-                if (trimmedText(dynamic_cast<const Text*>(s->item->graphic)->text()).empty())
+                if (trimmedText(textOf(*s)).empty())
                     blank.push_back(s);
                 else
                     told = s;
-            if (!told || list.size() < 3 || blank.size() * 2 >= list.size()) continue;
-            for (const Shown* s : blank)
-                add(*s, "empty",
-                    fmt::format("a blank label where {} of the {} rows beside it show a text ('{}')",
-                                list.size() - blank.size(), list.size(),
-                                shortText(dynamic_cast<const Text*>(told->item->graphic)->text())));
+            if (!told || list.size() < 3) continue;
+            if (blank.size() * 2 < list.size())
+                for (const Shown* s : blank)
+                    add(*s, "empty",
+                        fmt::format("a blank label where {} of the {} rows beside it show a text ('{}')",
+                                    list.size() - blank.size(), list.size(), shortText(textOf(*told))));
+            if (blank.empty() &&
+                std::all_of(list.begin(), list.end(), [](const Shown* s) { return readsZero(textOf(*s)); }))
+                add(*list.front(), "empty",
+                    fmt::format("reads '{}' in every one of the {} rows of its list",
+                                shortText(textOf(*told)), list.size()));
+        }
+        for (const auto& [row, labels] : rows.byRow) {
+            const auto zero = std::find_if(labels.begin(), labels.end(),
+                                           [](const Shown* s) { return readsZero(textOf(*s)); });
+            if (zero == labels.end() || !std::all_of(labels.begin(), labels.end(), [](const Shown* s) {
+                    return trimmedText(textOf(*s)).empty() || readsZero(textOf(*s));
+                }))
+                continue;
+            add(**zero, "empty",
+                "the row's labels read only '" + shortText(textOf(**zero)) +
+                    "' and blanks: no name or figure");
+        }
+    }
+
+    // A caption that leads into a value ("Resets in ", "Level:") with a blank label right after it on its
+    // line: the value the data gives did not reach the label.
+    void captionsWithoutValues() {
+        for (const auto& c : shown_) {
+            const auto* caption = dynamic_cast<const Text*>(c.item->graphic);
+            if (!caption) continue;
+            const std::string& t = caption->text();
+            const std::string trimmed = trimmedText(t);
+            if (trimmed.empty() ||
+                !(trimmed.back() == ':' || std::isspace(static_cast<unsigned char>(t.back()))))
+                continue;
+            const auto ink = inkOf(*caption, *c.item);
+            const Rect letters = bounds(ink);
+            if (letters.empty()) continue;
+            for (const auto& v : shown_) {
+                if (&v == &c || !dynamic_cast<const Text*>(v.item->graphic) ||
+                    !trimmedText(textOf(v)).empty())
+                    continue;
+                const Rect& r = v.seen;
+                const float rise = std::min(r.yMax(), letters.yMax()) - std::max(r.y, letters.y);
+                if (r.x >= letters.xMax() - 2 && r.x <= letters.xMax() + 2 * letters.height &&
+                    rise >= 0.5f * letters.height) {
+                    add(v, "empty", "a blank label where '" + shortText(trimmed) + "' leads into a value");
+                    break;
+                }
+            }
         }
     }
 

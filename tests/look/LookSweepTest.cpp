@@ -20,6 +20,10 @@
 #include "RoomSchedule.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "data/DataAccessor.h"
+#include "data/DataItem.h"
+#include "data/DataReward.h"
+#include "data/HelperTimeTexts.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/ui/Image.h"
@@ -30,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "helpers/HelperStanding.h"
 #include "lua/LuaManager.h"
 #include "lua/ManagerRegistry.h"
 #include "lua/PanelManager.h"
@@ -246,8 +251,8 @@ void openChatMenu(const std::function<void()>& frames, bool highest) {
     frames();
 }
 
-// The sample scripts over the sample data, for a window whose figures the scripts reckon (the part
-// upgrades' properties and attack rating); the scene's test stops them again (stopScripts).
+// The sample scripts over the sample data, which reckon many windows' figures (the part upgrades'
+// properties, the attack rating, the shop's offers); the scene's test stops them again (stopScripts).
 std::optional<std::string> scriptsSavedAssets;
 
 void startScripts() {
@@ -269,8 +274,9 @@ void stopScripts() {
 }
 
 // The scripts, told of the player's activities as the enter-game answer tells them (the shop's offers and
-// the figures of equipment are theirs to reckon).
+// the figures of equipment are theirs to reckon). They run beside every window, as in the game.
 void startScriptsWithActivities() {
+    if (scriptsSavedAssets) return;
     startScripts();
     auto* services = ModuleServices::current();
     if (!services || !LookWorld::enterData) return;
@@ -288,11 +294,7 @@ void PrintTo(const Scene& scene, std::ostream* out) {
 std::vector<Scene> scenes() {
     return {
         // As the garage's Equipment button opens it.
-        {"DeviceWindow+from the garage", "DeviceWindow",
-         [](const auto&) {
-             startScriptsWithActivities();
-             openDevicesFromTheGarage();
-         }},
+        {"DeviceWindow+from the garage", "DeviceWindow", [](const auto&) { openDevicesFromTheGarage(); }},
         // The equipment's Refit button: the tank's parts, ammunition and super weapons.
         {"DeviceWindowOther+refit", "DeviceWindowOther", [](const auto&) { openRefit("accessory"); }},
         {"DeviceWindowOther+level up", "DeviceWindowOther", [](const auto&) { openRefit("lvup"); }},
@@ -300,12 +302,7 @@ std::vector<Scene> scenes() {
         // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
         {"DeviceWindow+item 4003", "DeviceWindow",
          [](const auto&) {
-             startScriptsWithActivities();
              openWith("DeviceWindow", stringParams({{"IsItem", "true"}, {"ItemNo", "4003"}}));
-         }},
-        {"DeviceWindowOther+item 4003", "DeviceWindowOther",
-         [](const auto&) {
-             openWith("DeviceWindowOther", stringParams({{"IsItem", "true"}, {"ItemNo", "4003"}}));
          }},
         {"BuffInforWindow", "BuffInforWindow",
          [](const auto&) {
@@ -330,7 +327,6 @@ std::vector<Scene> scenes() {
         // As the scripts open it from the property window: on the gun a new player drives.
         {"StarUpWindow", "StarUpWindow",
          [](const auto&) {
-             startScriptsWithActivities();
              openWith("StarUpWindow", stringParams({{"equipno", "2001"}}));
          }},
         // The stand-alone advert as its opener names it: the activity it shows and the sign-in tab it
@@ -380,6 +376,47 @@ std::vector<Scene> scenes() {
              frames();
              answerRoomTypes();
          }},
+        // A shop chest's contents button: what the chest holds, under its name.
+        {"ShowContentWindow", "ShowContentWindow",
+         [](const auto&) {
+             const auto chest = DataAccessor::instance().itmGetData()->datGetItem("4201");
+             if (!chest) return;
+             UIManager::UIMShowShowContentWindow(
+                 Localization::Get(chest->itemNameKey),
+                 DataAccessor::instance().rwdGetData()->drbGetReward(chest->rewardKey),
+                 Localization::Get("ui_makesure"), "", std::nullopt, nullptr, false, false);
+         }},
+        // The garage's notice of a rank just reached: the player's rank band, its name and emblem.
+        {"RankLvupWindow", "RankLvupWindow",
+         [](const auto&) {
+             openWith("RankLvupWindow", {{"rankId", HelperStanding::scoreIdGet()}});
+         }},
+        // A message with its button, as the garage's notices open it (a room above the player's level).
+        {"InformWindow", "InformWindow",
+         [](const auto&) {
+             UIManager::UIMShowInformWindow(
+                 {{"informtext", formatComposite(Localization::Get("ui_room_limit_lv_des"), {"10"})},
+                  {"btntext", Localization::Get("ui_makesure")},
+                  {"isUseAnimat", true},
+                  {"IsCloseBtn", false},
+                  {"uiOrder", -1}});
+         }},
+        // The equipment scripts' item window on an item of the bag.
+        {"DeviceBuyWindow", "DeviceBuyWindow",
+         [](const auto&) {
+             openWith("DeviceBuyWindow", stringParams({{"equipno", "4003"}}));
+         }},
+        // A visited player's driver row: that driver's card.
+        {"DriverInfoWindow", "DriverInfoWindow",
+         [](const auto&) {
+             auto driver = std::make_shared<protocol::Driver>();
+             driver->set_id("look-visit-5001");
+             driver->set_driverno("5001");
+             driver->set_lv(3);
+             driver->set_used(1);
+             driver->set_lefttime(-1);
+             openWith("DriverInfoWindow", {{"Driver", driver}});
+         }},
         // The shop's top-up window as the crystal and coin "+" buttons open it, on their tabs.
         {"RechargeWindow", "RechargeWindow",
          [](const auto&) {
@@ -393,7 +430,6 @@ std::vector<Scene> scenes() {
         // and says so, and the window then draws the part's upgrade block and figures.
         {"LevelUpWindow+from the garage", "LevelUpWindow",
          [](const auto& frames) {
-             startScripts();
              UIManager::ShowRequest request;
              request.winType = WindowType::WT_WINDOW;
              request.tweenType = TweenType::ZOOM;
@@ -443,12 +479,10 @@ std::vector<Scene> scenes() {
         // The equipment windows as the scripts open them: on the gun a new player drives.
         {"PropertyWindow", "PropertyWindow",
          [](const auto&) {
-             startScriptsWithActivities();
              openWith("PropertyWindow", stringParams({{"EquipNo", "2001"}}));
          }},
         {"EquipInfoWindow", "EquipInfoWindow",
          [](const auto&) {
-             startScriptsWithActivities();
              openWith("EquipInfoWindow", stringParams({{"equipno", "2001"}}));
          }},
         // The legion window of a player in no legion (its suggested legions), of one who has just applied
@@ -482,7 +516,6 @@ std::vector<Scene> scenes() {
         // Each tab of the shop with its rows.
         {"ShopPanel", "ShopPanel",
          [](const auto&) {
-             startScriptsWithActivities();
              openWith("ShopPanel", stringParams({{"shoptype", "LIMIT"}}));
          }},
         {"ShopPanel+supplies", "ShopPanel",
@@ -528,7 +561,6 @@ std::vector<Scene> scenes() {
         // The body list, as the upgrade window's offer of a new tank opens it.
         {"DeviceWindow", "DeviceWindow",
          [](const auto&) {
-             startScriptsWithActivities();
              openWith("DeviceWindow", {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_chassis")}});
          }},
         {"DriverChoseExpMaxWindow", "DriverChoseExpMaxWindow", [](const auto&) { chooseExperienceCards(); }},
@@ -574,6 +606,7 @@ protected:
             for (int i = 0; i < 30; ++i) frame(0.05);
         };
         try {
+            startScriptsWithActivities();
             if (scene.open) {
                 scene.open(settle);
             } else {
@@ -719,8 +752,8 @@ TEST_F(LookSweepTest, ATurnedWheelIsMeasuredByItsCircleAndATurnedSquareByItsCorn
 
 // Flaws put by hand into the shop's supplies tab, one at a time, each found as its kind wherever it
 // stands: a picture of one plain colour from a sprite, an element wholly past the screen, placeholders a
-// format left and a language key without the usual prefix, a text under a plate drawn after it, and a list
-// that draws no row.
+// format left and a language key without the usual prefix, a text under a plate drawn after it, a list
+// that draws no row, rows and values the data did not reach.
 TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
     using engine::ui::RectTransform;
     const std::string row = "ShopPanel/List/Viewport/Content/item&0";
@@ -774,6 +807,25 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
          }},
         {"a label left blank in one row of a list", "empty", row + "/Name",
          [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", ""); }},
+        {"a row whose labels the data did not reach", "empty", row + "/Name",
+         [&](engine::Transform& r, engine::GameObject&) {
+             for (auto* t : r.gameObject()->GetComponentsInChildren<engine::ui::Text>()) t->setText("");
+             text(r, "Name", "0");
+         }},
+        {"a price that reads 0 in every row", "empty", row + "/BuyBtn/Price",
+         [&](engine::Transform& r, engine::GameObject&) {
+             for (auto* sibling : r.parent()->children())
+                 if (sibling->Find("BuyBtn/Price")) text(*sibling, "BuyBtn/Price", "0");
+         }},
+        {"the value a caption leads into left blank", "empty", "QuestMaxWindow/Frame/Reset/Time",
+         [&](engine::Transform&, engine::GameObject& w) { text(*w.transform(), "Frame/Reset/Time", ""); },
+         "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
+        {"a sheet with nothing but its title and close button", "empty", "QuestMaxWindow/Frame",
+         [](engine::Transform&, engine::GameObject& w) {
+             for (const char* part : {"Frame/Tabs", "Frame/Reset", "Frame/QuestTab", "Frame/Chest"})
+                 w.transform()->Find(part)->gameObject()->SetActive(false);
+         },
+         "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
         {"a bar left empty beside a count above 0", "empty", quest + "/Slider",
          [&](engine::Transform& r, engine::GameObject&) { text(r, "Progress/Count", "3/5"); },
          "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},

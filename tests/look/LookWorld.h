@@ -13,8 +13,10 @@
 #include "core/ClientConfig.h"
 #include "engine/ui/Sprite.h"
 #include "net/Account.h"
+#include "net/Player.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_requests.h"
+#include "protocol/social_activity/activity_quest_power.h"
 #include "resources/LanguageTexts.h"
 #include "screens/SocialScreenFixture.h"
 #include "services/ModuleServices.h"
@@ -62,6 +64,7 @@ protected:
         data->ulegion()->set_job(legionJob == kNoLegion ? ClientConfig::LEGION_JOB_PEOPLE : legionJob);
         Account::instance().accLogin(*data);
         frame();
+        questTime();
         // The lists as the friends' answers leave them: the windows show them without asking again.
         if (!social().curFocusFriendsId) social().curFocusFriendsId.emplace();
         social().isFocusDirty = social().isAcceptFriendsDirty = false;
@@ -98,6 +101,20 @@ protected:
         auto texts = readLanguageTexts({files.begin(), files.end()}, {"en"});
         ASSERT_TRUE(texts);
         Localization::Set(texts->first, std::move(texts->second));
+    }
+
+    // The end of the quests' day, which the garage asks for as it opens: the next midnight of the
+    // server's clock, as the dev server answers.
+    void questTime() {
+        const Player* player = Player::current();
+        ASSERT_TRUE(player);
+        constexpr std::int64_t kDay = 86400;
+        protocol::GetQuestTimeResponse response;
+        response.set_responseBase(base(protocol::Commands::MSG_QUEST_TIME, 1));
+        response.set_data(std::make_shared<protocol::GetQuestTimeResponse::Data>());
+        response.data()->set_time(
+            static_cast<std::int32_t>((player->plyGetCurSeverTime() / 1000 / kDay + 1) * kDay));
+        receive(2, protocol::Commands::MSG_QUEST_TIME, response);
     }
 
     void legionInfo() {

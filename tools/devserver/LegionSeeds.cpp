@@ -33,7 +33,7 @@ std::shared_ptr<LegionMember> memberOf(const Seat& seat) {
     m->set_weekdonate(seat.donate / 2);
     m->set_active(seat.donate / 10);
     m->set_wactive(seat.donate / 20);
-    m->set_dactive(0);
+    m->set_dactive(seat.donate / 100);
     m->set_weeklegionscore(seat.donate / 100);
     return m;
 }
@@ -84,10 +84,10 @@ std::shared_ptr<Legion> legionOf(std::int64_t id, const char* name, const char* 
     l->set_score(active * 2);
     l->set_active(active);
     l->set_weekactive(active / 2);
-    l->set_dactive(0);
     l->set_weeklegionscore(active / 5);
     for (const Seat& seat : seats) {
         l->member().push_back(memberOf(seat));
+        l->set_dactive(l->dactive() + l->member().back()->dactive());
         if (seat.job == 100) l->set_leader(seat.id);
     }
     l->set_membernum(static_cast<std::int32_t>(seats.size()));
