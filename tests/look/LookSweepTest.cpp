@@ -52,6 +52,7 @@
 #include "screens/chat/ChatItem.h"
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
+#include "screens/legion/LegionMaxWindow.h"
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialCaster.h"
@@ -495,6 +496,23 @@ std::vector<Scene> scenes() {
          [](const auto&) {
              openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
          }},
+        // The search page's Create button of a player in no legion: the new legion's form.
+        {"LegionMaxWindow+create", "LegionMaxWindow",
+         [](const auto& frames) {
+             look_scenes::openLegionSearch(frames, false);
+             if (auto* go = UIManager::UIMGetOpened("LegionMaxWindow"))
+                 go->GetComponent<LegionMaxWindow>()->CreateLegionBtn();
+         },
+         LookWorld::kNoLegion},
+        // The leader's Manage button: the legion's own form, filled.
+        {"LegionMaxWindow+manage", "LegionMaxWindow",
+         [](const auto& frames) {
+             openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
+             frames();
+             if (auto* go = UIManager::UIMGetOpened("LegionMaxWindow"))
+                 go->GetComponent<LegionMaxWindow>()->legionManagerBtn();
+         },
+         ClientConfig::LEGION_JOB_LEGIONHOST},
         {"LegionMaxWindow+leader", "LegionMaxWindow",
          [](const auto&) {
              openWith("LegionMaxWindow", stringParams({{"toggleId", "0"}}));
