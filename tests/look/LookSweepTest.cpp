@@ -387,10 +387,13 @@ std::vector<Scene> scenes() {
                  DataAccessor::instance().rwdGetData()->drbGetReward(chest->rewardKey),
                  Localization::Get("ui_makesure"), "", std::nullopt, nullptr, false, false);
          }},
-        // The garage's notice of a rank just reached: the player's rank band, its name and emblem.
+        // The garage's notice of a rank just reached: the player's rank band, its emblem and, once the
+        // emblem has come in, its name.
         {"RankLvupWindow", "RankLvupWindow",
-         [](const auto&) {
+         [](const auto& frames) {
              openWith("RankLvupWindow", {{"rankId", HelperStanding::scoreIdGet()}});
+             frames();
+             frames();
          }},
         // A message with its button, as the garage's notices open it (a room above the player's level).
         {"InformWindow", "InformWindow",
