@@ -18,6 +18,8 @@
 #include "LookScenes.h"
 #include "LookWorld.h"
 #include "RoomSchedule.h"
+#include "SocialSeeds.h"
+#include "SocialServer.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
 #include "data/DataAccessor.h"
@@ -46,6 +48,7 @@
 #include "protocol/account_items/user.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
+#include "protocol/legion/legion_records.h"
 #include "protocol/room/room_type_list.h"
 #include "protocol/social_activity/social_chat.h"
 #include "protocol/social_activity/social_player_lookup.h"
@@ -164,18 +167,22 @@ void visitSeed(const std::string& name, const std::function<void()>& frames) {
     base->set_time(1767225600123);
     reply.set_responseBase(base);
     auto data = std::make_shared<protocol::WatchUserResponse::Data>();
-    auto user = std::make_shared<protocol::User>();
-    user->set_id(seed.id);
-    user->set_nickname(seed.nickname);
-    user->set_country(seed.country);
-    user->set_lv(seed.lv);
-    user->set_vip(seed.vip);
-    user->set_photo("1");
-    user->set_militaryrank(seed.militaryrank);
-    user->set_termscore(3000);
+    // The seed's public record as the dev server answers it, in the grade its score reaches.
+    auto user = devserver::SocialServer::publicUser(*devserver::seedUser(seed));
     user->set_termlv(7);
     user->set_maxtermlv(7);
     data->set_user(user);
+    // The legion it stands in, and its place there.
+    for (const auto& [id, legion] : devserver::seedLegions(static_cast<std::int32_t>(look_scenes::kSeedTime)))
+        for (const auto& member : legion->member())
+            if (member->id() == seed.id) {
+                data->set_legion(legion);
+                auto place = std::make_shared<protocol::Ulegion>();
+                place->set_id(seed.id);
+                place->set_legionid(legion->id());
+                place->set_job(member->job());
+                data->set_ulegion(place);
+            }
     for (int slot = 1; slot <= 4; ++slot) {
         auto driver = std::make_shared<protocol::Driver>();
         driver->set_id(std::to_string(seed.id) + "-" + std::to_string(5000 + slot));

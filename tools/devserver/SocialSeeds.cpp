@@ -1,6 +1,7 @@
 #include "SocialSeeds.h"
 
 #include "InventoryKit.h"
+#include "protocol/account_items/user.h"
 #include "protocol/social_activity/social_records.h"
 
 namespace devserver {
@@ -9,6 +10,26 @@ const SocialSeed* socialSeed(std::int64_t id) {
     for (const auto& seed : kSocialSeeds)
         if (seed.id == id) return &seed;
     return nullptr;
+}
+
+std::shared_ptr<game::protocol::User> seedUser(const SocialSeed& seed) {
+    auto user = std::make_shared<game::protocol::User>();
+    user->set_id(seed.id);
+    user->set_lv(seed.lv);
+    user->set_photo("1");
+    user->set_nickname(seed.nickname);
+    user->set_country(seed.country);
+    user->set_sign(seed.sign);
+    user->set_vip(seed.vip);
+    user->set_termscore(seed.lv * 100);
+    user->set_militaryrank(seed.militaryrank);
+    // Battles, kills (this week's too, for the weekly kill ranking), assists, deaths and aces.
+    user->set_join(seed.lv * 12);
+    user->set_record(seed.lv * 9);
+    user->set_help(seed.lv * 4);
+    user->set_die(seed.lv * 6);
+    user->set_nrecord(seed.lv);
+    return user;
 }
 
 namespace {

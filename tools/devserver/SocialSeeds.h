@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "protocol/account_items/enter_game.h"
 
@@ -26,6 +27,10 @@ inline constexpr std::array<SocialSeed, 4> kSocialSeeds{{
     {800004, "Osk", "US", 30, 5, 9000, false, "Top of the ladder. Come and take it."},
 }};
 const SocialSeed* socialSeed(std::int64_t id);
+
+// A seed player's own record as the server keeps it: its profile and a battle record that grows with its
+// level. Its season grade (termlv) is the caller's to set from the score table.
+std::shared_ptr<game::protocol::User> seedUser(const SocialSeed& seed);
 
 // The social part of a new account's enter-game data: its relation (following the second seed, an
 // application from the third), a system mail with an attachment and a friend mail of 10 crystal.

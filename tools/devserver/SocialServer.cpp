@@ -273,25 +273,8 @@ std::int32_t SocialServer::tankRating(const std::vector<std::shared_ptr<Equip>>&
 
 std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
     if (const SocialSeed* seed = socialSeed(id)) {
-        auto user = std::make_shared<User>();
-        user->set_id(seed->id);
-        user->set_lv(seed->lv);
-        user->set_photo("1");
-        user->set_nickname(seed->nickname);
-        user->set_country(seed->country);
-        user->set_sign(seed->sign);
-        user->set_vip(seed->vip);
-        user->set_termscore(seed->lv * 100);
+        auto user = seedUser(*seed);
         user->set_termlv(termLevelOf(user->termscore()));
-        // This week's kills, for the weekly kill ranking.
-        user->set_record(seed->lv * 3 + seed->vip);
-        user->set_militaryrank(seed->militaryrank);
-        // A seed's battle record grows with its level.
-        user->set_join(seed->lv * 12);
-        user->set_record(seed->lv * 9);
-        user->set_help(seed->lv * 4);
-        user->set_die(seed->lv * 6);
-        user->set_nrecord(seed->lv);
         return user;
     }
     if (auto state = states_.get(id)) return state->user();
