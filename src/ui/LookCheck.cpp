@@ -14,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Bitmap.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RawImage.h"
@@ -215,6 +216,7 @@ public:
         barsAgainstFigures();
         emptyRows();
         captionsWithoutValues();
+        bareButtons();
         return std::move(findings_);
     }
 
@@ -762,6 +764,31 @@ private:
                                  fmt::format("the {:.0f}x{:.0f} sheet shows {} thing(s) a player reads, over "
                                              "{:.1f}% of it",
                                              sheet.width, sheet.height, things, 100 * told / area(sheet))});
+    }
+
+    // A button that shows a plate and nothing on it: its word (or picture) did not reach it. A button
+    // that draws nothing of its own is a hit area over what it lies on.
+    void bareButtons() {
+        for (const auto* button : window_.GetComponentsInChildren<engine::ui::Button>()) {
+            if (!button->isActiveAndEnabled()) continue;
+            const auto plate = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                return o.item->object == button->gameObject() && dynamic_cast<const Image*>(o.item->graphic);
+            });
+            if (plate == shown_.end() || tellsSomething(*plate) || area(plate->seen) < 16) continue;
+            const Rect& r = plate->seen;
+            // Any mark on it tells: a word, a sign ("+", "<"), a picture or a shape drawn over part of it.
+            const bool told = std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                if (&o == &*plate || o.order < plate->order) return false;
+                const auto* text = dynamic_cast<const Text*>(o.item->graphic);
+                if (text && trimmedText(text->text()).empty()) return false;
+                const Rect place = text ? bounds(inkOf(*text, *o.item)) : o.seen;
+                if (!text && !tellsSomething(o) && area(place.intersect(r)) >= 0.6f * area(r)) return false;
+                return area(place.intersect(r)) >= 0.5f * area(place);
+            });
+            if (!told)
+                add(*plate, "empty",
+                    fmt::format("a {:.0f}x{:.0f} button with no word or picture on it", r.width, r.height));
+        }
     }
 
     // A bar: a fill cut straight (a filled image) or a slider, with how full it is drawn.

@@ -781,7 +781,7 @@ TEST_F(LookSweepTest, ATurnedWheelIsMeasuredByItsCircleAndATurnedSquareByItsCorn
 // Flaws put by hand into the shop's supplies tab, one at a time, each found as its kind wherever it
 // stands: a picture of one plain colour from a sprite, an element wholly past the screen, placeholders a
 // format left and a language key without the usual prefix, a text under a plate drawn after it, a list
-// that draws no row, rows and values the data did not reach.
+// that draws no row, rows, values, buttons and sheets the data did not reach.
 TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
     using engine::ui::RectTransform;
     const std::string row = "ShopPanel/List/Viewport/Content/item&0";
@@ -847,6 +847,11 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
          }},
         {"the value a caption leads into left blank", "empty", "QuestMaxWindow/Frame/Reset/Time",
          [&](engine::Transform&, engine::GameObject& w) { text(*w.transform(), "Frame/Reset/Time", ""); },
+         "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
+        {"a button whose word did not reach it", "empty", "QuestMaxWindow/Frame/ReturnBtn",
+         [&](engine::Transform&, engine::GameObject& w) {
+             text(*w.transform(), "Frame/ReturnBtn/Label", "");
+         },
          "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
         {"a sheet with nothing but its title and close button", "empty", "QuestMaxWindow/Frame",
          [](engine::Transform&, engine::GameObject& w) {
