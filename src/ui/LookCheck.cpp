@@ -964,8 +964,8 @@ private:
 
     // Rows whose labels the data did not reach:
     //  - a label left blank in one row while most rows made from its template show a text in it;
-    //  - a row whose every label is blank or reads 0: a row is drawn for an entry of the data, which has
-    //    a name or a figure;
+    //  - a row whose every label is blank or reads 0, and that shows no picture: a row is drawn for an
+    //    entry of the data, which has a name, a picture or a figure;
     //  - a label that reads 0 in every one of three or more rows, while the rows show texts elsewhere.
     void emptyRows() {
         const RowLabels rows = rowLabels();
@@ -990,6 +990,12 @@ private:
                                 shortText(textOf(*told)), list.size()));
         }
         for (const auto& [row, labels] : rows.byRow) {
+            // A row with a picture names its entry by it (an item's icon over its count of 0).
+            if (std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+                    return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, *row) &&
+                           tellsSomething(o);
+                }))
+                continue;
             const auto zero = std::find_if(labels.begin(), labels.end(),
                                            [](const Shown* s) { return readsZero(textOf(*s)); });
             if (zero == labels.end() || !std::all_of(labels.begin(), labels.end(), [](const Shown* s) {

@@ -835,9 +835,10 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
          }},
         {"a label left blank in one row of a list", "empty", row + "/Name",
          [&](engine::Transform& r, engine::GameObject&) { text(r, "Name", ""); }},
-        {"a row whose labels the data did not reach", "empty", row + "/Name",
+        {"a row whose labels and picture the data did not reach", "empty", row + "/Name",
          [&](engine::Transform& r, engine::GameObject&) {
              for (auto* t : r.gameObject()->GetComponentsInChildren<engine::ui::Text>()) t->setText("");
+             for (auto* i : r.gameObject()->GetComponentsInChildren<engine::ui::Image>()) i->setSprite("");
              text(r, "Name", "0");
          }},
         {"a price that reads 0 in every row", "empty", row + "/BuyBtn/Price",
