@@ -23,12 +23,15 @@ std::shared_ptr<game::protocol::User> seedUser(const SocialSeed& seed) {
     user->set_vip(seed.vip);
     user->set_termscore(seed.lv * 100);
     user->set_militaryrank(seed.militaryrank);
-    // Battles, kills (this week's too, for the weekly kill ranking), assists, deaths and aces.
+    // Battles, kills (this week's too, for the weekly kill ranking), assists, deaths, aces and the
+    // battles it was the best of.
     user->set_join(seed.lv * 12);
     user->set_record(seed.lv * 9);
     user->set_help(seed.lv * 4);
     user->set_die(seed.lv * 6);
     user->set_nrecord(seed.lv);
+    user->set_ace(seed.lv / 3);
+    user->set_mvp(seed.lv / 2);
     return user;
 }
 

@@ -149,6 +149,8 @@ std::shared_ptr<User> SocialServer::publicUser(const User& user) {
     out->set_help(user.help());
     out->set_die(user.die());
     out->set_nrecord(user.nrecord());
+    out->set_ace(user.ace());
+    out->set_mvp(user.mvp());
     return out;
 }
 
