@@ -60,10 +60,11 @@ TEST_F(PlayerCardTest, TheCardShowsTheWatchedPlayerByNameWithGradeAndStatisticsA
     EXPECT_EQ(w->FightAssistsLabel->text(), "9");
     EXPECT_EQ(w->FightDestoryLabel->text(), "11");
     EXPECT_EQ(w->FightKillWeekLabel->text(), "3");
-    // The week's other counts and the signature are the template's own.
+    // The week's other counts and the signature are the template's own: the card is not told a
+    // player's signature, and its template leaves that line blank rather than claim there is none.
     for (const auto* label : {&w->FightTotalWeekLabel, &w->FightAssistsWeekLabel, &w->FightDestoryWeekLabel})
         EXPECT_EQ((*label)->text(), "-");
-    EXPECT_EQ(w->signatureLabel->text(), t("ui_friendinfo_signature"));
+    EXPECT_EQ(w->signatureLabel->text(), "");
     ASSERT_TRUE(w->SendMsgBtn->gameObject()->activeSelf());
 
     w->SendMsg();
