@@ -16,6 +16,7 @@
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "ui/ItemPanel.h"
 #include "ui/SliderSP.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -709,6 +711,22 @@ private:
                 {name_, pathOf(*scroll->gameObject()), "empty",
                  fmt::format("the list shows no row in its {:.0f}x{:.0f} place", r.width, r.height)});
         }
+        // Lists going down: a scroll's content in its viewport, and a list panel in its parent's place.
+        for (const auto* scroll : window_.GetComponentsInChildren<engine::ui::ScrollRect>())
+            if (scroll->isActiveAndEnabled() && scroll->vertical && !scroll->horizontal)
+                floatingRows(scroll->content(),
+                             scroll->viewport()
+                                 ? scroll->viewport()
+                                 : dynamic_cast<const engine::ui::RectTransform*>(scroll->transform()));
+        for (const auto* panel : window_.GetComponentsInChildren<ItemPanel>()) {
+            const auto* parent = panel->transform()->parent();
+            if (!panel->isActiveAndEnabled() || !parent ||
+                panel->GetComponentInParent<engine::ui::ScrollRect>() ||
+                !panel->GetComponent<engine::ui::VerticalLayoutGroup>())
+                continue;
+            floatingRows(dynamic_cast<const engine::ui::RectTransform*>(panel->transform()),
+                         dynamic_cast<const engine::ui::RectTransform*>(parent));
+        }
         bareSheet();
         for (const auto& s : shown_) {
             const auto* image = dynamic_cast<const Image*>(s.item->graphic);
@@ -789,6 +807,33 @@ private:
                 add(*plate, "empty",
                     fmt::format("a {:.0f}x{:.0f} button with no word or picture on it", r.width, r.height));
         }
+    }
+
+    // A short list of rows going down whose first row stands well below the top of its place, with
+    // nothing above it: the rows float in the middle instead of starting at the top.
+    void floatingRows(const engine::ui::RectTransform* content, const engine::ui::RectTransform* place) {
+        if (!content || !place) return;
+        const Rect view = place->screenRect();
+        float top = -1e9f, bottom = 1e9f;
+        for (const auto& o : shown_)
+            if (isUnder(o.item->object, *content->gameObject()) && o.item->object != content->gameObject()) {
+                top = std::max(top, o.item->screen.yMax());
+                bottom = std::min(bottom, o.item->screen.y);
+            }
+        if (top < bottom || top - bottom >= view.height) return;
+        const float gap = view.yMax() - top;
+        if (gap <= 0.25f * view.height) return;
+        // Something the window draws in that band (a title, the columns' heads) is what stands above
+        // the rows; the plates behind the whole place are not.
+        const Rect band{view.x, top, view.width, gap};
+        const bool above = std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+            return !isUnder(o.item->object, *content->gameObject()) && area(o.seen.intersect(band)) > 0 &&
+                   area(o.seen.intersect(view)) < 0.9f * area(view);
+        });
+        if (!above)
+            findings_.push_back({name_, pathOf(*place->gameObject()), "empty",
+                                 fmt::format("its rows start {:.0f} px below the top of its {:.0f} px place",
+                                             gap, view.height)});
     }
 
     // A bar: a fill cut straight (a filled image) or a slider, with how full it is drawn.

@@ -849,6 +849,14 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
         {"the value a caption leads into left blank", "empty", "QuestMaxWindow/Frame/Reset/Time",
          [&](engine::Transform&, engine::GameObject& w) { text(*w.transform(), "Frame/Reset/Time", ""); },
          "QuestMaxWindow", "Frame/QuestTab/List/Content/item&0"},
+        {"a short list floating in the middle of its place", "empty", "AchievementMaxWindow/Frame/List",
+         [](engine::Transform& r, engine::GameObject&) {
+             auto* content = dynamic_cast<RectTransform*>(r.parent());
+             content->setAnchorMin({0.5f, 0.5f});
+             content->setAnchorMax({0.5f, 0.5f});
+             content->setPivot({0.5f, 0.5f});
+         },
+         "AchievementMaxWindow", "Frame/List/Content/item&0"},
         {"a button whose word did not reach it", "empty", "QuestMaxWindow/Frame/ReturnBtn",
          [&](engine::Transform&, engine::GameObject& w) {
              text(*w.transform(), "Frame/ReturnBtn/Label", "");
