@@ -37,9 +37,10 @@ TEST(TankRun, TheGarageShowsTheWornTankAfterTheLogin) {
     EXPECT_EQ(run.output.find(shown), run.output.rfind(shown)) << run.output;
 }
 
-// The client and a room-bot B, each playing its sample play file in one team-fight room. The tank runs
-// take thirteen hits a fire interval apart, a death and a rebirth after the start's hold: about forty
-// seconds of the room on a loaded machine, so their rooms run sixty.
+// The client and a room-bot B, each playing its sample play file in one team-fight room. B moves only
+// once its client counts the room as started, five seconds after the start flag: the client's first wait
+// for B's moves allows for that hold. The tank runs take thirteen hits a fire interval apart, a death and
+// a rebirth after the hold, about forty seconds of the room, so their rooms run sixty.
 struct PairRun {
     CommandRun client, bot;
 };
