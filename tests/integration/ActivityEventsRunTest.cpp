@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -147,7 +148,9 @@ TEST(ActivityEventsRun, ANewGuestsWheelCountsDownAVeteransSpinsOnceAndAGiftCodeP
     const auto [slotType, slotCount] = rewardOf(rest.substr(colon + 2, won - colon - 2));
     const auto [wonId, wonCount] = rewardOf(rest.substr(won + 6));
     const std::string held = lineFrom(veteran.client, " found=true", restEnd).first;
-    const auto textAt = held.find(" text="), textEnd = held.find(" x=");
+    // The text runs up to the next field the runner prints after it (a label's scale, then its place).
+    const auto textAt = held.find(" text=");
+    const auto textEnd = std::min(held.find(" scale=", textAt), held.find(" x=", textAt));
     ASSERT_TRUE(textAt != std::string::npos && textEnd != std::string::npos) << veteran.client;
     const std::string popup = held.substr(textAt + 6, textEnd - textAt - 6);
     ASSERT_FALSE(slotType.empty()) << veteran.client;
