@@ -1034,10 +1034,12 @@ private:
                     fmt::format("reads '{}' in every one of the {} rows of its list",
                                 shortText(textOf(*told)), list.size()));
         }
-        for (const auto& [row, labels] : rows.byRow) {
+        for (const auto& entry : rows.byRow) {
+            const engine::GameObject& row = *entry.first;
+            const std::vector<const Shown*>& labels = entry.second;
             // A row with a picture names its entry by it (an item's icon over its count of 0).
             if (std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
-                    return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, *row) &&
+                    return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, row) &&
                            tellsSomething(o);
                 }))
                 continue;
