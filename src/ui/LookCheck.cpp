@@ -177,6 +177,12 @@ Rect bounds(const std::vector<Ink>& ink) {
     return Rect::fromMinMax(lo, hi);
 }
 
+// A text as it reads, without its rich-text tags.
+std::string withoutTags(const std::string& text) {
+    static const std::regex tags("<[^>]*>");
+    return std::regex_replace(text, tags, "");
+}
+
 std::string trimmedText(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
@@ -751,6 +757,13 @@ private:
         }
     }
 
+    // Where an element tells what it tells: a text over its letters (not over the box it may fill),
+    // anything else over what is left of it on the screen.
+    static Rect toldPlace(const Shown& o) {
+        const auto* text = dynamic_cast<const Text*>(o.item->graphic);
+        return text ? bounds(inkOf(*text, *o.item)) : o.seen;
+    }
+
     // A sheet that shows next to nothing: the window's frame, or the opaque plate of a full-screen
     // window, holding no more than a title and a button (two things a player reads, their letters and
     // pictures over less than a twentieth of it). Its data reached none of it; a message under a title
@@ -770,9 +783,7 @@ private:
         int things = 0;
         for (const auto& o : shown_) {
             if (!tellsSomething(o)) continue;
-            // A text tells over its letters, not over the box it may fill.
-            const auto* text = dynamic_cast<const Text*>(o.item->graphic);
-            const Rect place = (text ? bounds(inkOf(*text, *o.item)) : o.seen).intersect(sheet);
+            const Rect place = toldPlace(o).intersect(sheet);
             if (area(place) <= 0) continue;
             ++things;
             told += area(place);
@@ -799,7 +810,7 @@ private:
                 if (&o == &*plate || o.order < plate->order) return false;
                 const auto* text = dynamic_cast<const Text*>(o.item->graphic);
                 if (text && trimmedText(text->text()).empty()) return false;
-                const Rect place = text ? bounds(inkOf(*text, *o.item)) : o.seen;
+                const Rect place = toldPlace(o);
                 if (!text && !tellsSomething(o) && area(place.intersect(r)) >= 0.6f * area(r)) return false;
                 return area(place.intersect(r)) >= 0.5f * area(place);
             });
@@ -870,10 +881,9 @@ private:
     // A figure a bar stands for: a count out of a whole ("3/10", "Exp 120/300") or a share ("45%"); its
     // part is what the bar fills.
     static std::optional<double> partOf(const std::string& text) {
-        static const std::regex tags("<[^>]*>");
         static const std::regex outOf(R"((^|[^\d.])(\d+(\.\d+)?)\s*/\s*\d+(\.\d+)?([^\d.]|$))");
         static const std::regex share(R"((^|[^\d.])(\d+(\.\d+)?)\s*%)");
-        const std::string plain = std::regex_replace(text, tags, "");
+        const std::string plain = withoutTags(text);
         std::smatch m;
         if (std::regex_search(plain, m, outOf) || std::regex_search(plain, m, share))
             return std::stod(m.str(2));
@@ -968,9 +978,8 @@ private:
     // A figure that tells nothing: every digit of it a 0 ("0", "+0%", "0/0", "Lv.0", "00:00"), with at
     // most a short unit beside it.
     static bool readsZero(const std::string& text) {
-        static const std::regex tags("<[^>]*>");
         int zeros = 0, letters = 0;
-        for (const unsigned char c : std::regex_replace(text, tags, "")) {
+        for (const unsigned char c : withoutTags(text)) {
             if (c == '0')
                 ++zeros;
             else if (std::isdigit(c))
@@ -989,13 +998,16 @@ private:
         std::map<std::pair<const engine::Transform*, std::string>, std::vector<const Shown*>> byPlace;
     };
 
-    RowLabels rowLabels() const {
+    // Whether anything but a text is drawn under `row` (with `picture`, only what a player recognises).
+    bool drawsBesideTexts(const engine::GameObject& row, bool picture = false) {
+        return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
+            return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, row) &&
+                   (!picture || tellsSomething(o));
+        });
+    }
+
+    RowLabels rowLabels() {
         RowLabels out;
-        const auto drawsBesideTexts = [&](const engine::GameObject& row) {
-            return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
-                return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, row);
-            });
-        };
         for (const auto& s : shown_) {
             if (!dynamic_cast<const Text*>(s.item->graphic)) continue;
             // A row stands beside one other at least; a place in the rows is compared over three.
@@ -1038,11 +1050,7 @@ private:
             const engine::GameObject& row = *entry.first;
             const std::vector<const Shown*>& labels = entry.second;
             // A row with a picture names its entry by it (an item's icon over its count of 0).
-            if (std::any_of(shown_.begin(), shown_.end(), [&](const Shown& o) {
-                    return !dynamic_cast<const Text*>(o.item->graphic) && isUnder(o.item->object, row) &&
-                           tellsSomething(o);
-                }))
-                continue;
+            if (drawsBesideTexts(row, true)) continue;
             const auto zero = std::find_if(labels.begin(), labels.end(),
                                            [](const Shown* s) { return readsZero(textOf(*s)); });
             if (zero == labels.end() || !std::all_of(labels.begin(), labels.end(), [](const Shown* s) {
