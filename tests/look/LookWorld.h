@@ -1,9 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AccountStore.h"
@@ -11,17 +14,21 @@
 #include "LegionSeeds.h"
 #include "SocialSeeds.h"
 #include "core/ClientConfig.h"
+#include "engine/AssetBundle.h"
+#include "engine/AssetBundleManifest.h"
 #include "engine/ui/Sprite.h"
 #include "net/Account.h"
 #include "net/Player.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_requests.h"
 #include "protocol/social_activity/activity_quest_power.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/LanguageTexts.h"
 #include "screens/SocialScreenFixture.h"
 #include "services/ModuleServices.h"
+#include "support/FolderLocator.h"
 #include "support/SampleBundleLayout.h"
-#include "support/SampleBundles.h"
+#include "support/TempDir.h"
 
 namespace game {
 
@@ -90,17 +97,23 @@ protected:
         SocialScreenTest::TearDown();
     }
 
-    // The sample's English texts, as the loader installs them.
+    // The sample's English texts, as the loader installs them (read once for every scene's world).
     static void installTexts(const std::string& sample) {
-        std::vector<std::string> files;
-        for (const char* f :
-             {"/data/lang.json", "/data/lang2.json", "/Lang/lang_login.json", "/Lang/lang_sdk.json"}) {
-            std::ifstream in(sample + f);
-            files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        auto texts = readLanguageTexts({files.begin(), files.end()}, {"en"});
+        static const auto texts = [&] {
+            std::vector<std::string> files;
+            for (const char* f :
+                 {"/data/lang.json", "/data/lang2.json", "/Lang/lang_login.json", "/Lang/lang_sdk.json"}) {
+                std::ifstream in(sample + f);
+                files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            auto read = readLanguageTexts({files.begin(), files.end()}, {"en"});
+            return read ? std::optional(std::pair(
+                              read->first,
+                              std::make_shared<const Localization::Dictionary>(std::move(read->second))))
+                        : std::nullopt;
+        }();
         ASSERT_TRUE(texts);
-        Localization::Set(texts->first, std::move(texts->second));
+        Localization::Set(texts->first, texts->second);
     }
 
     // The end of the quests' day, which the garage asks for as it opens: the next midnight of the
@@ -140,24 +153,50 @@ protected:
         receive(2, protocol::Commands::MSG_LEGION_INFO, response);
     }
 
-    // Every bundle of the sample's layout that holds pictures, with all of them.
+    // Every bundle of the sample's layout that holds pictures, with all of them, loaded together.
     void loadPictureBundles(const std::string& sample) {
-        namespace fs = std::filesystem;
-        for (const LayoutBundle& bundle : bundleLayout(sample)) {
-            if (bundle.listsFiles || !fs::is_directory(bundle.folder)) continue;
-            engine::AssetBundle::Contents contents{bundle.name, "", {}, {}};
-            for (const auto& entry : fs::recursive_directory_iterator(bundle.folder))
-                if (entry.path().extension() == ".png")
-                    contents.assets.emplace_back(fs::relative(entry.path(), bundle.folder).string(),
-                                                 fileBytes(entry.path()));
-            if (contents.assets.empty()) continue;
-            bundles_.load(
-                *world, [this] { frame(); }, contents);
-        }
+        const PictureBundles& written = pictureBundles(sample);
+        auto& manager = world->facility<AssetBundleManager>();
+        manager.registerLoader = &locator_;
+        std::vector<engine::AssetBundleManifest::Entry> entries;
+        for (const auto& name : written.names) entries.push_back({name, {}, ""});
+        manager.setManifest(std::make_shared<engine::AssetBundleManifest>(entries));
+        for (const auto& name : written.names) manager.LoadAssetBundle(name, false, false);
+        const auto allLoaded = [&] {
+            return std::all_of(written.names.begin(), written.names.end(),
+                               [&](const std::string& name) { return manager.loaded(name) != nullptr; });
+        };
+        for (int i = 0; i < 20 && !allLoaded(); ++i) frame();
+        for (const auto& name : written.names) ASSERT_NE(manager.loaded(name), nullptr) << name;
     }
 
 private:
-    SampleBundles bundles_;
+    // The bundles' files, written once for every scene's world.
+    struct PictureBundles {
+        TempDir folder;
+        std::vector<std::string> names;
+
+        explicit PictureBundles(const std::string& sample) {
+            namespace fs = std::filesystem;
+            for (const LayoutBundle& bundle : bundleLayout(sample)) {
+                if (bundle.listsFiles || !fs::is_directory(bundle.folder)) continue;
+                engine::AssetBundle::Contents contents{bundle.name, "", {}, {}};
+                for (const auto& entry : fs::recursive_directory_iterator(bundle.folder))
+                    if (entry.path().extension() == ".png")
+                        contents.assets.emplace_back(fs::relative(entry.path(), bundle.folder).string(),
+                                                     fileBytes(entry.path()));
+                if (contents.assets.empty()) continue;
+                engine::AssetBundle::Write(folder.path() / (contents.name + ".pkg"), contents);
+                names.push_back(contents.name);
+            }
+        }
+    };
+    static const PictureBundles& pictureBundles(const std::string& sample) {
+        static const PictureBundles written(sample);
+        return written;
+    }
+
+    FolderLocator locator_{pictureBundles(std::string(GAME_SOURCE_DIR) + "/assets/sample").folder.path()};
 };
 
 }  // namespace game
