@@ -350,6 +350,23 @@ def seat_mark(kind):
     return paint
 
 
+def change_arrow(direction):
+    """The mark beside a property's change: a white arrow, pointing up for a gain and down for a loss,
+    tinted by its image."""
+    def paint(size=24):
+        s = size
+        c = s / 2
+
+        def head(x, y):
+            # A triangle from the tip to a base across the middle of the picture.
+            t = (y - s * 0.10) / (s * 0.46) if direction == "up" else (s * 0.90 - y) / (s * 0.46)
+            return 0 <= t <= 1 and abs(x - c) <= t * s * 0.42
+        stem = box(c - s * 0.15, s * 0.50, c + s * 0.15, s * 0.90) if direction == "up" else \
+            box(c - s * 0.15, s * 0.10, c + s * 0.15, s * 0.50)
+        return draw(s, s, [(head, (255, 255, 255, 255)), (stem, (255, 255, 255, 255))])
+    return paint
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -392,6 +409,9 @@ PICTURES = {
     "UI/Garage/seat_mark_lvup.png": (24, 24, seat_mark("lvup")),
     "UI/Garage/seat_mark_lvuping.png": (24, 24, seat_mark("lvuping")),
     "UI/Garage/seat_mark_lvuped.png": (24, 24, seat_mark("lvuped")),
+    # The marks of a property's change in the level-up lists: a gain and a loss.
+    "UI/Common/ui_arrow_up.png": (24, 24, change_arrow("up")),
+    "UI/Common/ui_arrow_down.png": (24, 24, change_arrow("down")),
 }
 
 if __name__ == "__main__":
