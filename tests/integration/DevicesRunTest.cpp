@@ -85,7 +85,8 @@ TEST(DevicesRun, CoatingsSuperWeaponsAndSkinsAreBoughtAndWornThroughTheServer) {
     within(skin, 2592000);
     EXPECT_EQ(skin->at("used").to_number<std::int64_t>(), 1);
     EXPECT_EQ(record(kept, "skins", "skinno", "8001")->at("used").to_number<std::int64_t>(), 0);
-    for (const char* shot : {"devices-body.png", "devices-coating.png", "devices-skin.png"})
+    for (const char* shot :
+         {"devices-body.png", "devices-coating.png", "devices-permanent.png", "devices-skin.png"})
         EXPECT_GT(home.read(shot).size(), 1000u) << shot;
 }
 
