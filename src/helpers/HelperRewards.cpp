@@ -252,7 +252,8 @@ void HelperRewards::GetTypeName(const std::string& typeId, std::optional<std::st
                                                                {"power", "ui_ddreward_item_des_power"},
                                                                {"dollar", "ui_ddreward_item_des_dollar"},
                                                                {"score", "ui_ddreward_item_des_score"},
-                                                               {"medal", "item_name_4734"}};
+                                                               {"medal", "item_name_4734"},
+                                                               {"chestkey", "ui_ddreward_item_des_chestkey"}};
     if (const auto it = currencies.find(typeId); it != currencies.end()) {
         name = it->second;
         return;

@@ -41,6 +41,7 @@
 #include "ui/ContentTitleWindow.h"
 #include "ui/GetItem.h"
 #include "ui/ItemPanel.h"
+#include "ui/RotationTween.h"
 
 namespace game {
 namespace {
@@ -209,6 +210,33 @@ TEST_F(ActivityEventsTest, ALetterLandsOnTheCollectSlotAndAnUnknownRewardOnNone)
     // No slot to stop on: the popup shows the reward all the same and the window closes again.
     EXPECT_TRUE(UIManager::UIMGetOpened("GetItemWindow"));
     EXPECT_TRUE(w->iscanclose);
+}
+
+// The chest keys (entry 3 of the eight) bring the wheel to rest turned by 135 degrees: the plates go round
+// with it but stand upright, and the popup names the keys as it names the other currencies.
+TEST_F(ActivityEventsTest, AfterASpinThePlatesStandUprightAndTheChestKeysAreNamed) {
+    TurntableWindow* w = wheel(0, "650");
+    ASSERT_TRUE(w && w->currotation && w->rewardobjs.size() == 8u);
+    const auto plate = [&](std::size_t i) { return w->rewardobjs[i]->transform()->parent(); };
+    const glm::vec3 before = plate(0)->position();
+    w->GetReward();
+    Messenger::Broadcast(gameEventKey(GameEvents::EVT_ACTIVE_ONLINE_REWARD), std::string("chestkey_2_0_-1"),
+                         false);
+    EXPECT_EQ(w->stopidx, 6);
+    for (int i = 0; i < 600 && !UIManager::UIMGetOpened("GetItemWindow"); ++i) frame(0.1);
+    const engine::Transform* turned = w->currotation->Plytrans.get();
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->localEulerAngles().z, 135, 0.5);
+    EXPECT_GT(glm::distance(plate(0)->position(), before), 100.0f) << "the plates go round with the wheel";
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_NEAR(glm::angle(plate(i)->rotation()), 0.0f, 1e-3f) << "plate " << i;
+
+    auto* popup = UIManager::UIMGetOpened("GetItemWindow");
+    ASSERT_TRUE(popup);
+    const auto rows = popup->GetComponentsInChildren<GetItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(textOf(rows[0]->itemNameCount),
+              Localization::Get(std::string_view("ui_ddreward_item_des_chestkey")) + " x2");
 }
 
 TEST_F(ActivityEventsTest, AReplyWithoutRewardShowsTheServersCounterAndNoReplyTheNotice) {

@@ -19,6 +19,7 @@
 #include "screens/activity/ShowADActiveWindow.h"
 #include "screens/activity/ShowAllADActiveWindow.h"
 #include "screens/activity/TenRewardItem.h"
+#include "screens/activity/TurntablePlate.h"
 #include "screens/activity/TurntableWindow.h"
 #include "screens/activity/VictoryChest.h"
 
@@ -26,6 +27,7 @@ namespace game {
 
 void registerEventScreenTypes(engine::TypeRegistry& types) {
     types.add<TurntableWindow>("TurntableWindow");
+    types.add<TurntablePlate>("TurntablePlate");
     types.add<TenRewardItem>("TenRewardItem");
     types.add<ChristmasWindow>("ChristmasWindow");
     types.add<LetterItem>("LetterItem");
