@@ -133,11 +133,12 @@ TEST(FriendsPairRun, AcceptAllGiftNoticeAndInviteBetweenAClientAndAPeer) {
     peerSide();
     client.join();
     EXPECT_EQ(a.exitCode, 0) << a.output;
-    for (const char* png : {"otheruser.png", "announcement.png"})
+    for (const char* png : {"friends-bubble.png", "otheruser.png", "announcement.png"})
         EXPECT_GT(home.read(png).size(), 1000u) << png;
     const std::string log = server.output();
     EXPECT_EQ(count(log, "MSG_FRIEND_EXAMINE (712)"), 1u) << log;
     EXPECT_EQ(count(log, "MSG_FRIEND_GIFT (715)"), 1u) << log;
+    EXPECT_EQ(count(log, "MSG_FRIEND_REMOVE (713)"), 0u) << "a removal the player did not confirm";
     EXPECT_EQ(count(log, "MSG_REWARD_JUST_ONCE (138)"), 1u) << log;
     EXPECT_EQ(count(log, "MSG_GET_INVITE_REWARD (144)"), 1u) << log;
     // A new guest's 500, the notice's 25 and the invite reward's 50, each once.
