@@ -32,6 +32,7 @@ TEST(ChatRun, AWorldLineAReportAndAMarkupLineBetweenTwoClients) {
     ASSERT_FALSE(idA.empty()) << a.output;
     EXPECT_EQ(count(log, "chat report by " + idA + ": code 1"), 1u) << log;
     EXPECT_EQ(count(log, "chat report by "), 1u) << log;
+    EXPECT_GT(homeA.read("chat-report.png").size(), 1000u);
     EXPECT_EQ(count(log, "rename by "), 1u) << log;
     EXPECT_NE(log.find("rename by " + idA + ": code 1, nickname Renamed A, crystal "), std::string::npos)
         << log;

@@ -9,6 +9,7 @@
 #include "data/JsonRow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -244,9 +245,14 @@ TEST_F(ChatWindowTest, ALineOpensItsMenuAgainAfterAReportAndTheChatReopened) {
     ASSERT_TRUE(engine::ui::click(report));
     frame();
     ASSERT_TRUE(UIManager::UIMIsOpened("ChatExampleWindow"));
-    ASSERT_TRUE(
-        engine::ui::click("UIRoot/Canvas/WT_WINDOW/ChatExampleWindow/Frame/Scroll/Viewport/Content/item&0"));
+    const std::string reason =
+        "UIRoot/Canvas/WT_WINDOW/ChatExampleWindow/Frame/Scroll/Viewport/Content/item&0";
+    ASSERT_TRUE(engine::ui::click(reason));
     frame();
+    // The chosen reason shows its tick.
+    auto* tick = engine::ui::find(reason + "/Check/Mark");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->GetComponent<engine::ui::Image>()->enabled());
     ASSERT_TRUE(engine::ui::click("UIRoot/Canvas/WT_WINDOW/ChatExampleWindow/Frame/ReportBtn"));
     frame();
     ASSERT_TRUE(engine::ui::click("UIRoot/Canvas/WT_TIP/InformWindow/Frame/ConfirmBtn"));
