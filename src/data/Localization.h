@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,12 +29,16 @@ public:
     static std::string Get(std::optional<std::string_view> key, bool isLocalLoginLang = false);
     // The installed text of `key`, or null when the installed map lacks it (no warning).
     static const std::string* Find(std::string_view key);
+    // The keys `Get` has warned of as missing since the texts were last installed; the look check reads
+    // them to tell a key shown in place of its text, whatever the key's shape.
+    static const std::set<std::string, std::less<>>& ReportedMissing() { return missed_; }
 
     static const std::optional<std::string>& languageName() { return languageName_; }
 
 private:
     static inline std::shared_ptr<const Dictionary> mDictionary_ = std::make_shared<const Dictionary>();
     static inline std::optional<std::string> languageName_;
+    static inline std::set<std::string, std::less<>> missed_;
 };
 
 }  // namespace game

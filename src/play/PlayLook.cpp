@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/ui/UiSystem.h"
-#include "ui/LookCheck.h"
-#include "ui/LookExceptions.h"
+#include "ui/look/LookCheck.h"
+#include "ui/look/LookExceptions.h"
 
 namespace game {
 

@@ -62,8 +62,8 @@
 #include "support/OpenedWindows.h"
 #include "support/TempDir.h"
 #include "ui/ItemPanel.h"
-#include "ui/LookCheck.h"
-#include "ui/LookExceptions.h"
+#include "ui/look/LookCheck.h"
+#include "ui/look/LookExceptions.h"
 #include "ui/UIManager.h"
 #include "ui/WindowParams.h"
 

@@ -16,7 +16,7 @@ struct Finding {
     std::string window;
     std::string path;  // from the window's object down
     std::string kind;  // missing-picture, plain-square, cut-text, overlap, hidden, contrast, raw-text, spill,
-                       // repeat, empty
+                       // repeat, empty, bar
     std::string detail;
 };
 

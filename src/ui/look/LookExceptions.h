@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/LookCheck.h"
+#include "ui/look/LookCheck.h"
 
 namespace game::look {
 
