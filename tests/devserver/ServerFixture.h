@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,19 +89,32 @@ protected:
         }
     }
 
-    // A new guest account, logged in through the login server and entered on the logic server.
-    void login(LoopbackPlayer& p) {
+    // A new guest account, logged in through the login server (with the country its client found) and
+    // entered on the logic server.
+    void login(LoopbackPlayer& p, const std::string& country = "") {
         players.push_back(&p);
-        const PlayerAccount& account =
-            accounts->createGuest("secret-" + std::to_string(players.size()), "device");
+        const std::string password = "secret-" + std::to_string(players.size());
+        const PlayerAccount& account = accounts->createGuest(password, "device");
         p.id = account.id;
+        passwords[p.id] = password;
+        ASSERT_NO_FATAL_FAILURE(enterAs(p, account.name, country));
+    }
+    // `fresh`, a client started again, logs in as the account of `before` (whose links stay as they
+    // were, as a crashed client leaves them).
+    void loginAgain(LoopbackPlayer& fresh, const LoopbackPlayer& before) {
+        fresh.id = before.id;
+        ASSERT_NO_FATAL_FAILURE(enterAs(fresh, accounts->byId(before.id)->name, ""));
+    }
+    void enterAs(LoopbackPlayer& p, const std::string& name, const std::string& country) {
+        if (std::find(players.begin(), players.end(), &p) == players.end()) players.push_back(&p);
         p.connect(L::Login, ports->login);
         ASSERT_TRUE(until([&] { return p.up(L::Login); }));
         game::protocol::LoginRequest login;
         auto params = std::make_shared<game::protocol::LoginRequest::Params>();
-        params->set_username(account.name);
-        params->set_passwd("secret-" + std::to_string(players.size()));
+        params->set_username(name);
+        params->set_passwd(passwords.at(p.id));
         params->set_deviceid("device");
+        if (!country.empty()) params->set_country(country);
         login.set_params(params);
         p.request(L::Login, C::MSG_LOGIN, login);
         const auto token = await<game::protocol::LoginResponse>(p, C::MSG_LOGIN);
@@ -114,6 +129,7 @@ protected:
         const auto entered = await<game::protocol::EnterGameResponse>(p, C::MSG_ENTER_GAME);
         ASSERT_TRUE(entered && entered->responseBase());
         ASSERT_EQ(entered->responseBase()->code(), 1);
+        lastEntry = entered;
     }
 
     // Team steps as the client sends them; each returns the reply's code (0 for none).
@@ -146,7 +162,9 @@ protected:
         return code(p, C::MSG_ROOM_TEAM_MATE);
     }
 
-    std::int64_t loginNow = 1'000'000;  // the login locks' clock, ms
+    std::int64_t loginNow = 1'000'000;                             // the login locks' clock, ms
+    std::map<std::int64_t, std::string> passwords;                 // account id -> its guest secret
+    std::shared_ptr<game::protocol::EnterGameResponse> lastEntry;  // the last enter-game answer
     TempDir state;
     // Set before SetUp: the computer tanks of each room, the buildings layout (none by default) and the
     // rooms' battle time.

@@ -301,6 +301,27 @@ TEST_F(RoomModelTest, AKillWithoutVictimIsSkippedAndTheOthersApply) {
     Messenger::RemoveListener(gameEventKey(GameEvents::EVT_BATTLE_KILL), onKill);
 }
 
+// The free revives left follow the records that carry them (the entry's, then a kill's), and a record
+// without them keeps the count: the kill window offers what the server counts now.
+TEST_F(RoomModelTest, TheFreeRevivesLeftFollowTheRecordsThatCarryThem) {
+    auto entry = roomOf({1001, 2002});
+    entry->user().front()->set_viprelive(2);
+    enter(entry);
+    ASSERT_EQ(room().rmGetMember(1001)->viprelive(), 2);
+    auto kill = std::make_shared<protocol::RoomKilledBroadcast::KilledParam>();
+    kill->set_killer(member(2002, 1));
+    kill->set_killed(member(1001, 2));
+    kill->killed()->set_viprelive(1);
+    protocol::RoomKilledBroadcast killed;
+    killed.killeds() = {kill};
+    inject(kRoom, C::MSG_ROOM_KILLED, killed);
+    EXPECT_EQ(room().rmGetMember(1001)->viprelive(), 1);
+    protocol::RoomMoveBroadcast move;
+    move.users() = {member(1001, 2)};
+    inject(kRoom, C::MSG_ROOM_MOVE_BROADCAST, move);
+    EXPECT_EQ(room().rmGetMember(1001)->viprelive(), 1);
+}
+
 TEST_F(RoomModelTest, UnknownMembersAreAskedForOncePerRoom) {
     enter(roomOf({1001}));
     protocol::RoomMoveBroadcast move;

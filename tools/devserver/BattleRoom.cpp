@@ -158,7 +158,8 @@ std::shared_ptr<Room> BattleRoom::snapshot() const {
     return room;
 }
 
-BattleRoom::MoveOutcome BattleRoom::move(Member& tank, const RoomMoveRequest& report, std::int64_t now) {
+BattleRoom::MoveOutcome BattleRoom::move(const Member& sender, Member& tank, const RoomMoveRequest& report,
+                                         std::int64_t now) {
     const float x = report.xSpecified() ? report.x() : tank.x;
     const float y = report.ySpecified() ? report.y() : tank.y;
     const float z = report.zSpecified() ? report.z() : tank.z;
@@ -169,7 +170,7 @@ BattleRoom::MoveOutcome BattleRoom::move(Member& tank, const RoomMoveRequest& re
     const double dx = x - from.x, dy = y - from.y, dz = z - from.z;
     const bool within = std::isfinite(dx + dy + dz) && std::sqrt(dx * dx + dy * dy + dz * dz) <= allowed;
     // A tank driven off with "Go!", a second before its client's hold ends, is not pulled back.
-    if (held(now) && within)
+    if (held(sender, now) && within)
         return {MoveOutcome::Dropped, started() ? "in the start hold" : "before the real start", nullptr};
     if (!started() || !within) {
         auto back = std::make_shared<RoomMoveResponse>();

@@ -67,6 +67,9 @@ public:
         std::int32_t kills = 0, deaths = 0, harm = 0;
         std::int32_t streak = 0;  // kills since the last death
         bool entered = false;
+        // Came back into the running battle after its client started again: that client counts the room
+        // as started at once, without the start hold.
+        bool back = false;
         bool left = false;
         bool robot = false;  // a computer tank, driven by the member its user names in `controlby`
         // The turret worn while a temporary weapon is carried.
@@ -153,9 +156,12 @@ public:
     void begin(std::int64_t now, std::int64_t end);
     // Whether the countdown is over.
     bool started() const { return endtime != 0; }
-    // Whether the room takes no move, volley or hit yet: before the real start and for the five seconds
-    // after it in which the clients hold their tanks while their start count runs.
-    bool held(std::int64_t now) const { return !started() || now < holdEnd; }
+    // Whether the room takes no move, volley or hit of `sender` yet: before the real start and for the
+    // five seconds after it in which the clients hold their tanks while their start count runs (a member
+    // that came back holds nothing).
+    bool held(const Member& sender, std::int64_t now) const {
+        return !started() || (now < holdEnd && !sender.back);
+    }
     static constexpr std::int64_t kStartHoldMs = 5000;
     // The member stands where it is as of `now`: the move check measures from here (entry, spawn, start).
     void settle(Member& m, std::int64_t now);
@@ -172,7 +178,8 @@ public:
     // refused when it lies farther from where the tank stood at the start of its last two seconds of
     // reports (the newest accepted position at least two seconds old, else the oldest since) than its
     // speed times that time (two seconds at most) times 1.5, plus 2 units.
-    MoveOutcome move(Member& tank, const game::protocol::RoomMoveRequest& report, std::int64_t now);
+    MoveOutcome move(const Member& sender, Member& tank, const game::protocol::RoomMoveRequest& report,
+                     std::int64_t now);
     // Keeps the shots of a fire of a live tank the sender drives, each "{fireid}_{n}_{equipno}" of the
     // tank's turret and no more than its "oncebullet", no sooner after its last volley than the turret's
     // "fireinterval" (less a little for the network).

@@ -10,6 +10,7 @@
 #include "protocol/account_items/login.h"
 #include "protocol/account_items/login_relays.h"
 #include "protocol/codec/ProtocolSerializerTable.h"
+#include "protocol/account_items/user.h"
 #include "protocol/codec/commands.h"
 
 namespace devserver {
@@ -188,8 +189,13 @@ void LoginServers::enterGame(DevServer& server, const Session& session, const De
     response.set_responseBase(envelope(frame, kOk));
     const auto data = states_.get(*account);
     openToday(states_, accountId, *data, nowSeconds());
-    response.set_data(data);
-    logLine("enter game " + account->name);
+    // The answer's own copy of the record names the room: the kept one changes with the battle.
+    auto snapshot = std::make_shared<EnterGameResponse::Data>(*data);
+    snapshot->set_user(std::make_shared<User>(*data->user()));
+    const std::string room = roomOf_ ? roomOf_(accountId) : std::string();
+    if (!room.empty()) snapshot->user()->set_roomid(room);
+    response.set_data(snapshot);
+    logLine("enter game " + account->name + (room.empty() ? "" : " (still in " + room + ")"));
     reply(server, session, frame, response);
 }
 

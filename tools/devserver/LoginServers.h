@@ -28,6 +28,10 @@ public:
     void install(DevServer& server);
     // The lock times after wrong passwords (seconds, one per lock step) and the clock they run on.
     void setLocks(std::vector<std::int64_t> lockSeconds, Clock clock);
+    // The battle room an account still sits in (empty for none): the enter-game record names it, so a
+    // client started again during its battle goes back into it.
+    using RoomOf = std::function<std::string(std::int64_t accountId)>;
+    void setRoomOf(RoomOf roomOf) { roomOf_ = std::move(roomOf); }
     // The account entered on a logic connection, or 0.
     std::int64_t accountOf(std::int64_t logicNetId) const;
     const PlayerAccount* account(std::int64_t id) const { return accounts_.byId(id); }
@@ -66,6 +70,7 @@ private:
     std::map<std::string, Pending> tokens_;
     LoginLocks locks_{{60, 300}};
     Clock clock_;
+    RoomOf roomOf_;
     std::map<std::int64_t, std::int64_t> online_;      // account id -> logic session
     std::map<std::int64_t, std::int64_t> sessions_;    // logic session -> account id
     std::map<std::int64_t, std::int64_t> onlineFrom_;  // account id -> ms online time counts from

@@ -545,7 +545,7 @@ void RoomServer::buildingFire(DevServer& server, const Session& session, const D
     const auto request = decode<RoomBuildingFireRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->buildings || who->room->held(now_())) {
+    if (!who->room->buildings || who->room->held(*who->member, now_())) {
         logLine("building fire of " + std::to_string(who->account) + " refused: " + driveRefusal(*who->room));
         return;
     }
@@ -575,7 +575,7 @@ void RoomServer::buildingMove(DevServer& server, const Session& session, const D
     const auto request = decode<RoomBuildingMoveRequest>(frame);
     const auto who = bound(session, frame);
     if (!who) return;
-    if (!who->room->buildings || who->room->held(now_())) {
+    if (!who->room->buildings || who->room->held(*who->member, now_())) {
         logLine("building move of " + std::to_string(who->account) + " refused: " + driveRefusal(*who->room));
         return;
     }

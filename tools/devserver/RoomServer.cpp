@@ -125,6 +125,8 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
         user->set_dollar(profile.dollar());
         user->set_chassisno(tank.chassis);
         user->set_turretno(tank.turret);
+        // The saved free revives: the kill window offers them before the price.
+        if (profile.vipreliveSpecified()) user->set_viprelive(profile.viprelive());
         room->seat(seat.account, seat.side, user, tank, rules_.tank(tank));
         seatOf_[seat.account] = id;
     }
@@ -148,6 +150,13 @@ std::string RoomServer::roomOf(std::int64_t account) const {
     const auto& members = room->second->members();
     const auto m = members.find(account);
     return m == members.end() || m->second.left ? std::string() : it->second;
+}
+
+void RoomServer::comeBack(std::int64_t account) {
+    const std::string roomId = roomOf(account);
+    if (roomId.empty()) return;
+    rooms_.at(roomId)->member(account)->back = true;
+    logLine("player " + std::to_string(account) + " comes back into room " + roomId);
 }
 
 std::shared_ptr<RoomOverBroadcast> RoomServer::resultOf(const std::string& roomId,
@@ -391,7 +400,7 @@ void RoomServer::move(DevServer& server, const Session& session, const DecodedFr
         return;
     }
     const std::int64_t now = now_();
-    const auto outcome = who->room->move(*tank, *report, now);
+    const auto outcome = who->room->move(*who->member, *tank, *report, now);
     if (outcome.kind != BattleRoom::MoveOutcome::Taken) {
         logLine("move of tank " + std::to_string(id) + " refused: " + outcome.why);
         if (!outcome.back) return;
@@ -518,8 +527,16 @@ void RoomServer::sendBorn(DevServer& server, const BattleRoom& room,
 bool RoomServer::payRevive(DevServer& server, const Bound& who) {
     constexpr std::int64_t kCrystalKind = 2;
     auto& user = *who.member->user;
-    if (user.viprelive() >= 1) {
-        user.set_viprelive(user.viprelive() - 1);
+    const auto state = states_.get(who.account);
+    if (state && state->user()->viprelive() >= 1) {
+        // A free revive comes off the saved count; the member record carries the count left, so the
+        // next kill's record tells the client what its kill window may offer.
+        state->user()->set_viprelive(state->user()->viprelive() - 1);
+        states_.save(who.account);
+        user.set_viprelive(state->user()->viprelive());
+        logLine("revive of " + std::to_string(who.account) + " free, " + std::to_string(user.viprelive()) +
+                " free revives left");
+        pushUser(server, who.account);
         return true;
     }
     const std::vector<std::int64_t> cost = rules_.settingList("reborn.cost");

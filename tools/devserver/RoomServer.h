@@ -56,6 +56,9 @@ public:
     BattleRoom* room(const std::string& id);
     // The room a player is seated in while it has not ended, or empty.
     std::string roomOf(std::int64_t account) const;
+    // The player comes back into its running room (the running-room check after its client started
+    // again): from now on its sends are not held by the start hold.
+    void comeBack(std::int64_t account);
     // The result of an ended room the player was in, or null.
     std::shared_ptr<game::protocol::RoomOverBroadcast> resultOf(const std::string& roomId,
                                                                 std::int64_t account) const;

@@ -44,7 +44,7 @@ BattleRoom::FireOutcome BattleRoom::fire(const Member& sender, const RoomFireReq
     const auto refused = [](std::string why) {
         return FireOutcome{FireOutcome::Refused, std::move(why), nullptr};
     };
-    if (held(now)) return refused(started() ? "in the start hold" : "before the real start");
+    if (held(sender, now)) return refused(started() ? "in the start hold" : "before the real start");
     Member* shooter = drivenBy(sender, fire.fireid());
     if (!shooter) return refused("a tank the sender does not drive");
     if (shooter->tank->curHealthpoint() <= 0) return refused("a destroyed tank");
@@ -94,7 +94,7 @@ BattleRoom::Member* BattleRoom::firePrepare(const Member& sender, const RoomFire
 
 BattleRoom::HitOutcome BattleRoom::hit(const Member& sender, const HitReport& report, std::int64_t now) {
     HitOutcome outcome;
-    if (held(now)) {
+    if (held(sender, now)) {
         outcome.why = started() ? "in the start hold" : "before the real start";
         return outcome;
     }

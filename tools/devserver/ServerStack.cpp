@@ -29,6 +29,7 @@ ServerStack::ServerStack(DevServer& server, const Ports& ports, AccountStore& ac
       legions_(states_, logins_, inventoryData_),
       actives_(states_, logins_, inventoryData_, snapshot_.activeSeeds()) {
     logins_.setLocks(options.loginLockSeconds, options.loginClock);
+    logins_.setRoomOf([this](std::int64_t account) { return rooms_.roomOf(account); });
     logins_.install(server);
     inventory_.install(server);
     social_.useLegions(legions_);

@@ -236,6 +236,9 @@ void RoomCaster::updateRoomUser(const std::shared_ptr<protocol::RoomUser>& rmUse
     }
     const protocol::RoomUser& u = *rmUser;
     protocol::RoomRecordMerge::user(*stored, u);
+    // The free revives left follow the server's count, so the kill window never offers one the server
+    // no longer gives (nor a price it would not charge).
+    if (u.vipreliveSpecified()) stored->set_viprelive(u.viprelive());
     const bool local = Player::current() && Player::current()->user && u.id() == localUserId();
     bool r = false;
     const auto score = [&] {
