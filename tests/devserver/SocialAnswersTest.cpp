@@ -431,9 +431,11 @@ TEST_F(SocialAnswersTest, APostedNoticeRewardIsPaidOnceAndUnknownNoticesPayNothi
 }
 
 // A visit of a seed player shows its tanks, their attack rating, the drivers of its open slots and
-// its season tier by the score table: Osk's 3000 points lie in row 10007 (3000 to 3999). Every tank of
-// the sample has 120 attack (its turret's), so each of its two pieces rates 180, but the Bastion gun's
-// tank (1002) with 150 rates 225 a piece.
+// its season tier (the best one too) by the score table: Osk's 3000 points lie in row 10007 (3000 to
+// 3999). The rating is the one the owner's profile adds up from the sample scripts: each chassis and
+// turret rates its attack plus its parts' attack at their levels, half again. A seed's parts stand at
+// level lv / 10 (at most 2): Runa's at 0 add nothing, so its turret rates 120 x 1.5 and its chassis 0;
+// Ketil's and Osk's at 2 add 20 each.
 TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsPoints) {
     struct Case {
         std::int64_t seed;
@@ -442,9 +444,9 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
         const char* tankInUse;
         const char* paintInUse;  // its turret's own paint
     };
-    for (const Case c : {Case{800004, 3, 1170, 7, 4, "1005", "3006"},    // Osk, level 30 VIP 5
-                         Case{800002, 2, 810, 5, 3, "1002", "3003"},     // Ketil, level 20 VIP 3
-                         Case{800003, 1, 360, 4, 1, "1001", "3001"}}) {  // Runa, level 8
+    for (const Case c : {Case{800004, 3, 60 + 210 + 30 + 255 + 30 + 210, 7, 4, "1005", "3006"},  // Osk, 30
+                         Case{800002, 2, 60 + 210 + 30 + 255, 5, 3, "1002", "3003"},  // Ketil, level 20
+                         Case{800003, 1, 0 + 180, 4, 1, "1001", "3001"}}) {           // Runa, level 8
         WatchUserRequest request;
         request.set_params(std::make_shared<WatchUserRequest::Params>());
         request.params()->set_target(c.seed);
@@ -454,6 +456,7 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
         EXPECT_EQ(d.equipnum(), c.tanks) << c.seed;
         EXPECT_EQ(d.totalfight(), c.attack) << c.seed;
         EXPECT_EQ(d.user()->termlv(), c.termlv) << c.seed;
+        EXPECT_EQ(d.user()->maxtermlv(), c.termlv) << c.seed;
         ASSERT_EQ(d.driver().size(), c.drivers) << c.seed;
         for (std::size_t k = 0; k < d.driver().size(); ++k)
             EXPECT_EQ(d.driver()[k]->used(), static_cast<std::int32_t>(k + 1)) << c.seed;
@@ -464,6 +467,27 @@ TEST_F(SocialAnswersTest, AVisitedSeedShowsItsTanksDriversAttackAndTheTierOfItsP
         EXPECT_EQ(used[0], c.tankInUse) << c.seed;
         EXPECT_EQ(used[2], c.paintInUse) << c.seed;
     }
+}
+
+// A player's rating counts its own part levels, as its profile does: a new account's parts stand at
+// level 1 (10 attack each): chassis 1001 rates 30, turret 2001 195, chassis 1002 15 and turret 2002 240;
+// its first turret's part raised to level 5 (50) rates that turret 255. The paint counts for nothing,
+// and its best grade is the one it stands at.
+TEST_F(SocialAnswersTest, AVisitedPlayersRatingCountsItsOwnPartLevels) {
+    const auto rating = [&] {
+        WatchUserRequest request;
+        request.set_params(std::make_shared<WatchUserRequest::Params>());
+        request.params()->set_target(other.id);
+        const auto reply = ask<WatchUserResponse>(C::MSG_WATCH_USER, request, C::MSG_WATCH_USER);
+        EXPECT_TRUE(reply && reply->data() && reply->data()->user());
+        if (!reply || !reply->data()) return std::pair<std::int32_t, std::int32_t>{-1, -1};
+        EXPECT_EQ(reply->data()->user()->maxtermlv(), 1);
+        return std::pair{reply->data()->equipnum(), reply->data()->totalfight()};
+    };
+    EXPECT_EQ(rating(), (std::pair<std::int32_t, std::int32_t>{2, 30 + 195 + 15 + 240}));
+    for (const auto& e : state(other)->equip())
+        if (e->equipno() == std::optional<std::string>("2001")) e->part().front()->set_lv(5);
+    EXPECT_EQ(rating(), (std::pair<std::int32_t, std::int32_t>{2, 30 + 255 + 15 + 240}));
 }
 
 // A visit carries the visited player's legion (its summary, without member lists) and membership: the

@@ -137,7 +137,8 @@ TEST_F(RankPanelTest, TopPlacesShowSpritesTheOwnRowIsLightAndAnUnrankedPlayerSho
     EXPECT_EQ(names(*panel), std::vector<std::string>{"NULL"});
 }
 
-TEST_F(RankPanelTest, ALegionEmblemZeroShowsOneAndOnlyDigitsNameAnEmblem) {
+// A legion's emblem key names its sprite ("0" shows "1"); a key that is no plain asset name shows "1".
+TEST_F(RankPanelTest, ALegionEmblemZeroShowsOneAndAKeyNamesItsSprite) {
     cache("termscore", 0, 0, {});
     RankPanel* panel = open();
     ASSERT_NE(panel, nullptr);
@@ -147,8 +148,10 @@ TEST_F(RankPanelTest, ALegionEmblemZeroShowsOneAndOnlyDigitsNameAnEmblem) {
     const auto list = rows(*panel);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list[0]->rankData_->country(), std::optional<std::string>("1"));
-    for (const auto& [photo, icon] : std::vector<std::pair<std::optional<std::string>, std::string>>{
-             {"0", "1"}, {"12", "12"}, {"../x", "1"}, {"1e", "1"}, {std::nullopt, "1"}})
+    const std::vector<std::pair<std::optional<std::string>, std::string>> keys{
+        {"0", "1"}, {"12", "12"},       {"../x", "1"}, {"legion_icon_1", "legion_icon_1"},
+        {"", "1"},  {std::nullopt, "1"}};
+    for (const auto& [photo, icon] : keys)
         EXPECT_EQ(rank_icons::legionIconName(photo), icon) << photo.value_or("none");
 }
 

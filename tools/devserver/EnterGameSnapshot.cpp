@@ -99,6 +99,7 @@ std::shared_ptr<User> EnterGameSnapshot::user(const PlayerAccount& account) cons
     user->set_vip(0);
     user->set_termscore(0);
     user->set_termlv(1);
+    user->set_maxtermlv(1);  // the best grade of the season so far
     user->set_crystal(500);
     user->set_dollar(20000);
     user->set_medal(10);

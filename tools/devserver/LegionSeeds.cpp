@@ -99,12 +99,14 @@ std::shared_ptr<Legion> legionOf(std::int64_t id, const char* name, const char* 
 std::map<std::int64_t, std::shared_ptr<Legion>> seedLegions(std::int32_t now) {
     const std::int32_t day = 86400;
     const auto& s = kSocialSeeds;
-    auto wolves = legionOf(7001, "Iron Wolves", "legion_icon_1", "FR", "Roll out together.", 1, 2, 1500,
+    // Emblem keys of digits: every screen reads them as the emblem's sprite, the rankings' top three as
+    // well (they tell an emblem from a country by its first digit). Countries in lower case, as the
+    // players' own.
+    auto wolves = legionOf(7001, "Iron Wolves", "3", "fr", "Roll out together.", 1, 2, 1500,
                            {{s[1].id, 100, 3000}, {s[0].id, 8, 1200}}, now - 30 * day);
-    auto dawn = legionOf(7002, "Red Dawn", "legion_icon_2", "US", "Apply and we answer.", 2, 3, 2600,
+    auto dawn = legionOf(7002, "Red Dawn", "4", "us", "Apply and we answer.", 2, 3, 2600,
                          {{s[3].id, 100, 5000}}, now - 20 * day);
-    auto star = legionOf(7003, "North Star", "legion_icon_1", "SE", "", 0, 1, 300, {{s[2].id, 100, 400}},
-                         now - 10 * day);
+    auto star = legionOf(7003, "North Star", "2", "se", "", 0, 1, 300, {{s[2].id, 100, 400}}, now - 10 * day);
     wolves->event() = {
         event("7001-1", s[0].id, "join", {s[0].nickname}, now - 2 * day),
         event("7001-2", s[0].id, "jobchangeup", {s[0].nickname, s[1].nickname, "8"}, now - day),

@@ -1,6 +1,7 @@
 #include "LoginServers.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ActiveSeeds.h"
 #include "InventoryKit.h"
@@ -9,8 +10,8 @@
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/account_items/login_relays.h"
-#include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/account_items/user.h"
+#include "protocol/codec/ProtocolSerializerTable.h"
 #include "protocol/codec/commands.h"
 
 namespace devserver {
@@ -21,6 +22,16 @@ constexpr std::int64_t kTokenLifeMs = 60'000;
 
 std::string newToken() {
     return randomHex(24);
+}
+
+// A country code as a client finds it for its player: two or three letters, kept in lower case; empty
+// for anything else.
+std::string countryCodeOf(std::string code) {
+    if (code.size() < 2 || code.size() > 3 ||
+        !std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalpha(c); }))
+        return {};
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code;
 }
 
 }  // namespace
@@ -141,6 +152,13 @@ void LoginServers::login(DevServer& server, const Session& session, const Decode
         replyCode<LoginResponse>(server, session, frame, kVerifyFailed);
         return;
     }
+    // The country the client found for its player is the account's until the player picks another.
+    if (const std::string country = countryCodeOf(params->country()); !country.empty())
+        if (const auto state = states_.get(*account);
+            state && state->user()->country().value_or("").empty()) {
+            state->user()->set_country(country);
+            states_.save(account->id);
+        }
     for (auto it = tokens_.begin(); it != tokens_.end();)
         it = it->second.expiresAt < wallClockMs() ? tokens_.erase(it) : ++it;
     const std::string token = newToken();

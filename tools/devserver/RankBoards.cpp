@@ -28,10 +28,10 @@ struct Entry {
 // The previous term's board as it closed: the same for every caller.
 const std::vector<Entry>& previousTerm() {
     static const std::vector<Entry> board{
-        {800004, "Osk", "US", 30, 5, 3350, 1700000000, 1},
-        {800002, "Ketil", "FR", 20, 3, 2410, 1700003600, 2},
-        {800001, "Marlo", "DE", 12, 1, 2410, 1700007200, 3},
-        {800003, "Runa", "SE", 8, 0, 980, 1700010800, 4},
+        {800004, "Osk", "us", 30, 5, 3350, 1700000000, 1},
+        {800002, "Ketil", "fr", 20, 3, 2410, 1700003600, 2},
+        {800001, "Marlo", "de", 12, 1, 2410, 1700007200, 3},
+        {800003, "Runa", "se", 8, 0, 980, 1700010800, 4},
     };
     return board;
 }

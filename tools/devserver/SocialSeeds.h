@@ -21,10 +21,10 @@ struct SocialSeed {
     const char* sign;  // the motto its profile shows
 };
 inline constexpr std::array<SocialSeed, 4> kSocialSeeds{{
-    {800001, "Marlo", "DE", 12, 1, 1500, true, "Always up for a team battle."},
-    {800002, "Ketil", "FR", 20, 3, 3500, false, "Legion first, glory second."},
-    {800003, "Runa", "SE", 8, 0, 400, false, "Still learning, go easy on me!"},
-    {800004, "Osk", "US", 30, 5, 9000, false, "Top of the ladder. Come and take it."},
+    {800001, "Marlo", "de", 12, 1, 1500, true, "Always up for a team battle."},
+    {800002, "Ketil", "fr", 20, 3, 3500, false, "Legion first, glory second."},
+    {800003, "Runa", "se", 8, 0, 400, false, "Still learning, go easy on me!"},
+    {800004, "Osk", "us", 30, 5, 9000, false, "Top of the ladder. Come and take it."},
 }};
 const SocialSeed* socialSeed(std::int64_t id);
 

@@ -142,6 +142,9 @@ std::shared_ptr<User> SocialServer::publicUser(const User& user) {
     out->set_termscore(user.termscore());
     if (user.militaryrankSpecified()) out->set_militaryrank(user.militaryrank());
     if (user.termlvSpecified()) out->set_termlv(user.termlv());
+    // The best grade of the season: never below the grade the player stands at.
+    if (user.termlvSpecified() || user.maxtermlvSpecified())
+        out->set_maxtermlv(std::max(user.termlv(), user.maxtermlv()));
     if (user.signSpecified()) out->set_sign(user.sign());
     // The fight statistics a player card shows.
     out->set_join(user.join());
@@ -252,31 +255,51 @@ std::vector<std::shared_ptr<Driver>> SocialServer::seedDrivers(const SocialSeed&
     return drivers;
 }
 
-std::int32_t SocialServer::tankRating(const std::vector<std::shared_ptr<Equip>>& equips) const {
-    // The attack rating the owner's profile shows: every chassis and turret counts its tank's attack
-    // (the chassis' row and the turret's, at their first level) one and a half times.
-    auto attackOf = [&](std::int64_t no) {
-        const auto* row = data_.row("equip", std::to_string(no));
-        const auto* list = row ? field(row, "attack") : nullptr;
+SocialServer::TankTally SocialServer::tankTally(const std::vector<std::shared_ptr<Equip>>& equips) const {
+    // As the sample scripts' "GetTankAttackCount" rates the owner's pieces, summed over every chassis and
+    // turret as the owner's profile sums them: a piece's attack at its star plus its parts' attack at
+    // their levels, half again, rounded down piece by piece. The scripts keep the latest record of a
+    // number, so that record rates every piece of that number.
+    const auto levelValue = [](const json::value* list, std::int64_t level) {
         const json::value values = unwrapRow(list);
-        return values.is_array() && !values.as_array().empty() ? rowReal(values.as_array()[0]) : 0.0;
+        if (!values.is_array() || values.as_array().empty()) return 0.0;
+        const auto& entries = values.as_array();
+        const auto last = static_cast<std::int64_t>(entries.size());
+        return rowReal(entries[static_cast<std::size_t>(std::clamp<std::int64_t>(level, 1, last) - 1)]);
     };
-    std::int64_t total = 0;
+    const auto attackOf = [&](const char* table, const std::string& id, std::int64_t level) {
+        const auto* row = data_.row(table, id);
+        return levelValue(row ? field(row, "attack") : nullptr, level);
+    };
+    std::vector<std::string> counted;
+    std::map<std::string, const Equip*> latest;
     for (const auto& equip : equips) {
         if (!equip || !equip->equipno()) continue;
         const EquipKind kind = EquipRules::kindOf(*equip->equipno());
         if (kind != EquipKind::Chassis && kind != EquipKind::Turret) continue;
-        const std::int64_t chassis =
-            std::strtoll(equip->equipno()->c_str(), nullptr, 10) - (kind == EquipKind::Turret ? 1000 : 0);
-        total += static_cast<std::int64_t>(std::floor((attackOf(chassis) + attackOf(chassis + 1000)) * 1.5));
+        counted.push_back(*equip->equipno());
+        latest[*equip->equipno()] = equip.get();
     }
-    return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
+    std::int64_t total = 0;
+    for (const std::string& number : counted) {
+        const Equip& piece = *latest.at(number);
+        double attack = attackOf("equip", number, piece.star());
+        // Part lists start at level 0.
+        for (const auto& part : piece.part())
+            if (part) attack += attackOf("equippart", part->id().value_or(""), std::int64_t{part->lv()} + 1);
+        // The client reads the script's figure to 15 digits before it rounds down.
+        total += static_cast<std::int64_t>(std::floor(attack * 1.5 + 1e-9));
+    }
+    return {static_cast<std::int32_t>(counted.size() / 2),
+            static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX))};
 }
 
 std::shared_ptr<User> SocialServer::userOf(std::int64_t id) {
     if (const SocialSeed* seed = socialSeed(id)) {
         auto user = seedUser(*seed);
         user->set_termlv(termLevelOf(user->termscore()));
+        // Its best grade of the season is the one it stands at.
+        user->set_maxtermlv(user->termlv());
         return user;
     }
     if (auto state = states_.get(id)) return state->user();
@@ -570,8 +593,9 @@ void SocialServer::watchUser(DevServer& server, const Session& session, const De
                 data->equip() = seedTanks(*seed);
                 data->driver() = seedDrivers(*seed);
             }
-            data->set_equipnum(static_cast<std::int32_t>(data->equip().size() / 2));
-            data->set_totalfight(tankRating(data->equip()));
+            const TankTally tally = tankTally(data->equip());
+            data->set_equipnum(tally.tanks);
+            data->set_totalfight(tally.rating);
             data->set_skin("");
             if (legions_) {
                 auto membership = legions_->membershipOf(request.params()->target());
@@ -835,7 +859,10 @@ std::int32_t SocialServer::rename(const ChangeNameRequest& request, PlayerLedger
     if (!params) return kBadInput;
     const std::string name = text(params->name());
     const std::string country = text(params->country());
-    if (!validText(name, data_.configInt("nickname.length.limit", 14)) || !knownCountry(data_, country))
+    // A country of the configured areas, or the player's own (as its login found it) kept.
+    const bool countryKept = country == text(ledger.user().country());
+    if (!validText(name, data_.configInt("nickname.length.limit", 14)) ||
+        (!knownCountry(data_, country) && !countryKept))
         return kBadInput;
     // A repeated request (a second confirm) changes nothing and costs nothing.
     if (name == text(ledger.user().nickname()) && country == text(ledger.user().country())) return kUnmet;

@@ -109,8 +109,13 @@ private:
     std::vector<std::shared_ptr<game::protocol::Equip>> seedTanks(const SocialSeed& seed) const;
     // The drivers a seed player shows on a visit, one in each slot it has open.
     std::vector<std::shared_ptr<game::protocol::Driver>> seedDrivers(const SocialSeed& seed) const;
-    // The attack rating of a player's tanks, as its own profile adds it up.
-    std::int32_t tankRating(const std::vector<std::shared_ptr<game::protocol::Equip>>& equips) const;
+    // A player's tanks as its own profile counts them: the tanks (a chassis and a turret each) and their
+    // attack rating.
+    struct TankTally {
+        std::int32_t tanks = 0;
+        std::int32_t rating = 0;
+    };
+    TankTally tankTally(const std::vector<std::shared_ptr<game::protocol::Equip>>& equips) const;
     // The name and country change of 110: its code.
     std::int32_t rename(const game::protocol::ChangeNameRequest& request, PlayerLedger& ledger);
     // The nicknames of the seed players and of every account but `self`.

@@ -1,8 +1,5 @@
 #include "screens/results/RankIcons.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "data/DataAccessor.h"
 #include "data/DataConfig.h"
 #include "data/DataReward.h"
@@ -18,11 +15,6 @@
 namespace game::rank_icons {
 namespace {
 
-bool digitsOnly(const std::string& text) {
-    return !text.empty() && text.size() <= 9 &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 void setSprite(const engine::Ref<engine::ui::Image>& image, const TankUtils::SpritePtr& sprite) {
     auto* img = image.get();
     if (!img || !sprite) return;
@@ -33,7 +25,7 @@ void setSprite(const engine::Ref<engine::ui::Image>& image, const TankUtils::Spr
 }  // namespace
 
 std::string legionIconName(const std::optional<std::string>& photo) {
-    if (!photo || !digitsOnly(*photo) || *photo == "0") return "1";
+    if (!photo || *photo == "0" || !plainAssetName(*photo)) return "1";
     return *photo;
 }
 

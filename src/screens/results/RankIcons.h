@@ -15,12 +15,13 @@ namespace game {
 // The icons of the ranking screens, shared by the panel's own strip and its rows.
 namespace rank_icons {
 
-// A legion emblem is a photo id of digits only ("0" shows "1"); a flag is a two-letter country code.
-// Anything else, and an emblem the asset folder does not hold, shows the default ("1", or the unknown
-// flag). The image is enabled once its sprite is set.
+// A legion emblem is the sprite its photo key names ("0" shows "1"); a flag is a two-letter country
+// code. A key that is no plain asset name, and an emblem the asset folder does not hold, shows the
+// default ("1", or the unknown flag). The image is enabled once its sprite is set.
 void loadRankIcon(const engine::Ref<engine::ui::Image>& image, bool legion,
                   const std::optional<std::string>& code);
-// The emblem name a photo id shows: its digits, "1" for "0" and for anything that is not digits.
+// The emblem name a photo key shows: the key itself, "1" for "0" and for a key that is no plain asset
+// name.
 std::string legionIconName(const std::optional<std::string>& photo);
 
 // The VIP badge for a level of 1 or more; hidden otherwise.
