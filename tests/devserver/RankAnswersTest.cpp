@@ -72,10 +72,18 @@ TEST_F(RankAnswersTest, RefusalsCarryTheirCodes) {
         ASSERT_TRUE(reply && reply->responseBase()) << c.type;
         EXPECT_EQ(reply->responseBase()->code(), c.code) << c.type << " " << c.term << " " << c.page;
     }
+    // The legion rankings are public: a player in no legion gets the legions, with no place of his own.
     LegionRankRequest legion;
     legion.set_params(std::make_shared<LegionRankRequest::Params>());
     legion.params()->set_type(std::string("legionweek"));
-    EXPECT_EQ(codeOf<LegionRankResponse>(C::MSG_LEGION_RANK, legion), 5);  // no legion
+    me.request(L::Logic, C::MSG_LEGION_RANK, legion);
+    const auto board = await<LegionRankResponse>(me, C::MSG_LEGION_RANK);
+    ASSERT_TRUE(board && board->responseBase() && board->data());
+    EXPECT_EQ(board->responseBase()->code(), 1);
+    EXPECT_FALSE(board->data()->legion().empty());
+    EXPECT_EQ(board->data()->my(), 0);
+    legion.params()->set_type(std::string("nosuch"));
+    EXPECT_EQ(codeOf<LegionRankResponse>(C::MSG_LEGION_RANK, legion), 2);
     WatchUserRequest watch;
     watch.set_params(std::make_shared<WatchUserRequest::Params>());
     watch.params()->set_target(123456789);

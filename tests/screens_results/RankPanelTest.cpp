@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ui/RectTransform.h"
+#include "protocol/legion/legion_records.h"
 #include "screens/results/RankLvupWindow.h"
 #include "screens/results/RankPersonWindow.h"
 
@@ -57,14 +59,54 @@ TEST_F(RankPanelTest, TheLegionWeekOnTheFollowedTabMovesToTheWorldAndAsksTheLegi
     EXPECT_EQ(sentOf(C::MSG_LEGION_RANK), legions + 1);
     EXPECT_FALSE(panel->togfg[2]->transform()->parent()->gameObject()->activeSelf());
     EXPECT_TRUE(panel->legionrankrule->activeSelf());
-    // Refused: the loading closes and the rows shown before stay.
-    const auto before = names(*panel);
+    // The followed players' rows went with the switch; a refusal leaves the loading until a reply comes.
+    EXPECT_TRUE(names(*panel).empty());
+    EXPECT_TRUE(panel->resLoadingObj->activeSelf());
     protocol::LegionRankResponse refusal;
     refusal.set_responseBase(base(C::MSG_LEGION_RANK, 5));
     receive(2, C::MSG_LEGION_RANK, refusal);
-    EXPECT_FALSE(panel->resLoadingObj->activeSelf());
-    EXPECT_EQ(names(*panel), before);
+    EXPECT_TRUE(panel->resLoadingObj->activeSelf());
+    EXPECT_TRUE(names(*panel).empty());
     EXPECT_TRUE(panel->pendingKey().empty());
+
+    // The legions come: a player in no legion sees them in their pane and the hint in his own strip.
+    protocol::LegionRankResponse reply;
+    reply.set_responseBase(base(C::MSG_LEGION_RANK, 1));
+    auto data = std::make_shared<protocol::LegionRankResponse::Data>();
+    for (const auto& [id, name] : {std::pair{901, "Iron Wolves"}, std::pair{902, "Red Dawn"}}) {
+        auto legion = std::make_shared<protocol::LegionRank>();
+        legion->set_id(id);
+        legion->set_name(std::string(name));
+        legion->set_value(std::string("1200"));
+        legion->set_lv(3);
+        data->legion().push_back(legion);
+    }
+    data->set_type(std::string("legionweek"));
+    data->set_term(0);
+    data->set_place(0);
+    data->set_my(0);
+    reply.set_data(data);
+    receive(2, C::MSG_LEGION_RANK, reply);
+    frame();
+    EXPECT_FALSE(panel->resLoadingObj->activeSelf());
+    EXPECT_FALSE(panel->rankListObj->activeSelf());
+    EXPECT_TRUE(panel->legionPaneObj->activeSelf());
+    EXPECT_EQ(cells<LegionRankItem>(*panel->legionRankPanel).size(), 3u);  // two legions, the blank row
+    EXPECT_TRUE(names(*panel).empty());
+    EXPECT_TRUE(panel->unlegiondesObj->activeSelf());
+    EXPECT_FALSE(panel->self_1Obj->activeSelf());
+    EXPECT_TRUE(panel->self_2Obj->activeSelf());
+    // The legions' rows take the pinned strip into their pane, where it stays above the own strip.
+    for (int i = 0; i < 3; ++i) frame();
+    auto* strip = panel->selfObj->GetComponent<engine::ui::RectTransform>();
+    ASSERT_EQ(strip->parent(), panel->legionPaneObj->transform());
+    const auto pinned = strip->screenRect();
+    const auto pane = panel->legionPaneObj->GetComponent<engine::ui::RectTransform>()->screenRect();
+    const auto own =
+        panel->self_1Obj->transform()->parent()->GetComponent<engine::ui::RectTransform>()->screenRect();
+    EXPECT_FLOAT_EQ(pinned.x, pane.x);
+    EXPECT_FLOAT_EQ(pinned.xMax(), pane.xMax());
+    EXPECT_GE(pinned.y, own.yMax());
 }
 
 TEST_F(RankPanelTest, RowsSortByValueThenTimeThenTmpWithTheBlankRowOnlyWhenNeeded) {

@@ -712,8 +712,8 @@ void LegionServer::rank(DevServer& server, const Session& session, const Decoded
             for (const auto& [id, legion] : legions_) ranked.push_back(legion);
             std::stable_sort(ranked.begin(), ranked.end(),
                              [&](const auto& a, const auto& b) { return valueOf(*a) > valueOf(*b); });
+            // The legion rankings are public: a player in no legion gets them too, with no place of its own.
             const auto own = seatOf(caller.account->id).legion;
-            if (!own) return kUnmet;
             auto data = std::make_shared<LegionRankResponse::Data>();
             for (std::size_t i = 0; i < ranked.size(); ++i) {
                 const Legion& l = *ranked[i];

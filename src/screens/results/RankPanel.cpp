@@ -192,6 +192,9 @@ void RankPanel::_TogglePlace(int place, bool update) {
 
 void RankPanel::ToggleRank() {
     setSelfObjEnable(false, nullptr, false, true);
+    // The rows of the ranking shown before go at once: until this one's rows come only the loading shows.
+    for (auto* list : {rankPanelMy.get(), legionRankPanel.get()})
+        if (list) list->itmClean();
     ModuleServices* services = ModuleServices::current();
     if (!services) return;
     const std::string key = GetCurType();
@@ -201,7 +204,6 @@ void RankPanel::ToggleRank() {
         RankUpdate(key, defaultpage);
         return;
     }
-    // The shown rows stay until the reply replaces them, so a refused request keeps them.
     showLoading(true);
     if (pending_ == key) return;
     pending_ = key;
@@ -296,9 +298,9 @@ void RankPanel::showLoading(bool on) {
     setActive(resLoadingObj, on);
 }
 
+// A refusal frees the request for a later selection; the loading stays until a matching reply comes.
 void RankPanel::onRankFailed() {
     pending_.clear();
-    showLoading(false);
 }
 
 void RankPanel::openOtherWindow(std::string windowName) {
