@@ -53,10 +53,29 @@ TEST(RankingsRun, ThePanelShowsTheServersRankingAndTheCardFollowsASeedPlayerOnce
     EXPECT_NE(log.find("control ok applications 800004: 100001"), std::string::npos) << log;
 }
 
+// The level list under its own headers; the legion week of a player in no legion, whose player rows of the
+// season list go with the switch and whose strip shows the hint to join one; the season score's rules
+// and rewards named for the season.
+TEST(RankingsRun, TheLevelListTheLegionWeekWithoutALegionAndTheSeasonRewardsReadAsTheirLists) {
+    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
+    ASSERT_TRUE(server.started()) << server.output();
+    TempDir home;
+    const std::string file = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/rankings-lists.json";
+    const CommandRun client = runCommand("cd '" + home.str() + "' && " +
+                                         gameCommand(home, server, TANKCLIENT_PATH, "--play '" + file + "'"));
+    EXPECT_EQ(client.exitCode, 0) << client.output;
+    ASSERT_NE(client.output.find("tankclient: play passed"), std::string::npos) << client.output;
+    // The login's last-term legion ranking and the panel's legion week, both answered.
+    EXPECT_EQ(count(client.output, "actionId = MSG_LEGION_RANK"), 2u) << client.output;
+    for (const char* shot :
+         {"rank-level.png", "rank-legion-none.png", "rank-rules-season.png", "rank-rewards-season.png"})
+        EXPECT_GT(home.read(shot).size(), 1000u) << shot;
+}
+
 // The previous term and the weekly kill ranking from the panel, then, once the guest qualifies and joins
 // a seed legion, the weekly legion ranking in its own pane: the previous term comes from the login's
 // cached 602 and costs none, the weekly window asks once, the legion ranking sends one 6027 besides
-// the login's last-term legion ranking (refused while the guest has no legion, which shows nothing).
+// the login's last-term legion ranking.
 TEST(RankingsRun, ThePreviousTermTheWeeklyKillsAndTheLegionWeekShowTheServersLists) {
     TempDir state, home;
     const std::string sample = std::string(GAME_SOURCE_DIR) + "/assets/sample/play/";
