@@ -122,9 +122,9 @@ TEST_F(DeviceScreensTest, TheBodyListShowsOwnedLastingTurretsInShopOrderThenTheA
     fill = DeviceBodyPart::bodiesOf("2002", false);
     EXPECT_EQ(numbers(fill), (V{"2001", "2002"}));
     EXPECT_EQ(fill.selected, 1);
-    // A number the list does not hold (a body not owned, another kind of item) chooses the worn body.
+    // A number the list does not hold (a body not owned, another kind of item) selects nothing.
     for (const char* requested : {"2005", "4003"})
-        EXPECT_EQ(DeviceBodyPart::bodiesOf(requested, true).selected, 0);
+        EXPECT_EQ(DeviceBodyPart::bodiesOf(requested, true).selected, -1) << requested;
 
     s().eqcHandle.eqcLogout();
     s().eqcLogin({piece("2600", 1, 1)});  // only a temporary turret
@@ -140,6 +140,12 @@ TEST_F(DeviceScreensTest, TheBodyWindowSelectsTheWornBodyAndLeavingPutsTheTriedB
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->PartKey, "turret");
     EXPECT_EQ(w->deviceequippart->lastselectequipno, "2001");
+    // Asked for an item that is no owned body, the list keeps its last choice, not the worn body.
+    for (const char* asked : {"2002", "4003"}) {
+        const WindowParams item{{"IsItem", true}, {"ItemNo", std::string(asked)}};
+        w->update(&item);
+        EXPECT_EQ(w->deviceequippart->lastselectequipno, "2002") << asked;
+    }
     Player::current()->setCurtryequipno(std::string("2002"));
     w->GoBack();
     EXPECT_EQ(Player::current()->curtryequipno(), "2001");

@@ -56,7 +56,6 @@ void DeviceBodyPart::ResPonseOnClickFilter() {
 
 DeviceBodyPart::Fill DeviceBodyPart::bodiesOf(const std::string& requested, bool withAdd) {
     Fill fill;
-    int worn = -1;
     auto shop = DataAccessor::instance().shopGetData();
     auto* services = ModuleServices::current();
     if (!shop || !services) return fill;
@@ -64,14 +63,11 @@ DeviceBodyPart::Fill DeviceBodyPart::bodiesOf(const std::string& requested, bool
         if (HelperUtils::hlpGetItemType(row->itemNo) != kTurret) continue;
         const auto equip = services->eqcHandle.eqcGetEquip(row->itemNo);
         if (!equip || HelperUtils::hlpIsTempEquip(HelperUtils::hlpObjectToInt(row->itemNo))) continue;
-        const int at = static_cast<int>(fill.entries.size());
-        if (equip->used() > 0) worn = at;
-        if (!requested.empty() && row->itemNo == requested) fill.selected = at;
+        // A requested number that is no owned lasting body selects nothing: the last choice stays.
+        const bool chosen = requested.empty() ? equip->used() > 0 : row->itemNo == requested;
+        if (chosen) fill.selected = static_cast<int>(fill.entries.size());
         fill.entries.push_back({row, "device"});
     }
-    // A requested number that is no owned lasting body (another kind of item, one sold since) shows the worn
-    // body rather than a list with nothing chosen and empty panes beside it.
-    if (fill.selected < 0) fill.selected = worn;
     if (withAdd) fill.entries.push_back({nullptr, "add"});
     return fill;
 }
