@@ -121,8 +121,8 @@ int utilCheckEnvironment(lua_State* L) {
     lua_pushboolean(L, Util::CheckEnvironment());
     return 1;
 }
-int utilClearMemory(lua_State* L) {
-    lua_gc(L, LUA_GCCOLLECT, 0);
+int utilClearMemory(lua_State*) {
+    Util::ClearMemory();
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/UnusedAssets.h"
 #include "lua/LuaBinder.h"
 #include "lua/LuaObjects.h"
 #include "lua/LuaProtocol.h"
@@ -322,6 +323,8 @@ void Util::SafeRelease(std::shared_ptr<LuaTable>& table) {
 }
 
 void Util::ClearMemory() {
+    // The core has no collected heap of its own; the engine's caches and the scripts' heap are freed.
+    if (auto* running = engine::Engine::currentOrNull()) engine::unloadUnusedAssets(*running);
     if (auto* manager = luaManager()) manager->LuaGC();
 }
 

@@ -3,6 +3,8 @@
 #include "base/Errors.h"
 #include "core/Logger.h"
 #include "engine/Debug.h"
+#include "engine/ui/Bitmap.h"
+#include "engine/ui/Sprite.h"
 #include "lua/CsCallLua.h"
 #include "lua/InputFieldChangeCallLua.h"
 #include "lua/LuaFixture.h"
@@ -105,6 +107,23 @@ TEST_F(UtilCalls, ScriptUtilities) {
     EXPECT_FALSE(eval<bool>("pcall(Ostrevel.Util.Int, 'x')"));
     EXPECT_FALSE(eval<bool>("pcall(Ostrevel.Util.Int, 3e10)"));
     EXPECT_FLOAT_EQ(Util::Float(LuaValue(2.125)), 2.12f);  // an exact midpoint goes to the even digit
+}
+
+// The core's and the scripts' ClearMemory free the pictures nothing uses any more.
+TEST_F(UtilCalls, ClearMemoryFreesTheAssetsNothingUses) {
+    ASSERT_TRUE(engine::ui::Bitmap(4, 4).writePng(assets.str() + "/icon.png"));
+    auto& sprites = engine::ui::SpriteLibrary::of(*world);
+    sprites.addFolder(assets.str());
+    start();
+    for (const char* clear : {"core", "script"}) {
+        ASSERT_NE(sprites.sprite("icon"), nullptr) << clear;
+        ASSERT_TRUE(sprites.holds("icon"));
+        if (clear == std::string("core"))
+            Util::ClearMemory();
+        else
+            eval<bool>("Ostrevel.Util.ClearMemory() == nil");
+        EXPECT_FALSE(sprites.holds("icon")) << clear;
+    }
 }
 
 TEST_F(UtilCalls, FilesAreReadOnlyInsideTheApplicationsFolders) {

@@ -11,7 +11,9 @@
 namespace engine {
 
 void AudioClipLibrary::add(std::shared_ptr<AudioClip> clip) {
-    if (clip) clips_[clip->name] = std::move(clip);
+    if (!clip) return;
+    read_.erase(clip->name);
+    clips_[clip->name] = std::move(clip);
 }
 
 void AudioClipLibrary::addFolder(std::string folder) {
@@ -28,6 +30,7 @@ std::shared_ptr<AudioClip> AudioClipLibrary::clip(const std::string& name) {
         try {
             auto c = AudioClip::decodeWav(*bytes, name);
             clips_[name] = c;
+            read_.insert(name);
             return c;
         } catch (const EngineError& e) {
             Debug::LogWarning(e.what());
@@ -35,6 +38,20 @@ std::shared_ptr<AudioClip> AudioClipLibrary::clip(const std::string& name) {
         }
     }
     return nullptr;
+}
+
+std::size_t AudioClipLibrary::unloadUnused() {
+    std::size_t freed = 0;
+    for (auto it = clips_.begin(); it != clips_.end();) {
+        if (read_.contains(it->first) && it->second.use_count() == 1) {
+            read_.erase(it->first);
+            it = clips_.erase(it);
+            ++freed;
+        } else {
+            ++it;
+        }
+    }
+    return freed;
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ bool staysInside(const std::string& name) {
 
 void SpriteLibrary::add(std::shared_ptr<const Sprite> sprite) {
     missing_.clear();
+    readSprites_.erase(sprite->name);
     auto& held = sprites_[sprite->name];
     if (held && held != sprite) ++replacements_;
     held = std::move(sprite);
@@ -28,6 +29,7 @@ void SpriteLibrary::add(std::shared_ptr<const Sprite> sprite) {
 
 void SpriteLibrary::addTexture(std::shared_ptr<const Texture> texture) {
     missing_.clear();
+    readTextures_.erase(texture->name);
     auto& held = textures_[texture->name];
     if (held && held != texture) ++replacements_;
     held = std::move(texture);
@@ -75,6 +77,7 @@ std::shared_ptr<const Texture> SpriteLibrary::load(const std::string& name) {
     tex->name = name;
     tex->pixels = std::move(*bitmap);
     addTexture(tex);
+    readTextures_.insert(name);
     return tex;
 }
 
@@ -91,7 +94,28 @@ std::shared_ptr<const Sprite> SpriteLibrary::sprite(const std::string& name) {
         name, tex, Rect{0, 0, static_cast<float>(tex->pixels.width), static_cast<float>(tex->pixels.height)},
         glm::vec4(0.0f)});
     add(s);
+    // Made over a texture it could read again: it can be made again.
+    if (readTextures_.contains(name)) readSprites_.insert(name);
     return s;
+}
+
+std::size_t SpriteLibrary::unloadUnused(const std::unordered_set<std::string>& named) {
+    std::size_t freed = 0;
+    // Sprites first: a freed sprite lets go of its texture.
+    const auto sweep = [&](auto& held, std::unordered_set<std::string>& read) {
+        for (auto it = held.begin(); it != held.end();) {
+            if (read.contains(it->first) && it->second.use_count() == 1 && !named.contains(it->first)) {
+                read.erase(it->first);
+                it = held.erase(it);
+                ++freed;
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(sprites_, readSprites_);
+    sweep(textures_, readTextures_);
+    return freed;
 }
 
 }  // namespace engine::ui

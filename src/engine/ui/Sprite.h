@@ -56,6 +56,12 @@ public:
     std::shared_ptr<const Texture> texture(const std::string& name);
     // Counts the sprites and textures replaced by another of the same name.
     unsigned replacements() const { return replacements_; }
+    // Whether a sprite or texture of the name is held now (nothing is read).
+    bool holds(const std::string& name) const { return sprites_.contains(name) || textures_.contains(name); }
+    // Frees the sprites and textures read from a bundle or folder that nothing holds any more and whose
+    // name is not in `named`; each is read again on its next use. Those added by code stay, since nothing
+    // could read them again. Returns how many were freed.
+    std::size_t unloadUnused(const std::unordered_set<std::string>& named);
 
 private:
     std::shared_ptr<const Texture> load(const std::string& name);
@@ -65,6 +71,8 @@ private:
     std::vector<std::string> folders_;
     std::vector<std::shared_ptr<const AssetBundle>> bundles_;
     std::unordered_set<std::string> missing_;
+    // The names of the sprites and of the textures read on first use, which can be read again.
+    std::unordered_set<std::string> readSprites_, readTextures_;
     unsigned replacements_ = 0;
 };
 
