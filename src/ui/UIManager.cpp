@@ -184,7 +184,7 @@ void UIManager::UIMShowWindow(const std::string& windowName, const WindowParams*
         if (request.updateIfExist == 1) {
             stack.erase(std::find(stack.begin(), stack.end(), windowName));
             m->setWindowState(windowName, *w, request.tweenType, request.luaController);
-            w->justShow();
+            w->broughtToTop();
         }
         if (request.luaParams)
             w->updateLua(request.luaParams);

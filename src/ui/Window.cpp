@@ -111,16 +111,26 @@ void Window::closeWindow() {
     destroy();
 }
 
+bool Window::liesHidden() const {
+    return !isPanel() && !AnimatNameHid.empty() && lastAnimationKey == AnimatNameHid;
+}
+
 void Window::justShowNow() {
     if (state == WindowState::HIDE) {
         state = WindowState::OPEN;
         if (!isPanel()) playAnimation(AnimatNameIn);
-    } else if (!isPanel() && !AnimatNameHid.empty() && lastAnimationKey == AnimatNameHid) {
+    } else if (liesHidden()) {
         // A window that hides while staying open (a full-screen one) and is brought back to the top of
         // the stack would stay hidden there.
         playAnimation(AnimatNameIn);
     }
     resetDefaultSelected();
+}
+
+void Window::broughtToTop() {
+    justShow();
+    // A window whose show does nothing would stay on top of the stack and invisible there.
+    if (state == WindowState::HIDE || liesHidden()) justShowNow();
 }
 
 void Window::justHiddenNow() {

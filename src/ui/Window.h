@@ -77,6 +77,9 @@ public:
     void closeWindow();
     void justShowNow();
     void justHiddenNow();
+    // The window manager's refresh of a stacked window to the top: its show hook, then, when that left the
+    // window lying hidden by its hide state (a show hook that does nothing), the show of justShowNow.
+    void broughtToTop();
     void openAnimationFinished() { OpenAnimationFinished(); }
     void closeAnimationFinished();
     // Whether a close with animation will end: the animator knows the close state.
@@ -94,6 +97,8 @@ public:
 
 protected:
     void findAnimator();
+    // Hidden by its hide state while it stays OPEN (a full-screen window under another).
+    bool liesHidden() const;
     // One warning for each part the template left out (field name, whether it is bound); the window
     // opens without those parts.
     void reportMissing(std::initializer_list<std::pair<const char*, bool>> fields) const;

@@ -23,6 +23,7 @@
 #include "engine/ui/UiTypes.h"
 #include "startup/CompositionRoot.h"
 #include "support/TempDir.h"
+#include "ui/AnimatedWindow.h"
 #include "ui/GameUiTypes.h"
 #include "ui/UIManager.h"
 #include "ui/UiHost.h"
@@ -52,6 +53,14 @@ public:
     static void describe(engine::TypeBuilder<RecWindow>& t) { t.inherit<Window>(); }
 };
 
+// A window that hides by its hide state under a window of its level and whose show does nothing, as the
+// rating prompt, the military ranks and the content popup are.
+class QuietShowWindow : public AnimatedWindow {
+public:
+    void justShow() override {}
+    static void describe(engine::TypeBuilder<QuietShowWindow>& t) { t.inherit<Window>(); }
+};
+
 struct FakeHost : UiHost {
     std::string frame = "gf_login";
     bool novice = false;
@@ -68,6 +77,7 @@ protected:
     void SetUp() override {
         UiWorld::SetUp();
         engine::TypeRegistry::global().add<RecWindow>("RecWindow");
+        engine::TypeRegistry::global().add<QuietShowWindow>("QuietShowWindow");
         auto* root = engine::GameObject::Create("UIRoot");
         auto* canvas = world->createObject("Canvas", root->transform());
         canvas->AddComponent<engine::ui::RectTransform>();
@@ -261,6 +271,21 @@ TEST_F(UIManagerTest, WindowsUnderAWindowOfTheirLevelOrHigherHideByTheirHideStat
     UIManager::UIMShowWindow("List", nullptr, refresh);
     EXPECT_EQ(pressed({640, 360}), "List");
     EXPECT_EQ(pressed({100, 360}), "List");
+}
+
+// A refresh that brings such a window back to the top shows it there, though its own show does nothing.
+TEST_F(UIManagerTest, AWindowWhoseShowDoesNothingShowsWhenARefreshBringsItBackToTheTop) {
+    engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+    drawnPrefab("Quiet", 15, part("Frame", 440, 160, 400, 400, 1), kHideStates, "QuietShowWindow");
+    drawnPrefab("Cover", 15, part("Frame", 20, 15, 1240, 690, 1), kHideStates, "Window");
+    ASSERT_TRUE(show("Quiet") && show("Cover"));
+    EXPECT_EQ(pressed({640, 360}), "Cover");
+    UIManager::ShowRequest refresh;
+    refresh.updateIfExist = 1;
+    UIManager::UIMShowWindow("Quiet", nullptr, refresh);
+    EXPECT_EQ(manager->windowStack, (std::vector<std::string>{"Cover", "Quiet"}));
+    EXPECT_EQ(pressed({640, 360}), "Quiet");
+    EXPECT_EQ(pressed({100, 100}), "");  // the cover now hides under it
 }
 
 TEST_F(UIManagerTest, APanelUnderWindowsKeepsTheCanvasGroupValuesItSetsMeanwhile) {
