@@ -34,7 +34,7 @@ protected:
         const auto reply = ask<Response>(p, cmd, request);
         return reply && reply->responseBase() ? reply->responseBase()->code() : 0;
     }
-    int create(LoopbackPlayer& p, const std::string& name, const std::string& photo = "legion_icon_1",
+    int create(LoopbackPlayer& p, const std::string& name, const std::string& photo = "3",
                const std::string& country = "") {
         LegionCreateRequest request;
         request.set_params(std::make_shared<LegionCreateRequest::Params>());
@@ -88,10 +88,10 @@ TEST_F(LegionAnswersTest, CreatingIsHeldToTheLimitsAndChangesTheMembershipByPush
     EXPECT_EQ(create(me, "iron wolves"), 5);  // a seed legion's name, whatever the case
     EXPECT_EQ(create(me, ""), 2);
     // A country is a player's own code or one the picker offers from the configured areas.
-    EXPECT_EQ(create(me, "Steel Rain", "legion_icon_1", "XX"), 2);
-    EXPECT_EQ(create(me, "Steel Rain", "legion_icon_1", "../x"), 2);
+    EXPECT_EQ(create(me, "Steel Rain", "3", "XX"), 2);
+    EXPECT_EQ(create(me, "Steel Rain", "3", "../x"), 2);
     const std::int64_t dollars = stack->states().get(me.id)->user()->dollar();
-    EXPECT_EQ(create(me, "Steel Rain", "legion_icon_1", "CA"), 1);
+    EXPECT_EQ(create(me, "Steel Rain", "3", "CA"), 1);
     const auto change = membership(me);
     ASSERT_TRUE(change && change->ulegion() && change->user());
     EXPECT_EQ(change->ulegion()->job(), 100);

@@ -131,7 +131,7 @@ TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) 
     EXPECT_FALSE(LegionCaster::HadHostLegionId());
 
     // The new legion arrives with the membership record and is shown as the own one, led by the player.
-    legions.sevLegionCreateRequest("Steel Rain", "legion_icon_1", "", 1, "");
+    legions.sevLegionCreateRequest("Steel Rain", "3", "", 1, "");
     ASSERT_TRUE(pumpBoth([&] { return legions.GetCurLegin() && LegionCaster::HadHostLegionId(); }))
         << server.output();
     const std::int64_t id = LegionCaster::GetHostLegionId();
@@ -182,7 +182,7 @@ TEST_F(LegionRunTest, AMembersRenameIsRefusedOnTheClientAndNeverReachesTheServer
     protocol::LegionCreateRequest create;
     create.set_params(std::make_shared<protocol::LegionCreateRequest::Params>());
     create.params()->set_name(std::string("Steel Rain"));
-    create.params()->set_photo(std::string("legion_icon_1"));
+    create.params()->set_photo(std::string("3"));
     create.params()->set_jointype(1);
     create.params()->set_country(std::string(""));
     create.params()->set_sign(std::string(""));

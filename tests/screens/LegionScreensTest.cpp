@@ -370,12 +370,12 @@ TEST_F(LegionScreenTest, AnIconOnlySaveSendsThePhotoAlone) {
     ASSERT_NE(w, nullptr);
     w->legionManagerBtn();
     EXPECT_TRUE(shown(w->Obj_createPanel2));
-    w->GetLegIconIndex("legion_icon_2");
+    w->GetLegIconIndex("4");
     w->SaveLegionBtn();
     const auto asked = sent<protocol::LegionBaseChangeRequest>(C::MSG_LEGION_BASE_CHANGE);
     ASSERT_EQ(asked.size(), 1u);
     const auto& p = *asked[0]->params();
-    EXPECT_EQ(p.photo(), "legion_icon_2");
+    EXPECT_EQ(p.photo(), "4");
     EXPECT_FALSE(p.nameSpecified());
     EXPECT_FALSE(p.countrySpecified());
     EXPECT_FALSE(p.signSpecified());
