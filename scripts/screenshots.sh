@@ -88,10 +88,11 @@ while IFS= read -r entry; do
   picture=${pattern##*@}
   case "$picture" in *'*'*) ;; *) continue ;; esac
   window=${pattern%@*}
-  case "$window" in *'*'*) continue ;; esac
+  # The window part may be a pattern too ("FormTeamWindow*@*"): '*' as any run of characters.
+  window_re=$(sed 's/[][\.^$]/\\&/g; s/\*/.*/g' <<<"$window")
   # Only pictures these runs took, looked at with the list as it stands, on which that window showed
   # findings, can tell.
-  if ! find "$work" -name "$picture.look.txt" -newer "$exceptions" -exec grep -l "^look: $window@" {} + \
+  if ! find "$work" -name "$picture.look.txt" -newer "$exceptions" -exec grep -l "^look: $window_re@" {} + \
     2>/dev/null | grep -q .; then
     continue
   fi

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include "engine/EngineError.h"
 
@@ -148,7 +149,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
                                                        std::uint64_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw EngineError("bundle file cannot be read: " + path.string());
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // Read whole in one pass: a character at a time takes a sanitizer build a second per few megabytes.
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string bytes = std::move(whole).str();
     try {
         return LoadFromMemory(bytes, maxBytes);
     } catch (const EngineError& e) {

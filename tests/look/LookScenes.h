@@ -42,7 +42,9 @@ inline std::shared_ptr<protocol::ResponseBase> answered(protocol::Commands cmd) 
 }
 
 // A finished team battle of three against three on the desert, won 3 to 1, as the room leaves it for the
-// result window: every member with a name, a tank's figures and, for the player, the battle's rewards.
+// result window: every member with a name, a country, a tank's figures and, for the player, the battle's
+// rewards. As a room counts them, each kill is a death on the other side (three and one), and each side's
+// kills are its score.
 inline void finishBattle() {
     Player* player = Player::current();
     RoomTeam* services = player ? RoomTeam::of(player) : nullptr;
@@ -56,21 +58,23 @@ inline void finishBattle() {
     RoomCaster::roomState = RoomCaster::RoomState::OVER;
     const std::int64_t me = player->user ? player->user->id() : 0;
     const char* names[] = {"", "Hawk", "Ridge", "Viper", "Stone", "Ember"};
+    const char* countries[] = {"de", "fr", "us", "se", "gb", "it"};
+    const int kills[] = {2, 1, 0, 1, 0, 0}, deaths[] = {0, 1, 0, 1, 1, 1};
     for (int i = 0; i < 6; ++i) {
         auto u = std::make_shared<protocol::RoomUser>();
         u->set_id(i == 0 ? me : 4300 + i);
         u->set_name(i == 0 ? std::string("guest100001") : std::string(names[i]));
         u->set_teamid(i < 3 ? 1 : 2);
         u->set_lv(4 + i);
-        u->set_kill(3 - i % 3);
+        u->set_kill(kills[i]);
         u->set_assist(1 + i % 2);
-        u->set_killed(i % 3);
+        u->set_killed(deaths[i]);
         u->set_harm(2400 - 300 * i);
         u->set_hitrate(62 + i);
         u->set_critical(2);
         u->set_score(900 - 100 * i);
         u->set_contribute(0.4f - 0.05f * i);
-        u->set_country("de");
+        u->set_country(countries[i]);
         if (i == 0) {
             auto reward = std::make_shared<protocol::RoomReward>();
             reward->set_guid(me);
@@ -99,6 +103,15 @@ inline void openResults(const std::function<void()>& frames, bool record) {
     if (!record) return;
     auto* go = UIManager::UIMGetOpened(FightingResultWindow::kWindowName);
     if (auto* window = go ? go->GetComponent<FightingResultWindow>() : nullptr) window->ToggleTab("Page1");
+}
+
+// The record page's way on: its exits, which it shows once its steps have run.
+inline bool exitsShow(const engine::GameObject& window) {
+    const auto* exits = window.transform()->Find("Record/Exits");
+    if (!exits) return false;
+    for (const engine::Transform* exit : exits->children())
+        if (exit->gameObject()->activeInHierarchy()) return true;
+    return false;
 }
 
 // The legion window as a player without a legion finds it: the suggested legions of the dev server's

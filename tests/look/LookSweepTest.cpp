@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 #include "data/HelperTimeTexts.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
@@ -59,13 +61,15 @@
 #include "services/ModuleServices.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialCaster.h"
+#include "startup/ComponentTypes.h"
 #include "support/OpenedWindows.h"
 #include "support/TempDir.h"
 #include "ui/ItemPanel.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+#include "ui/WindowParams.h"
 #include "ui/look/LookCheck.h"
 #include "ui/look/LookExceptions.h"
-#include "ui/UIManager.h"
-#include "ui/WindowParams.h"
 
 // Every window template drawn with a garage's data and looked at as a player does, one test per window
 // or scene (Windows/LookSceneTest.LooksRightToAPlayer/<name>).
@@ -79,14 +83,62 @@ namespace {
 const std::string kLookSample = std::string(GAME_SOURCE_DIR) + "/assets/sample";
 const std::string kExceptionFile = std::string(GAME_SOURCE_DIR) + "/tests/look/look-exceptions.txt";
 
+// The words the code, the data, the scripts and the play files write in quotes: the names they open
+// windows by, whatever the call ("UIMShowLoading", a name kept in a field), and the paths of the templates
+// they load as panes.
+const std::set<std::string>& quotedNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> out;
+        for (const auto& [folder, kinds] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"src", {".cpp", ".h"}},
+                 {"assets/sample/lua", {".lua.bytes"}},
+                 {"assets/sample/data", {"data.json"}},
+                 {"assets/sample/play", {".json"}}})
+            for (const auto& file : source_sweep::filesUnder(folder, kinds)) {
+                const std::string& t = file.text;
+                for (auto open = t.find('"'); open != std::string::npos; open = t.find('"', open + 1)) {
+                    const auto close = t.find('"', open + 1);
+                    if (close == std::string::npos) break;
+                    if (close - open > 1 && close - open < 80)
+                        out.insert(t.substr(open + 1, close - open - 1));
+                    open = close;
+                }
+            }
+        return out;
+    }();
+    return names;
+}
+
+// Whether the root of the template `name` is a window of the game (a component made from its type is one).
+bool rootIsWindow(const std::string& name) {
+    std::ifstream in(kLookSample + "/Prefab/UI/Panel/" + name + ".json");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const auto doc = boost::json::parse(text);
+    const auto* components = doc.as_object().if_contains("components");
+    if (!components) return false;
+    for (const auto& c : components->as_array()) {
+        const auto* info = engine::TypeRegistry::global().find(std::string(c.at("type").as_string()));
+        if (!info || !info->create) continue;
+        try {
+            if (dynamic_cast<Window*>(info->create().get())) return true;
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
+}
+
 // The templates that open as windows and panels of their own: each that the code, a data row, a script
-// or a play file opens, whatever its name, and every "...Window" or "...Panel". Rows ("...Item"), panes
-// ("...Part") and the other pieces are made by the windows that hold them and filled from their data
-// there: drawn alone, they show the template's placeholders, which no player sees. They are judged inside
-// those windows.
+// or a play file opens, every "...Window" or "...Panel", and every template whose root is a window that
+// something names, whatever its name ends in. Rows ("...Item"), panes ("...Part") and the other pieces
+// are made by the windows that hold them and filled from their data there: drawn alone, they show the
+// template's placeholders, which no player sees. They are judged inside those windows, as are the panes a
+// window loads by their path (the sign-in hub's tabs).
 bool isWindow(const std::string& name) {
     static const std::set<std::string> opened = test::openedTemplates(kLookSample);
-    return name.ends_with("Window") || name.ends_with("Panel") || opened.contains(name);
+    if (name.ends_with("Window") || name.ends_with("Panel") || opened.contains(name)) return true;
+    static const bool registered = (registerComponentTypes(engine::TypeRegistry::global()), true);
+    return registered && quotedNames().contains(name) && !quotedNames().contains("Prefab/UI/Panel/" + name) &&
+           rootIsWindow(name);
 }
 
 // One look: a window opened as a player finds it. `open` opens it and brings it to the state looked at;
@@ -97,6 +149,9 @@ struct Scene {
     std::function<void(const std::function<void()>& frames)> open;  // `frames` runs the screen a while
     int legionJob = ClientConfig::LEGION_JOB_PEOPLE;                // the player's place in a legion
     bool questsPlayed = false;                                      // quests with the progress of battles
+    // When the window has settled beyond what the screen shows changing: its routine has run (a record
+    // page whose steps wait between them shows its exits last).
+    std::function<bool(const engine::GameObject& window)> settled = {};
 };
 
 WindowParams stringParams(std::initializer_list<std::pair<const char*, const char*>> list) {
@@ -300,7 +355,7 @@ void PrintTo(const Scene& scene, std::ostream* out) {
 // Windows opened as their openers open them, and the states of windows a press brings about, that the
 // players' screenshots showed flawed. A scene named as its window replaces the plain opening.
 std::vector<Scene> scenes() {
-    return {
+    std::vector<Scene> list{
         // As the garage's Equipment button opens it.
         {"DeviceWindow+from the garage", "DeviceWindow", [](const auto&) { openDevicesFromTheGarage(); }},
         // The equipment's Refit button: the tank's parts, ammunition and super weapons.
@@ -486,7 +541,8 @@ std::vector<Scene> scenes() {
         {"FightingResultWindow", "FightingResultWindow",
          [](const auto& frames) { look_scenes::openResults(frames, false); }},
         {"FightingResultWindow+record", "FightingResultWindow",
-         [](const auto& frames) { look_scenes::openResults(frames, true); }},
+         [](const auto& frames) { look_scenes::openResults(frames, true); }, ClientConfig::LEGION_JOB_PEOPLE,
+         false, [](const engine::GameObject& w) { return look_scenes::exitsShow(w); }},
         // The equipment windows as the scripts open them: on the gun a new player drives.
         {"PropertyWindow", "PropertyWindow",
          [](const auto&) {
@@ -597,17 +653,19 @@ std::vector<Scene> scenes() {
         {"NoticeMailWindow", "NoticeMailWindow",
          [](const auto& frames) { look_scenes::openNoticeList(frames); }},
     };
+    // The sign-in hub on each of its tabs, as an activity's advert opens it: each tab's pane is a template
+    // of its own, which the hub loads by its path.
+    for (const char* tab :
+         {"signin", "signinday", "lvup", "gold", "newbag", "battlebonus", "collectletters", "cost1"})
+        list.push_back({std::string("SignInBigWindow+") + tab, "SignInBigWindow", [tab](const auto&) {
+                            openWith("SignInBigWindow", stringParams({{"activeid", tab}}));
+                        }});
+    return list;
 }
 
 // Every window template once, with the scenes in place of or beside their windows; LOOK_WINDOWS keeps
 // the windows and scenes it names (a window's name keeps its scenes too).
-std::vector<Scene> chosenScenes() {
-    std::set<std::string> only;
-    if (const char* env = std::getenv("LOOK_WINDOWS")) {
-        std::stringstream list(env);
-        for (std::string name; std::getline(list, name, ',');)
-            if (!name.empty()) only.insert(name);
-    }
+std::vector<Scene> allScenes() {
     const auto special = scenes();
     std::vector<Scene> all;
     for (const auto& entry : std::filesystem::directory_iterator(kLookSample + "/Prefab/UI/Panel")) {
@@ -617,16 +675,97 @@ std::vector<Scene> chosenScenes() {
             all.push_back({name, name, {}});
     }
     all.insert(all.end(), special.begin(), special.end());
-    std::erase_if(all, [&](const Scene& s) {
-        return !only.empty() && !only.contains(s.name) && !only.contains(s.window);
-    });
     std::sort(all.begin(), all.end(), [](const Scene& a, const Scene& b) { return a.name < b.name; });
     return all;
 }
 
+std::vector<Scene> chosenScenes() {
+    std::set<std::string> only;
+    if (const char* env = std::getenv("LOOK_WINDOWS")) {
+        std::stringstream list(env);
+        for (std::string name; std::getline(list, name, ',');)
+            if (!name.empty()) only.insert(name);
+    }
+    auto all = allScenes();
+    std::erase_if(all, [&](const Scene& s) {
+        return !only.empty() && !only.contains(s.name) && !only.contains(s.window);
+    });
+    return all;
+}
+
+// The exception file, read once: a line used by any scene stays used, so that a line for many scenes is
+// judged over all of them once they have run.
+struct SweepExceptions {
+    std::vector<std::string> errors;
+    std::vector<look::Exception> list = look::readExceptionFile(kExceptionFile, errors);
+    std::set<std::string> ran;
+};
+
+SweepExceptions& sweepExceptions() {
+    static SweepExceptions shared;
+    return shared;
+}
+
+// After the scenes: a line whose window part is a pattern, for the sweep's scenes, that matched nothing in
+// any of them (they all ran) was mended or names the wrong window or path.
+class PatternLinesMatchSomething : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::vector<std::string> names;
+        for (const auto& scene : allScenes()) names.push_back(scene.name);
+        auto& shared = sweepExceptions();
+        for (const auto* e : look::patternsMatchingNothing(shared.list, names, shared.ran))
+            ADD_FAILURE() << "line " << e->line << " of " << kExceptionFile
+                          << " matches nothing in the scenes it names any more (delete it): " << e->window
+                          << " | " << e->kind << " | " << e->path;
+    }
+};
+
+[[maybe_unused]] const auto* const patternLines =
+    ::testing::AddGlobalTestEnvironment(new PatternLinesMatchSomething);
+
 class LookSweepTest : public LookWorld {
 protected:
+    void TearDown() override {
+        stopScripts();
+        // The room's state is the process's: the next scene's player is in no battle.
+        RoomCaster::roomState = RoomCaster::RoomState::NONE;
+        LookWorld::TearDown();
+    }
     // The window as a player finds it once it has opened; null when it does not open or closes at once.
+    // What a player sees change: which elements are drawn and how strongly, their texts (a clock's aside:
+    // it ticks for ever), pictures and fills. Pulses and turns do not count, nor positions.
+    static std::size_t stillness() {
+        std::size_t h = 0;
+        const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        static const std::regex clock(R"(\d:\d\d)");
+        for (const auto& batch : engine::ui::UiSystem::current().batches())
+            for (const auto& item : batch.items) {
+                if (!item.visible || !item.graphic || !item.graphic->isActiveAndEnabled()) continue;
+                mix(std::hash<const void*>{}(item.graphic));
+                mix(static_cast<std::size_t>(4 * item.alpha * item.graphic->color().a));
+                if (const auto* t = dynamic_cast<const engine::ui::Text*>(item.graphic)) {
+                    if (!std::regex_search(t->text(), clock)) mix(std::hash<std::string>{}(t->text()));
+                } else if (const auto* i = dynamic_cast<const engine::ui::Image*>(item.graphic)) {
+                    mix(std::hash<std::string>{}(i->sprite()));
+                    mix(static_cast<std::size_t>(50 * i->fillAmount()));
+                }
+            }
+        return h;
+    }
+    // The screen run until it has settled: the window's routines have run (a record page shows its exits
+    // once its figures have counted up), its answers have come and its fades have ended; it has not
+    // changed for a few frames.
+    void settleUntilStill() {
+        std::size_t last = stillness();
+        for (int frames = 0, still = 0; frames < 120 && still < 8; ++frames) {
+            frame(0.05);
+            const std::size_t now = stillness();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+    }
+
     engine::GameObject* show(const Scene& scene) {
         engine::LogCapture log;
         // A second and a half of the screen: openings, answers and fades come to rest.
@@ -642,6 +781,13 @@ protected:
                 UIManager::UIMShowWindow(scene.window, nullptr, request);
             }
             settle();
+            settleUntilStill();
+            for (int frames = 0; scene.settled && frames < 200; ++frames) {
+                const auto* window = UIManager::UIMGetOpened(scene.window);
+                if (!window || scene.settled(*window)) break;
+                frame(0.05);
+            }
+            if (scene.settled) settleUntilStill();
         } catch (const std::exception&) {
         }
         return UIManager::UIMGetOpened(scene.window);
@@ -664,6 +810,13 @@ protected:
                                   << "\n";
                         break;
                     }
+    }
+    // What the sweep finds on a scene's window as `show` leaves it. A window that is not open after its
+    // opening shows a player nothing: a fault, unless a line says why it closes (the notice of pieces
+    // running out, when none does).
+    static std::vector<look::Finding> judged(const Scene& scene, engine::GameObject* window) {
+        if (!window) return {{scene.name, scene.window, "closed", "not open after its opening"}};
+        return look::lookAt(engine::ui::UiSystem::current(), *window, scene.name);
     }
     void closeAll() {
         try {
@@ -690,29 +843,18 @@ protected:
         legionJob = GetParam().legionJob;
         questsPlayed = GetParam().questsPlayed;
     }
-    void TearDown() override {
-        stopScripts();
-        // The room's state is the process's: the next scene's player is in no battle.
-        RoomCaster::roomState = RoomCaster::RoomState::NONE;
-        LookSweepTest::TearDown();
-    }
 };
 
 TEST_P(LookSceneTest, LooksRightToAPlayer) {
     const Scene& scene = GetParam();
-    std::vector<std::string> errors;
-    const auto accepted = look::readExceptionFile(kExceptionFile, errors);
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    auto& shared = sweepExceptions();
+    for (const auto& e : shared.errors) ADD_FAILURE() << e;
+    const auto& accepted = shared.list;
+    shared.ran.insert(scene.name);
 
     engine::GameObject* window = show(scene);
-    if (!window) {
-        // A window that closes at once when nothing is there to show (the expired-equipment notice) or that
-        // stands on another screen (the level loading panel) has nothing to look at here.
-        std::cout << scene.name << ": not open after its opening\n";
-        return;
-    }
-    const auto findings = look::lookAt(engine::ui::UiSystem::current(), *window, scene.name);
-    if (std::getenv("LOOK_DUMP")) dump(*window);
+    const auto findings = judged(scene, window);
+    if (window && std::getenv("LOOK_DUMP")) dump(*window);
     if (const char* shots = std::getenv("LOOK_SHOTS"))
         engine::ui::writeScreenshot(std::string(shots) + "/" + sceneTestName(scene.name) + ".png");
 
@@ -909,6 +1051,28 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
     }
 }
 
+// A scene is judged once its window has settled: the record page once its steps have run and its exits
+// show (they wait a second and more between them), and a window that closes at once is a finding of its
+// own, there to be accepted with its reason.
+TEST_F(LookSweepTest, AWindowIsJudgedOnceSettledAndOneNotOpenAfterItsOpeningIsAFinding) {
+    const auto all = allScenes();
+    const auto scene = [&](const char* name) {
+        return *std::find_if(all.begin(), all.end(), [&](const Scene& s) { return s.name == name; });
+    };
+    const Scene record = scene("FightingResultWindow+record");
+    engine::GameObject* window = show(record);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(look_scenes::exitsShow(*window));
+    closeAll();
+    const Scene notice = scene("EquipOverTimeWindow");
+    const auto found = judged(notice, show(notice));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, "closed");
+    EXPECT_EQ(found[0].path, "EquipOverTimeWindow");
+    std::vector<std::string> errors;
+    EXPECT_NE(look::acceptedBy(look::readExceptionFile(kExceptionFile, errors), found[0]), nullptr);
+}
+
 // A play run's exception for one picture that matches nothing on it is reported, and fails the step
 // under GAME_LOOK_FAIL, as the sweep's own stale entries fail it; one for another picture is not judged.
 TEST_F(LookSweepTest, APlayRunsExceptionThatMatchesNothingOnItsPictureIsReported) {
@@ -937,10 +1101,40 @@ TEST_F(LookSweepTest, APlayRunsExceptionThatMatchesNothingOnItsPictureIsReported
 
 namespace {
 
+// A line whose window part is a pattern is judged once every scene it names has run: one that matched
+// nothing there is reported, as is a pattern that names no scene once all have run; the play runs judge
+// the lines for their pictures ("@").
+TEST(LookExceptionsTest, APatternLineThatMatchedNothingInTheScenesItNamesIsReported) {
+    const std::vector<std::string> scenes{"FormTeamWindow", "FormTeamWindow+invite", "ShopPanel"};
+    struct Case {
+        const char* window;
+        bool used;
+        std::set<std::string> ran;
+        bool reported;
+    };
+    const std::vector<Case> cases{
+        {"FormTeamWindow*", false, {"FormTeamWindow", "FormTeamWindow+invite"}, true},
+        {"FormTeamWindow*", true, {"FormTeamWindow", "FormTeamWindow+invite"}, false},
+        {"FormTeamWindow*", false, {"FormTeamWindow"}, false},
+        {"Gone*", false, {"FormTeamWindow", "FormTeamWindow+invite"}, false},
+        {"Gone*", false, {"FormTeamWindow", "FormTeamWindow+invite", "ShopPanel"}, true},
+        {"ShopPanel@*", false, {"FormTeamWindow", "FormTeamWindow+invite", "ShopPanel"}, false},
+        {"ShopPanel", false, {"ShopPanel"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.used ? " used" : "") + " with " +
+                     std::to_string(c.ran.size()) + " scenes run");
+        game::look::Exception e{c.window, "hidden", "*", "a reason"};
+        e.used = c.used;
+        const std::vector<game::look::Exception> list{e};
+        EXPECT_EQ(game::look::patternsMatchingNothing(list, scenes, c.ran).size(), c.reported ? 1u : 0u);
+    }
+}
+
 TEST(LookExceptionsTest, AnEntryNeedsFourPartsAndAReasonAndItsPatternsMatchRunsOfCharacters) {
     std::istringstream file(
         "# comment\n"
-        "QuestMaxWindow | plain-square | Frame/List/*/Icon | open: issue 90 item 5\n"
+        "QuestMaxWindow | plain-square | Frame/List/*/Icon | an empty slot until its icon comes in\n"
         "* | contrast | */Close/Text | the close cross is drawn on its own yellow plate\n"
         "ShopPanel | spill | Frame |\n"
         "ShopPanel | spill\n");

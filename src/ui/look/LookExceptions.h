@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <fstream>
 #include <istream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,8 @@ namespace game::look {
 // The window is a window's (or a scene's) name as the report prints it; the kind one of the report's
 // kinds; the path the one the report prints, from the window's object down. In each of the three '*'
 // stands for any run of characters ("*", "Frame/List/*/Icon"). The reason says in a line why a player
-// sees nothing wrong there, or, while a screen is being mended, "open: issue N item M". A line without
-// its four parts or with an empty reason is an error; '#' starts a comment line.
+// sees nothing wrong there. A line without its four parts or with an empty reason is an error; '#' starts
+// a comment line.
 struct Exception {
     std::string window, kind, path, reason;
     int line = 0;
@@ -98,6 +100,26 @@ inline std::vector<Exception> readExceptionFile(const std::string& path, std::ve
     auto list = readExceptions(in, lineErrors);
     for (const auto& e : lineErrors) errors.push_back(path + " " + e);
     return list;
+}
+
+// The lines of `list` for the sweep's scenes (no picture part) whose window part is a pattern and that
+// matched no finding, once every scene of `scenes` it matches has run (`ran`); a pattern that matches no
+// scene at all is judged once every scene has run. A line for the play runs' pictures names them ("@").
+inline std::vector<const Exception*> patternsMatchingNothing(const std::vector<Exception>& list,
+                                                             const std::vector<std::string>& scenes,
+                                                             const std::set<std::string>& ran) {
+    const bool everyScene =
+        std::all_of(scenes.begin(), scenes.end(), [&](const std::string& s) { return ran.contains(s); });
+    std::vector<const Exception*> out;
+    for (const auto& e : list) {
+        if (e.used || e.window.find('@') != std::string::npos || e.window.find('*') == std::string::npos)
+            continue;
+        bool any = false, all = true;
+        for (const auto& s : scenes)
+            if (Exception::glob(e.window, s)) any = true, all = all && ran.contains(s);
+        if (any ? all : everyScene) out.push_back(&e);
+    }
+    return out;
 }
 
 inline const Exception* acceptedBy(const std::vector<Exception>& list, const Finding& f) {
