@@ -343,3 +343,31 @@ TEST(PainterTest, OpaqueTranslucentAndClearPixelsComeBackAsDrawn) {
         }
     }
 }
+
+// A turned, tinted sprite of a disc on clear corners draws the disc alone: nothing of the square it is
+// cut from shows at the turned square's edges.
+TEST(PainterTest, ATurnedTintedSpriteLeavesEverythingOutsideItsShapeUntouched) {
+    auto disc = std::make_shared<Texture>();
+    disc->pixels = Bitmap(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(16)) <= 12)
+                disc->pixels.setPixel(x, y, glm::u8vec4(255, 255, 255, 255));
+    const glm::u8vec4 ground(90, 100, 110, 255);
+    for (const float turn : {0.3f, 0.785398f, 2.0f}) {
+        Bitmap out(100, 100);
+        {
+            Painter painter(out, glm::vec4(glm::vec3(ground) / 255.0f, 1));
+            painter.setTurn({50, 50}, turn);
+            painter.image(*disc, {0, 0, 32, 32}, {30, 30, 40, 40}, {1, 0.2f, 0.2f, 0.8f});
+            painter.finish();
+        }
+        // The disc reaches 15 pixels from the centre; one more for the smoothing of its edge.
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(50)) > 16.5f)
+                    ASSERT_EQ(out.pixel(x, y), ground) << "turn " << turn << " at " << x << "," << y;
+        EXPECT_GT(out.pixel(50, 50).r, 200) << "the disc is drawn, tinted red";
+        EXPECT_LT(out.pixel(50, 50).g, 120);
+    }
+}

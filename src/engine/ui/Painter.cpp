@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "engine/ui/CairoSurface.h"
 #include "engine/ui/FontNative.h"
 #include "engine/ui/Sprite.h"
@@ -196,6 +198,31 @@ void Painter::fillCircle(glm::vec2 centre, float radius, glm::vec4 c) {
     cairo_fill(impl_->cr);
 }
 
+namespace {
+
+// The source part multiplied by a colour where the texture covers it, on a surface of its own: drawn
+// there straight and unclipped, no pixel is partly covered, so nothing of the colour stays outside the
+// texture's shape (under a turned clip the edge pixels kept some of it, a faint square).
+CairoSurface tintedCopy(cairo_surface_t* part, const Rect& source, glm::vec4 c) {
+    CairoSurface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                static_cast<int>(std::ceil(source.width)),
+                                                static_cast<int>(std::ceil(source.height))));
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_surface(cr, part, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_paint(cr);
+    // Multiplying filled the transparent parts: keep only where the texture covers.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(cr, part, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return out;
+}
+
+}  // namespace
+
 void Painter::image(const Texture& texture, const Rect& source, const Rect& dest, glm::vec4 c) {
     if (source.empty() || dest.empty() || texture.pixels.width <= 0) return;
     cairo_t* cr = impl_->cr;
@@ -203,33 +230,16 @@ void Painter::image(const Texture& texture, const Rect& source, const Rect& dest
     // sprite never bleed into each other. Texture rows run downwards.
     CairoSurface part(cairo_surface_create_for_rectangle(
         nativeOf(texture), source.x, texture.pixels.height - source.yMax(), source.width, source.height));
+    const bool tinted = c.r < 1 || c.g < 1 || c.b < 1;
+    if (tinted) part = tintedCopy(part.get(), source, c);
     cairo_save(cr);
     cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
     cairo_clip(cr);
     cairo_translate(cr, dest.x, dest.y + dest.height);
     cairo_scale(cr, dest.width / source.width, -dest.height / source.height);
-    auto useTexture = [&] {
-        cairo_set_source_surface(cr, part.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    };
-    const bool tinted = c.r < 1 || c.g < 1 || c.b < 1;
-    if (tinted) {
-        cairo_push_group(cr);
-        useTexture();
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        cairo_paint(cr);
-        // Multiplying filled the transparent parts: keep only where the texture covers.
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        useTexture();
-        cairo_paint(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    } else {
-        useTexture();
-    }
+    cairo_set_source_surface(cr, part.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr, c.a);
     cairo_restore(cr);
 }
