@@ -152,7 +152,11 @@ struct Scene {
     // When the window has settled beyond what the screen shows changing: its routine has run (a record
     // page whose steps wait between them shows its exits last).
     std::function<bool(const engine::GameObject& window)> settled = {};
+    bool garage = false;  // the garage level stands behind the window, as behind every garage window
 };
+
+// The windows that stand over the garage with a view of its tank (their middle is clear, or a model view).
+const std::set<std::string> kOverTheGarage{"GaragePanel", "DeviceWindow", "VisitMaxWindow"};
 
 WindowParams stringParams(std::initializer_list<std::pair<const char*, const char*>> list) {
     WindowParams params;
@@ -675,6 +679,7 @@ std::vector<Scene> allScenes() {
             all.push_back({name, name, {}});
     }
     all.insert(all.end(), special.begin(), special.end());
+    for (auto& scene : all) scene.garage = kOverTheGarage.contains(scene.window);
     std::sort(all.begin(), all.end(), [](const Scene& a, const Scene& b) { return a.name < b.name; });
     return all;
 }
@@ -773,6 +778,7 @@ protected:
             for (int i = 0; i < 30; ++i) frame(0.05);
         };
         try {
+            if (scene.garage) buildGarage();
             startScriptsWithActivities();
             if (scene.open) {
                 scene.open(settle);
@@ -1071,6 +1077,36 @@ TEST_F(LookSweepTest, AWindowIsJudgedOnceSettledAndOneNotOpenAfterItsOpeningIsAF
     EXPECT_EQ(found[0].path, "EquipOverTimeWindow");
     std::vector<std::string> errors;
     EXPECT_NE(look::acceptedBy(look::readExceptionFile(kExceptionFile, errors), found[0]), nullptr);
+}
+
+// The scenes hold what a battle or the server gives: the result's kills are the other side's deaths and
+// the players come from several countries; the windows over the garage show its tank in their model
+// view, not the black of an empty screen.
+TEST_F(LookSweepTest, TheScenesShowWhatABattleAndTheGarageGive) {
+    look_scenes::finishBattle();
+    std::map<std::int32_t, int> kills, deaths;
+    std::set<std::string> countries;
+    for (const auto& [id, user] : RoomTeam::of(Player::current())->room.users.entries()) {
+        kills[user->teamid()] += user->kill();
+        deaths[user->teamid()] += user->killed();
+        countries.insert(user->country());
+    }
+    EXPECT_EQ(kills[1], deaths[2]);
+    EXPECT_EQ(kills[2], deaths[1]);
+    EXPECT_GE(countries.size(), 3u);
+    RoomCaster::roomState = RoomCaster::RoomState::NONE;
+
+    const auto all = allScenes();
+    const Scene devices = *std::find_if(
+        all.begin(), all.end(), [](const Scene& s) { return s.name == "DeviceWindow+from the garage"; });
+    engine::GameObject* window = show(devices);
+    ASSERT_NE(window, nullptr);
+    const auto* view = dynamic_cast<const engine::ui::RectTransform*>(window->transform()->Find("ModelView"));
+    ASSERT_NE(view, nullptr);
+    const glm::vec2 centre = view->screenRect().center();
+    const auto shot = engine::ui::renderScreen();
+    const auto pixel = shot.pixel(static_cast<int>(centre.x), shot.height - 1 - static_cast<int>(centre.y));
+    EXPECT_GT(pixel.r + pixel.g + pixel.b, 120) << "the model view shows the empty screen's black";
 }
 
 // A play run's exception for one picture that matches nothing on it is reported, and fails the step

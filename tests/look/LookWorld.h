@@ -13,9 +13,13 @@
 #include "EnterGameSnapshot.h"
 #include "LegionSeeds.h"
 #include "SocialSeeds.h"
+#include "battle/tanks/TankBattleEntities.h"
+#include "battle/tanks/entity/EntityManager.h"
 #include "core/ClientConfig.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleManifest.h"
+#include "engine/SceneDocument.h"
+#include "engine/render/TopDownView.h"
 #include "engine/ui/Sprite.h"
 #include "net/Account.h"
 #include "net/Player.h"
@@ -26,6 +30,7 @@
 #include "resources/LanguageTexts.h"
 #include "screens/SocialScreenFixture.h"
 #include "services/ModuleServices.h"
+#include "startup/CompositionRoot.h"
 #include "support/FolderLocator.h"
 #include "support/SampleBundleLayout.h"
 #include "support/TempDir.h"
@@ -151,6 +156,24 @@ protected:
         response.set_data(std::make_shared<protocol::LegionInfoResponse::Data>());
         response.data()->set_legion(record);
         receive(2, protocol::Commands::MSG_LEGION_INFO, response);
+    }
+
+    // The garage behind the windows, as the garage level stands under them on a player's screen: its
+    // ground seen from above as the client draws it, and the player's tank on its stand, which the
+    // windows' model views show.
+    void buildGarage() {
+        const std::string file = std::string(GAME_SOURCE_DIR) + "/assets/sample/scenes/" +
+                                 ClientConfig::LEVEL_KEY_GARAGE + ".json";
+        engine::SceneDocument::loadScene(file)
+            .build(nullptr, engine::SceneDocument::Unknown::Placeholder)
+            .activate();
+        styleTopDownView(engine::TopDownView::of(*world));
+        if (!EntityManager::instance()) world->createObject("EntityRoot")->AddComponent<EntityManager>();
+        TankBattleEntities entities;
+        entities.plyEnterGarage();
+        frame();
+        if (auto* root = engine::GameObject::Find("TankRoot"))
+            entities.placePlayerAvatarUnder(*root->transform());
     }
 
     // Every bundle of the sample's layout that holds pictures, with all of them, loaded together.
