@@ -367,6 +367,22 @@ def change_arrow(direction):
     return paint
 
 
+def map_marker(colour, shape, rim=(20, 24, 28, 255)):
+    """A tank's or a pick-up's marker on the minimap: its colour inside a rim, as a dot, a diamond or the own
+    tank's arrow, which stands on the map point near its base (no rim there)."""
+    def paint(size=16):
+        c = size / 2
+        if shape == "arrow":
+            def arrow(top, half):
+                return lambda x, y: top <= y and abs(x - c) <= (y - top) / (size - top) * half
+            return draw(size, size, [(arrow(0.5, c - 0.5), rim), (arrow(2.8, c - 1.9), colour)])
+        if shape == "diamond":
+            return draw(size, size, [(lambda x, y: abs(x - c) + abs(y - c) <= c, rim),
+                                     (lambda x, y: abs(x - c) + abs(y - c) <= c - 1.4, colour)])
+        return draw(size, size, [(circle(c, c, c - 0.5), rim), (circle(c, c, c - 2), colour)])
+    return paint
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -412,6 +428,11 @@ PICTURES = {
     # The marks of a property's change in the level-up lists: a gain and a loss.
     "UI/Common/ui_arrow_up.png": (24, 24, change_arrow("up")),
     "UI/Common/ui_arrow_down.png": (24, 24, change_arrow("down")),
+    # The minimap's markers: the own tank, an ally, an enemy and a pick-up.
+    "UI/MiniMap/own.png": (16, 16, map_marker((40, 230, 60, 255), "arrow")),
+    "UI/MiniMap/team.png": (16, 16, map_marker((40, 120, 255, 255), "dot")),
+    "UI/MiniMap/enemy.png": (16, 16, map_marker((240, 40, 40, 255), "dot")),
+    "UI/MiniMap/pickup.png": (8, 8, map_marker((250, 210, 30, 255), "diamond")),
 }
 
 if __name__ == "__main__":

@@ -144,9 +144,9 @@ std::vector<double> deadTimes(const std::string& output, const std::string& id) 
 }
 
 // A free-for-all against one computer tank, as a player meets it: the computer tank's plate falls with
-// its health and is not drawn while the camera turns its back to it; killed, the computer tank comes
-// back at the room's respawn time (5 s) and so does the player, killed by it, with no revive asked or
-// paid, and the computer tank is there to fight until the end.
+// its health and, while the camera turns its back to it, stands on the bottom edge with the down arrow;
+// killed, the computer tank comes back at the room's respawn time (5 s) and so does the player, killed by
+// it, with no revive asked or paid, and the computer tank is there to fight until the end.
 TEST(EndOfBattleRun, AFreeForAllAgainstAComputerTankKeepsAnEnemyToTheEnd) {
     AloneRun alone;
     playAlone({"--new-guide", "1", "--room-size", "1", "--room-bots", "1", "--robot-health", "600",

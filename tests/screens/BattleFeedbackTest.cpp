@@ -64,6 +64,40 @@ TEST_F(BattleFeedbackTest, ADamageNumberAtTheScreensEdgeStaysOnTheScreen) {
     }
 }
 
+// A hit number, taken from the pool as the notice layer takes it, stands over the tank it hit, as the
+// main camera sees the tank's hit point (a little to its side and above): through the layout pass that
+// places a new copy, and the next one that a change of a text brings.
+TEST_F(BattleFeedbackTest, ADamageNumberStandsWhereTheCameraSeesTheHitTank) {
+    auto* eye = world->createObject("Main Camera");
+    eye->setTag(engine::Camera::MainCameraTag);
+    eye->transform()->setPosition({0, 3, -8});
+    const engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    engine::ui::RectTransform* layer = screenLayer(*world);
+    auto* templates = world->createObject("Templates", layer);
+    templates->AddComponent<engine::ui::RectTransform>()->setSizeDelta({0, 0});
+    auto* templ = world->createObject("DamagePop", templates->transform());
+    auto* trect = templ->AddComponent<engine::ui::RectTransform>();
+    trect->setSizeDelta({160, 40});
+    auto* tpop = templ->AddComponent<DamagePop>();
+    auto* tlabel = world->createObject("Label", templ->transform())->AddComponent<engine::ui::Text>();
+    tlabel->gameObject()->AddComponent<engine::ui::RectTransform>()->setSizeDelta({160, 40});
+    tpop->damageLabel = tlabel;
+    templ->SetActive(false);
+    frame();
+    auto* pop = ObjectCachePool::instance()->ocpNew<DamagePop>("DamagePop", templ, layer, glm::vec3(0.0f));
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(pop->transform());
+    auto* label = pop->damageLabel.get();
+    for (const glm::vec3 hit : {glm::vec3(-3, 1, 12), glm::vec3(4, 1, 30)}) {
+        pop->dmpSetDamage(hit, 120, false);
+        frame();
+        label->setText("-121");  // lays the canvas out again
+        frame();
+        const glm::vec3 seen = camera->WorldToScreenPoint(hit);
+        EXPECT_NEAR(rect->screenRect().center().x, seen.x, 50.5f) << hit.x;
+        EXPECT_NEAR(rect->screenRect().center().y, seen.y + 5, 5.5f) << hit.x;
+    }
+}
+
 TEST_F(BattleFeedbackTest, AKillRewardShowsOnlyItsCountsAboveZero) {
     auto* pop = world->createObject("KillPopMsg")->AddComponent<KillPopMsg>();
     pop->ExpObj = world->createObject("Exp", pop->transform());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenLayer.h"
+#include "battle/flow/cameras/CameraSmoothFollow.h"
 #include "battle_tanks/BuffTestWorld.h"
 #include "core/CoreTypes.h"
 #include "core/GameEvents.h"
@@ -35,6 +36,10 @@ protected:
         p->nameObj = world->createObject("Name", obj->transform())->AddComponent<engine::ui::Text>();
         p->HpFront = world->createObject("HpFront", obj->transform())->AddComponent<engine::ui::Image>();
         p->revengeImg = world->createObject("Revenge", obj->transform())->AddComponent<engine::ui::Image>();
+        for (auto* arrow : {&p->leftArrow, &p->rightArrow, &p->downArrow}) {
+            *arrow = world->createObject("Arrow", obj->transform());
+            (*arrow)->SetActive(false);
+        }
         return p;
     }
     template <class... A>
@@ -122,33 +127,71 @@ TEST_F(UserPortraitTest, APlateFollowsItsTanksProjectionThroughTheLayoutPass) {
     }
 }
 
-// A plate is drawn only while its tank lies in front of the camera, whichever way the own turret faces:
-// a tank behind the camera is neither mirrored onto the screen nor pinned to its bottom edge.
-TEST_F(UserPortraitTest, APlateIsNotDrawnWhileItsTankIsBehindTheCamera) {
+// The battle camera as a battle places it: behind and above the own tank's camera point at the
+// arena's distance and height, turned by its own yaw, while the turret follows at its own pace. A tank
+// behind the turret, or ahead of it but behind the camera, shows the down arrow on the bottom edge: the
+// plate keeps its distance from the centre line as it passes behind, then slides with the tank's
+// offset to the side, never beyond the half width; back in front it is over its tank again.
+TEST_F(UserPortraitTest, ATankBehindShowsTheDownArrowOnTheBottomEdgeAndSlidesWithItsOffset) {
     auto* eye = world->createObject("Main Camera");
     eye->setTag(engine::Camera::MainCameraTag);
-    eye->transform()->setPosition({0, 3, -8});
-    eye->AddComponent<engine::Camera>();
+    const engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    auto* follow = eye->AddComponent<CameraSmoothFollow>();
+    follow->cameraDistance = 7;
+    follow->cameraHeight = 2.5f;
+    auto* point = world->createObject("CameraPoint", own->transform());
+    point->transform()->setLocalPosition({0, 0.5f, 0});
+    follow->csfInit(point, 0);
+    engine::Transform* turret = own->fireHandle->transform();
     TankAvatar* foe = tank(2001, 2);
     UserPortrait* p = plate(2001);
     p->transform()->SetParent(screenLayer(*world), false);
     p->screenSize = {1280, 720};
     p->halfScreen = p->screenSize / 2.0f;
-    p->uptInit(2001, own->transform(), "Foe", "", 2, 1);
+    p->moveSpeed = 1000;  // no easing: each frame's place is exact
+    p->uptInit(2001, turret, "Foe", "", 2, 1);
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(p->transform());
+    const auto yaw = [](float degrees) { return glm::quat(glm::radians(glm::vec3(0, degrees, 0))); };
+
+    enum class Seen { OverItsTank, Behind };
     struct Case {
-        float turretYaw;
+        float cameraYaw, turretYaw;
         glm::vec3 foe;
-        bool drawn;
+        Seen seen;
+        // Behind: the plate's place from the centre line in parts of its distance as it passed behind
+        // (right of the centre when the tank is on the turret's right), at most the half width.
+        float plateX;
     };
+    constexpr float kFar = 1e6f;
+    float passedAt = 0;
     for (const Case c :
-         {Case{0, {0, 0, 20}, true}, Case{0, {0, 0, -20}, false}, Case{180, {0, 0, -20}, false},
-          Case{180, {0, 0, 20}, true}, Case{0, {2, 0, 12}, true}}) {
-        own->transform()->setRotation(glm::quat(glm::radians(glm::vec3(0, c.turretYaw, 0))));
+         {Case{0, 0, {3, 0, 20}, Seen::OverItsTank, 0},
+          Case{180, 0, {3, 0, 20}, Seen::Behind, 1},  // ahead of the turret, behind the camera
+          Case{180, 180, {3, 0, 20}, Seen::Behind, -1}, Case{180, 180, {6, 0, 20}, Seen::Behind, -2},
+          Case{180, 180, {900, 0, 20}, Seen::Behind, -kFar}, Case{0, 0, {3, 0, 20}, Seen::OverItsTank, 0}}) {
+        follow->lastQuaternion = yaw(c.cameraYaw);
+        for (int i = 0; i < 200; ++i) follow->followStep(0.02f);
+        turret->setRotation(yaw(c.turretYaw));
         foe->transform()->setPosition(c.foe);
         frame();
-        EXPECT_EQ(p->transform()->localScale(), glm::vec3(c.drawn ? 1.0f : 0.0f))
-            << c.turretYaw << " " << c.foe.z;
+        frame();  // the canvas laid out once the plate has moved
+        const std::string at =
+            std::to_string(c.cameraYaw) + "/" + std::to_string(c.turretYaw) + " x " + std::to_string(c.foe.x);
+        EXPECT_EQ(p->downArrow->activeSelf(), c.seen == Seen::Behind) << at;
+        EXPECT_EQ(p->transform()->localScale(), glm::vec3(1.0f)) << at;
+        const glm::vec3 l = rect->localPosition();
+        if (c.seen == Seen::OverItsTank) {
+            const glm::vec3 seen = camera->WorldToScreenPoint(foe->getHpPoint());
+            EXPECT_NEAR(rect->screenRect().center().x, seen.x, 0.5f) << at;
+            EXPECT_NEAR(rect->screenRect().center().y, seen.y, 0.5f) << at;
+            passedAt = std::fabs(l.x);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(l.y, -360) << at;
+        EXPECT_NEAR(l.x, std::copysign(std::min(640.0f, passedAt * std::fabs(c.plateX)), c.plateX), 0.5f)
+            << at;
     }
+    EXPECT_GT(passedAt, 10);
 }
 
 // Markup typed into a name or a legion's name shows on the plate as typed, and in the kill feed as text.

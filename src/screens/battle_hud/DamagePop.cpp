@@ -54,6 +54,14 @@ void DamagePop::dmpSetDamage(const glm::vec3& position, int damage, bool critica
         at.y = std::clamp(at.y, -room.y, room.y);
     }
     own->setLocalPosition(at);
+    // A number just taken from the pool is placed by the next layout pass from its anchors: its offset
+    // from them holds the place.
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(own); rect && area) {
+        const engine::ui::Rect& room = area->rect();
+        const glm::vec2 lo = room.min() + rect->anchorMin() * room.size();
+        const glm::vec2 hi = room.min() + rect->anchorMax() * room.size();
+        rect->setAnchoredPosition(glm::vec2(at) - (lo + (hi - lo) * rect->pivot()));
+    }
     if (auto* animator = animatorObj.get()) animator->Play("DamagePop");
 }
 

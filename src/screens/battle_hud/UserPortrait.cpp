@@ -206,13 +206,6 @@ void UserPortrait::Update() {
     place(true);
 }
 
-void UserPortrait::draw(engine::ui::RectTransform* rect, bool on) {
-    if (on == drawn_) return;
-    drawn_ = on;
-    if (!on) drawnScale_ = rect->localScale();
-    rect->setLocalScale(on ? drawnScale_ : glm::vec3(0.0f));
-}
-
 void UserPortrait::place(bool ease) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(transform());
     EntityManager* entities = EntityManager::instance();
@@ -228,10 +221,6 @@ void UserPortrait::place(bool ease) {
     const float top = halfScreen.y - half.y, bottom = half.y - halfScreen.y;
     const glm::vec3 h = target->getHpPoint();
     const engine::Camera* camera = engine::Camera::main();
-    // A tank behind the camera has no place on the screen: its plate is not drawn, rather than put where
-    // the projection mirrors it or pinned over the own gauges at the bottom edge.
-    draw(rect, !camera || camera->WorldToViewportPoint(h).z > 0);
-    if (!drawn_) return;
     const glm::vec3 turret = playerTrans->position();
     const glm::vec3 d{h.x - turret.x, 0, h.z - turret.z};
     const auto& seen = AreaViewHelper::userInViews();
@@ -241,7 +230,9 @@ void UserPortrait::place(bool ease) {
         setActive(container, inView);
     }
     const glm::vec3 f = playerTrans->forward();
-    const bool ahead = glm::dot(f, h - turret) > 0;
+    // A tank ahead of the turret but behind the camera (the camera turns before the turret follows) has
+    // no place on the screen: the projection would mirror it, so it is placed as a tank behind.
+    const bool ahead = glm::dot(f, h - turret) > 0 && (!camera || camera->WorldToViewportPoint(h).z > 0);
     const float side = glm::cross(f, h - turret).y;
     const float step =
         std::min(1.0f, moveSpeed * static_cast<float>(engine::Engine::current().clock().deltaTime()));

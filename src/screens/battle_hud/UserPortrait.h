@@ -20,7 +20,6 @@ class Transform;
 namespace ui {
 class CanvasGroup;
 class Image;
-class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -88,13 +87,9 @@ private:
     void revive();
     void fallen();
     void place(bool ease);
-    // Draws the plate or not (a zero scale), keeping its scale for the next time it is drawn.
-    void draw(engine::ui::RectTransform* rect, bool on);
     void listen(bool on);
 
     bool listening_ = false;
-    bool drawn_ = true;
-    glm::vec3 drawnScale_{1.0f};
     bool containerShown_ = true;
     Callback<std::int64_t, std::int64_t, std::int32_t, std::int32_t, bool> damage_;
     Callback<std::int64_t> born_;
