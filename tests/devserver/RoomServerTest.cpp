@@ -487,12 +487,21 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
         EXPECT_EQ(user->lv(), 6);
         EXPECT_EQ(user->exp(), 200);
     }
+    // The winner's free draw of the win reward ("r_win": 500 experience or 1000 dollars) is announced
+    // with it as received and paid before the winner's record is pushed.
+    const auto win = await<BattleWinRewardNotice>(a, C::MSG_BATTLE_WIN_REWARD);
+    ASSERT_TRUE(win && win->reward());
+    EXPECT_EQ(win->reward()->id(), "r_win");
+    ASSERT_EQ(win->reward()->receives().size(), 1u);
+    const bool drewExp = win->reward()->receives()[0] == "exp_500_0_0";
+    EXPECT_TRUE(drewExp || win->reward()->receives()[0] == "dollar_1000_0_0") << win->reward()->receives()[0];
+    const std::int64_t expOfA = drewExp ? 700 : 200, dollarOfA = drewExp ? 21000 : 22000;
     const auto changedA = await<RoomUserDataChangeResponse>(a, C::MSG_ROOM_USER_DATA_CHANGE);
     ASSERT_TRUE(changedA && changedA->responseBase()->change() && changedA->responseBase()->change()->user());
-    // 1200 and the battle's 500 pass level 5's need of 1500: level 6 with 200.
-    EXPECT_EQ(changedA->responseBase()->change()->user()->exp(), 200);
+    // 1200 and the battle's 500 pass level 5's need of 1500: level 6 with 200, and the draw.
+    EXPECT_EQ(changedA->responseBase()->change()->user()->exp(), expOfA);
     EXPECT_EQ(changedA->responseBase()->change()->user()->lv(), 6);
-    EXPECT_EQ(changedA->responseBase()->change()->user()->dollar(), 21000);
+    EXPECT_EQ(changedA->responseBase()->change()->user()->dollar(), dollarOfA);
     const auto changedB = await<RoomUserDataChangeResponse>(b, C::MSG_ROOM_USER_DATA_CHANGE);
     ASSERT_TRUE(changedB && changedB->responseBase()->change());
     EXPECT_EQ(changedB->responseBase()->change()->user()->exp(), 200);
@@ -519,13 +528,11 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
         const EnterGameSnapshot snapshot(DEVSERVER_GAME_DATA);
         AccountStore reread(state.str());
         PlayerStates restarted(reread, snapshot);
-        EXPECT_EQ(restarted.get(a.id)->user()->exp(), 200);
+        EXPECT_EQ(restarted.get(a.id)->user()->exp(), expOfA);
         EXPECT_EQ(restarted.get(a.id)->user()->lv(), 6);
-        EXPECT_EQ(restarted.get(a.id)->user()->dollar(), 21000);
+        EXPECT_EQ(restarted.get(a.id)->user()->dollar(), dollarOfA);
     }
-    const auto win = await<BattleWinRewardNotice>(a, C::MSG_BATTLE_WIN_REWARD);
-    ASSERT_TRUE(win && win->reward());
-    EXPECT_EQ(win->reward()->id(), "r_win");
+    expectNone(b, L::Logic, {C::MSG_BATTLE_WIN_REWARD});  // b lost
     a.send(L::Logic, C::MSG_ROOM_OVER_RESULT, result);
     EXPECT_EQ(await<RoomOverBroadcast>(a, C::MSG_ROOM_OVER)->roomid(), roomId);
 
@@ -549,7 +556,7 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
     EXPECT_FALSE(pick(b, 4)->change());
     expectNone(a, L::Logic, {C::MSG_ROOM_GET_OVER_REWARD_BROADCAST});
 
-    // The win reward: the next entry for "battle.win.cost1"[0] = 10 crystals.
+    // The win reward: the entry not drawn yet for "battle.win.cost1"[0] = 10 crystals.
     const auto buy = [&](LoopbackPlayer& p, std::int32_t type) {
         GetBattleWinRewardRequest request;
         auto params = std::make_shared<GetBattleWinRewardRequest::Params>();
@@ -568,9 +575,13 @@ TEST_F(RoomServerTest, TheEndRewardsTheWinnersAndItsResultCardsAndWinRewardArePa
     const auto bought = buy(a, 0);
     ASSERT_EQ(bought->responseBase()->code(), OverRewards::kOk);
     ASSERT_TRUE(bought->data() && bought->data()->reward());
-    EXPECT_EQ(bought->data()->reward()->receives(), std::vector<std::string>{"exp_500_0_0"});
+    const std::vector<std::string> both = drewExp
+                                              ? std::vector<std::string>{"exp_500_0_0", "dollar_1000_0_0"}
+                                              : std::vector<std::string>{"dollar_1000_0_0", "exp_500_0_0"};
+    EXPECT_EQ(bought->data()->reward()->receives(), both);
     EXPECT_EQ(bought->responseBase()->change()->user()->crystal(), 490);
     EXPECT_EQ(bought->responseBase()->change()->user()->exp(), 700);
+    EXPECT_EQ(bought->responseBase()->change()->user()->dollar(), 22000);
     EXPECT_EQ(buy(a, 1)->responseBase()->code(), OverRewards::kNothingLeft);  // take-all only as the first
 }
 

@@ -41,11 +41,34 @@ void OverRewards::ended(std::int64_t account, const std::string& roomId) {
 
 void OverRewards::won(DevServer& server, std::int64_t account) {
     WinReward& reward = pending_[account] = WinReward{rules_.reward(kWinReward), 0, 0};
+    // The first draw is free: an entry drawn at random is paid at once and leads the received ones;
+    // the bought draws take the others in order.
+    const auto state = states_.get(account);
+    if (state && state->user() && !reward.entries.empty()) {
+        const auto drawn = randombytes_uniform(static_cast<std::uint32_t>(reward.entries.size()));
+        std::swap(reward.entries.front(), reward.entries[drawn]);
+        const RewardEntry& first = reward.entries.front();
+        User& user = *state->user();
+        const std::int64_t before = figure(user, first.kind);
+        grant(user, first);
+        logLine("battle-win draw for " + std::to_string(account) + ": " + first.kind + " " +
+                std::to_string(first.count) + " free, " + first.kind + " " + std::to_string(before) + " -> " +
+                std::to_string(figure(user, first.kind)));
+        states_.save(account);
+        reward.received = 1;
+    }
     BattleWinRewardNotice notice;
     notice.set_reward(record(reward));
     const std::int64_t netId = logins_.logicSessionOf(account);
     if (const Session* session = netId ? server.session(netId) : nullptr)
         sendTo(server, *session, Commands::MSG_BATTLE_WIN_REWARD, notice);
+}
+
+std::int64_t OverRewards::figure(const User& user, const std::string& kind) {
+    if (kind == "exp") return user.exp();
+    if (kind == "dollar") return user.dollar();
+    if (kind == "crystal") return user.crystal();
+    return 0;
 }
 
 void OverRewards::grant(User& user, const RewardEntry& entry) {

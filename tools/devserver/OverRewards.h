@@ -38,7 +38,7 @@ public:
     OverRewards(PlayerStates& states, const LoginServers& logins, const BattleRules& rules,
                 RoomServer& rooms);
     void install(DevServer& server);
-    // A team-battle win: the battle-win reward waits for the player and is announced (1515).
+    // A team-battle win: its free draw is paid and announced (1515); the rest waits for purchases.
     void won(DevServer& server, std::int64_t account);
     // A room has ended with this player in it: its card can be picked.
     void ended(std::int64_t account, const std::string& roomId);
@@ -54,6 +54,8 @@ private:
     void buy(DevServer& server, const Session& session, const DecodedFrame& frame);
     // Adds an entry to the player; kinds other than exp and the currencies change nothing.
     static void grant(game::protocol::User& user, const RewardEntry& entry);
+    // What the player holds of a kind that `grant` pays; 0 for the others.
+    static std::int64_t figure(const game::protocol::User& user, const std::string& kind);
     static std::shared_ptr<game::protocol::BattleWinReward> record(const WinReward& reward);
 
     PlayerStates& states_;

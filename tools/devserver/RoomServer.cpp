@@ -638,8 +638,9 @@ void RoomServer::end(DevServer& server, BattleRoom& room) {
         rewards_->ended(id, room.id());
         const bool won = result->winteam() != 0 && member->side == result->winteam();
         const bool questsCounted = battleEnded_ && battleEnded_(id, won, member->kills);
-        if (!pushUser(server, id, questsCounted)) continue;
+        // A won team battle's free draw is paid first, so the pushed record carries it.
         if (room.row().battletype == "TEAM_BATLE" && won) rewards_->won(server, id);
+        pushUser(server, id, questsCounted);
     }
 }
 
