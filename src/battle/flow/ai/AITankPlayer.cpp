@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "base/Services.h"
 #include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/FSMCaster.h"
@@ -17,6 +19,7 @@
 #include "battle/flow/ai/AITankShared.h"
 #include "battle/flow/ai/PoseReading.h"
 #include "battle/tanks/chassis/ChassisController.h"
+#include "battle/tanks/entity/TankHull.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "core/ClientConfig.h"
@@ -49,6 +52,8 @@ namespace {
 
 constexpr int kTurretPart = 1;
 constexpr int kChassisPart = 2;
+// Farther than any physics step drives a tank.
+constexpr float kLongestDriveStep = 1.0f;
 
 const char* const kConditions[] = {"FSM_CONDITION_HP",          "FSM_CONDITION_DEAD",
                                    "FSM_CONDITION_DISTANCE",    "FSM_CONDITION_BEHIT",
@@ -273,7 +278,11 @@ void AITankPlayer::tnkPhysicsStep() {
     const float dt = static_cast<float>(engine::Clock::main().deltaTime());
     if (fsmCaster_ && !fsmConditionFuncs_.empty() && engine::Clock::main().frameCount() % 10 == 0)
         fsmCaster_->fsmCheck();
-    if (isDead || !mAIEnable || !turretControl || !chassisControl) return;
+    if (isDead || !mAIEnable || !turretControl || !chassisControl) {
+        lastDriven_.reset();
+        return;
+    }
+    keepOutOfTanks();
     if (canControl_) {
         if (!targetTrans || !canLockByPlayer(curTargetAvt.get(), false)) {
             aiSearchTarget(false);
@@ -289,6 +298,13 @@ void AITankPlayer::tnkPhysicsStep() {
         attemptSetTargetSafe(curTargetAvt.get());
     }
     syncMovement();
+}
+
+void AITankPlayer::keepOutOfTanks() {
+    // A rebirth or a reset puts the tank elsewhere at once: that is no drive.
+    if (lastDriven_ && glm::distance(lastDriven_->position, transform()->position()) < kLongestDriveStep)
+        TankHull::keepOut(*this, *lastDriven_);
+    lastDriven_ = TankHull::Pose::of(*transform());
 }
 
 void AITankPlayer::tnkPhysicsState(bool canControl) {
