@@ -23,7 +23,7 @@ Probes probe(const Drawn& drawn, const Lettered& t) {
     for (const auto& s : drawn.shown())
         if (auto* text = dynamic_cast<Text*>(s.item->graphic); text && s.seen.overlaps(t.all))
             saved.push_back({text, {text->color(), text->tint()}});
-    auto* own = const_cast<Text*>(t.text);
+    auto* own = dynamic_cast<Text*>(t.s->item->graphic);
     saved.push_back({own, {own->color(), own->tint()}});
     for (auto& [text, colours] : saved) text->setColor({glm::vec3(colours.first), 0});
     const glm::vec4 colour = saved.back().second.first, tint = saved.back().second.second;
@@ -91,6 +91,7 @@ LetterLook covered(const Drawn& drawn, const Probes& p, const Ink& letter, const
         const float d = strongest(p.white.colour(x, y) - p.black.colour(x, y));
         if (d > through) through = d, best = {x, y};
     });
+    if (through < 0) return look;  // too small a box to sample
     const float lit = strongest(letter.lit);
     // A letter tagged black tells nothing through the probes: it is taken as let through whole.
     through = lit < 0.15f ? 1.0f : std::clamp(through / (a * lit), 0.0f, 1.0f);

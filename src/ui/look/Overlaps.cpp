@@ -54,8 +54,8 @@ void picturesOverTexts(const Drawn& drawn, Findings& out) {
 // The share of what `under` draws that `over` changes: `under`'s own pixels are where the screen without
 // `over` differs from the screen without either.
 float coveredShare(const Drawn& drawn, const Shown& under, const Shown& over) {
-    auto* a = const_cast<engine::ui::Graphic*>(under.item->graphic);
-    auto* b = const_cast<engine::ui::Graphic*>(over.item->graphic);
+    engine::ui::Graphic* a = under.item->graphic;
+    engine::ui::Graphic* b = over.item->graphic;
     const glm::vec4 ca = a->color(), cb = b->color();
     b->setColor({glm::vec3(cb), 0});
     const Region without = drawn.drawAgain(under.seen);
