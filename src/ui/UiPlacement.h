@@ -11,5 +11,8 @@ namespace game {
 // same amount (the layout derives the local position from it); other transforms just move.
 void placeLocal(engine::Transform& transform, const glm::vec3& localPosition);
 void placeWorld(engine::Transform& transform, const glm::vec3& position);
+// Moves a UI object under `parent` where it stands on the screen: for a rectangle, where its anchors put
+// it, also while it has not been laid out (hidden since its window opened).
+void reparentKeepingPlace(engine::Transform& transform, engine::Transform& parent);
 
 }  // namespace game

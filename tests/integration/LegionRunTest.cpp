@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ClientRunFixture.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
@@ -8,12 +10,16 @@
 #include "devserver/LoopbackPlayer.h"
 #include "engine/Application.h"
 #include "engine/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "protocol/account_items/enter_game.h"
 #include "protocol/account_items/login.h"
 #include "protocol/legion/legion_broadcasts.h"
 #include "protocol/legion/legion_records.h"
 #include "protocol/legion/legion_requests.h"
+#include "resources/LanguageTexts.h"
 #include "screens/legion/LegionBattleItem.h"
 #include "screens/legion/LegionMaxWindow.h"
 #include "screens/legion/LegionMemberItem.h"
@@ -55,15 +61,17 @@ protected:
             << "no " << static_cast<int>(cmd);
         return bytes ? protocol::ProtocolSerializerTable::DeserializeData<Message>(*bytes) : nullptr;
     }
-    // The peer through the login and logic servers: a new guest without a name, or the named account.
-    void peerLogIn(const DevServerProcess& server, const std::string& name) {
+    // The peer through the login and logic servers: a new guest of the device without a name, or the
+    // named account.
+    void peerLogIn(const DevServerProcess& server, const std::string& name,
+                   const std::string& device = "peer-device") {
         peer.connect(L::Login, server.login);
         ASSERT_TRUE(pumpBoth([&] { return peer.up(L::Login); }));
         protocol::LoginRequest login;
         login.set_params(std::make_shared<protocol::LoginRequest::Params>());
         login.params()->set_username(name);
         login.params()->set_passwd(std::string(kPeerSecret));
-        login.params()->set_deviceid(std::string("peer-device"));
+        login.params()->set_deviceid(device);
         peer.request(L::Login, C::MSG_LOGIN, login);
         const auto token = awaitPeer<protocol::LoginResponse>(C::MSG_LOGIN);
         ASSERT_TRUE(token && token->data());
@@ -110,12 +118,37 @@ protected:
         }
         peerName = qualifyBoth();
     }
+    // The legion window's templates from the sample asset folder, as the client's own folder holds them,
+    // under the sample UI root.
+    void openWindowUi() {
+        registerComponentTypes(engine::TypeRegistry::global());
+        ASSERT_NE(openSampleUiRoot(), nullptr);
+        savedAssets_ = engine::Application::streamingAssetsPath();
+        engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
+        world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    }
+    // The sample's English texts, as a player reads the window.
+    static void useSampleTexts() {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/sample/data/lang.json");
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        auto texts = readLanguageTexts({text}, {"en"});
+        ASSERT_TRUE(texts);
+        Localization::Set(texts->first, std::move(texts->second));
+    }
+    void TearDown() override {
+        Localization::Set("", Localization::Dictionary{});
+        if (savedAssets_) engine::Application::setStreamingAssetsPath(*savedAssets_);
+        ClientRunTest::TearDown();
+    }
     std::shared_ptr<protocol::LegionMember> shownMember(std::int64_t id) {
         for (const auto& m : s().legionHandle.GetLegionMemberList())
             if (m && m->id() == id) return m;
         return nullptr;
     }
     LoopbackPlayer peer;
+
+private:
+    std::optional<std::string> savedAssets_;
 };
 
 TEST_F(LegionRunTest, ALeaderCreatesAPeerJoinsAndOnlyTheLeadersMovesTakeEffect) {
@@ -238,17 +271,7 @@ TEST_F(LegionRunTest, TheLegionWindowCreatesDonatesAndShowsJoinsAndReports) {
     ASSERT_NO_FATAL_FAILURE(logIn(server));
     const std::int64_t own = Player::current()->user->id();
     ASSERT_NO_FATAL_FAILURE(peerLogIn(server, peerName));
-    registerComponentTypes(engine::TypeRegistry::global());
-    ASSERT_NE(openSampleUiRoot(), nullptr);
-    // The window's row templates come from the sample asset folder, as the client's own folder holds them.
-    struct AssetsAt {
-        std::string saved = engine::Application::streamingAssetsPath();
-        AssetsAt() {
-            engine::Application::setStreamingAssetsPath(std::string(GAME_SOURCE_DIR) + "/assets/sample");
-        }
-        ~AssetsAt() { engine::Application::setStreamingAssetsPath(saved); }
-    } assets;
-    world->createObject("Pool")->AddComponent<ObjectCachePool>();
+    ASSERT_NO_FATAL_FAILURE(openWindowUi());
     LegionCaster& legions = s().legionHandle;
 
     // The creation form: name, country from the picker's event, then create.
@@ -337,6 +360,84 @@ TEST_F(LegionRunTest, TheLegionWindowCreatesDonatesAndShowsJoinsAndReports) {
     EXPECT_EQ(peerCode<protocol::LegionOutResponse>(C::MSG_LEGION_OUT, out), 4);
     EXPECT_EQ(LegionCaster::GetHostLegionId(), id);
     EXPECT_TRUE(listed(own));
+}
+
+// The seeded Iron Wolves with the player and four more who joined, seven in all: the member list shows
+// four of them at once, so wherever the player's own row stands one end of the list has it out of view.
+// Scrolled there, the pinned strip with the own place stands over the list's foot, in the members pane.
+TEST_F(LegionRunTest, TheOwnPlaceStripStandsOverTheListsFootOnceTheOwnRowScrollsAway) {
+    constexpr int kJoiners = 4;
+    std::vector<std::int64_t> joiners;
+    {
+        DevServerProcess first(DEVSERVER_PATH, {"--state", serverState.str()});
+        ASSERT_TRUE(first.started()) << first.output();
+        ASSERT_NO_FATAL_FAILURE(logIn(first));
+        for (int i = 0; i < kJoiners; ++i) {
+            ASSERT_NO_FATAL_FAILURE(peerLogIn(first, "", "joiner-" + std::to_string(i)));
+            joiners.push_back(peer.id);
+            peer.close(L::Logic);
+            peer.close(L::Login);
+        }
+        logOut();
+    }
+    qualifyBoth();
+    std::vector<std::string> names;
+    const json::object root = json::parse(serverState.read("accounts.json")).as_object();
+    for (const std::int64_t id : joiners)
+        for (const auto& account : root.at("accounts").as_array())
+            if (account.at("id").to_number<std::int64_t>() == id)
+                names.emplace_back(account.at("name").as_string());
+    ASSERT_EQ(names.size(), joiners.size());
+
+    DevServerProcess server(DEVSERVER_PATH, {"--state", serverState.str()});
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    LegionCaster& legions = s().legionHandle;
+    constexpr std::int64_t kWolves = 7001;
+    legions.sevLegionJoinRequest(kWolves);
+    ASSERT_TRUE(pumpBoth([&] { return LegionCaster::GetHostLegionId() == kWolves && legions.GetCurLegin(); }))
+        << server.output();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(peerLogIn(server, names[i], "joiner-" + std::to_string(i)));
+        protocol::LegionJoinRequest join;
+        join.set_params(std::make_shared<protocol::LegionJoinRequest::Params>());
+        join.params()->set_id(kWolves);
+        ASSERT_EQ(peerCode<protocol::LegionJoinResponse>(C::MSG_LEGION_JOIN, join), 1);
+        peer.close(L::Logic);
+        peer.close(L::Login);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(openWindowUi());
+    ASSERT_NO_FATAL_FAILURE(useSampleTexts());
+    const WindowParams params{{"toggleId", 0}};
+    UIManager::UIMShowWindow(LegionMaxWindow::kWindowName, &params, UIManager::ShowRequest{});
+    auto* go = UIManager::UIMGetOpened(LegionMaxWindow::kWindowName);
+    ASSERT_NE(go, nullptr);
+    auto* w = go->GetComponent<LegionMaxWindow>();
+    const std::int64_t own = Player::current()->user->id();
+    // The rows as the list holds them: the seven members, the player's among them.
+    int ownRow = -1;
+    ASSERT_TRUE(pumpBoth([&] {
+        if (!w->itemPanel->itemDatas || w->itemPanel->itemDatas->size() < 7) return false;
+        for (std::size_t i = 0; i < w->itemPanel->itemDatas->size(); ++i)
+            if (const auto* m = std::any_cast<LegionMemberItemData>(&(*w->itemPanel->itemDatas)[i]);
+                m && m->legmdata && m->legmdata->id() == own)
+                ownRow = static_cast<int>(i);
+        return ownRow >= 0;
+    })) << server.output();
+
+    auto* scroll = w->lmSrTrans->gameObject()->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setVerticalNormalizedPosition(ownRow < 4 ? 0.0f : 1.0f);
+    ASSERT_TRUE(pumpBoth([&] { return w->selfObj->activeSelf(); })) << "own row " << ownRow;
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(w->selfRankIdTx->text(), std::to_string(ownRow + 1));
+    const auto pinned = w->selfObj->GetComponent<engine::ui::RectTransform>()->screenRect();
+    const auto list = w->lmSrTrans->screenRect();
+    EXPECT_FLOAT_EQ(pinned.x, list.x);
+    EXPECT_FLOAT_EQ(pinned.xMax(), list.xMax());
+    EXPECT_FLOAT_EQ(pinned.y, list.y);
+    EXPECT_TRUE(engine::ui::writeScreenshot(home.str() + "/legion-own-strip.png"));
 }
 
 }  // namespace

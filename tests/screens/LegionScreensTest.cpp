@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "protocol/legion/legion_broadcasts.h"
@@ -139,9 +140,21 @@ TEST_F(LegionScreenTest, ThePinnedRowShowsTheOwnPlaceByWeeklyActivity) {
     EXPECT_EQ(w->selfRankIdTx->text(), "5");
     ASSERT_TRUE(w->itemPanel->itemDatas);
     EXPECT_EQ(w->itemPanel->itemDatas->size(), 10u);  // nine members and the spacer
-    // The fifth row lies below the list's visible rows: the pinned copy shows.
+    // The fifth row lies below the list's visible rows: the pinned copy shows over the list's foot.
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_TRUE(shown(w->selfObj));
+    const auto* strip = w->selfObj->GetComponent<engine::ui::RectTransform>();
+    const auto pinned = strip->screenRect();
+    const auto list = w->lmSrTrans->screenRect();
+    EXPECT_FLOAT_EQ(pinned.x, list.x);
+    EXPECT_FLOAT_EQ(pinned.xMax(), list.xMax());
+    EXPECT_FLOAT_EQ(pinned.y, list.y);
+    // Taken into another parent it stays where it stood.
+    w->setSelfObjEnable(true, w->lmSrTrans.get());
+    frame();
+    ASSERT_EQ(strip->parent(), w->lmSrTrans.get());
+    EXPECT_LT(glm::distance(strip->screenRect().min(), pinned.min()), 0.01f);
+    EXPECT_LT(glm::distance(strip->screenRect().max(), pinned.max()), 0.01f);
 
     // Third by weekly activity, the own row is in view and the copy hides.
     std::vector<std::shared_ptr<protocol::LegionMember>> third{member(2, 0, 100), member(3, 0, 90),

@@ -35,6 +35,7 @@
 #include "ui/ItemPanel.h"
 #include "ui/PanelFill.h"
 #include "ui/UIManager.h"
+#include "ui/UiPlacement.h"
 
 namespace game {
 namespace {
@@ -353,7 +354,7 @@ void LegionMaxWindow::refreshSelf() {
 void LegionMaxWindow::setSelfObjEnable(bool isEnable, engine::Transform* parent) {
     auto* pinned = selfObj.get();
     if (!pinned) return;
-    if (parent) pinned->transform()->SetParent(parent, true);
+    if (parent) reparentKeepingPlace(*pinned->transform(), *parent);
     pinned->SetActive(isEnable);
 }
 

@@ -55,19 +55,6 @@ const std::shared_ptr<protocol::Legion>& currentLegion() {
     return services ? services->legionHandle.GetCurLegin() : none;
 }
 
-// Where its anchors put a rectangle's pivot in its parent's rectangle, in world space: its place even
-// while it has not been laid out (a strip hidden since the window opened).
-glm::vec3 placeByAnchors(const engine::Transform& transform) {
-    const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&transform);
-    const auto* parent = rect ? dynamic_cast<const engine::ui::RectTransform*>(rect->parent()) : nullptr;
-    if (!parent) return transform.position();
-    const engine::ui::Rect p = parent->rect();
-    const glm::vec2 lo = p.min() + rect->anchorMin() * p.size();
-    const glm::vec2 hi = p.min() + rect->anchorMax() * p.size();
-    const glm::vec2 at = lo + (hi - lo) * rect->pivot() + rect->anchoredPosition();
-    return parent->TransformPoint(glm::vec3(at, transform.localPosition().z));
-}
-
 std::string wholeValue(const std::string& value) {
     return std::to_string(protocol::RankOrder::integerPart(value));
 }
@@ -239,12 +226,7 @@ void RankPanel::setSelfObjEnable(bool show_, engine::Transform* parent, bool loc
     stripAskedAt_ = -1;
     auto* strip = selfObj.get();
     if (!strip) return;
-    if (parent && strip->transform()->parent() != parent) {
-        // A rectangle keeps its place in a new parent only once it is placed there again.
-        const glm::vec3 at = placeByAnchors(*strip->transform());
-        strip->transform()->SetParent(parent, true);
-        placeWorld(*strip->transform(), at);
-    }
+    if (parent) reparentKeepingPlace(*strip->transform(), *parent);
     if (lock) {
         strip->SetActive(show_);
         otherCan = false;
