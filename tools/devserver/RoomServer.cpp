@@ -540,7 +540,6 @@ bool RoomServer::payRevive(DevServer& server, const Bound& who) {
         return true;
     }
     const std::vector<std::int64_t> cost = rules_.settingList("reborn.cost");
-    const auto state = states_.get(who.account);
     if (cost.size() < 2 || cost.front() != kCrystalKind || !state || state->user()->crystal() < cost.back())
         return false;
     state->user()->set_crystal(state->user()->crystal() - cost.back());
