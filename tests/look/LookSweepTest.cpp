@@ -1109,6 +1109,19 @@ TEST_F(LookSweepTest, TheScenesShowWhatABattleAndTheGarageGive) {
     EXPECT_GT(pixel.r + pixel.g + pixel.b, 120) << "the model view shows the empty screen's black";
 }
 
+// The windows swept are every template something opens, whatever its name ends in: one whose root is a
+// window that the code names (the tutorial, the blocking loading window), not a row, nor a pane that a
+// window loads by its path (a sign-in tab, swept in its hub's scenes).
+TEST(LookSweepWindows, EveryTemplateAPlayerReachesIsSweptWhateverItsName) {
+    for (const auto& [name, swept] : std::vector<std::pair<std::string, bool>>{{"TutorialWindowEx", true},
+                                                                               {"ResLoading", true},
+                                                                               {"QuestMaxWindow", true},
+                                                                               {"QuestItem", false},
+                                                                               {"AdPart", false},
+                                                                               {"GoldPart", false}})
+        EXPECT_EQ(isWindow(name), swept) << name;
+}
+
 // A play run's exception for one picture that matches nothing on it is reported, and fails the step
 // under GAME_LOOK_FAIL, as the sweep's own stale entries fail it; one for another picture is not judged.
 TEST_F(LookSweepTest, APlayRunsExceptionThatMatchesNothingOnItsPictureIsReported) {
