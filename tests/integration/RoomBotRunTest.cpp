@@ -48,6 +48,11 @@ TEST(RoomBotRun, TwoBotsPlayATeamBattleThroughToItsRewards) {
     const std::string log = server.output();
     EXPECT_TRUE(has(log, "over: 1 to 0") || has(log, "over: 0 to 1"))
         << log;  // A's side is the first to match
+    // The win pays its reward and its free draw, one of the reward's entries at random: A's gains are
+    // the reward's 500 exp and 1000 coins with the drawn entry once more.
+    const bool drewCoins = has(log, ": dollar 1000 free");
+    EXPECT_NE(drewCoins, has(log, ": exp 500 free")) << log;
+    EXPECT_TRUE(has(a.output, drewCoins ? "exp-gain=500 dollar-gain=2000" : "dollar-gain=1000")) << a.output;
 }
 
 // A script that waits for what never comes ends with a time-out and a failure; one that cannot be played
