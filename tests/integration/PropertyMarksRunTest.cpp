@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlayPair.h"
+#include "LookedPlay.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ TEST(PropertyMarksRun, ComparedPropertiesCarryTheirArrows) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
-    const std::string source = GAME_SOURCE_DIR;
-    const CommandRun run = runCommand(
-        "cd '" + home.str() + "' && GAME_LOOK_EXCEPTIONS='" + source +
-        "/tests/look/look-exceptions.txt' GAME_LOOK_FAIL=1 " +
-        gameCommand(home, server, TANKCLIENT_PATH, "--play '" + samplePlay("property-marks.json") + "'"));
+    const CommandRun run = runCommand(lookedPlayCommand(home, server, "property-marks.json"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* png : {"property-marks.png", "equipinfo-marks.png"})
         EXPECT_GT(home.read(png).size(), 1000u) << png;
