@@ -50,8 +50,8 @@ constexpr double kFrame60 = 1.0 / 60.0;
 
 // Tank i: side 1 (i even) starts in the west, side 2 in the east, spread along z.
 glm::vec3 start(int i) {
-    const float z = -14.0f + 4.0f * static_cast<float>(i / 2);
-    return {i % 2 ? 30.0f : -30.0f, 0, z};
+    const float z = -2.8f + 0.8f * static_cast<float>(i / 2);
+    return {i % 2 ? 6.0f : -6.0f, 0, z};
 }
 
 // A world on the desert level with a started room holding the 16 members and their records.
@@ -70,7 +70,7 @@ struct World {
         SceneDocument::loadScene(kAssets + "/scenes/map_desert.json").build().activate();
         GameObject::Create("EntityManager")->AddComponent<game::EntityManager>();
         GameObject::Create("TankLoader")->AddComponent<game::TankLoader>()->tankMoveFrequency = 0.1f;
-        for (const glm::vec3 node : {glm::vec3(0, 0, 0), glm::vec3(-20, 0, 20), glm::vec3(20, 0, -20)}) {
+        for (const glm::vec3 node : {glm::vec3(0, 0, 0), glm::vec3(-4, 0, 4), glm::vec3(4, 0, -4)}) {
             GameObject* go = GameObject::Create("PathNode");
             go->transform()->setPosition(node);
             go->AddComponent<game::PathNode>();
@@ -91,10 +91,10 @@ std::shared_ptr<game::protocol::RoomTank> record(int i, glm::vec3 at) {
     t->set_id(100 + i);
     t->set_curHealthpoint(100);
     t->set_healthpoint(100);
-    t->set_speed(5);
+    t->set_speed(1.1f);
     t->set_chassisrotation(90);
     t->set_turretrotation(90);
-    t->set_firerange(50);
+    t->set_firerange(10);
     auto point = std::make_shared<TankAvatar::RoomMovePoint>();
     point->set_x(at.x);
     point->set_y(at.y);
@@ -104,7 +104,7 @@ std::shared_ptr<game::protocol::RoomTank> record(int i, glm::vec3 at) {
     return t;
 }
 
-// A 2 x 1.2 x 4 hull with its chassis controller, a turret with its weapon 0.6 up and a lock target:
+// A 0.4 x 0.24 x 0.8 hull with its chassis controller, a turret with its weapon 0.16 up and a lock target:
 // what the model assembly leaves on a tank.
 template <class T>
 T* tank(int i, glm::vec3 at) {
@@ -114,14 +114,14 @@ T* tank(int i, glm::vec3 at) {
     GameObject* chassisObj = GameObject::Create("chassis");
     chassisObj->transform()->SetParent(body->transform(), false);
     auto* box = chassisObj->AddComponent<BoxCollider>();
-    box->setSize({2, 1.2f, 4});
-    box->setCenter({0, 0.6f, 0});
+    box->setSize({0.4f, 0.24f, 0.8f});
+    box->setCenter({0, 0.12f, 0});
     chassisObj->setLayer(14);
     auto* chassis = chassisObj->AddComponent<game::ChassisController>();
     chassis->ChassisModel = Ref<GameObject>(chassisObj);
     GameObject* base = GameObject::Create("TurretBase");
     base->transform()->SetParent(chassisObj->transform(), false);
-    base->transform()->setLocalPosition({0, 0.6f, 0});
+    base->transform()->setLocalPosition({0, 0.16f, 0});
     chassis->TurretBasePoint = base->transform();
     GameObject* turretObj = GameObject::Create("turret");
     turretObj->transform()->SetParent(base->transform(), false);
@@ -129,7 +129,7 @@ T* tank(int i, glm::vec3 at) {
     auto* weapon = turretObj->AddComponent<game::FireControlEx>();
     GameObject* lock = GameObject::Create("LockTarget");
     lock->transform()->SetParent(body->transform(), false);
-    lock->transform()->setLocalPosition({0, 0.05f, 0});
+    lock->transform()->setLocalPosition({0, 0.01f, 0});
     t->chassisControl = chassis;
     t->turretControl = turret;
     t->fireHandle = weapon;
@@ -139,7 +139,7 @@ T* tank(int i, glm::vec3 at) {
     turret->rotateSpeed = 90;
     turret->turretSetOperateType(game::TurretController::OT_AI);
     t->lockPoints = {game::LockData(100 + i, lock->transform(), "")};
-    weapon->Init(bench::sampleWeapon(100 + i, 50), true);
+    weapon->Init(bench::sampleWeapon(100 + i, 10), true);
     return t;
 }
 

@@ -70,10 +70,12 @@ protected:
                 done(tank_models::turretTemplate());
                 return;
             }
+            // A tank of the sample's size, its turret under the level's blocks' tops.
             engine::GameObject* chassis = tank_models::chassisTemplate();
             auto* box = chassis->GetComponentInChildren<engine::BoxCollider>(true);
-            box->setSize({2, 1.2f, 4});
-            box->setCenter({0, 0.6f, 0});
+            box->setSize({0.4f, 0.24f, 0.8f});
+            box->setCenter({0, 0.12f, 0});
+            chassis->GetComponent<ChassisController>()->TurretBasePoint->setLocalPosition({0, 0.16f, 0});
             done(chassis);
         };
         Player::current()->user->set_lv(3);

@@ -33,7 +33,7 @@ TEST_F(AINavigationTest, AtRestTheTankTurnsInPlaceBeyondFortyFiveDegreesElseDriv
     };
     for (const Case& c : {Case{120, true, 0}, Case{30, false, 5.0f / 6.0f}}) {
         me->transform()->setEulerAngles({0, 0, 0});
-        me->UpdateAgentTarget(bearing(c.degrees, 10), AITankPlayer::stopDistance);
+        me->UpdateAgentTarget(bearing(c.degrees, 4), AITankPlayer::stopDistance);
         ASSERT_EQ(glm::length(me->mNavAgent->velocity()), 0.0f);
         me->mNavAgent->speed = 1.25f;
         frame();
@@ -51,10 +51,10 @@ TEST_F(AINavigationTest, AtRestTheTankTurnsInPlaceBeyondFortyFiveDegreesElseDriv
 }
 
 TEST_F(AINavigationTest, ADestinationStraightBehindAMovingTankTakesItsSpeedAway) {
-    me->UpdateAgentTarget({0, 0, 20}, AITankPlayer::stopDistance);
+    me->UpdateAgentTarget({0, 0, 5}, AITankPlayer::stopDistance);
     run(0.5);
     ASSERT_GT(glm::length(me->mNavAgent->velocity()), 0.0f);
-    me->UpdateAgentTarget(me->transform()->position() - glm::vec3(0, 0, 15), AITankPlayer::stopDistance);
+    me->UpdateAgentTarget(me->transform()->position() - glm::vec3(0, 0, 4), AITankPlayer::stopDistance);
     frame();
     EXPECT_NEAR(me->mNavAgent->speed, 0.0f, 0.05f);
 }
@@ -133,7 +133,7 @@ TEST_F(AINavigationTest, AMoveToPointTakesOverUntilAMoveActionClearsIt) {
     EXPECT_LT(glm::distance(me->transform()->position(), stood), 0.05f);
     me->FSMTrigger(CFSM::FSMTriggerType::FSM_TRIGGER_MOVE, "1");
     run(1);
-    EXPECT_GT(glm::distance(me->transform()->position(), stood), 1.0f);
+    EXPECT_GT(glm::distance(me->transform()->position(), stood), 0.5f);
 }
 
 TEST_F(AINavigationTest, AMoveToParameterThatIsNotThreeNumbersIsLoggedWithTheTankAndIgnored) {

@@ -110,7 +110,7 @@ TEST_F(AITargetsTest, SightIsRayTestedWithinFiveMetresOrFortyDegreesAndBlockedBy
         {"4 m straight behind", {0, 0, 0}, {0, 0, -4}, true},
         {"6 m at 45 degrees: no ray", {0, 0, 0}, {s45, 0, s45}, false},
         {"6 m at 30 degrees", {0, 0, 0}, {s30, 0, 6 * std::cos(glm::radians(30.0f))}, true},
-        {"16 m ahead behind a block", {-15, 0, -20}, {-15, 0, -4}, false},
+        {"3.2 m ahead behind a block", {-3, 0, -4}, {-3, 0, -0.8f}, false},
     };
     me->curTargetAvt = near;
     me->targetTrans = near->getLockBody().target;
@@ -129,11 +129,11 @@ TEST_F(AITargetsTest, SightIsRayTestedWithinFiveMetresOrFortyDegreesAndBlockedBy
 TEST_F(AITargetsTest, ASeenTargetNearerThanThreeMetresHaltsTheAgent) {
     me->curTargetAvt = near;
     me->targetTrans = near->getLockBody().target;
-    place(*near, {0, 0, 3.5f});  // the ray meets its box 2.5 m from the turret
+    place(*near, {0, 0, 3.2f});  // the ray meets its box 2.8 m from the turret
     me->nextSeeTime = 0;
     ASSERT_TRUE(me->canSeeTarget());
     EXPECT_TRUE(me->mNavAgent->isStopped());
-    place(*near, {0, 0, 9});
+    place(*near, {0, 0, 5});
     me->nextSeeTime = 0;
     ASSERT_TRUE(me->canSeeTarget());
     EXPECT_FALSE(me->mNavAgent->isStopped());

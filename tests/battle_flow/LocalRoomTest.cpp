@@ -12,14 +12,14 @@ struct Spawn {
 };
 
 TEST_F(LocalRoomTest, SetUpDistributesTheRoomAndRoomInPlacesTheMembers) {
-    // scene_four: blue points (30, ±5), red points (-30, ±5).
+    // scene_four: blue points (6, ±1), red points (-6, ±1).
     struct Case {
         const char* roomId;
         std::vector<Spawn> spawns;
     };
     const std::vector<Case> cases{
-        {"teamfour", {{1, 30, -5}, {1, 30, 5}, {2, -30, -5}, {2, -30, 5}}},
-        {"freefour", {{0, 30, -5}, {0, 30, 5}, {0, 30, -5}, {0, 30, 5}}},
+        {"teamfour", {{1, 6, -1}, {1, 6, 1}, {2, -6, -1}, {2, -6, 1}}},
+        {"freefour", {{0, 6, -1}, {0, 6, 1}, {0, 6, -1}, {0, 6, 1}}},
     };
     for (const auto& c : cases) {
         got.clear();
@@ -175,7 +175,7 @@ TEST_F(LocalRoomTest, TooFewSpawnPointsAreReusedInOrderWithOneLogLine) {
     // Members 0..2 of the second set are blue (points 0, 1, 0), 3..5 red, on the blue points 0, 1, 0.
     std::vector<float> z;
     for (std::size_t i = 1; i < tanks.size(); ++i) z.push_back(tanks[i]->movePoint()[0]->z());
-    EXPECT_EQ(z, (std::vector<float>{-30, 30, -30, -30, 30, -30}));
+    EXPECT_EQ(z, (std::vector<float>{-6, 6, -6, -6, 6, -6}));
     EXPECT_EQ(log.count("points are reused"), 1u);
     room->onFini();
 }

@@ -31,7 +31,8 @@ float wrap180(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
-// The sample "PreviewTank" scene on 0.02 s physics steps: a 2 x 0.8 x 4 chassis (`bodySize` 0.26) whose
+// The sample "PreviewTank" scene on 0.02 s physics steps: a 4 x 1.6 x 8 chassis model drawn at a tenth of
+// its units (`bodySize` 0.52) whose
 // track rays sit just inside the front of its box (a ray ignores the box it starts in), a turret, the
 // main camera, the preview's defaults.
 class PreviewTankTest : public SampleWorld {
@@ -71,7 +72,7 @@ TEST_F(PreviewTankTest, TheSceneBringsItsLoaderAudioAndFollowCameraAndMakesTheBo
     EXPECT_EQ(AudioManager::instance(), root->gameObject()->GetComponent<AudioManager>());
     ASSERT_NE(preview->chassisControl, nullptr);
     EXPECT_TRUE(preview->chassisControl->GetComponent<engine::Rigidbody>()->isKinematic());
-    EXPECT_FLOAT_EQ(preview->bodySize, 0.26f);
+    EXPECT_FLOAT_EQ(preview->bodySize, 0.52f);
     EXPECT_EQ(preview->leftTrackRayCaster->gameObject()->name(), "leftTrackRay");
 
     CameraSmoothFollow* follow = CameraSmoothFollow::instance;
@@ -91,11 +92,11 @@ TEST_F(PreviewTankTest, TheSceneBringsItsLoaderAudioAndFollowCameraAndMakesTheBo
     EXPECT_TRUE(turret.isValidControl_);
 }
 
-TEST_F(PreviewTankTest, FullStickFromRestDrivesSevenPointSixFourMetresThenTheSpeedDecaysToRest) {
+TEST_F(PreviewTankTest, FullStickFromRestDrivesOnePointFiveThreeUnitsThenTheSpeedDecaysToRest) {
     frame();
     stick(0, 1);
     steps(100);
-    EXPECT_NEAR(root->position().z, 7.64f, 0.005f);
+    EXPECT_NEAR(root->position().z, 1.528f, 0.001f);
     EXPECT_NEAR(root->position().x, 0, 1e-4);
     EXPECT_NEAR(preview->lastSpeed_, 0.983f, 5e-4);
     EXPECT_NEAR(wrap180(root->eulerAngles().y), 0, 1e-3);
@@ -137,7 +138,7 @@ TEST_F(PreviewTankTest, FullStickBackReversesWithTheTurnMirrored) {
     EXPECT_TRUE(preview->useBack);
     EXPECT_FLOAT_EQ(preview->lastH, -0.3f);
     EXPECT_LT(preview->lastSpeed_, -0.5f);
-    EXPECT_LT(glm::dot(root->position(), ahead), -1.0f);
+    EXPECT_LT(glm::dot(root->position(), ahead), -0.2f);
     EXPECT_TRUE(CameraSmoothFollow::instance->bLeftRotate) << "a stick to the right turns the camera left";
 }
 

@@ -90,8 +90,8 @@ TEST_F(NpcAssetsTest, TheNpcRoomsLevelIsTheDesertWithThePropEightMetresBeforeThe
     engine::GameObject* placeholder = BuildingRegister::GetBuilding(2);
     ASSERT_TRUE(placeholder);
     EXPECT_EQ(placeholder->GetComponent<BuildingRegister>()->buildno, "trigger1");
-    // Side 1 spawns at (-30, 0, -5) facing +x.
-    EXPECT_EQ(placeholder->transform()->position(), glm::vec3(-22, 0, -5));
+    // Side 1 spawns at (-6, 0, -1) facing +x.
+    EXPECT_EQ(placeholder->transform()->position(), glm::vec3(-4.4f, 0, -1));
 }
 
 }  // namespace

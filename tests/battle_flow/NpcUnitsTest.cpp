@@ -71,7 +71,7 @@ protected:
     }
     AirplaneAttackNPC* bomber(std::int64_t id, std::int64_t controlby, std::int64_t targetId) {
         auto rec = record(id, "bomber1", controlby);
-        rec->set_y(20);
+        rec->set_y(4);
         rec->set_hitTargetTankGuid(targetId);
         auto* building = spawn(id);
         if (!building) return nullptr;
@@ -212,19 +212,19 @@ TEST_F(NpcUnitsTest, OnlyTheFireThatTookTheSpellTemplateReleasesItsBundle) {
 
 TEST_F(NpcUnitsTest, ABomberFliesToItsTargetAndOnlyItsDrivingClientDropsOneAttack) {
     bomberModels();
-    target(2002, {100, 0, 0});
+    target(2002, {20, 0, 0});
     const auto fires = [&] { return peer.sentCount(C::MSG_ROOM_BUILDING_FIRE); };
 
-    // Driven here: one 2025 about 5 s into a 100 m flight at 20 m/s, never another.
+    // Driven here: one 2025 about 5 s into a flight of 20 units at 4 a second, never another.
     auto* driven = bomber(-200, kMe, 2002);
     ASSERT_TRUE(driven);
     EXPECT_TRUE(driven->activeAttack);
-    EXPECT_FLOAT_EQ(driven->speed, 20) << "the first value of equipment 2101's speed";
-    EXPECT_EQ(driven->targetPosition, glm::vec3(100, 20, 0)) << "the target's ground point at flight height";
+    EXPECT_FLOAT_EQ(driven->speed, 4) << "the first value of equipment 2101's speed";
+    EXPECT_EQ(driven->targetPosition, glm::vec3(20, 4, 0)) << "the target's ground point at flight height";
     EXPECT_TRUE(driven->bombGameObject);
-    run(4.8);
+    run(4.6);
     EXPECT_EQ(fires(), 0u);
-    run(0.4);
+    run(0.6);
     ASSERT_EQ(fires(), 1u);
     const auto sent = peer.last<protocol::RoomBuildingFireRequest>(C::MSG_ROOM_BUILDING_FIRE);
     EXPECT_EQ(sent->fireid(), -200);
@@ -239,7 +239,7 @@ TEST_F(NpcUnitsTest, ABomberFliesToItsTargetAndOnlyItsDrivingClientDropsOneAttac
     EXPECT_TRUE(other->bombGameObject);
     run(6);
     EXPECT_EQ(fires(), 1u);
-    EXPECT_LT(glm::length(other->transform()->position() - glm::vec3(100, 20, 0)), 1.0f);
+    EXPECT_LT(glm::length(other->transform()->position() - glm::vec3(20, 4, 0)), 0.2f);
 }
 
 TEST_F(NpcUnitsTest, ABomberStandingOnItsTargetPointNeitherMovesNorTurns) {

@@ -125,7 +125,7 @@ TEST_F(TankAvatarTest, TheTurretsWeaponGetsTheTurretsNumbersAndPlaysOnlyItsOwnRe
     EXPECT_EQ(data.equipno, "2001");
     EXPECT_EQ(data.onceBullet, 1);
     EXPECT_EQ(data.leftBulletCount, 30) << "initbullet of a normal turret";
-    EXPECT_FLOAT_EQ(data.speed, 120);
+    EXPECT_FLOAT_EQ(data.speed, 24);
     EXPECT_FLOAT_EQ(data.bulletMaxDistance, 60);
     EXPECT_FLOAT_EQ(data.bulletAutoDestroyTime, 3);
     EXPECT_TRUE(tank->fireHandle->m_isInit);

@@ -59,7 +59,7 @@ TEST_F(TankPartPrefabsTest, ChassisPartsCarryTheirControllerPointsColliderAndAni
             EXPECT_FALSE(controller->ChassisAnimator->GetBool(name)) << name;  // declared, not set
         EXPECT_TRUE(controller->ChassisAnimator->hasState("dead"));
         frame();
-        EXPECT_FLOAT_EQ(controller->ChassisLength, 4.0f);
+        EXPECT_FLOAT_EQ(controller->ChassisLength, 0.8f);  // in the world: a model at a tenth of its units
 
         controller->tankRender->OnRenderInit(chassis, 14);
         EXPECT_EQ(controller->tankRender->detailKeys.size(), 1u);

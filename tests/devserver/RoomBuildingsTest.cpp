@@ -14,7 +14,7 @@ using namespace game::protocol;
 // the level's prop 2, a bomber at 2 s aimed at side 2 and a spell at 1 s.
 constexpr const char* kLayout = R"({"scene_desert": {
     "buildings": [
-        {"id": -100, "buildingno": "boss1", "x": 0, "y": 0, "z": 20, "angle": 180, "healthpoint": 600},
+        {"id": -100, "buildingno": "boss1", "x": 0, "y": 0, "z": 4, "angle": 180, "healthpoint": 600},
         {"id": -300, "buildingno": "nosuch"},
         {"id": 5, "buildingno": "tower1"},
         {"id": -400, "buildingno": "tower1", "fireKeepTime": 1500, "maxbullet": 3},
@@ -25,7 +25,7 @@ constexpr const char* kLayout = R"({"scene_desert": {
         {"at": 1000, "spell": "sk1", "caster": -100},
         {"at": 1000, "spell": "nosuch", "caster": -100},
         {"at": 2000, "bomber": {"id": -200, "buildingno": "tower1", "maxbullet": 1},
-         "targetSide": 2, "distance": 100, "height": 20},
+         "targetSide": 2, "distance": 20, "height": 4},
         {"at": 3000, "bomber": {"id": -201, "buildingno": "tower1"}, "targetSide": 3}
     ]}})";
 
@@ -60,8 +60,8 @@ protected:
         request.set_starttime(now);
         request.set_buildingid(id);
         request.set_x(x);
-        request.set_y(20);
-        request.set_z(-5);
+        request.set_y(4);
+        request.set_z(-1);
         request.set_angle(90);
         p.send(L::Room, C::MSG_ROOM_BUILDING_MOVE, request);
     }
@@ -95,7 +95,7 @@ TEST_F(RoomBuildingsTest, TheRoomCarriesTheLayoutsBuildingsAndTanksWearTheBossDo
     EXPECT_EQ(boss.buildingno(), "boss1");
     EXPECT_EQ(boss.curHealthpoint(), 600);
     EXPECT_EQ(boss.healthpoint(), 600);
-    EXPECT_EQ(boss.z(), 20);
+    EXPECT_EQ(boss.z(), 4);
     EXPECT_EQ(boss.angle(), 180);
     EXPECT_EQ(boss.controlby(), 0);
 
@@ -187,7 +187,7 @@ TEST_F(RoomBuildingsTest, ABomberComesAtTheTargetSideAndOnlyItsDriverMovesFiresA
     EXPECT_EQ(bomber->id(), -200);
     EXPECT_EQ(bomber->controlby(), a.id);
     EXPECT_EQ(bomber->hitTargetTankGuid(), b.id);
-    // 100 m from b toward a, 20 m up, facing b.
+    // 20 units from b toward a, 4 up, facing b.
     const auto room = info(a);
     const auto at = [&](std::int64_t id) {
         for (const auto& t : room->room()->tank())
@@ -196,11 +196,11 @@ TEST_F(RoomBuildingsTest, ABomberComesAtTheTargetSideAndOnlyItsDriverMovesFiresA
     };
     const auto pa = at(a.id), pb = at(b.id);
     const float dx = pb->x() - bomber->x(), dz = pb->z() - bomber->z();
-    EXPECT_NEAR(std::hypot(dx, dz), 100, 1e-3);
+    EXPECT_NEAR(std::hypot(dx, dz), 20, 1e-3);
     EXPECT_NEAR(std::hypot(pa->x() - bomber->x(), pa->z() - bomber->z()) +
                     std::hypot(pa->x() - pb->x(), pa->z() - pb->z()),
-                100, 1e-3);
-    EXPECT_EQ(bomber->y(), pb->y() + 20);
+                20, 1e-3);
+    EXPECT_EQ(bomber->y(), pb->y() + 4);
     EXPECT_NEAR(bomber->angle(), std::atan2(dx, dz) * 180 / M_PI, 1e-3);
     EXPECT_EQ(bomber->curHealthpoint(), 3000);
     EXPECT_EQ(bomber->maxbullet(), 1);
@@ -249,7 +249,7 @@ TEST_F(RoomBuildingsTest, ABomberComesAtTheTargetSideAndOnlyItsDriverMovesFiresA
     EXPECT_EQ(moved->building()[0]->id(), -200);
     EXPECT_EQ(moved->building()[0]->x(), 0);
     EXPECT_EQ(moved->building()[0]->angle(), 90);
-    buildingMove(b, -200, 10);
+    buildingMove(b, -200, 2);
     buildingMove(a, -200, std::nanf(""));
     expectNone(a, L::Room, {C::MSG_ROOM_BOSS_UPDATE_BROADCAST});
     expectNone(b, L::Room, {C::MSG_ROOM_BOSS_UPDATE_BROADCAST});

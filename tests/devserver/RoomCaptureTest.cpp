@@ -15,9 +15,9 @@ using namespace game::protocol;
 // A capture scene with two points, one of them without a capture row.
 constexpr const char* kData = R"({"room": {"cap": {"battletype": "TEAM_CAPTURE_BATLE", "scenes": ["s"]}},
     "scene": {"s": {"positions": {"capturepoints": [
-        [{"id": "cp1", "point": [0, 0, 0]}, {"id": "cp2", "point": "[10,0,10]"}, {"id": "cp9", "point": [5, 0, 5]}],
-        [{"id": "cp3", "point": [50, 0, 50]}]]}}},
-    "capture": {"cp1": {"radius": 3.5}, "cp2": {"radius": "4"}, "cp3": {"radius": 1}},
+        [{"id": "cp1", "point": [0, 0, 0]}, {"id": "cp2", "point": "[2,0,2]"}, {"id": "cp9", "point": [1, 0, 1]}],
+        [{"id": "cp3", "point": [10, 0, 10]}]]}}},
+    "capture": {"cp1": {"radius": 0.7}, "cp2": {"radius": "0.8"}, "cp3": {"radius": 0.2}},
     "rewardbase": {}, "reward": {}, "config": {}, "equip": {}})";
 
 class RoomCaptureTest : public ::testing::Test {
@@ -43,15 +43,15 @@ TEST_F(RoomCaptureTest, TheFirstListOfTheSceneGivesThePointsWithTheirRadius) {
     const auto& points = rules->scene("s")->captures;
     ASSERT_EQ(points.size(), 2u);  // cp9 has no capture row; cp3 is of the second list
     EXPECT_EQ(points[0].id, "cp1");
-    EXPECT_EQ(points[0].radius, 3.5f);
+    EXPECT_FLOAT_EQ(points[0].radius, 0.7f);
     EXPECT_EQ(points[1].id, "cp2");
-    EXPECT_EQ(points[1].x, 10.0f);
-    EXPECT_EQ(points[1].radius, 4.0f);
+    EXPECT_EQ(points[1].x, 2.0f);
+    EXPECT_FLOAT_EQ(points[1].radius, 0.8f);
 }
 
 TEST_F(RoomCaptureTest, APointWithOneSidesTanksGoesToItAndScoresEverySecond) {
     RoomCaptures captures(rules->scene("s")->captures);
-    std::map<std::int64_t, BattleRoom::Member> members{{1, tank(1, 1, 1, 1)}, {2, tank(2, 2, 30, 30)}};
+    std::map<std::int64_t, BattleRoom::Member> members{{1, tank(1, 1, 0.2f, 0.2f)}, {2, tank(2, 2, 6, 6)}};
     auto changed = captures.tick(members, 1000);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0]->id(), "cp1");
@@ -92,7 +92,7 @@ TEST_F(RoomCaptureTest, OnlyACaptureBattleRoomCarriesItsPoints) {
 TEST_F(RoomCaptureTest, ACaptureBattleEndsWithTheSideThatScoredMoreByItsPoints) {
     RoomRow capture{.id = "cap", .battletype = "TEAM_CAPTURE_BATLE", .scenes = {"s"}, .type = ""};
     BattleRoom room("r1", capture, *rules->scene("s"), *rules);
-    const std::map<std::int64_t, BattleRoom::Member> holders{{1, tank(1, 2, 10, 10)}};
+    const std::map<std::int64_t, BattleRoom::Member> holders{{1, tank(1, 2, 2, 2)}};
     room.captures->tick(holders, 1000);
     room.captures->tick(holders, 2000);
     const auto result = room.finish(*rules);

@@ -62,7 +62,7 @@ TEST_F(RoomComeBackTest, AMemberThatComesBackInTheStartHoldIsNotHeld) {
     EXPECT_NE(room->room()->endtime(), 0);
     now += 100;  // well inside the hold
     b.inbox.clear();
-    move(back, -29, -5);
+    move(back, -5.9f, -1);
     EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     fire(back, a.id);
     EXPECT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));

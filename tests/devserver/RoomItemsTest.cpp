@@ -61,7 +61,7 @@ TEST_F(RoomItemsTest, AnItemUsedAtATankOfTheRoomReachesItAndWaitsForItsCoolDown)
     const auto fly = item(a, "4002");  // buffs 102 and 103, a 45 s cool-down
     ASSERT_TRUE(fly);
     const std::int32_t total = fly->total();
-    use(a, {*fly->id(), b.id, std::array<float, 3>{30, 9.81f, 5}});
+    use(a, {*fly->id(), b.id, std::array<float, 3>{6, 1.962f, 1}});
     const auto answer = await<RoomUseItemResponse>(a, C::MSG_ROOM_USE_ITEM);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->itemid(), "4002");
@@ -102,7 +102,7 @@ TEST_F(RoomItemsTest, AUseTheSenderMayNotMakeGetsTheCodeAndUsesNothing) {
         {{"nope"}, "an item id nobody has"},
         {{*others->id()}, "another player's item"},
         {{id, 999'999}, "a target outside the room"},
-        {{id, std::nullopt, std::array<float, 3>{500, 0, 0}}, "a point off the level"},
+        {{id, std::nullopt, std::array<float, 3>{100, 0, 0}}, "a point off the level"},
         {{id, std::nullopt, std::nullopt, std::array<float, 3>{0, 0, nan}}, "a hit point that is no number"},
     };
     const std::int32_t total = own->total();

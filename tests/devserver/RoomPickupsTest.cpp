@@ -36,14 +36,19 @@ TEST_F(RoomPickupsTest, TheFirstPickupDropsAtTheStartAndTheFirstTankInReachTakes
         EXPECT_EQ(first->position()->x(), 0);
         EXPECT_EQ(first->position()->z(), 0);
     }
-    take(a, "pickup1", a.id);  // from the spawn point, 30 units away
+    take(a, "pickup1", a.id);  // from the spawn point, 6 units away
     take(a, "pickup1", b.id);  // for a tank a does not drive
     take(a, "pickup9", a.id);  // nothing lies there
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION));
     expectNone(b, L::Room, {C::MSG_ROOM_TRIGGER_OVER, C::MSG_ROOM_EXCEPTION});
 
-    now += BattleRoom::kStartHoldMs;  // past the clients' hold
-    move(a, -4, -5);                  // within 8 units
+    // Past the clients' hold it drives there in two moves 2 s apart, each within what the move check
+    // allows over 2 s (3.73 units).
+    now += BattleRoom::kStartHoldMs;
+    move(a, -3, -1);
+    ASSERT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
+    now += 2000;
+    move(a, -0.8f, -1);  // within 1.6 units
     ASSERT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     take(a, "pickup1", a.id);
     const auto answer = await<RoomTriggerResponse>(a, C::MSG_ROOM_TRIGGER);
@@ -98,19 +103,19 @@ TEST(RoomPickupDrops, APickupDropsEveryTwentySecondsWhileFewerThanTwoLie) {
     };
     EXPECT_EQ(drop(3000), "pickup1 4003 0,0");  // the real start: halfway between the sides
     EXPECT_EQ(drop(22'999), "-");
-    EXPECT_EQ(drop(23'000), "pickup2 4001 -15,0");
+    EXPECT_EQ(drop(23'000), "pickup2 4001 -3,0");
     EXPECT_EQ(drop(43'000), "-");  // two lie
     auto user = std::make_shared<RoomUser>();
     user->set_id(5);
     const TankBuild build{"1001", "2001", "", 1, 1, 0};
     room.seat(5, 1, user, build, rules.tank(build));
-    room.member(5)->x = -15, room.member(5)->z = 0;
+    room.member(5)->x = -3, room.member(5)->z = 0;
     RoomTriggerRequest take;
     take.set_id("pickup2");
     take.set_guid(5);
     ASSERT_TRUE(room.take(*room.member(5), take, 50'000).why.empty());
     EXPECT_EQ(drop(62'999), "-");
-    EXPECT_EQ(drop(63'000), "pickup3 2600 15,0");
+    EXPECT_EQ(drop(63'000), "pickup3 2600 3,0");
 }
 
 // The room's rules alone, with the tank placed by hand: the third pick-up is temporary weapon 2600.

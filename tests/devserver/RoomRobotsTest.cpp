@@ -46,11 +46,11 @@ TEST_F(RoomRobotsTest, RobotsFillTheSmallerSidesAndOnlyTheirDriverMovesAndFiresF
     }
 
     now += 100;
-    move(a, -28, -5, r1);
+    move(a, -5.9f, -1, r1);
     const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
     ASSERT_TRUE(moved && moved->tanks().size() == 1);
     EXPECT_EQ(moved->tanks()[0]->id(), r1);
-    move(b, -26, -5, r1);
+    move(b, -5.8f, -1, r1);
     fire(b, r2);
     const auto refused = await<RoomExceptionResponse>(b, C::MSG_ROOM_EXCEPTION);
     ASSERT_TRUE(refused && refused->tank());
@@ -66,10 +66,10 @@ TEST_F(RoomRobotsTest, RobotsFillTheSmallerSidesAndOnlyTheirDriverMovesAndFiresF
     EXPECT_EQ(left->userid(), a.id);
     EXPECT_EQ(left->control(), b.id);
     now += 100;
-    move(b, -26, -5, r1);
+    move(b, -5.8f, -1, r1);
     fire(b, r2);
     EXPECT_EQ(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE)->guid(), r2);
-    EXPECT_EQ(pointOf(b, r1)->x(), -26);
+    EXPECT_EQ(pointOf(b, r1)->x(), -5.8f);
     const auto handed = info(b);
     for (const auto& user : handed->room()->user()) {
         if (user->id() == r1 || user->id() == r2) {

@@ -54,7 +54,7 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
         EXPECT_EQ(tank.turretrotation(), 45);
         EXPECT_EQ(tank.chassisrotation(), 30);
         EXPECT_EQ(tank.hit(), 1);
-        EXPECT_EQ(tank.view(), 80);
+        EXPECT_EQ(tank.view(), 16);
         EXPECT_TRUE(tank.turretdropSpecified());
         EXPECT_EQ(tank.turretdrop(), 0);
         EXPECT_EQ(tank.reloadclip(), 3);
@@ -62,7 +62,7 @@ TEST_F(RoomServerTest, MatchedTeamsShareOneRoomOnOppositeSidesAndEntryStartsTheB
         EXPECT_EQ(tank.lockoptime(), 2000);
         EXPECT_EQ(tank.bullet(), 30);
         ASSERT_EQ(room.tank()[i]->movePoint().size(), 1u);
-        EXPECT_EQ(room.tank()[i]->movePoint()[0]->x(), side == 1 ? -30 : 30);
+        EXPECT_EQ(room.tank()[i]->movePoint()[0]->x(), side == 1 ? -6 : 6);
     }
     ASSERT_TRUE(enter(b));
     const auto arrived = await<RoomInBroadcast>(a, C::MSG_ROOM_IN_BROADCAST);
@@ -199,9 +199,9 @@ TEST_F(RoomServerTest, RepeatedEntriesGetTheRoomAsItStandsAndStrangersGetNothing
 
 TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected) {
     start();
-    for (const float x : {-29.f, -28.f, -27.f}) {
+    for (const float x : {-5.9f, -5.8f, -5.7f}) {
         now += 100;
-        move(a, x, -5);
+        move(a, x, -1);
         const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
         ASSERT_TRUE(moved && moved->tanks().size() == 1);
         EXPECT_EQ(moved->tanks()[0]->id(), a.id);
@@ -210,75 +210,76 @@ TEST_F(RoomServerTest, MovesWithinTheTankSpeedReachTheOthersAndAJumpIsCorrected)
         EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->lastMoveTime(), now);
     }
     now += 100;
-    move(a, 473, -5);  // 500 units in 0.1 s
+    move(a, 94.3f, -1);  // 100 units in 0.1 s
     const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->x(), -27);
-    EXPECT_EQ(back->z(), -5);
-    move(a, -26, -5, b.id);                                              // a tank it does not drive
+    EXPECT_EQ(back->x(), -5.7f);
+    EXPECT_EQ(back->z(), -1);
+    move(a, -5.6f, -1, b.id);                                            // a tank it does not drive
     a.sendBytes(L::Room, C::MSG_ROOM_MOVE, std::string("\x08\xff", 2));  // cut short
     barrier(a, L::Room);
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
     now += 100;
-    move(a, -26, -5);  // the connection stays
+    move(a, -5.6f, -1);  // the connection stays
     EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
 }
 
-// The check bounds the distance over two seconds of reports, not between two of them (speed 40: 4 units
-// a 100 ms). A client that catches up after a hitch and reports handled back to back after a server
-// stall are taken; a jump of more than 1.5 times two seconds of speed, plus 2 units, is not.
+// The check bounds the distance over two seconds of reports, not between two of them (40 km/h: 1.11
+// units a second, 0.11 a 100 ms; a report may stray 0.4 units besides). A client that catches up after a
+// hitch and reports handled back to back after a server stall are taken; a jump of more than 1.5 times
+// two seconds of speed, plus 0.4 units, is not.
 TEST_F(RoomServerTest, TheMoveCheckBoundsTwoSecondsOfReportsSoAHitchIsTakenAndAJumpIsNot) {
     start();
-    float x = -30;
+    float x = -6;
     const auto accepted = [&](std::int64_t after, float dx) {
         now += after;
         x += dx;
-        move(a, x, -5);
+        move(a, x, -1);
         const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
         return moved && moved->tanks()[0]->movePoint()[0]->x() == x && !a.has(C::MSG_ROOM_MOVE);
     };
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(accepted(100, 4)) << i;
-    // A 250 ms pause of the client: the report at the first step of its next frame, then the next one
-    // with the rest of the catch-up, 13 units in 100 ms.
-    EXPECT_TRUE(accepted(350, 3));
-    EXPECT_TRUE(accepted(100, 13));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(accepted(100, 0.1f)) << i;
+    // A 750 ms pause of the client: the report at the first step of its next frame, then the next one
+    // with the rest of the catch-up, 0.7 units in 100 ms (100 ms of speed and the margin allow 0.57).
+    EXPECT_TRUE(accepted(850, 0.1f));
+    EXPECT_TRUE(accepted(100, 0.7f));
     // A 250 ms stall of the server: three reports handled at once.
-    EXPECT_TRUE(accepted(250, 4));
-    EXPECT_TRUE(accepted(0, 4));
-    EXPECT_TRUE(accepted(0, 4));
+    EXPECT_TRUE(accepted(250, 0.1f));
+    EXPECT_TRUE(accepted(0, 0.1f));
+    EXPECT_TRUE(accepted(0, 0.1f));
     barrier(a, L::Room);
     EXPECT_FALSE(a.has(C::MSG_ROOM_MOVE));
 
-    // Standing still for 2 s and more earns no more than 2 s: 122 units.
+    // Standing still for 2 s and more earns no more than 2 s: 3.73 units.
     now += 5000;
-    move(a, x + 125, -5);
+    move(a, x + 3.9f, -1);
     const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->x(), x);
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
-    EXPECT_TRUE(accepted(0, 120));
+    EXPECT_TRUE(accepted(0, 3.6f));
     // That jump took the window's whole allowance: more waits until it has passed.
-    move(a, x + 4, -5);
+    move(a, x + 0.2f, -1);
     const auto again = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->x(), x);
-    EXPECT_TRUE(accepted(2000, 4));
+    EXPECT_TRUE(accepted(2000, 0.2f));
 }
 
 // The countdown: no move, volley or hit is taken before the real start and the clients' hold after it.
-// Before the real start a report where the tank stands (within 2 units: settling on the ground) is
+// Before the real start a report where the tank stands (within 0.4 units: settling on the ground) is
 // dropped, one that drove is corrected.
 TEST_F(RoomServerTest, TheCountdownTakesNoMoveVolleyOrHit) {
     ASSERT_TRUE(enter(a));
     ASSERT_TRUE(enter(b));
     now += 100;
-    move(a, -29, -5);
+    move(a, -5.8f, -1);
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE});
     now += 1000;
-    move(a, -25, -5);
+    move(a, -5, -1);
     const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->x(), -30);
+    EXPECT_EQ(back->x(), -6);
     const std::string shot = fire(a, a.id);
     hit(a, shot, {b.id});
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION)) << i;
@@ -293,13 +294,13 @@ TEST_F(RoomServerTest, TheCountdownTakesNoMoveVolleyOrHit) {
     now += 100;
     hit(a, fire(a, a.id), {b.id});
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(await<RoomExceptionResponse>(a, C::MSG_ROOM_EXCEPTION)) << i;
-    move(a, -29, -5);
+    move(a, -5.9f, -1);
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE});
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST, C::MSG_ROOM_FIRE, C::MSG_ROOM_HIT});
     EXPECT_EQ(stack->rooms().room(roomId)->member(b.id)->tank->curHealthpoint(), 1500);
 
     now += BattleRoom::kStartHoldMs - 100;
-    move(a, -28, -5);
+    move(a, -5.8f, -1);
     EXPECT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     hit(a, fire(a, a.id), {b.id});
     EXPECT_TRUE(await<RoomFireBroadcast>(b, C::MSG_ROOM_FIRE));
@@ -310,7 +311,7 @@ TEST_F(RoomServerTest, AMemberWhoseConnectionDropsStaysAndComesBackOnANewOne) {
     start();
     b.close(L::Room);
     now += 100;
-    move(a, -29, -5);
+    move(a, -5.9f, -1);
     barrier(a, L::Room);
     b.connect(L::Room, ports->room);
     ASSERT_TRUE(until([&] { return b.up(L::Room); }));
@@ -318,10 +319,10 @@ TEST_F(RoomServerTest, AMemberWhoseConnectionDropsStaysAndComesBackOnANewOne) {
     ASSERT_TRUE(room && room->room());
     EXPECT_EQ(room->room()->user().size(), 2u);
     now += 100;
-    move(a, -28, -5);
+    move(a, -5.8f, -1);
     const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
     ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), -28);
+    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), -5.8f);
 }
 
 TEST_F(RoomServerTest, LeavingMembersAreAnnouncedAndAnEmptyRoomClosesWithoutResults) {
@@ -412,7 +413,7 @@ TEST_F(RoomServerTest, ThirteenHitsKillAndTheDeadRespawnAfterTheirTime) {
         EXPECT_EQ(born->tank()[0]->id(), b.id);
         EXPECT_EQ(born->tank()[0]->curHealthpoint(), 1500);
         ASSERT_EQ(born->tank()[0]->movePoint().size(), 1u);
-        EXPECT_EQ(born->tank()[0]->movePoint()[0]->x(), 30);
+        EXPECT_EQ(born->tank()[0]->movePoint()[0]->x(), 6);
     }
 }
 
@@ -657,7 +658,8 @@ TEST_F(WornTankTest, TeamsAndRoomsCarryTheChassisTurretAndPaintInUseWithTheirLev
 }
 
 // The hull comes from the chassis row and the gun from the turret row, each at its own level (the last
-// level past the end); the paint adds nothing.
+// level past the end); the paint adds nothing. The record's speed is the row's km/h over 36: world units
+// (ten metres) a second.
 TEST(BattleRules, ATankTakesItsValuesFromItsChassisAndTurretRowsAtTheirLevels) {
     TempDir folder;
     folder.write("data.json", R"({"room": {}, "scene": {}, "rewardbase": {}, "reward": {}, "config": {},
@@ -671,7 +673,7 @@ TEST(BattleRules, ATankTakesItsValuesFromItsChassisAndTurretRowsAtTheirLevels) {
     const struct {
         TankBuild build;
         std::int32_t health;
-        float armor, speed, attack, firerange, fireinterval;
+        float armor, kmh, attack, firerange, fireinterval;
         std::int32_t bullet;
     } cases[] = {
         {{"1001", "2001", "", 1, 1, 0}, 1000, 10, 40, 100, 60, 1.5f, 30},
@@ -685,7 +687,7 @@ TEST(BattleRules, ATankTakesItsValuesFromItsChassisAndTurretRowsAtTheirLevels) {
                                  c.build.turret + "@" + std::to_string(c.build.turretLv);
         EXPECT_EQ(stats.healthpoint, c.health) << name;
         EXPECT_EQ(stats.armor, c.armor) << name;
-        EXPECT_EQ(stats.speed, c.speed) << name;
+        EXPECT_FLOAT_EQ(stats.speed, c.kmh / 36) << name;
         EXPECT_EQ(stats.attack, c.attack) << name;
         EXPECT_EQ(stats.firerange, c.firerange) << name;
         EXPECT_FLOAT_EQ(stats.fireinterval, c.fireinterval) << name;

@@ -176,7 +176,7 @@ TEST_F(RoomChecksTest, AWreckIsNeitherStruckAgainNorMoved) {
     }
     const float x = stack->rooms().room(roomId)->member(b.id)->x;
     now += 100;
-    move(b, x - 1, 0);
+    move(b, x - 0.1f, 0);
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE});
     EXPECT_EQ(stack->rooms().room(roomId)->member(b.id)->x, x);
@@ -185,29 +185,31 @@ TEST_F(RoomChecksTest, AWreckIsNeitherStruckAgainNorMoved) {
 TEST_F(RoomChecksTest, SilenceEarnsNoLongerJump) {
     start();
     const float x = stack->rooms().room(roomId)->member(a.id)->x;
-    now += 5000;  // at speed 40 a move may count 2 s of it: 40 * 2 * 1.5 + 2 = 122 units
-    move(a, x + 200, 0);
+    // At 40 km/h (1.11 units a second) a move may count 2 s of it: 1.11 * 2 * 1.5 + 0.4 = 3.73 units;
+    // all 5 s would allow 8.73.
+    now += 5000;
+    move(a, x + 6, 0);
     const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->x(), x);
-    move(a, x + 100, 0);
+    move(a, x + 3, 0);
     const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
     ASSERT_TRUE(moved && moved->tanks().size() == 1);
-    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), x + 100);
+    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), x + 3);
 }
 
 TEST_F(RoomChecksTest, AComputerTankIsMovedFiredChargedAndReportedForByTheClientThatDrivesIt) {
     start();
     seatComputerTank();
     now += 100;
-    move(a, -20, 0, kComputer);
+    move(a, -5.5f, -1, kComputer);
     const auto moved = await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST);
     ASSERT_TRUE(moved && moved->tanks().size() == 1);
     EXPECT_EQ(moved->tanks()[0]->id(), kComputer);
-    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), -20);
+    EXPECT_EQ(moved->tanks()[0]->movePoint()[0]->x(), -5.5f);
     now += 100;
-    move(a, 480, 0, kComputer);  // too far: refused, and no correction, which a would take for its own tank
-    move(b, 0, 0, kComputer);    // b does not drive it
+    move(a, 96, 0, kComputer);  // too far: refused, and no correction, which a would take for its own tank
+    move(b, 0, 0, kComputer);   // b does not drive it
     expectNone(a, L::Room, {C::MSG_ROOM_MOVE, C::MSG_ROOM_MOVE_BROADCAST});
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE, C::MSG_ROOM_MOVE_BROADCAST});
 
@@ -246,22 +248,22 @@ TEST_F(RoomChecksTest, EachSideStartsFacingTheOtherAndACorrectionCarriesTheLastA
     ASSERT_TRUE(await<RoomRealStartBroadcast>(a, C::MSG_ROOM_REAL_START_BROADCAST));
     now += BattleRoom::kStartHoldMs;
     RoomMoveRequest report;
-    report.set_x(-29);
-    report.set_y(0.5f);
-    report.set_z(-4);
+    report.set_x(-5.8f);
+    report.set_y(0.1f);
+    report.set_z(-0.8f);
     report.set_chassisAngle(80);
     report.set_turretAngle(15);
     a.send(L::Room, C::MSG_ROOM_MOVE, report);
     ASSERT_TRUE(await<RoomMoveBroadcast>(b, C::MSG_ROOM_MOVE_BROADCAST));
     now += 100;
-    report.set_x(471);  // 500 units on
+    report.set_x(94.2f);  // 100 units on
     report.set_chassisAngle(10);
     a.send(L::Room, C::MSG_ROOM_MOVE, report);
     const auto back = await<RoomMoveResponse>(a, C::MSG_ROOM_MOVE);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->x(), -29);
-    EXPECT_EQ(back->y(), 0.5f);
-    EXPECT_EQ(back->z(), -4);
+    EXPECT_EQ(back->x(), -5.8f);
+    EXPECT_EQ(back->y(), 0.1f);
+    EXPECT_EQ(back->z(), -0.8f);
     EXPECT_EQ(back->chassisAngle(), 80);
     EXPECT_EQ(back->turretAngle(), 15);
     expectNone(b, L::Room, {C::MSG_ROOM_MOVE_BROADCAST});

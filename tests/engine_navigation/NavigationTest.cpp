@@ -63,41 +63,42 @@ TEST_F(NavigationTest, AFreshBakeEqualsTheShippedFile) {
 TEST_F(NavigationTest, PathsGoRoundTheBlocks) {
     loadLevel();
     NavMeshPath path;
-    ASSERT_TRUE(NavMesh::CalculatePath({-15, 0, -20}, {-15, 0, -4}, NavMesh::AllAreas, path));
+    // Past the block standing between them: longer than the straight 3.2.
+    ASSERT_TRUE(NavMesh::CalculatePath({-3, 0, -4}, {-3, 0, -0.8f}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
     EXPECT_GT(path.corners.size(), 2u);
-    EXPECT_GE(pathLength(path), 16.5f);
-    EXPECT_LE(pathLength(path), 17.5f);
-    // A block's top is walkable but out of reach: as near as the ground goes.
-    EXPECT_TRUE(NavMesh::CalculatePath({-15, 0, -20}, {-15, 3, -12}, NavMesh::AllAreas, path));
-    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
-    EXPECT_LT(path.corners.back().y, 0.5f);
+    EXPECT_GE(pathLength(path), 3.4f);
+    EXPECT_LE(pathLength(path), 4.4f);
+    // A block's top is too small to hold a tank: a path there ends on the ground beside the block.
+    EXPECT_TRUE(NavMesh::CalculatePath({-3, 0, -4}, {-3, 0.6f, -2.4f}, NavMesh::AllAreas, path));
+    EXPECT_LT(path.corners.back().y, 0.1f);
+    EXPECT_GT(glm::distance(path.corners.back(), glm::vec3(-3, 0, -2.4f)), 0.4f);
 
     for (glm::vec3 spawn :
-         {glm::vec3(-30, 0, -5), glm::vec3(-30, 0, 5), glm::vec3(30, 0, -5), glm::vec3(30, 0, 5)}) {
+         {glm::vec3(-6, 0, -1), glm::vec3(-6, 0, 1), glm::vec3(6, 0, -1), glm::vec3(6, 0, 1)}) {
         NavMeshHit hit;
-        ASSERT_TRUE(NavMesh::SamplePosition(spawn, hit, 0.5f, NavMesh::AllAreas));
-        EXPECT_LT(hit.distance, 0.2f);
+        ASSERT_TRUE(NavMesh::SamplePosition(spawn, hit, 0.1f, NavMesh::AllAreas));
+        EXPECT_LT(hit.distance, 0.04f);
     }
     NavMeshHit hit;
-    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 60}, hit, 1.0f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 12}, hit, 0.2f, NavMesh::AllAreas));
 }
 
 TEST_F(NavigationTest, AgentWalksAcrossAndStopsWithinItsStoppingDistance) {
     loadLevel();
-    GameObject* tank = agentAt({-30, 0, -5});
+    GameObject* tank = agentAt({-6, 0, -1});
     auto* agent = tank->AddComponent<NavMeshAgent>();
-    agent->speed = 10;
+    agent->speed = 2;
     agent->stoppingDistance = 3;
-    agent->radius = 0.25f;
-    ASSERT_TRUE(agent->SetDestination({30, 0, 5}));
+    agent->radius = 0.2f;
+    ASSERT_TRUE(agent->SetDestination({6, 0, 1}));
     frame();
     EXPECT_GT(glm::length(agent->velocity()), 0.0f);
     for (int i = 0; i < 500; ++i) frame();
-    EXPECT_LE(glm::distance(tank->transform()->position(), glm::vec3(30, 0, 5)), 3.01f);
+    EXPECT_LE(glm::distance(tank->transform()->position(), glm::vec3(6, 0, 1)), 3.01f);
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
 
-    agent->SetDestination({-30, 0, 5});
+    agent->SetDestination({-6, 0, 1});
     agent->Stop();
     frame();
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
@@ -114,24 +115,24 @@ TEST_F(NavigationTest, AgentsSteerRoundAnObstacleAtTheQualitySetAfterTheyJoined)
         world = std::make_unique<Engine>();
         loadLevel();
         GameObject* rock = agentAt({0, 0, 0});
-        rock->AddComponent<NavMeshObstacle>()->size = {2, 1, 2};
-        GameObject* tank = agentAt({-6, 0, 0});
+        rock->AddComponent<NavMeshObstacle>()->size = {0.4f, 0.2f, 0.4f};
+        GameObject* tank = agentAt({-1.2f, 0, 0});
         auto* agent = tank->AddComponent<NavMeshAgent>();
-        agent->speed = 4;
-        agent->radius = 0.25f;
+        agent->speed = 0.8f;
+        agent->radius = 0.05f;
         agent->obstacleAvoidanceType = quality;
-        agent->SetDestination({6, 0, 0});
+        agent->SetDestination({1.2f, 0, 0});
         float nearest = 100;
         for (int i = 0; i < 300; ++i) {
             frame();
             nearest = std::min(nearest, glm::distance(tank->transform()->position(), glm::vec3(0, 0, 0)));
         }
-        const float left = glm::distance(tank->transform()->position(), glm::vec3(6, 0, 0));
+        const float left = glm::distance(tank->transform()->position(), glm::vec3(1.2f, 0, 0));
         if (quality == ObstacleAvoidanceType::NoObstacleAvoidance) {
-            EXPECT_GT(left, 0.5f);  // pushes against the rock instead of going round it
+            EXPECT_GT(left, 0.1f);  // pushes against the rock instead of going round it
         } else {
-            EXPECT_GT(nearest, 0.5f);  // straight through would pass the centre
-            EXPECT_LT(left, 0.5f);
+            EXPECT_GT(nearest, 0.1f);  // straight through would pass the centre
+            EXPECT_LT(left, 0.1f);
         }
     }
 }
@@ -142,31 +143,31 @@ TEST_F(NavigationTest, StandingAgentsStayPutUntilTouchedAndWalkAgainWhenSent) {
     loadLevel();
     const auto standing = [&](glm::vec3 at) {
         auto* agent = agentAt(at)->AddComponent<NavMeshAgent>();
-        agent->radius = 0.5f;
+        agent->radius = 0.1f;
         return agent;
     };
     NavMeshAgent* inTheWay = standing({0, 0, 0});
-    NavMeshAgent* aside = standing({0, 0, 6});
+    NavMeshAgent* aside = standing({0, 0, 1.2f});
     for (int i = 0; i < 10; ++i) frame();
     const glm::vec3 wayAt = inTheWay->transform()->position(), asideAt = aside->transform()->position();
-    auto* walker = agentAt({-6, 0, 0})->AddComponent<NavMeshAgent>();
-    walker->speed = 4;
-    walker->radius = 0.25f;
+    auto* walker = agentAt({-1.2f, 0, 0})->AddComponent<NavMeshAgent>();
+    walker->speed = 0.8f;
+    walker->radius = 0.05f;
     walker->obstacleAvoidanceType = ObstacleAvoidanceType::NoObstacleAvoidance;  // straight at it
-    ASSERT_TRUE(walker->SetDestination({6, 0, 0}));
+    ASSERT_TRUE(walker->SetDestination({1.2f, 0, 0}));
     float pushed = 0;
     for (int i = 0; i < 200; ++i) {
         frame();
         pushed = std::max(pushed, glm::distance(inTheWay->transform()->position(), wayAt));
         EXPECT_EQ(aside->transform()->position(), asideAt);
     }
-    EXPECT_GT(pushed, 0.05f);
+    EXPECT_GT(pushed, 0.01f);
     const float gap = glm::distance(walker->transform()->position(), inTheWay->transform()->position());
-    EXPECT_GE(gap, 0.5f);  // never left standing inside the other
+    EXPECT_GE(gap, 0.1f);  // never left standing inside the other
 
-    ASSERT_TRUE(aside->SetDestination({0, 0, 12}));
+    ASSERT_TRUE(aside->SetDestination({0, 0, 2.4f}));
     for (int i = 0; i < 200; ++i) frame();
-    EXPECT_LT(glm::distance(aside->transform()->position(), glm::vec3(0, 0, 12)), 0.5f);
+    EXPECT_LT(glm::distance(aside->transform()->position(), glm::vec3(0, 0, 2.4f)), 0.1f);
 }
 
 TEST_F(NavigationTest, MissingOrRefusedNavmeshLeavesInvalidPathsAndOneWarningPerAgent) {

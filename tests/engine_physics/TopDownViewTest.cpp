@@ -74,16 +74,16 @@ TEST_F(TopDownViewTest, TheSampleLevelFitsItsGroundPlusTheMargin) {
         .activate();
     ASSERT_TRUE(view().hasColliders());
     const ui::Rect area = view().levelArea();
-    EXPECT_NEAR(area.x, -50, 0.1f);
-    EXPECT_NEAR(area.width, 100, 0.2f);
-    EXPECT_NEAR(area.y, -40, 0.1f);
-    EXPECT_NEAR(area.height, 80, 0.2f);
+    EXPECT_NEAR(area.x, -11.6f, 0.02f);
+    EXPECT_NEAR(area.width, 23.2f, 0.04f);
+    EXPECT_NEAR(area.y, -9.6f, 0.02f);
+    EXPECT_NEAR(area.height, 19.2f, 0.04f);
 
-    const ui::Bitmap picture = view().render(500, 400, area, kBackground);
+    const ui::Bitmap picture = view().render(580, 480, area, kBackground);
     EXPECT_EQ(at(picture, area, {0, 0}), rgba(kFloor));
-    // +x right, +z up: the block at (15, 12) sits right of and above the centre.
-    EXPECT_EQ(at(picture, area, {15, 12}), rgba(kWall));
-    EXPECT_EQ(at(picture, area, {-49, -39}), rgba(kBackground));
+    // +x right, +z up: the block at (3, 2.4) sits right of and above the centre.
+    EXPECT_EQ(at(picture, area, {3, 2.4f}), rgba(kWall));
+    EXPECT_EQ(at(picture, area, {-11.4f, -9.4f}), rgba(kBackground));
 }
 
 TEST_F(TopDownViewTest, BodiesDrawOverTheLevelWithTheirFacingMarkAndBulletsOnTop) {

@@ -102,7 +102,7 @@ TEST_F(ParticleManagerTest, ByEffectIdTheEffectTableNamesTemplateMountOffsetAndL
     ASSERT_TRUE(placed.count(handle));
     const engine::Ref<engine::GameObject> made = placed.at(handle);
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->transform()->position(), glm::vec3(10, 0.5f, 1));
+    EXPECT_EQ(made->transform()->position(), glm::vec3(10, 0.1f, 0.2f));
     run(2.6);  // its lifetime of 2.5 s
     EXPECT_FALSE(made);
 }

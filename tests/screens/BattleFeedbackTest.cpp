@@ -128,8 +128,10 @@ TEST_F(BattleFeedbackTest, ALockBeyondTheReachShowsItsDistanceInRedWithTheOutOfR
     lock->lockedImgs = {image("Locked0"), image("Locked1")};
     lock->lockDistance = world->createObject("Distance", lock->transform())->AddComponent<engine::ui::Text>();
     // Without an own tank the reach is 999: within it the locked look.
-    lock->OnLock(12, false);
-    EXPECT_EQ(lock->lockDistance->text(), "120 M") << "world units shown as tens of metres";
+    lock->OnLock(12.35f, false);
+    EXPECT_EQ(lock->lockDistance->text(), "123 M") << "world units shown as tens of metres";
+    lock->OnLock(0.85f, false);
+    EXPECT_EQ(lock->lockDistance->text(), "8 M") << "a tank's length away reads in metres, not as 0";
     EXPECT_EQ(lock->lockDistance->color(), glm::vec4(0, 1, 0, 1));
     EXPECT_TRUE(lock->lockedImgs[0]->gameObject()->activeSelf());
     EXPECT_FALSE(lock->attackImgs->gameObject()->activeSelf());

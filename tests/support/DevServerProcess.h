@@ -1,12 +1,14 @@
 #pragma once
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,8 +33,9 @@ public:
         argv.push_back(nullptr);
         int out[2];
         int in[2];
-        if (::pipe(out) != 0) return;
-        if (::pipe(in) != 0) return;
+        // Close-on-exec: a client started meanwhile by another thread holds no end of them.
+        if (::pipe2(out, O_CLOEXEC) != 0) return;
+        if (::pipe2(in, O_CLOEXEC) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(in[0], 0);
@@ -49,16 +52,14 @@ public:
         ::close(in[0]);
         fd_ = out[0];
         control_ = in[1];
-        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        // Its output is taken as it comes: a server that logs faster than a test reads would otherwise
+        // stop on a full pipe.
+        reader_ = std::thread([this] { collect(); });
         // The ports line, after any error lines of the start; none when the server ends first.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::size_t at = std::string::npos;
-        while ((at = portsLine()) == std::string::npos && !ended_ &&
-               std::chrono::steady_clock::now() < deadline) {
-            pollfd p{fd_, POLLIN, 0};
-            ::poll(&p, 1, 50);
-            read();
-        }
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(10),
+                          [&] { return portsLine() != std::string::npos || ended_; });
+        const std::size_t at = portsLine();
         if (at != std::string::npos)
             std::sscanf(output_.c_str() + at, "tank-devserver ports login=%d logic=%d room=%d http=%d",
                         &login, &logic, &room, &http);
@@ -69,8 +70,8 @@ public:
 
     bool started() const { return login > 0 && logic > 0 && room > 0; }
     // Everything it has printed so far.
-    const std::string& output() {
-        read();
+    std::string output() {
+        std::lock_guard lock(mutex_);
         return output_;
     }
     bool running() {
@@ -104,11 +105,20 @@ public:
     int login = 0, logic = 0, room = 0, http = 0;
 
 private:
-    void read() {
+    void collect() {
         char buffer[4096];
-        ssize_t n;
-        while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0) output_.append(buffer, n);
-        if (fd_ >= 0 && n == 0) ended_ = true;
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            std::lock_guard lock(mutex_);
+            if (n <= 0) {
+                ended_ = true;
+                changed_.notify_all();
+                return;
+            }
+            output_.append(buffer, static_cast<std::size_t>(n));
+            changed_.notify_all();
+        }
     }
     std::size_t portsLine() const {
         const std::size_t at = output_.find("tank-devserver ports ");
@@ -121,7 +131,8 @@ private:
             ::waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
-        read();
+        // The server gone, its end of the pipe is closed and the reader has all it printed.
+        if (reader_.joinable()) reader_.join();
         if (fd_ >= 0) ::close(fd_);
         if (control_ >= 0) ::close(control_);
         fd_ = control_ = -1;
@@ -130,6 +141,9 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     int control_ = -1;
+    std::mutex mutex_;
+    std::condition_variable changed_;
     std::string output_;
     bool ended_ = false;
+    std::thread reader_;
 };

@@ -160,7 +160,7 @@ TEST_F(UIAvatarTest, AScreenshotOfTheModelWindowShowsChassisTurretAndPaint) {
         engine::GameObject::Find("UIRoot/Canvas/WT_WINDOW/TankModelWindow/Frame/ModelView");
     ASSERT_NE(shown, nullptr);
     constexpr int kSize = 400;
-    constexpr float kUnits = 6.0f;  // the model camera's field across, in world units
+    constexpr float kUnits = 1.2f;  // the model camera's field across, in world units
     auto picture = std::make_shared<engine::ui::Texture>();
     picture->name = "TankModelView";
     picture->pixels = view.render(kSize, kSize, {-kUnits / 2, -kUnits / 2, kUnits, kUnits});
@@ -185,13 +185,14 @@ TEST_F(UIAvatarTest, AScreenshotOfTheModelWindowShowsChassisTurretAndPaint) {
     const auto near = [](glm::ivec4 a, glm::ivec4 b) {
         return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
     };
-    const float turretEdge = 0.6f * 1.1f;  // half the turret body's width at chassis 1002's scale
-    EXPECT_TRUE(near(at(0.3f), desert)) << "the painted turret";
-    EXPECT_TRUE(near(at(0.85f), desert)) << "the painted chassis beside it";
+    // Half the turret body's width at chassis 1002's scale, on a chassis model drawn at a fifth.
+    const float turretEdge = 0.6f * 1.1f * 0.2f;
+    EXPECT_TRUE(near(at(0.06f), desert)) << "the painted turret";
+    EXPECT_TRUE(near(at(0.17f), desert)) << "the painted chassis beside it";
     bool edge = false;
-    for (float dx = -0.04f; dx <= 0.04f; dx += 0.01f) edge = edge || at(turretEdge + dx).r < desert.r - 60;
+    for (float dx = -0.008f; dx <= 0.008f; dx += 0.002f) edge = edge || at(turretEdge + dx).r < desert.r - 60;
     EXPECT_TRUE(edge) << "the turret's outline over the chassis";
-    EXPECT_FALSE(near(at(2.5f), desert)) << "nothing painted beyond the tank";
+    EXPECT_FALSE(near(at(0.5f), desert)) << "nothing painted beyond the tank";
 }
 
 }  // namespace

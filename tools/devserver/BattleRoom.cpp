@@ -24,7 +24,7 @@ namespace {
 
 // How much farther than its speed a tank may seem to move over the window (network jitter).
 constexpr double kMoveSlack = 1.5;
-constexpr double kMoveMargin = 2.0;
+constexpr double kMoveMargin = 0.4;
 // The move check bounds the distance over this much time of reports, not between two of them: a client
 // that catches up after a hitch, or two reports handled back to back, stay within it. Silence earns no
 // longer jump.

@@ -11,6 +11,9 @@ namespace {
 
 namespace json = boost::json;
 
+// The rows give a hull's speed in km/h; a tank drives in world units (ten metres) a second.
+constexpr double kKmhPerUnitSpeed = 36.0;
+
 const json::object& table(const json::object& root, const char* name) {
     const json::value* rows = root.if_contains(name);
     if (!rows || !rows->is_object())
@@ -190,7 +193,7 @@ TankStats BattleRules::tank(const TankBuild& build) const {
     const auto gun = [&](const char* field) { return equipValue(build.turret, build.turretLv, field); };
     stats.healthpoint = static_cast<std::int32_t>(hull("healthpoint"));
     stats.armor = static_cast<float>(hull("armor"));
-    stats.speed = static_cast<float>(hull("speed"));
+    stats.speed = static_cast<float>(hull("speed") / kKmhPerUnitSpeed);
     stats.attack = static_cast<float>(gun("attack"));
     stats.firerange = static_cast<float>(gun("firerange"));
     stats.fireinterval = static_cast<float>(gun("fireinterval") / 1000.0);

@@ -22,8 +22,8 @@ using namespace game::protocol;
 namespace {
 
 // How far past the outermost of the scene's points the level reaches, and how high above or below.
-constexpr float kLevelMargin = 30;
-constexpr float kLevelHeight = 60;
+constexpr float kLevelMargin = 6;
+constexpr float kLevelHeight = 12;
 
 // Chassis and turrets (1000 to 2999) are used as weapons, never as battle items.
 bool isEquipment(const std::string& itemno) {

@@ -23,7 +23,7 @@ constexpr std::array<const char*, 3> kPickupItems{"4003", "4001", "2600"};
 constexpr std::int64_t kDropIntervalMs = 20'000;
 constexpr std::size_t kMostLying = 2;
 // How far from a pick-up a tank's last accepted position may be when it asks for it.
-constexpr double kTakeReach = 8.0;
+constexpr double kTakeReach = 1.6;
 
 SpawnPoint centre(const std::vector<SpawnPoint>& points) {
     SpawnPoint c;

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/TypeRegistry.h"
+#include "engine/navigation/NavMeshBake.h"
 
 namespace engine {
 
@@ -104,9 +105,16 @@ private:
 class NavMeshSurface : public Component {
 public:
     std::string navMeshData;
+    // How the level is baked into `navMeshData` (world units): the level's own scale sets them.
+    NavMeshBakeSettings bake;
 
     static void describe(TypeBuilder<NavMeshSurface>& t) {
-        t.field("navMeshData", &NavMeshSurface::navMeshData);
+        t.field("navMeshData", &NavMeshSurface::navMeshData)
+            .field("voxelSize", &NavMeshSurface::bake, &NavMeshBakeSettings::cellSize)
+            .field("voxelHeight", &NavMeshSurface::bake, &NavMeshBakeSettings::cellHeight)
+            .field("agentRadius", &NavMeshSurface::bake, &NavMeshBakeSettings::agentRadius)
+            .field("agentHeight", &NavMeshSurface::bake, &NavMeshBakeSettings::agentHeight)
+            .field("agentClimb", &NavMeshSurface::bake, &NavMeshBakeSettings::agentClimb);
     }
 
 protected:

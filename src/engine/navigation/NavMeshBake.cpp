@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneDocument.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshFile.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -49,12 +50,17 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 }  // namespace
 
-std::vector<std::uint8_t> NavMeshBake::bakeLevel(const std::string& levelFile,
-                                                 const NavMeshBakeSettings& settings) {
+std::vector<std::uint8_t> NavMeshBake::bakeLevel(const std::string& levelFile) {
     SceneDocument::Staged staged =
         SceneDocument::loadScene(levelFile).build(nullptr, SceneDocument::Unknown::Skip);
     std::vector<GameObject*> roots = staged.activate();
     std::vector<Ref<GameObject>> level(roots.begin(), roots.end());
+    NavMeshBakeSettings settings;
+    for (GameObject* root : roots)
+        if (const auto* surface = root->GetComponentInChildren<NavMeshSurface>(true)) {
+            settings = surface->bake;
+            break;
+        }
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
     collectGeometry(vertices, triangles);

@@ -26,9 +26,9 @@ public:
                                           const std::vector<int>& triangles,
                                           const NavMeshBakeSettings& settings = {});
     // Loads a level file bare into the current engine (unknown component types skipped), bakes its
-    // geometry and takes the level away again. The host's types must be registered.
-    static std::vector<std::uint8_t> bakeLevel(const std::string& levelFile,
-                                               const NavMeshBakeSettings& settings = {});
+    // geometry with the settings of its NavMeshSurface (the defaults without one) and takes the level
+    // away again. The host's types must be registered.
+    static std::vector<std::uint8_t> bakeLevel(const std::string& levelFile);
     // The triangles of a level's enabled solid colliders without a body (the current engine's live objects).
     static void collectGeometry(std::vector<glm::vec3>& vertices, std::vector<int>& triangles);
 };

@@ -224,7 +224,7 @@ void BattlePVPPanel::bppUpdateLockIcon() {
             if (target) {
                 EntityManager* entities = EntityManager::instance();
                 const bool alive = entities && entities->getEntity(locks.front().entityId);
-                marker.OnLock(alive ? static_cast<int>(fire->fireLockDistance(target)) : 0, reloading);
+                marker.OnLock(alive ? fire->fireLockDistance(target) : 0, reloading);
             }
         }
         engine::Transform* point = fire->firePoints.empty() ? nullptr : fire->firePoints.front().get();

@@ -64,14 +64,13 @@ void UILock::playIfActive(const char* state) {
     if (auto* a = animator.get(); a && a->isActiveAndEnabled()) a->Play(state);
 }
 
-void UILock::OnLock(int distance, bool) {
+void UILock::OnLock(float distance, bool) {
     isLocked = true;
     show(unLockImg, false);
     const int reach = ownReach();
-    const bool beyond = distance > reach;
+    const bool beyond = static_cast<int>(distance) > reach;
     if (auto* label = lockDistance.get()) {
-        // World units read as tens of metres on the marker.
-        label->setText(fmt::format("{0} M", distance * 10));
+        label->setText(fmt::format("{0} M", static_cast<int>(distance * 10)));
         label->setColor(beyond ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
     }
     show(attackImgs, beyond);

@@ -37,7 +37,9 @@ public:
     glm::vec3 oldPostion{0.0f}, tmpPos{0.0f}, tmpPos1{0.0f}, tmpPos2{0.0f};
 
     engine::GameObject* markerObject() const;
-    void OnLock(int distance, bool isReloading);
+    // `distance` in world units: the marker reads it in whole metres, ten to a unit (a tank's length,
+    // under one unit, reads as metres rather than 0).
+    void OnLock(float distance, bool isReloading);
     void OnUnLock(bool isReload);
     void OnDisableFire();
     void OnUpdate(engine::Transform* firePointTran, engine::Transform* targetTrans);

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/geometric.hpp>
-
 #include "base/Services.h"
 #include "battle/flow/AvatarSpawn.h"
 #include "battle/flow/FSMCaster.h"
@@ -19,7 +17,6 @@
 #include "battle/flow/ai/AITankShared.h"
 #include "battle/flow/ai/PoseReading.h"
 #include "battle/tanks/chassis/ChassisController.h"
-#include "battle/tanks/entity/TankHull.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
 #include "core/ClientConfig.h"
@@ -52,8 +49,6 @@ namespace {
 
 constexpr int kTurretPart = 1;
 constexpr int kChassisPart = 2;
-// Farther than any physics step drives a tank.
-constexpr float kLongestDriveStep = 1.0f;
 
 const char* const kConditions[] = {"FSM_CONDITION_HP",          "FSM_CONDITION_DEAD",
                                    "FSM_CONDITION_DISTANCE",    "FSM_CONDITION_BEHIT",
@@ -278,11 +273,7 @@ void AITankPlayer::tnkPhysicsStep() {
     const float dt = static_cast<float>(engine::Clock::main().deltaTime());
     if (fsmCaster_ && !fsmConditionFuncs_.empty() && engine::Clock::main().frameCount() % 10 == 0)
         fsmCaster_->fsmCheck();
-    if (isDead || !mAIEnable || !turretControl || !chassisControl) {
-        lastDriven_.reset();
-        return;
-    }
-    keepOutOfTanks();
+    if (isDead || !mAIEnable || !turretControl || !chassisControl) return;
     if (canControl_) {
         if (!targetTrans || !canLockByPlayer(curTargetAvt.get(), false)) {
             aiSearchTarget(false);
@@ -298,13 +289,6 @@ void AITankPlayer::tnkPhysicsStep() {
         attemptSetTargetSafe(curTargetAvt.get());
     }
     syncMovement();
-}
-
-void AITankPlayer::keepOutOfTanks() {
-    // A rebirth or a reset puts the tank elsewhere at once: that is no drive.
-    if (lastDriven_ && glm::distance(lastDriven_->position, transform()->position()) < kLongestDriveStep)
-        TankHull::keepOut(*this, *lastDriven_);
-    lastDriven_ = TankHull::Pose::of(*transform());
 }
 
 void AITankPlayer::tnkPhysicsState(bool canControl) {

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "battle/flow/ai/PoseReading.h"
 #include "battle/tanks/entity/LockData.h"
 #include "battle/tanks/entity/TankAvatar.h"
-#include "battle/tanks/entity/TankHull.h"
 #include "battle/tanks/entity/TankPlayerNet.h"
 #include "core/Callback.h"
 #include "engine/Ref.h"
@@ -168,8 +166,6 @@ private:
     void steer(float dt);
     void animateTracks(float dt);
     void syncMovement();
-    // Undoes the navigation agent's last move when it took the tank into another tank's body.
-    void keepOutOfTanks();
     engine::Routine resetFinished();
 
     protocol::MoveReportFilter moveGate_{kMoveIntervalMs, true};
@@ -181,7 +177,6 @@ private:
     Callback<std::shared_ptr<protocol::RoomTrigger>> triggerAdd_;
     Callback<std::string> triggerRemove_;
     engine::RoutineHandle resetRoutine_;
-    std::optional<TankHull::Pose> lastDriven_;  // where the tank stood after its last driven step
 };
 
 }  // namespace game

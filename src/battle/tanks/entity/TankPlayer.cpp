@@ -14,7 +14,6 @@
 #include "battle/tanks/chassis/ChassisController.h"
 #include "battle/tanks/entity/EntityManager.h"
 #include "battle/tanks/entity/PlayerAvatar.h"
-#include "battle/tanks/entity/TankHull.h"
 #include "battle/tanks/entity/TankPlayerCamera.h"
 #include "battle/tanks/entity/TurretController.h"
 #include "battle/tanks/weapons/FireControlEx.h"
@@ -259,13 +258,10 @@ void TankPlayer::tnkPhysicsStep() {
             const auto locks = fireHandle->getLocks();
             turret->target = locks.size() == 1 ? locks.front().target.get() : nullptr;
         }
-        const TankHull::Pose before = TankHull::Pose::of(*getTransform());
         if (simpleOperate())
             move3();
         else
             move2();
-        // Another tank's body stops the drive and the turn that would go into it.
-        if (TankHull::keepOut(*this, before)) lastSpeed_ = 0;
     }
     syncMovement();
 }
