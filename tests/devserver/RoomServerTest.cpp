@@ -130,6 +130,28 @@ TEST_F(UnknownEquipRoomTest, RoomInIsRefusedWithACodeAndTheOthersSeeNoSuchTank) 
     EXPECT_EQ(entered->room()->tank()[0]->id(), b.id);
 }
 
+// Two players whose clients found different countries at login.
+class CountryRoomTest : public RoomServerTest {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        login(a, "de");
+        login(b, "FR");
+        matchBoth();
+    }
+};
+
+// Each member's record in the room carries its own account's country, the flag the battle shows.
+TEST_F(CountryRoomTest, EachMemberRecordCarriesItsAccountsCountry) {
+    const auto entered = enter(a);
+    ASSERT_TRUE(entered && entered->room());
+    ASSERT_EQ(entered->room()->user().size(), 2u);
+    for (const auto& user : entered->room()->user()) {
+        EXPECT_TRUE(user->countrySpecified()) << user->id();
+        EXPECT_EQ(user->country(), user->id() == a.id ? "de" : "fr") << user->id();
+    }
+}
+
 // The client repeats its room-in and its room-in finished until they are answered: repeats change
 // nothing in the room, and what names another room or comes from a connection without a player gets
 // nothing at all.

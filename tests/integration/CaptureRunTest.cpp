@@ -69,7 +69,8 @@ TEST(CaptureRun, TheBotTakesAPointTheClientsMarkerTurnsRedAndTheRoomEndsWithItsR
     TempDir clientHome, botHome;
     CommandRun client, bot;
     std::thread player([&] {
-        client = runCommand(gameCommand(clientHome, server, TANKCLIENT_PATH,
+        client = runCommand("cd '" + clientHome.str() + "' && " +
+                            gameCommand(clientHome, server, TANKCLIENT_PATH,
                                         "--battle-stats --play '" + testPlay("capture.json") + "'"));
     });
     std::thread partner([&] {

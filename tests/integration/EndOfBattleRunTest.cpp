@@ -83,17 +83,17 @@ TEST(EndOfBattleRun, TheKilledWindowRevivesForItsPriceInCrystals) {
 
 // The battle screen as the player meets it while the room-bot B shoots: the default controls show the fire
 // button, and the scheme switch turns to the normal ones (which drive the pick-up road); the stealth
-// pick-up's notice reads
-// "Stealth+1", the hit arrow shows, the board button opens the score board with both sides and its close
-// button hides it; the quit leaves the room. The server counts the one pick-up and the leave.
+// pick-up's notice reads "Stealth+1", the hit arrow shows, the board button opens the score board with
+// both sides and its close button hides it. B's kill wins the room for its side: the loss notice and the
+// result page follow, and the result's exit leads to the garage. The server counts the one pick-up.
 TEST(EndOfBattleRun, TheBattleScreensNoticeArrowAndBoardShowInABattle) {
     BotFight fight;
     fightTheBot("battle-board.json", fight);
-    for (const char* shot : {"battle-simple.png", "battle-arrow.png", "battle-board.png"})
+    for (const char* shot : {"battle-simple.png", "battle-notice.png", "battle-arrow.png", "battle-board.png",
+                             "battle-defeat.png", "battle-result.png"})
         expectPng(fight.clientHome, shot, fight.client.output);
     const std::string& log = fight.serverLog;
     EXPECT_EQ(count(log, "(4003) taken by tank"), 1u) << log;
-    EXPECT_TRUE(has(log, "MSG_ROOM_OUT (1305)")) << log;
 }
 
 // A play file of one player against the computer tanks of a dev server started with `options`, run

@@ -36,8 +36,8 @@ TEST(FirstHourRun, ANewGuestGoesFromTheTutorialThroughTheGarageAndABattleToAClai
                                "QuestMaxWindow", "FormTeamWindow", "FightingResultWindow"})
         EXPECT_TRUE(has(run.output, std::string("window name=") + window)) << window;
     for (const char* shot :
-         {"first-hour-garage-back.png", "first-hour-settings.png", "first-hour-upgrade.png",
-          "first-hour-quests.png", "first-hour-lobby.png", "first-hour-record.png"})
+         {"first-hour-drive.png", "first-hour-garage-back.png", "first-hour-settings.png",
+          "first-hour-upgrade.png", "first-hour-quests.png", "first-hour-lobby.png", "first-hour-record.png"})
         EXPECT_TRUE(std::filesystem::exists(home.path() / shot)) << shot;
 
     const std::string log = server.output();

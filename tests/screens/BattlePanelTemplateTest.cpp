@@ -129,12 +129,12 @@ TEST_F(BattlePanelTemplateTest, AnItemNoticeShowsItsTextOnTheNoticeLayerAndTheTo
         if (!n || !child->gameObject()->activeSelf()) continue;
         ASSERT_TRUE(n->noticeTx);
         EXPECT_TRUE(inside(n->noticeTx.get(), n)) << "the copy's own label";
-        // Where its template stands: under the sight, clear of the plates of the tanks far ahead (whose
-        // plates stand at the horizon, above it) and of the item buttons below.
+        // Where its template stands: above the battlefield, over the plates of the tanks far ahead (which
+        // stand at the horizon) and under the score bar, clear of the own tank below the sight.
         const auto* placed = dynamic_cast<engine::ui::RectTransform*>(child);
         ASSERT_TRUE(placed);
-        EXPECT_LT(placed->anchoredPosition().y, -50.0f);
-        EXPECT_GT(placed->anchoredPosition().y, -120.0f);
+        EXPECT_GT(placed->anchoredPosition().y, 160.0f);
+        EXPECT_LT(placed->anchoredPosition().y, 230.0f);
         shown.push_back(n->noticeTx->text());
     }
     // The UI root's message container shows the toast on every screen; the battle layer does not repeat it.

@@ -121,6 +121,8 @@ std::string RoomServer::open(const std::string& type, const std::string& scene,
         user->set_exp(profile.exp());
         user->set_lv(profile.lv());
         user->set_photo(profile.photo());
+        // The flag over the tank and in the room's lists is the account's country.
+        user->set_country(profile.country());
         user->set_crystal(profile.crystal());
         user->set_dollar(profile.dollar());
         user->set_chassisno(tank.chassis);
