@@ -283,8 +283,9 @@ std::optional<bool> PlayRunner::runRoom(const PlayStep& step, double now, bool f
         return true;
     }
     if (a == "hold-room-in") {
-        // Until the file's own room-in: so that the others enter first.
-        net_.holdRoomIn(true);
+        // Until the file's own room-in, so that the others enter first, or until let go, so that the
+        // battle scene's next repeat goes out.
+        net_.holdRoomIn(step.down);
         return true;
     }
     return std::nullopt;

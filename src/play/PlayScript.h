@@ -57,7 +57,8 @@ struct PlayStep {
     std::string touch;                 // "touch": "down", "move", "up" or "click"
     float touchX = 0, touchY = 0;      // "touch" down, move and up: screen pixels
     std::string path;                  // "touch" click and "type": the object path
-    bool down = false;                 // "fire-button": pressed (true) or released; "app-pause": paused
+    bool down = false;                 // "fire-button": pressed (true) or released; "app-pause": paused;
+                                       // "hold-room-in": held (true) or let go
     std::optional<double> at;          // seconds from the start of the run before the step runs
     std::string fireAs;                // "cheat": a fire that names another tank
     std::vector<std::string> targets;  // "hit", "forge-hit"

@@ -86,7 +86,7 @@ const std::map<std::string, std::vector<std::string>>& actions() {
         {"use", {"item", "id"}},
         {"reborn", {}},
         {"leave", {"quit", "garage"}},
-        {"hold-room-in", {}},
+        {"hold-room-in", {"held"}},
         {"wait", {"for", "seconds", "only"}},
         {"expect", {"of", "object"}},
         {"repeat", {"times", "steps"}},
@@ -249,6 +249,10 @@ PlayStep readStep(const json::object& o, int line, const std::string& where) {
         if (!paused || !paused->is_bool())
             throw PlayScriptError(where + ": \"app-pause\" takes \"paused\": true or false");
         step.down = paused->as_bool();
+    } else if (step.action == "hold-room-in") {
+        const json::value* held = o.if_contains("held");
+        if (held && !held->is_bool()) throw PlayScriptError(where + ": \"held\" takes true or false");
+        step.down = !held || held->as_bool();
     } else if (step.action == "teleport") {
         step.dx = static_cast<float>(numberIn(o, "dx", 0, where));
         step.dz = static_cast<float>(numberIn(o, "dz", 0, where));

@@ -45,6 +45,31 @@ TEST_F(RoomComeBackTest, AClientStartedAgainIsToldItsRunningRoomAndGoesBackIntoI
     EXPECT_EQ(back->room()->user()[0]->id(), a.id);
 }
 
+// A member whose room ends while it comes back (after the running-room check sent it the room, while its
+// client loads the level) is sent the room's end with the others, and its room-in then gets the answer
+// without a room, which takes its client to the garage; the check now answers that no room runs. The
+// operator's end of a room that ended, or of none, is refused.
+TEST_F(RoomComeBackTest, AMemberWhoseRoomEndsWhileItComesBackIsAnsweredWithoutARoom) {
+    start();
+    LoopbackPlayer back;
+    ASSERT_NO_FATAL_FAILURE(loginAgain(back, a));
+    const auto distribution = checkRoom(back);
+    ASSERT_TRUE(distribution);
+    ASSERT_EQ(distribution->server(), 1);
+    EXPECT_EQ(stack->control("room-end " + roomId), "control ok room-end " + roomId);
+    const auto over = await<RoomOverBroadcast>(back, C::MSG_ROOM_OVER);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->roomid(), roomId);
+    const auto answer = roomIn(back, roomId);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->room());
+    for (const std::string& room : {roomId, std::string("room-of-none")})
+        EXPECT_EQ(stack->control("room-end " + room), "control error no running room " + room);
+    const auto again = checkRoom(back);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->server(), 0);
+}
+
 // A member that comes back while the start hold runs counts the room as started at once (its client
 // knows the end time): its moves and volleys are taken at once, while the other member's stay held.
 TEST_F(RoomComeBackTest, AMemberThatComesBackInTheStartHoldIsNotHeld) {

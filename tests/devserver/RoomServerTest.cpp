@@ -153,8 +153,8 @@ TEST_F(CountryRoomTest, EachMemberRecordCarriesItsAccountsCountry) {
 }
 
 // The client repeats its room-in and its room-in finished until they are answered: repeats change
-// nothing in the room, and what names another room or comes from a connection without a player gets
-// nothing at all.
+// nothing in the room; a room-in that names another room gets the answer without a room, and what comes
+// from a connection without a player gets nothing at all.
 TEST_F(RoomServerTest, RepeatedEntriesGetTheRoomAsItStandsAndStrangersGetNothing) {
     const auto finished = [&](LoopbackPlayer& p, const std::string& room) {
         RoomInFinishRequest request;
@@ -180,6 +180,9 @@ TEST_F(RoomServerTest, RepeatedEntriesGetTheRoomAsItStandsAndStrangersGetNothing
     params->set_roomid("room-of-others");
     other.set_params(params);
     b.request(L::Logic, C::MSG_ROOM_IN, other);
+    const auto refused = await<RoomInResponse>(b, C::MSG_ROOM_IN);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->room());
     LoopbackPlayer stranger;
     players.push_back(&stranger);
     stranger.connect(L::Logic, ports->logic);

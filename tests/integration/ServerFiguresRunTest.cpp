@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FirstLogin.h"
 #include "PlayPair.h"
@@ -132,19 +133,26 @@ TEST(ServerFiguresRun, FreeRevivesAreOfferedWithTheirCountAndTakenBeforeCrystals
     EXPECT_EQ(saved.at("crystal").to_number<std::int64_t>(), 500);
 }
 
+// A client in its battle against one computer tank (room1), killed as a crash kills it.
+void crashInBattle(const TempDir& home, DevServerProcess& server) {
+    KillableRun crashed(playCommand(home, server, "rejoin-battle.json"));
+    ASSERT_TRUE(crashed.waitFor("real-start", 120)) << crashed.output() << server.output();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    crashed.kill();
+}
+
+const std::vector<std::string> kRejoinServer = {"--room-size",    "1",   "--room-bots", "1",
+                                                "--room-seconds", "300", "--new-guide", "1"};
+
 // A client killed during its battle and started again logs in, is told the room it is still in, asks
 // whether that room runs and goes back into the battle (never the garage); the server counts it back.
 TEST(ServerFiguresRun, AClientStartedAgainDuringItsBattleGoesBackIntoIt) {
     TempDir state, home;
-    DevServerProcess server(DEVSERVER_PATH, {"--state", state.str(), "--room-size", "1", "--room-bots", "1",
-                                             "--room-seconds", "300", "--new-guide", "1"});
+    std::vector<std::string> options{"--state", state.str()};
+    options.insert(options.end(), kRejoinServer.begin(), kRejoinServer.end());
+    DevServerProcess server(DEVSERVER_PATH, options);
     ASSERT_TRUE(server.started()) << server.output();
-    {
-        KillableRun crashed(playCommand(home, server, "rejoin-battle.json"));
-        ASSERT_TRUE(crashed.waitFor("real-start", 120)) << crashed.output() << server.output();
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        crashed.kill();
-    }
+    ASSERT_NO_FATAL_FAILURE(crashInBattle(home, server));
     const CommandRun again = runCommand(playCommand(home, server, "rejoin-back.json"));
     const std::string log = server.output();
     EXPECT_EQ(again.exitCode, 0) << again.output;
@@ -154,6 +162,35 @@ TEST(ServerFiguresRun, AClientStartedAgainDuringItsBattleGoesBackIntoIt) {
     EXPECT_TRUE(has(log, "(still in room1)")) << log;
     EXPECT_TRUE(has(log, "comes back into room room1")) << log;
     EXPECT_GT(home.read("rejoined.png").size(), 1000u);
+}
+
+// Killed in its battle's last seconds, the client started again is sent its running room, whose end
+// comes while it loads the level (its room-in held back until then): the room-in is answered without a
+// room and the player lands in the garage, as from a battle that is over, with no connection-lost window
+// however long it stays there.
+TEST(ServerFiguresRun, AClientStartedAgainWhoseRoomEndsWhileItLoadsLandsInTheGarage) {
+    TempDir state, home;
+    std::vector<std::string> options{"--state", state.str(), "--control-stdin"};
+    options.insert(options.end(), kRejoinServer.begin(), kRejoinServer.end());
+    DevServerProcess server(DEVSERVER_PATH, options);
+    ASSERT_TRUE(server.started()) << server.output();
+    ASSERT_NO_FATAL_FAILURE(crashInBattle(home, server));
+    KillableRun again(playCommand(home, server, "rejoin-over.json"));
+    ASSERT_TRUE(again.waitFor("tankclient: frame gf_battleTeamFree", 90))
+        << again.output() << server.output();
+    ASSERT_TRUE(server.control("room-end room1"));
+    ASSERT_TRUE(again.waitFor("tankclient: play ", 170)) << again.output();
+    const std::string output = again.output(), log = server.output();
+    EXPECT_TRUE(has(output, "tankclient: play passed")) << output;
+    EXPECT_TRUE(has(log, "(still in room1)")) << log;
+    EXPECT_TRUE(has(log, "control ok room-end room1")) << log;
+    EXPECT_TRUE(has(log, "refused: not this player's room (room1)")) << log;
+    const std::size_t garage = output.find("tankclient: frame gf_garage");
+    ASSERT_NE(garage, std::string::npos) << output;
+    EXPECT_LT(output.find("tankclient: frame gf_battleTeamFree"), garage) << output;
+    EXPECT_FALSE(has(output, "network-state window")) << output;
+    EXPECT_FALSE(has(output, "connection to the game server was lost")) << output;
+    EXPECT_GT(home.read("rejoin-over.png").size(), 1000u);
 }
 
 // A new player (its login found "fr") rates its tanks in its own profile as a visit of itself does

@@ -119,7 +119,7 @@ void Matchmaker::existCheck(DevServer& server, const Session& session, const Dec
     const std::int64_t account = logins_.accountOf(session.netId);
     const auto it = distributions_.find(account);
     if (account && it != distributions_.end() && rooms_.roomOf(account) == text(it->second->roomid())) {
-        rooms_.comeBack(account);
+        rooms_.comeBack(server, session, account);
         sendTo(server, session, Commands::MSG_ROOM_DISTRIBUTE_FROMROOM, *it->second);
         return;
     }

@@ -154,10 +154,19 @@ std::string RoomServer::roomOf(std::int64_t account) const {
     return m == members.end() || m->second.left ? std::string() : it->second;
 }
 
-void RoomServer::comeBack(std::int64_t account) {
+void RoomServer::comeBack(const DevServer& server, const Session& asking, std::int64_t account) {
     const std::string roomId = roomOf(account);
     if (roomId.empty()) return;
     rooms_.at(roomId)->member(account)->back = true;
+    // A room connection of another client (the one that died) speaks for nobody now: until the new
+    // client's own binds, what the room sends the player goes by its logic connection.
+    if (const auto old = roomSessionOf_.find(account); old != roomSessionOf_.end()) {
+        const Session* room = server.session(old->second);
+        if (!room || room->address != asking.address) {
+            links_.erase(old->second);
+            roomSessionOf_.erase(old);
+        }
+    }
     logLine("player " + std::to_string(account) + " comes back into room " + roomId);
 }
 
@@ -267,9 +276,16 @@ void RoomServer::roomIn(DevServer& server, const Session& session, const Decoded
         reply(server, session, frame, response);
         return;
     }
+    if (account == 0) {
+        logLine("room-in from " + session.address + " refused: no player on this connection");
+        return;
+    }
     if (roomId.empty() || !request->params() || asked != roomId) {
+        // A room that ended (or never was the player's) is answered with none: its client goes back to
+        // the garage, where it would wait out its room-in time otherwise.
         logLine("room-in of " + std::to_string(account) + " from " + session.address +
-                " refused: not this player's room");
+                " refused: not this player's room (" + (asked.empty() ? "none" : asked) + ")");
+        reply(server, session, frame, response);
         return;
     }
     BattleRoom& room = *rooms_.at(roomId);
@@ -608,6 +624,13 @@ bool RoomServer::ticking() const {
     for (const auto& [id, room] : rooms_)
         if (!room->over && room->starttime != 0) return true;
     return false;
+}
+
+bool RoomServer::endNow(DevServer& server, const std::string& roomId) {
+    BattleRoom* room = this->room(roomId);
+    if (!room || room->over) return false;
+    end(server, *room);
+    return true;
 }
 
 void RoomServer::end(DevServer& server, BattleRoom& room) {

@@ -49,6 +49,9 @@ public:
     void tick(DevServer& server);
     // Whether a battle runs, one that tick() has to keep going.
     bool ticking() const;
+    // Ends a room that has not ended now, as its clock does at its end time; false for an unknown or
+    // ended room.
+    bool endNow(DevServer& server, const std::string& roomId);
 
     // A new room for these seats; its id, or empty for an unknown room type or scene.
     std::string open(const std::string& type, const std::string& scene, const std::vector<RoomSeat>& seats);
@@ -57,8 +60,9 @@ public:
     // The room a player is seated in while it has not ended, or empty.
     std::string roomOf(std::int64_t account) const;
     // The player comes back into its running room (the running-room check after its client started
-    // again): from now on its sends are not held by the start hold.
-    void comeBack(std::int64_t account);
+    // again, on `asking`): from now on its sends are not held by the start hold, and a room connection
+    // of its old client is no longer its own.
+    void comeBack(const DevServer& server, const Session& asking, std::int64_t account);
     // The result of an ended room the player was in, or null.
     std::shared_ptr<game::protocol::RoomOverBroadcast> resultOf(const std::string& roomId,
                                                                 std::int64_t account) const;
@@ -100,8 +104,9 @@ private:
     void sendToRoom(DevServer& server, const BattleRoom& room, Commands cmd, const std::string& body,
                     std::int64_t except = 0);
 
-    // A repeated room-in gets the room as it stands; only the first is announced. Another room's, or
-    // one from a connection without a player, is logged and gets nothing.
+    // A repeated room-in gets the room as it stands; only the first is announced. One naming a room the
+    // player does not sit in (another's, or its own once ended) gets the answer without a room; one
+    // from a connection without a player is logged and gets nothing.
     void roomIn(DevServer& server, const Session& session, const DecodedFrame& frame);
     // After the real start the member gets the start again; before it, nothing.
     void inFinished(DevServer& server, const Session& session, const DecodedFrame& frame);

@@ -83,6 +83,11 @@ std::string ServerControl::run(DevServer& server, std::string_view line) {
         return "control ok applications " + fields[1] + ": " + ids;
     }
     if (command == "blackout") return blackout(server, fields);
+    if (command == "room-end") {
+        if (fields.size() != 2) return "control error usage: room-end ROOM";
+        if (!rooms_.endNow(server, fields[1])) return "control error no running room " + fields[1];
+        return "control ok room-end " + fields[1];
+    }
     return "control error unknown command " + command;
 }
 

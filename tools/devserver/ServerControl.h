@@ -19,12 +19,12 @@ namespace devserver {
 //   applications SEED                                  the accounts a seed player holds applications of
 //   blackout PLAYER room|logic|all SECONDS             an outage of a player's (id or name) connections:
 //                                                      nothing passes either way for that long
+//   room-end ROOM                                      a room that runs ends now, as at its end time
 // Each command answers one line: "control ok ..." or "control error ...". Fields are separated by
 // spaces, so no field holds one.
 class ServerControl {
 public:
-    ServerControl(SocialServer& social, LegionServer& legions, const LoginServers& logins,
-                  const RoomServer& rooms)
+    ServerControl(SocialServer& social, LegionServer& legions, const LoginServers& logins, RoomServer& rooms)
         : social_(social), legions_(legions), logins_(logins), rooms_(rooms) {}
     std::string run(DevServer& server, std::string_view line);
 
@@ -34,7 +34,7 @@ private:
     SocialServer& social_;
     LegionServer& legions_;
     const LoginServers& logins_;
-    const RoomServer& rooms_;
+    RoomServer& rooms_;
 };
 
 }  // namespace devserver

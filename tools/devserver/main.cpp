@@ -78,7 +78,8 @@ int usage() {
                  "  --login-locks: seconds a name stays locked after repeated wrong passwords (60,300)\n"
                  "  --control-stdin reads operator commands, one a line, from standard input:\n"
                  "    gm-notice PTFROM LANG IMPORTANT ID TITLE CONTENT | platform-notice KEY |\n"
-                 "    game-notice NOTICEID [ARG ...] | blackout PLAYER room|logic|all SECONDS\n");
+                 "    game-notice NOTICEID [ARG ...] | blackout PLAYER room|logic|all SECONDS |\n"
+                 "    room-end ROOM\n");
     return 2;
 }
 
