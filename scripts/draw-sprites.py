@@ -383,6 +383,18 @@ def map_marker(colour, shape, rim=(20, 24, 28, 255)):
     return paint
 
 
+def new_mark(size=24):
+    """The mark of something new or waiting on a button or a tab: a red round badge with a white
+    exclamation mark, rimmed darker so it stands apart from the button under it."""
+    s = size
+    c = s / 2
+    ground = (220, 40, 30, 255)
+    white = (255, 255, 255, 255)
+    return draw(s, s, [(circle(c, c, s * 0.49), shade(ground, 0.55)), (circle(c, c, s * 0.41), ground),
+                       (rounded_box(c - s * 0.075, s * 0.20, c + s * 0.075, s * 0.60, s * 0.07), white),
+                       (circle(c, s * 0.76, s * 0.085), white)])
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -428,6 +440,8 @@ PICTURES = {
     # The marks of a property's change in the level-up lists: a gain and a loss.
     "UI/Common/ui_arrow_up.png": (24, 24, change_arrow("up")),
     "UI/Common/ui_arrow_down.png": (24, 24, change_arrow("down")),
+    # The mark of something new on the garage's buttons and the refit window's tabs.
+    "UI/Common/ui_new_mark.png": (24, 24, new_mark),
     # The minimap's markers: the own tank, an ally, an enemy and a pick-up.
     "UI/MiniMap/own.png": (16, 16, map_marker((40, 230, 60, 255), "arrow")),
     "UI/MiniMap/team.png": (16, 16, map_marker((40, 120, 255, 255), "dot")),
