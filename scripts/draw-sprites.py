@@ -383,6 +383,45 @@ def map_marker(colour, shape, rim=(20, 24, 28, 255)):
     return paint
 
 
+def new_mark(size=24):
+    """The mark of something new or waiting on a button or a tab: a red round badge with a white
+    exclamation mark, rimmed darker so it stands apart from the button under it."""
+    s = size
+    c = s / 2
+    ground = (220, 40, 30, 255)
+    white = (255, 255, 255, 255)
+    return draw(s, s, [(circle(c, c, s * 0.49), shade(ground, 0.55)), (circle(c, c, s * 0.41), ground),
+                       (rounded_box(c - s * 0.075, s * 0.20, c + s * 0.075, s * 0.60, s * 0.07), white),
+                       (circle(c, s * 0.76, s * 0.085), white)])
+
+
+def level_grade(lv):
+    """A player level's grade insignia: a badge in the colour of its band of twenty levels, as many
+    chevrons as the grade's place in the band's four titles and, under them, a pip per step of the title."""
+    def paint(size=40):
+        s = size
+        c = s / 2
+        bands = [(150, 100, 60, 255), (150, 160, 170, 255), (215, 170, 40, 255),
+                 (70, 170, 160, 255), (90, 130, 220, 255), (190, 60, 70, 255)]
+        ground = bands[min((lv - 1) // 20, len(bands) - 1)]
+        chevrons = (lv - 1) // 5 % 4 + 1
+        pips = (lv - 1) % 5 + 1
+        white = (255, 255, 255, 255)
+        layers = [(rounded_box(1, 1, s - 1, s - 1, s * 0.2), shade(ground, 0.55)),
+                  (rounded_box(3, 3, s - 3, s - 3, s * 0.16), ground)]
+        top, step = s * 0.16, s * 0.13
+        for i in range(chevrons):
+            y = top + i * step
+            layers.append((thick_polyline([(s * 0.26, y + s * 0.14), (c, y), (s * 0.74, y + s * 0.14)], s * 0.07),
+                           white))
+        gap = s * 0.13
+        left = c - (pips - 1) * gap / 2
+        for i in range(pips):
+            layers.append((circle(left + i * gap, s * 0.82, s * 0.045), white))
+        return draw(s, s, layers)
+    return paint
+
+
 PICTURES = {
     "UI/Common/ui_clock.png": (24, 24, clock),
     "icon_driver/icon_driver_5001.png": (128, 128, driver_portrait((35, 60, 100, 255), (70, 120, 200, 255))),
@@ -428,6 +467,10 @@ PICTURES = {
     # The marks of a property's change in the level-up lists: a gain and a loss.
     "UI/Common/ui_arrow_up.png": (24, 24, change_arrow("up")),
     "UI/Common/ui_arrow_down.png": (24, 24, change_arrow("down")),
+    # The mark of something new on the garage's buttons and the refit window's tabs.
+    "UI/Common/ui_new_mark.png": (24, 24, new_mark),
+    # The level grades of the players' cards, as the texts "ui_rank_1" to "ui_rank_120" name them.
+    **{f"rank/ui_rank_{lv}.png": (40, 40, level_grade(lv)) for lv in range(1, 121)},
     # The minimap's markers: the own tank, an ally, an enemy and a pick-up.
     "UI/MiniMap/own.png": (16, 16, map_marker((40, 230, 60, 255), "arrow")),
     "UI/MiniMap/team.png": (16, 16, map_marker((40, 120, 255, 255), "dot")),

@@ -252,8 +252,7 @@ void HelperRewards::GetTypeName(const std::string& typeId, std::optional<std::st
                                                                {"power", "ui_ddreward_item_des_power"},
                                                                {"dollar", "ui_ddreward_item_des_dollar"},
                                                                {"score", "ui_ddreward_item_des_score"},
-                                                               {"medal", "item_name_4734"},
-                                                               {"chestkey", "ui_ddreward_item_des_chestkey"}};
+                                                               {"medal", "item_name_4734"}};
     if (const auto it = currencies.find(typeId); it != currencies.end()) {
         name = it->second;
         return;

@@ -14,7 +14,9 @@
 #include "engine/Transform.h"
 #include "engine/Vibration.h"
 #include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -76,6 +78,11 @@ void objectState(const std::string& name, const PlayTanks::Tank* tank, PlayEvent
         now.fields.emplace_back("interactable", selectable->IsInteractable());
     if (const auto* slider = go->GetComponent<engine::ui::Slider>())
         now.fields.emplace_back("fill", double{slider->value()});
+    // The picture an image shows, and how much of an object its own group lets through.
+    if (const auto* image = go->GetComponent<engine::ui::Image>())
+        now.fields.emplace_back("sprite", image->sprite());
+    if (const auto* group = go->GetComponent<engine::ui::CanvasGroup>())
+        now.fields.emplace_back("alpha", double{group->alpha()});
     // A UI object at a zero scale is not drawn.
     now.fields.emplace_back("scale", double{go->transform()->localScale().x});
     const glm::vec3 at = go->transform()->position();

@@ -135,6 +135,11 @@ TEST_F(HelperRewardsTest, DescriptionsNamesAndTimedRows) {
     EXPECT_EQ(name, "item_name_4734");
     H::GetTypeName("no-such-id", name);
     EXPECT_EQ(name, std::nullopt);
+    // Chest keys are named by their row of the item table; they still show as a currency.
+    H::GetTypeName("chestkey", name);
+    EXPECT_EQ(name, "ui_ddreward_item_des_chestkey");
+    EXPECT_EQ(H::describe("chestkey", 2, 0).iconname, "ui_chest_key");
+    EXPECT_EQ(H::describe("chestkey", 2, 0).des, "x2");
 
     const std::pair<const char*, bool> rows[] = {{"", false},    {"vip", true},   {"3001", true},
                                                  {"2600", true}, {"2001", false}, {"abc", false}};

@@ -172,4 +172,49 @@ TEST(ActivityEventsRun, ANewGuestsWheelCountsDownAVeteransSpinsOnceAndAGiftCodeP
         EXPECT_GT(clientHome.read(png).size(), 1000u) << png;
 }
 
+// The value of `name` in one of the runner's lines ("name=value", up to the next space).
+std::string fieldOf(const std::string& line, const std::string& name) {
+    const auto at = line.find(" " + name + "=");
+    if (at == std::string::npos) return {};
+    const auto from = at + name.size() + 2;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+// Two spins of one session on a wheel of coins and crystals: each gain floats at the currency bar's own
+// point, the same place for the notice the pool makes and for the one it hands out again, drawn over the
+// reward popup once the wheel has stopped.
+TEST(ActivityEventsRun, EachSpinsGainShowsAtTheCurrencyBarOverThePopup) {
+    TempDir state, clientHome;
+    playOnce(state, clientHome, "garage.json");
+    json::value root = json::parse(state.read("accounts.json"));
+    json::object inventory = inventoryOf(accountOf(root));
+    json::object* wheel = activeOf(inventory, "dayonline");
+    ASSERT_TRUE(wheel);
+    (*wheel)["extra"] = "1850";
+    (*wheel)["optioninfo"] = "r_turntable_coins";
+    accountOf(root)["inventory"] = inventory;
+    std::ofstream(state.path() / "accounts.json", std::ios::trunc) << json::serialize(root);
+
+    const PlayLogs spins = playOnce(state, clientHome, "turntable-gains.json");
+    ASSERT_NE(spins.client.find("tankclient: play passed"), std::string::npos) << spins.client;
+    EXPECT_EQ(count(spins.server, "MSG_ACTIVE_GET_DAYONLINE_REWARD (1207)"), 2u) << spins.server;
+    // Steps 12 and 13 read the bar and the first spin's notice, 24 and 25 the second's.
+    const auto held = [&](int step) {
+        const auto at = spins.client.find("step " + std::to_string(step) + ": expect");
+        return at == std::string::npos ? std::string() : lineFrom(spins.client, "held: ", at).first;
+    };
+    for (const auto& [barStep, png] :
+         {std::pair{12, "turntable-gain-1.png"}, std::pair{24, "turntable-gain-2.png"}}) {
+        const std::string bar = held(barStep), notice = held(barStep + 1);
+        ASSERT_FALSE(bar.empty() || notice.empty()) << spins.client;
+        EXPECT_EQ(fieldOf(notice, "active"), "true") << notice;
+        EXPECT_EQ(fieldOf(notice, "alpha"), "1") << notice;
+        EXPECT_NEAR(std::stod(fieldOf(notice, "x")), std::stod(fieldOf(bar, "x")), 0.5) << bar << "\n"
+                                                                                        << notice;
+        EXPECT_NEAR(std::stod(fieldOf(notice, "y")), std::stod(fieldOf(bar, "y")), 0.5) << bar << "\n"
+                                                                                        << notice;
+        EXPECT_GT(clientHome.read(png).size(), 1000u) << png;
+    }
+}
+
 }  // namespace

@@ -22,7 +22,8 @@ std::size_t count(const std::string& text, const std::string& part) {
 
 // The garage panel against the dev server: it comes up over the garage with the server's balances and
 // closes the loading screen, its fight button asks for the mode window, and after a battle against the
-// room-bot an exit that leaves the team brings the garage back, which leaves the team once.
+// room-bot an exit that leaves the team brings the garage back, which leaves the team once; the share
+// window there shows the garage's picture.
 TEST(GarageRun, TheGarageComesUpWithTheServersBalancesAndLeavesTheTeamAfterABattle) {
     DevServerProcess server(DEVSERVER_PATH, {"--room-size", "2", "--room-seconds", "8", "--new-guide", "1"});
     ASSERT_TRUE(server.started()) << server.output();
@@ -53,6 +54,9 @@ TEST(GarageRun, TheGarageComesUpWithTheServersBalancesAndLeavesTheTeamAfterABatt
     const std::string png = clientHome.read("garage-panel.png");
     ASSERT_GT(png.size(), 1000u) << client.output;
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // Back in the garage, the share window's preview is the garage camera's picture.
+    EXPECT_TRUE(has(client.output, " sprite=share_picture_")) << client.output;
+    EXPECT_GT(clientHome.read("share.png").size(), 1000u);
     // One leave, and the team is gone on the server.
     const std::string log = server.output();
     EXPECT_EQ(count(log, "MSG_ROOM_TEAM_OUT (1319)"), 1u) << log;
