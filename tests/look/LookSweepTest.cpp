@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LookAccessories.h"
@@ -23,6 +26,7 @@
 #include "SocialServer.h"
 #include "core/GameEvents.h"
 #include "core/Messenger.h"
+#include "core/TurManger.h"
 #include "data/DataAccessor.h"
 #include "data/DataItem.h"
 #include "data/DataReward.h"
@@ -58,12 +62,15 @@
 #include "screens/friends/FriendItem.h"
 #include "screens/friends/FriendWindow.h"
 #include "screens/legion/LegionMaxWindow.h"
+#include "screens/startup_login/TutorialWindow.h"
 #include "services/ModuleServices.h"
+#include "services/inventory/EquipCaster.h"
 #include "services/room_team/RoomTeam.h"
 #include "services/social/SocialCaster.h"
 #include "startup/ComponentTypes.h"
 #include "support/OpenedWindows.h"
 #include "support/TempDir.h"
+#include "ui/IPanelItem.h"
 #include "ui/ItemPanel.h"
 #include "ui/UIManager.h"
 #include "ui/Window.h"
@@ -109,8 +116,9 @@ const std::set<std::string>& quotedNames() {
     return names;
 }
 
-// Whether the root of the template `name` is a window of the game (a component made from its type is one).
-bool rootIsWindow(const std::string& name) {
+// Whether the root of the template `name` holds a component of type T (a window of the game, a list's piece).
+template <class T>
+bool rootIs(const std::string& name) {
     std::ifstream in(kLookSample + "/Prefab/UI/Panel/" + name + ".json");
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     const auto doc = boost::json::parse(text);
@@ -120,7 +128,7 @@ bool rootIsWindow(const std::string& name) {
         const auto* info = engine::TypeRegistry::global().find(std::string(c.at("type").as_string()));
         if (!info || !info->create) continue;
         try {
-            if (dynamic_cast<Window*>(info->create().get())) return true;
+            if (dynamic_cast<T*>(info->create().get())) return true;
         } catch (const std::exception&) {
         }
     }
@@ -135,10 +143,14 @@ bool rootIsWindow(const std::string& name) {
 // window loads by their path (the sign-in hub's tabs).
 bool isWindow(const std::string& name) {
     static const std::set<std::string> opened = test::openedTemplates(kLookSample);
-    if (name.ends_with("Window") || name.ends_with("Panel") || opened.contains(name)) return true;
     static const bool registered = (registerComponentTypes(engine::TypeRegistry::global()), true);
+    // A list's pop-over named as a window (a friend row's bubble of functions) is a piece of the row that
+    // shows it, judged in that window's scene (FriendWindow+pop-up).
+    const bool namedAsWindow = name.ends_with("Window") || name.ends_with("Panel");
+    if (namedAsWindow && registered && rootIs<IPanelItem>(name) && !rootIs<Window>(name)) return false;
+    if (namedAsWindow || opened.contains(name)) return true;
     return registered && quotedNames().contains(name) && !quotedNames().contains("Prefab/UI/Panel/" + name) &&
-           rootIsWindow(name);
+           rootIs<Window>(name);
 }
 
 // One look: a window opened as a player finds it. `open` opens it and brings it to the state looked at;
@@ -153,10 +165,14 @@ struct Scene {
     // page whose steps wait between them shows its exits last).
     std::function<bool(const engine::GameObject& window)> settled = {};
     bool garage = false;  // the garage level stands behind the window, as behind every garage window
+    // Why no player reaches the window or state the scene is named for: such a scene says so and is not
+    // swept.
+    std::string unreached = {};
 };
 
 // The windows that stand over the garage with a view of its tank (their middle is clear, or a model view).
-const std::set<std::string> kOverTheGarage{"GaragePanel", "DeviceWindow", "VisitMaxWindow"};
+const std::set<std::string> kOverTheGarage{"GaragePanel", "DeviceWindow", "DeviceWindowOther",
+                                           "VisitMaxWindow"};
 
 WindowParams stringParams(std::initializer_list<std::pair<const char*, const char*>> list) {
     WindowParams params;
@@ -170,9 +186,12 @@ void openWith(const std::string& name, const WindowParams& params) {
 }
 
 // The Refit button of the equipment (through the scripts' window manager): the tabbed tank window on the
-// tank being tried, on its tab `tab`.
+// tank being tried, on its tab `tab`. The equipment window has chosen the worn gun, as it does on opening.
 void openRefit(const char* tab) {
-    const Player* player = Player::current();
+    Player* player = Player::current();
+    if (player && !player->curtryequipno())
+        if (const auto worn = EquipCaster::eqcGetCurTankEquips(true); worn && worn->size() > 1 && (*worn)[1])
+            player->setCurtryequipno((*worn)[1]->equipno());
     openWith("DeviceWindowOther", {{"IsItem", std::string("true")},
                                    {"ItemNo", player ? player->curtryequipno().value_or("") : std::string()},
                                    {"Type", std::string(tab)}});
@@ -183,16 +202,51 @@ void openDevicesFromTheGarage() {
              {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_turret")}, {"showTurState", false}});
 }
 
+// A piece as the server's records give it: worn or not, held until the server's second `lefttime` (-1: for
+// good).
+void holdEquip(const std::string& no, bool worn, int lefttime) {
+    auto held = std::make_shared<protocol::Equip>();
+    held->set_id("look-" + no);
+    held->set_equipno(no);
+    held->set_star(1);
+    held->set_used(worn ? 1 : 0);
+    held->set_lefttime(lefttime);
+    ModuleServices::current()->eqcHandle.eqcUpdate({held});
+}
+
+int serverSecondsFromNow(int seconds) {
+    return static_cast<int>(Player::current()->plyGetCurSeverTime() / 1000) + seconds;
+}
+
 // A super weapon bought for a day, not worn.
 void holdSuperWeaponForADay() {
-    const Player* player = Player::current();
-    auto held = std::make_shared<protocol::Equip>();
-    held->set_id("look-2600");
-    held->set_equipno("2600");
-    held->set_star(1);
-    held->set_used(0);
-    held->set_lefttime(static_cast<int>(player->plyGetCurSeverTime() / 1000) + 86400);
-    ModuleServices::current()->eqcHandle.eqcUpdate({held});
+    holdEquip("2600", false, serverSecondsFromNow(86400));
+}
+
+// The fight button's check of the worn pieces with a super weapon worn whose hire runs out in `left`
+// seconds (or ran out, below 0): the notice of pieces running out, on the window layer with its zoom.
+void openRunningOut(int left) {
+    holdEquip("2600", true, serverSecondsFromNow(left));
+    UIManager::ShowRequest request;
+    request.winType = WindowType::WT_WINDOW;
+    request.tweenType = TweenType::ZOOM;
+    request.pointwhere = true;
+    UIManager::UIMShowWindow("EquipOverTimeWindow", nullptr, request);
+}
+
+// The first battle's welcome dialogue as the novice tasks open it: tutorial 1 from its first page, two
+// pages more to follow, over its mask; each further page is numbered from the shared page counter.
+void openTutorialDialogue() {
+    TurManger::instance().modelID = 2;
+    const WindowParams params{
+        {"TutorialID", 1},  {"contentkey_pos", 1}, {"communication", true},
+        {"showMask", true}, {"count", 2},          {"cb", std::function<void()>([] {})}};
+    UIManager::ShowRequest request;
+    request.winType = WindowType::WT_WINDOW;
+    request.tweenType = TweenType::ZOOM;
+    request.pointwhere = true;
+    request.isTur = true;
+    UIManager::UIMShowWindow("TutorialWindow", &params, request);
 }
 
 // Experience cards of each kind, as an account's saved inventory holds them (a new player has none), and
@@ -365,12 +419,14 @@ std::vector<Scene> scenes() {
         // The equipment's Refit button: the tank's parts, ammunition and super weapons.
         {"DeviceWindowOther+refit", "DeviceWindowOther", [](const auto&) { openRefit("accessory"); }},
         {"DeviceWindowOther+level up", "DeviceWindowOther", [](const auto&) { openRefit("lvup"); }},
-        {"DeviceWindowOther+coatings", "DeviceWindowOther", [](const auto&) { openRefit("coating"); }},
-        // An item of the bag, as the bag's rows open them (a buff item whose text takes its figures).
-        {"DeviceWindow+item 4003", "DeviceWindow",
+        // The coatings of the player's tank, its own worn and a second one held.
+        {"DeviceWindowOther+coatings", "DeviceWindowOther",
          [](const auto&) {
-             openWith("DeviceWindow", stringParams({{"IsItem", "true"}, {"ItemNo", "4003"}}));
+             // A second coating of the tank held for good, not worn (a new player wears the first).
+             holdEquip("3002", false, -1);
+             openRefit("coating");
          }},
+        // An item of the bag, as the bag's rows open it (a buff item whose text takes its figures).
         {"BuffInforWindow", "BuffInforWindow",
          [](const auto&) {
              openWith("BuffInforWindow", stringParams({{"ItemNo", "4003"}}));
@@ -652,6 +708,32 @@ std::vector<Scene> scenes() {
              openWith("DeviceWindow", {{"IsItem", false}, {"ItemNo", std::string("itm_type_pd_chassis")}});
          }},
         {"DriverChoseExpMaxWindow", "DriverChoseExpMaxWindow", [](const auto&) { chooseExperienceCards(); }},
+        // A worn piece running out in two hours, which the player may take off, and one run out, to renew.
+        {"EquipOverTimeWindow", "EquipOverTimeWindow", [](const auto&) { openRunningOut(7200); }},
+        {"EquipOverTimeWindow+run out", "EquipOverTimeWindow", [](const auto&) { openRunningOut(-60); }},
+        // The garage's frame loading its level: the loading picture and a tip, its bar hidden; it stands
+        // until the player enters the garage.
+        {"LoadLevelPanel", "LoadLevelPanel",
+         [](const auto&) {
+             const WindowParams params{{"showProcess", std::string("False")},
+                                       {"sceneId", std::string(ClientConfig::LEVEL_KEY_GARAGE)}};
+             UIManager::UIMShowLoading("LoadLevelPanel", &params);
+         }},
+        // The welcome dialogue typed out whole.
+        {"TutorialWindow", "TutorialWindow", [](const auto&) { openTutorialDialogue(); },
+         ClientConfig::LEGION_JOB_PEOPLE, false,
+         [](const engine::GameObject& w) {
+             const auto* dialogue = w.GetComponent<TutorialWindow>();
+             return dialogue && dialogue->isFullString;
+         }},
+        {"TutorialWindowEx",
+         "TutorialWindowEx",
+         {},
+         ClientConfig::LEGION_JOB_PEOPLE,
+         false,
+         {},
+         false,
+         "no script opens it: the novice tasks open only TutorialWindow, for the first battle's dialogue"},
         // The friends window's invite button, once the player is logged in to the social network.
         {"FriendInviteWindow", "FriendInviteWindow", [](const auto&) { look_scenes::openNetworkInvites(); }},
         {"NoticeMailWindow", "NoticeMailWindow",
@@ -664,6 +746,25 @@ std::vector<Scene> scenes() {
         list.push_back({std::string("SignInBigWindow+") + tab, "SignInBigWindow", [tab](const auto&) {
                             openWith("SignInBigWindow", stringParams({{"activeid", tab}}));
                         }});
+    // Windows no player reaches.
+    for (const auto& [name, why] : std::vector<std::pair<std::string, std::string>>{
+             {"DriverStarUpChoseMaxWindow",
+              "no button or handler opens the choice of drivers to spend on a star-up, and no rule names a "
+              "driver it may offer"},
+             {"InviteFriendWindow",
+              "no button or handler opens the list of network friends to call into a room"},
+             {"CreateLegionMaxWindow",
+              "no button, handler or script opens it: a legion is made in the legion window's own form (the "
+              "LegionMaxWindow+create scene)"},
+             {"PkModMaxWindow",
+              "the duel card that opens it is made only for a room the game data gives no random maps, and "
+              "the sample's rooms all have them"}})
+        list.push_back({name, name, {}, ClientConfig::LEGION_JOB_PEOPLE, false, {}, false, why});
+    for (auto& scene : list)
+        if (scene.name == "SignInBigWindow+battlebonus")
+            scene.unreached =
+                "the battle bonus is no tab of the hub: its row is not shown in the big adverts "
+                "(isshowbigad 0), and it has not started";
     return list;
 }
 
@@ -833,6 +934,42 @@ protected:
     }
 };
 
+// The pictures the scenes drew so far, by their bytes' hash: the names of the scenes that drew each.
+using PictureLog = std::map<std::size_t, std::vector<std::string>>;
+
+PictureLog& sweepPictures() {
+    static PictureLog shared;
+    return shared;
+}
+
+// What the screen shows a player of a scene as a whole: nothing (one colour from edge to edge: the
+// window draws nothing, or nothing but a plate over the empty screen), or the very picture of two other
+// scenes, which are then named for a window, tab or state they do not show.
+std::vector<look::Finding> pictureFindings(const Scene& scene, const engine::ui::Bitmap& shot,
+                                           PictureLog& log) {
+    std::vector<look::Finding> out;
+    if (shot.rgba.empty()) return out;
+    const auto* first = reinterpret_cast<const std::uint32_t*>(shot.rgba.data());
+    const auto* end = first + shot.rgba.size() / 4;
+    if (std::all_of(first, end, [&](std::uint32_t p) { return p == *first; })) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "%02x%02x%02x", shot.rgba[0], shot.rgba[1], shot.rgba[2]);
+        out.push_back({scene.name, scene.window, "blank",
+                       std::string("the screen is one colour from edge to edge (#") + colour + ")"});
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(shot.rgba.data()), shot.rgba.size());
+    auto& alike = log[std::hash<std::string_view>{}(bytes)];
+    if (std::find(alike.begin(), alike.end(), scene.name) == alike.end()) alike.push_back(scene.name);
+    if (alike.size() >= 3) {
+        std::string others;
+        for (const auto& name : alike)
+            if (name != scene.name) others += (others.empty() ? "" : ", ") + name;
+        out.push_back({scene.name, scene.window, "same-picture",
+                       "draws to the byte the picture of " + others + ": it shows nothing of its own"});
+    }
+    return out;
+}
+
 // A scene's name in the letters a test or file name may hold ("FriendWindow+pop-up" is
 // "FriendWindow_pop_up").
 std::string sceneTestName(std::string name) {
@@ -853,13 +990,17 @@ protected:
 
 TEST_P(LookSceneTest, LooksRightToAPlayer) {
     const Scene& scene = GetParam();
+    if (!scene.unreached.empty()) GTEST_SKIP() << scene.name << " is not swept: " << scene.unreached;
     auto& shared = sweepExceptions();
     for (const auto& e : shared.errors) ADD_FAILURE() << e;
     const auto& accepted = shared.list;
     shared.ran.insert(scene.name);
 
     engine::GameObject* window = show(scene);
-    const auto findings = judged(scene, window);
+    auto findings = judged(scene, window);
+    if (window)
+        for (auto& f : pictureFindings(scene, engine::ui::renderScreen(), sweepPictures()))
+            findings.push_back(std::move(f));
     if (window && std::getenv("LOOK_DUMP")) dump(*window);
     if (const char* shots = std::getenv("LOOK_SHOTS"))
         engine::ui::writeScreenshot(std::string(shots) + "/" + sceneTestName(scene.name) + ".png");
@@ -927,9 +1068,10 @@ TEST_F(LookSweepTest, ATurnedWheelIsMeasuredByItsCircleAndATurnedSquareByItsCorn
 }
 
 // Flaws put by hand into the shop's supplies tab, one at a time, each found as its kind wherever it
-// stands: a picture of one plain colour from a sprite, an element wholly past the screen, placeholders a
-// format left and a language key without the usual prefix, a text under a plate drawn after it, a list
-// that draws no row, rows, values, buttons and sheets the data did not reach.
+// stands: a figure at its template's placeholder, a name over a flag whose stripes take its letters'
+// colour in part, a picture of one plain colour from a sprite, an element wholly past the screen,
+// placeholders a format left and a language key without the usual prefix, a text under a plate drawn after
+// it, a list that draws no row, rows, values, buttons and sheets the data did not reach.
 TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
     using engine::ui::RectTransform;
     const std::string row = "ShopPanel/List/Viewport/Content/item&0";
@@ -948,7 +1090,39 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
     const auto questBar = [](engine::Transform& r, float fill) {
         r.Find("Progress/Slider")->gameObject()->GetComponent<engine::ui::Slider>()->setNormalizedValue(fill);
     };
+    // A figure of a template that no code writes: "0" as the template gives it.
+    TempDir templates;
+    const std::string figure = (templates.path() / "Figure.json").string();
+    std::ofstream(figure) << R"({"name": "Figure", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [60, 34], "anchoredPosition": [0, 0]}},
+        {"type": "Text", "fields": {"text": "0", "fontSize": 24, "alignment": 4, "color": [1, 1, 1, 1]}}]})";
+    // A flag of stripes laid under the name, a third of them the name's own white.
+    const auto stripes = [this](engine::Transform& r) {
+        auto* name = dynamic_cast<RectTransform*>(r.Find("Name"));
+        name->gameObject()->GetComponent<engine::ui::Text>()->setColor({1, 1, 1, 1});
+        auto* flag = world->createObject("Flag", &r)->AddComponent<RectTransform>();
+        flag->transform()->SetSiblingIndex(name->GetSiblingIndex());
+        flag->setAnchorMin(name->anchorMin());
+        flag->setAnchorMax(name->anchorMax());
+        flag->setPivot(name->pivot());
+        flag->setSizeDelta(name->sizeDelta());
+        flag->setAnchoredPosition(name->anchoredPosition());
+        constexpr int kBands = 12;
+        for (int i = 0; i < kBands; ++i) {
+            auto* band = world->createObject("Band", flag->transform())->AddComponent<RectTransform>();
+            band->setAnchorMin({0, static_cast<float>(i) / kBands});
+            band->setAnchorMax({1, static_cast<float>(i + 1) / kBands});
+            band->setOffsetMin({0, 0});
+            band->setOffsetMax({0, 0});
+            band->gameObject()->AddComponent<engine::ui::Image>()->setColor(
+                i % 3 == 2 ? glm::vec4(1, 1, 1, 1) : glm::vec4(0.1f, 0.1f, 0.35f, 1));
+        }
+    };
     const std::vector<Case> cases{
+        {"a figure left at its template's placeholder", "raw-text", row + "/Figure",
+         [&](engine::Transform& r, engine::GameObject&) { engine::ui::instantiatePrefab(figure, &r); }},
+        {"a name over a striped flag", "contrast", row + "/Name",
+         [&](engine::Transform& r, engine::GameObject&) { stripes(r); }},
         {"a sprite of one colour where an icon belongs", "plain-square", row + "/Icon",
          [this](engine::Transform& r, engine::GameObject&) {
              engine::ui::SpriteLibrary::of(*world).addColour("look-plain", {0.3f, 0.5f, 0.8f, 1});
@@ -1059,24 +1233,40 @@ TEST_F(LookSweepTest, EachKindOfFlawPutIntoAWindowIsFound) {
 
 // A scene is judged once its window has settled: the record page once its steps have run and its exits
 // show (they wait a second and more between them), and a window that closes at once is a finding of its
-// own, there to be accepted with its reason.
+// own: the notice of pieces running out, opened by name for a new player whose pieces are his for good.
 TEST_F(LookSweepTest, AWindowIsJudgedOnceSettledAndOneNotOpenAfterItsOpeningIsAFinding) {
     const auto all = allScenes();
-    const auto scene = [&](const char* name) {
-        return *std::find_if(all.begin(), all.end(), [&](const Scene& s) { return s.name == name; });
-    };
-    const Scene record = scene("FightingResultWindow+record");
+    const Scene record = *std::find_if(
+        all.begin(), all.end(), [](const Scene& s) { return s.name == "FightingResultWindow+record"; });
     engine::GameObject* window = show(record);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(look_scenes::exitsShow(*window));
     closeAll();
-    const Scene notice = scene("EquipOverTimeWindow");
+    const Scene notice{"EquipOverTimeWindow", "EquipOverTimeWindow", {}};
     const auto found = judged(notice, show(notice));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].kind, "closed");
     EXPECT_EQ(found[0].path, "EquipOverTimeWindow");
-    std::vector<std::string> errors;
-    EXPECT_NE(look::acceptedBy(look::readExceptionFile(kExceptionFile, errors), found[0]), nullptr);
+}
+
+// A scene whose screen is one colour shows nothing, and a third scene drawing the very picture of two
+// others shows nothing of its own; two alike are let be (a tab and the window opened on that tab).
+TEST(LookSweepPictures, AOneColourScreenAndAThirdSceneOfOnePictureAreFindings) {
+    engine::ui::Bitmap black(8, 6), drawn(8, 6);
+    drawn.setPixel(3, 2, {200, 180, 40, 255});
+    const auto kinds = [](const std::vector<look::Finding>& found) {
+        std::vector<std::string> out;
+        for (const auto& f : found) out.push_back(f.kind);
+        return out;
+    };
+    PictureLog log;
+    using Kinds = std::vector<std::string>;
+    EXPECT_EQ(kinds(pictureFindings({"A", "A", {}}, black, log)), Kinds{"blank"});
+    EXPECT_EQ(kinds(pictureFindings({"B", "B", {}}, drawn, log)), Kinds{});
+    EXPECT_EQ(kinds(pictureFindings({"B+tab", "B", {}}, drawn, log)), Kinds{});
+    const auto third = pictureFindings({"B+other tab", "B", {}}, drawn, log);
+    ASSERT_EQ(kinds(third), Kinds{"same-picture"});
+    EXPECT_NE(third[0].detail.find("B, B+tab"), std::string::npos) << third[0].detail;
 }
 
 // The scenes hold what a battle or the server gives: the result's kills are the other side's deaths and
@@ -1114,6 +1304,7 @@ TEST_F(LookSweepTest, TheScenesShowWhatABattleAndTheGarageGive) {
 // window loads by its path (a sign-in tab, swept in its hub's scenes).
 TEST(LookSweepWindows, EveryTemplateAPlayerReachesIsSweptWhateverItsName) {
     for (const auto& [name, swept] : std::vector<std::pair<std::string, bool>>{{"TutorialWindowEx", true},
+                                                                               {"FunctionWindow", false},
                                                                                {"ResLoading", true},
                                                                                {"QuestMaxWindow", true},
                                                                                {"QuestItem", false},

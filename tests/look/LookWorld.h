@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,8 @@ public:
 
 protected:
     static constexpr std::int64_t kLegion = 7001;
+    // The server's clock of every answer the player gets, in seconds.
+    static constexpr std::int64_t kSeedTime = 1767225600;
     // The player's place in the legion: kNoLegion, or its job there (ClientConfig::LEGION_JOB_PEOPLE, a
     // plain member, up to LEGION_JOB_LEGIONHOST, its leader).
     int legionJob = ClientConfig::LEGION_JOB_PEOPLE;
@@ -71,6 +74,14 @@ protected:
         if (questsPlayed && data->quest())
             data->quest()->set_schedule(R"({"q_victory_chest":1,"q_first_win":1,"q_lv3":5,"q_lv5":5,)"
                                         R"("q_daily_fight":2,"q_daily_kill":4,"q_daily_all":1})");
+        // The activities' schedule as the dev server sets it at the machine's clock, moved to the server
+        // clock the sweep's player holds (the seed time, which the answers carry): the activities bounded
+        // in time run for it as they run for a player of the dev server.
+        const auto shift = static_cast<std::int32_t>(kSeedTime - std::time(nullptr));
+        for (const auto& entry : data->activecfgs()) {
+            if (entry->start() != 0) entry->set_start(entry->start() + shift);
+            if (entry->endtime() != 0) entry->set_endtime(entry->endtime() + shift);
+        }
         enterData = data;
         data->ulegion()->set_legionid(legionJob == kNoLegion ? 0 : kLegion);
         data->ulegion()->set_job(legionJob == kNoLegion ? ClientConfig::LEGION_JOB_PEOPLE : legionJob);
@@ -136,7 +147,7 @@ protected:
     }
 
     void legionInfo() {
-        auto legions = devserver::seedLegions(static_cast<std::int32_t>(1767225600));
+        auto legions = devserver::seedLegions(static_cast<std::int32_t>(kSeedTime));
         auto record = legions.at(kLegion);
         // The player stands in its legion's member list, in its place; a leader's legion has no other.
         for (const auto& member : record->member())

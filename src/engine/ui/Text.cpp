@@ -106,6 +106,7 @@ std::vector<StyledChar> style(const std::u32string& text, bool rich) {
 }  // namespace
 
 void Text::setText(std::string text) {
+    written_ = true;
     if (text == text_) return;
     text_ = std::move(text);
     markLayoutDirty(*this);

@@ -42,6 +42,9 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Whether code has set the text since its template gave it (a figure still at its template's
+    // placeholder has not been written).
+    bool written() const { return written_; }
     const std::string& font() const { return font_; }
     void setFont(std::string name);
     int fontSize() const { return fontSize_; }
@@ -76,6 +79,7 @@ private:
     TextLayout layoutWith(glm::vec2 box, bool wrap, bool truncate, bool bestFit) const;
 
     std::string text_;
+    bool written_ = false;
     std::string font_;
     int fontSize_ = 14;
     int alignment_ = 0;

@@ -9,8 +9,6 @@
 namespace game::look {
 namespace {
 
-constexpr double kReadable = 3.0;
-
 double median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
@@ -30,6 +28,11 @@ std::string drawnUnder(const Drawn& drawn, const std::vector<const LetterLook*>&
     return under ? under->path : std::string("the pixels behind it");
 }
 
+// A letter over a picture of several colours (a flag's stripes under a name) reads on most of its pixels
+// and is lost over one stripe: it is faint when a share of its pixels this large is below 3:1, whatever its
+// median.
+constexpr double kFaintShare = 0.3;
+
 // Letters below 3:1 where the text as a whole reads: a fifth of its letters, two at least.
 void faintLetters(const Drawn& drawn, const TextLook& look, Findings& out) {
     std::vector<const LetterLook*> faint;
@@ -37,15 +40,17 @@ void faintLetters(const Drawn& drawn, const TextLook& look, Findings& out) {
     for (const auto& l : look.letters) {
         if (l.hidden) continue;
         ++measured;
-        if (l.ratio < kReadable) faint.push_back(&l);
+        if (l.ratio < kReadable || l.faintShare >= kFaintShare) faint.push_back(&l);
     }
     if (faint.size() < 2 || faint.size() * 5 < static_cast<std::size_t>(measured)) return;
-    double worst = kReadable;
-    for (const auto* l : faint) worst = std::min(worst, l->ratio);
-    out.add(*look.text->s, "contrast",
-            fmt::format("{} of the {} letters of '{}' have a contrast down to {:.1f}:1 against {}",
-                        faint.size(), measured, shortText(look.text->text->text()), worst,
-                        drawnUnder(drawn, faint, *look.text->s)));
+    double worst = kReadable * 10, least = 1;
+    for (const auto* l : faint) worst = std::min(worst, l->ratio), least = std::min(least, l->faintShare);
+    out.add(
+        *look.text->s, "contrast",
+        fmt::format("{} of the {} letters of '{}' are below 3:1 on {:.0f}% of their pixels or more (their "
+                    "median down to {:.1f}:1) against {}",
+                    faint.size(), measured, shortText(look.text->text->text()), 100 * least, worst,
+                    drawnUnder(drawn, faint, *look.text->s)));
 }
 
 }  // namespace

@@ -63,10 +63,9 @@ void eachPixel(const Rect& r, Each each) {
 // although it differs from what is behind, when another window lies over it.
 LetterLook uncovered(const Drawn& drawn, const Ink& letter, const Rect& r, float a,
                      std::vector<double>& ratios) {
-    LetterLook look{&letter};
+    LetterLook look{&letter, 0, 0, false};
     bool changed = false;
     double expected = 0;
-    const std::size_t before = ratios.size();
     eachPixel(r, [&](int x, int y) {
         const glm::vec3 bg = pixelAt(drawn.behind(), x, y);
         const double c = contrast(glm::mix(bg, glm::vec3(letter.colour), a), bg);
@@ -84,7 +83,7 @@ LetterLook uncovered(const Drawn& drawn, const Ink& letter, const Rect& r, float
 // they add, against the pixels as they are drawn.
 LetterLook covered(const Drawn& drawn, const Probes& p, const Ink& letter, const Rect& r, float a,
                    std::vector<double>& ratios) {
-    LetterLook look{&letter};
+    LetterLook look{&letter, 0, 0, false};
     float through = -1;
     glm::ivec2 best{0};
     eachPixel(r, [&](int x, int y) {
@@ -117,7 +116,7 @@ double median(std::vector<double> v) {
 std::vector<TextLook> lookAtLetters(const Drawn& drawn) {
     std::vector<TextLook> out;
     for (const auto& t : drawn.texts()) {
-        TextLook look{&t};
+        TextLook look{&t, {}, {}};
         const std::optional<Probes> probes =
             coveredLater(drawn, t) ? std::optional(probe(drawn, t)) : std::nullopt;
         for (const auto& letter : t.ink) {
@@ -128,7 +127,12 @@ std::vector<TextLook> lookAtLetters(const Drawn& drawn) {
             LetterLook l = probes ? covered(drawn, *probes, letter, r, a, ratios)
                                   : uncovered(drawn, letter, r, a, ratios);
             if (ratios.empty() && !l.hidden) continue;
-            if (!ratios.empty()) l.ratio = median(ratios);
+            if (!ratios.empty()) {
+                l.ratio = median(ratios);
+                l.faintShare = static_cast<double>(std::count_if(ratios.begin(), ratios.end(),
+                                                                 [](double r) { return r < kReadable; })) /
+                               static_cast<double>(ratios.size());
+            }
             if (!l.hidden) look.ratios.insert(look.ratios.end(), ratios.begin(), ratios.end());
             look.letters.push_back(l);
         }

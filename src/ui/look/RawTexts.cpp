@@ -68,8 +68,15 @@ void rawText(const Shown& s, const std::string& t, Findings& out) {
 void findRawTexts(const Drawn& drawn, Findings& out) {
     for (const auto& s : drawn.shown())
         if (const auto* text = dynamic_cast<const engine::ui::Text*>(s.item->graphic);
-            text && !text->text().empty())
+            text && !text->text().empty()) {
             rawText(s, text->text(), out);
+            // A figure nothing wrote since its template gave it: the template's placeholder, where the
+            // window shows the figure of its data.
+            if (!text->written() && readsZero(withoutTags(text->text())))
+                out.add(s, "raw-text",
+                        "'" + shortText(text->text()) +
+                            "' is its template's placeholder: nothing wrote the figure");
+        }
 }
 
 }  // namespace game::look
