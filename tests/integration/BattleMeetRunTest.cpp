@@ -57,7 +57,9 @@ double wallGap(const HeldPose& pose) {
     return gap;
 }
 
-double apart(const HeldPose& a, const HeldPose& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+double apart(const HeldPose& a, const HeldPose& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 // A free-for-all against a computer tank, the player facing it: the computer tank comes up and stops
 // clear of the player's tank; the player's drive toward it stops at its body, and the player drives away.
@@ -93,7 +95,8 @@ TEST(BattleMeetRun, AComputerTankStopsClearOfThePlayerWhoStopsAtItAndDrivesAway)
 // Alone in the arena, the player drives straight on into a wall: the tank stops at the wall, its body
 // clear of it, and backs away from it.
 TEST(BattleMeetRun, ThePlayersTankStopsAtAWallAndBacksAway) {
-    DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--room-size", "1", "--room-seconds", "100"});
+    DevServerProcess server(DEVSERVER_PATH,
+                            {"--new-guide", "1", "--room-size", "1", "--room-seconds", "100"});
     ASSERT_TRUE(server.started()) << server.output();
     TempDir home;
     const CommandRun run = runCommand(lookedPlayCommand(home, server, "drive-wall.json"));
