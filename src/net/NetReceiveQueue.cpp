@@ -16,6 +16,7 @@ void NetReceiveQueue::pushMessage(std::int64_t fromPeerNetId, std::int32_t cmd, 
     message->fromPeerNetId = fromPeerNetId;
     std::lock_guard lock(messagesLocker_);
     received_.push_back({std::move(message), nullptr});
+    ++queued_;
 }
 
 void NetReceiveQueue::pushEvent(std::unique_ptr<NetEvent> event) {
@@ -28,6 +29,7 @@ NetReceived NetReceiveQueue::pop() {
     if (received_.empty()) return {};
     NetReceived first = std::move(received_.front());
     received_.pop_front();
+    if (first.message) ++retired_;
     return first;
 }
 
@@ -42,6 +44,8 @@ void NetReceiveQueue::clear() {
     {
         std::lock_guard lock(messagesLocker_);
         received.swap(received_);
+        for (const auto& record : received)
+            if (record.message) ++retired_;
     }
     for (auto& record : received) recycle(std::move(record.message));
 }

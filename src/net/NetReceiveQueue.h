@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -36,10 +37,17 @@ public:
     // Drops everything queued (logout: late replies must not reach the next login).
     void clear();
 
+    // Messages queued so far, and those of them handed on (popped) or dropped: the main thread has
+    // handled a message once its number is within the second count.
+    std::uint64_t queuedMessages() const { return queued_; }
+    std::uint64_t retiredMessages() const { return retired_; }
+
 private:
     ObjectPool<GameMessage> pool_;
     std::mutex messagesLocker_;
     std::deque<NetReceived> received_;
+    std::atomic<std::uint64_t> queued_{0};
+    std::atomic<std::uint64_t> retired_{0};
 };
 
 }  // namespace game

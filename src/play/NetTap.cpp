@@ -1,6 +1,8 @@
 #include "play/NetTap.h"
 
 #include "core/HelperConversions.h"
+#include "net/GameNet.h"
+#include "net/NetReceiveQueue.h"
 #include "protocol/codec/commands.h"
 
 namespace game {
@@ -25,21 +27,28 @@ std::int64_t NetTap::startNet(const NetCallbacks& callbacks, const std::string& 
 
 void NetTap::onMessage(long long fromPeerNetId, long long uid, int cmd, const unsigned char* data,
                        int dataLen, long long occurredTime, long long currentTime) {
-    if (NetTap* self = current_) {
-        {
-            std::lock_guard<std::mutex> hold(self->lock_);
-            self->arrived_.emplace_back(
-                cmd, std::string(reinterpret_cast<const char*>(data),
-                                 data && dataLen > 0 ? static_cast<std::size_t>(dataLen) : 0));
-        }
-        if (self->forward_.onMessage)
-            self->forward_.onMessage(fromPeerNetId, uid, cmd, data, dataLen, occurredTime, currentTime);
-    }
+    NetTap* self = current_;
+    if (!self) return;
+    if (self->forward_.onMessage)
+        self->forward_.onMessage(fromPeerNetId, uid, cmd, data, dataLen, occurredTime, currentTime);
+    // This thread alone queues messages, so the count now numbers this one (or one after it).
+    const std::uint64_t number = GameNet::queues().queuedMessages();
+    std::lock_guard<std::mutex> hold(self->lock_);
+    self->arrived_.push_back(
+        {number, cmd,
+         std::string(reinterpret_cast<const char*>(data),
+                     data && dataLen > 0 ? static_cast<std::size_t>(dataLen) : 0)});
 }
 
 std::vector<std::pair<int, std::string>> NetTap::take() {
+    const std::uint64_t handled = GameNet::queues().retiredMessages();
     std::lock_guard<std::mutex> hold(lock_);
-    return std::exchange(arrived_, {});
+    std::vector<std::pair<int, std::string>> taken;
+    std::size_t n = 0;
+    for (; n < arrived_.size() && arrived_[n].number <= handled; ++n)
+        taken.emplace_back(arrived_[n].cmd, std::move(arrived_[n].body));
+    arrived_.erase(arrived_.begin(), arrived_.begin() + static_cast<std::ptrdiff_t>(n));
+    return taken;
 }
 
 void NetTap::sendMsg(std::int64_t toPeerNetId, std::int64_t uid, int cmd, const std::uint8_t* data,

@@ -12,7 +12,8 @@
 namespace game {
 
 // The native network library with a tap on what arrives: each message's command and body are kept
-// (the library calls from its own thread) until the runner takes them on the main thread.
+// (the library calls from its own thread) until the runner takes them on the main thread, once the
+// services have handled them.
 class NetTap final : public INetLibrary {
 public:
     NetTap();
@@ -28,6 +29,7 @@ public:
                  int dataLength, bool reliable, bool broadcast, bool useTimestamp) override;
     int getAveragePing(std::int64_t peerNetId) override { return net_.getAveragePing(peerNetId); }
 
+    // The arrivals the main thread has handled, in order.
     std::vector<std::pair<int, std::string>> take();
     // The fire, hit, pick-up and move requests the client sent, in order, each with the wall clock's
     // milliseconds when it went.
@@ -50,7 +52,12 @@ private:
     Net net_;
     NetCallbacks forward_{};
     std::mutex lock_;
-    std::vector<std::pair<int, std::string>> arrived_;
+    struct Arrival {
+        std::uint64_t number = 0;  // its place in the receive queue
+        int cmd = 0;
+        std::string body;
+    };
+    std::vector<Arrival> arrived_;
     std::vector<Sent> sent_;
     std::atomic<bool> holdRoomIn_{false};
     std::atomic<std::int64_t> firstHeldMs_{0};

@@ -239,8 +239,8 @@ bool PlayRunner::matches(const PlayEvent& event, const std::vector<PlayStep::Mat
 }
 
 bool PlayRunner::waitFor(const PlayStep& step) {
-    // What the tap sees comes before the services handle it, so the arrivals keep an order of their own.
-    // So do the requests the client sent, noted once per update.
+    // The tap's arrivals are noted once per update, after the services handled them, so they keep an
+    // order of their own. So do the requests the client sent.
     std::size_t& cursor = step.text == kArrival ? arrivalCursor_ : step.text == kSent ? sentCursor_ : cursor_;
     for (std::size_t i = cursor; i < events_.size(); ++i) {
         const PlayEvent& e = events_[i];
