@@ -121,5 +121,30 @@ TEST_F(LockCasterTest, ASearchTakesTheNearestInSightAndKeepsFarOnesForTheHudOnly
     EXPECT_EQ(shortRange.uilockedEntitys.size(), 3u);
 }
 
+// The owner's own rule says what it may lock: a candidate that would refuse the owner (a computer tank
+// sparing a new player) is locked, one the owner refuses (a stealthed enemy) is not.
+TEST_F(LockCasterTest, TheOwnersRuleSaysWhichCandidatesItMayLock) {
+    class Refusing : public Avatar {
+    public:
+        Avatar* refused = nullptr;
+        bool canLockByPlayer(Avatar* avatar, bool) override { return avatar != refused; }
+    };
+    RoomCaster::roomState = RoomCaster::RoomState::IN;
+    auto* picky = world->createObject("picky")->AddComponent<Refusing>();
+    auto* hidden = target({-1.5f, 0, 4});
+    auto* go = world->createObject("sparing");
+    go->transform()->setPosition({0, 0, 6});
+    go->AddComponent<engine::BoxCollider>()->setSize({0.8f, 0.8f, 0.8f});
+    auto* sparing = go->AddComponent<Refusing>();
+    sparing->lockPoints = {LockData(sparing->entityId(), go->transform(), "body")};
+    sparing->refused = picky;
+    picky->refused = hidden;
+    frame();
+
+    LockCaster lock(root, 50, 2, false, -0.5f, 30);
+    lock.lkcUpdate(picky, glm::vec3(0, 0, 1), false);
+    EXPECT_EQ(ids(lock.lockedEntitys), (std::vector<std::int64_t>{sparing->entityId()}));
+}
+
 }  // namespace
 }  // namespace game

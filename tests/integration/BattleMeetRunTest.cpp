@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,8 @@ double apart(const HeldPose& a, const HeldPose& b) {
 }
 
 // A free-for-all against a computer tank, the player facing it: the computer tank comes up and stops
-// clear of the player's tank; the player's drive toward it stops at its body, and the player drives away.
+// clear of the player's tank; the player's drive toward it stops at its body, where the player holds a
+// lock on it, and the player drives away.
 TEST(BattleMeetRun, AComputerTankStopsClearOfThePlayerWhoStopsAtItAndDrivesAway) {
     DevServerProcess server(DEVSERVER_PATH, {"--new-guide", "1", "--room-size", "1", "--room-bots", "1",
                                              "--robot-health", "600", "--room-seconds", "100"});
@@ -73,7 +76,20 @@ TEST(BattleMeetRun, AComputerTankStopsClearOfThePlayerWhoStopsAtItAndDrivesAway)
     ASSERT_NE(run.output.find("tankclient: play passed"), std::string::npos) << run.output;
     for (const char* shot : {"robot-meet.png", "robot-meet-drive.png", "robot-meet-away.png"})
         EXPECT_GT(home.read(shot).size(), 1000u) << shot;
-    const std::vector<HeldPose> poses = heldPoses(run.output);
+    // The lock on the computer tank the player stopped at: its distance from the muzzle in metres, ten
+    // to a unit, about a tank's length (0.8).
+    static const std::regex lockText(R"(held: .* text=(\d+) M )");
+    std::smatch lock;
+    ASSERT_TRUE(std::regex_search(run.output, lock, lockText)) << run.output;
+    EXPECT_GE(std::stoi(lock[1]), 5) << run.output;
+    EXPECT_LE(std::stoi(lock[1]), 10) << run.output;
+    // The tanks' poses: the held lines of the interface's objects left out.
+    std::string tankLines;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" text=") == std::string::npos && line.find(" sprite=") == std::string::npos)
+            tankLines += line + "\n";
+    const std::vector<HeldPose> poses = heldPoses(tankLines);
     ASSERT_EQ(poses.size(), 6u) << run.output;
     const HeldPose &met = poses[0], &metRobot = poses[1], &drove = poses[2], &droveRobot = poses[3],
                    &away = poses[4];

@@ -154,7 +154,7 @@ void TowerAttackNPC::aiSearchTarget() {
         for (const std::int64_t id : registry->getAllEntities()) {
             auto* candidate = dynamic_cast<Avatar*>(registry->getEntity(id));
             if (!candidate || !owner || candidate == owner || !candidate->getTransform()) continue;
-            if (!candidate->canLockByPlayer(owner, false) || !canSeeAvatar(candidate, false)) continue;
+            if (!owner->canLockByPlayer(candidate, false) || !canSeeAvatar(candidate, false)) continue;
             if (candidate->chrGetType() == "npc") {
                 const auto* building = dynamic_cast<const NPCBuilding*>(candidate);
                 if (!building || !building->canBeLock()) continue;

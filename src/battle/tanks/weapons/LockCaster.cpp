@@ -154,8 +154,9 @@ void LockCaster::lkcUpdate(Avatar* owner, glm::vec3 look, bool useLockRoot) {
         if (*it == owner->entityId()) continue;
         auto* avatar = dynamic_cast<Avatar*>(entities->getEntity(*it));
         if (!avatar) continue;
+        // The owner's rule decides what it may lock (a stealthed enemy, say), not the candidate's.
         if (glm::distance(root, avatar->transform()->position()) > 999.0f ||
-            !avatar->canLockByPlayer(owner, false))
+            !owner->canLockByPlayer(avatar, false))
             continue;
         if (lockMaxCount >= 2) {
             for (const auto& point : avatar->getLockTransform()) lockDatas.push_back(point);
