@@ -34,10 +34,9 @@ void NetTap::onMessage(long long fromPeerNetId, long long uid, int cmd, const un
     // This thread alone queues messages, so the count now numbers this one (or one after it).
     const std::uint64_t number = GameNet::queues().queuedMessages();
     std::lock_guard<std::mutex> hold(self->lock_);
-    self->arrived_.push_back(
-        {number, cmd,
-         std::string(reinterpret_cast<const char*>(data),
-                     data && dataLen > 0 ? static_cast<std::size_t>(dataLen) : 0)});
+    self->arrived_.push_back({number, cmd,
+                              std::string(reinterpret_cast<const char*>(data),
+                                          data && dataLen > 0 ? static_cast<std::size_t>(dataLen) : 0)});
 }
 
 std::vector<std::pair<int, std::string>> NetTap::take() {
